@@ -1,0 +1,52 @@
+// TKxComponent: the light owner tree under every engine object. An object created with an owner
+// is freed by that owner (children last first); a child freed directly leaves its owner's list.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/widestring.h"
+
+namespace zant {
+
+/// TKxComponent – root of the engine's object tree. Not copyable: ownership is by identity.
+class TKxComponent {
+public:
+    /// Creates the object; with an owner, the owner's InsertComponent takes it.
+    explicit TKxComponent(TKxComponent* AOwner = nullptr);
+    /// Frees every child, the last remaining one first, then leaves the owner's list.
+    virtual ~TKxComponent();
+    TKxComponent(const TKxComponent&) = delete;
+    TKxComponent& operator=(const TKxComponent&) = delete;
+
+    /// The class name as the system writes it (XML element names, messages).
+    virtual const char* ClassName() const { return "TKxComponent"; }
+
+    /// The owning object, or nullptr.
+    TKxComponent* Owner() const { return Owner_; }
+    /// The owned objects in insertion order; nullptr while no child is owned.
+    const std::vector<TKxComponent*>* Children() const { return Children_.get(); }
+    int ChildCount() const { return Children_ ? static_cast<int>(Children_->size()) : 0; }
+
+    /// Appends `child` to Children (creating the list) and makes this object its owner.
+    void InsertComponent(TKxComponent* child);
+    void Insert(TKxComponent* child) { InsertComponent(child); }
+    /// Clears the child's owner and drops it from Children (the list goes when empty);
+    /// the child is not freed. An object owned by another owner is left alone.
+    void RemoveComponent(TKxComponent* child);
+    void Remove(TKxComponent* child) { RemoveComponent(child); }
+
+    virtual WideString GetName() const { return Name_; }
+    virtual void SetName(const WideString& value) { Name_ = value; }
+
+    /// Free for the user of the object; 0 at creation.
+    int32_t Tag = 0;
+
+private:
+    TKxComponent* Owner_ = nullptr;
+    std::unique_ptr<std::vector<TKxComponent*>> Children_;
+    WideString Name_;
+};
+
+}  // namespace zant

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build and the tests need, when it is missing.
+set -euo pipefail
+packages=(cmake ninja-build g++ libgtest-dev libicu-dev bison python3 ccache)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
