@@ -1,0 +1,184 @@
+// POSIX file access for the few things std::filesystem cannot do: exclusive creation of the
+// temporary file, flushing to disk and keeping the system's reason for a failure.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace zant {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string describe(const fs::path& path, const char* what, int error) {
+    return std::string(what) + " \"" + path.string() + "\": " + std::strerror(error);
+}
+
+/// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    /// Closes now; the close's own failure (a delayed write error) is reported.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+/// A name for a temporary file beside `target` that no other writer picks at the same moment.
+fs::path temporaryNameBeside(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    static thread_local std::mt19937 random{std::random_device{}()};
+    const std::string name = "." + target.filename().string() + ".tmp-" +
+                             std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                             std::to_string(random() % 1000000);
+    return target.parent_path() / name;
+}
+
+fs::path homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0' && fs::path(home).is_absolute()) return fs::path(home);
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr && fs::path(found->pw_dir).is_absolute()) {
+        return fs::path(found->pw_dir);
+    }
+    return {};
+}
+
+fs::path xdgFolder(const char* variable, const fs::path& fallbackUnderHome) {
+    fs::path base;
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0' && fs::path(value).is_absolute()) {
+        base = fs::path(value);
+    } else {
+        const fs::path home = homeFolder();
+        if (home.empty()) return {};
+        base = home / fallbackUnderHome;
+    }
+    return base / "vorlan" / "";
+}
+
+}  // namespace
+
+bool FileExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool ForceDirectories(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return DirectoryExists(path);
+}
+
+std::string ReadFileBytes(const fs::path& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw EKxFileError(describe(path, "Cannot open file", errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) throw EKxFileError(describe(path, "Cannot read file", errno));
+    if (S_ISDIR(info.st_mode)) throw EKxFileError(describe(path, "Cannot read file", EISDIR));
+    std::string bytes;
+    if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw EKxFileError(describe(path, "Cannot read file", errno));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+void ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
+    std::error_code ec;
+    fs::path target = path;
+    // Write where a link points, so the link itself survives the rename.
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    if (target.filename().empty()) throw EKxFileError(describe(path, "Cannot write file", EISDIR));
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) {
+        throw EKxFileError(describe(path, "Cannot write file", EISDIR));
+    }
+    if (exists && !S_ISREG(existing.st_mode)) {
+        throw EKxFileError(describe(path, "Cannot write file (not a regular file)", EINVAL));
+    }
+    if (target.parent_path().empty()) target = fs::path(".") / target;
+
+    fs::path temporary;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        temporary = temporaryNameBeside(target);
+        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST) break;
+    }
+    if (descriptor < 0) throw EKxFileError(describe(path, "Cannot create file", errno));
+    FileDescriptor fd(descriptor);
+
+    auto fail = [&](const char* what, int error) {
+        if (fd.get() >= 0) fd.close();
+        ::unlink(temporary.c_str());
+        throw EKxFileError(describe(path, what, error));
+    };
+    if (exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0) fail("Cannot write file", errno);
+    if (!writeAll(fd.get(), bytes)) fail("Cannot write file", errno);
+    if (::fsync(fd.get()) != 0) fail("Cannot write file", errno);
+    if (fd.close() != 0) fail("Cannot write file", errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) fail("Cannot replace file", errno);
+
+    // Make the rename itself durable; a failure here no longer endangers either version.
+    FileDescriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+}
+
+fs::path ConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", fs::path(".config")); }
+
+fs::path StateFolder() { return xdgFolder("XDG_STATE_HOME", fs::path(".local") / "state"); }
+
+}  // namespace zant

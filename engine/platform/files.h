@@ -1,0 +1,48 @@
+// Files and folders of the user: existence tests, reading a whole file, replacing a file
+// atomically (a temporary file in the same folder, then a rename, so a failed write never
+// leaves a half-written or missing file), and the per-user settings and state folders.
+// Nothing here runs a shell or uses a shared temporary folder.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zant {
+
+/// EKxFileError – a file could not be opened, read or written; the message names the file and
+/// the system's reason.
+class EKxFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whether `path` names an existing regular file (a symbolic link counts by what it points at).
+bool FileExists(const std::filesystem::path& path);
+/// Whether `path` names an existing folder.
+bool DirectoryExists(const std::filesystem::path& path);
+/// Creates the folder and every missing parent; true when the folder exists afterwards.
+bool ForceDirectories(const std::filesystem::path& path);
+
+/// Every byte of the file. Throws EKxFileError when the file cannot be opened or read, or is a
+/// folder.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+/// Replaces the content of `path` by `bytes` atomically: the bytes go to a new temporary file
+/// beside the target, are flushed to disk, and the temporary file is renamed over the target.
+/// An existing target keeps its permission bits; a symbolic link is followed, so the file it
+/// points at is replaced and the link stays. Throws EKxFileError, with the target unchanged and
+/// no temporary file left, when the folder is not writable, the target is a folder or not a
+/// regular file, or any write fails.
+void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// The folder of the user's settings: $XDG_CONFIG_HOME/vorlan/, or ~/.config/vorlan/ when that
+/// variable is unset, empty or not an absolute path. Ends with a separator; not created here.
+/// Empty when no home folder is known.
+std::filesystem::path ConfigFolder();
+/// The folder of logs and other state: $XDG_STATE_HOME/vorlan/, or ~/.local/state/vorlan/, by
+/// the same rules as ConfigFolder.
+std::filesystem::path StateFolder();
+
+}  // namespace zant

@@ -1,0 +1,180 @@
+// Wide-string list upkeep, binary search in sorted mode, and the text and file conversions.
+#include "platform/widestringlist.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/widecase.h"
+
+namespace zant {
+
+TWideStringList::Item& TWideStringList::item(int index) {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return items_[static_cast<std::size_t>(index)];
+}
+
+const TWideStringList::Item& TWideStringList::item(int index) const {
+    return const_cast<TWideStringList*>(this)->item(index);
+}
+
+void TWideStringList::SetStrings(int index, WideString text) {
+    if (sorted_) throw std::logic_error("Operation not allowed on sorted list");
+    item(index).text = std::move(text);
+}
+
+int TWideStringList::AddObject(WideString text, void* object) {
+    const int index = sorted_ ? insertionPoint(text) : Count();
+    items_.insert(items_.begin() + index, Item{std::move(text), object});
+    return index;
+}
+
+void TWideStringList::InsertObject(int index, WideString text, void* object) {
+    if (sorted_) throw std::logic_error("Operation not allowed on sorted list");
+    if (index < 0 || index > Count()) {
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    items_.insert(items_.begin() + index, Item{std::move(text), object});
+}
+
+void TWideStringList::Delete(int index) {
+    item(index);
+    items_.erase(items_.begin() + index);
+}
+
+int TWideStringList::IndexOf(std::u16string_view text) const {
+    if (sorted_) {
+        int index = 0;
+        return Find(text, index) ? index : -1;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        if (CompareStrings(items_[static_cast<std::size_t>(i)].text, text) == 0) return i;
+    }
+    return -1;
+}
+
+int TWideStringList::IndexOfObject(const void* object) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (items_[static_cast<std::size_t>(i)].object == object) return i;
+    }
+    return -1;
+}
+
+void TWideStringList::SetSorted(bool sorted) {
+    if (sorted && !sorted_) sortItems();
+    sorted_ = sorted;
+}
+
+void TWideStringList::SetCaseSensitive(bool caseSensitive) {
+    if (caseSensitive == caseSensitive_) return;
+    caseSensitive_ = caseSensitive;
+    if (sorted_) sortItems();
+}
+
+void TWideStringList::SetCompareFunction(CompareFunction compare) {
+    compare_ = std::move(compare);
+    if (sorted_) sortItems();
+}
+
+int TWideStringList::CompareStrings(std::u16string_view a, std::u16string_view b) const {
+    if (compare_) return compare_(a, b);
+    return caseSensitive_ ? WideCompareStr(a, b) : WideCompareText(a, b);
+}
+
+void TWideStringList::Sort() { sortItems(); }
+
+void TWideStringList::sortItems() {
+    std::stable_sort(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
+        return CompareStrings(a.text, b.text) < 0;
+    });
+}
+
+bool TWideStringList::Find(std::u16string_view text, int& index) const {
+    if (!sorted_) throw std::logic_error("Find needs a sorted list");
+    const auto first = std::lower_bound(
+        items_.begin(), items_.end(), text,
+        [this](const Item& item, std::u16string_view t) { return CompareStrings(item.text, t) < 0; });
+    index = static_cast<int>(first - items_.begin());
+    return first != items_.end() && CompareStrings(first->text, text) == 0;
+}
+
+int TWideStringList::insertionPoint(std::u16string_view text) const {
+    const auto after = std::upper_bound(
+        items_.begin(), items_.end(), text,
+        [this](std::u16string_view t, const Item& item) { return CompareStrings(t, item.text) < 0; });
+    return static_cast<int>(after - items_.begin());
+}
+
+WideString TWideStringList::Text() const {
+    WideString text;
+    std::size_t length = 0;
+    for (const Item& i : items_) length += i.text.size() + 2;
+    text.reserve(length);
+    for (const Item& i : items_) {
+        text += i.text;
+        text += u"\r\n";
+    }
+    return text;
+}
+
+void TWideStringList::SetText(std::u16string_view text) {
+    items_.clear();
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char16_t c = text[i];
+        if (c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        items_.push_back(Item{WideString(text.substr(start, i - start)), nullptr});
+        i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < text.size()) items_.push_back(Item{WideString(text.substr(start)), nullptr});
+    if (sorted_) sortItems();
+}
+
+WideString TWideStringList::DetectLineBreak(std::u16string_view text) {
+    const std::size_t first = text.find_first_of(u"\r\n");
+    const bool isCrLf = first != std::u16string_view::npos && text[first] == u'\r' &&
+                        first + 1 < text.size() && text[first + 1] == u'\n';
+    return isCrLf ? u"\r\n" : u"\n";
+}
+
+void TWideStringList::loadBytes(std::string_view bytes) {
+    DecodedText decoded = DecodeText(bytes);
+    SetText(decoded.text);
+    lineBreak_ = DetectLineBreak(decoded.text);
+    loadedCharSet_ = decoded.charSet;
+    loadedAsWindows1252_ = decoded.isWindows1252;
+}
+
+void TWideStringList::LoadFromFile(const std::filesystem::path& path) {
+    loadBytes(ReadFileBytes(path));
+}
+
+void TWideStringList::LoadFromStream(TKxStream& stream) { loadBytes(stream.ReadRest()); }
+
+std::string TWideStringList::EncodedText(TKxStreamCharSet charSet) const {
+    WideString text;
+    for (const Item& i : items_) {
+        text += i.text;
+        text += lineBreak_;
+    }
+    return EncodeText(text, charSet);
+}
+
+void TWideStringList::SaveToFile(const std::filesystem::path& path, TKxStreamCharSet charSet) const {
+    ReplaceFileAtomically(path, EncodedText(charSet));
+}
+
+void TWideStringList::SaveToStream(TKxStream& stream, TKxStreamCharSet charSet) const {
+    stream.WriteBytes(EncodedText(charSet));
+}
+
+}  // namespace zant
