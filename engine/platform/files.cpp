@@ -61,7 +61,9 @@ bool writeAll(int fd, std::string_view bytes) {
 fs::path temporaryNameBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     static thread_local std::mt19937 random{std::random_device{}()};
-    const std::string name = "." + target.filename().string() + ".tmp-" +
+    // Cut a long file name so that the temporary name stays within the system's limit.
+    const std::string base = target.filename().string().substr(0, 100);
+    const std::string name = "." + base + ".tmp-" +
                              std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
                              std::to_string(random() % 1000000);
     return target.parent_path() / name;

@@ -58,7 +58,12 @@ TEST(Files, ReplaceCreatesOrReplacesAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(fs::is_symlink(folder / "link.sql"));
     EXPECT_EQ(TempFolder::read(file), "through link");
 
-    EXPECT_EQ(folder.entryCount(), 3);
+    // A name near the length limit still leaves room for the temporary name.
+    const std::string longName(250, 'n');
+    ReplaceFileAtomically(folder / longName, "long");
+    EXPECT_EQ(TempFolder::read(folder / longName), "long");
+
+    EXPECT_EQ(folder.entryCount(), 4);
 }
 
 TEST(Files, FailedReplaceLeavesTargetAndReports) {
