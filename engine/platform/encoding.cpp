@@ -54,7 +54,7 @@ const std::unordered_map<char16_t, char>& windows1252Reverse() {
     return reverse;
 }
 
-WideString decodeUtf16(std::string_view bytes, bool lowByteFirst) {
+WideString decodeUtf16Units(std::string_view bytes, bool lowByteFirst) {
     WideString out;
     out.reserve(bytes.size() / 2 + 1);
     std::size_t i = 0;
@@ -160,8 +160,8 @@ DecodedText DecodeText(std::string_view bytes) {
                 result.isWindows1252 = true;
             }
             break;
-        case kCharSetUtf16LowByteFirst: result.text = decodeUtf16(body, true); break;
-        case kCharSetUtf16HighByteFirst: result.text = decodeUtf16(body, false); break;
+        case kCharSetUtf16LowByteFirst: result.text = decodeUtf16Units(body, true); break;
+        case kCharSetUtf16HighByteFirst: result.text = decodeUtf16Units(body, false); break;
         default:
             if (IsValidUtf8(body)) {
                 result.text = FromUtf8(body);
@@ -172,6 +172,16 @@ DecodedText DecodeText(std::string_view bytes) {
             break;
     }
     return result;
+}
+
+std::string EncodeUtf16(std::u16string_view text, bool lowByteFirst) {
+    std::string out;
+    appendUtf16(out, text, lowByteFirst);
+    return out;
+}
+
+WideString DecodeUtf16(std::string_view bytes, bool lowByteFirst) {
+    return decodeUtf16Units(bytes, lowByteFirst);
 }
 
 std::string EncodeText(std::u16string_view text, TKxStreamCharSet charSet) {

@@ -47,6 +47,11 @@ WideString DecodeWindows1252(std::string_view bytes);
 /// UTF-16 to Windows-1252; a character the code page cannot hold becomes "?".
 std::string EncodeWindows1252(std::u16string_view text);
 
+/// UTF-16 code units as bytes, without a mark: low byte first or high byte first.
+std::string EncodeUtf16(std::u16string_view text, bool lowByteFirst);
+/// Bytes without a mark as UTF-16 code units; an odd last byte becomes U+FFFD.
+WideString DecodeUtf16(std::string_view bytes, bool lowByteFirst);
+
 /// The result of DecodeText.
 struct DecodedText {
     /// The text, without its byte-order mark.

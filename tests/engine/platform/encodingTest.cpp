@@ -131,6 +131,11 @@ TEST(Encoding, EncodesWithMarkAndRoundTrips) {
         EXPECT_EQ(back.text, text);
         EXPECT_EQ(back.charSet, c.charSet);
     }
+    // Without a mark, as the lexer's echo and error streams are written and its input is read.
+    EXPECT_EQ(EncodeUtf16(u"a\r\n", true), std::string("a\0\r\0\n\0", 6));
+    EXPECT_EQ(EncodeUtf16(u"a", false), std::string("\0a", 2));
+    EXPECT_EQ(DecodeUtf16(std::string("a\0\x3D\xD8", 4), true), u"a\xD83D");
+    EXPECT_EQ(DecodeUtf16(std::string("\0a\0", 3), false), u"a\xFFFD");
 }
 
 }  // namespace
