@@ -98,10 +98,14 @@ TKxStreamCharSet DetectByteOrderMark(std::string_view bytes, std::size_t& markLe
 
 std::string_view ByteOrderMark(TKxStreamCharSet charSet) {
     switch (charSet) {
-        case kxcsUtf8: return kUtf8Mark;
-        case kCharSetUtf16LowByteFirst: return kLowByteFirstMark;
-        case kCharSetUtf16HighByteFirst: return kHighByteFirstMark;
-        default: return {};
+        case kxcsUtf8:
+            return kUtf8Mark;
+        case kCharSetUtf16LowByteFirst:
+            return kLowByteFirstMark;
+        case kCharSetUtf16HighByteFirst:
+            return kHighByteFirstMark;
+        default:
+            return {};
     }
 }
 
@@ -160,8 +164,12 @@ DecodedText DecodeText(std::string_view bytes) {
                 result.isWindows1252 = true;
             }
             break;
-        case kCharSetUtf16LowByteFirst: result.text = decodeUtf16Units(body, true); break;
-        case kCharSetUtf16HighByteFirst: result.text = decodeUtf16Units(body, false); break;
+        case kCharSetUtf16LowByteFirst:
+            result.text = decodeUtf16Units(body, true);
+            break;
+        case kCharSetUtf16HighByteFirst:
+            result.text = decodeUtf16Units(body, false);
+            break;
         default:
             if (IsValidUtf8(body)) {
                 result.text = FromUtf8(body);
@@ -187,9 +195,15 @@ WideString DecodeUtf16(std::string_view bytes, bool lowByteFirst) {
 std::string EncodeText(std::u16string_view text, TKxStreamCharSet charSet) {
     std::string out(ByteOrderMark(charSet));
     switch (charSet) {
-        case kCharSetUtf16LowByteFirst: appendUtf16(out, text, true); break;
-        case kCharSetUtf16HighByteFirst: appendUtf16(out, text, false); break;
-        default: out += ToUtf8(text); break;
+        case kCharSetUtf16LowByteFirst:
+            appendUtf16(out, text, true);
+            break;
+        case kCharSetUtf16HighByteFirst:
+            appendUtf16(out, text, false);
+            break;
+        default:
+            out += ToUtf8(text);
+            break;
     }
     return out;
 }

@@ -63,9 +63,8 @@ fs::path temporaryNameBeside(const fs::path& target) {
     static thread_local std::mt19937 random{std::random_device{}()};
     // Cut a long file name so that the temporary name stays within the system's limit.
     const std::string base = target.filename().string().substr(0, 100);
-    const std::string name = "." + base + ".tmp-" +
-                             std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                             std::to_string(random() % 1000000);
+    const std::string name = "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++) + "-" + std::to_string(random() % 1000000);
     return target.parent_path() / name;
 }
 
@@ -117,10 +116,12 @@ std::string ReadFileBytes(const fs::path& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throw EKxFileError(describe(path, "Cannot open file", errno));
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) throw EKxFileError(describe(path, "Cannot read file", errno));
+    if (::fstat(fd.get(), &info) != 0)
+        throw EKxFileError(describe(path, "Cannot read file", errno));
     if (S_ISDIR(info.st_mode)) throw EKxFileError(describe(path, "Cannot read file", EISDIR));
     std::string bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -168,7 +169,8 @@ void ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         throw EKxFileError(describe(path, what, error));
     };
-    if (exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0) fail("Cannot write file", errno);
+    if (exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0)
+        fail("Cannot write file", errno);
     if (!writeAll(fd.get(), bytes)) fail("Cannot write file", errno);
     if (::fsync(fd.get()) != 0) fail("Cannot write file", errno);
     if (fd.close() != 0) fail("Cannot write file", errno);

@@ -114,7 +114,7 @@ bool TKxIniFile::SaveToFile(const std::filesystem::path& fileName, std::string* 
 }
 
 const TKxIniFile::Line* TKxIniFile::findKey(std::u16string_view section,
-                                             std::u16string_view key) const {
+                                            std::u16string_view key) const {
     for (const Section& s : sections_) {
         if (!WideSameText(s.name, section)) continue;
         for (const Line& line : s.lines) {
@@ -191,8 +191,7 @@ bool TKxIniFile::WriteString(std::u16string_view section, std::u16string_view ke
     return true;
 }
 
-bool TKxIniFile::WriteInteger(std::u16string_view section, std::u16string_view key,
-                              int32_t value) {
+bool TKxIniFile::WriteInteger(std::u16string_view section, std::u16string_view key, int32_t value) {
     return WriteString(section, key, FromUtf8(std::to_string(value)));
 }
 
@@ -242,9 +241,8 @@ void TKxIniFile::EraseSection(std::u16string_view section) {
 void TKxIniFile::DeleteKey(std::u16string_view section, std::u16string_view key) {
     for (Section& s : sections_) {
         if (!WideSameText(s.name, section)) continue;
-        std::erase_if(s.lines, [&](const Line& line) {
-            return line.isKey && WideSameText(line.key, key);
-        });
+        std::erase_if(s.lines,
+                      [&](const Line& line) { return line.isKey && WideSameText(line.key, key); });
     }
 }
 

@@ -39,7 +39,8 @@ void TKxMemoryStream::SetPosition(int64_t position) {
 
 std::size_t TKxMemoryStream::Read(void* buffer, std::size_t count) {
     const int64_t available = std::max<int64_t>(Size() - position_, 0);
-    const auto n = static_cast<std::size_t>(std::min<uint64_t>(count, static_cast<uint64_t>(available)));
+    const auto n =
+        static_cast<std::size_t>(std::min<uint64_t>(count, static_cast<uint64_t>(available)));
     if (n > 0) std::memcpy(buffer, bytes_.data() + position_, n);
     position_ += static_cast<int64_t>(n);
     return n;
@@ -78,14 +79,14 @@ TKxFileStream::TKxFileStream(std::filesystem::path path, TKxFileMode mode)
 }
 
 void TKxFileStream::Write(const void* buffer, std::size_t count) {
-    if (mode_ == fmOpenRead) throw EKxStreamError("Stream write error: \"" + path_.string() +
-                                                  "\" is open for reading");
+    if (mode_ == fmOpenRead)
+        throw EKxStreamError("Stream write error: \"" + path_.string() + "\" is open for reading");
     TKxMemoryStream::Write(buffer, count);
 }
 
 void TKxFileStream::Commit() {
-    if (mode_ == fmOpenRead) throw EKxStreamError("Stream write error: \"" + path_.string() +
-                                                  "\" is open for reading");
+    if (mode_ == fmOpenRead)
+        throw EKxStreamError("Stream write error: \"" + path_.string() + "\" is open for reading");
     SaveToFile(path_);
 }
 

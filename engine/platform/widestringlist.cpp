@@ -95,17 +95,19 @@ void TWideStringList::sortItems() {
 
 bool TWideStringList::Find(std::u16string_view text, int& index) const {
     if (!sorted_) throw std::logic_error("Find needs a sorted list");
-    const auto first = std::lower_bound(
-        items_.begin(), items_.end(), text,
-        [this](const Item& item, std::u16string_view t) { return CompareStrings(item.text, t) < 0; });
+    const auto first = std::lower_bound(items_.begin(), items_.end(), text,
+                                        [this](const Item& item, std::u16string_view t) {
+                                            return CompareStrings(item.text, t) < 0;
+                                        });
     index = static_cast<int>(first - items_.begin());
     return first != items_.end() && CompareStrings(first->text, text) == 0;
 }
 
 int TWideStringList::insertionPoint(std::u16string_view text) const {
-    const auto after = std::upper_bound(
-        items_.begin(), items_.end(), text,
-        [this](std::u16string_view t, const Item& item) { return CompareStrings(t, item.text) < 0; });
+    const auto after = std::upper_bound(items_.begin(), items_.end(), text,
+                                        [this](std::u16string_view t, const Item& item) {
+                                            return CompareStrings(t, item.text) < 0;
+                                        });
     return static_cast<int>(after - items_.begin());
 }
 
@@ -169,7 +171,8 @@ std::string TWideStringList::EncodedText(TKxStreamCharSet charSet) const {
     return EncodeText(text, charSet);
 }
 
-void TWideStringList::SaveToFile(const std::filesystem::path& path, TKxStreamCharSet charSet) const {
+void TWideStringList::SaveToFile(const std::filesystem::path& path,
+                                 TKxStreamCharSet charSet) const {
     ReplaceFileAtomically(path, EncodedText(charSet));
 }
 

@@ -91,6 +91,7 @@ struct DecodeCase {
 };
 
 TEST(Encoding, DecodesByMarkThenUtf8ThenWindows1252) {
+    // clang-format off
     const DecodeCase cases[] = {
         {"utf8-no-mark", "caf\xC3\xA9", u"caf\xE9", kxcsAnsi, false},
         {"utf8-mark", "\xEF\xBB\xBF" "caf\xC3\xA9", u"caf\xE9", kxcsUtf8, false},
@@ -102,6 +103,7 @@ TEST(Encoding, DecodesByMarkThenUtf8ThenWindows1252) {
         {"utf8-mark-bad-body", "\xEF\xBB\xBF\xE9", u"\xE9", kxcsUtf8, true},
         {"empty", "", u"", kxcsAnsi, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const DecodedText d = DecodeText(c.bytes);
@@ -114,6 +116,7 @@ TEST(Encoding, DecodesByMarkThenUtf8ThenWindows1252) {
 
 TEST(Encoding, EncodesWithMarkAndRoundTrips) {
     const WideString text = u"a\xE9\x20AC\xD83D\xDE00";  // a, e acute, euro, an emoji
+    // clang-format off
     const struct {
         TKxStreamCharSet charSet;
         std::string bytes;
@@ -123,6 +126,7 @@ TEST(Encoding, EncodesWithMarkAndRoundTrips) {
         {kxcsUtf16BE, std::string("\xFF\xFE" "a\0\xE9\0\xAC\x20\x3D\xD8\x00\xDE", 12)},
         {kxcsUtf16LE, std::string("\xFE\xFF\0a\0\xE9\x20\xAC\xD8\x3D\xDE\x00", 12)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.charSet));
         const std::string bytes = EncodeText(text, c.charSet);

@@ -169,7 +169,8 @@ TEST(IniFile, LoadsAndSavesWholeFiles) {
     EXPECT_EQ(TempFolder::read(file), "[main]\r\nname=caf\xC3\xA9\r\ntabsize=2\r\n");
 
     // A UTF-16 file is read by its mark.
-    const auto wide = folder.write("wide.ini", std::string("\xFF\xFE[\0m\0]\0\n\0k\0=\0\xE9\0", 16));
+    const auto wide =
+        folder.write("wide.ini", std::string("\xFF\xFE[\0m\0]\0\n\0k\0=\0\xE9\0", 16));
     EXPECT_EQ(TKxIniFile(wide).ReadString(u"M", u"K", u""), u"\xE9");
 
     // A missing file is an empty one, created by the first save.

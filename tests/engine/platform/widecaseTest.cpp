@@ -15,10 +15,11 @@ struct MapCase {
 };
 
 TEST(WideCase, MapsEachCodePointKeepingLength) {
+    // clang-format off
     const MapCase cases[] = {
         {"ascii", u"Select x_1", u"SELECT X_1", u"select x_1"},
-        {"latin", u"\xE9t\xC9", u"\xC9T\xC9", u"\xE9t\xE9"},                     // étÉ
-        {"sharp-s-stays", u"stra\xDF" u"e", u"STRA\xDF" u"E", u"stra\xDF" u"e"},  // ß has no simple upper
+        {"latin", u"\xE9t\xC9", u"\xC9T\xC9", u"\xE9t\xE9"},
+        {"sharp-s-stays", u"stra\u00DFe", u"STRA\u00DFE", u"stra\u00DFe"},  // no simple upper
         {"dotless-i", u"\x131", u"I", u"\x131"},
         {"dotted-capital-i", u"\x130", u"\x130", u"i"},
         {"plain-i-not-turkish", u"i", u"I", u"i"},
@@ -29,6 +30,7 @@ TEST(WideCase, MapsEachCodePointKeepingLength) {
         {"unpaired-surrogates-stay", u"a\xD800" u"b\xDC00", u"A\xD800" u"B\xDC00", u"a\xD800" u"b\xDC00"},
         {"empty", u"", u"", u""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(WideUpperCase(c.text), c.upper);
@@ -52,7 +54,7 @@ TEST(WideCase, ComparesIgnoringCaseByFoldedCodeUnits) {
         {"underscore-after-letters", u"_", u"a", -1},  // "_" (5F) < "a" (61) once folded
         {"prefix-first", u"abc", u"ABCD", -1},
         {"longer-after", u"abcd", u"ABC", 1},
-        {"sharp-s-is-not-ss", u"stra\xDF" u"e", u"STRASSE", 1},
+        {"sharp-s-is-not-ss", u"stra\u00DFe", u"STRASSE", 1},
         {"empty-first", u"", u"a", -1},
         {"both-empty", u"", u"", 0},
     };

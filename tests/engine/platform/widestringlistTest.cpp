@@ -29,6 +29,7 @@ struct LoadCase {
 };
 
 TEST(WideStringList, LoadsEveryEncodingAndRemembersTheLineEnd) {
+    // clang-format off
     const LoadCase cases[] = {
         {"utf8-no-mark-lf", "select\n\xC3\xA9t\xC3\xA9\n", {u"select", u"\xE9t\xE9"}, kxcsAnsi, u"\n"},
         {"utf8-mark-crlf", "\xEF\xBB\xBF" "a\r\nb", {u"a", u"b"}, kxcsUtf8, u"\r\n"},
@@ -42,6 +43,7 @@ TEST(WideStringList, LoadsEveryEncodingAndRemembersTheLineEnd) {
         {"no-break", "a", {u"a"}, kxcsAnsi, u"\n"},
         {"empty-file", "", {}, kxcsAnsi, u"\n"},
     };
+    // clang-format on
     TempFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -88,6 +90,7 @@ TEST(WideStringList, SavesInTheEncodingAskedFor) {
     TWideStringList list;
     list.Add(u"a");
     list.Add(u"\xE9");
+    // clang-format off
     const struct {
         TKxStreamCharSet charSet;
         WideString lineBreak;
@@ -98,6 +101,7 @@ TEST(WideStringList, SavesInTheEncodingAskedFor) {
         {kxcsUtf16BE, u"\n", std::string("\xFF\xFE" "a\0\n\0\xE9\0\n\0", 10)},
         {kxcsUtf16LE, u"\r\n", std::string("\xFE\xFF\0a\0\r\0\n\0\xE9\0\r\0\n", 14)},
     };
+    // clang-format on
     TempFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.charSet));
@@ -185,7 +189,8 @@ TEST(WideStringList, UpkeepAndObjects) {
 
 TEST(WideStringList, CaseInsensitiveIndexOfWithNonAsciiLetters) {
     TWideStringList list;
-    for (const char16_t* s : {u"Stra\xDF" u"e", u"\xC9t\xC9", u"\x3A3\x3C5\x3BD", u"\x416\x443\x43A", u"tmp_"}) {
+    for (const char16_t* s :
+         {u"Stra\u00DFe", u"\xC9t\xC9", u"\x3A3\x3C5\x3BD", u"\x416\x443\x43A", u"tmp_"}) {
         list.Add(s);
     }
     const struct {
@@ -213,18 +218,23 @@ TEST(WideStringList, CaseInsensitiveIndexOfWithNonAsciiLetters) {
 
 TEST(WideStringList, SortedModeKeepsOrderAndFinds) {
     TWideStringList list;
-    for (const char16_t* s : {u"delta", u"Bravo", u"alpha", u"\xC9" u"cho", u"charlie"}) list.Add(s);
-    EXPECT_THROW({ int i; list.Find(u"x", i); }, std::logic_error);
+    for (const char16_t* s : {u"delta", u"Bravo", u"alpha", u"\u00C9cho", u"charlie"}) list.Add(s);
+    EXPECT_THROW(
+        {
+            int i;
+            list.Find(u"x", i);
+        },
+        std::logic_error);
 
     list.SetSorted(true);
     EXPECT_EQ(linesOf(list),
-              (std::vector<WideString>{u"alpha", u"Bravo", u"charlie", u"delta", u"\xC9" u"cho"}));
+              (std::vector<WideString>{u"alpha", u"Bravo", u"charlie", u"delta", u"\u00C9cho"}));
 
     // Duplicates are accepted and land after their equals; Find gives the first of them.
     EXPECT_EQ(list.Add(u"BRAVO"), 2);
     EXPECT_EQ(list.Add(u"bravo"), 3);
     EXPECT_EQ(list.Add(u"zulu"), 6);  // "z" sorts before the folded "\xE9"
-    EXPECT_EQ(list.Add(u"\xE9" u"CHO"), 8);
+    EXPECT_EQ(list.Add(u"\u00E9CHO"), 8);
 
     const struct {
         const char* id;
@@ -233,7 +243,7 @@ TEST(WideStringList, SortedModeKeepsOrderAndFinds) {
         int index;
     } cases[] = {
         {"first-of-duplicates", u"bRaVo", true, 1},
-        {"non-ascii", u"\xE9" u"cho", true, 7},
+        {"non-ascii", u"\u00E9cho", true, 7},
         {"before-all", u"a", false, 0},
         {"between", u"c", false, 4},
         {"after-all", u"\xFF", false, 9},
