@@ -1,0 +1,238 @@
+// TSourceToken: storage, text queries, XML, prefix text and the layout setters' comment rules.
+#include "core/sourcetoken.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetokenlist.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+bool isMultiLineType(TTokenType t) {
+    return t == ttSQString || t == ttDQString || t == ttDBString;
+}
+
+/// CDATA section; a "]]>" inside is split over two sections so the text survives.
+WideString cdata(const WideString& text) {
+    WideString out = u"<![CDATA[";
+    std::size_t start = 0;
+    for (std::size_t hit; (hit = text.find(u"]]>", start)) != WideString::npos; start = hit + 2) {
+        out.append(text, start, hit + 2 - start);
+        out += u"]]><![CDATA[";
+    }
+    out.append(text, start);
+    out += u"]]>";
+    return out;
+}
+
+/// One pass, so no entity is escaped twice.
+WideString escapeXml(const WideString& text, bool apostrophe) {
+    WideString out;
+    out.reserve(text.size());
+    for (WideChar c : text) {
+        switch (c) {
+            case u'&': out += u"&amp;"; break;
+            case u'<': out += u"&lt;"; break;
+            case u'>': out += u"&gt;"; break;
+            case u'"': out += u"&quot;"; break;
+            case u'\'':
+                if (apostrophe) {
+                    out += u"&apos;";
+                    break;
+                }
+                [[fallthrough]];
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TSourceToken::TSourceToken(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
+
+TSourceToken::~TSourceToken() = default;
+
+void NewSourceToken(TSourceToken* token, const WideString& text, TTokenType tokenType,
+                    TWordType wordType, TCommentStyle commentStyle, int lineNo, int columnNo) {
+    if (token == nullptr) return;
+    token->AsText = text;
+    token->TokenType = tokenType;
+    token->WordType = wordType;
+    token->CommentStyle = commentStyle;
+    token->LineNo = lineNo;
+    token->ColumnNo = columnNo;
+    token->DBObjType = ttObjUnknown;
+    token->TokenCode = 0;
+}
+
+void TSourceToken::AssignTo(TSourceToken* dest) const {
+    if (dest == nullptr) return;
+    dest->TokenType = TokenType;
+    dest->TokenCode = TokenCode;
+    dest->TokenStatus = TokenStatus;
+    dest->CodeSource = CodeSource;
+    dest->AsText = AsText;
+    dest->DBObjType = DBObjType;
+    dest->LineNo = LineNo;
+    dest->ColumnNo = ColumnNo;
+    dest->LinkMark = LinkMark;
+    dest->TokenFlags = TokenFlags;
+    dest->DBVendor = DBVendor;
+    dest->PosInList = PosInList;
+}
+
+void TSourceToken::Assign(const TSourceToken* source) {
+    if (source != nullptr) source->AssignTo(this);
+}
+
+WideString TSourceToken::getHexStr() const { return getWideStringHexStr(AsText); }
+
+bool TSourceToken::IsString(const WideString& text) const { return MyCompareText(AsText, text) == 0; }
+
+bool TSourceToken::IsFirstTokenInStmt() const {
+    if (OwnerStmt == nullptr) return false;
+    const TSourceToken* first = OwnerStmt->GetFirstToken();
+    return first != nullptr && first->PosInList == PosInList;
+}
+
+bool TSourceToken::IsLastTokenInStmt() const {
+    if (OwnerStmt == nullptr) return false;
+    const TSourceToken* last = OwnerStmt->GetLastToken();
+    return last != nullptr && last->PosInList == PosInList;
+}
+
+WideString TSourceToken::GetAsPrettyText() {
+    if (Container == nullptr) return AsText;
+    WideString text;
+    Container->TokensToString(this, PrettySpan, {}, text);
+    return text;
+}
+
+WideString TSourceToken::GetAsXmlText() const {
+    WideString out = u"<sourcetoken toketype=\"\" dbobjtype=\"";
+    const auto kind = static_cast<std::size_t>(DBObjType);
+    if (kind < std::size(dbobjtypestr)) out += dbobjtypestr[kind];
+    out += u"\">";
+    out += PrepareAsTextForXml();
+    out += u"</sourcetoken>";
+    return out;
+}
+
+WideString TSourceToken::PrepareAsTextForXml() const {
+    switch (TokenCode) {
+        case kTokenCodeSlashStarComment:
+        case kTokenCodeDoubleHyphenComment: return cdata(AsText);
+        case kTokenCodeStringLiteral:
+            if (AsText.find(u'<') != WideString::npos) return cdata(AsText);
+            return escapeXml(AsText, true);
+        default:
+            // Identifiers ("&&var" included), operators, "<<", ">>", "<" and every other token:
+            // escaping each special character once gives the entity forms the XML asks for.
+            return escapeXml(AsText, false);
+    }
+}
+
+int TSourceToken::GetAsTextIsMultiLine() const {
+    if (TokenType == ttReturn || TokenType == ttSlashStarComment || isMultiLineType(TokenType))
+        return LinesInStr(AsText);
+    return 0;
+}
+
+bool TSourceToken::GetIsEmptyLines() const {
+    return TokenType == ttReturn && LinesAtTheEndofStr(AsText) > 1;
+}
+
+int TSourceToken::GetLengOfFirstLine() const {
+    return isMultiLineType(TokenType) ? LengthOfFirstLine(AsText) : GetTokenLen();
+}
+
+int TSourceToken::GetLengOfLastLine() const {
+    if (isMultiLineType(TokenType)) {
+        const auto at = AsText.rfind(kxCRLF);
+        if (at != WideString::npos) return static_cast<int>(AsText.size() - at - kxCRLF.size());
+    }
+    return GetTokenLen();
+}
+
+int TSourceToken::GetP3_tokenlength() const {
+    int length = GetPPLength(AsText) + pp_spaceafter;
+    if (GetAsTextIsMultiLine() == 0) length += pp_spacebefore;
+    return length;
+}
+
+WideString TSourceToken::GetPrefixText() const {
+    WideString text;
+    if (Container == nullptr) return text;
+    for (int i = PosInList - 1; i >= 0 && i < Container->Count(); --i) {
+        const TSourceToken* t = Container->GetItem(i);
+        if (t == nullptr || !t->IsSolidToken()) break;
+        const bool isDot = t->TokenType == ttDot;
+        if (t->TokenCode < 255 && !isDot) break;
+        if (t->TokenCode == kTokenCodeOperator2 || t->TokenCode == kTokenCodeOperator3) break;
+        // The dot directly before this token is not part of the qualifier.
+        if (isDot && text.empty()) continue;
+        text.insert(0, t->AsText);
+    }
+    return text;
+}
+
+TSourceTokenList* TSourceToken::GetRelatedTokens() {
+    if (!RelatedTokens) RelatedTokens = std::make_unique<TSourceTokenList>(false);
+    return RelatedTokens.get();
+}
+
+TSourceToken* TSourceToken::NextSolidToken(int n, bool includeComments) const {
+    return Container == nullptr ? nullptr : Container->NextSolidToken(this, n, includeComments);
+}
+
+TSourceToken* TSourceToken::searchToken(int code, int n, bool skipComments) const {
+    return Container == nullptr ? nullptr : Container->searchToken(code, u"", this, n, skipComments);
+}
+
+TSourceToken* TSourceToken::sameLineCommentAfter() const {
+    const TSourceToken* next = NextSolidToken(1, true);
+    if (next == nullptr || next->pp_linebreakbefore != 0) return nullptr;
+    if (next->TokenType != ttDoublehyphenComment && next->TokenType != ttSlashStarComment)
+        return nullptr;
+    return const_cast<TSourceToken*>(next);
+}
+
+void TSourceToken::setpp_linebreakafter(int n) {
+    // Walked as a loop: a line may hold any number of comments one after the other.
+    //   select a /* x */ -- y        a request for a break after "a" lands after "-- y"
+    TSourceToken* t = this;
+    while (t->TokenType != ttDoublehyphenComment) {
+        TSourceToken* comment = t->sameLineCommentAfter();
+        if (comment == nullptr) break;
+        // The break that ends a "--" comment cannot be taken away.
+        if (comment->TokenType == ttDoublehyphenComment && n <= 0) return;
+        t = comment;
+    }
+    t->pp_linebreakafter = n;
+}
+
+void TSourceToken::setpp_allowToKeepEmptyLines(bool b) {
+    TSourceToken* t = this;
+    while (t->TokenType != ttDoublehyphenComment) {
+        TSourceToken* comment = t->sameLineCommentAfter();
+        if (comment == nullptr) break;
+        t = comment;
+    }
+    t->pp_allowToKeepEmptyLines = b;
+}
+
+void TSourceToken::Setpp_spacebefore_afterprevtoken(int n) {
+    if (pp_linebreakbefore == 0) {
+        TSourceToken* prev = NextSolidToken(-1, true);
+        if (prev != nullptr && prev->pp_linebreakafter == 0) {
+            prev->pp_spaceafter = n;
+            pp_spacebefore = 0;
+            return;
+        }
+    }
+    pp_spacebefore = n;
+}
+
+}  // namespace zant

@@ -1,0 +1,170 @@
+// TSourceToken: one token of a script — its text and class, where it came from, which database
+// object it names, its links to other tokens, and the layout attributes that the layout steps set
+// and the writers read. A token only stores; it writes no output and lays nothing out itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/kxbasetype.h"
+#include "core/kxbasevisitor.h"
+
+namespace zant {
+
+class TSourceTokenList;
+class TCustomSqlStatement;
+class TSelectSqlStatement;
+class TKx_Attr;
+class TKx_Node;
+
+/// Token codes with a fixed meaning in every dialect.
+inline constexpr int32_t kTokenCodeSlashStarComment = 257;
+inline constexpr int32_t kTokenCodeDoubleHyphenComment = 258;
+inline constexpr int32_t kTokenCodeStringLiteral = 262;
+inline constexpr int32_t kTokenCodeIdentifier = 264;
+inline constexpr int32_t kTokenCodeOperator2 = 265;  ///< operator of more than one character
+inline constexpr int32_t kTokenCodeOperator3 = 266;  ///< operator of more than one character
+inline constexpr int32_t kTokenCodeShiftLeft = 270;  ///< "<<"
+inline constexpr int32_t kTokenCodeShiftRight = 271; ///< ">>"
+inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
+
+/// TSourceToken – one token. Owned by the owning list it was created for (create it without a
+/// component owner then), or by the component owner given at creation; never by both.
+/// Fields are public as the engine reads them everywhere; the four line-break and blank counters
+/// are written through their setters, which carry the comment rules.
+class TSourceToken : public TKxVisitedAbs {
+public:
+    explicit TSourceToken(TKxComponent* AOwner = nullptr);
+    ~TSourceToken() override;
+    const char* ClassName() const override { return "TSourceToken"; }
+
+    // Text and class.
+    WideString AsText;        ///< the text as it will be written; case rules change it in place
+    WideString OriginalText;  ///< text kept aside when the facade or parser changed AsText
+    TTokenType TokenType = ttUnknown;
+    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
+    /// Terminal code the grammar sees: below 256 the character itself, 257/258 comments,
+    /// 264 identifier, 273 SQL*Plus command word, 0 a token the grammar never sees.
+    int32_t TokenCode = 0;
+    int32_t OriginalTokenCode = -1;  ///< keyword code before error recovery made it an identifier
+    TWordType WordType = wtNotAWord;
+    TCommentStyle CommentStyle = eNotAComment;
+    TTokenStatus TokenStatus = tsOriginal;
+    TCodeSource CodeSource = csOriginal;
+    TDbVendor DBVendor = DbVMssql;  ///< dialect of the facade that produced the token
+    /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
+    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing).
+    int32_t TokenFlags = 0;
+    bool InSqlplusCmd = false;   ///< part of a SQL*Plus command line after its command word
+    bool NoFormat = false;       ///< inside a zone that is not formatted (marks included)
+    bool NoFormatStart = false;  ///< the comment that opens such a zone
+    bool NoFormatEnd = false;    ///< the comment that closes it
+    int32_t TextSeqNo = -1;      ///< number given by the statement text visitor; -1 when none
+
+    // Position.
+    int32_t LineNo = -1;    ///< line in the input (set by the lexer); -1 when unknown
+    int32_t ColumnNo = -1;  ///< column in the input; -1 when unknown
+    int32_t Offset = 0;     ///< position of the first character in the input
+    /// The list the token belongs to and its index there; set by whoever appends it to that list.
+    TSourceTokenList* Container = nullptr;
+    int32_t PosInList = -1;
+    TCustomSqlStatement* OwnerStmt = nullptr;  ///< statement the token belongs to
+
+    // Links (stored here, set by statements and nodes).
+    TSourceToken* SeparatorToken = nullptr;     ///< separator written before a list item
+    TSourceToken* ParentObjectToken = nullptr;  ///< column→table, table→schema, ...
+    TSourceToken* ChildObjectToken = nullptr;   ///< table→a column that refers to it
+    TSourceToken* AliasOfToken = nullptr;       ///< table↔alias
+    TSelectSqlStatement* TableStmt = nullptr;   ///< subquery a derived table or its alias stands for
+    /// Tokens referring to this one; made on first use by GetRelatedTokens; not owning its tokens.
+    std::unique_ptr<TSourceTokenList> RelatedTokens;
+    bool UniqueLink = true;              ///< false when a column matched more than one table
+    TKxOwnerLocation Location = elUnknown;  ///< clause where the token names a database object
+    int32_t LinkMark = 0;                ///< 1 on table tokens a DELETE or UPDATE already linked
+    TKx_Attr* AttrNode = nullptr;        ///< qualified-name node the token is part of
+    TKx_Node* OwnerNode = nullptr;       ///< innermost node whose layout first moved the token
+
+    // Layout attributes; written through the setters below.
+    int32_t pp_linebreakbefore = 0;  ///< line breaks before; > 0 means pp_spacebefore is the indent
+    int32_t pp_linebreakafter = 0;   ///< line breaks after
+    int32_t pp_spacebefore = 0;      ///< blanks before
+    int32_t pp_spaceafter = 0;       ///< blanks after
+    bool pp_allowToKeepEmptyLines = false;  ///< blank lines of the input before it may stay
+    int32_t PrettySpan = 1;  ///< solid tokens, from this one, that GetAsPrettyText covers
+    int32_t p3_offset = -1;  ///< scratch column of column alignment
+
+    /// Copies this token's class, code, status, source, text, object kind, position, link mark,
+    /// flags, dialect and PosInList into `dest`; Container, links and layout stay as they are.
+    void AssignTo(TSourceToken* dest) const;
+    /// `source`'s AssignTo with this token; nothing when `source` is null.
+    void Assign(const TSourceToken* source);
+
+    const WideString& GetAsText() const { return AsText; }
+    void SetAsText(const WideString& text) { AsText = text; }
+    int GetTokenLen() const { return static_cast<int>(AsText.size()); }
+    /// AsText as " 0x" and four hexadecimal digits per character.
+    WideString getHexStr() const;
+    /// Whether AsText equals `text` ignoring case.
+    bool IsString(const WideString& text) const;
+    /// Not a line break, white space or comment.
+    bool IsSolidToken() const { return !NonSolidToken.contains(TokenType); }
+    /// ttSlashStarComment or ttDoublehyphenComment.
+    bool IsComment() const {
+        return TokenType == ttSlashStarComment || TokenType == ttDoublehyphenComment;
+    }
+    bool IsFirstTokenInStmt() const;
+    bool IsLastTokenInStmt() const;
+
+    /// With a Container, the text of this token over PrettySpan solid tokens (TokensToString,
+    /// no options); without one, AsText.
+    WideString GetAsPrettyText();
+    /// `<sourcetoken toketype="" dbobjtype="…">` + PrepareAsTextForXml + `</sourcetoken>`.
+    WideString GetAsXmlText() const;
+    /// The text as XML content: comments, and string literals holding "<", as CDATA (split at
+    /// "]]>"); everything else with "&", "<", ">" and the double quote escaped, and in string
+    /// literals also the apostrophe.
+    WideString PrepareAsTextForXml() const;
+
+    /// For line breaks, slash-star comments and the three string types, the LF count of AsText.
+    int GetAsTextIsMultiLine() const;
+    /// A ttReturn token that stands for at least one blank line.
+    bool GetIsEmptyLines() const;
+    int GetLengOfFirstLine() const;
+    int GetLengOfLastLine() const;
+    /// Columns the token takes on its line: length of the last line of AsText + pp_spaceafter,
+    /// + pp_spacebefore when AsText is on one line.
+    int GetP3_tokenlength() const;
+    /// The qualifier written directly before the token: "a.b" for the c of a.b.c.
+    WideString GetPrefixText() const;
+    /// RelatedTokens, made empty (not owning) on first use.
+    TSourceTokenList* GetRelatedTokens();
+
+    /// The Container's NextSolidToken from this token; nullptr without a Container.
+    TSourceToken* NextSolidToken(int n, bool includeComments) const;
+    /// The Container's searchToken from this token with an empty text; nullptr without one.
+    TSourceToken* searchToken(int code, int n, bool skipComments) const;
+
+    void setpp_linebreakbefore(int n) { pp_linebreakbefore = n; }
+    void setpp_spacebefore(int n) { pp_spacebefore = n; }
+    void setpp_spaceafter(int n) { pp_spaceafter = n; }
+    /// Asks for n line breaks after the token. A comment that follows on the same line takes the
+    /// request instead, so the break lands after it; the break ending a "--" comment is never
+    /// removed (a request for 0 then changes nothing).
+    void setpp_linebreakafter(int n);
+    /// Same passing-on rule as setpp_linebreakafter.
+    void setpp_allowToKeepEmptyLines(bool b);
+    /// n blanks between this token and the one before it: given as the previous token's
+    /// pp_spaceafter when both stay on one line, else as this token's pp_spacebefore.
+    void Setpp_spacebefore_afterprevtoken(int n);
+
+private:
+    /// The same-line comment that takes a request meant for this token, or nullptr.
+    TSourceToken* sameLineCommentAfter() const;
+};
+
+/// Fills an existing token: text, class, word type, comment style and position; clears the
+/// object kind and the token code. Nothing happens for a null token.
+void NewSourceToken(TSourceToken* token, const WideString& text, TTokenType tokenType,
+                    TWordType wordType, TCommentStyle commentStyle, int lineNo, int columnNo);
+
+}  // namespace zant

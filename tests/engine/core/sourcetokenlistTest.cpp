@@ -1,0 +1,375 @@
+// TSourceTokenList: upkeep and cursor, navigation, comment queries and the text of a range.
+#include <gtest/gtest.h>
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetokenlist.h"
+#include "statements/sqlstatement.h"
+#include "tokenscript.h"
+
+using namespace zant;
+using namespace zant::testing;
+
+namespace {
+
+/// Cases that set the options the list reads.
+class SourceTokenListText : public TextOptionsTest {};
+
+// ---- upkeep and cursor ----
+
+TEST(SourceTokenList, NeverFilledListHasNoStorage) {
+    TSourceTokenList list(true);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.GetItem(0), nullptr);
+    EXPECT_FALSE(list.Eof());
+    EXPECT_EQ(list.CurrentToken(), nullptr);
+    EXPECT_EQ(list.First(), nullptr);
+    EXPECT_EQ(list.Curpos, -1);  // cursor operations do nothing without storage
+    list.Next();
+    list.Reset();
+    EXPECT_EQ(list.Curpos, -1);
+    EXPECT_EQ(list.IndexOf(nullptr), -1);
+    EXPECT_EQ(list.LastSolidToken(true), nullptr);
+    EXPECT_EQ(list.NextSolidToken(0, 1, true), nullptr);
+    EXPECT_EQ(list.IsCmtBefore(1), -1);
+    WideString text = u"keep";
+    EXPECT_EQ(list.TokensToString(0, 0, {}, text), 0);
+    EXPECT_EQ(text, u"keep");
+}
+
+TEST(SourceTokenList, UpkeepOwningAndPointing) {
+    TSourceTokenList owning(true);
+    TSourceTokenList pointing(false);
+    auto* a = new TSourceToken();
+    auto* b = new TSourceToken();
+    auto* c = new TSourceToken();
+    EXPECT_EQ(owning.Add(a), 0);
+    EXPECT_EQ(owning.Add(c), 1);
+    owning.Insert(1, b);
+    EXPECT_EQ(owning.IndexOf(b), 1);
+    EXPECT_EQ(owning.IndexOf(c), 2);
+    for (int i = 0; i < owning.Count(); ++i) pointing.Add(owning.GetItem(i));
+    pointing.Clear();  // frees nothing
+    EXPECT_EQ(pointing.Count(), 0);
+    pointing.Reset();
+    EXPECT_TRUE(pointing.Eof());  // storage exists now
+    TSourceToken* taken = owning.Extract(0);
+    EXPECT_EQ(taken, a);
+    EXPECT_EQ(owning.Count(), 2);
+    delete taken;
+    owning.Delete(0);  // frees b
+    EXPECT_EQ(owning.GetItem(0), c);
+    auto* d = new TSourceToken();
+    owning.SetItem(0, d);  // the caller keeps c
+    delete c;
+    EXPECT_EQ(owning.GetItem(0), d);
+    // d goes with the list.
+}
+
+TEST(SourceTokenList, CursorAndEnumerator) {
+    Script s(u"a b");
+    TSourceTokenList& l = s.list;
+    EXPECT_EQ(l.First(), s[0]);
+    EXPECT_EQ(l.Curpos, 1);
+    EXPECT_EQ(l.CurrentToken(), s[1]);
+    l.Next();
+    l.Next();
+    EXPECT_TRUE(l.Eof());
+    EXPECT_EQ(l.CurrentToken(), nullptr);
+    l.ungettoken();
+    EXPECT_EQ(l.Curpos, 2);
+    l.Reset();
+    l.ungettoken();  // stays at 0
+    EXPECT_EQ(l.Curpos, 0);
+
+    auto e = l.GetEnumerator();
+    std::u16string seen;
+    while (e->MoveNext()) seen += e->GetCurrent()->AsText;
+    EXPECT_EQ(seen, u"a b");
+    EXPECT_FALSE(e->MoveNext());
+}
+
+// ---- navigation ----
+
+TEST(SourceTokenList, NextSolidToken) {
+    Script s(u"a -- c\r\nb");  // a, blank, comment, break, b
+    const TSourceTokenList& l = s.list;
+    EXPECT_EQ(l.NextSolidToken(0, 1, false), s.find(u"b"));
+    EXPECT_EQ(l.NextSolidToken(0, 1, true), s.find(u"-- c"));
+    EXPECT_EQ(l.NextSolidToken(l.Count(), -1, false), s.find(u"b"));
+    EXPECT_EQ(l.NextSolidToken(l.Count(), -2, false), s[0]);
+    EXPECT_EQ(l.NextSolidToken(l.Count(), -2, true), s.find(u"-- c"));
+    EXPECT_EQ(l.NextSolidToken(l.Count() + 1, -1, false), nullptr);
+    EXPECT_EQ(l.NextSolidToken(0, 0, false), nullptr);
+    EXPECT_EQ(l.NextSolidToken(0, 2, false), nullptr);
+    EXPECT_EQ(l.NextSolidToken(l.Count() - 1, 1, true), nullptr);
+    EXPECT_EQ(l.NextSolidToken(-1, 1, true), nullptr);
+    EXPECT_EQ(l.SolidTokenBefore(l.Count() - 1), s[0]);
+    TSourceToken loose;
+    EXPECT_EQ(l.NextSolidToken(&loose, 1, true), nullptr);
+}
+
+TEST(SourceTokenList, LastSolidToken) {
+    Script blanks(u" \r\n ");
+    EXPECT_EQ(blanks.list.LastSolidToken(false), blanks[0]);
+    Script s(u"a b -- c\r\n");
+    EXPECT_EQ(s.list.LastSolidToken(false), s.find(u"b"));
+    EXPECT_EQ(s.list.LastSolidToken(true), s.find(u"-- c"));
+    s.find(u"b")->TokenCode = 0;  // the grammar never sees it
+    EXPECT_EQ(s.list.LastSolidToken(false), s[0]);
+}
+
+TEST(SourceTokenList, SearchToken) {
+    // x ( a /* c */ b , d
+    Script s(u"x ( a /* c */ b , d");
+    const TSourceTokenList& l = s.list;
+    TSourceToken* a = s.find(u"a");
+    EXPECT_EQ(l.searchToken(u',', u"", a, 2, true), s.find(u","));
+    // The comment is a candidate when comments are not skipped, so "," is out of reach.
+    EXPECT_EQ(l.searchToken(u',', u"", a, 2, false), nullptr);
+    // Forward with n 2 does not look backwards, though "(" stands before the start.
+    EXPECT_EQ(l.searchToken(u'(', u"", a, 2, true), nullptr);
+    EXPECT_EQ(l.searchToken(u'(', u"", a, -1, true), s.find(u"("));
+    EXPECT_EQ(l.searchToken(0, u"X", a, -2, true), s[0]);
+    EXPECT_EQ(l.searchToken(0, u"A", a, 0, true), a);
+    EXPECT_EQ(l.searchToken(0, u"b", a, 0, true), nullptr);
+    EXPECT_EQ(l.searchToken(264, u"", s.find(u"d"), 1, true), nullptr);  // last token
+    EXPECT_EQ(l.searchToken(264, u"", s[0], -1, true), nullptr);          // first token
+    EXPECT_EQ(s.find(u"b")->searchToken(u',', 1, true), s.find(u","));
+}
+
+TEST(SourceTokenList, SolidTokenAfterPos) {
+    Script s(u"a /* c */ ; x Y");
+    const TSourceTokenList& l = s.list;
+    EXPECT_EQ(l.SolidTokenAfterPos(0, 264, 2, u""), s.pos(u"x"));
+    EXPECT_EQ(l.SolidTokenAfterPos(0, 264, 1, u""), 0);  // ";" is the only one looked at
+    EXPECT_EQ(l.SolidTokenAfterPos(0, 264, 1, u";"), s.pos(u"x"));
+    EXPECT_EQ(l.SolidTokenAfterPos(0, u"y", 3, u""), s.pos(u"Y"));
+    EXPECT_EQ(l.SolidTokenAfterPos(-1, 264, 5, u""), 0);
+    EXPECT_EQ(l.SolidTokenAfterPos(l.Count() - 1, 264, 5, u""), 0);
+}
+
+TEST(SourceTokenList, LineStartAndBreaksAroundTheCursor) {
+    Script s(u"a /* c */\r\n  /* d */ b -- e\r\nSELECT");
+    TSourceTokenList& l = s.list;
+    l.SetCurpos(s.pos(u"b"));
+    EXPECT_TRUE(l.tokenAtStartOfLine());  // blanks and slash-star comments passed over
+    EXPECT_FALSE(l.ReturnBeforeCurToken());  // a comment stands before it
+    EXPECT_FALSE(l.ReturnAfterCurToken(false));
+    EXPECT_TRUE(l.ReturnAfterCurToken(true));
+    EXPECT_EQ(l.ReturnAfterToken(s.pos(u"b"), true), 3);
+    l.SetCurpos(s.pos(u"SELECT"));
+    EXPECT_TRUE(l.ReturnBeforeCurToken());
+    l.SetCurpos(0);
+    EXPECT_TRUE(l.tokenAtStartOfLine());
+    EXPECT_FALSE(l.ReturnBeforeCurToken());
+    l.SetCurpos(l.Count());
+    EXPECT_FALSE(l.tokenAtStartOfLine());
+    EXPECT_EQ(l.ReturnAfterToken(l.Count() - 1, true), 0);
+}
+
+TEST(SourceTokenList, SqlplusCommandAfter) {
+    Script s(u"a\r\n-- c\r\nprompt x");
+    s.find(u"prompt")->TokenCode = kTokenCodeSqlplusCmd;
+    EXPECT_EQ(s.list.SqlplusAfterToken(0), s.pos(u"prompt"));
+    s.list.SetCurpos(s.pos(u"prompt"));
+    EXPECT_FALSE(s.list.SqlplusAfterCurToken());
+}
+
+// ---- comment queries ----
+
+struct CmtAfterCase {
+    const char* id;
+    std::u16string sql;  // the token asked is the first
+    TTokenTypeSet pass;
+    int kind;
+    std::u16string text;
+};
+
+const CmtAfterCase kCmtAfter[] = {
+    {"cmtafter-1.slash-then-break", u"a /* c */\r\nb", {}, 3, u" /* c */\r\n"},
+    {"cmtafter-1.dash", u"a -- c\r\nb", {}, 1, u" -- c\r\n"},
+    {"cmtafter-1.slash-same-line", u"a /* c */ b", {}, 2, u" /* c */ "},
+    {"cmtafter-2.none", u"a  b", {}, 0, u""},
+    {"cmtafter-2.none-at-end", u"a", {}, 0, u""},
+    {"cmtafter-3.last-comment-counts", u"a -- c\r\n/* d */ b", {}, 2, u" -- c\r\n/* d */ "},
+    {"cmtafter-4.pass-types", u"a , /* c */ b", {ttComma}, 2, u" , /* c */ "},
+    {"cmtafter-4.comma-ends-without-pass", u"a , /* c */ b", {}, 0, u""},
+};
+
+TEST(SourceTokenList, CommentsAfter) {
+    for (const auto& c : kCmtAfter) {
+        SCOPED_TRACE(c.id);
+        Script s(c.sql);
+        WideString text = u"stale";
+        EXPECT_EQ(s.list.GetCmtAfter(s[0], text, c.pass), c.kind);
+        EXPECT_EQ(show(text), show(c.text));
+        if (c.pass.empty()) {
+            EXPECT_EQ(s.list.IsCmtAfter(0), c.kind);
+        }
+    }
+}
+
+TEST(SourceTokenList, CommentsBefore) {
+    Script s(u"x\r\n/* a */ -- b\r\n  y");
+    const TSourceTokenList& l = s.list;
+    const int y = s.pos(u"y");
+    EXPECT_EQ(l.IsCmtBefore(y), s.pos(u"/* a */"));  // the farthest comment of the run
+    EXPECT_EQ(l.IsCmtBefore(s.find(u"y")), s.pos(u"/* a */"));
+    EXPECT_EQ(l.IsCmtBefore(s.pos(u"/* a */")), -1);
+    EXPECT_EQ(l.IsCmtBefore(0), -1);
+    WideString text;
+    EXPECT_EQ(l.GetCmtBefore(y, text), 1);  // nearest comment is "--"
+    EXPECT_EQ(show(text), show(u"\r\n/* a */ -- b\r\n  "));
+
+    Script t(u"x /* a */\r\ny /* b */ z");
+    EXPECT_EQ(t.list.GetCmtBefore(t.pos(u"y"), text), 3);  // slash-star, text ends with a break
+    EXPECT_EQ(show(text), show(u" /* a */\r\n"));
+    EXPECT_EQ(t.list.GetCmtBefore(t.pos(u"z"), text), 2);
+    EXPECT_EQ(text, u" /* b */ ");
+    EXPECT_EQ(t.list.GetCmtBefore(t.pos(u"/* a */"), text), 0);
+    EXPECT_EQ(text, u"");
+
+    TSourceTokenList empty(false);
+    TSourceToken loose;
+    EXPECT_EQ(empty.IsCmtBefore(&loose), 0);
+}
+
+TEST(SourceTokenList, LineBreaksAndBlanksAroundAToken) {
+    Script s(u"a  \r\n\r\n   b\r\n");
+    const TSourceTokenList& l = s.list;
+    EXPECT_EQ(l.LinebreakAfterThisToken(0), 2);
+    EXPECT_EQ(l.LinebreakBeforeThisToken(s.pos(u"b")), 2);
+    EXPECT_EQ(l.SpaceBeforeThisToken(s.pos(u"b")), 3);
+    EXPECT_EQ(l.LinebreakAfterThisToken(s.pos(u"b")), 1);
+    EXPECT_EQ(l.LinebreakBeforeThisToken(0), 0);
+}
+
+TEST(SourceTokenList, CommentsAttachedToAToken) {
+    Script s(u"select 1; -- one\r\n/* two */\r\n\r\n-- three\r\nselect 2 /* four */ -- five\r\n-- six\r\n");
+    const TSourceTokenList& l = s.list;
+    TSourceToken* second = s.find(u"select", 1);
+    EXPECT_EQ(l.AcceptableCommentBeforeThisToken(second), s.pos(u"/* two */"));
+    EXPECT_EQ(l.AcceptableCommentBeforeThisToken(s[0]), -1);
+    // "2" is the last solid token: every trailing comment belongs to it.
+    EXPECT_EQ(l.AcceptableCommentAfterThisToken(s.find(u"2")), s.pos(u"-- six"));
+    // ";" is not: the scan stops after the "--" comment of its line.
+    EXPECT_EQ(l.AcceptableCommentAfterThisToken(s.find(u";")), s.pos(u"-- one"));
+    EXPECT_EQ(l.AcceptableCommentAfterThisToken(s[0]), -1);
+}
+
+TEST_F(SourceTokenListText, AcceptableCommentBeforeAsText) {
+    Script s(u"-- a\r\n\r\n\r\n   /* b */\r\nselect");
+    const TSourceToken* select = s.find(u"select");
+    options().EmptyLines = eloRemove;
+    EXPECT_EQ(s.list.GetAcceptableCommentBeforeThisToken(select, 0, 2), "  -- a\r\n  /* b */");
+    options().EmptyLines = eloMergeIntoOne;
+    EXPECT_EQ(s.list.GetAcceptableCommentBeforeThisToken(select, 0, 0), "-- a\r\n\r\n/* b */");
+    options().EmptyLines = eloPreserve;
+    EXPECT_EQ(s.list.GetAcceptableCommentBeforeThisToken(select, 0, 0),
+              "-- a\r\n\r\n\r\n/* b */");
+    // The blanks before "/* b */" are copied when they do not start a line.
+    Script t(u"x   /* b */\r\nselect");
+    EXPECT_EQ(t.list.GetAcceptableCommentBeforeThisToken(t.find(u"select"), 1, 0), "   /* b */");
+}
+
+// ---- text of a range ----
+
+struct RangeCase {
+    const char* id;
+    std::u16string sql;
+    std::u16string from, to;  // texts of the first and last token of the range
+    TEmptyLinesOption emptyLines;
+    TCompactMode compact;
+    std::u16string expected;
+};
+
+const RangeCase kRanges[] = {
+    {"range-1.comment-own-line", u"-- note\r\nselect 1", u"select", u"1", eloRemove, cpmNone,
+     u"-- note\r\nselect 1"},
+    {"range-1.comment-of-previous-line-stays", u"x 0; -- c\r\nselect 1\r\ny", u"select",
+     u"1", eloRemove, cpmNone, u"select 1"},
+    {"range-1.block-over-lines", u"x\r\n/* a */ -- b\r\n  -- c\r\nselect 1\r\ny", u"select", u"1",
+     eloRemove, cpmNone, u"/* a */ -- b\r\n  -- c\r\nselect 1"},
+    {"range-2.empty-lines-removed", u"-- a\r\n\r\n\r\n-- b\r\nselect 1\r\nx", u"select", u"1",
+     eloRemove, cpmNone, u"-- a\r\n-- b\r\nselect 1"},
+    {"range-2.empty-lines-merged", u"-- a\r\n\r\n\r\n-- b\r\nselect 1\r\nx", u"select", u"1",
+     eloMergeIntoOne, cpmNone, u"-- a\r\n\r\n-- b\r\nselect 1"},
+    {"range-2.empty-lines-kept", u"-- a\r\n\r\n\r\n-- b\r\nselect 1\r\nx", u"select", u"1",
+     eloPreserve, cpmNone, u"-- a\r\n\r\n\r\n-- b\r\nselect 1"},
+    {"range-3.compact-dash-comment", u"-- a\r\nselect 1", u"select", u"1", eloRemove, cpmugly,
+     u"/* -- a */\r\nselect 1"},
+    {"range-3.compact-keeps-a-dash-comment-holding-star-slash", u"-- a */ b\r\nselect 1",
+     u"select", u"1", eloRemove, cpmpp, u"-- a */ b\r\nselect 1"},
+    {"range-4.body-empty-lines", u"select\r\n\r\n\r\n1", u"select", u"1", eloMergeIntoOne,
+     cpmNone, u"select\r\n\r\n1"},
+    {"range-5.tail-same-line", u"select 1 -- t\r\nselect 2", u"select", u"1", eloRemove, cpmNone,
+     u"select 1 -- t\r\n"},
+    {"range-5.tail-stops-at-next-line", u"select 1\r\n-- t\r\nselect 2", u"select", u"1",
+     eloRemove, cpmNone, u"select 1"},
+    {"range-5.tail-end-of-script", u"select 1 /* a */\r\n-- b\r\n", u"select", u"1", eloRemove,
+     cpmNone, u"select 1 /* a */\r\n-- b\r\n"},
+    {"range-5.tail-dash-last-token", u"select 1 -- b", u"select", u"1", eloRemove, cpmNone,
+     u"select 1 -- b\r\n"},
+};
+
+TEST_F(SourceTokenListText, TokensToString) {
+    for (const auto& c : kRanges) {
+        SCOPED_TRACE(c.id);
+        options().EmptyLines = c.emptyLines;
+        options().CompactMode = c.compact;
+        Script s(c.sql);
+        WideString text;
+        EXPECT_EQ(s.list.TokensToString(s.find(c.from), s.find(c.to, s.pos(c.from)), {}, text), 0);
+        EXPECT_EQ(show(text), show(c.expected));
+    }
+}
+
+TEST_F(SourceTokenListText, TokensToStringOptionsAndStatementStart) {
+    Script s(u"-- c\r\nselect  a /* x */ b");
+    WideString text;
+    s.list.TokensToString(s.pos(u"select"), s.pos(u"b"), {pgtNoCmt, pgtPPSpace}, text);
+    EXPECT_EQ(text, u"-- c\r\nselect a  b");  // the head is kept; only the body drops comments
+    s.list.TokensToString(s.pos(u"select"), s.pos(u"b"), {pgtNoSpace}, text);
+    EXPECT_EQ(text, u"-- c\r\nselecta/* x */b");
+
+    TCustomSqlStatement stmt;
+    for (int i = s.pos(u"select"); i < s.list.Count(); ++i) stmt.AddTokenToList(s[i]);
+    options().EmptyLinesBetweenCmtAndSql = 1;
+    s.list.TokensToString(s.pos(u"select"), s.pos(u"a"), {}, text);
+    // The comment on the range's last line comes along.
+    EXPECT_EQ(show(text), show(u"-- c\r\n\r\nselect  a /* x */"));
+}
+
+TEST_F(SourceTokenListText, TokensToStringAppliesTheCaseRuleToWords) {
+    std::vector<std::u16string> seen;
+    options().casemodify = [&seen](TSourceToken* t) {
+        seen.push_back(t->AsText);
+        t->AsText = kxWideUpperCase(t->AsText);
+    };
+    Script s(u"select a, 'x' from t");
+    WideString text;
+    s.list.TokensToString(0, s.list.Count() - 1, {}, text);
+    EXPECT_EQ(text, u"SELECT A, 'x' FROM T");
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(SourceTokenList, TokensToStringBySolidCount) {
+    Script s(u"a /* c */ b c d");
+    WideString text = u"keep";
+    TSourceToken* b = s.find(u"b");
+    s.list.TokensToString(b, 2, {}, text);
+    EXPECT_EQ(text, u"b c");
+    s.list.TokensToString(b, -2, {}, text);
+    EXPECT_EQ(text, u"a /* c */ b");
+    s.list.TokensToString(b, 1, {}, text);
+    EXPECT_EQ(text, u"b");
+    text = u"keep";
+    EXPECT_EQ(s.list.TokensToString(b, 4, {}, text), 0);  // not enough solid tokens
+    EXPECT_EQ(text, u"keep");
+    EXPECT_EQ(s.list.TokensToString(b, 0, {}, text), 0);
+    EXPECT_EQ(text, u"keep");
+    EXPECT_EQ(s.list.TokensToString(3, 1, {}, text), 0);  // reversed range
+    EXPECT_EQ(text, u"keep");
+}
+
+}  // namespace
