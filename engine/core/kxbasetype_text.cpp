@@ -9,6 +9,9 @@
 #include <fstream>
 
 #include "core/kxbasetype_options.h"
+#include "platform/encoding.h"
+#include "platform/widecase.h"
+#include "platform/widestringlist.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "statements/sqlstatement.h"
@@ -38,28 +41,6 @@ WideString joinLines(const std::vector<WideString>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out += kxCRLF;
         out += lines[i];
-    }
-    return out;
-}
-
-/// Simple (per code point) case mapping; surrogate pairs are mapped as one code point and every
-/// mapping used keeps the number of code units.
-template <typename Map>
-WideString mapCase(std::u16string_view text, Map&& map) {
-    WideString out(text);
-    const auto length = static_cast<int32_t>(out.size());
-    for (int32_t i = 0; i < length;) {
-        const int32_t start = i;
-        UChar32 c;
-        U16_NEXT(out.data(), i, length, c);
-        const UChar32 mapped = map(c);
-        if (U16_LENGTH(mapped) != i - start) continue;  // would change the length: keep it
-        if (i - start == 1) {
-            out[static_cast<std::size_t>(start)] = static_cast<WideChar>(mapped);
-        } else {
-            out[static_cast<std::size_t>(start)] = U16_LEAD(mapped);
-            out[static_cast<std::size_t>(start) + 1] = U16_TRAIL(mapped);
-        }
     }
     return out;
 }
@@ -411,15 +392,9 @@ TPoint CompareTokenListsIgnoreSpaceAndLinebreak(const TSourceTokenList& a,
 
 // ---- case and replacement ----
 
-// FIXME(#3): delegate to the platform layer's WideLowerCase / WideUpperCase once it lands; both
-// are ICU simple case mapping, so nothing changes for callers.
-WideString kxWideLowerCase(std::u16string_view text) {
-    return mapCase(text, [](UChar32 c) { return u_tolower(c); });
-}
+WideString kxWideLowerCase(std::u16string_view text) { return WideLowerCase(text); }
 
-WideString kxWideUpperCase(std::u16string_view text) {
-    return mapCase(text, [](UChar32 c) { return u_toupper(c); });
-}
+WideString kxWideUpperCase(std::u16string_view text) { return WideUpperCase(text); }
 
 WideString KxWideStringReplace(const WideString& text, const WideString& oldText,
                                const WideString& newText,
@@ -472,6 +447,14 @@ void StrToStrings(const WideString& text, const WideString& sep, TKxStringArray&
         if (hit > start || keepEmpty) list.push_back(text.substr(start, hit - start));
     }
     if (start < text.size()) list.push_back(text.substr(start));
+}
+
+void StrToStrings(const WideString& text, const WideString& sep, TWideStringList& list,
+                  bool keepEmpty) {
+    TKxStringArray pieces;
+    StrToStrings(text, sep, pieces, keepEmpty);
+    list.Clear();
+    for (auto& piece : pieces) list.Add(std::move(piece));
 }
 
 int StrToStringArray(const WideString&, const WideString&, TKxStringArray&, bool) { return 0; }
@@ -761,23 +744,15 @@ WideString CompactStrings(TCustomSqlStatement* statement, bool changeCase) {
     return out;
 }
 
-TKxStreamCharSet AutoDetectCharacterSetOfBytes(std::string_view head) {
-    if (head.size() < 2) return kxcsAnsi;
-    const auto b0 = static_cast<unsigned char>(head[0]);
-    const auto b1 = static_cast<unsigned char>(head[1]);
-    if (b0 == 0xFF && b1 == 0xFE) return kxcsUtf16BE;
-    if (b0 == 0xFE && b1 == 0xFF) return kxcsUtf16LE;
-    if (head.size() >= 3 && b0 == 0xEF && b1 == 0xBB && static_cast<unsigned char>(head[2]) == 0xBF)
-        return kxcsUtf8;
-    return kxcsAnsi;
-}
-
 TKxStreamCharSet AutoDetectCharacterSet(const std::string& fileName) {
+    // Only the mark is read; the platform's detection is the one the loaders use too.
     std::ifstream in(fileName, std::ios::binary);
     if (!in) return kxcsAnsi;
     char head[3] = {};
     in.read(head, sizeof head);
-    return AutoDetectCharacterSetOfBytes(std::string_view(head, static_cast<std::size_t>(in.gcount())));
+    std::size_t markLength = 0;
+    return DetectByteOrderMark(std::string_view(head, static_cast<std::size_t>(in.gcount())),
+                               markLength);
 }
 
 bool p3_isNoFormatMark(std::u16string_view text, bool enabled, bool begin) {

@@ -16,6 +16,7 @@ namespace zant {
 class TSourceToken;
 class TCustomSqlStatement;
 class TSourceTokenList;
+class TWideStringList;
 
 // Layout text. A line break is CR, LF or CR LF unless a routine says otherwise.
 
@@ -68,7 +69,7 @@ WideString getspaces(int n, TOutputFmt format);
 
 // Comparison and search. No comparison depends on the machine's locale.
 
-/// Case-insensitive order of the keyword and word tables: simple case folding, then code units
+/// Case-insensitive order of the keyword and word tables: simple case folding (as WideFoldCase), then code units
 /// compared with every other ASCII character before digits and digits before letters ("_" before
 /// "0" before "A"); a word comes before its extensions. -1, 0 or 1.
 int MyCompareTextLocaleIndependant(std::u16string_view a, std::u16string_view b);
@@ -102,7 +103,7 @@ TPoint CompareStrIgnoreSpaceAndLinebreak(const WideString& a, const WideString& 
 TPoint CompareTokenListsIgnoreSpaceAndLinebreak(const TSourceTokenList& a,
                                                 const TSourceTokenList& b, WideString& difference);
 
-// Case and replacement (ICU simple case mapping: lengths never change).
+// Case and replacement: the platform's simple case mapping (lengths never change).
 
 WideString kxWideLowerCase(std::u16string_view text);
 WideString kxWideUpperCase(std::u16string_view text);
@@ -123,6 +124,8 @@ uint32_t KxDefaultSystemCodePage();
 /// Empties list, then adds the pieces of text cut at sep; empty pieces only with keepEmpty; a
 /// non-empty rest after the last separator is added.
 void StrToStrings(const WideString& text, const WideString& sep, TKxStringArray& list,
+                  bool keepEmpty);
+void StrToStrings(const WideString& text, const WideString& sep, TWideStringList& list,
                   bool keepEmpty);
 /// Both return 0 and leave the array unchanged.
 int StrToStringArray(const WideString& text, const WideString& sep, TKxStringArray& array,
@@ -179,9 +182,8 @@ const char16_t* GetTKxHighlightingElementName(TKxHighlightingElement element);
 /// The statement's tokens on lines of at most MaxLengthPerLine; "--" comments as slash-star
 /// comments, blanks and line breaks as one blank.
 WideString CompactStrings(TCustomSqlStatement* statement, bool changeCase);
-/// The character set named by the first bytes of a file's contents.
-TKxStreamCharSet AutoDetectCharacterSetOfBytes(std::string_view head);
-/// The character set named by a file's byte-order mark; kxcsAnsi for a missing or short file.
+/// The character set named by a file's byte-order mark (DetectByteOrderMark of the platform
+/// layer, whose loaders use the same detection); kxcsAnsi for a missing or short file.
 /// FF FE answers kxcsUtf16BE and FE FF kxcsUtf16LE: the names are swapped on purpose, and the
 /// writers write kxcsUtf16BE as FF FE first, so detection and writing agree.
 TKxStreamCharSet AutoDetectCharacterSet(const std::string& fileName);

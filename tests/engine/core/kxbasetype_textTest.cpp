@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/kxbasetype_text.h"
+#include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 #include "tokenscript.h"
 
@@ -267,6 +268,12 @@ TEST(KxTextSplit, StrToStrings) {
     EXPECT_EQ(list, (TKxStringArray{u"a", u"b"}));
     StrToStrings(u"", u",", list, true);
     EXPECT_TRUE(list.empty());
+    TWideStringList lines;
+    lines.Add(u"old");
+    StrToStrings(u"a,,b", u",", lines, true);
+    ASSERT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines[1], u"");
+    EXPECT_EQ(lines[2], u"b");
     TKxStringArray untouched{u"x"};
     EXPECT_EQ(StrToStringArray(u"a,b", u",", untouched, true), 0);
     EXPECT_EQ(StrToStringArrayByCR(u"a\rb", untouched, true), 0);
@@ -424,7 +431,6 @@ TEST(KxTextFiles, AutoDetectCharacterSet) {
         const auto file = folder / c.id;
         std::ofstream(file, std::ios::binary) << c.bytes;
         EXPECT_EQ(AutoDetectCharacterSet(file.string()), c.expected);
-        EXPECT_EQ(AutoDetectCharacterSetOfBytes(c.bytes), c.expected);
     }
     EXPECT_EQ(AutoDetectCharacterSet((folder / "missing").string()), kxcsAnsi);
     std::filesystem::remove_all(folder);
