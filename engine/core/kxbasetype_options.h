@@ -16,16 +16,16 @@ class TSourceToken;
 /// TKxTextOptions – the options read by the helpers of this folder, with the options object's
 /// defaults. One record per process, made on first use; tests set fields and restore them.
 struct TKxTextOptions {
-    bool UseTab = false;                           ///< tabs instead of leading blanks (AdjustPos)
-    int32_t TabSize = 2;                           ///< blanks per tab (ConvertSpaceToTab)
-    TEmptyLinesOption EmptyLines = eloRemove;      ///< blank-line policy (TokensToString)
-    TCompactMode CompactMode = cpmNone;            ///< compaction of the output (TokensToString)
-    int32_t EmptyLinesBetweenCmtAndSql = 0;        ///< extra line breaks after a leading comment
-    int32_t MaxLengthPerLine = 0;                  ///< line length of CompactStrings
-    bool addMissingSemicolon = false;              ///< bracketing keeps a ";" outside
-    int32_t CommentDhFontSize = 10;                ///< size of the sfkComment_dh highlighting attribute
-    bool sqlChanged = false;                       ///< set when a helper rewrote SQL text
-    std::vector<WideString> logs;                  ///< change log, one "%s|[%d,%d]" line a rewrite
+    bool UseTab = false;                       ///< tabs instead of leading blanks (AdjustPos)
+    int32_t TabSize = 2;                       ///< blanks per tab (ConvertSpaceToTab)
+    TEmptyLinesOption EmptyLines = eloRemove;  ///< blank-line policy (TokensToString)
+    TCompactMode CompactMode = cpmNone;        ///< compaction of the output (TokensToString)
+    int32_t EmptyLinesBetweenCmtAndSql = 0;    ///< extra line breaks after a leading comment
+    int32_t MaxLengthPerLine = 0;              ///< line length of CompactStrings
+    bool addMissingSemicolon = false;          ///< bracketing keeps a ";" outside
+    int32_t CommentDhFontSize = 10;            ///< size of the sfkComment_dh highlighting attribute
+    bool sqlChanged = false;                   ///< set when a helper rewrote SQL text
+    std::vector<WideString> logs;              ///< change log, one "%s|[%d,%d]" line a rewrite
     /// The letter-case rule applied to a token in place; nothing happens while unset.
     std::function<void(TSourceToken*)> casemodify;
 };

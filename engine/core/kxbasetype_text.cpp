@@ -9,11 +9,11 @@
 #include <fstream>
 
 #include "core/kxbasetype_options.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "platform/encoding.h"
 #include "platform/widecase.h"
 #include "platform/widestringlist.h"
-#include "core/sourcetoken.h"
-#include "core/sourcetokenlist.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -53,7 +53,9 @@ int sortClass(UChar32 c) {
     return 2;
 }
 
-WideChar asciiUpper(WideChar c) { return c >= u'a' && c <= u'z' ? static_cast<WideChar>(c - 32) : c; }
+WideChar asciiUpper(WideChar c) {
+    return c >= u'a' && c <= u'z' ? static_cast<WideChar>(c - 32) : c;
+}
 
 WideString removeBlanksAndBreaks(std::u16string_view text) {
     WideString out;
@@ -124,8 +126,10 @@ int LinesAtTheEndofStr(std::u16string_view text) {
     int lines = 0;
     for (auto i = text.size(); i > 0; --i) {
         const WideChar c = text[i - 1];
-        if (c == u'\n') ++lines;
-        else if (c != u'\r' && c != u' ') break;
+        if (c == u'\n')
+            ++lines;
+        else if (c != u'\r' && c != u' ')
+            break;
     }
     return lines;
 }
@@ -427,7 +431,8 @@ WideString KxWideStringReplace(const WideString& text, const WideString& oldText
 
 void KxCharUpperBuffW(WideChar* chars, int count) {
     if (chars == nullptr || count <= 0) return;
-    const WideString upper = kxWideUpperCase(std::u16string_view(chars, static_cast<std::size_t>(count)));
+    const WideString upper =
+        kxWideUpperCase(std::u16string_view(chars, static_cast<std::size_t>(count)));
     std::copy(upper.begin(), upper.end(), chars);
 }
 
@@ -443,7 +448,8 @@ void StrToStrings(const WideString& text, const WideString& sep, TKxStringArray&
         return;
     }
     std::size_t start = 0;
-    for (std::size_t hit; (hit = text.find(sep, start)) != WideString::npos; start = hit + sep.size()) {
+    for (std::size_t hit; (hit = text.find(sep, start)) != WideString::npos;
+         start = hit + sep.size()) {
         if (hit > start || keepEmpty) list.push_back(text.substr(start, hit - start));
     }
     if (start < text.size()) list.push_back(text.substr(start));
@@ -475,8 +481,8 @@ std::u16string_view trimView(std::u16string_view s) {
 
 WideString removequotefromstring(std::u16string_view text) {
     std::u16string_view s = trimView(text);
-    while (s.size() > 1 && ((s.front() == u'"' && s.back() == u'"') ||
-                            (s.front() == u'[' && s.back() == u']')))
+    while (s.size() > 1 &&
+           ((s.front() == u'"' && s.back() == u'"') || (s.front() == u'[' && s.back() == u']')))
         s = trimView(s.substr(1, s.size() - 2));
     return WideString(s);
 }
@@ -491,15 +497,17 @@ WideString MyTrimQuotedChar(std::u16string_view text, WideChar quote) {
 }
 
 void doEncloseIdentifierWithBrackets(TSourceToken* token) {
-    if (token == nullptr || (!token->AsText.empty() && token->AsText.front() == u'[')) return;
+    if (token == nullptr || token->AsText.empty() || token->AsText.front() == u'[') return;
     auto& opt = KxTextOptions();
     WideString text = token->AsText;
     WideString after;
-    if (opt.addMissingSemicolon && !text.empty() && text.back() == u';') {
+    if (opt.addMissingSemicolon && text.back() == u';') {
         text.pop_back();
         after = u";";
     }
-    token->AsText = u"[" + text + u"]" + after;
+    // A "]" inside the name is doubled, or the bracketed name would end early:
+    //   a]b   becomes   [a]]b]   (not [a]b], which reads as [a] followed by b])
+    token->AsText = u"[" + KxWideStringReplace(text, u"]", u"]]", {rfReplaceAll}) + u"]" + after;
     opt.sqlChanged = true;
     char line[80];
     std::snprintf(line, sizeof line, "%s|[%d,%d]", "encloseIdentifierWithBrackets", token->LineNo,
@@ -598,9 +606,12 @@ char32_t nextChar(const std::string& s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     std::size_t extra = 0;
     char32_t c = b0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) extra = 1, c = b0 & 0x1F;
-    else if (b0 >= 0xE0 && b0 <= 0xEF) extra = 2, c = b0 & 0x0F;
-    else if (b0 >= 0xF0 && b0 <= 0xF4) extra = 3, c = b0 & 0x07;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        extra = 1, c = b0 & 0x1F;
+    else if (b0 >= 0xE0 && b0 <= 0xEF)
+        extra = 2, c = b0 & 0x0F;
+    else if (b0 >= 0xF0 && b0 <= 0xF4)
+        extra = 3, c = b0 & 0x07;
     if (extra == 0 || i + extra >= s.size()) {
         ++i;
         return b0;
@@ -673,25 +684,58 @@ uint32_t myColorToRGB(int64_t colour) {
 // ---- names ----
 
 const char16_t* GetOutputName(TOutputFmt format) {
-    static constexpr const char16_t* kNames[] = {
-        u"csharp", u"csharp string builder", u"vb", u"vb string builder", u"java",
-        u"java string buffer", u"vc", u"pascal", u"php", u"proc", u"procobol", u"html", u"html2",
-        u"html kp", u"html2 kp", u"html kp md", u"html2 kp md", u"txt md", u"xml", u"dbobject",
-        u"rtf", u"rtf kp", u"rtf kp md"};
+    static constexpr const char16_t* kNames[] = {u"csharp",      u"csharp string builder",
+                                                 u"vb",          u"vb string builder",
+                                                 u"java",        u"java string buffer",
+                                                 u"vc",          u"pascal",
+                                                 u"php",         u"proc",
+                                                 u"procobol",    u"html",
+                                                 u"html2",       u"html kp",
+                                                 u"html2 kp",    u"html kp md",
+                                                 u"html2 kp md", u"txt md",
+                                                 u"xml",         u"dbobject",
+                                                 u"rtf",         u"rtf kp",
+                                                 u"rtf kp md"};
     const int i = static_cast<int>(format) - static_cast<int>(ofCsharp);
     if (i < 0 || i >= static_cast<int>(std::size(kNames))) return u"text";
     return kNames[i];
 }
 
 const char16_t* GetTKxHighlightingElementName(TKxHighlightingElement element) {
-    static constexpr const char16_t* kNames[] = {
-        u"Identifer", u"Number", u"Symbol", u"Function", u"BuiltInFunction", u"Datatype",
-        u"Parameter", u"sqlvar", u"Standardkeyword", u"SQString", u"DQString", u"Comment_dh",
-        u"Comment_ss", u"openbracket", u"closebracket", u"Mssqlsystemvar", u"Oraclerem",
-        u"Oraclesqlplus", u"Oracleexception", u"Oraclepackage", u"Oraclecommand", u"bindvar",
-        u"Vendordbkeyword", u"Oracleplsqlkeyword", u"Oracleplsqlmethod", u"DelimitedIdentifier",
-        u"Comment_sign", u"Mssqlst1", u"Mssqlst2", u"Mssqlst3", u"Sybasesystemobj", u"Sybasest",
-        u"Sybaseglobalvar", u"UserCustomized"};
+    static constexpr const char16_t* kNames[] = {u"Identifer",
+                                                 u"Number",
+                                                 u"Symbol",
+                                                 u"Function",
+                                                 u"BuiltInFunction",
+                                                 u"Datatype",
+                                                 u"Parameter",
+                                                 u"sqlvar",
+                                                 u"Standardkeyword",
+                                                 u"SQString",
+                                                 u"DQString",
+                                                 u"Comment_dh",
+                                                 u"Comment_ss",
+                                                 u"openbracket",
+                                                 u"closebracket",
+                                                 u"Mssqlsystemvar",
+                                                 u"Oraclerem",
+                                                 u"Oraclesqlplus",
+                                                 u"Oracleexception",
+                                                 u"Oraclepackage",
+                                                 u"Oraclecommand",
+                                                 u"bindvar",
+                                                 u"Vendordbkeyword",
+                                                 u"Oracleplsqlkeyword",
+                                                 u"Oracleplsqlmethod",
+                                                 u"DelimitedIdentifier",
+                                                 u"Comment_sign",
+                                                 u"Mssqlst1",
+                                                 u"Mssqlst2",
+                                                 u"Mssqlst3",
+                                                 u"Sybasesystemobj",
+                                                 u"Sybasest",
+                                                 u"Sybaseglobalvar",
+                                                 u"UserCustomized"};
     static_assert(std::size(kNames) == EnumTraits<TKxHighlightingElement>::count);
     const auto i = static_cast<std::size_t>(element);
     return i < std::size(kNames) ? kNames[i] : u"unknown";

@@ -69,9 +69,9 @@ WideString getspaces(int n, TOutputFmt format);
 
 // Comparison and search. No comparison depends on the machine's locale.
 
-/// Case-insensitive order of the keyword and word tables: simple case folding (as WideFoldCase), then code units
-/// compared with every other ASCII character before digits and digits before letters ("_" before
-/// "0" before "A"); a word comes before its extensions. -1, 0 or 1.
+/// Case-insensitive order of the keyword and word tables: simple case folding (as WideFoldCase),
+/// then code units compared with every other ASCII character before digits and digits before
+/// letters ("_" before "0" before "A"); a word comes before its extensions. -1, 0 or 1.
 int MyCompareTextLocaleIndependant(std::u16string_view a, std::u16string_view b);
 /// The engine's general case-insensitive comparison; the same order as above.
 int MyCompareText(std::u16string_view a, std::u16string_view b);
@@ -112,8 +112,8 @@ enum TKxReplaceFlag : uint8_t { rfReplaceAll, rfIgnoreCase };
 /// Replaces the first occurrence of old (every one with rfReplaceAll; ignoring case with
 /// rfIgnoreCase); with wholeWord only occurrences not touching a letter, digit or "_".
 WideString KxWideStringReplace(const WideString& text, const WideString& oldText,
-                               const WideString& newText, std::initializer_list<TKxReplaceFlag> flags,
-                               bool wholeWord = false);
+                               const WideString& newText,
+                               std::initializer_list<TKxReplaceFlag> flags, bool wholeWord = false);
 /// Upper-cases the first count characters in place.
 void KxCharUpperBuffW(WideChar* chars, int count);
 /// The 8-bit code page of the system: UTF-8 (65001).
@@ -138,8 +138,8 @@ int StrToStringArrayByCR(const WideString& text, TKxStringArray& array, bool kee
 WideString removequotefromstring(std::u16string_view text);
 /// Strips characters below 33 and the quote character from both ends.
 WideString MyTrimQuotedChar(std::u16string_view text, WideChar quote);
-/// Encloses the token's text in brackets (a ";" kept outside under addMissingSemicolon) and logs
-/// the rewrite; a text that starts with "[" is left alone.
+/// Encloses the token's text in brackets (a ";" kept outside under addMissingSemicolon, a "]"
+/// inside doubled) and logs the rewrite; an empty text or one that starts with "[" is left alone.
 void doEncloseIdentifierWithBrackets(TSourceToken* token);
 
 /// value div 1000 for a value above 10,000, else the value.

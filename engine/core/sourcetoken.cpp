@@ -9,9 +9,7 @@ namespace zant {
 
 namespace {
 
-bool isMultiLineType(TTokenType t) {
-    return t == ttSQString || t == ttDQString || t == ttDBString;
-}
+bool isMultiLineType(TTokenType t) { return t == ttSQString || t == ttDQString || t == ttDBString; }
 
 /// CDATA section; a "]]>" inside is split over two sections so the text survives.
 WideString cdata(const WideString& text) {
@@ -32,17 +30,26 @@ WideString escapeXml(const WideString& text, bool apostrophe) {
     out.reserve(text.size());
     for (WideChar c : text) {
         switch (c) {
-            case u'&': out += u"&amp;"; break;
-            case u'<': out += u"&lt;"; break;
-            case u'>': out += u"&gt;"; break;
-            case u'"': out += u"&quot;"; break;
+            case u'&':
+                out += u"&amp;";
+                break;
+            case u'<':
+                out += u"&lt;";
+                break;
+            case u'>':
+                out += u"&gt;";
+                break;
+            case u'"':
+                out += u"&quot;";
+                break;
             case u'\'':
                 if (apostrophe) {
                     out += u"&apos;";
                     break;
                 }
                 [[fallthrough]];
-            default: out += c;
+            default:
+                out += c;
         }
     }
     return out;
@@ -89,7 +96,9 @@ void TSourceToken::Assign(const TSourceToken* source) {
 
 WideString TSourceToken::getHexStr() const { return getWideStringHexStr(AsText); }
 
-bool TSourceToken::IsString(const WideString& text) const { return MyCompareText(AsText, text) == 0; }
+bool TSourceToken::IsString(const WideString& text) const {
+    return MyCompareText(AsText, text) == 0;
+}
 
 bool TSourceToken::IsFirstTokenInStmt() const {
     if (OwnerStmt == nullptr) return false;
@@ -123,7 +132,8 @@ WideString TSourceToken::GetAsXmlText() const {
 WideString TSourceToken::PrepareAsTextForXml() const {
     switch (TokenCode) {
         case kTokenCodeSlashStarComment:
-        case kTokenCodeDoubleHyphenComment: return cdata(AsText);
+        case kTokenCodeDoubleHyphenComment:
+            return cdata(AsText);
         case kTokenCodeStringLiteral:
             if (AsText.find(u'<') != WideString::npos) return cdata(AsText);
             return escapeXml(AsText, true);
@@ -188,7 +198,8 @@ TSourceToken* TSourceToken::NextSolidToken(int n, bool includeComments) const {
 }
 
 TSourceToken* TSourceToken::searchToken(int code, int n, bool skipComments) const {
-    return Container == nullptr ? nullptr : Container->searchToken(code, u"", this, n, skipComments);
+    return Container == nullptr ? nullptr
+                                : Container->searchToken(code, u"", this, n, skipComments);
 }
 
 TSourceToken* TSourceToken::sameLineCommentAfter() const {

@@ -22,10 +22,10 @@ inline constexpr int32_t kTokenCodeSlashStarComment = 257;
 inline constexpr int32_t kTokenCodeDoubleHyphenComment = 258;
 inline constexpr int32_t kTokenCodeStringLiteral = 262;
 inline constexpr int32_t kTokenCodeIdentifier = 264;
-inline constexpr int32_t kTokenCodeOperator2 = 265;  ///< operator of more than one character
-inline constexpr int32_t kTokenCodeOperator3 = 266;  ///< operator of more than one character
-inline constexpr int32_t kTokenCodeShiftLeft = 270;  ///< "<<"
-inline constexpr int32_t kTokenCodeShiftRight = 271; ///< ">>"
+inline constexpr int32_t kTokenCodeOperator2 = 265;   ///< operator of more than one character
+inline constexpr int32_t kTokenCodeOperator3 = 266;   ///< operator of more than one character
+inline constexpr int32_t kTokenCodeShiftLeft = 270;   ///< "<<"
+inline constexpr int32_t kTokenCodeShiftRight = 271;  ///< ">>"
 inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
 
 /// TSourceToken – one token. Owned by the owning list it was created for (create it without a
@@ -75,14 +75,14 @@ public:
     TSourceToken* ParentObjectToken = nullptr;  ///< column→table, table→schema, ...
     TSourceToken* ChildObjectToken = nullptr;   ///< table→a column that refers to it
     TSourceToken* AliasOfToken = nullptr;       ///< table↔alias
-    TSelectSqlStatement* TableStmt = nullptr;   ///< subquery a derived table or its alias stands for
+    TSelectSqlStatement* TableStmt = nullptr;  ///< subquery a derived table or its alias stands for
     /// Tokens referring to this one; made on first use by GetRelatedTokens; not owning its tokens.
     std::unique_ptr<TSourceTokenList> RelatedTokens;
-    bool UniqueLink = true;              ///< false when a column matched more than one table
+    bool UniqueLink = true;                 ///< false when a column matched more than one table
     TKxOwnerLocation Location = elUnknown;  ///< clause where the token names a database object
-    int32_t LinkMark = 0;                ///< 1 on table tokens a DELETE or UPDATE already linked
-    TKx_Attr* AttrNode = nullptr;        ///< qualified-name node the token is part of
-    TKx_Node* OwnerNode = nullptr;       ///< innermost node whose layout first moved the token
+    int32_t LinkMark = 0;                   ///< 1 on table tokens a DELETE or UPDATE already linked
+    TKx_Attr* AttrNode = nullptr;           ///< qualified-name node the token is part of
+    TKx_Node* OwnerNode = nullptr;          ///< innermost node whose layout first moved the token
 
     // Layout attributes; written through the setters below.
     int32_t pp_linebreakbefore = 0;  ///< line breaks before; > 0 means pp_spacebefore is the indent

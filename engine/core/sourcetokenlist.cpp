@@ -24,9 +24,12 @@ bool isEmptyLines(const TSourceToken* t) { return t->GetIsEmptyLines(); }
 /// What an empty-lines token gives in a comment block: nothing, one blank line, or itself.
 WideString emptyLinesText(const TSourceToken* t) {
     switch (KxTextOptions().EmptyLines) {
-        case eloRemove: return {};
-        case eloMergeIntoOne: return WideString(kxCRLF) + WideString(kxCRLF);
-        default: return TrimRightSpace(t->AsText);
+        case eloRemove:
+            return {};
+        case eloMergeIntoOne:
+            return WideString(kxCRLF) + WideString(kxCRLF);
+        default:
+            return TrimRightSpace(t->AsText);
     }
 }
 
@@ -206,7 +209,8 @@ int solidTokenAfter(const TSourceTokenList& list, int pos, int n, const WideStri
 
 }  // namespace
 
-int TSourceTokenList::SolidTokenAfterPos(int pos, int code, int n, const WideString& skipText) const {
+int TSourceTokenList::SolidTokenAfterPos(int pos, int code, int n,
+                                         const WideString& skipText) const {
     return solidTokenAfter(*this, pos, n, skipText,
                            [code](const TSourceToken* t) { return t->TokenCode == code; });
 }
@@ -289,8 +293,10 @@ int TSourceTokenList::IsCmtBefore(int pos) const {
     int farthest = -1;
     for (int i = pos - 1; i >= 0; --i) {
         const TSourceToken* t = at(i);
-        if (isComment(t)) farthest = i;
-        else if (!isBlank(t)) break;
+        if (isComment(t))
+            farthest = i;
+        else if (!isBlank(t))
+            break;
     }
     return farthest;
 }
@@ -462,8 +468,10 @@ std::string TSourceTokenList::GetAcceptableCommentBeforeThisToken(const TSourceT
             // Never more breaks than the token holds: merging keeps at most one blank line.
             const int held = std::max(1, LinesInStr(t->AsText));
             int breaks = held;
-            if (KxTextOptions().EmptyLines == eloRemove) breaks = 1;
-            else if (KxTextOptions().EmptyLines == eloMergeIntoOne) breaks = std::min(held, 2);
+            if (KxTextOptions().EmptyLines == eloRemove)
+                breaks = 1;
+            else if (KxTextOptions().EmptyLines == eloMergeIntoOne)
+                breaks = std::min(held, 2);
             for (int k = 0; k < breaks; ++k) text += kxCRLF;
             text += blanks;
         } else if (isComment(t)) {
@@ -549,9 +557,12 @@ int TSourceTokenList::TokensToString(int from, int to, TPPGetTokenOptionSet opti
             if (options.contains(pgtNoSpace)) continue;
             body += options.contains(pgtPPSpace) ? WideString(u" ") : t->AsText;
         } else if (isEmptyLines(t)) {
-            if (opt.EmptyLines == eloRemove) body += crlf;
-            else if (opt.EmptyLines == eloMergeIntoOne) body += crlf + crlf;
-            else body += t->AsText;
+            if (opt.EmptyLines == eloRemove)
+                body += crlf;
+            else if (opt.EmptyLines == eloMergeIntoOne)
+                body += crlf + crlf;
+            else
+                body += t->AsText;
         } else if (isComment(t)) {
             if (!options.contains(pgtNoCmt)) body += t->AsText;
         } else {
@@ -576,8 +587,7 @@ int TSourceTokenList::TokensToString(int from, int to, TPPGetTokenOptionSet opti
                 break;
             }
             if (isEmptyLines(t)) {
-                if (next != nullptr && isComment(next) && opt.EmptyLines == eloRemove)
-                    tail += crlf;
+                if (next != nullptr && isComment(next) && opt.EmptyLines == eloRemove) tail += crlf;
             } else {
                 tail += TrimRightSpace(t->AsText);
             }
@@ -604,8 +614,8 @@ int TSourceTokenList::TokensToString(const TSourceToken* token1, const TSourceTo
     return TokensToString(token1->PosInList, token2->PosInList, options, text);
 }
 
-int TSourceTokenList::TokensToString(const TSourceToken* token, int n,
-                                     TPPGetTokenOptionSet options, WideString& text) {
+int TSourceTokenList::TokensToString(const TSourceToken* token, int n, TPPGetTokenOptionSet options,
+                                     WideString& text) {
     if (token == nullptr || token->PosInList < 0 || n == 0) return 0;
     const int pos = token->PosInList;
     if (n == 1 || n == -1) return TokensToString(pos, pos, options, text);

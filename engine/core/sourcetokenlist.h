@@ -47,26 +47,36 @@ public:
     int32_t Curpos = -1;
 
     // List upkeep.
+    /// Number of tokens; 0 without storage.
     int Count() const { return Items_ ? static_cast<int>(Items_->size()) : 0; }
     /// The token at i; nullptr without storage. A bad index is the caller's error.
     TSourceToken* GetItem(int i) const;
+    /// Replaces the token at i without freeing the old one; nothing without storage.
     void SetItem(int i, TSourceToken* token);
+    /// Appends (making the storage); the new index.
     int Add(TSourceToken* token);
+    /// Inserts before index i (making the storage). Later tokens' PosInList are not updated.
     void Insert(int i, TSourceToken* token);
+    /// Removes the token at i, freeing it when owning; nothing for an index out of range.
     void Delete(int i);
     void Remove(int i) { Delete(i); }
     /// Removes the token at i without freeing it.
     TSourceToken* Extract(int i);
+    /// Removes every token (last first), freeing them when owning; the storage stays.
     void Clear();
+    /// The token's index; -1 when absent. A linear search: prefer the token's PosInList.
     int IndexOf(const TSourceToken* token) const;
 
     // Cursor.
+    /// The cursor operations do nothing without storage; a negative Curpos is never read.
     void SetCurpos(int i) { Curpos = i; }
+    /// Curpos beyond the last index; false without storage.
     bool Eof() const;
     TSourceToken* CurrentToken() const;
     void Next();
     void ungettoken();
     void Reset();
+    /// The first token, leaving Curpos at 1.
     TSourceToken* First();
     std::unique_ptr<TKxSourceTokenEnumerator> GetEnumerator() const;
 
@@ -83,19 +93,26 @@ public:
     /// whose text is exactly skipText passed over), the index of the first with `code`; else 0.
     int SolidTokenAfterPos(int pos, int code, int n, const WideString& skipText) const;
     /// The same, matching the text ignoring case instead of a code.
-    int SolidTokenAfterPos(int pos, const WideString& text, int n, const WideString& skipText) const;
+    int SolidTokenAfterPos(int pos, const WideString& text, int n,
+                           const WideString& skipText) const;
     /// The first of the next n (n > 0) or previous -n (n < 0) candidates matching code (code > 0)
     /// or text ignoring case (code <= 0); n = 0 tests `start` itself.
     TSourceToken* searchToken(int code, const WideString& text, const TSourceToken* start, int n,
                               bool skipComments) const;
+    /// Whether only blanks and slash-star comments stand between the cursor's token and the
+    /// line break before it (true at index 0).
     bool tokenAtStartOfLine() const;
 
     // Line breaks, blanks and SQL*Plus commands.
+    /// Distance from pos to a ttReturn token reached over white space (and comments when
+    /// skipComments); 0 when another token or the end comes first.
     int ReturnAfterToken(int pos, bool skipComments) const;
     bool ReturnAfterCurToken(bool skipComments) const {
         return ReturnAfterToken(Curpos, skipComments) > 0;
     }
+    /// Whether only white space stands between the cursor's token and a line break before it.
     bool ReturnBeforeCurToken() const;
+    /// Index of a SQL*Plus command word (code 273) reached over blanks and comments; else 0.
     int SqlplusAfterToken(int pos) const;
     bool SqlplusAfterCurToken() const { return SqlplusAfterToken(Curpos) > 0; }
     /// Index of the farthest comment of the run of blanks and comments before pos; -1 when none.
@@ -114,8 +131,10 @@ public:
     /// trailing blanks only when a comment was found.
     int GetCmtAfter(int pos, WideString& text, TTokenTypeSet passTypes) const;
     int GetCmtAfter(const TSourceToken* token, WideString& text, TTokenTypeSet passTypes) const;
+    /// Line breaks in the run of blank tokens directly after / before pos.
     int LinebreakAfterThisToken(int pos) const;
     int LinebreakBeforeThisToken(int pos) const;
+    /// Total length of the white-space tokens directly before pos.
     int SpaceBeforeThisToken(int pos) const;
 
     // Comments attached to a token.

@@ -55,10 +55,8 @@ TEST(KxTextLines, LengthsAndCounts) {
         std::u16string text;
         int pp, first, firstCrlf, linesAtEnd, spacesAtEnd, lines;
     } cases[] = {
-        {u"ab\r\ncde", 3, 2, 2, 0, 0, 1},
-        {u"abc", 3, 3, 3, 0, 0, 0},
-        {u"ab\ncd\r", 0, 2, 6, 0, 0, 1},
-        {u"x \r\n \n  ", 2, 2, 2, 2, 2, 2},
+        {u"ab\r\ncde", 3, 2, 2, 0, 0, 1}, {u"abc", 3, 3, 3, 0, 0, 0},
+        {u"ab\ncd\r", 0, 2, 6, 0, 0, 1},  {u"x \r\n \n  ", 2, 2, 2, 2, 2, 2},
         {u"", 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -101,7 +99,8 @@ TEST_F(KxText, ConvertSpaceToTab) {
         {"tab-4.blank-line", u"a\r\n\r\n  b", u"a\r\n\r\n\tb"},
         {"tab-5.no-indent", u"abc", u"abc"},
     };
-    for (const auto& c : cases) EXPECT_EQ(show(ConvertSpaceToTab(c.input)), show(c.expected)) << c.id;
+    for (const auto& c : cases)
+        EXPECT_EQ(show(ConvertSpaceToTab(c.input)), show(c.expected)) << c.id;
     options().TabSize = 0;  // no blank becomes a tab
     EXPECT_EQ(show(ConvertSpaceToTab(u"   x")), show(u"   x"));
 }
@@ -127,8 +126,9 @@ TEST(KxTextLines, AdvanceTextPos) {
         std::u16string text;
         int column, line;
     } cases[] = {
-        {u"", 5, 2}, {u"\n", 1, 3}, {u"\r", 1, 3}, {u"\r\n", 1, 3}, {u"ab", 7, 2},
-        {u"abc\r\nd\r\nef", 3, 4}, {u"abcd", 9, 2}, {u"a\nbc", 9, 2},
+        {u"", 5, 2},     {u"\n", 1, 3},    {u"\r", 1, 3},
+        {u"\r\n", 1, 3}, {u"ab", 7, 2},    {u"abc\r\nd\r\nef", 3, 4},
+        {u"abcd", 9, 2}, {u"a\nbc", 9, 2},
     };
     for (const auto& c : cases) {
         int column = 5;
@@ -162,9 +162,23 @@ TEST(KxTextCompare, KeywordOrder) {
     // Strictly ascending under the keyword comparison: "_" before digits before letters, and a
     // word before its extensions.
     const std::u16string_view ordered[] = {
-        u"", u"_", u"0", u"9", u"A", u"IDENTITY", u"IDENTITY_INSERT", u"IDENTITYCOL",
-        u"PACK_RECEIVED", u"PACK_SENT", u"PACKET_ERRORS", u"READ_ONLY", u"READONLY",
-        u"VARCHAR", u"VARCHAR2", u"\u00e9t\u00e9", u"\u00c9T\u00c9Z",
+        u"",
+        u"_",
+        u"0",
+        u"9",
+        u"A",
+        u"IDENTITY",
+        u"IDENTITY_INSERT",
+        u"IDENTITYCOL",
+        u"PACK_RECEIVED",
+        u"PACK_SENT",
+        u"PACKET_ERRORS",
+        u"READ_ONLY",
+        u"READONLY",
+        u"VARCHAR",
+        u"VARCHAR2",
+        u"\u00e9t\u00e9",
+        u"\u00c9T\u00c9Z",
     };
     for (std::size_t i = 0; i + 1 < std::size(ordered); ++i) {
         EXPECT_EQ(MyCompareTextLocaleIndependant(ordered[i], ordered[i + 1]), -1)
@@ -236,7 +250,7 @@ TEST(KxTextCompare, ScriptsNeedTheInstalledTokenizer) {
 
 TEST(KxTextCase, SimpleCaseMappingKeepsLengths) {
     EXPECT_EQ(kxWideUpperCase(u"stra\u00dfe \u00e9"), u"STRA\u00dfE \u00c9");  // no SS
-    EXPECT_EQ(kxWideLowerCase(u"\u0130X"), u"ix");  // one code point each, not "i" + dot
+    EXPECT_EQ(kxWideLowerCase(u"\u0130X"), u"ix");             // one code point each, not "i" + dot
     EXPECT_EQ(kxWideUpperCase(u"\U00010428"), u"\U00010400");  // outside the BMP
     WideString buffer = u"abcd";
     KxCharUpperBuffW(buffer.data(), 2);
@@ -307,6 +321,13 @@ TEST_F(KxText, EncloseIdentifierWithBrackets) {
     t.AsText = u"x;";
     doEncloseIdentifierWithBrackets(&t);
     EXPECT_EQ(t.AsText, u"[x;]");
+    t.AsText = u"a]b";  // reads back as one name
+    doEncloseIdentifierWithBrackets(&t);
+    EXPECT_EQ(t.AsText, u"[a]]b]");
+    t.AsText = u"";
+    doEncloseIdentifierWithBrackets(&t);
+    EXPECT_EQ(t.AsText, u"");
+    EXPECT_EQ(options().logs.size(), 3u);
 }
 
 TEST(KxTextCodes, RealTokenCodeAndType) {
@@ -385,8 +406,9 @@ TEST(KxTextNames, OutputAndHighlightingNames) {
     EXPECT_EQ(std::u16string(GetTKxHighlightingElementName(sfkIdentifer)), u"Identifer");
     EXPECT_EQ(std::u16string(GetTKxHighlightingElementName(sfkComment_dh)), u"Comment_dh");
     EXPECT_EQ(std::u16string(GetTKxHighlightingElementName(sfkUserCustomized)), u"UserCustomized");
-    EXPECT_EQ(std::u16string(GetTKxHighlightingElementName(static_cast<TKxHighlightingElement>(34))),
-              u"unknown");
+    EXPECT_EQ(
+        std::u16string(GetTKxHighlightingElementName(static_cast<TKxHighlightingElement>(34))),
+        u"unknown");
 }
 
 // ---- other ----

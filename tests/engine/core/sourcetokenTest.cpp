@@ -81,8 +81,8 @@ TEST(SourceToken, AssignCopiesClassAndPositionButNotLinksOrLayout) {
 struct LinebreakAfterCase {
     const char* id;
     std::u16string sql;
-    std::u16string onText;      // the token asked
-    int commentBreakBefore;     // pp_linebreakbefore given to every comment first
+    std::u16string onText;   // the token asked
+    int commentBreakBefore;  // pp_linebreakbefore given to every comment first
     int n;
     std::u16string receiverText;  // the token that must end up with n; "" for none
 };
@@ -204,7 +204,8 @@ TEST(SourceToken, XmlContentEscapesEveryTextOnce) {
 TEST(SourceToken, XmlElement) {
     Script s(u"t");
     s[0]->DBObjType = ttObjTable;
-    EXPECT_EQ(s[0]->GetAsXmlText(), u"<sourcetoken toketype=\"\" dbobjtype=\"table\">t</sourcetoken>");
+    EXPECT_EQ(s[0]->GetAsXmlText(),
+              u"<sourcetoken toketype=\"\" dbobjtype=\"table\">t</sourcetoken>");
 }
 
 // ---- line queries ----

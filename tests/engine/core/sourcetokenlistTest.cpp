@@ -133,7 +133,7 @@ TEST(SourceTokenList, SearchToken) {
     EXPECT_EQ(l.searchToken(0, u"A", a, 0, true), a);
     EXPECT_EQ(l.searchToken(0, u"b", a, 0, true), nullptr);
     EXPECT_EQ(l.searchToken(264, u"", s.find(u"d"), 1, true), nullptr);  // last token
-    EXPECT_EQ(l.searchToken(264, u"", s[0], -1, true), nullptr);          // first token
+    EXPECT_EQ(l.searchToken(264, u"", s[0], -1, true), nullptr);         // first token
     EXPECT_EQ(s.find(u"b")->searchToken(u',', 1, true), s.find(u","));
 }
 
@@ -152,7 +152,7 @@ TEST(SourceTokenList, LineStartAndBreaksAroundTheCursor) {
     Script s(u"a /* c */\r\n  /* d */ b -- e\r\nSELECT");
     TSourceTokenList& l = s.list;
     l.SetCurpos(s.pos(u"b"));
-    EXPECT_TRUE(l.tokenAtStartOfLine());  // blanks and slash-star comments passed over
+    EXPECT_TRUE(l.tokenAtStartOfLine());     // blanks and slash-star comments passed over
     EXPECT_FALSE(l.ReturnBeforeCurToken());  // a comment stands before it
     EXPECT_FALSE(l.ReturnAfterCurToken(false));
     EXPECT_TRUE(l.ReturnAfterCurToken(true));
@@ -245,7 +245,9 @@ TEST(SourceTokenList, LineBreaksAndBlanksAroundAToken) {
 }
 
 TEST(SourceTokenList, CommentsAttachedToAToken) {
-    Script s(u"select 1; -- one\r\n/* two */\r\n\r\n-- three\r\nselect 2 /* four */ -- five\r\n-- six\r\n");
+    Script s(
+        u"select 1; -- one\r\n/* two */\r\n\r\n-- three\r\nselect 2 /* four */ -- five\r\n-- "
+        u"six\r\n");
     const TSourceTokenList& l = s.list;
     TSourceToken* second = s.find(u"select", 1);
     EXPECT_EQ(l.AcceptableCommentBeforeThisToken(second), s.pos(u"/* two */"));
@@ -265,8 +267,7 @@ TEST_F(SourceTokenListText, AcceptableCommentBeforeAsText) {
     options().EmptyLines = eloMergeIntoOne;
     EXPECT_EQ(s.list.GetAcceptableCommentBeforeThisToken(select, 0, 0), "-- a\r\n\r\n/* b */");
     options().EmptyLines = eloPreserve;
-    EXPECT_EQ(s.list.GetAcceptableCommentBeforeThisToken(select, 0, 0),
-              "-- a\r\n\r\n\r\n/* b */");
+    EXPECT_EQ(s.list.GetAcceptableCommentBeforeThisToken(select, 0, 0), "-- a\r\n\r\n\r\n/* b */");
     // The blanks before "/* b */" are copied when they do not start a line.
     Script t(u"x   /* b */\r\nselect");
     EXPECT_EQ(t.list.GetAcceptableCommentBeforeThisToken(t.find(u"select"), 1, 0), "   /* b */");
@@ -286,8 +287,8 @@ struct RangeCase {
 const RangeCase kRanges[] = {
     {"range-1.comment-own-line", u"-- note\r\nselect 1", u"select", u"1", eloRemove, cpmNone,
      u"-- note\r\nselect 1"},
-    {"range-1.comment-of-previous-line-stays", u"x 0; -- c\r\nselect 1\r\ny", u"select",
-     u"1", eloRemove, cpmNone, u"select 1"},
+    {"range-1.comment-of-previous-line-stays", u"x 0; -- c\r\nselect 1\r\ny", u"select", u"1",
+     eloRemove, cpmNone, u"select 1"},
     {"range-1.block-over-lines", u"x\r\n/* a */ -- b\r\n  -- c\r\nselect 1\r\ny", u"select", u"1",
      eloRemove, cpmNone, u"/* a */ -- b\r\n  -- c\r\nselect 1"},
     {"range-2.empty-lines-removed", u"-- a\r\n\r\n\r\n-- b\r\nselect 1\r\nx", u"select", u"1",
@@ -298,14 +299,14 @@ const RangeCase kRanges[] = {
      eloPreserve, cpmNone, u"-- a\r\n\r\n\r\n-- b\r\nselect 1"},
     {"range-3.compact-dash-comment", u"-- a\r\nselect 1", u"select", u"1", eloRemove, cpmugly,
      u"/* -- a */\r\nselect 1"},
-    {"range-3.compact-keeps-a-dash-comment-holding-star-slash", u"-- a */ b\r\nselect 1",
-     u"select", u"1", eloRemove, cpmpp, u"-- a */ b\r\nselect 1"},
-    {"range-4.body-empty-lines", u"select\r\n\r\n\r\n1", u"select", u"1", eloMergeIntoOne,
-     cpmNone, u"select\r\n\r\n1"},
+    {"range-3.compact-keeps-a-dash-comment-holding-star-slash", u"-- a */ b\r\nselect 1", u"select",
+     u"1", eloRemove, cpmpp, u"-- a */ b\r\nselect 1"},
+    {"range-4.body-empty-lines", u"select\r\n\r\n\r\n1", u"select", u"1", eloMergeIntoOne, cpmNone,
+     u"select\r\n\r\n1"},
     {"range-5.tail-same-line", u"select 1 -- t\r\nselect 2", u"select", u"1", eloRemove, cpmNone,
      u"select 1 -- t\r\n"},
-    {"range-5.tail-stops-at-next-line", u"select 1\r\n-- t\r\nselect 2", u"select", u"1",
-     eloRemove, cpmNone, u"select 1"},
+    {"range-5.tail-stops-at-next-line", u"select 1\r\n-- t\r\nselect 2", u"select", u"1", eloRemove,
+     cpmNone, u"select 1"},
     {"range-5.tail-end-of-script", u"select 1 /* a */\r\n-- b\r\n", u"select", u"1", eloRemove,
      cpmNone, u"select 1 /* a */\r\n-- b\r\n"},
     {"range-5.tail-dash-last-token", u"select 1 -- b", u"select", u"1", eloRemove, cpmNone,

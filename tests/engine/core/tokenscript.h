@@ -73,9 +73,9 @@ inline void scan(const std::u16string& sql, TSourceTokenList& list) {
             t->TokenType = c == u'.'   ? ttDot
                            : c == u'<' ? ttLessThan
                            : c == u'>' ? ttGreaterThan
-                           : c == u','  ? ttComma
-                           : c == u';'  ? ttSemicolon
-                                        : ttSymbol;
+                           : c == u',' ? ttComma
+                           : c == u';' ? ttSemicolon
+                                       : ttSymbol;
             t->TokenCode = c;
         }
         t->AsText = sql.substr(start, i - start);
@@ -124,10 +124,14 @@ private:
 inline std::string show(const std::u16string& text) {
     std::string out;
     for (char16_t c : text) {
-        if (c == u'\r') out += "<CR>";
-        else if (c == u'\n') out += "<LF>";
-        else if (c == u'\t') out += "<TAB>";
-        else out += ToUtf8(std::u16string(1, c));
+        if (c == u'\r')
+            out += "<CR>";
+        else if (c == u'\n')
+            out += "<LF>";
+        else if (c == u'\t')
+            out += "<TAB>";
+        else
+            out += ToUtf8(std::u16string(1, c));
     }
     return out;
 }
