@@ -188,16 +188,19 @@ WideString ToWinLinebreak(std::u16string_view text) {
 }
 
 WideString ConvertSpaceToTab(std::u16string_view text) {
+    // Each line keeps the break that ended it (a final one included): the text may hold string
+    // literals, whose line ends must come out as they went in.
     const int tabSize = KxTextOptions().TabSize;
-    std::vector<WideString> out;
-    for (std::u16string_view line : splitLines(text)) {
+    WideString out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
         int tabs = 0;
         int blanks = 0;
-        std::size_t i = 0;
-        for (; i < line.size(); ++i) {
-            if (line[i] == u'\t') {
+        for (; i < text.size(); ++i) {
+            if (text[i] == u'\t') {
                 ++tabs;
-            } else if (line[i] == u' ') {
+            } else if (text[i] == u' ') {
                 // A tab size of 0 turns no blanks into tabs.
                 if (++blanks == tabSize) {
                     ++tabs;
@@ -207,12 +210,16 @@ WideString ConvertSpaceToTab(std::u16string_view text) {
                 break;
             }
         }
-        WideString converted(static_cast<std::size_t>(tabs), u'\t');
-        converted.append(static_cast<std::size_t>(blanks), u' ');
-        converted += line.substr(i);
-        out.push_back(std::move(converted));
+        out.append(static_cast<std::size_t>(tabs), u'\t');
+        out.append(static_cast<std::size_t>(blanks), u' ');
+        std::size_t end = i;
+        while (end < text.size() && !isLineBreakChar(text[end])) ++end;
+        if (end < text.size())
+            end += text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1;
+        out.append(text.substr(i, end - i));
+        i = end;
     }
-    return joinLines(out);
+    return out;
 }
 
 WideString removeSpaceAtBeginOfEachLine(std::u16string_view text, int n) {
@@ -678,7 +685,7 @@ uint32_t myColorToRGB(int64_t colour) {
         const uint32_t rgb = index < std::size(kSystem) ? kSystem[index] : 0;
         return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
     }
-    return value & 0xFFFFFFu;
+    return value;  // 0x1FFFFFFF, "no colour", stays as it is
 }
 
 // ---- names ----

@@ -52,7 +52,8 @@ WideString TrimRightSpaceAndLinebreak(std::u16string_view text);
 std::string StrLeft(std::u16string_view text, int n);
 /// Every CR LF, lone CR and lone LF becomes CR LF.
 WideString ToWinLinebreak(std::u16string_view text);
-/// Leading blanks of each line become tabs (TabSize blanks a tab); lines joined with CR LF.
+/// Leading blanks and tabs of each line become tabs (TabSize blanks a tab) and the blanks left
+/// over; every line break stays as it stood.
 WideString ConvertSpaceToTab(std::u16string_view text);
 /// From every line but the first, at most n leading characters with a code up to 32 removed;
 /// lines joined with CR LF, a final line break dropped. One line comes back unchanged.
@@ -169,7 +170,8 @@ void PrecedeCharacters(std::string& text, char c, const SetOfChar& set);
 /// and 160 "\~"); characters above 255 become \uN? (U+2022 "\bullet " with keywords). A byte that
 /// is not part of valid UTF-8 counts as the character of the same code.
 void RTFReplaceHex(std::string& text, bool keywords);
-/// A colour value as RGB; system colours (top bit set) resolve to their usual light-theme values.
+/// A colour value (red in the lowest byte) with system colours (0x80000000 + index) resolved to
+/// their usual light-theme values; any other value comes back unchanged.
 uint32_t myColorToRGB(int64_t colour);
 
 // Names.

@@ -95,7 +95,8 @@ TEST_F(KxText, ConvertSpaceToTab) {
     const TextCase cases[] = {
         {"tab-1.five-blanks", u"     x y", u"\t\t x y"},
         {"tab-2.tab-and-blanks", u"\t  x", u"\t\tx"},
-        {"tab-3.lines", u"  a\n   b\r\n", u"\ta\r\n\t b"},
+        {"tab-3.lines-keep-their-breaks", u"  a\n   b\r\n  c\r", u"\ta\n\t b\r\n\tc\r"},
+        {"tab-3.blank-only-line", u"a\r\n   ", u"a\r\n\t "},
         {"tab-4.blank-line", u"a\r\n\r\n  b", u"a\r\n\r\n\tb"},
         {"tab-5.no-indent", u"abc", u"abc"},
     };
@@ -392,6 +393,8 @@ TEST(KxTextRtf, Colours) {
     EXPECT_EQ(myColorToRGB(0x123456), 0x123456u);
     EXPECT_EQ(myColorToRGB(0x80000005), 0xFFFFFFu);  // window background
     EXPECT_EQ(myColorToRGB(0x80000008), 0x000000u);  // window text
+    EXPECT_EQ(myColorToRGB(0x8000000D), 0xFF9933u);  // selection, red in the lowest byte
+    EXPECT_EQ(myColorToRGB(0x1FFFFFFF), 0x1FFFFFFFu);  // no colour
 }
 
 // ---- names ----
