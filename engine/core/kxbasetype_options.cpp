@@ -3,13 +3,13 @@
 
 namespace zant {
 
-TKxTextOptions& KxTextOptions() {
+TKxTextOptions& textOptions() {
     static TKxTextOptions options;
     return options;
 }
 
-void KxApplyCaseRule(TSourceToken* token) {
-    auto& rule = KxTextOptions().casemodify;
+void applyCaseRule(TSourceToken* token) {
+    auto& rule = textOptions().casemodify;
     if (rule && token != nullptr) rule(token);
 }
 

@@ -31,9 +31,9 @@ struct TKxTextOptions {
 };
 
 /// The one options record of the helpers.
-TKxTextOptions& KxTextOptions();
+TKxTextOptions& textOptions();
 
 /// Applies the letter-case rule to `token` when one is installed.
-void KxApplyCaseRule(TSourceToken* token);
+void applyCaseRule(TSourceToken* token);
 
 }  // namespace zant

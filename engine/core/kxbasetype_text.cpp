@@ -88,7 +88,7 @@ WideString AdjustPos(const WideString& text, int n) {
     }
     out.append(text, start);
     out = TrimRightSpace(out);
-    if (KxTextOptions().UseTab) out = ConvertSpaceToTab(out);
+    if (textOptions().UseTab) out = ConvertSpaceToTab(out);
     return out;
 }
 
@@ -190,7 +190,7 @@ WideString ToWinLinebreak(std::u16string_view text) {
 WideString ConvertSpaceToTab(std::u16string_view text) {
     // Each line keeps the break that ended it (a final one included): the text may hold string
     // literals, whose line ends must come out as they went in.
-    const int tabSize = KxTextOptions().TabSize;
+    const int tabSize = textOptions().TabSize;
     WideString out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -298,7 +298,7 @@ WideString getspaces(int n, TOutputFmt format) {
     if (format == ofrtf) {
         char header[40];
         std::snprintf(header, sizeof header, "\\plain\\f0\\fs%d ",
-                      2 * KxTextOptions().CommentDhFontSize);
+                      2 * textOptions().CommentDhFontSize);
         out = FromUtf8(header) + out;
     }
     return out;
@@ -361,11 +361,11 @@ bool IsSqlStatementTypeInArray2(TSqlStatementType type, std::span<const TSqlStat
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-void SetScriptTokenizer(TKxScriptTokenizer tokenizer) { scriptTokenizer() = std::move(tokenizer); }
+void setScriptTokenizer(TKxScriptTokenizer tokenizer) { scriptTokenizer() = std::move(tokenizer); }
 
 TPoint CompareStrIgnoreSpaceAndLinebreak(const WideString& a, const WideString& b,
                                          WideString& difference) {
-    // FIXME(#3): the parser facade installs the tokenizer with SetScriptTokenizer once it lands;
+    // FIXME(#3): the parser facade installs the tokenizer with setScriptTokenizer once it lands;
     // until then no script tokenizes and the answer is (-1, 0).
     const auto& tokenize = scriptTokenizer();
     if (!tokenize) return {-1, 0};
@@ -373,10 +373,10 @@ TPoint CompareStrIgnoreSpaceAndLinebreak(const WideString& a, const WideString& 
     if (tokenize(a, first) != 0) return {-1, 0};
     TSourceTokenList second(true);
     if (tokenize(b, second) != 0) return {-2, 0};
-    return CompareTokenListsIgnoreSpaceAndLinebreak(first, second, difference);
+    return compareTokenListsIgnoreSpaceAndLinebreak(first, second, difference);
 }
 
-TPoint CompareTokenListsIgnoreSpaceAndLinebreak(const TSourceTokenList& a,
+TPoint compareTokenListsIgnoreSpaceAndLinebreak(const TSourceTokenList& a,
                                                 const TSourceTokenList& b, WideString& difference) {
     auto isSpace = [](const TSourceToken* t) {
         return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
@@ -505,7 +505,7 @@ WideString MyTrimQuotedChar(std::u16string_view text, WideChar quote) {
 
 void doEncloseIdentifierWithBrackets(TSourceToken* token) {
     if (token == nullptr || token->AsText.empty() || token->AsText.front() == u'[') return;
-    auto& opt = KxTextOptions();
+    auto& opt = textOptions();
     WideString text = token->AsText;
     WideString after;
     if (opt.addMissingSemicolon && text.back() == u';') {
@@ -754,11 +754,11 @@ WideString CompactStrings(TCustomSqlStatement* statement, bool changeCase) {
     WideString out;
     if (statement == nullptr || !statement->SourceTokenList) return out;
     const TSourceTokenList& tokens = *statement->SourceTokenList;
-    const int maxLength = KxTextOptions().MaxLengthPerLine;
+    const int maxLength = textOptions().MaxLengthPerLine;
     int lineLength = 0;
     for (int i = 0; i < tokens.Count(); ++i) {
         TSourceToken* t = tokens.GetItem(i);
-        if (changeCase) KxApplyCaseRule(t);
+        if (changeCase) applyCaseRule(t);
         WideString piece;
         int length = 0;
         bool endsLine = false;

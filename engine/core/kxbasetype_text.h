@@ -94,14 +94,14 @@ struct TPoint {
 /// Tokenizes a script of the generic dialect into `list`; the error count (0 when none).
 /// Installed by the parser facade, which core cannot reach by itself.
 using TKxScriptTokenizer = std::function<int(const WideString& sql, TSourceTokenList& list)>;
-void SetScriptTokenizer(TKxScriptTokenizer tokenizer);
+void setScriptTokenizer(TKxScriptTokenizer tokenizer);
 /// The first place where two scripts differ in more than blanks and line breaks: (0, 0) when
 /// they do not, (-1, 0) / (-2, 0) when the first / second does not tokenize; difference gets
 /// both texts of the first differing pair.
 TPoint CompareStrIgnoreSpaceAndLinebreak(const WideString& a, const WideString& b,
                                          WideString& difference);
 /// The comparison over two token lists that are already made.
-TPoint CompareTokenListsIgnoreSpaceAndLinebreak(const TSourceTokenList& a,
+TPoint compareTokenListsIgnoreSpaceAndLinebreak(const TSourceTokenList& a,
                                                 const TSourceTokenList& b, WideString& difference);
 
 // Case and replacement: the platform's simple case mapping (lengths never change).

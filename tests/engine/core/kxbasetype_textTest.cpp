@@ -227,16 +227,16 @@ TEST(KxTextCompare, TokenListsIgnoringBlanksAndBreaks) {
         Script a(c.a);
         Script b(c.b);
         WideString difference;
-        EXPECT_EQ(CompareTokenListsIgnoreSpaceAndLinebreak(a.list, b.list, difference), c.point);
+        EXPECT_EQ(compareTokenListsIgnoreSpaceAndLinebreak(a.list, b.list, difference), c.point);
         EXPECT_EQ(difference, c.difference);
     }
 }
 
 TEST(KxTextCompare, ScriptsNeedTheInstalledTokenizer) {
     WideString difference;
-    SetScriptTokenizer(nullptr);
+    setScriptTokenizer(nullptr);
     EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"a", u"a", difference), (TPoint{-1, 0}));
-    SetScriptTokenizer([](const WideString& sql, TSourceTokenList& list) {
+    setScriptTokenizer([](const WideString& sql, TSourceTokenList& list) {
         if (sql.find(u'!') != WideString::npos) return 1;
         scan(sql, list);
         return 0;
@@ -244,7 +244,7 @@ TEST(KxTextCompare, ScriptsNeedTheInstalledTokenizer) {
     EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"a  b", u"a\r\nb", difference), (TPoint{0, 0}));
     EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"a !", u"a", difference), (TPoint{-1, 0}));
     EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"a", u"a !", difference), (TPoint{-2, 0}));
-    SetScriptTokenizer(nullptr);
+    setScriptTokenizer(nullptr);
 }
 
 // ---- case and replacement ----
@@ -391,9 +391,9 @@ TEST(KxTextRtf, Escaping) {
 
 TEST(KxTextRtf, Colours) {
     EXPECT_EQ(myColorToRGB(0x123456), 0x123456u);
-    EXPECT_EQ(myColorToRGB(0x80000005), 0xFFFFFFu);  // window background
-    EXPECT_EQ(myColorToRGB(0x80000008), 0x000000u);  // window text
-    EXPECT_EQ(myColorToRGB(0x8000000D), 0xFF9933u);  // selection, red in the lowest byte
+    EXPECT_EQ(myColorToRGB(0x80000005), 0xFFFFFFu);    // window background
+    EXPECT_EQ(myColorToRGB(0x80000008), 0x000000u);    // window text
+    EXPECT_EQ(myColorToRGB(0x8000000D), 0xFF9933u);    // selection, red in the lowest byte
     EXPECT_EQ(myColorToRGB(0x1FFFFFFF), 0x1FFFFFFFu);  // no colour
 }
 

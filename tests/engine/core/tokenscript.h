@@ -112,9 +112,9 @@ struct Script {
 /// Saves the helpers' options before each test and restores them after it.
 class TextOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = KxTextOptions(); }
-    void TearDown() override { KxTextOptions() = saved_; }
-    TKxTextOptions& options() { return KxTextOptions(); }
+    void SetUp() override { saved_ = textOptions(); }
+    void TearDown() override { textOptions() = saved_; }
+    TKxTextOptions& options() { return textOptions(); }
 
 private:
     TKxTextOptions saved_;
