@@ -1,0 +1,311 @@
+// Letter case of words: ModifyStrCase, the dictionary word builder, the built-in function
+// checks and the identifier-prefix test. casemodify, which needs the token, is in
+// kxcaserule_token.cpp.
+#include "core/kxcaserule.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/kxerror.h"
+#include "core/kxfmtopt.h"
+#include "platform/files.h"
+#include "platform/widecase.h"
+#include "platform/widestringlist.h"
+
+namespace zant {
+
+namespace {
+
+bool isBlankOrControl(WideChar c) { return c <= u' '; }
+
+/// Where the name inside `text` begins and how long it is, after the quote removal of the text
+/// helpers: trim, then while longer than one character and enclosed in double quotes or in "["
+/// and "]", drop that pair and trim again. Positions rather than a new string, so the characters
+/// around the name are put back exactly as they stood (with "abc " in quotes the blank stays).
+std::pair<size_t, size_t> unquotedRange(std::u16string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    auto trim = [&] {
+        while (begin < end && isBlankOrControl(text[begin])) ++begin;
+        while (end > begin && isBlankOrControl(text[end - 1])) --end;
+    };
+    trim();
+    while (end - begin > 1 && ((text[begin] == u'"' && text[end - 1] == u'"') ||
+                               (text[begin] == u'[' && text[end - 1] == u']'))) {
+        ++begin;
+        --end;
+        trim();
+    }
+    return {begin, end - begin};
+}
+
+/// Lower case, then the first character (code point) upper case.
+WideString initCap(std::u16string_view text) {
+    WideString result = WideLowerCase(text);
+    if (result.empty()) return result;
+    const size_t firstLength =
+        result.size() > 1 && (result[0] & 0xFC00) == 0xD800 && (result[1] & 0xFC00) == 0xDC00 ? 2
+                                                                                            : 1;
+    return WideUpperCase(std::u16string_view(result).substr(0, firstLength)) +
+           result.substr(firstLength);
+}
+
+/// coInitCapEachWord of a lower-cased text.
+WideString initCapEachWord(const WideString& lowered) {
+    TKxFmtOpt& options = *gFmtOpt;
+    const WideString& separator = options.wordSeparator;
+    if (!separator.empty()) {
+        // Every piece is kept, the empty ones and the one after a trailing separator too, so no
+        // separator is lost: "order_" gives "Order_", "a__b" gives "A__B".
+        WideString result;
+        size_t start = 0;
+        while (true) {
+            const size_t found = lowered.find(separator, start);
+            const size_t end = found == WideString::npos ? lowered.size() : found;
+            result += initCap(std::u16string_view(lowered).substr(start, end - start));
+            if (found == WideString::npos) break;
+            result += separator;
+            start = found + separator.size();
+        }
+        return result;
+    }
+    TKxWordBuilder& builder = *options.WordBuilder;
+    builder.ResultList.clear();
+    if (builder.DoSplitWords(lowered) == 0) return lowered;
+    WideString result;
+    for (const WideString& piece : builder.ResultList)
+        result += piece.size() == 1 ? piece : initCap(piece);
+    return result;
+}
+
+bool isLowerAsciiLetter(WideChar c) { return c >= u'a' && c <= u'z'; }
+
+WideChar foldAsciiLetter(WideChar c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
+
+/// The folder of the running program; empty when it cannot be found.
+std::filesystem::path programFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+WideString ModifyStrCase(const WideString& text, TCaseOption caseOption, TTokenType tokenType) {
+    if (text.empty() || caseOption == coNoChange) return text;
+
+    size_t begin = 0;
+    size_t length = text.size();
+    if (tokenType == ttDQString || tokenType == ttDBString) {
+        std::tie(begin, length) = unquotedRange(text);
+    } else if (tokenType == ttSqlVar) {
+        begin = 1;
+        length = text.size() - 1;
+    }
+    const std::u16string_view working = std::u16string_view(text).substr(begin, length);
+
+    WideString result;
+    switch (caseOption) {
+        case coUppercase:
+            result = WideUpperCase(working);
+            break;
+        case coLowercase:
+            result = WideLowerCase(working);
+            break;
+        case coInitCap:
+            result = initCap(working);
+            break;
+        case coInitCapEachWord:
+            result = initCapEachWord(WideLowerCase(working));
+            break;
+        default:  // coNoChange, or an ordinal outside the enumeration
+            return text;
+    }
+    return text.substr(0, begin) + result + text.substr(begin + length);
+}
+
+bool startWithIdentifierPrefix(std::u16string_view identifier) {
+    const WideString& list = gFmtOpt->identifier_prefix_list;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(u',', start);
+        if (comma == WideString::npos) comma = list.size();
+        const std::u16string_view prefix = std::u16string_view(list).substr(start, comma - start);
+        if (!prefix.empty() && prefix.size() <= identifier.size()) {
+            bool matches = true;
+            for (size_t i = 0; i < prefix.size() && matches; ++i)
+                matches = foldAsciiLetter(prefix[i]) == foldAsciiLetter(identifier[i]);
+            if (matches) return true;
+        }
+        start = comma + 1;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Built-in functions.
+
+bool IsMSSQLBuiltInFunction(std::u16string_view name) {
+    // The table is ascending by upper-case text, code unit by code unit.
+    const WideString upper = WideUpperCase(name);
+    const auto less = [](std::u16string_view entry, std::u16string_view key) {
+        return WideUpperCase(entry) < key;
+    };
+    const auto it = std::lower_bound(MssqlBuiltInFunctionTable.begin(),
+                                     MssqlBuiltInFunctionTable.end(),
+                                     std::u16string_view(upper), less);
+    return it != MssqlBuiltInFunctionTable.end() && WideUpperCase(*it) == upper;
+}
+
+bool IsOracleBuiltInFunction(std::u16string_view) { return false; }
+bool IsMySQLBuiltInFunction(std::u16string_view) { return false; }
+
+bool IsVendorBuiltInFunction(std::u16string_view name, TDbVendor vendor) {
+    switch (vendor) {
+        case DbVMssql:
+            return IsMSSQLBuiltInFunction(name);
+        case DbVOracle:
+            return IsOracleBuiltInFunction(name);
+        case DbVMysql:
+            return IsMySQLBuiltInFunction(name);
+        default:
+            return false;
+    }
+}
+
+bool IsMSSQLBuiltInSP(std::u16string_view name) {
+    if (name.size() < 4) return false;
+    const WideString lower = WideLowerCase(name);
+    return lower.starts_with(u"xp_") || lower.starts_with(u"sp_") || lower.starts_with(u"spt_");
+}
+
+bool IsMSSQLSystemVar(std::u16string_view name) {
+    return name.size() > 2 && name.starts_with(u"@@");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dictionary word builder.
+
+std::filesystem::path ResolveDictionaryFile(const WideString& name) {
+    const std::filesystem::path given(ToUtf8(name));
+    if (name.empty() || given.is_absolute()) return given;
+    std::vector<std::filesystem::path> candidates{given};
+    const std::filesystem::path program = programFolder();
+    if (!program.empty()) {
+        candidates.push_back(program / given);
+        candidates.push_back(program / ".." / "share" / "vorlan" / given);
+    }
+#ifdef ZANT_INSTALL_DATA_DIR
+    candidates.push_back(std::filesystem::path(ZANT_INSTALL_DATA_DIR) / given);
+#endif
+#ifdef ZANT_BUILD_DATA_DIR
+    candidates.push_back(std::filesystem::path(ZANT_BUILD_DATA_DIR) / given);
+#endif
+    for (const auto& candidate : candidates)
+        if (FileExists(candidate)) return candidate;
+    return given;
+}
+
+TKxWordBuilder::TKxWordBuilder(TKxComponent* AOwner) : TKxComponent(AOwner) {
+    for (auto& row : StartIndex) row.fill(-1);
+}
+
+void TKxWordBuilder::LoadDictionary() {
+    const std::filesystem::path path = ResolveDictionaryFile(DictionaryFile);
+    if (DictionaryFile.empty() || !FileExists(path)) return;
+    TWideStringList lines;
+    try {
+        lines.LoadFromFile(path);
+    } catch (const std::exception&) {
+        return;  // an unreadable file counts as a missing one
+    }
+    WordList.clear();
+    ResultList.clear();
+    for (auto& row : StartIndex) row.fill(-1);
+    for (int i = 0; i < lines.Count(); ++i) {
+        const WideString& word = lines[i];
+        if (word.empty() || word.starts_with(u"--")) continue;
+        WordList.push_back(word);
+        if (word.size() >= 2 && isLowerAsciiLetter(word[0]) && isLowerAsciiLetter(word[1])) {
+            int& entry = StartIndex[word[0] - u'a'][word[1] - u'a'];
+            if (entry == -1) entry = static_cast<int>(WordList.size()) - 1;
+        }
+    }
+}
+
+void TKxWordBuilder::LoadUserDictionary(const WideString&) {}
+
+bool TKxWordBuilder::GetRange(WideChar c1, WideChar c2, int& first, int& last) const {
+    if (!isLowerAsciiLetter(c1) || !isLowerAsciiLetter(c2)) return false;
+    const int row = c1 - u'a';
+    const int column = c2 - u'a';
+    if (StartIndex[row][column] == -1) return false;
+    first = last = StartIndex[row][column];
+    // The next two-letter start after (c1, c2), in row order, ends the range.
+    for (int i = row * 26 + column + 1; i < 26 * 26; ++i) {
+        const int next = StartIndex[i / 26][i % 26];
+        if (next != -1) {
+            last = next - 1;
+            return true;
+        }
+    }
+    last = static_cast<int>(WordList.size()) - 1;
+    return true;
+}
+
+int TKxWordBuilder::includeStr(std::u16string_view word, std::u16string_view text) {
+    if (word.empty()) return -1;
+    const size_t common = std::min(word.size(), text.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (word[i] != text[i]) return text[i] < word[i] ? 2 : -1;
+    }
+    if (word.size() == text.size()) return 0;
+    return word.size() < text.size() ? 1 : 2;
+}
+
+int TKxWordBuilder::DoSplitWords(std::u16string_view text) {
+    if (WordList.empty()) LoadDictionary();
+    if (WordList.empty()) return 0;
+
+    // One word or one character per step, from the front; a loop rather than a recursion, so a
+    // very long identifier cannot exhaust the stack.
+    int found = 0;
+    while (!text.empty()) {
+        if (text.size() == 1) {
+            ResultList.emplace_back(text);
+            break;
+        }
+        size_t taken = 0;
+        int first = 0;
+        int last = 0;
+        if (GetRange(text[0], text[1], first, last)) {
+            for (int position = first; position <= last; ++position) {
+                if (position < 0 || position >= static_cast<int>(WordList.size()))
+                    throw EKxError("out of range:" + std::to_string(position));
+                const WideString& word = WordList[position];
+                const int order = includeStr(word, text);
+                if (order == 0) {
+                    taken = word.size();
+                    break;
+                }
+                if (order == 1) taken = word.size();  // the longest prefix so far
+                if (order == 2) break;
+            }
+        }
+        if (taken > 0) {
+            ResultList.emplace_back(text.substr(0, taken));
+            ++found;
+        } else {
+            taken = 1;
+            ResultList.emplace_back(text.substr(0, 1));
+        }
+        text.remove_prefix(taken);
+    }
+    return found;
+}
+
+}  // namespace zant

@@ -1,0 +1,54 @@
+// Data and plain setters of one highlighting attribute.
+#include "core/kxhighlighterattributes.h"
+
+namespace zant {
+
+std::string GetTKxHighlightingElementName(TKxHighlightingElement element) {
+    std::string name = EnumName(element);
+    return name.size() > 3 ? name.substr(3) : name;
+}
+
+TKxHighlighterAttributes::TKxHighlighterAttributes(TKxHighlightingElement element)
+    : Name(GetTKxHighlightingElementName(element)), sqltype(element) {
+    SetBackground(clNoColor);
+    SetForeground(clNoColor);
+}
+
+void TKxHighlighterAttributes::Changed() {
+    if (OnChange) OnChange(this);
+}
+
+void TKxHighlighterAttributes::SetBackground(int32_t value) {
+    if (Background == value) return;
+    Background = value;
+    Changed();
+}
+
+void TKxHighlighterAttributes::SetForeground(int32_t value) {
+    if (Foreground == value) return;
+    Foreground = value;
+    Changed();
+}
+
+void TKxHighlighterAttributes::setAttributes(int32_t foreground, bool bold, bool italic,
+                                             bool underline, bool strikeout) {
+    SetForeground(foreground);
+    SetStyleBold(bold);
+    SetStyleItalic(italic);
+    SetStyleUnderline(underline);
+    SetStyleStrikeout(strikeout);
+}
+
+int32_t TKxHighlighterAttributes::GetStyleFromInt() const {
+    return (StyleBold ? kStyleBold : 0) | (StyleItalic ? kStyleItalic : 0) |
+           (StyleUnderline ? kStyleUnderline : 0) | (StyleStrikeout ? kStyleStrikeout : 0);
+}
+
+void TKxHighlighterAttributes::SetStyleFromInt(int32_t style) {
+    SetStyleBold((style & kStyleBold) != 0);
+    SetStyleItalic((style & kStyleItalic) != 0);
+    SetStyleUnderline((style & kStyleUnderline) != 0);
+    SetStyleStrikeout((style & kStyleStrikeout) != 0);
+}
+
+}  // namespace zant
