@@ -1,0 +1,236 @@
+// Letter case of words: ModifyStrCase per option and token type, word separators, the dictionary
+// word builder (with a small dictionary and with the shipped english.dic), the built-in function
+// checks and the identifier-prefix test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/kxcaserule.h"
+#include "core/kxfmtopt.h"
+
+using namespace zant;
+
+namespace {
+
+std::string u8(const WideString& s) { return ToUtf8(s); }
+
+/// Saves gFmtOpt's options and its word builder's dictionary, and restores both.
+class CaseRuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_.assignAllOptions(*gFmtOpt);
+        savedDictionary_ = gFmtOpt->WordBuilder->DictionaryFile;
+    }
+    void TearDown() override {
+        gFmtOpt->assignAllOptions(saved_);
+        useDictionary(savedDictionary_);
+        for (const auto& path : files_) std::filesystem::remove(path);
+    }
+    /// Makes the word builder read `file` on its next split.
+    void useDictionary(const WideString& file) {
+        TKxWordBuilder& builder = *gFmtOpt->WordBuilder;
+        builder.DictionaryFile = file;
+        builder.WordList.clear();
+        builder.ResultList.clear();
+        for (auto& row : builder.StartIndex) row.fill(-1);
+    }
+    WideString writeFile(const std::string& name, const std::string& text) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("zant_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                           "_" + name);
+        std::ofstream(path) << text;
+        files_.push_back(path);
+        return FromUtf8(path.string());
+    }
+
+    TKxFmtOpt saved_;
+    WideString savedDictionary_;
+    std::vector<std::filesystem::path> files_;
+};
+
+TEST_F(CaseRuleTest, ModifyStrCaseByOptionAndTokenType) {
+    struct Case {
+        const char* id;
+        const char* text;
+        TCaseOption option;
+        TTokenType type;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain-1", "Select", coUppercase, ttKeyWord, "SELECT"},
+        {"plain-2", "Select", coLowercase, ttKeyWord, "select"},
+        {"plain-3", "sELECT", coInitCap, ttKeyWord, "Select"},
+        {"plain-4", "sELECT", coNoChange, ttKeyWord, "sELECT"},
+        {"plain-5", "", coUppercase, ttIdentifier, ""},
+        {"plain-6", "größe", coUppercase, ttIdentifier, "GRÖßE"},  // simple mapping: ß stays
+        {"plain-7", "ÉTÉ", coInitCap, ttIdentifier, "Été"},
+        {"quoted-1", "\"my col\"", coUppercase, ttDQString, "\"MY COL\""},
+        {"quoted-2", "\"my col\"", coUppercase, ttIdentifier, "\"MY COL\""},
+        {"quoted-3", "\"my col\"", coInitCap, ttDQString, "\"My col\""},
+        {"quoted-4", "\"my col\"", coInitCap, ttIdentifier, "\"my col\""},  // quote is 1st char
+        {"quoted-5", "[my col]", coUppercase, ttDBString, "[MY COL]"},
+        {"quoted-6", "\"[abc]\"", coInitCap, ttDQString, "\"[Abc]\""},
+        {"quoted-7", "\"abc \"", coUppercase, ttDQString, "\"ABC \""},  // blank inside kept
+        {"quoted-8", "\"\"", coUppercase, ttDQString, "\"\""},
+        {"var-1", "@myVar", coUppercase, ttSqlVar, "@MYVAR"},
+        {"var-2", "@myVar", coInitCap, ttSqlVar, "@Myvar"},
+        {"var-3", "@myVar", coLowercase, ttSqlVar, "@myvar"},
+        {"var-4", "@", coUppercase, ttSqlVar, "@"},
+        {"var-5", "@myVar", coInitCap, ttIdentifier, "@myvar"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(u8(ModifyStrCase(FromUtf8(c.text), c.option, c.type)), c.expected) << c.id;
+    }
+}
+
+TEST_F(CaseRuleTest, InitCapEachWordWithSeparator) {
+    gFmtOpt->SetwordSeparator(u"_");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ORDER_ID", "Order_Id"}, {"a__b", "A__B"},   {"order_", "Order_"},
+        {"_id", "_Id"},           {"plain", "Plain"}, {"___", "___"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(u8(ModifyStrCase(FromUtf8(text), coInitCapEachWord, ttIdentifier)), expected)
+            << text;
+
+    gFmtOpt->SetwordSeparator(u"::");
+    EXPECT_EQ(u8(ModifyStrCase(u"PKG::PROC::X", coInitCapEachWord, ttIdentifier)),
+              "Pkg::Proc::X");
+    EXPECT_EQ(u8(ModifyStrCase(u"\"ORDER::ID\"", coInitCapEachWord, ttDQString)),
+              "\"Order::Id\"");
+}
+
+TEST_F(CaseRuleTest, InitCapEachWordWithDictionary) {
+    gFmtOpt->SetwordSeparator(u"");
+    useDictionary(writeFile("small.dic", "-- two words\n\nid\norder\n"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"orderid", "OrderId"}, {"xorderid", "xOrderId"}, {"qqq", "qqq"},
+        {"ORDERID", "OrderId"}, {"idx", "Idx"},           {"order", "Order"},
+        {"o", "o"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(u8(ModifyStrCase(FromUtf8(text), coInitCapEachWord, ttIdentifier)), expected)
+            << text;
+
+    // Without a dictionary the text comes out lower case.
+    useDictionary(u"/nonexistent/words.dic");
+    EXPECT_EQ(u8(ModifyStrCase(u"OrderId", coInitCapEachWord, ttIdentifier)), "orderid");
+}
+
+TEST_F(CaseRuleTest, ShippedDictionaryIsFoundAndSplits) {
+    gFmtOpt->SetwordSeparator(u"");
+    TKxFmtOpt fresh;  // a new object names english.dic and hands it to its word builder
+    useDictionary(fresh.WordBuilder->DictionaryFile);
+    EXPECT_EQ(u8(ModifyStrCase(u"CUSTOMERID", coInitCapEachWord, ttIdentifier)), "CustomerId");
+    EXPECT_GT(gFmtOpt->WordBuilder->WordList.size(), 10000u);
+    // The comment line at the top of the file is no word.
+    EXPECT_FALSE(gFmtOpt->WordBuilder->WordList.front().starts_with(u"--"));
+}
+
+TEST_F(CaseRuleTest, WordBuilderPieces) {
+    TKxWordBuilder builder;
+    builder.DictionaryFile = writeFile("pieces.dic", "an\nand\nandes\nid\norder\norders\n");
+    builder.LoadDictionary();
+    ASSERT_EQ(builder.WordList.size(), 6u);
+
+    int first = -1;
+    int last = -1;
+    EXPECT_TRUE(builder.GetRange(u'a', u'n', first, last));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 2);  // up to the word before "id"
+    EXPECT_TRUE(builder.GetRange(u'o', u'r', first, last));
+    EXPECT_EQ(first, 4);
+    EXPECT_EQ(last, 5);  // the last word of the list
+    EXPECT_FALSE(builder.GetRange(u'z', u'z', first, last));
+    EXPECT_FALSE(builder.GetRange(u'A', u'n', first, last));
+
+    builder.ResultList.clear();
+    EXPECT_EQ(builder.DoSplitWords(u"andesx"), 1);
+    EXPECT_EQ(builder.ResultList, (std::vector<WideString>{u"andes", u"x"}));
+    builder.ResultList.clear();
+    EXPECT_EQ(builder.DoSplitWords(u"ordersandid"), 3);
+    EXPECT_EQ(builder.ResultList, (std::vector<WideString>{u"orders", u"and", u"id"}));
+    builder.ResultList.clear();
+    EXPECT_EQ(builder.DoSplitWords(u""), 0);
+    EXPECT_TRUE(builder.ResultList.empty());
+
+    // A very long identifier is split without deep recursion.
+    builder.ResultList.clear();
+    WideString longText;
+    for (int i = 0; i < 20000; ++i) longText += u"orderq";
+    EXPECT_EQ(builder.DoSplitWords(longText), 20000);
+    EXPECT_EQ(builder.ResultList.size(), 40000u);
+}
+
+TEST_F(CaseRuleTest, MissingDictionaryKeepsTheWords) {
+    TKxWordBuilder builder;
+    builder.DictionaryFile = writeFile("keep.dic", "id\n");
+    builder.LoadDictionary();
+    builder.DictionaryFile = u"/nonexistent/words.dic";
+    builder.LoadDictionary();
+    EXPECT_EQ(builder.WordList, (std::vector<WideString>{u"id"}));
+}
+
+TEST(WordBuilder, IncludeStr) {
+    struct Case {
+        const char* word;
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"order", "order", 0}, {"order", "orderid", 1}, {"orders", "order", 2},
+        {"p", "order", 2},     {"id", "order", -1},     {"", "order", -1},
+        {"ordex", "orderid", 2}, {"orda", "orderid", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKxWordBuilder::includeStr(FromUtf8(c.word), FromUtf8(c.text)), c.expected)
+            << c.word << " / " << c.text;
+}
+
+TEST(BuiltInFunctions, Checks) {
+    for (const char16_t* name : {u"col_length", u"@@rowcount", u"PATINDEX", u"getdate",
+                                 u"fn_helpcollations", u"FN_VIRTUALFILESTATS", u"YEAR", u"@@CONNECTIONS"})
+        EXPECT_TRUE(IsMSSQLBuiltInFunction(name)) << u8(name);
+    for (const char16_t* name : {u"", u"getdat", u"foo", u"@@", u"yearx"})
+        EXPECT_FALSE(IsMSSQLBuiltInFunction(name)) << u8(name);
+
+    EXPECT_TRUE(IsVendorBuiltInFunction(u"getdate", DbVMssql));
+    EXPECT_FALSE(IsVendorBuiltInFunction(u"getdate", DbVOracle));
+    EXPECT_FALSE(IsVendorBuiltInFunction(u"getdate", DbVSybase));
+
+    for (const char16_t* name : {u"sp_who", u"spt_values", u"XP_cmdshell"})
+        EXPECT_TRUE(IsMSSQLBuiltInSP(name)) << u8(name);
+    for (const char16_t* name : {u"sp_", u"spx_a", u"xp_", u"usp_x"})
+        EXPECT_FALSE(IsMSSQLBuiltInSP(name)) << u8(name);
+
+    EXPECT_TRUE(IsMSSQLSystemVar(u"@@x"));
+    EXPECT_FALSE(IsMSSQLSystemVar(u"@@"));
+    EXPECT_FALSE(IsMSSQLSystemVar(u"@x@"));
+}
+
+TEST_F(CaseRuleTest, IdentifierPrefixes) {
+    struct Case {
+        const char* list;
+        const char* identifier;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"tmp_,x_", "TMP_orders", true},
+        {"tmp_,x_", "x_col", true},
+        {"tmp_, x_", "x_col", false},  // the piece is " x_"
+        {"tmp_, x_", " x_col", true},
+        {"", "tmp_orders", false},
+        {",,tmp_", "tmp_a", true},     // empty pieces are dropped
+        {"tmp_", "tmp", false},
+        {"Ä_", "ä_x", false},          // only A to Z are folded
+    };
+    for (const Case& c : cases) {
+        gFmtOpt->Setidentifier_prefix_list(FromUtf8(c.list));
+        EXPECT_EQ(startWithIdentifierPrefix(FromUtf8(c.identifier)), c.expected)
+            << c.list << " / " << c.identifier;
+    }
+}
+
+}  // namespace
