@@ -3,13 +3,16 @@
 
 namespace zant {
 
-std::string GetTKxHighlightingElementName(TKxHighlightingElement element) {
+namespace {
+/// The element's value name without its "sfk" prefix ("Identifer", "BuiltInFunction").
+std::string elementName(TKxHighlightingElement element) {
     std::string name = EnumName(element);
     return name.size() > 3 ? name.substr(3) : name;
 }
+}  // namespace
 
 TKxHighlighterAttributes::TKxHighlighterAttributes(TKxHighlightingElement element)
-    : Name(GetTKxHighlightingElementName(element)), sqltype(element) {
+    : Name(elementName(element)), sqltype(element) {
     SetBackground(clNoColor);
     SetForeground(clNoColor);
 }

@@ -23,9 +23,6 @@ constexpr int32_t ColorFromRRGGBB(uint32_t rrggbb) {
 /// Style integer bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
 enum : int32_t { kStyleBold = 1, kStyleItalic = 2, kStyleUnderline = 4, kStyleStrikeout = 8 };
 
-/// The element's name: its value name without the "sfk" prefix ("Identifer", "BuiltInFunction").
-std::string GetTKxHighlightingElementName(TKxHighlightingElement element);
-
 /// TKxHighlighterAttributes – how the writers colour the tokens of one highlighting element.
 /// Created by the options object, one per element; font name and size always follow the options'
 /// highlighting font, because only the two font setters of the options object write them.
