@@ -134,10 +134,22 @@ constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const
     using T = typename FieldOf<Field>::Type;
     using Traits = OptionType<T>;
     constexpr bool hasSetter = !std::is_same_v<decltype(Setter), std::nullptr_t>;
-    TKxFmtOptInfo info{name,    family,     Traits::kind, Traits::name, Traits::enumCount,
-                       Traits::enumNames, key, dirty,     clamped,      hasDefault,
-                       isDefault, nullptr,  nullptr,      nullptr,      nullptr,
-                       &copyOf<Field>};
+    TKxFmtOptInfo info{.name = name,
+                       .family = family,
+                       .kind = Traits::kind,
+                       .typeName = Traits::name,
+                       .enumCount = Traits::enumCount,
+                       .enumNames = Traits::enumNames,
+                       .key = key,
+                       .dirty = dirty,
+                       .clamped = clamped,
+                       .hasDefault = hasDefault,
+                       .isDefault = isDefault,
+                       .getInt = nullptr,
+                       .setInt = nullptr,
+                       .getText = nullptr,
+                       .setText = nullptr,
+                       .copy = &copyOf<Field>};
     if constexpr (isText<T>) {
         info.getText = &getTextOf<Field>;
         if constexpr (hasSetter) info.setText = &setTextOf<Field, Setter>;
@@ -149,16 +161,16 @@ constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const
 }
 
 #define ZANT_INFO(family, name, key, dirty, clamped, def)                                     \
-    makeInfo<&TKxFmtOpt::name, &TKxFmtOpt::Set##name>(                                      \
+    makeInfo<&TKxFmtOpt::name, &TKxFmtOpt::Set##name>(                                        \
         #name, TKxFmtOptFamily::family, key, TKxDirtyRule::dirty, clamped, givesDefault(def), \
         [](const TKxFmtOpt& o) { return holdsDefault(o.name, def); })
 
 #define ZANT_FMTOPT(family, name, type, def, key, dirty, clamp, setter) \
     ZANT_INFO(family, name, key, dirty, clamp, def),
-#define ZANT_FMTOPT_DERIVED(family, name, type, def)                                           \
-    makeInfo<&TKxFmtOpt::name, nullptr>(#name, TKxFmtOptFamily::family, NoKey,                 \
-                                        TKxDirtyRule::NoSetter, false, true,                   \
-                                        [](const TKxFmtOpt& o) { return holdsDefault(o.name, def); }),
+#define ZANT_FMTOPT_DERIVED(family, name, type, def)                                \
+    makeInfo<&TKxFmtOpt::name, nullptr>(                                            \
+        #name, TKxFmtOptFamily::family, NoKey, TKxDirtyRule::NoSetter, false, true, \
+        [](const TKxFmtOpt& o) { return holdsDefault(o.name, def); }),
 #define ZANT_FMTOPT_TEMPLATE(prefix, restorer, firstLine, firstChar, lastChar, lastCharOfLast) \
     ZANT_INFO(General, prefix##FirstLineStr, NoKey, Marks, false, firstLine),                  \
         ZANT_INFO(General, prefix##FirstCharOfEachLine, NoKey, Marks, false, firstChar),       \
@@ -327,15 +339,16 @@ void TKxFmtOpt::storeOption(T& field, const T& value, TKxDirtyRule rule, bool cl
     field = value;
 }
 
-#define ZANT_SETTER_Gen(name, type, dirty, clamp)                    \
-    void TKxFmtOpt::Set##name(FmtOptParam<type> value) {             \
-        storeOption<type>(name, value, TKxDirtyRule::dirty, clamp);  \
+#define ZANT_SETTER_Gen(name, type, dirty, clamp)                   \
+    void TKxFmtOpt::Set##name(FmtOptParam<type> value) {            \
+        storeOption<type>(name, value, TKxDirtyRule::dirty, clamp); \
     }
 #define ZANT_SETTER_Own(name, type, dirty, clamp)
 #define ZANT_SETTER_Font(name, type, dirty, clamp)
 #define ZANT_FMTOPT(family, name, type, def, key, dirty, clamp, setter) \
     ZANT_SETTER_##setter(name, type, dirty, clamp)
 #define ZANT_FMTOPT_DERIVED(family, name, type, def)
+// clang-format off
 #define ZANT_FMTOPT_TEMPLATE(prefix, restorer, firstLine, firstChar, lastChar, lastCharOfLast) \
     ZANT_SETTER_Gen(prefix##FirstLineStr, WideString, Marks, false)                            \
     ZANT_SETTER_Gen(prefix##FirstCharOfEachLine, WideString, Marks, false)                     \
@@ -347,6 +360,7 @@ void TKxFmtOpt::storeOption(T& field, const T& value, TKxDirtyRule rule, bool cl
         Set##prefix##LastCharOfEachLine(lastChar);                                             \
         Set##prefix##LastCharOfLastLine(lastCharOfLast);                                       \
     }
+// clang-format on
 #define ZANT_FMTOPT_SHORTCUT(name) ZANT_SETTER_Gen(name, WideString, Marks, false)
 #include "core/kxfmtopt.def"
 #undef ZANT_FMTOPT

@@ -70,10 +70,10 @@ struct TKxFmtOptInfo {
     const char* name;  ///< the option's name; its setter is "Set" + name
     TKxFmtOptFamily family;
     TKxOptionKind kind;
-    const char* typeName;           ///< "bool", "int32_t", "WideString", or the enumeration's name
-    int enumCount;                  ///< number of values of an enumeration; 0 otherwise
-    const char* const* enumNames;   ///< value names of an enumeration; nullptr otherwise
-    const char* key;                ///< key in section "main" of the options file; nullptr if none
+    const char* typeName;          ///< "bool", "int32_t", "WideString", or the enumeration's name
+    int enumCount;                 ///< number of values of an enumeration; 0 otherwise
+    const char* const* enumNames;  ///< value names of an enumeration; nullptr otherwise
+    const char* key;               ///< key in section "main" of the options file; nullptr if none
     TKxDirtyRule dirty;
     bool clamped;     ///< the setter limits the value to 0..30
     bool hasDefault;  ///< the default initialisation gives the option a value
@@ -107,7 +107,7 @@ public:
 
     // The options: one field and one setter per row of kxfmtopt.def (see there for the rules).
 #define ZANT_FMTOPT(family, name, type, def, key, dirty, clamp, setter) \
-    type name{};                                                         \
+    type name{};                                                        \
     void Set##name(FmtOptParam<type> value);
 #define ZANT_FMTOPT_DERIVED(family, name, type, def) type name{};
 #define ZANT_FMTOPT_TEMPLATE(prefix, restorer, firstLine, firstChar, lastChar, lastCharOfLast) \
@@ -119,7 +119,7 @@ public:
     void Set##prefix##FirstCharOfEachLine(const WideString& value);                            \
     void Set##prefix##LastCharOfEachLine(const WideString& value);                             \
     void Set##prefix##LastCharOfLastLine(const WideString& value);                             \
-    /** Restores the family's four built-in texts through their setters. */                   \
+    /** Restores the family's four built-in texts through their setters. */                    \
     void restorer();
 #define ZANT_FMTOPT_SHORTCUT(name) \
     WideString name;               \

@@ -87,14 +87,23 @@ TEST(FmtOptCatalogue, NamesAndKeysAreUnique) {
 }
 
 TEST(FmtOptCatalogue, ClampedOptionsAreTheSeventeen) {
-    const std::set<std::string> expected{
-        "TabSize", "IdentLen", "InputTabSize", "BEStyle_Function_leftBEIndentSize",
-        "BEStyle_Function_rightBEIndentSize", "BEStyle_Function_BodyIndent",
-        "BEStyle_BlockIndentSize", "BEStyle_Block_rightBEIndentSize",
-        "BEStyle_createtable_leftBEIndentSize", "BEStyle_createtable_rightBEIndentSize",
-        "BEStyle_IfElseSingleStmtIndentSize", "Subquery_IndentSelect",
-        "Subquery_IndentRightParentheses", "CTE_QueryIndentSize", "BL_BlanklinesBetweenSeparateSql",
-        "BL_BlanklinesBetweenSqlInBlock", "WS_SpaceBeofeStmtTerminator"};
+    const std::set<std::string> expected{"TabSize",
+                                         "IdentLen",
+                                         "InputTabSize",
+                                         "BEStyle_Function_leftBEIndentSize",
+                                         "BEStyle_Function_rightBEIndentSize",
+                                         "BEStyle_Function_BodyIndent",
+                                         "BEStyle_BlockIndentSize",
+                                         "BEStyle_Block_rightBEIndentSize",
+                                         "BEStyle_createtable_leftBEIndentSize",
+                                         "BEStyle_createtable_rightBEIndentSize",
+                                         "BEStyle_IfElseSingleStmtIndentSize",
+                                         "Subquery_IndentSelect",
+                                         "Subquery_IndentRightParentheses",
+                                         "CTE_QueryIndentSize",
+                                         "BL_BlanklinesBetweenSeparateSql",
+                                         "BL_BlanklinesBetweenSqlInBlock",
+                                         "WS_SpaceBeofeStmtTerminator"};
     std::set<std::string> actual;
     for (const auto& info : FmtOptCatalogue())
         if (info.clamped) actual.insert(info.name);
@@ -283,8 +292,8 @@ TEST(FmtOptSetters, ClampedIntegers) {
 
 TEST(FmtOptSetters, HighlightingFontsizeDerivesTheHtmlSize) {
     TKxFmtOpt o;
-    const std::pair<int, int> steps[] = {{12, 3}, {9, 3}, {8, 1}, {11, 1}, {15, 4}, {14, 3},
-                                         {10, 2}};
+    const std::pair<int, int> steps[] = {{12, 3}, {9, 3},  {8, 1}, {11, 1},
+                                         {15, 4}, {14, 3}, {10, 2}};
     for (const auto& [size, html] : steps) {
         o.SetHighlightingFontsize(size);
         EXPECT_EQ(o.HighlightingHtmlFontsize, html) << size;
@@ -344,7 +353,7 @@ TEST(FmtOptSetters, CaseIdentifierDoesNotPropagate) {
 TEST(FmtOptInit, RestoresDefaultsButKeepsOptionsWithoutOne) {
     TKxFmtOpt o;
     o.SetDelete_Columnlist_Style(asWrapped);  // no default: kept
-    o.SetMaxLengthPerLine(80);                 // no default: kept
+    o.SetMaxLengthPerLine(80);                // no default: kept
     o.SetSelect_Columnlist_Style(asWrapped);
     o.Setcase_identifier(coLowercase);
     o.Setcase_table_name(coUppercase);
@@ -408,8 +417,7 @@ TEST(FmtOptAssign, AssignAllOptionsCopiesEveryOption) {
 
     TKxFmtOpt o;
     o.assignAllOptions(source);
-    for (const auto& info : FmtOptCatalogue())
-        EXPECT_TRUE(sameValue(info, o, source)) << info.name;
+    for (const auto& info : FmtOptCatalogue()) EXPECT_TRUE(sameValue(info, o, source)) << info.name;
     EXPECT_EQ(o.HighlighterAttributes[sfkNumber]->Foreground, 0x123456);
     EXPECT_TRUE(o.HighlighterAttributes[sfkNumber]->StyleUnderline);
     ASSERT_EQ(o.tableOrColumnCaseMappings.size(), 1u);
@@ -489,24 +497,42 @@ TEST(FmtOptHighlighting, DefaultAttributes) {
 TEST(FmtOptTemplates, BuiltInTextsHaveTheirLengths) {
     // The length of every built-in text, as the template families give them.
     const std::pair<const char*, size_t> cases[] = {
-        {"phpFirstLineStr", 27},        {"phpFirstCharOfEachLine", 15},
-        {"phpLastCharOfEachLine", 3},   {"phpLastCharOfLastLine", 3},
-        {"javaFirstLineStr", 32},       {"javaFirstCharOfEachLine", 3},
-        {"javaLastCharOfEachLine", 2},  {"javaLastCharOfLastLine", 2},
-        {"javasbFirstLineStr", 56},     {"javasbFirstCharOfEachLine", 18},
-        {"javasbLastCharOfEachLine", 4}, {"javasbLastCharOfLastLine", 3},
-        {"vbFirstLineStr", 25},         {"vbFirstCharOfEachLine", 25},
-        {"vbLastCharOfEachLine", 11},   {"vbLastCharOfLastLine", 1},
-        {"vbsbFirstLineStr", 58},       {"vbsbFirstCharOfEachLine", 18},
-        {"vbsbLastCharOfEachLine", 12}, {"vbsbLastCharOfLastLine", 2},
-        {"vcFirstLineStr", 33},         {"vcFirstCharOfEachLine", 19},
-        {"vcLastCharOfEachLine", 4},    {"vcLastCharOfLastLine", 3},
-        {"CSharpFirstLineStr", 33},     {"CSharpFirstCharOfEachLine", 24},
-        {"CSharpLastCharOfEachLine", 8}, {"CSharpLastCharOfLastLine", 2},
-        {"CSharpsbFirstLineStr", 58},   {"CSharpsbFirstCharOfEachLine", 18},
-        {"CSharpsbLastCharOfEachLine", 6}, {"CSharpsbLastCharOfLastLine", 3},
-        {"PascalFirstLineStr", 26},     {"PascalFirstCharOfEachLine", 2},
-        {"PascalLastCharOfEachLine", 2}, {"PascalLastCharOfLastLine", 2},
+        {"phpFirstLineStr", 27},
+        {"phpFirstCharOfEachLine", 15},
+        {"phpLastCharOfEachLine", 3},
+        {"phpLastCharOfLastLine", 3},
+        {"javaFirstLineStr", 32},
+        {"javaFirstCharOfEachLine", 3},
+        {"javaLastCharOfEachLine", 2},
+        {"javaLastCharOfLastLine", 2},
+        {"javasbFirstLineStr", 56},
+        {"javasbFirstCharOfEachLine", 18},
+        {"javasbLastCharOfEachLine", 4},
+        {"javasbLastCharOfLastLine", 3},
+        {"vbFirstLineStr", 25},
+        {"vbFirstCharOfEachLine", 25},
+        {"vbLastCharOfEachLine", 11},
+        {"vbLastCharOfLastLine", 1},
+        {"vbsbFirstLineStr", 58},
+        {"vbsbFirstCharOfEachLine", 18},
+        {"vbsbLastCharOfEachLine", 12},
+        {"vbsbLastCharOfLastLine", 2},
+        {"vcFirstLineStr", 33},
+        {"vcFirstCharOfEachLine", 19},
+        {"vcLastCharOfEachLine", 4},
+        {"vcLastCharOfLastLine", 3},
+        {"CSharpFirstLineStr", 33},
+        {"CSharpFirstCharOfEachLine", 24},
+        {"CSharpLastCharOfEachLine", 8},
+        {"CSharpLastCharOfLastLine", 2},
+        {"CSharpsbFirstLineStr", 58},
+        {"CSharpsbFirstCharOfEachLine", 18},
+        {"CSharpsbLastCharOfEachLine", 6},
+        {"CSharpsbLastCharOfLastLine", 3},
+        {"PascalFirstLineStr", 26},
+        {"PascalFirstCharOfEachLine", 2},
+        {"PascalLastCharOfEachLine", 2},
+        {"PascalLastCharOfLastLine", 2},
     };
     TKxFmtOpt o;
     for (const auto& [name, length] : cases) {
@@ -556,8 +582,8 @@ class FmtOptCaseMapping : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = std::filesystem::temp_directory_path() /
-                ("zant_casemap_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 ".txt");
+                ("zant_casemap_" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
         std::ofstream(path_) << "orders,Orders\nA,b,c\nCustomerID,CustomerId\nnocomma\n";
     }
     void TearDown() override { std::filesystem::remove(path_); }
