@@ -1,6 +1,5 @@
-// Letter case of words: ModifyStrCase, the dictionary word builder, the built-in function
-// checks and the identifier-prefix test. casemodify, which needs the token, is in
-// kxcaserule_token.cpp.
+// Letter case of words: ModifyStrCase, casemodify, the dictionary word builder, the built-in
+// function checks and the identifier-prefix test.
 #include "core/kxcaserule.h"
 
 #include <unistd.h>
@@ -8,8 +7,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/kxbasetype_text.h"
 #include "core/kxerror.h"
 #include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
 #include "platform/files.h"
 #include "platform/widecase.h"
 #include "platform/widestringlist.h"
@@ -47,7 +48,7 @@ WideString initCap(std::u16string_view text) {
     if (result.empty()) return result;
     const size_t firstLength =
         result.size() > 1 && (result[0] & 0xFC00) == 0xD800 && (result[1] & 0xFC00) == 0xDC00 ? 2
-                                                                                            : 1;
+                                                                                              : 1;
     return WideUpperCase(std::u16string_view(result).substr(0, firstLength)) +
            result.substr(firstLength);
 }
@@ -128,6 +129,77 @@ WideString ModifyStrCase(const WideString& text, TCaseOption caseOption, TTokenT
     return text.substr(0, begin) + result + text.substr(begin + length);
 }
 
+namespace {
+
+/// The case option of a named object by its kind; for a table or column listed in the
+/// case-mapping table, `mapped` receives the text written there instead.
+TCaseOption optionByObjectKind(const TSourceToken& token, TCaseOption otherwise, bool& isMapped,
+                               WideString& mapped) {
+    const TKxFmtOpt& options = *gFmtOpt;
+    switch (token.DBObjType) {
+        case ttObjTable:
+            isMapped = options.searchTableOrColumnCaseMapping(token.AsText, mapped);
+            return options.case_table_name;
+        case ttObjField:
+            isMapped = options.searchTableOrColumnCaseMapping(token.AsText, mapped);
+            return options.case_column_name;
+        case ttObjFieldAlias:
+            return options.case_column_alias;
+        case ttObjTableAlias:
+        case ttObjAlias:
+            return options.case_alias_name;
+        default:
+            return otherwise;
+    }
+}
+
+}  // namespace
+
+void casemodify(TSourceToken* token) {
+    if (token == nullptr) return;
+    const TKxFmtOpt& options = *gFmtOpt;
+    const WideString& text = token->AsText;
+    TCaseOption option;
+    bool isMapped = false;
+    WideString mapped;
+    bool mayEnclose = false;
+
+    if (token->TokenType == ttKeyWord) {
+        option = options.case_keywords;
+    } else if (token->DBObjType == ttObjFunction) {
+        if (startWithIdentifierPrefix(text))
+            option = options.case_prefix_identitfer;
+        else if ((token->TokenFlags & 1) != 0)
+            option = coLowercase;
+        else if (token->DBVendor == DbVMssql && IsMSSQLBuiltInFunction(text))
+            option = options.case_builtinfunc;
+        else
+            option = options.case_funcname;
+    } else if (token->DBObjType == ttObjDataType) {
+        option = options.case_datatype;
+    } else if (token->TokenType == ttIdentifier || token->TokenType == ttKeyWord_NotUsed) {
+        if (startWithIdentifierPrefix(text)) {
+            option = options.case_prefix_identitfer;
+        } else {
+            option = optionByObjectKind(*token, options.case_identifier, isMapped, mapped);
+            mayEnclose = !isMapped;
+        }
+    } else if (token->TokenType == ttDQString || token->TokenType == ttDBString) {
+        option = optionByObjectKind(*token, options.case_quoted_identifier, isMapped, mapped);
+    } else if (token->TokenType == ttSqlVar) {
+        option = options.case_variable_name;
+    } else {
+        return;
+    }
+
+    if (isMapped) {
+        token->AsText = mapped;
+        return;
+    }
+    token->AsText = ModifyStrCase(text, option, token->TokenType);
+    if (mayEnclose && options.encloseIdentifierWithBrackets) doEncloseIdentifierWithBrackets(token);
+}
+
 bool startWithIdentifierPrefix(std::u16string_view identifier) {
     const WideString& list = gFmtOpt->identifier_prefix_list;
     size_t start = 0;
@@ -155,9 +227,9 @@ bool IsMSSQLBuiltInFunction(std::u16string_view name) {
     const auto less = [](std::u16string_view entry, std::u16string_view key) {
         return WideUpperCase(entry) < key;
     };
-    const auto it = std::lower_bound(MssqlBuiltInFunctionTable.begin(),
-                                     MssqlBuiltInFunctionTable.end(),
-                                     std::u16string_view(upper), less);
+    const auto it =
+        std::lower_bound(MssqlBuiltInFunctionTable.begin(), MssqlBuiltInFunctionTable.end(),
+                         std::u16string_view(upper), less);
     return it != MssqlBuiltInFunctionTable.end() && WideUpperCase(*it) == upper;
 }
 

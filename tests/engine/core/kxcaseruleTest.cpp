@@ -9,6 +9,7 @@
 
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
 
 using namespace zant;
 
@@ -25,6 +26,8 @@ protected:
     }
     void TearDown() override {
         gFmtOpt->assignAllOptions(saved_);
+        gFmtOpt->SetsqlChanged(false);
+        gFmtOpt->logs->Clear();
         useDictionary(savedDictionary_);
         for (const auto& path : files_) std::filesystem::remove(path);
     }
@@ -37,9 +40,10 @@ protected:
         for (auto& row : builder.StartIndex) row.fill(-1);
     }
     WideString writeFile(const std::string& name, const std::string& text) {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("zant_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                           "_" + name);
+        const auto path =
+            std::filesystem::temp_directory_path() /
+            ("zant_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             name);
         std::ofstream(path) << text;
         files_.push_back(path);
         return FromUtf8(path.string());
@@ -96,19 +100,16 @@ TEST_F(CaseRuleTest, InitCapEachWordWithSeparator) {
             << text;
 
     gFmtOpt->SetwordSeparator(u"::");
-    EXPECT_EQ(u8(ModifyStrCase(u"PKG::PROC::X", coInitCapEachWord, ttIdentifier)),
-              "Pkg::Proc::X");
-    EXPECT_EQ(u8(ModifyStrCase(u"\"ORDER::ID\"", coInitCapEachWord, ttDQString)),
-              "\"Order::Id\"");
+    EXPECT_EQ(u8(ModifyStrCase(u"PKG::PROC::X", coInitCapEachWord, ttIdentifier)), "Pkg::Proc::X");
+    EXPECT_EQ(u8(ModifyStrCase(u"\"ORDER::ID\"", coInitCapEachWord, ttDQString)), "\"Order::Id\"");
 }
 
 TEST_F(CaseRuleTest, InitCapEachWordWithDictionary) {
     gFmtOpt->SetwordSeparator(u"");
     useDictionary(writeFile("small.dic", "-- two words\n\nid\norder\n"));
     const std::pair<const char*, const char*> cases[] = {
-        {"orderid", "OrderId"}, {"xorderid", "xOrderId"}, {"qqq", "qqq"},
-        {"ORDERID", "OrderId"}, {"idx", "Idx"},           {"order", "Order"},
-        {"o", "o"},
+        {"orderid", "OrderId"}, {"xorderid", "xOrderId"}, {"qqq", "qqq"}, {"ORDERID", "OrderId"},
+        {"idx", "Idx"},         {"order", "Order"},       {"o", "o"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(u8(ModifyStrCase(FromUtf8(text), coInitCapEachWord, ttIdentifier)), expected)
@@ -180,8 +181,8 @@ TEST(WordBuilder, IncludeStr) {
         int expected;
     };
     const Case cases[] = {
-        {"order", "order", 0}, {"order", "orderid", 1}, {"orders", "order", 2},
-        {"p", "order", 2},     {"id", "order", -1},     {"", "order", -1},
+        {"order", "order", 0},   {"order", "orderid", 1}, {"orders", "order", 2},
+        {"p", "order", 2},       {"id", "order", -1},     {"", "order", -1},
         {"ordex", "orderid", 2}, {"orda", "orderid", -1},
     };
     for (const Case& c : cases)
@@ -190,8 +191,9 @@ TEST(WordBuilder, IncludeStr) {
 }
 
 TEST(BuiltInFunctions, Checks) {
-    for (const char16_t* name : {u"col_length", u"@@rowcount", u"PATINDEX", u"getdate",
-                                 u"fn_helpcollations", u"FN_VIRTUALFILESTATS", u"YEAR", u"@@CONNECTIONS"})
+    for (const char16_t* name :
+         {u"col_length", u"@@rowcount", u"PATINDEX", u"getdate", u"fn_helpcollations",
+          u"FN_VIRTUALFILESTATS", u"YEAR", u"@@CONNECTIONS"})
         EXPECT_TRUE(IsMSSQLBuiltInFunction(name)) << u8(name);
     for (const char16_t* name : {u"", u"getdat", u"foo", u"@@", u"yearx"})
         EXPECT_FALSE(IsMSSQLBuiltInFunction(name)) << u8(name);
@@ -217,20 +219,120 @@ TEST_F(CaseRuleTest, IdentifierPrefixes) {
         bool expected;
     };
     const Case cases[] = {
-        {"tmp_,x_", "TMP_orders", true},
-        {"tmp_,x_", "x_col", true},
+        {"tmp_,x_", "TMP_orders", true}, {"tmp_,x_", "x_col", true},
         {"tmp_, x_", "x_col", false},  // the piece is " x_"
-        {"tmp_, x_", " x_col", true},
-        {"", "tmp_orders", false},
-        {",,tmp_", "tmp_a", true},     // empty pieces are dropped
-        {"tmp_", "tmp", false},
-        {"Ä_", "ä_x", false},          // only A to Z are folded
+        {"tmp_, x_", " x_col", true},    {"", "tmp_orders", false},
+        {",,tmp_", "tmp_a", true},                              // empty pieces are dropped
+        {"tmp_", "tmp", false},          {"Ä_", "ä_x", false},  // only A to Z are folded
     };
     for (const Case& c : cases) {
         gFmtOpt->Setidentifier_prefix_list(FromUtf8(c.list));
         EXPECT_EQ(startWithIdentifierPrefix(FromUtf8(c.identifier)), c.expected)
             << c.list << " / " << c.identifier;
     }
+}
+
+/// AsText of a token of the given kind after casemodify.
+std::string caseOf(const char* text, TTokenType type, TDBObjType kind, TDbVendor vendor = DbVMssql,
+                   int32_t flags = 0) {
+    TSourceToken token;
+    token.AsText = FromUtf8(text);
+    token.TokenType = type;
+    token.DBObjType = kind;
+    token.DBVendor = vendor;
+    token.TokenFlags = flags;
+    token.LineNo = 4;
+    token.ColumnNo = 9;
+    casemodify(&token);
+    return u8(token.AsText);
+}
+
+TEST_F(CaseRuleTest, CasemodifyPicksTheOptionByKind) {
+    TKxFmtOpt& o = *gFmtOpt;
+    o.Setcase_keywords(coUppercase);
+    o.Setcase_funcname(coLowercase);
+    o.Setcase_builtinfunc(coUppercase);
+    o.Setcase_datatype(coInitCap);
+    o.Setcase_identifier(coLowercase);
+    o.Setcase_table_name(coUppercase);
+    o.Setcase_column_name(coInitCap);
+    o.Setcase_column_alias(coUppercase);
+    o.Setcase_alias_name(coLowercase);
+    o.Setcase_quoted_identifier(coUppercase);
+    o.Setcase_variable_name(coUppercase);
+    o.Setcase_prefix_identitfer(coNoChange);
+    o.Setidentifier_prefix_list(u"tmp_");
+
+    struct Case {
+        const char* id;
+        const char* text;
+        TTokenType type;
+        TDBObjType kind;
+        TDbVendor vendor;
+        int32_t flags;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"keyword", "select", ttKeyWord, ttObjUnknown, DbVMssql, 0, "SELECT"},
+        {"keyword-wins", "count", ttKeyWord, ttObjFunction, DbVMssql, 0, "COUNT"},
+        {"func-builtin-mssql", "getdate", ttIdentifier, ttObjFunction, DbVMssql, 0, "GETDATE"},
+        {"func-builtin-oracle", "GETDATE", ttIdentifier, ttObjFunction, DbVOracle, 0, "getdate"},
+        {"func-user", "MyFunc", ttIdentifier, ttObjFunction, DbVMssql, 0, "myfunc"},
+        {"func-flag-1", "GETDATE", ttIdentifier, ttObjFunction, DbVMssql, 1, "getdate"},
+        {"func-flag-3", "GETDATE", ttIdentifier, ttObjFunction, DbVMssql, 3, "getdate"},
+        {"func-prefix", "TMP_Func", ttIdentifier, ttObjFunction, DbVMssql, 0, "TMP_Func"},
+        {"datatype", "VARCHAR", ttIdentifier, ttObjDataType, DbVMssql, 0, "Varchar"},
+        {"ident", "MyCol", ttIdentifier, ttObjUnknown, DbVMssql, 0, "mycol"},
+        {"ident-notused", "MyCol", ttKeyWord_NotUsed, ttObjUnknown, DbVMssql, 0, "mycol"},
+        {"ident-prefix", "TMP_Orders", ttIdentifier, ttObjTable, DbVMssql, 0, "TMP_Orders"},
+        {"table", "orders", ttIdentifier, ttObjTable, DbVMssql, 0, "ORDERS"},
+        {"field", "ORDER_ID", ttIdentifier, ttObjField, DbVMssql, 0, "Order_id"},
+        {"field-alias", "total", ttIdentifier, ttObjFieldAlias, DbVMssql, 0, "TOTAL"},
+        {"table-alias", "O", ttIdentifier, ttObjTableAlias, DbVMssql, 0, "o"},
+        {"alias", "X", ttIdentifier, ttObjAlias, DbVMssql, 0, "x"},
+        {"quoted", "\"my col\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"MY COL\""},
+        {"quoted-table", "[orders]", ttDBString, ttObjTable, DbVMssql, 0, "[ORDERS]"},
+        {"quoted-field", "[ORDER_ID]", ttDBString, ttObjField, DbVMssql, 0, "[Order_id]"},
+        {"quoted-prefix", "\"tmp_x\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"TMP_X\""},
+        {"sqlvar", "@myVar", ttSqlVar, ttObjUnknown, DbVMssql, 0, "@MYVAR"},
+        {"other", "'abc'", ttSQString, ttObjUnknown, DbVMssql, 0, "'abc'"},
+        {"number", "1e5", ttNumber, ttObjUnknown, DbVMssql, 0, "1e5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(caseOf(c.text, c.type, c.kind, c.vendor, c.flags), c.expected) << c.id;
+}
+
+TEST_F(CaseRuleTest, CasemodifyEnclosesIdentifiersInBrackets) {
+    TKxFmtOpt& o = *gFmtOpt;
+    o.Setcase_identifier(coUppercase);
+    o.Setcase_table_name(coUppercase);
+    o.Setidentifier_prefix_list(u"tmp_");
+    o.SetencloseIdentifierWithBrackets(true);
+    o.SettableOrColumnCaseMappingFile(writeFile("map.txt", "orders,Orders\n"));
+
+    EXPECT_EQ(caseOf("customer", ttIdentifier, ttObjTable), "[CUSTOMER]");
+    EXPECT_EQ(caseOf("name", ttIdentifier, ttObjUnknown), "[NAME]");
+    EXPECT_EQ(caseOf("[name]", ttIdentifier, ttObjUnknown), "[NAME]");  // already bracketed
+    // A name from the mapping file and a prefixed name are not enclosed.
+    EXPECT_EQ(caseOf("ORDERS", ttIdentifier, ttObjTable), "Orders");
+    EXPECT_EQ(caseOf("tmp_x", ttIdentifier, ttObjTable), "tmp_x");
+    // Quoted names and functions never get brackets.
+    EXPECT_EQ(caseOf("\"q\"", ttDQString, ttObjUnknown), "\"q\"");
+    EXPECT_EQ(caseOf("f", ttIdentifier, ttObjFunction), "F");
+}
+
+TEST_F(CaseRuleTest, CasemodifyUsesTheMappingFile) {
+    TKxFmtOpt& o = *gFmtOpt;
+    o.Setcase_table_name(coLowercase);
+    o.Setcase_column_name(coLowercase);
+    o.SettableOrColumnCaseMappingFile(writeFile("map2.txt", "orders,Orders\nOrderId,OrderID\n"));
+    EXPECT_EQ(caseOf("ORDERS", ttIdentifier, ttObjTable), "Orders");
+    EXPECT_EQ(caseOf("orderid", ttIdentifier, ttObjField), "OrderID");
+    EXPECT_EQ(caseOf("orderid", ttIdentifier, ttObjFieldAlias), "orderid");  // aliases not mapped
+    EXPECT_EQ(caseOf("CUSTOMERS", ttIdentifier, ttObjTable), "customers");
+    // The file was set to a missing one: nothing is replaced.
+    o.SettableOrColumnCaseMappingFile(u"/nonexistent/map.txt");
+    EXPECT_EQ(caseOf("ORDERS", ttIdentifier, ttObjTable), "orders");
 }
 
 }  // namespace
