@@ -1,18 +1,12 @@
 // Data and plain setters of one highlighting attribute.
 #include "core/kxhighlighterattributes.h"
 
+#include "core/kxbasetype_text.h"
+
 namespace zant {
 
-namespace {
-/// The element's value name without its "sfk" prefix ("Identifer", "BuiltInFunction").
-std::string elementName(TKxHighlightingElement element) {
-    std::string name = EnumName(element);
-    return name.size() > 3 ? name.substr(3) : name;
-}
-}  // namespace
-
 TKxHighlighterAttributes::TKxHighlighterAttributes(TKxHighlightingElement element)
-    : Name(elementName(element)), sqltype(element) {
+    : Name(ToUtf8(GetTKxHighlightingElementName(element))), sqltype(element) {
     SetBackground(clNoColor);
     SetForeground(clNoColor);
 }
