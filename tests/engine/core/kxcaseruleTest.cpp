@@ -7,9 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/kxbasetype_options.h"
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "tools/fmtoptscope.h"
 
 using namespace zant;
 
@@ -17,19 +19,12 @@ namespace {
 
 std::string u8(const WideString& s) { return ToUtf8(s); }
 
-/// Saves gFmtOpt's options and its word builder's dictionary, and restores both.
+/// Restores gFmtOpt after each test and removes the files a test wrote.
 class CaseRuleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_.assignAllOptions(*gFmtOpt);
-        savedDictionary_ = gFmtOpt->WordBuilder->DictionaryFile;
-    }
     void TearDown() override {
-        gFmtOpt->assignAllOptions(saved_);
-        gFmtOpt->SetsqlChanged(false);
-        gFmtOpt->logs->Clear();
-        useDictionary(savedDictionary_);
         for (const auto& path : files_) std::filesystem::remove(path);
+        textOptions() = savedTextOptions_;
     }
     /// Makes the word builder read `file` on its next split.
     void useDictionary(const WideString& file) {
@@ -49,8 +44,10 @@ protected:
         return FromUtf8(path.string());
     }
 
-    TKxFmtOpt saved_;
-    WideString savedDictionary_;
+    zant::testing::FmtOptScope scope_;
+    // FIXME(#3): the bracketing helper still logs into the text helpers' own options record;
+    // this goes when it logs into gFmtOpt.
+    TKxTextOptions savedTextOptions_ = textOptions();
     std::vector<std::filesystem::path> files_;
 };
 
