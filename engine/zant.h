@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/kxbasetype.h"
-#include "core/kxbasetype_options.h"
 #include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/kxcaserule.h"

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/kxbasetype_options.h"
+#include "core/kxcaserule.h"
+#include "core/kxfmtopt.h"
+#include "core/kxhighlighterattributes.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "platform/encoding.h"
@@ -88,7 +90,7 @@ WideString AdjustPos(const WideString& text, int n) {
     }
     out.append(text, start);
     out = TrimRightSpace(out);
-    if (textOptions().UseTab) out = ConvertSpaceToTab(out);
+    if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
     return out;
 }
 
@@ -190,7 +192,7 @@ WideString ToWinLinebreak(std::u16string_view text) {
 WideString ConvertSpaceToTab(std::u16string_view text) {
     // Each line keeps the break that ended it (a final one included): the text may hold string
     // literals, whose line ends must come out as they went in.
-    const int tabSize = textOptions().TabSize;
+    const int tabSize = gFmtOpt->TabSize;
     WideString out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -298,7 +300,7 @@ WideString getspaces(int n, TOutputFmt format) {
     if (format == ofrtf) {
         char header[40];
         std::snprintf(header, sizeof header, "\\plain\\f0\\fs%d ",
-                      2 * textOptions().CommentDhFontSize);
+                      2 * gFmtOpt->HighlighterAttributes[sfkComment_dh]->Size);
         out = FromUtf8(header) + out;
     }
     return out;
@@ -505,21 +507,16 @@ WideString MyTrimQuotedChar(std::u16string_view text, WideChar quote) {
 
 void doEncloseIdentifierWithBrackets(TSourceToken* token) {
     if (token == nullptr || token->AsText.empty() || token->AsText.front() == u'[') return;
-    auto& opt = textOptions();
     WideString text = token->AsText;
     WideString after;
-    if (opt.addMissingSemicolon && text.back() == u';') {
+    if (gFmtOpt->addMissingSemicolon && text.back() == u';') {
         text.pop_back();
         after = u";";
     }
     // A "]" inside the name is doubled, or the bracketed name would end early:
     //   a]b   becomes   [a]]b]   (not [a]b], which reads as [a] followed by b])
     token->AsText = u"[" + KxWideStringReplace(text, u"]", u"]]", {rfReplaceAll}) + u"]" + after;
-    opt.sqlChanged = true;
-    char line[80];
-    std::snprintf(line, sizeof line, "%s|[%d,%d]", "encloseIdentifierWithBrackets", token->LineNo,
-                  token->ColumnNo);
-    opt.logs.push_back(FromUtf8(line));
+    gFmtOpt->recordRewrite("encloseIdentifierWithBrackets", token->LineNo, token->ColumnNo);
 }
 
 int getRealTokenCode(int value) { return value > 10000 ? value / 1000 : value; }
@@ -754,11 +751,11 @@ WideString CompactStrings(TCustomSqlStatement* statement, bool changeCase) {
     WideString out;
     if (statement == nullptr || !statement->SourceTokenList) return out;
     const TSourceTokenList& tokens = *statement->SourceTokenList;
-    const int maxLength = textOptions().MaxLengthPerLine;
+    const int maxLength = gFmtOpt->MaxLengthPerLine;
     int lineLength = 0;
     for (int i = 0; i < tokens.Count(); ++i) {
         TSourceToken* t = tokens.GetItem(i);
-        if (changeCase) applyCaseRule(t);
+        if (changeCase) casemodify(t);
         WideString piece;
         int length = 0;
         bool endsLine = false;

@@ -1,7 +1,7 @@
 // Text and string helpers of the shared vocabulary: line and column arithmetic on generated text,
 // blanks and trimming, line-break normalisation, comparisons, splitting, quotes, hexadecimal
 // forms, RTF escaping, output-format names, byte-order-mark detection and the no-format marks.
-// Free routines with no state of their own; a few read the helpers' options (kxbasetype_options.h).
+// Free routines with no state of their own; a few read the formatting options (gFmtOpt).
 #pragma once
 
 #include <cstdint>
@@ -140,7 +140,9 @@ WideString removequotefromstring(std::u16string_view text);
 /// Strips characters below 33 and the quote character from both ends.
 WideString MyTrimQuotedChar(std::u16string_view text, WideChar quote);
 /// Encloses the token's text in brackets (a ";" kept outside under addMissingSemicolon, a "]"
-/// inside doubled) and logs the rewrite; an empty text or one that starts with "[" is left alone.
+/// inside doubled) and records the rewrite in gFmtOpt's change log as
+/// "encloseIdentifierWithBrackets" at the token's line and column; an empty text or one that
+/// starts with "[" is left alone.
 void doEncloseIdentifierWithBrackets(TSourceToken* token);
 
 /// value div 1000 for a value above 10,000, else the value.

@@ -1,8 +1,9 @@
 // TSourceTokenList: upkeep, cursor, navigation, comment queries and the text of a token range.
 #include "core/sourcetokenlist.h"
 
-#include "core/kxbasetype_options.h"
 #include "core/kxbasetype_text.h"
+#include "core/kxcaserule.h"
+#include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 
 namespace zant {
@@ -23,7 +24,7 @@ bool isEmptyLines(const TSourceToken* t) { return t->GetIsEmptyLines(); }
 
 /// What an empty-lines token gives in a comment block: nothing, one blank line, or itself.
 WideString emptyLinesText(const TSourceToken* t) {
-    switch (textOptions().EmptyLines) {
+    switch (gFmtOpt->EmptyLines) {
         case eloRemove:
             return {};
         case eloMergeIntoOne:
@@ -38,7 +39,7 @@ WideString emptyLinesText(const TSourceToken* t) {
 /// A comment holding "/*" or "*/" would not read back as one comment; it stays a "--" comment
 /// and keeps the line break that ends it.
 WideString dashCommentText(const TSourceToken* t, bool& needsBreak) {
-    const auto mode = textOptions().CompactMode;
+    const auto mode = gFmtOpt->CompactMode;
     if ((mode == cpmugly || mode == cpmpp) && t->AsText.find(u"/*") == WideString::npos &&
         t->AsText.find(u"*/") == WideString::npos) {
         needsBreak = false;
@@ -468,9 +469,9 @@ std::string TSourceTokenList::GetAcceptableCommentBeforeThisToken(const TSourceT
             // Never more breaks than the token holds: merging keeps at most one blank line.
             const int held = std::max(1, LinesInStr(t->AsText));
             int breaks = held;
-            if (textOptions().EmptyLines == eloRemove)
+            if (gFmtOpt->EmptyLines == eloRemove)
                 breaks = 1;
-            else if (textOptions().EmptyLines == eloMergeIntoOne)
+            else if (gFmtOpt->EmptyLines == eloMergeIntoOne)
                 breaks = std::min(held, 2);
             for (int k = 0; k < breaks; ++k) text += kxCRLF;
             text += blanks;
@@ -511,7 +512,7 @@ int TSourceTokenList::AcceptableCommentAfterThisToken(const TSourceToken* token)
 int TSourceTokenList::TokensToString(int from, int to, TPPGetTokenOptionSet options,
                                      WideString& text) {
     if (!Items_ || from < 0 || to >= Count() || from > to) return 0;
-    const auto& opt = textOptions();
+    const TKxFmtOpt& opt = *gFmtOpt;
     const WideString crlf(kxCRLF);
 
     // 1. The comment block in front of the range.
@@ -552,7 +553,7 @@ int TSourceTokenList::TokensToString(int from, int to, TPPGetTokenOptionSet opti
         if (t->TokenType == ttDBString || t->TokenType == ttIdentifier ||
             t->TokenType == ttKeyWord || t->DBObjType == ttObjDataType ||
             t->DBObjType == ttObjFunction)
-            applyCaseRule(t);
+            casemodify(t);
         if (t->TokenType == ttWhiteSpace) {
             if (options.contains(pgtNoSpace)) continue;
             body += options.contains(pgtPPSpace) ? WideString(u" ") : t->AsText;

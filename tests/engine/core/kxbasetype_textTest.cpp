@@ -151,7 +151,7 @@ TEST_F(KxText, PaddingAndSpaces) {
     EXPECT_EQ(getspaces(2, ofhtmlkeeplayout2), u"&nbsp;&nbsp;");
     EXPECT_EQ(getspaces(3, ofSql), u"   ");
     EXPECT_EQ(getspaces(2, ofrtf), u"\\plain\\f0\\fs20   ");
-    options().CommentDhFontSize = 12;
+    options().SetHighlightingFontsize(12);  // the size of the comment attribute follows
     EXPECT_EQ(getspaces(1, ofrtf), u"\\plain\\f0\\fs24  ");
     EXPECT_EQ(getspaces(0, ofrtf), u"");
     EXPECT_EQ(getspaces(-1, ofhtml), u"");
@@ -309,15 +309,17 @@ TEST_F(KxText, EncloseIdentifierWithBrackets) {
     t.LineNo = 3;
     t.ColumnNo = 9;
     t.AsText = u"order;";
+    options().SetsqlChanged(false);
+    options().logs->Clear();
     options().addMissingSemicolon = true;
     doEncloseIdentifierWithBrackets(&t);
     EXPECT_EQ(t.AsText, u"[order];");
     EXPECT_TRUE(options().sqlChanged);
-    ASSERT_EQ(options().logs.size(), 1u);
-    EXPECT_EQ(options().logs[0], u"encloseIdentifierWithBrackets|[3,9]");
+    ASSERT_EQ(options().logs->Count(), 1);
+    EXPECT_EQ(options().logs->Strings(0), u"encloseIdentifierWithBrackets|[3,9]");
     doEncloseIdentifierWithBrackets(&t);  // already bracketed
     EXPECT_EQ(t.AsText, u"[order];");
-    EXPECT_EQ(options().logs.size(), 1u);
+    EXPECT_EQ(options().logs->Count(), 1);
     options().addMissingSemicolon = false;
     t.AsText = u"x;";
     doEncloseIdentifierWithBrackets(&t);
@@ -328,7 +330,7 @@ TEST_F(KxText, EncloseIdentifierWithBrackets) {
     t.AsText = u"";
     doEncloseIdentifierWithBrackets(&t);
     EXPECT_EQ(t.AsText, u"");
-    EXPECT_EQ(options().logs.size(), 3u);
+    EXPECT_EQ(options().logs->Count(), 3);
 }
 
 TEST(KxTextCodes, RealTokenCodeAndType) {
@@ -426,7 +428,8 @@ TEST_F(KxText, CompactStrings) {
     options().MaxLengthPerLine = 10;
     EXPECT_EQ(show(CompactStrings(&stmt, false)),
               show(u"select a,\r\n /*-- c*/  b \r\nfrom t \r\n-- x */ y\r\n z"));
-    options().casemodify = [](TSourceToken* t) { t->AsText = kxWideUpperCase(t->AsText); };
+    options().case_keywords = coUppercase;
+    options().case_identifier = coUppercase;
     Script u(u"select a");
     TCustomSqlStatement upper;
     for (int i = 0; i < u.list.Count(); ++i) upper.AddTokenToList(u[i]);

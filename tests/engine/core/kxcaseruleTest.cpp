@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "core/kxbasetype_options.h"
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
@@ -24,7 +23,6 @@ class CaseRuleTest : public ::testing::Test {
 protected:
     void TearDown() override {
         for (const auto& path : files_) std::filesystem::remove(path);
-        textOptions() = savedTextOptions_;
     }
     /// Makes the word builder read `file` on its next split.
     void useDictionary(const WideString& file) {
@@ -45,9 +43,6 @@ protected:
     }
 
     zant::testing::FmtOptScope scope_;
-    // FIXME(#3): the bracketing helper still logs into the text helpers' own options record;
-    // this goes when it logs into gFmtOpt.
-    TKxTextOptions savedTextOptions_ = textOptions();
     std::vector<std::filesystem::path> files_;
 };
 

@@ -342,16 +342,17 @@ TEST_F(SourceTokenListText, TokensToStringOptionsAndStatementStart) {
 }
 
 TEST_F(SourceTokenListText, TokensToStringAppliesTheCaseRuleToWords) {
-    std::vector<std::u16string> seen;
-    options().casemodify = [&seen](TSourceToken* t) {
-        seen.push_back(t->AsText);
-        t->AsText = kxWideUpperCase(t->AsText);
-    };
+    options().case_keywords = coUppercase;
+    options().case_identifier = coUppercase;
     Script s(u"select a, 'x' from t");
     WideString text;
     s.list.TokensToString(0, s.list.Count() - 1, {}, text);
     EXPECT_EQ(text, u"SELECT A, 'x' FROM T");
-    EXPECT_EQ(seen.size(), 4u);
+    // The rule changes the four words in place and nothing else.
+    int changed = 0;
+    for (int i = 0; i < s.list.Count(); ++i)
+        if (s[i]->AsText != kxWideLowerCase(s[i]->AsText)) ++changed;
+    EXPECT_EQ(changed, 4);
 }
 
 TEST(SourceTokenList, TokensToStringBySolidCount) {

@@ -1,6 +1,6 @@
 // Test helpers: a tiny scanner that turns a short script into an owning token list the way the
 // dialect lexers do (one ttReturn token per run of line breaks, "--" comments without their line
-// break), and a fixture that saves and restores the helpers' options.
+// break), and a fixture that saves and restores the formatting options the helpers read.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/kxbasetype_options.h"
+#include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "tools/fmtoptscope.h"
 
 namespace zant::testing {
 
@@ -109,15 +110,22 @@ struct Script {
     TSourceTokenList list{true};
 };
 
-/// Saves the helpers' options before each test and restores them after it.
+/// Restores gFmtOpt after each test. The helpers apply the letter-case rule to words, and its
+/// defaults change keywords, functions and data types; the cases here compare texts as they were
+/// written, so every case option starts at coNoChange and a case that wants a letter case sets it.
 class TextOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = textOptions(); }
-    void TearDown() override { textOptions() = saved_; }
-    TKxTextOptions& options() { return textOptions(); }
+    void SetUp() override {
+        TKxFmtOpt& o = *gFmtOpt;
+        o.case_keywords = coNoChange;
+        o.case_funcname = coNoChange;
+        o.case_datatype = coNoChange;
+        o.case_builtinfunc = coNoChange;
+    }
+    TKxFmtOpt& options() { return *gFmtOpt; }
 
 private:
-    TKxTextOptions saved_;
+    FmtOptScope scope_;
 };
 
 /// Readable form of a text for failure messages: CR and LF spelled out.
