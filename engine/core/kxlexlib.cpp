@@ -1,0 +1,394 @@
+// The lexer run time: line reader, push-back buffer, match text, rule marks and match stack, the
+// table-driven driver and the customised word lists. Every failure inside a scan is an
+// EKxLexerFatal; nothing here ends the process.
+#include "core/kxlexlib.h"
+
+#include <algorithm>
+
+#include "core/kxbasetype_text.h"
+#include "platform/streams.h"
+#include "platform/widestringlist.h"
+
+namespace zant {
+
+namespace {
+
+constexpr int kInitialBufferCapacity = 1023;
+constexpr int kInitialBufferIndex = 1024;
+constexpr int kInitialMatchCapacity = 819200;
+constexpr WideChar kByteOrderMark = 0xFEFF;
+constexpr WideChar kCR = u'\r';
+constexpr WideChar kLF = u'\n';
+
+/// Reads one little-endian UTF-16 code unit; false when no byte is left. A single odd byte at
+/// the end is taken as a unit of its own, so no byte of the input is lost.
+bool readUnit(TKxStream& stream, WideChar& unit) {
+    unsigned char bytes[2] = {0, 0};
+    const std::size_t got = stream.Read(bytes, 2);
+    if (got == 0) return false;
+    unit = static_cast<WideChar>(bytes[0] | (bytes[1] << 8));
+    return true;
+}
+
+/// Grows `array` as the run time's buffers grow: the capacity doubles (at least to 1024) until
+/// `index` lies below it.
+void growTo(TCharArray& array, int& capacity, int index) {
+    if (index < capacity) return;
+    while (index >= capacity) capacity = std::max(capacity * 2, 1024);
+    array.resize(static_cast<std::size_t>(capacity));
+}
+
+}  // namespace
+
+TKxCustomLexer::TKxCustomLexer(TKxComponent* AOwner) : TKxComponent(AOwner) {
+    matchStack.resize(kInitialMatchCapacity + 1);
+    ruleMarks.assign(kMaxRules + 1, 0);
+    yytextCapacity = kInitialBufferCapacity;
+    pushBackCapacity = kInitialBufferCapacity;
+    CheckyyTextBuf(kInitialBufferIndex);
+    CheckBuffer1(kInitialBufferIndex);
+}
+
+TKxCustomLexer::~TKxCustomLexer() = default;
+
+bool TKxCustomLexer::IsCustomizedKeyword(const WideString& word) {
+    if (!customizedKeywords_ || customizedKeywords_->Count() == 0) return false;
+    int index = 0;
+    return erfenSearch_Customizedkeyword(0, customizedKeywords_->Count() - 1, true, index, word);
+}
+
+bool TKxCustomLexer::IsCustomizedNonKeyword(const WideString& word) {
+    if (!customizedNonKeywords_ || customizedNonKeywords_->Count() == 0) return false;
+    int index = 0;
+    return erfenSearch_Customizedkeyword(0, customizedNonKeywords_->Count() - 1, false, index,
+                                         word);
+}
+
+int TKxCustomLexer::yylex() { return 0; }
+
+int TKxCustomLexer::yylexwrap(TSourceToken*& /*token*/) { return 0; }
+
+// ---- Input and output ----------------------------------------------------------------------
+
+void TKxCustomLexer::setYyinput(TKxStream* stream) {
+    yyinput = stream;
+    inputSize = stream != nullptr ? stream->Size() : 0;
+}
+
+void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
+    line.clear();
+    if (stream == nullptr) return;
+    bool afterCR = false;
+    WideChar unit = 0;
+    for (;;) {
+        if (!readUnit(*stream, unit)) return;
+        // Only a real mark is dropped: an input without one keeps its first character.
+        if (stream->Position() == 2 && unit == kByteOrderMark) {
+            if (!readUnit(*stream, unit)) return;
+        }
+        if (afterCR) {
+            if (unit == kLF) {
+                line.push_back(unit);
+            } else {
+                stream->SetPosition(stream->Position() - 2);
+            }
+            return;
+        }
+        if (stream->Position() >= inputSize) {
+            line.push_back(unit);
+            return;
+        }
+        line.push_back(unit);
+        if (unit == kLF) return;
+        if (unit == kCR) afterCR = true;
+    }
+}
+
+bool TKxCustomLexer::eof(TKxStream* stream) const {
+    return stream == nullptr || stream->Position() >= inputSize;
+}
+
+WideChar TKxCustomLexer::get_char() {
+    if (pushBackCount == 0 && !eof(yyinput)) {
+        readln(yyinput, currentLine);
+        ++lineNo;
+        column = 1;
+        const int length = static_cast<int>(currentLine.size());
+        CheckBuffer1(length);
+        for (int i = 0; i < length; ++i) pushBackBuffer[length - i] = currentLine[i];
+        pushBackCount = length;
+    }
+    if (pushBackCount > 0) {
+        const WideChar c = pushBackBuffer[pushBackCount];
+        --pushBackCount;
+        if (givenBackCount_ > 0) --givenBackCount_;
+        ++column;
+        ++offset;
+        inputExhausted_ = false;
+        return c;
+    }
+    inputExhausted_ = true;
+    return 0;
+}
+
+void TKxCustomLexer::unget_char(WideChar c) {
+    // The 0 that stands for the end of the input is not a character: giving it back (after a
+    // peek, or when a match is cut back) leaves the input as it was.
+    if (c == 0 && inputExhausted_) return;
+    // The limit counts what was given back, not the rest of the current line that the buffer
+    // also holds, so a very long line can still give characters back.
+    if (givenBackCount_ >= kMaxPushBack) fatal("input buffer overflow");
+    ++givenBackCount_;
+    ++pushBackCount;
+    --column;
+    --offset;
+    CheckBuffer1(pushBackCount);
+    pushBackBuffer[pushBackCount] = c;
+}
+
+void TKxCustomLexer::put_char(WideChar c) {
+    if (c == 0) return;
+    if (c == kLF)
+        write(yyoutput, WideString(kxCRLF));
+    else
+        write(yyoutput, WideString(1, c));
+}
+
+void TKxCustomLexer::echo() {
+    for (int i = 1; i <= yyleng; ++i) put_char(yytext[i]);
+}
+
+void TKxCustomLexer::write(TKxStream* stream, const WideString& text) {
+    if (stream == nullptr || text.empty()) return;
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (WideChar c : text) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    stream->Write(bytes.data(), bytes.size());
+}
+
+void TKxCustomLexer::writeln(TKxStream* stream, const WideString& text) {
+    write(stream, text + WideString(kxCRLF));
+}
+
+void TKxCustomLexer::fatal(const char* message) { throw EKxLexerFatal(message); }
+
+// ---- Matching primitives -------------------------------------------------------------------
+
+void TKxCustomLexer::yynew() {
+    if (lastChar != 0) lineStartState = lastChar == kLF ? 1 : 0;
+    yystate = yysstate + lineStartState;
+    yyleng = 0;
+    matchCount = 0;
+    yydone = false;
+}
+
+void TKxCustomLexer::yyscan() {
+    currentChar = get_char();
+    CheckyyTextBuf(yyleng + 1);
+    yytext[++yyleng] = currentChar;
+}
+
+void TKxCustomLexer::yymark(int n) {
+    if (n > kMaxRules || n < 1) fatal("too many rules");
+    ruleMarks[n] = yyleng;
+}
+
+void TKxCustomLexer::yymatch(int n) {
+    ++matchCount;
+    if (matchCount >= static_cast<int>(matchStack.size()))
+        matchStack.resize(matchStack.size() * 2);
+    matchStack[matchCount] = n;
+}
+
+bool TKxCustomLexer::yyfind(int& n) {
+    yyreject = false;
+    while (matchCount > 0 && ruleMarks[matchStack[matchCount]] == 0) --matchCount;
+    if (matchCount > 0) {
+        n = matchStack[matchCount];
+        yyless(ruleMarks[n]);
+        ruleMarks[n] = 0;
+        lastChar = yyleng > 0 ? yytext[yyleng] : 0;
+        return true;
+    }
+    yyless(0);
+    lastChar = 0;
+    return false;
+}
+
+bool TKxCustomLexer::yydefault() {
+    yyreject = false;
+    currentChar = get_char();
+    lastChar = currentChar;
+    // Only the end of the input ends the scan; a NUL character is a character like any other.
+    if (currentChar == 0 && inputExhausted_) {
+        lineStartState = 1;
+        return false;
+    }
+    return true;
+}
+
+void TKxCustomLexer::yyless(int n) {
+    n = std::max(n, 0);
+    for (int i = yyleng; i > n; --i) unget_char(yytext[i]);
+    yyleng = std::min(yyleng, n);
+}
+
+void TKxCustomLexer::returni(int n) {
+    yyretval = n;
+    yydone = true;
+}
+
+void TKxCustomLexer::returnc(WideChar c) {
+    yyretval = static_cast<int>(c);
+    yydone = true;
+}
+
+void TKxCustomLexer::yyclear() {
+    pushBackCount = 0;
+    yysstate = 0;
+    lineStartState = 1;
+    lastChar = 0;
+    yyleng = 0;
+    lineNo = 0;
+    column = 0;
+    offset = -1;
+    nextTokenLine = 1;
+    nextTokenColumn = 1;
+    nextTokenOffset = 0;
+    inputExhausted_ = false;
+    givenBackCount_ = 0;
+}
+
+void TKxCustomLexer::GetyyText(WideString& text) const {
+    text.assign(yytext.begin() + 1, yytext.begin() + 1 + yyleng);
+}
+
+WideString TKxCustomLexer::GetyyText() const {
+    WideString text;
+    GetyyText(text);
+    return text;
+}
+
+void TKxCustomLexer::CheckyyTextBuf(int n) { growTo(yytext, yytextCapacity, n); }
+
+void TKxCustomLexer::CheckBuffer1(int n) { growTo(pushBackBuffer, pushBackCapacity, n); }
+
+WideChar TKxCustomLexer::GetBuf(int i) {
+    CheckBuffer1(i);
+    return i >= 0 ? pushBackBuffer[i] : 0;
+}
+
+void TKxCustomLexer::SetBuf(int i, WideChar c) {
+    if (i < 0) return;
+    CheckBuffer1(i);
+    pushBackBuffer[i] = c;
+}
+
+// ---- The driver ----------------------------------------------------------------------------
+
+int TKxCustomLexer::scanWith(const TKxLexTables& t) {
+    for (;;) {
+        yynew();
+        for (;;) {
+            if (yystate < 0 || yystate >= t.stateCount) fatal("invalid start state");
+            for (int k = t.yykl[yystate]; k <= t.yykh[yystate]; ++k) yymark(t.yyk[k]);
+            for (int k = t.yymh[yystate]; k >= t.yyml[yystate]; --k) yymatch(t.yym[k]);
+            const int first = t.yytl[yystate];
+            const int last = t.yyth[yystate];
+            if (first > last) break;
+            yyscan();
+            ToTableChar();
+            const uint32_t word = tableChar / 32;
+            const uint32_t bit = uint32_t{1} << (tableChar % 32);
+            int target = -1;
+            for (int k = first; k <= last; ++k) {
+                if (t.yyt[k].cc[word] & bit) {
+                    target = t.yyt[k].s;
+                    break;
+                }
+            }
+            if (target < 0) break;
+            yystate = target;
+        }
+        for (;;) {
+            int rule = 0;
+            if (yyfind(rule)) {
+                yyrule = rule;
+                yyaction(rule);
+                if (yyreject) continue;
+            } else if (yydefault()) {
+                CheckyyTextBuf(1);
+                yytext[1] = currentChar;
+                yyleng = 1;
+                yyunmatched(currentChar);
+            } else {
+                yyendofinput();
+            }
+            break;
+        }
+        if (yydone) return yyretval;
+    }
+}
+
+void TKxCustomLexer::yyaction(int /*n*/) {}
+
+void TKxCustomLexer::yyunmatched(WideChar /*c*/) {}
+
+void TKxCustomLexer::yyendofinput() {
+    yyclear();
+    returni(0);
+}
+
+// ---- Customised words ----------------------------------------------------------------------
+
+void TKxCustomLexer::customizeKeyword(const WideString& text, bool keywords) {
+    TWideStringList* list = keywords ? getCustomizedKeywords() : getcustomizedNonKeywords();
+    list->Clear();
+    // Sorted by the comparison the lookup searches with, so every stored word can be found.
+    list->SetCompareFunction(MyCompareTextLocaleIndependant);
+    list->SetSorted(true);
+    TKxStringArray pieces;
+    StrToStrings(text, u",", pieces, false);
+    for (auto& piece : pieces) list->Add(std::move(piece));
+}
+
+bool TKxCustomLexer::erfenSearch_Customizedkeyword(int low, int high, bool keywords, int& index,
+                                                   const WideString& word) {
+    const TWideStringList* list = keywords ? customizedKeywords_.get()
+                                           : customizedNonKeywords_.get();
+    if (list == nullptr) return false;
+    low = std::max(low, 0);
+    high = std::min(high, list->Count() - 1);
+    try {
+        while (low <= high) {
+            const int mid = low + (high - low) / 2;
+            const int order = MyCompareTextLocaleIndependant(word, list->Strings(mid));
+            if (order == 0) {
+                index = mid;
+                return true;
+            }
+            if (order < 0)
+                high = mid - 1;
+            else
+                low = mid + 1;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return false;
+}
+
+TWideStringList* TKxCustomLexer::getCustomizedKeywords() {
+    if (!customizedKeywords_) customizedKeywords_ = std::make_unique<TWideStringList>();
+    return customizedKeywords_.get();
+}
+
+TWideStringList* TKxCustomLexer::getcustomizedNonKeywords() {
+    if (!customizedNonKeywords_) customizedNonKeywords_ = std::make_unique<TWideStringList>();
+    return customizedNonKeywords_.get();
+}
+
+}  // namespace zant

@@ -1,0 +1,274 @@
+// TKxCustomLexer: the run time under every dialect's table-driven lexer. It reads UTF-16 input
+// line by line into a push-back buffer, grows the match text `yytext`, keeps the start state, and
+// picks the longest match (then the lowest rule number) through rule marks and a match stack, over
+// the tables that tools/lexgen generates from a dialect's rule file. It also holds the lexer's
+// customised keyword and non-keyword lists. No token codes and no rule actions here: those belong
+// to the dialects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/kxbasetype.h"
+#include "core/kxcomponent.h"
+#include "core/kxerror.h"
+#include "platform/widestring.h"
+
+namespace zant {
+
+class TKxStream;
+class TWideStringList;
+
+/// TCharArray – the growing character arrays of the lexer (`yytext`, the push-back buffer),
+/// used from index 1.
+using TCharArray = std::vector<WideChar>;
+
+/// TRWord – one row of a dialect lexer's sorted keyword table.
+struct TRWord {
+    WideString text;         ///< the keyword, upper case
+    int16_t code = 0;        ///< its grammar token code
+    TTokenType kind = ttUnknown;  ///< its token type (`ttIdentifier`, `ttKeyWord`, …)
+};
+
+/// TYYTRec – one transition of a lexer automaton: the set of table characters that take it
+/// (character c is bit c mod 32 of word c div 32) and the target state. 36 bytes.
+struct TYYTRec {
+    uint32_t cc[8];
+    int32_t s;
+};
+static_assert(sizeof(TYYTRec) == 36);
+
+/// TKxLexTables – the generated tables of one dialect lexer (written by tools/lexgen).
+/// `yyk`, `yym` and `yyt` are used from index 1; the per-state ranges from state 0, and a state
+/// whose first index is greater than its last has no entries of that kind. States 0 to
+/// startStateCount - 1 are the start states: start condition s begins in state s, or s + 1 at the
+/// start of a line.
+struct TKxLexTables {
+    const int32_t* yyk;   ///< rule numbers to mark
+    const int32_t* yym;   ///< rule numbers that match
+    const TYYTRec* yyt;   ///< transitions
+    const int32_t* yykl;  ///< per state: first index into yyk
+    const int32_t* yykh;  ///< per state: last index into yyk
+    const int32_t* yyml;  ///< per state: first index into yym
+    const int32_t* yymh;  ///< per state: last index into yym
+    const int32_t* yytl;  ///< per state: first index into yyt
+    const int32_t* yyth;  ///< per state: last index into yyt
+    int32_t stateCount;
+    int32_t startStateCount;
+    int32_t markCount;        ///< entries of yyk (and of yym)
+    int32_t transitionCount;  ///< entries of yyt
+};
+
+/// EKxLexerFatal – raised by `fatal`: the scan of the current text ends with this message
+/// ("input buffer overflow", "too many rules"). The facade turns it into a tokenizer error entry.
+class EKxLexerFatal : public EKxError {
+public:
+    using EKxError::EKxError;
+};
+
+/// TKxCustomLexer – base of every dialect lexer. A dialect overrides `yylex` (usually
+/// `return scanWith(itsTables);`), `yyaction` (one case per rule number) and `yylexwrap`.
+/// Used by one thread at a time.
+class TKxCustomLexer : public TKxComponent {
+public:
+    /// Most characters `unget_char` accepts while the push-back buffer is full of them.
+    static constexpr int kMaxPushBack = 0xA0000;  // 655,360
+    /// Highest rule number that `yymark` accepts.
+    static constexpr int kMaxRules = 5120;
+
+    explicit TKxCustomLexer(TKxComponent* AOwner = nullptr);
+    ~TKxCustomLexer() override;
+    const char* ClassName() const override { return "TKxCustomLexer"; }
+
+    // Dialect entry points.
+
+    /// Whether `word` is in the customised keyword list (false while the list is empty).
+    virtual bool IsCustomizedKeyword(const WideString& word);
+    /// Whether `word` is in the customised non-keyword list (false while the list is empty).
+    virtual bool IsCustomizedNonKeyword(const WideString& word);
+    /// Scans one token: a grammar token code (at most 10,000), token code × 1000 + token type for
+    /// a keyword, or 0 at the end of the input. The base returns 0 and touches nothing.
+    virtual int yylex();
+    /// Runs `yylex` once and fills the caller's token; returns the token code, 0 at the end.
+    /// The base returns 0 and touches nothing.
+    virtual int yylexwrap(TSourceToken*& token);
+
+    // Input and output.
+
+    /// Sets the input (UTF-16 little-endian text beginning with the mark U+FEFF; not owned) and
+    /// records its size.
+    void setYyinput(TKxStream* stream);
+    /// Reads one line of `stream`, its line end included (CR LF, LF or a lone CR); the last line
+    /// of the input ends with whatever the input ends with. A leading mark U+FEFF is dropped.
+    void readln(TKxStream* stream, WideString& line);
+    /// True when the stream is at or past the recorded input size.
+    bool eof(TKxStream* stream) const;
+    /// The next input character; 0 at the end of the input (and for a NUL character).
+    WideChar get_char();
+    /// Gives one character back to the input; raises "input buffer overflow" when
+    /// kMaxPushBack characters are already given back (and not read again).
+    void unget_char(WideChar c);
+    /// Writes `c` to `yyoutput` (a line end for a line feed; nothing for 0).
+    void put_char(WideChar c);
+    /// Puts every character of `yytext` through `put_char`.
+    void echo();
+    /// Appends `text` to the stream in UTF-16.
+    void write(TKxStream* stream, const WideString& text);
+    /// Appends `text` and CR LF to the stream in UTF-16.
+    void writeln(TKxStream* stream, const WideString& text);
+    /// Ends the current scan: raises EKxLexerFatal with the message.
+    [[noreturn]] void fatal(const char* message);
+
+    // Matching primitives of the driver and the dialect actions.
+
+    /// Starts a new match: the line-start state follows the last character (a line feed gives
+    /// 1), yystate := yysstate + line-start state, empty yytext and match stack, done cleared.
+    void yynew();
+    /// Reads the next character (currentChar) and appends it to yytext.
+    void yyscan();
+    /// Records the current yytext length as the mark of rule n; "too many rules" above kMaxRules.
+    void yymark(int n);
+    /// Pushes rule n onto the match stack.
+    void yymatch(int n);
+    /// Pops rules without a mark; the rule left on top is n: yytext is cut back to its mark, the
+    /// mark cleared (a further yyfind passes over it) and true returned. False when none is left
+    /// (yytext is then given back whole).
+    bool yyfind(int& n);
+    /// Takes one character that no rule matched; false only at the end of the input.
+    bool yydefault();
+    /// Gives the characters of `yytext` after position n back to the input and keeps n.
+    void yyless(int n);
+    /// Ends the scan of yylex with the value n.
+    void returni(int n);
+    /// Ends the scan of yylex with the character's code.
+    void returnc(WideChar c);
+    /// Sets the start condition of the next matches.
+    void start(int state) { yysstate = state; }
+    int Getyysstate() const { return yysstate; }
+    /// Always true: there is never more input after the end.
+    bool yywrap() const { return true; }
+    /// Resets the lexer for a new input (see the field comments for the values).
+    void yyclear();
+    /// The current match text.
+    void GetyyText(WideString& text) const;
+    WideString GetyyText() const;
+    /// tableChar := currentChar below 256, else 255.
+    void ToTableChar() { tableChar = currentChar < 256 ? static_cast<uint8_t>(currentChar) : 255; }
+    /// Grows yytext (capacity doubled, at least 1024) until index n lies inside.
+    void CheckyyTextBuf(int n);
+    /// Grows the push-back buffer the same way.
+    void CheckBuffer1(int n);
+    /// Push-back slot i (grown to hold it); 0 for a negative index.
+    WideChar GetBuf(int i);
+    /// Writes push-back slot i (grown to hold it); a negative index is ignored.
+    void SetBuf(int i, WideChar c);
+
+    // Customised words.
+
+    /// Fills the keyword list (`keywords` true) or the non-keyword list with the comma-separated
+    /// pieces of `text`, empty pieces skipped, pieces not trimmed, sorted for the lookups.
+    void customizeKeyword(const WideString& text, bool keywords);
+    /// Binary search of `word` in entries low..high of the chosen list; any error answers false.
+    bool erfenSearch_Customizedkeyword(int low, int high, bool keywords, int& index,
+                                       const WideString& word);
+    /// The customised keyword list, created empty on first use; owned by the lexer.
+    TWideStringList* getCustomizedKeywords();
+    /// The customised non-keyword list, created empty on first use; owned by the lexer.
+    TWideStringList* getcustomizedNonKeywords();
+
+    // Fields, in the order of the design. Streams are not owned.
+
+    /// The input; set by setYyinput.
+    TKxStream* yyinput = nullptr;
+    /// Size of yyinput in bytes, taken by setYyinput.
+    int64_t inputSize = 0;
+    /// Set by the facade while it tokenizes an SQL*Plus command line; dialect rules end an open
+    /// quoted literal at a line end while it is set.
+    bool inSqlPlusLine = false;
+    /// Set by the facade; dialect code reports tokenizer errors through it (kind spTokenlize).
+    TParseErrorMessageProc OnParseErrorMessage;
+    /// Text of the token being assembled by the dialect's rule actions.
+    WideString literalbuf;
+    /// Current start condition; 0 after construction and after yyclear.
+    int yysstate = 0;
+    /// 1 when the next match begins at the start of a line, else 0; 1 after yyclear.
+    int lineStartState = 0;
+    /// Entries on the match stack (used from index 1).
+    int matchCount = 0;
+    /// Rule numbers, from index 1; room for 819,200 at construction, doubled when full.
+    std::vector<int> matchStack;
+    /// For each rule number 1..kMaxRules the `yytext` length at which it last matched; 0: none.
+    std::vector<int> ruleMarks;
+    /// Copied from the facade's IsQMarkToIdent: a lone "?" goes to the grammar as an identifier.
+    bool IsQMarkToIdent = true;
+    /// Echo output (put_char, echo).
+    TKxStream* yyoutput = nullptr;
+    /// Diagnostic output of the dialect rules.
+    TKxStream* errorOutput = nullptr;
+    /// The last line read, line end included.
+    WideString currentLine;
+    /// Lines read so far; column: 1 + characters taken from the current line; offset: zero-based
+    /// input offset of the last character taken (-1 before the first).
+    int lineNo = 0;
+    int column = 0;
+    int offset = -1;
+    /// Where the next token starts; each dialect's yylexwrap copies these into the token it
+    /// returns and then sets them from lineNo, column and offset + 1.
+    int nextTokenLine = 1;
+    int nextTokenColumn = 1;
+    int nextTokenOffset = 0;
+    /// Characters of the current match, used from index 1; yyleng of them are in use.
+    TCharArray yytext;
+    int yyleng = 0;
+    /// Size of yytext; 2046 after construction (CheckyyTextBuf).
+    int yytextCapacity = 0;
+    /// The facade's delimiter character.
+    WideChar delimiterChar = u';';
+    /// The current DELIMITER text of the MySQL dialect.
+    WideString delimiterText;
+    /// Current automaton state.
+    int yystate = 0;
+    /// Last character of the previous match (0 when none).
+    WideChar lastChar = 0;
+    /// Rule found by the last yyfind.
+    int yyrule = 0;
+    /// Set by an action to take the next match instead; cleared by yyfind and yydefault.
+    bool yyreject = false;
+    /// Set by returni/returnc: yylex returns yyretval.
+    bool yydone = false;
+    /// What yylex returns once yydone is set.
+    int yyretval = 0;
+    /// Pending input in reverse order: the next character is at index pushBackCount.
+    int pushBackCount = 0;
+    /// Size of the push-back buffer; 2046 after construction (CheckBuffer1).
+    int pushBackCapacity = 0;
+    TCharArray pushBackBuffer;
+    /// Character last read by yyscan or yydefault, and its column in the tables.
+    WideChar currentChar = 0;
+    uint8_t tableChar = 0;
+
+protected:
+    /// The driver over a dialect's tables: returns what `yylex` returns. Runs `yyaction` for each
+    /// rule taken, `yyunmatched` for a character no rule takes, and `yyendofinput` at the end.
+    int scanWith(const TKxLexTables& tables);
+    /// The action of rule n; the match text is in yytext. The base does nothing.
+    virtual void yyaction(int n);
+    /// A character that no rule matches (a NUL character among them) was taken from the input and
+    /// is the whole of yytext. The base drops it; a dialect may return it as a token.
+    virtual void yyunmatched(WideChar c);
+    /// The input is exhausted and nothing matched: the base resets (`yyclear`) and returns 0.
+    /// A dialect may first report an unterminated token and return its pending literal.
+    virtual void yyendofinput();
+
+private:
+    std::unique_ptr<TWideStringList> customizedKeywords_;
+    std::unique_ptr<TWideStringList> customizedNonKeywords_;
+    /// True once get_char found no input left (as opposed to reading a NUL character).
+    bool inputExhausted_ = false;
+    /// Characters given back by unget_char and not yet read again (they lie on top of the
+    /// push-back buffer, above the rest of the current line).
+    int givenBackCount_ = 0;
+};
+
+}  // namespace zant

@@ -1,0 +1,327 @@
+// The lexer run time over tables that lexgen built from testrules.lexrules: longest match, the
+// lower rule number on a tie, start conditions and their line-start copies, give-back, empty
+// matches; the line reader, the push-back limit and the customised word lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/kxlexlib.h"
+#include "platform/streams.h"
+#include "platform/widestringlist.h"
+#include "tests/lexer/testrulestables.h"
+
+using namespace zant;
+
+namespace {
+
+/// The input form the facade gives a lexer: UTF-16 little-endian, with or without the mark.
+std::string utf16Bytes(const std::u16string& text, bool withMark = true) {
+    std::string bytes;
+    if (withMark) bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    return bytes;
+}
+
+constexpr int kUnmatched = 99;
+
+/// A lexer over the test rules. Rule 4 gives a final "." back and then counts as a number
+/// (rule 3); rules 6 and 8 switch between the two start conditions.
+class TestLexer : public TKxCustomLexer {
+public:
+    int yylex() override { return scanWith(testrulesTables); }
+
+protected:
+    void yyaction(int n) override {
+        switch (n) {
+            case 4:
+                if (yytext[yyleng] == u'.') {
+                    yyless(yyleng - 1);
+                    returni(3);
+                    return;
+                }
+                returni(4);
+                return;
+            case 6:
+                start(testrulesTables_conditions::quoted);
+                returni(6);
+                return;
+            case 8:
+                start(testrulesTables_conditions::normal);
+                returni(8);
+                return;
+            default:
+                returni(n);
+        }
+    }
+    void yyunmatched(WideChar) override { returni(kUnmatched); }
+};
+
+struct Token {
+    int rule;
+    std::u16string text;
+    bool operator==(const Token&) const = default;
+};
+
+void PrintTo(const Token& t, std::ostream* os) {
+    *os << "{" << t.rule << ", \"" << ToUtf8(t.text) << "\"}";
+}
+
+/// Scans `input` to its end: each match's rule number and text.
+std::vector<Token> scan(TestLexer& lexer, TKxMemoryStream& stream) {
+    lexer.setYyinput(&stream);
+    lexer.yyclear();
+    std::vector<Token> tokens;
+    for (int guard = 0; guard < 10000; ++guard) {
+        const int rule = lexer.yylex();
+        if (rule == 0) break;
+        tokens.push_back({rule, lexer.GetyyText()});
+    }
+    return tokens;
+}
+
+std::vector<Token> scan(const std::u16string& input) {
+    TestLexer lexer;
+    TKxMemoryStream stream(utf16Bytes(input));
+    return scan(lexer, stream);
+}
+
+struct ScanCase {
+    const char* id;
+    std::u16string input;
+    std::vector<Token> expected;
+};
+
+TEST(KxLexLib, ScansByLongestMatchThenLowestRule) {
+    const std::vector<ScanCase> cases = {
+        {"match-1.longest", u"iffy", {{2, u"iffy"}}},
+        {"match-1.tie-lowest-rule", u"if", {{1, u"if"}}},
+        {"match-1.sequence",
+         u"if x1 12",
+         {{1, u"if"}, {5, u" "}, {2, u"x1"}, {5, u" "}, {3, u"12"}}},
+        {"match-1.fraction", u"12.5", {{4, u"12.5"}}},
+        {"match-1.give-back", u"1..5", {{3, u"1"}, {10, u"."}, {10, u"."}, {3, u"5"}}},
+        {"match-1.give-back-at-end", u"7.", {{3, u"7"}, {10, u"."}}},
+        {"cond-2.switch",
+         u"a'b c'd",
+         {{2, u"a"}, {6, u"'"}, {7, u"b c"}, {8, u"'"}, {2, u"d"}}},
+        {"cond-2.empty-match-is-no-match", u"''", {{6, u"'"}, {8, u"'"}}},
+        {"cond-2.blank-tie-in-quoted", u"' '", {{6, u"'"}, {5, u" "}, {8, u"'"}}},
+        {"cond-2.rule-of-other-condition", u"'if'", {{6, u"'"}, {7, u"if"}, {8, u"'"}}},
+        {"line-3.start-only",
+         u"#x\n#y #z",
+         {{11, u"#x"}, {9, u"\n"}, {11, u"#y"}, {5, u" "}, {10, u"#"}, {2, u"z"}}},
+        {"line-3.after-cr-lf", u"a\r\n#b", {{2, u"a"}, {9, u"\r\n"}, {11, u"#b"}}},
+        {"line-3.after-lone-cr", u"a\r#b", {{2, u"a"}, {9, u"\r"}, {10, u"#"}, {2, u"b"}}},
+        {"char-4.above-255-is-255", u"\u00e9\u20ac1", {{2, u"\u00e9\u20ac1"}}},
+        {"char-4.nul-is-kept", std::u16string(u"a\0b", 3),
+         {{2, u"a"}, {kUnmatched, std::u16string(1, u'\0')}, {2, u"b"}}},
+        {"end-5.empty", u"", {}},
+        {"end-5.unterminated-quote", u"'ab", {{6, u"'"}, {7, u"ab"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(scan(c.input), c.expected);
+    }
+}
+
+TEST(KxLexLib, RejectTakesTheNextMatch) {
+    // Rule 1 rejects "if": the same text goes to the next rule on the stack, the word rule.
+    class RejectingLexer : public TestLexer {
+    protected:
+        void yyaction(int n) override {
+            if (n == 1) {
+                yyreject = true;
+                return;
+            }
+            TestLexer::yyaction(n);
+        }
+    };
+    RejectingLexer lexer;
+    TKxMemoryStream stream(utf16Bytes(u"if iff"));
+    EXPECT_EQ(scan(lexer, stream),
+              (std::vector<Token>{{2, u"if"}, {5, u" "}, {2, u"iff"}}));
+}
+
+TEST(KxLexLib, WritesUtf16) {
+    TKxCustomLexer lexer;
+    TKxMemoryStream out;
+    lexer.yyoutput = &out;
+    const std::u16string text(u"a\n\0\u20ac", 4);  // the NUL is not written
+    std::copy(text.begin(), text.end(), lexer.yytext.begin() + 1);
+    lexer.yyleng = 4;
+    lexer.echo();
+    lexer.writeln(&out, u"!");
+    EXPECT_EQ(out.Bytes(), utf16Bytes(u"a\r\n\u20ac!\r\n", false));
+    lexer.writeln(nullptr, u"ignored");
+}
+
+TEST(KxLexLib, ClearStartsOverAtTheFirstLine) {
+    TestLexer lexer;
+    TKxMemoryStream first(utf16Bytes(u"'open"));
+    scan(lexer, first);
+    // The previous text ended inside a quote; a new text starts in the initial condition.
+    TKxMemoryStream second(utf16Bytes(u"#a b"));
+    EXPECT_EQ(scan(lexer, second),
+              (std::vector<Token>{{11, u"#a"}, {5, u" "}, {2, u"b"}}));
+    EXPECT_EQ(lexer.lineNo, 0);  // the end of the input cleared the counters
+}
+
+/// The lines that readln gives for `input`.
+std::vector<std::u16string> readLines(const std::string& bytes) {
+    TKxCustomLexer lexer;
+    TKxMemoryStream stream(bytes);
+    lexer.setYyinput(&stream);
+    std::vector<std::u16string> lines;
+    while (!lexer.eof(&stream)) {
+        WideString line;
+        lexer.readln(&stream, line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(KxLexLib, ReadsLinesWithTheirLineEnds) {
+    struct LineCase {
+        const char* id;
+        std::string bytes;
+        std::vector<std::u16string> lines;
+    };
+    const std::vector<LineCase> cases = {
+        {"line-1.crlf", utf16Bytes(u"a\r\nb"), {u"a\r\n", u"b"}},
+        {"line-1.lone-cr", utf16Bytes(u"a\rb"), {u"a\r", u"b"}},
+        {"line-1.lf", utf16Bytes(u"a\nb\n"), {u"a\n", u"b\n"}},
+        {"line-1.ends-in-cr", utf16Bytes(u"a\r"), {u"a\r"}},
+        {"line-1.cr-cr", utf16Bytes(u"\r\r\n"), {u"\r", u"\r\n"}},
+        {"line-1.only-mark", utf16Bytes(u""), {u""}},
+        {"line-1.no-mark-keeps-first", utf16Bytes(u"ab", false), {u"ab"}},
+        {"line-1.no-mark-cr", utf16Bytes(u"\rb", false), {u"\r", u"b"}},
+        {"line-1.odd-last-byte", utf16Bytes(u"a") + "x", {u"ax"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(readLines(c.bytes), c.lines);
+    }
+}
+
+TEST(KxLexLib, CountsLinesColumnsAndOffsets) {
+    TKxCustomLexer lexer;
+    TKxMemoryStream stream(utf16Bytes(u"ab\r\nc"));
+    lexer.setYyinput(&stream);
+    lexer.yyclear();
+    EXPECT_EQ(lexer.get_char(), u'a');
+    EXPECT_EQ(lexer.get_char(), u'b');
+    EXPECT_EQ((std::vector<int>{lexer.lineNo, lexer.column, lexer.offset}),
+              (std::vector<int>{1, 3, 1}));
+    lexer.get_char();
+    lexer.get_char();
+    EXPECT_EQ(lexer.get_char(), u'c');
+    EXPECT_EQ((std::vector<int>{lexer.lineNo, lexer.column, lexer.offset}),
+              (std::vector<int>{2, 2, 4}));
+    EXPECT_EQ(lexer.get_char(), 0);
+    lexer.unget_char(u'c');
+    EXPECT_EQ(lexer.offset, 3);
+    EXPECT_EQ(lexer.get_char(), u'c');
+}
+
+TEST(KxLexLib, OnlyTheMarkGivesTheEndAtOnce) {
+    TKxCustomLexer lexer;
+    TKxMemoryStream stream(utf16Bytes(u""));
+    lexer.setYyinput(&stream);
+    lexer.yyclear();
+    EXPECT_EQ(lexer.get_char(), 0);
+    EXPECT_FALSE(lexer.yydefault());
+}
+
+TEST(KxLexLib, PushBackLimit) {
+    TKxCustomLexer lexer;
+    lexer.yyclear();
+    for (int i = 0; i < TKxCustomLexer::kMaxPushBack; ++i) lexer.unget_char(u'x');
+    try {
+        lexer.unget_char(u'x');
+        FAIL() << "no error after 655,361 characters given back";
+    } catch (const EKxLexerFatal& e) {
+        EXPECT_STREQ(e.what(), "input buffer overflow");
+    }
+    // What is read again no longer counts.
+    lexer.get_char();
+    EXPECT_NO_THROW(lexer.unget_char(u'x'));
+}
+
+TEST(KxLexLib, LongLineCanStillGiveBack) {
+    // "1." gives its "." back while the rest of a line longer than the push-back limit waits in
+    // the buffer: that rest is input, not given-back text.
+    const std::u16string word(TKxCustomLexer::kMaxPushBack + 10, u'a');
+    TestLexer lexer;
+    TKxMemoryStream stream(utf16Bytes(u"1." + word));
+    const auto tokens = scan(lexer, stream);
+    ASSERT_EQ(tokens.size(), 3u);
+    EXPECT_EQ(tokens[0], (Token{3, u"1"}));
+    EXPECT_EQ(tokens[1], (Token{10, u"."}));
+    EXPECT_EQ(tokens[2].text.size(), word.size());
+}
+
+TEST(KxLexLib, RuleNumberAboveTheLimitIsFatal) {
+    TKxCustomLexer lexer;
+    EXPECT_NO_THROW(lexer.yymark(TKxCustomLexer::kMaxRules));
+    try {
+        lexer.yymark(TKxCustomLexer::kMaxRules + 1);
+        FAIL() << "no error for rule 5121";
+    } catch (const EKxLexerFatal& e) {
+        EXPECT_STREQ(e.what(), "too many rules");
+    }
+}
+
+TEST(KxLexLib, BuffersGrowOnDemand) {
+    TKxCustomLexer lexer;
+    EXPECT_EQ(lexer.yytextCapacity, 2046);
+    EXPECT_EQ(lexer.pushBackCapacity, 2046);
+    lexer.CheckyyTextBuf(5000);
+    EXPECT_EQ(lexer.yytextCapacity, 8184);
+    lexer.SetBuf(3000, u'z');
+    EXPECT_EQ(lexer.GetBuf(3000), u'z');
+}
+
+TEST(KxLexLib, CustomizedWords) {
+    TKxCustomLexer lexer;
+    EXPECT_FALSE(lexer.IsCustomizedKeyword(u"select"));
+    EXPECT_FALSE(lexer.IsCustomizedNonKeyword(u"select"));
+
+    struct WordCase {
+        const char* id;
+        std::u16string list;
+        std::u16string word;
+        bool found;
+    };
+    const std::vector<WordCase> cases = {
+        {"kw-1.upper", u"select,,From", u"SELECT", true},
+        {"kw-1.empty-piece-skipped", u"select,,From", u"from", true},
+        {"kw-1.absent", u"select,,From", u"where", false},
+        {"kw-1.blank-not-trimmed", u"a, b", u"b", false},
+        {"kw-1.blank-kept", u"a, b", u" b", true},
+        {"kw-1.trailing-comma", u"a,", u"a", true},
+        {"kw-1.empty-text", u"", u"", false},
+        // Found whatever the order of underscores, digits and letters.
+        {"kw-2.underscore", u"ab,a1,a_b,A,zz", u"a_b", true},
+        {"kw-2.digit", u"ab,a1,a_b,A,zz", u"A1", true},
+        {"kw-2.letter", u"ab,a1,a_b,A,zz", u"AB", true},
+        {"kw-2.prefix", u"ab,a1,a_b,A,zz", u"a", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        lexer.customizeKeyword(c.list, true);
+        EXPECT_EQ(lexer.IsCustomizedKeyword(c.word), c.found);
+    }
+    // The two lists are separate.
+    lexer.customizeKeyword(u"top", false);
+    lexer.customizeKeyword(u"select", true);
+    EXPECT_TRUE(lexer.IsCustomizedNonKeyword(u"TOP"));
+    EXPECT_FALSE(lexer.IsCustomizedKeyword(u"top"));
+    EXPECT_EQ(lexer.getCustomizedKeywords()->Count(), 1);
+}
+
+}  // namespace
