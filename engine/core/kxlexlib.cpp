@@ -198,8 +198,7 @@ void TKxCustomLexer::yymark(int n) {
 
 void TKxCustomLexer::yymatch(int n) {
     ++matchCount;
-    if (matchCount >= static_cast<int>(matchStack.size()))
-        matchStack.resize(matchStack.size() * 2);
+    if (matchCount >= static_cast<int>(matchStack.size())) matchStack.resize(matchStack.size() * 2);
     matchStack[matchCount] = n;
 }
 
@@ -357,8 +356,8 @@ void TKxCustomLexer::customizeKeyword(const WideString& text, bool keywords) {
 
 bool TKxCustomLexer::erfenSearch_Customizedkeyword(int low, int high, bool keywords, int& index,
                                                    const WideString& word) {
-    const TWideStringList* list = keywords ? customizedKeywords_.get()
-                                           : customizedNonKeywords_.get();
+    const TWideStringList* list =
+        keywords ? customizedKeywords_.get() : customizedNonKeywords_.get();
     if (list == nullptr) return false;
     low = std::max(low, 0);
     high = std::min(high, list->Count() - 1);

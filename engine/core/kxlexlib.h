@@ -26,8 +26,8 @@ using TCharArray = std::vector<WideChar>;
 
 /// TRWord – one row of a dialect lexer's sorted keyword table.
 struct TRWord {
-    WideString text;         ///< the keyword, upper case
-    int16_t code = 0;        ///< its grammar token code
+    WideString text;              ///< the keyword, upper case
+    int16_t code = 0;             ///< its grammar token code
     TTokenType kind = ttUnknown;  ///< its token type (`ttIdentifier`, `ttKeyWord`, …)
 };
 

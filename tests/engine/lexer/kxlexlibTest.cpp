@@ -106,9 +106,7 @@ TEST(KxLexLib, ScansByLongestMatchThenLowestRule) {
         {"match-1.fraction", u"12.5", {{4, u"12.5"}}},
         {"match-1.give-back", u"1..5", {{3, u"1"}, {10, u"."}, {10, u"."}, {3, u"5"}}},
         {"match-1.give-back-at-end", u"7.", {{3, u"7"}, {10, u"."}}},
-        {"cond-2.switch",
-         u"a'b c'd",
-         {{2, u"a"}, {6, u"'"}, {7, u"b c"}, {8, u"'"}, {2, u"d"}}},
+        {"cond-2.switch", u"a'b c'd", {{2, u"a"}, {6, u"'"}, {7, u"b c"}, {8, u"'"}, {2, u"d"}}},
         {"cond-2.empty-match-is-no-match", u"''", {{6, u"'"}, {8, u"'"}}},
         {"cond-2.blank-tie-in-quoted", u"' '", {{6, u"'"}, {5, u" "}, {8, u"'"}}},
         {"cond-2.rule-of-other-condition", u"'if'", {{6, u"'"}, {7, u"if"}, {8, u"'"}}},
@@ -118,7 +116,8 @@ TEST(KxLexLib, ScansByLongestMatchThenLowestRule) {
         {"line-3.after-cr-lf", u"a\r\n#b", {{2, u"a"}, {9, u"\r\n"}, {11, u"#b"}}},
         {"line-3.after-lone-cr", u"a\r#b", {{2, u"a"}, {9, u"\r"}, {10, u"#"}, {2, u"b"}}},
         {"char-4.above-255-is-255", u"\u00e9\u20ac1", {{2, u"\u00e9\u20ac1"}}},
-        {"char-4.nul-is-kept", std::u16string(u"a\0b", 3),
+        {"char-4.nul-is-kept",
+         std::u16string(u"a\0b", 3),
          {{2, u"a"}, {kUnmatched, std::u16string(1, u'\0')}, {2, u"b"}}},
         {"end-5.empty", u"", {}},
         {"end-5.unterminated-quote", u"'ab", {{6, u"'"}, {7, u"ab"}}},
@@ -143,8 +142,7 @@ TEST(KxLexLib, RejectTakesTheNextMatch) {
     };
     RejectingLexer lexer;
     TKxMemoryStream stream(utf16Bytes(u"if iff"));
-    EXPECT_EQ(scan(lexer, stream),
-              (std::vector<Token>{{2, u"if"}, {5, u" "}, {2, u"iff"}}));
+    EXPECT_EQ(scan(lexer, stream), (std::vector<Token>{{2, u"if"}, {5, u" "}, {2, u"iff"}}));
 }
 
 TEST(KxLexLib, WritesUtf16) {
@@ -166,8 +164,7 @@ TEST(KxLexLib, ClearStartsOverAtTheFirstLine) {
     scan(lexer, first);
     // The previous text ended inside a quote; a new text starts in the initial condition.
     TKxMemoryStream second(utf16Bytes(u"#a b"));
-    EXPECT_EQ(scan(lexer, second),
-              (std::vector<Token>{{11, u"#a"}, {5, u" "}, {2, u"b"}}));
+    EXPECT_EQ(scan(lexer, second), (std::vector<Token>{{11, u"#a"}, {5, u" "}, {2, u"b"}}));
     EXPECT_EQ(lexer.lineNo, 0);  // the end of the input cleared the counters
 }
 
