@@ -197,6 +197,8 @@ void TKxCustomLexer::yymark(int n) {
 }
 
 void TKxCustomLexer::yymatch(int n) {
+    // The match stack's rules index the marks: keep them inside.
+    if (n > kMaxRules || n < 1) fatal("too many rules");
     ++matchCount;
     if (matchCount >= static_cast<int>(matchStack.size())) matchStack.resize(matchStack.size() * 2);
     matchStack[matchCount] = n;

@@ -265,11 +265,16 @@ TEST(KxLexLib, LongLineCanStillGiveBack) {
 TEST(KxLexLib, RuleNumberAboveTheLimitIsFatal) {
     TKxCustomLexer lexer;
     EXPECT_NO_THROW(lexer.yymark(TKxCustomLexer::kMaxRules));
-    try {
-        lexer.yymark(TKxCustomLexer::kMaxRules + 1);
-        FAIL() << "no error for rule 5121";
-    } catch (const EKxLexerFatal& e) {
-        EXPECT_STREQ(e.what(), "too many rules");
+    EXPECT_NO_THROW(lexer.yymatch(TKxCustomLexer::kMaxRules));
+    for (int rule : {TKxCustomLexer::kMaxRules + 1, 0}) {
+        SCOPED_TRACE(rule);
+        try {
+            lexer.yymark(rule);
+            FAIL() << "yymark accepted the rule";
+        } catch (const EKxLexerFatal& e) {
+            EXPECT_STREQ(e.what(), "too many rules");
+        }
+        EXPECT_THROW(lexer.yymatch(rule), EKxLexerFatal);
     }
 }
 
