@@ -177,7 +177,7 @@ public:
     /// The customised non-keyword list, created empty on first use; owned by the lexer.
     TWideStringList* getcustomizedNonKeywords();
 
-    // Fields, in the order of the design. Streams are not owned.
+    // Fields. Streams are not owned.
 
     /// The input; set by setYyinput.
     TKxStream* yyinput = nullptr;
