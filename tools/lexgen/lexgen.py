@@ -21,6 +21,15 @@ alternation '|'; the suffixes '*', '+', '?', {n}, {n,} and {n,m}; {NAME}; escape
 \\f \\v \\xHH \\uHHHH and a backslash before any other character for that character; '^' at the
 start of a rule's pattern makes it active only at the start of a line. Character 0 never
 matches: the run time reads it at the end of the input.
+
+The build refuses a rule that can never be chosen (every non-empty text it matches goes to a
+longer match or a lower-numbered rule). A dialect uses the tables like this:
+
+    zant_add_lexer(TARGET zant RULES .../kxlexmssql.lexrules SYMBOL kxlexmssqlTables
+                   HEADER dialects/mssql/kxlexmssqltables.h)        # engine/cmake/*.cmake
+
+    int yylex() override { return scanWith(kxlexmssqlTables); }     // the dialect lexer
+    void yyaction(int rule) override { switch (rule) { ... } }      // one case per rule
 """
 
 import argparse
