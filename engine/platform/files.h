@@ -9,13 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/kxerror.h"
+
 namespace zant {
 
 /// EKxFileError – a file could not be opened, read or written; the message names the file and
 /// the system's reason.
-class EKxFileError : public std::runtime_error {
+class EKxFileError : public EKxError {
 public:
-    using std::runtime_error::runtime_error;
+    using EKxError::EKxError;
 };
 
 /// Whether `path` names an existing regular file (a symbolic link counts by what it points at).

@@ -11,13 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/kxerror.h"
+
 namespace zant {
 
 /// EKxStreamError – a read past the end (ReadBuffer), a position before the start, or a write
 /// to a read-only stream.
-class EKxStreamError : public std::runtime_error {
+class EKxStreamError : public EKxError {
 public:
-    using std::runtime_error::runtime_error;
+    using EKxError::EKxError;
 };
 
 /// Where Seek counts from.
