@@ -11,6 +11,10 @@ namespace zant {
 
 class TKxVisitedAbs;
 
+/// The deepest nesting a walk follows. A deeper tree stops the walk (the visitor's Enabled is
+/// cleared and TooDeep set) instead of exhausting the stack.
+inline constexpr int32_t kMaxVisitDepth = 2000;
+
 /// TKxVisitorAbs – base of every visitor; created and freed by whoever runs the walk.
 class TKxVisitorAbs {
 public:
@@ -31,6 +35,9 @@ public:
     bool Enabled = true;
     /// How many Iterate calls are open on this visitor.
     int32_t Depth = 0;
+    /// Set when a walk reached kMaxVisitDepth and was stopped there: the result is incomplete,
+    /// and the caller reports the failure instead of using it.
+    bool TooDeep = false;
 
 protected:
     /// The object handed to the last Execute or SetVisited.
@@ -55,6 +62,11 @@ protected:
     template <typename Step>
     static void VisitFrame(TKxVisitorAbs* visitor, Step&& step) {
         if (visitor == nullptr || !visitor->Enabled) return;
+        if (visitor->Depth >= kMaxVisitDepth) {
+            visitor->TooDeep = true;
+            visitor->Enabled = false;
+            return;
+        }
         ++visitor->Depth;
         try {
             step();

@@ -6,8 +6,10 @@
 
 namespace zant {
 
-TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor)
-    : DBVendor(vendor), SourceTokenList(std::make_unique<TSourceTokenList>(false)) {}
+TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor, TKxComponent* AOwner)
+    : TKx_Node(AOwner), SourceTokenList(std::make_unique<TSourceTokenList>(false)) {
+    DBVendor = vendor;
+}
 
 TCustomSqlStatement::~TCustomSqlStatement() = default;
 
@@ -29,8 +31,13 @@ TSourceToken* TCustomSqlStatement::GetLastToken() const {
 
 TCustomSqlStatement* TCustomSqlStatement::GetAncestorStmt() {
     TCustomSqlStatement* s = this;
-    while (s->OwnerStmt_ != nullptr) s = s->OwnerStmt_;
+    while (s->OwnerStmt != nullptr) s = s->OwnerStmt;
     return s;
+}
+
+TKx_List* TCustomSqlStatement::getChildNodes() {
+    if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
+    return ChildNodes_.get();
 }
 
 }  // namespace zant

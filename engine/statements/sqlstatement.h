@@ -6,20 +6,18 @@
 #include <memory>
 
 #include "core/kxbasetype.h"
-#include "core/kxbasevisitor.h"
+#include "core/kxnode.h"
 
 namespace zant {
 
 class TSourceToken;
 class TSourceTokenList;
 
-/// TCustomSqlStatement – base of every statement. Never owns tokens: they belong to the facade's
-/// token list.
-// FIXME(#3): the base becomes TKx_Node once the node base lands; the owner-statement link then
-// moves there.
-class TCustomSqlStatement : public TKxVisitedAbs {
+/// TCustomSqlStatement – base of every statement, a node of the syntax tree. Never owns tokens:
+/// they belong to the facade's token list. The owner statement is the node base's OwnerStmt.
+class TCustomSqlStatement : public TKx_Node {
 public:
-    explicit TCustomSqlStatement(TDbVendor vendor = DbVMssql);
+    explicit TCustomSqlStatement(TDbVendor vendor = DbVMssql, TKxComponent* AOwner = nullptr);
     ~TCustomSqlStatement() override;
     const char* ClassName() const override { return "TCustomSqlStatement"; }
 
@@ -35,10 +33,11 @@ public:
     /// The outermost statement: follows the owner-statement links; this one when it has none.
     TCustomSqlStatement* GetAncestorStmt();
     /// The enclosing statement of a nested one; nullptr for a top-level statement.
-    void SetOwnerStmt(TCustomSqlStatement* owner) { OwnerStmt_ = owner; }
-    TCustomSqlStatement* GetOwnerStmt() const { return OwnerStmt_; }
+    TCustomSqlStatement* GetOwnerStmt() const { return OwnerStmt; }
+    /// The nodes that named this statement as their OwnerStmt, in that order; made empty on
+    /// first use, not owning its items.
+    TKx_List* getChildNodes();
 
-    TDbVendor DBVendor = DbVMssql;  ///< dialect of the statement
     TSqlStatementType SqlStatementType = sstUnknown;
     /// Explicitly set first and last token; not owned.
     TSourceToken* FirstToken = nullptr;
@@ -49,7 +48,7 @@ public:
     std::unique_ptr<TSourceTokenList> SourceTokenList;
 
 private:
-    TCustomSqlStatement* OwnerStmt_ = nullptr;
+    std::unique_ptr<TKx_List> ChildNodes_;
 };
 
 }  // namespace zant

@@ -1,0 +1,427 @@
+// The layout engine: the layout driver ppv3 of every node and the shared operations its steps
+// use. Everything here only sets line breaks and blanks as attributes on tokens; columns are
+// always measured from those attributes, never from written text. No output here.
+#include "core/kxlayout.h"
+
+#include <algorithm>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxnode.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+
+namespace zant {
+
+TKxLayoutOptions& layoutOptions() {
+    static TKxLayoutOptions options;
+    return options;
+}
+
+namespace {
+
+bool isBlankToken(const TSourceToken* t) {
+    return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
+}
+
+/// Moves a token's line start by n: added, or taken away without going below 0.
+void moveToken(TSourceToken* t, int32_t n, bool add) {
+    const int32_t value = add ? t->pp_spacebefore + n : t->pp_spacebefore - n;
+    t->pp_spacebefore = std::max(0, value);
+}
+
+/// Whether `t` lies in the same list as `start` and between start and end (both included).
+bool inRange(const TSourceToken* t, const TSourceToken* start, const TSourceToken* end) {
+    return t != nullptr && t->Container == start->Container && t->PosInList >= start->PosInList &&
+           t->PosInList <= end->PosInList;
+}
+
+/// Nesting of ppv3 calls on this thread; a tree deeper than the limit is not laid out.
+thread_local int32_t layoutNesting = 0;
+
+struct NestingGuard {
+    NestingGuard() {
+        if (layoutNesting >= kMaxNodeNestingDepth)
+            throw EKxLayoutTooDeep("TKx_Node ppv3: tree too deep to lay out");
+        ++layoutNesting;
+    }
+    ~NestingGuard() { --layoutNesting; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+/// Adds the widths of the tokens before `pos` in `list` to `column`, walking back over the
+/// current line: blanks are passed over, a token with a line break after it stops the walk
+/// before it, a token with a line break before it or spanning several lines stops it after it.
+/// `stopAt` (index, inclusive) bounds the walk; -1 walks to the start of the list.
+int32_t addLineWidthsBefore(const TSourceTokenList* list, int pos, int stopAt, int32_t column) {
+    for (int i = pos - 1; i >= 0 && i >= stopAt; --i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (isBlankToken(t)) continue;
+        if (t->pp_linebreakafter > 0) break;
+        column += t->GetP3_tokenlength();
+        if (t->pp_linebreakbefore > 0 || t->GetAsTextIsMultiLine() > 0) break;
+    }
+    return column;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The driver
+
+void TKx_Node::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent, int32_t shift,
+                    TSourceToken* anchorToken, TKxOwnerLocation location) {
+    NestingGuard guard;
+    p3_parent = parent;
+    if (parent != nullptr) {
+        p3_depth = parent->p3_depth + 1;
+        p3_ownerlocations = parent->p3_ownerlocations;
+        p3_ownerlocations.include(location);
+    } else {
+        // A root keeps the locations it was given; its location argument is not added.
+        p3_depth = 1;
+    }
+    p3_preprocess();
+    p3_linebreak();
+    p3_space();
+    p3_align();
+    p3_subnode();
+    p3_alignsubnode();
+    // The subtree was laid out as if the node started a line at column 0; now move it to where
+    // the node really stands.
+    if (anchorToken != nullptr)
+        p3_adjustOffsetbytoken(forceBreak, indent, anchorToken, true, this);
+    else
+        p3_adjustOffsetbypos(forceBreak, indent, shift, true, this);
+    p3_collectaligntoken();
+    p3_maxline();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measures
+
+int32_t TKx_Node::p3_TokenOffset(TSourceToken* token, bool fromNodeStart) {
+    if (token == nullptr) return 0;
+    const int32_t offset = token->pp_spacebefore;
+    if (token->pp_linebreakbefore > 0) return offset;
+    const TSourceTokenList* list = token->Container;
+    if (list == nullptr || token->PosInList < 0 || token->PosInList > list->Count()) return offset;
+    int stopAt = -1;
+    if (fromNodeStart) {
+        const TSourceToken* start = GetStartToken();
+        if (start != nullptr && start->Container == list) stopAt = start->PosInList;
+    }
+    return addLineWidthsBefore(list, token->PosInList, stopAt, offset);
+}
+
+int32_t TKx_Node::p3_h_len(TSourceToken* token1, TSourceToken* token2) {
+    if (token1 == token2) return 0;
+    if (token1 != nullptr && token2 != nullptr && token1->Container == token2->Container &&
+        token1->PosInList == token2->PosInList)
+        return 0;
+    return p3_TokenOffset(token2, false) - p3_TokenOffset(token1, false);
+}
+
+TSourceToken* TKx_Node::p3_starttokenofnode(TSourceToken* token) {
+    if (token == nullptr) return nullptr;
+    TSourceToken* answer = nullptr;
+    for (TKx_Node* node = token->OwnerNode; node != nullptr; node = node->p3_parent) {
+        TSourceToken* start = node->GetStartToken();
+        if (start == nullptr || start == token) continue;
+        answer = start;
+        if (p3_h_len(answer, token) > 9) break;
+    }
+    return answer;
+}
+
+int32_t TKx_Node::columnFromAnchor(TSourceToken* anchorToken) {
+    TSourceToken* start = GetStartToken();
+    if (start == nullptr) return 0;
+    const int32_t column = start->pp_spacebefore;
+    if (start->pp_linebreakbefore > 0) return column;
+    const TSourceTokenList* list = start->Container;
+    if (list == nullptr) return column;
+    int stopAt = -1;
+    if (anchorToken != nullptr && anchorToken->Container == list) stopAt = anchorToken->PosInList;
+    return addLineWidthsBefore(list, start->PosInList, stopAt, column);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shifting
+
+void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forceBreak,
+                               int32_t indent, int32_t shift, bool add, TSourceToken* anchor,
+                               TKx_Node* node) {
+    if (start == nullptr || end == nullptr) return;
+    if (start->OwnerNode == nullptr) start->OwnerNode = node;
+    int32_t amount = shift;
+    if (forceBreak || start->pp_linebreakbefore > 0) {
+        start->pp_linebreakbefore = 1;
+        moveToken(start, indent, add);
+        amount = indent;
+    }
+    if (amount == 0) return;
+    TSourceTokenList* list = start->Container;
+    if (list == nullptr || end->Container != list) return;
+    const int last = std::min(end->PosInList, list->Count() - 1);
+
+    // A line that starts right after a line break requested by the previous token moves too:
+    //   a,          (break after ",")
+    //   b           b is moved with the block
+    auto moveNextLine = [&](const TSourceToken* t) {
+        if (t->pp_linebreakafter <= 0) return;
+        TSourceToken* next = list->NextSolidToken(t->PosInList, 1, true);
+        if (inRange(next, start, end) && next->pp_linebreakbefore == 0) moveToken(next, amount, add);
+    };
+
+    int from = start->PosInList + 1;
+    if (inRange(anchor, start, end) && anchor != start) {
+        from = anchor->PosInList;
+    } else {
+        // The start token's own break after it opens a line inside the range as well.
+        moveNextLine(start);
+    }
+    for (int i = from; i <= last; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->OwnerNode == nullptr) t->OwnerNode = node;
+        if (isBlankToken(t)) continue;
+        if (t->pp_linebreakbefore > 0) moveToken(t, amount, add);
+        moveNextLine(t);
+    }
+}
+
+void TKx_Node::p3_adjustOffsetbypos(bool forceBreak, int32_t indent, int32_t shift, bool add,
+                                    TKx_Node* node) {
+    p3_adjustOffset(GetStartToken(), GetEndToken(), forceBreak, indent, shift, add, nullptr, node);
+}
+
+void TKx_Node::p3_adjustOffsetbytoken(bool forceBreak, int32_t indent, TSourceToken* anchorToken,
+                                      bool add, TKx_Node* node) {
+    p3_adjustOffset(GetStartToken(), GetEndToken(), forceBreak, indent,
+                    columnFromAnchor(anchorToken), add, nullptr, node);
+}
+
+void TKx_Node::p3_adjustOffsetbyposaftertoken(bool forceBreak, int32_t indent, int32_t shift,
+                                              bool add, TSourceToken* anchor) {
+    p3_adjustOffset(GetStartToken(), GetEndToken(), forceBreak, indent, shift, add, anchor,
+                    nullptr);
+}
+
+void TKx_Node::p3_adjustOffsetWithStartEndToken(TSourceToken* start, TSourceToken* end,
+                                                bool forceBreak, int32_t indent, int32_t shift,
+                                                bool add) {
+    p3_adjustOffset(start, end, forceBreak, indent, shift, add, nullptr, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commas, padding and columns
+
+void TKx_Node::p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
+                                TLinefeedsCommaOption commaOption, int32_t indent,
+                                int32_t index) {
+    if (comma == nullptr) return;
+    comma->pp_linebreakbefore = 0;
+    comma->setpp_linebreakafter(0);
+    comma->pp_spaceafter = 0;
+    const TKxLayoutOptions& opt = layoutOptions();
+    const bool inInsert = p3_ownerlocations.contains(elinsertcolumns) ||
+                          p3_ownerlocations.contains(elinsertvalues) ||
+                          (p3_ownerlocations.contains(elselectlist) &&
+                           p3_ownerlocations.contains(elinsertSubquery));
+    if (opt.Insert_Columns_Per_line > 0 && inInsert) {
+        // A fixed number of items a line: insert into t (a, b, c,
+        //                                                 d, e, f)
+        if ((index + 1) % opt.Insert_Columns_Per_line == 0) comma->setpp_linebreakafter(1);
+        return;
+    }
+    if (style == asWrapped) return;  // the line-width step breaks the lines
+    switch (commaOption) {
+        case lfAfterComma:
+            comma->setpp_linebreakafter(1);
+            break;
+        case lfBeforeComma:
+            comma->pp_linebreakbefore = 1;
+            comma->pp_spacebefore = std::max(0, indent);
+            break;
+        case lfbeforeCommaWithSpace:
+            comma->pp_linebreakbefore = 1;
+            comma->pp_spacebefore = std::max(0, indent);
+            comma->pp_spaceafter = 1;
+            break;
+        case lfNolinebreakComma:
+            break;
+    }
+}
+
+int32_t TKx_Node::offsetduetolfcomma(TAlignStyle style, TLinefeedsCommaOption commaOption) {
+    if (style != asStacked) return 0;
+    if (commaOption == lfBeforeComma) return 1;
+    if (commaOption == lfbeforeCommaWithSpace) return 2;
+    return 0;
+}
+
+WideString TKx_Node::formatlfcomma(const WideString& text, const WideString& commaText,
+                                   TAlignStyle style, TLinefeedsCommaOption commaOption) {
+    if (style == asWrapped) return text + commaText;
+    switch (commaOption) {
+        case lfAfterComma:
+            return PPAddLinebreak(text + commaText);
+        case lfBeforeComma:
+            return PPAddLinebreak(text) + commaText;
+        case lfbeforeCommaWithSpace:
+            return PPAddLinebreak(text) + commaText + WideString(1, DmChars);
+        case lfNolinebreakComma:
+            break;
+    }
+    return text + commaText;
+}
+
+void TKx_Node::p3_KxFormat(TSourceToken* token, int32_t width, bool padAfter) {
+    if (token == nullptr) return;
+    const int32_t missing = width - token->GetTokenLen();
+    if (missing <= 0) return;
+    if (padAfter)
+        token->pp_spaceafter += missing;
+    else
+        token->pp_spacebefore += missing;
+}
+
+TSourceTokenList* TKx_Node::getp3_aligntokens() {
+    if (!p3_aligntokens) p3_aligntokens = std::make_unique<TSourceTokenList>(false);
+    return p3_aligntokens.get();
+}
+
+void TKx_Node::p3_alignsubnode() {
+    if (!p3_aligntokens) return;
+    TSourceTokenList* tokens = p3_aligntokens.get();
+    if (tokens->Count() > 1) {
+        int32_t largest = 0;
+        for (int i = 0; i < tokens->Count(); ++i) {
+            TSourceToken* t = tokens->GetItem(i);
+            t->p3_offset = p3_TokenOffset(t, true);
+            largest = std::max(largest, t->p3_offset);
+        }
+        // The value replaces pp_spacebefore: a token in the middle of a line has its blanks in
+        // the previous token's pp_spaceafter, so its own pp_spacebefore was 0.
+        for (int i = 0; i < tokens->Count(); ++i) {
+            TSourceToken* t = tokens->GetItem(i);
+            if (t->p3_offset < largest) t->pp_spacebefore = largest - t->p3_offset;
+        }
+    }
+    tokens->Clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line width
+
+void TKx_Node::p3_maxline() {
+    TSourceToken* start = GetStartToken();
+    TSourceToken* end = GetEndToken();
+    if (start == nullptr || end == nullptr) return;
+    TSourceTokenList* list = start->Container;
+    if (list == nullptr || end->Container != list) return;
+    const int32_t width = layoutOptions().LineWidth;
+    const int last = std::min(end->PosInList, list->Count() - 1);
+    // A qualified name breaks as a whole (FIXME(#9): so does a unary expression, once the
+    // expression node tells its operator).
+    const bool breaksAtNodeStart = NodeTag == T_Attr;
+
+    int32_t column = 0;
+    for (int i = std::max(0, start->PosInList); i <= last; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (isBlankToken(t)) continue;
+        if (t->TokenType == ttDot) {
+            ++column;
+            continue;
+        }
+        if (t->pp_linebreakbefore > 0) column = 0;
+        const int32_t len = t->GetLengOfLastLine();
+        if (len + column + t->pp_spacebefore <= width) {
+            column = t->pp_linebreakafter > 0
+                         ? 0
+                         : column + len + t->pp_spacebefore + t->pp_spaceafter;
+            continue;
+        }
+
+        TSourceToken* restart = p3_starttokenofnode(t);
+        if (t->IsComment()) {
+            // A comment that does not fit goes to a line of its own, in the restart column when
+            // it fits there.
+            t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
+            if (restart != nullptr) {
+                const int32_t restartColumn = p3_TokenOffset(restart, false);
+                if (restartColumn + len < width) t->pp_spacebefore = restartColumn;
+            }
+            column = 0;
+            continue;
+        }
+
+        // The break token: never inside a dotted name or after a sign.
+        //   ... a.b.c   breaks before a;   ... -x   breaks before the minus sign
+        TSourceToken* b = breaksAtNodeStart ? start : t;
+        TSourceToken* prevSolid = list->NextSolidToken(b->PosInList, -1, false);
+        if (prevSolid != nullptr && prevSolid->TokenType == ttMinus) {
+            b = prevSolid;
+        } else {
+            TSourceToken* candidate = b;
+            bool dotSeen = false;
+            for (int j = b->PosInList - 1; j >= 0; --j) {
+                TSourceToken* u = list->GetItem(j);
+                if (u->TokenType == ttDot) {
+                    candidate = nullptr;
+                    dotSeen = true;
+                } else if (!isBlankToken(u)) {
+                    candidate = u;
+                } else if (candidate != nullptr) {
+                    break;
+                }
+            }
+            if (dotSeen && candidate != nullptr) b = candidate;
+        }
+
+        // The token that starts the new line and how far its block moves left.
+        TSourceToken* restart2 = restart != nullptr ? p3_starttokenofnode(restart) : nullptr;
+        TSourceToken* first = b;
+        int32_t leftShift = 0;
+        bool toColumnZero = restart == nullptr || restart2 == nullptr;
+        if (!toColumnZero) {
+            const int32_t d1 = p3_TokenOffset(restart, false) - p3_TokenOffset(restart2, false);
+            const int32_t d2 = p3_TokenOffset(b, false) - p3_TokenOffset(restart, false);
+            if (d1 > d2) {
+                first = restart;
+                leftShift = d1;
+            } else {
+                leftShift = d2;
+            }
+            if (b->GetLengOfLastLine() + column + b->pp_spacebefore - leftShift > width)
+                toColumnZero = true;
+        }
+        if (toColumnZero) {
+            first = b;
+            leftShift = p3_TokenOffset(b, false);
+            b->pp_spacebefore = 0;
+        }
+
+        // The block moving with `first` ends before the first later line that starts left of it.
+        const int32_t firstColumn = p3_TokenOffset(first, false);
+        TSourceToken* blockEnd = end;
+        const TSourceToken* previous = first;
+        for (int j = first->PosInList + 1; j <= last; ++j) {
+            TSourceToken* u = list->GetItem(j);
+            if (isBlankToken(u)) continue;
+            const bool startsLine = u->pp_linebreakbefore > 0 || previous->pp_linebreakafter > 0;
+            if (startsLine && p3_TokenOffset(u, true) < firstColumn) {
+                blockEnd = list->GetItem(j - 1);
+                break;
+            }
+            previous = u;
+        }
+
+        first->pp_linebreakbefore = 1;
+        if (first->pp_spacebefore < firstColumn) first->pp_spacebefore = firstColumn;
+        p3_adjustOffsetWithStartEndToken(first, blockEnd, true, leftShift, 0, false);
+        column = p3_TokenOffset(b, false) + b->GetLengOfLastLine() + b->pp_spaceafter;
+    }
+}
+
+}  // namespace zant

@@ -1,0 +1,336 @@
+// The node base, the list nodes and the text-building visitor (see the header). The layout
+// operations of the node base are in kxlayout.cpp.
+#include "core/kxnode.h"
+
+#include <cstring>
+
+#include "core/kxlayout.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "statements/gettextvisitor.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+bool isBlankToken(const TSourceToken* t) {
+    return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
+}
+
+/// Nodes whose text is taken whole from their own GetAsText, never from their tokens.
+bool takesTextWhole(const TKx_Node* node) {
+    const char* name = node->ClassName();
+    return std::strcmp(name, "TKxTable") == 0 || std::strcmp(name, "TKxField") == 0 ||
+           std::strcmp(name, "TSelectSqlStatement") == 0;
+}
+
+/// The separator written before a list item, whether the item is a token or a node.
+TSourceToken* separatorOf(TKxVisitedAbs* item) {
+    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
+    return nullptr;
+}
+
+/// Whether nothing remains after trimming blanks, tabs and line breaks.
+bool isBlankText(const WideString& text) {
+    for (WideChar c : text)
+        if (c > u' ') return false;
+    return true;
+}
+
+}  // namespace
+
+TSourceToken* asToken(TKxVisitedAbs* item) { return dynamic_cast<TSourceToken*>(item); }
+TKx_Node* asNode(TKxVisitedAbs* item) { return dynamic_cast<TKx_Node*>(item); }
+
+bool IsSolidToken(const TSourceToken* token) {
+    return token != nullptr && token->IsSolidToken();
+}
+
+TNodeTag nodeTag(const TKx_Node* node) { return node != nullptr ? node->NodeTag : T_Invalid; }
+
+bool IsA(const TKx_Node* node, TNodeTag tag) { return node != nullptr && node->NodeTag == tag; }
+
+// ---------------------------------------------------------------------------------------------
+// TKx_Node
+
+TKx_Node::TKx_Node(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
+
+TKx_Node::~TKx_Node() {
+    if (RawTokens) RawTokens->Clear();
+    if (p3_aligntokens) p3_aligntokens->Clear();
+}
+
+void TKx_Node::SetOwnerStmt(TCustomSqlStatement* stmt) {
+    OwnerStmt = stmt;
+    if (stmt != nullptr) stmt->getChildNodes()->Add(this);
+}
+
+TSourceTokenList* TKx_Node::GetRawTokens() {
+    if (!RawTokens) RawTokens = std::make_unique<TSourceTokenList>(false);
+    return RawTokens.get();
+}
+
+WideString TKx_Node::GetAsText() {
+    TKxAsTextVisitor visitor;
+    visitor.RootNode = this;
+    visitor.Convert();
+    if (visitor.TooDeep) throw EKxLayoutTooDeep("TKx_Node GetAsText: tree too deep");
+    return visitor.ResultText;
+}
+
+WideString TKx_Node::GetAsPrettyText() {
+    if (CustomPP != nullptr) {
+        WideString text;
+        CustomPP->GetAsPrettyText(text);
+        return text;
+    }
+    return GetAsText();
+}
+
+WideString TKx_Node::GetAsXmlText() {
+    TKxParseTree2XMLVisitor visitor;
+    visitor.Node = this;
+    visitor.Convert();
+    if (visitor.TooDeep) throw EKxLayoutTooDeep("TKx_Node GetAsXmlText: tree too deep");
+    return visitor.Text;
+}
+
+TSourceToken* TKx_Node::GetStartToken() {
+    if (StartToken != nullptr) return StartToken;
+    TKxGetTokenVisitor visitor;
+    visitor.Node = this;
+    visitor.Mode = 1;
+    visitor.FindToken();
+    StartToken = visitor.Token;
+    return StartToken;
+}
+
+TSourceToken* TKx_Node::GetEndToken() {
+    if (EndToken != nullptr) return EndToken;
+    if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(this);
+        stmt != nullptr && !stmt->Parsed && stmt->SourceTokenList->Count() > 0)
+        return stmt->SourceTokenList->LastSolidToken(true);
+    TKxGetTokenVisitor visitor;
+    visitor.Node = this;
+    visitor.Mode = 2;
+    visitor.FindToken();
+    // A walk cut short by the depth limit would answer a token from the middle of the node.
+    if (visitor.TooDeep) throw EKxLayoutTooDeep("TKx_Node GetEndToken: tree too deep");
+    EndToken = visitor.Token;
+    return EndToken;
+}
+
+void TKx_Node::AsTextToken(TSourceToken* token, WideString& text) {
+    if (token == nullptr) return;
+    TSourceTokenList* list = token->Container;
+    if (list == nullptr) {
+        text += DmChars;
+        text += token->AsText;
+        return;
+    }
+    if (token->PosInList < 0 || token->PosInList >= list->Count()) return;
+    if (token->AsText == u"%") {
+        while (!text.empty() && text.back() == u' ') text.pop_back();
+    }
+    text += token->AsText;
+    // What follows the token up to the next solid one stays, a comment as one blank:
+    //   a /* x */ b   gives   "a" + " " + " " + " " + "b"
+    for (int i = token->PosInList + 1; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->IsComment())
+            text += DmChars;
+        else if (isBlankToken(t))
+            text += t->AsText;
+        else
+            break;
+    }
+}
+
+TAlignStyle TKx_Node::getalignoption() { return layoutOptions().DefaultAlignStype; }
+
+TLinefeedsCommaOption TKx_Node::getcommaoption() { return layoutOptions().DefaultCommaOption; }
+
+// ---------------------------------------------------------------------------------------------
+// TKx_List
+
+TKx_List::TKx_List(TKxComponent* AOwner) : TKx_Node(AOwner) { NodeTag = T_List; }
+
+int TKx_List::Add(TKxVisitedAbs* item) {
+    Items.push_back(item);
+    return Count() - 1;
+}
+
+void TKx_List::Insert(int i, TKxVisitedAbs* item) {
+    if (i < 0) i = 0;
+    if (i > Count()) i = Count();
+    Items.insert(Items.begin() + i, item);
+}
+
+void TKx_List::Remove(int i) {
+    if (i < 0 || i >= Count()) return;
+    Items.erase(Items.begin() + i);
+}
+
+TKxVisitedAbs* TKx_List::GetItems(int i) const {
+    return i >= 0 && i < Count() ? Items[static_cast<std::size_t>(i)] : nullptr;
+}
+
+WideString TKx_List::GetAsText() {
+    if (!AssignedText.empty()) return AssignedText;
+    for (int i = Count() - 1; i >= 0; --i) {
+        TKx_Node* node = asNode(Items[static_cast<std::size_t>(i)]);
+        if (node != nullptr && isBlankText(node->GetAsText())) Remove(i);
+    }
+    WideString text;
+    for (int i = 0; i < Count(); ++i) {
+        TKx_Node* node = asNode(Items[static_cast<std::size_t>(i)]);
+        if (node == nullptr) continue;
+        text += DmChars;
+        text += node->GetAsText();
+        if (i + 1 < Count()) {
+            TSourceToken* sep = separatorOf(Items[static_cast<std::size_t>(i) + 1]);
+            text += sep != nullptr ? sep->AsText : WideString(u",");
+        }
+    }
+    return text;
+}
+
+// Lists nested as first (last) items are followed in a loop, so a deep nesting of lists does not
+// nest calls.
+TSourceToken* TKx_List::GetStartToken() {
+    TKx_List* list = this;
+    for (;;) {
+        if (list->Count() == 0) return nullptr;
+        TKxVisitedAbs* first = list->Items.front();
+        if (TSourceToken* t = asToken(first)) return t;
+        TKx_Node* node = asNode(first);
+        if (node == nullptr) return nullptr;
+        auto* inner = dynamic_cast<TKx_List*>(node);
+        if (inner == nullptr || std::strcmp(inner->ClassName(), "TKx_List") != 0)
+            return node->GetStartToken();
+        list = inner;
+    }
+}
+
+TSourceToken* TKx_List::GetEndToken() {
+    TKx_List* list = this;
+    for (;;) {
+        if (list->Count() == 0) return nullptr;
+        TKxVisitedAbs* last = list->Items.back();
+        if (TSourceToken* t = asToken(last)) return t;
+        TKx_Node* node = asNode(last);
+        if (node == nullptr) return nullptr;
+        auto* inner = dynamic_cast<TKx_List*>(node);
+        if (inner == nullptr || std::strcmp(inner->ClassName(), "TKx_List") != 0)
+            return node->GetEndToken();
+        list = inner;
+    }
+}
+
+void TKx_List::p3_linebreak() {
+    const TAlignStyle style = getalignoption();
+    const TLinefeedsCommaOption comma = getcommaoption();
+    for (int i = 0; i + 1 < Count(); ++i)
+        p3_formatlfcomma(separatorOf(Items[static_cast<std::size_t>(i) + 1]), style, comma, 0, i);
+    // FIXME(#8): with asStacked, the sort word (ASC/DESC) of each qualified-name item goes into
+    // p3_aligntokens so p3_alignsubnode lines the sort words up; needs TKx_Attr's sort token.
+}
+
+void TKx_List::p3_align() {
+    const TLinefeedsCommaOption comma = getcommaoption();
+    if (layoutOptions().commaInsideList) return;
+    if (comma != lfBeforeComma && comma != lfbeforeCommaWithSpace) return;
+    // A leading comma moves left so the items after it keep the first item's column:
+    //   select a          select a
+    //        , b    not       , b
+    for (int i = 1; i < Count(); ++i) {
+        TSourceToken* sep = separatorOf(Items[static_cast<std::size_t>(i)]);
+        if (sep == nullptr) continue;
+        int reduce = 1;
+        if (sep->pp_spaceafter == 1) ++reduce;
+        sep->pp_spacebefore = std::max(0, sep->pp_spacebefore - reduce);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxNameList
+
+TKxNameList::TKxNameList(TKx_List* list) : TKx_Node(nullptr), NameList(list) {}
+
+TKxNameList::~TKxNameList() { NameList = nullptr; }
+
+TSourceToken* TKxNameList::GetName(int i) const {
+    return NameList != nullptr ? asToken(NameList->GetItems(i)) : nullptr;
+}
+
+void TKxNameList::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (int i = 0; i < Count(); ++i) {
+            if (TKxVisitedAbs* name = NameList->GetItems(i)) name->Iterate(visitor);
+            if (i + 1 < Count()) {
+                if (TSourceToken* sep = separatorOf(NameList->GetItems(i + 1)))
+                    sep->Iterate(visitor);
+            }
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+void TKxNameList::p3_linebreak() {
+    const TKxLayoutOptions& opt = layoutOptions();
+    for (int i = 0; i + 1 < Count(); ++i)
+        p3_formatlfcomma(separatorOf(NameList->GetItems(i + 1)), opt.Createtable_Fieldlist_Style,
+                         opt.Createtable_Fieldlist_Comma_option, 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxAsTextVisitor
+
+void TKxAsTextVisitor::Convert() {
+    if (RootNode == nullptr) return;
+    ResultText.clear();
+    RootNode->Iterate(this);
+}
+
+bool TKxAsTextVisitor::AcceptVisitor() {
+    return Collecting && dynamic_cast<TSourceToken*>(Visited) != nullptr;
+}
+
+void TKxAsTextVisitor::PreExecute(TKxVisitedAbs* obj) {
+    TKx_Node* node = asNode(obj);
+    if (node == nullptr) return;
+    TKx_Node* current = CurrentNode();
+    node->UseTokenText = current != nullptr ? current->UseTokenText : true;
+    if (!node->AssignedText.empty() || takesTextWhole(node)) node->UseTokenText = false;
+    Collecting = node->UseTokenText;
+    NodeStack.push_back(node);
+}
+
+void TKxAsTextVisitor::Execute(TKxVisitedAbs* obj) {
+    TKxVisitorAbs::Execute(obj);
+    if (!AcceptVisitor()) return;
+    if (TKx_Node* current = CurrentNode())
+        current->AsTextToken(static_cast<TSourceToken*>(obj), ResultText);
+}
+
+void TKxAsTextVisitor::PostExecute(TKxVisitedAbs* obj) {
+    TKx_Node* node = asNode(obj);
+    if (node == nullptr) return;
+    if (!NodeStack.empty()) NodeStack.pop_back();
+    TKx_Node* current = CurrentNode();
+    Collecting = current != nullptr ? current->UseTokenText : true;
+    if (!Collecting) return;
+    if (takesTextWhole(node)) {
+        ResultText += DmChars;
+        ResultText += node->GetAsText();
+        ResultText += DmChars;
+    } else if (!node->AssignedText.empty()) {
+        if (!ResultText.empty()) ResultText += DmChars;
+        ResultText += node->AssignedText;
+    }
+}
+
+}  // namespace zant

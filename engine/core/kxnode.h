@@ -1,0 +1,304 @@
+// TKx_Node, the base of every syntax-tree node and of every statement: kind tag, place among
+// statement, parser and dialect, first and last token, the three text forms, and the steps and
+// shared operations of the layout engine (implemented in kxlayout.cpp). Also the list node
+// TKx_List, the name list TKxNameList, the text-building visitor TKxAsTextVisitor and the small
+// helpers that create and test nodes. Nodes point at tokens; they never own or copy them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/kxbasetype.h"
+#include "core/kxbasevisitor.h"
+#include "core/kxerror.h"
+
+namespace zant {
+
+class TSourceToken;
+class TSourceTokenList;
+class TCustomSqlStatement;
+class TKx_Node;
+class TKx_List;
+
+/// TCustomPP – a node's printer: the object whose pretty text `TKx_Node::GetAsPrettyText` returns
+/// once a node class created one in `CreatePP`. Created with the node as owner (owner tree).
+class TCustomPP : public TKxComponent {
+public:
+    explicit TCustomPP(TKxComponent* AOwner = nullptr) : TKxComponent(AOwner) {}
+    const char* ClassName() const override { return "TCustomPP"; }
+    /// The printer's pretty text of the node it was created for.
+    virtual void GetAsPrettyText(WideString& text) = 0;
+};
+
+/// EKxLayoutTooDeep – raised when a layout or a token search goes deeper than
+/// kMaxNodeNestingDepth; the caller records it as the statement's error and hands the statement to
+/// the fallback formatter, so a very deep tree never exhausts the stack.
+class EKxLayoutTooDeep : public EKxError {
+public:
+    using EKxError::EKxError;
+};
+
+/// The deepest nesting that layout (`ppv3`) and the node walks follow; beyond it they raise
+/// EKxLayoutTooDeep (layout) or stop the walk and report it (visits, see TKxVisitorAbs).
+inline constexpr int32_t kMaxNodeNestingDepth = 1000;
+
+/// TKx_Node – base of every syntax-tree node and statement. Created by grammar actions (through
+/// the parser's node factory) or by statements, owned through the owner tree, freed by its owner.
+/// Owns its RawTokens and p3_aligntokens lists (not their tokens) and nothing else.
+class TKx_Node : public TKxVisitedAbs {
+public:
+    explicit TKx_Node(TKxComponent* AOwner = nullptr);
+    ~TKx_Node() override;
+    const char* ClassName() const override { return "TKx_Node"; }
+
+    // Set by grammar actions and statements:
+    /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
+    TNodeTag NodeTag = T_Invalid;
+    /// The clause the node belongs to; elUnknown when not known.
+    TKxOwnerLocation Location = elUnknown;
+    /// Free owner reference set by SetMyOwner; not owning; nullptr at creation.
+    TKxComponent* MyOwner = nullptr;
+    /// The statement the node belongs to; nullptr at creation.
+    TCustomSqlStatement* OwnerStmt = nullptr;
+    /// The parser object that built the node; nullptr at creation.
+    TKxComponent* OwnerParser = nullptr;
+    TDbVendor DBVendor = DbVMssql;
+    /// First and last token; set by grammar actions, or found and kept on first request.
+    TSourceToken* StartToken = nullptr;
+    TSourceToken* EndToken = nullptr;
+    /// Plain values kept for the code that sets them.
+    int32_t StartPos = -1;
+    int32_t EndPos = -1;
+    int32_t PPStartPos = 0;
+    int32_t PPLength = 0;
+    int32_t NodeDummyTag = 0;
+    /// Text given by SetAsText; when not empty it stands for the node's text.
+    WideString AssignedText;
+    /// Tokens a grammar or statement collected for this node; made (not owning) by GetRawTokens.
+    std::unique_ptr<TSourceTokenList> RawTokens;
+    /// As a list item: the separator (normally a comma) written before the node; nullptr if none.
+    TSourceToken* SeparatorToken = nullptr;
+    /// Second separator slot: the comma between precision and scale of a data type; list writers
+    /// fall back to it when SeparatorToken is nullptr.
+    TSourceToken* SeparatorToken2 = nullptr;
+    /// On a statement's raw root node, the semicolon ending the statement; nullptr if none.
+    TSourceToken* SemicolonToken = nullptr;
+    /// The node's printer, made by CreatePP and owned through the owner tree; nullptr if none.
+    TCustomPP* CustomPP = nullptr;
+
+    // Scratch of the expression traversal:
+    int32_t VisitCount = 0;                  ///< 0, 1 or 2
+    TKxOpType FlattenConnector = Expr_Unknown;
+    TKx_Node* ExprParent = nullptr;
+    int32_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
+
+    // Scratch of the node-level writers:
+    WideString p3_text;
+    int32_t p3_linewidth = 0;
+
+    // Set by the layout engine (ppv3):
+    /// The node whose p3_subnode laid this node out; nullptr for a root.
+    TKx_Node* p3_parent = nullptr;
+    /// 1 for a root, the parent's depth + 1 otherwise.
+    int32_t p3_depth = 0;
+    /// The clauses enclosing the node, inherited from the layout parent.
+    TKxOwnerLocations p3_ownerlocations;
+    /// Tokens to line up in one column by p3_alignsubnode; made (not owning) by getp3_aligntokens,
+    /// empty between layouts.
+    std::unique_ptr<TSourceTokenList> p3_aligntokens;
+
+    // Setters.
+    void setStartToken(TSourceToken* token) { StartToken = token; }
+    void setEndToken(TSourceToken* token) { EndToken = token; }
+    /// Sets OwnerStmt; a given statement also lists the node among its child nodes.
+    void SetOwnerStmt(TCustomSqlStatement* stmt);
+    void SetMyOwner(TKxComponent* value) { MyOwner = value; }
+    void SetOwnerParser(TKxComponent* value) { OwnerParser = value; }
+    void SetDBVendor(TDbVendor value) { DBVendor = value; }
+    void SetStartPos(int32_t value) { StartPos = value; }
+    void SetEndPos(int32_t value) { EndPos = value; }
+    void SetPPStartPos(int32_t value) { PPStartPos = value; }
+    void SetPPLength(int32_t value) { PPLength = value; }
+    void SetNodeDummyTag(int32_t value) { NodeDummyTag = value; }
+    /// RawTokens, made empty and not owning on first use.
+    TSourceTokenList* GetRawTokens();
+
+    // Text forms.
+    /// Makes the node's printer (CustomPP); base: nothing.
+    virtual void CreatePP() {}
+    /// Plain SQL: the text TKxAsTextVisitor collects over the node's Iterate.
+    virtual WideString GetAsText();
+    /// Stores AssignedText.
+    virtual void SetAsText(const WideString& text) { AssignedText = text; }
+    /// CustomPP's pretty text when a printer is set, else GetAsText.
+    virtual WideString GetAsPrettyText();
+    /// The tree XML of TKxParseTree2XMLVisitor with this node as root.
+    virtual WideString GetAsXmlText();
+    /// EndToken when set; else, for a statement not parsed yet, the last token of its own list
+    /// with comments counted (not kept); else the last solid token a walk reaches (the first
+    /// token when none is solid), kept in EndToken. nullptr when no token is found.
+    virtual TSourceToken* GetEndToken();
+    /// StartToken when set; else the first token a walk reaches, kept in StartToken.
+    virtual TSourceToken* GetStartToken();
+    /// The node that stands for this one in the statement model; base: the node itself.
+    virtual TKx_Node* GetRawNode() { return this; }
+    /// Appends one token to a text under construction, with the blanks, line breaks and comments
+    /// (as one blank each) that follow it in its list.
+    virtual void AsTextToken(TSourceToken* token, WideString& text);
+
+    // Layout steps (base behaviour: nothing, except p3_alignsubnode); see kxlayout.cpp.
+    virtual void p3_preprocess() {}
+    virtual void p3_space() {}
+    virtual void p3_linebreak() {}
+    virtual void p3_align() {}
+    virtual void p3_subnode() {}
+    /// Lines the tokens of p3_aligntokens up at the largest offset among them, then empties it.
+    virtual void p3_alignsubnode();
+    virtual void p3_collectaligntoken() {}
+    /// The list style of the node; base: option DefaultAlignStype.
+    virtual TAlignStyle getalignoption();
+    /// The comma placement of the node; base: option DefaultCommaOption.
+    virtual TLinefeedsCommaOption getcommaoption();
+    /// Lays out the node and its subtree: the steps above, then the shift to where the node
+    /// stands, then line breaking. Raises EKxLayoutTooDeep past kMaxNodeNestingDepth.
+    virtual void ppv3(TKx_Node* parent, bool forceBreak, int32_t indent, int32_t shift,
+                      TSourceToken* anchorToken, TKxOwnerLocation location);
+    /// Comma placement in text built as a string (the printers).
+    virtual WideString formatlfcomma(const WideString& text, const WideString& commaText,
+                                     TAlignStyle style, TLinefeedsCommaOption commaOption);
+
+    // Shared layout operations (kxlayout.cpp).
+    /// The column at which the token's text starts, from layout attributes alone; 0 for nullptr.
+    /// With fromNodeStart the walk back stops at the node's start token.
+    int32_t p3_TokenOffset(TSourceToken* token, bool fromNodeStart);
+    /// 0 for the same token, else offset(token2) − offset(token1).
+    int32_t p3_h_len(TSourceToken* token1, TSourceToken* token2);
+    /// The token at which a line broken at `token` restarts its indentation; nullptr if none.
+    TSourceToken* p3_starttokenofnode(TSourceToken* token);
+    /// Shifts the line starts of start..end (see kxlayout.cpp).
+    void p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forceBreak, int32_t indent,
+                         int32_t shift, bool add, TSourceToken* anchor, TKx_Node* node);
+    void p3_adjustOffsetbypos(bool forceBreak, int32_t indent, int32_t shift, bool add,
+                              TKx_Node* node);
+    void p3_adjustOffsetbytoken(bool forceBreak, int32_t indent, TSourceToken* anchorToken,
+                                bool add, TKx_Node* node);
+    void p3_adjustOffsetbyposaftertoken(bool forceBreak, int32_t indent, int32_t shift, bool add,
+                                        TSourceToken* anchor);
+    void p3_adjustOffsetWithStartEndToken(TSourceToken* start, TSourceToken* end, bool forceBreak,
+                                          int32_t indent, int32_t shift, bool add);
+    /// Sets the line breaks and blanks of one list separator; nothing for nullptr.
+    void p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
+                          TLinefeedsCommaOption commaOption, int32_t indent, int32_t index);
+    /// The extra indent the comma placement gives the items after the first.
+    int32_t offsetduetolfcomma(TAlignStyle style, TLinefeedsCommaOption commaOption);
+    /// Pads a token to `width` characters with blanks after (padAfter) or before it.
+    void p3_KxFormat(TSourceToken* token, int32_t width, bool padAfter);
+    /// p3_aligntokens, made empty and not owning on first use.
+    TSourceTokenList* getp3_aligntokens();
+    /// Breaks the lines of the node's tokens that grow longer than option LineWidth.
+    void p3_maxline();
+
+private:
+    /// The column of the node's start token counted back to anchorToken.
+    int32_t columnFromAnchor(TSourceToken* anchorToken);
+};
+
+/// TKx_List – an ordered sequence of nodes and tokens; NodeTag T_List. Does not own its items.
+/// Iterate does nothing: the node that owns a list visits the list's items itself.
+class TKx_List : public TKx_Node {
+public:
+    explicit TKx_List(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_List"; }
+
+    /// The items in order, each a TKx_Node or a TSourceToken.
+    std::vector<TKxVisitedAbs*> Items;
+
+    /// Appends; the new index.
+    int Add(TKxVisitedAbs* item);
+    /// Inserts before index i (appends when i is past the end).
+    void Insert(int i, TKxVisitedAbs* item);
+    /// Takes the item at i out of the list without freeing it; nothing for a bad index.
+    void Remove(int i);
+    void Clear() { Items.clear(); }
+    int Count() const { return static_cast<int>(Items.size()); }
+    /// The item at i; nullptr for a bad index.
+    TKxVisitedAbs* GetItems(int i) const;
+
+    /// AssignedText when set; else, after dropping node items whose text is blank, a blank and
+    /// each node item's text, separated by the next item's separator text or ",".
+    WideString GetAsText() override;
+    /// The first item (a token) or its start token; nullptr for an empty list; not kept.
+    TSourceToken* GetStartToken() override;
+    /// The last item (a token) or its end token; nullptr for an empty list; not kept.
+    TSourceToken* GetEndToken() override;
+    void Iterate(TKxVisitorAbs*) override {}
+    /// Places the separators between the items by getalignoption and getcommaoption.
+    void p3_linebreak() override;
+    /// With a leading comma, pulls each separator back so the items keep the first's column.
+    void p3_align() override;
+};
+
+/// TKxNameList – a list of name tokens handed to the constructor; neither owns nor frees it.
+class TKxNameList : public TKx_Node {
+public:
+    explicit TKxNameList(TKx_List* list);
+    ~TKxNameList() override;
+    const char* ClassName() const override { return "TKxNameList"; }
+
+    /// The names; not owned; may be nullptr.
+    TKx_List* NameList = nullptr;
+
+    int Count() const { return NameList != nullptr ? NameList->Count() : 0; }
+    using TKx_Node::GetName;
+    /// The i-th name; nullptr when it is not a token.
+    TSourceToken* GetName(int i) const;
+    /// Visits the names, each later one preceded by its separator when it has one, between the
+    /// visitor's PreExecute and PostExecute of this list.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// Places the separators by the CREATE TABLE field-list options.
+    void p3_linebreak() override;
+};
+
+/// TKxAsTextVisitor – builds a node's plain text from the tokens its walk offers.
+class TKxAsTextVisitor : public TKxVisitorAbs {
+public:
+    TKxAsTextVisitor() = default;
+    const char* ClassName() const override { return "TKxAsTextVisitor"; }
+
+    TKx_Node* RootNode = nullptr;  ///< the node whose text is built
+    WideString ResultText;
+    /// The nodes being visited, innermost last; not owned.
+    std::vector<TKx_Node*> NodeStack;
+    /// Whether token texts are being collected; true at creation.
+    bool Collecting = true;
+
+    /// The top of NodeStack; nullptr when empty.
+    TKx_Node* CurrentNode() const { return NodeStack.empty() ? nullptr : NodeStack.back(); }
+    /// Nothing without RootNode; else clears ResultText and walks RootNode.
+    void Convert();
+
+    bool AcceptVisitor() override;
+    void PreExecute(TKxVisitedAbs* obj) override;
+    void Execute(TKxVisitedAbs* obj) override;
+    void PostExecute(TKxVisitedAbs* obj) override;
+};
+
+// Helpers that create and test nodes.
+
+/// False for nullptr; otherwise whether the token's type is not in NonSolidToken.
+bool IsSolidToken(const TSourceToken* token);
+/// The node's NodeTag; T_Invalid for nullptr.
+TNodeTag nodeTag(const TKx_Node* node);
+/// Whether the node exists and carries `tag`.
+bool IsA(const TKx_Node* node, TNodeTag tag);
+/// A new node of class T, made without owner.
+template <typename T>
+T* makenode() {
+    return new T(nullptr);
+}
+/// The item as a token or a node; nullptr when it is the other kind (or nullptr).
+TSourceToken* asToken(TKxVisitedAbs* item);
+TKx_Node* asNode(TKxVisitedAbs* item);
+
+}  // namespace zant
