@@ -1,0 +1,259 @@
+// The node base: text built from tokens, first and last token, list text and list upkeep, name
+// lists, node helpers, and the statement as a node.
+#include <gtest/gtest.h>
+
+#include "core/kxnode.h"
+#include "nodetree.h"
+#include "statements/sqlstatement.h"
+
+using namespace zant;
+using namespace zant::testing;
+
+namespace {
+
+/// A node over the given tokens of a script.
+PartsNode* nodeOf(TKxComponent* owner, std::initializer_list<TSourceToken*> tokens) {
+    auto* n = new PartsNode(owner);
+    for (TSourceToken* t : tokens) n->add(t);
+    return n;
+}
+
+TEST(KxNodeText, KeepsWhiteSpaceAroundAComment) {
+    // «a», a comment and «b» on one line: the comment becomes one blank, the white space around
+    // it stays, and what follows «b» up to the next solid token is part of the text.
+    Script s(u"a  /* c */   b\r\n  x");
+    PartsNode root;
+    root.add(s.find(u"a")).add(s.find(u"b"));
+    EXPECT_EQ(show(root.GetAsText()), show(u"a   " u"   b\r\n  "));
+}
+
+TEST(KxNodeText, TokenForms) {
+    struct Case {
+        const char* id;
+        std::u16string sql;
+        std::vector<std::u16string> visited;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {"text-1.percent", u"a % b", {u"a", u"%", u"b"}, u"a% b"},
+        {"text-1.line-comment", u"a -- c\r\nb", {u"a", u"b"}, u"a  \r\nb"},
+        {"text-1.last-token", u"a b", {u"a", u"b"}, u"a b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(c.sql);
+        PartsNode node;
+        for (const auto& text : c.visited) node.add(s.find(text));
+        EXPECT_EQ(show(node.GetAsText()), show(c.expected));
+    }
+}
+
+TEST(KxNodeText, TokenWithoutListIsAppendedAfterABlank) {
+    TSourceToken loose;
+    loose.AsText = u"x";
+    PartsNode node;
+    node.add(&loose);
+    EXPECT_EQ(show(node.GetAsText()), show(u" x"));
+}
+
+TEST(KxNodeText, AssignedTextReplacesTheTokensOfItsNode) {
+    Script s(u"a b c");
+    PartsNode root;
+    PartsNode* child = nodeOf(&root, {s.find(u"b")});
+    child->SetAsText(u"X");
+    root.add(s.find(u"a")).add(child).add(s.find(u"c"));
+    const std::string text = ToUtf8(root.GetAsText());
+    EXPECT_EQ(text.find('b'), std::string::npos) << text;
+    EXPECT_NE(text.find("X"), std::string::npos) << text;
+    EXPECT_EQ(text.front(), 'a');
+    EXPECT_EQ(text.back(), 'c');
+    // The root's own assigned text stands for all of it.
+    root.SetAsText(u"whole");
+    EXPECT_EQ(show(root.GetAsText()), "whole");
+}
+
+TEST(KxNodePretty, UsesThePrinterWhenOneIsSet) {
+    class FixedPP : public TCustomPP {
+    public:
+        using TCustomPP::TCustomPP;
+        void GetAsPrettyText(WideString& text) override { text = u"pretty"; }
+    };
+    Script s(u"a");
+    PartsNode node;
+    node.add(s[0]);
+    EXPECT_EQ(show(node.GetAsPrettyText()), "a");
+    node.CustomPP = new FixedPP(&node);
+    EXPECT_EQ(show(node.GetAsPrettyText()), "pretty");
+}
+
+TEST(KxNodeTokens, StartAndEndTokenOfAWalk) {
+    Script s(u"/* lead */ a b /* tail */");
+    PartsNode node;
+    node.add(s.find(u"/* lead */")).add(s.find(u"a")).add(s.find(u"b")).add(
+        s.find(u"/* tail */"));
+    // The first token reached, comment or not; the last solid one.
+    EXPECT_EQ(node.GetStartToken(), s.find(u"/* lead */"));
+    EXPECT_EQ(node.GetEndToken(), s.find(u"b"));
+    // Both are kept.
+    EXPECT_EQ(node.StartToken, s.find(u"/* lead */"));
+    EXPECT_EQ(node.EndToken, s.find(u"b"));
+
+    PartsNode comments;
+    comments.add(s.find(u"/* lead */")).add(s.find(u"/* tail */"));
+    EXPECT_EQ(comments.GetEndToken(), s.find(u"/* lead */"));
+
+    TSourceToken loose;
+    PartsNode noList;
+    noList.add(&loose);
+    EXPECT_EQ(noList.GetStartToken(), nullptr);
+    EXPECT_EQ(noList.GetEndToken(), nullptr);
+}
+
+TEST(KxNodeTokens, StatementNotParsedAnswersFromItsOwnList) {
+    Script s(u"select a -- c");
+    TCustomSqlStatement stmt;
+    for (int i = 0; i < s.list.Count(); ++i) stmt.AddTokenToList(s[i]);
+    // Last token of its own list with comments counted; not kept.
+    EXPECT_EQ(stmt.GetEndToken(), s.find(u"-- c"));
+    EXPECT_EQ(stmt.EndToken, nullptr);
+    // A statement not parsed is not walked.
+    EXPECT_EQ(stmt.GetStartToken(), nullptr);
+    TCustomSqlStatement empty;
+    EXPECT_EQ(empty.GetEndToken(), nullptr);
+}
+
+TEST(KxNodeStatement, OwnerStatementListsItsNodes) {
+    TCustomSqlStatement outer;
+    TCustomSqlStatement inner;
+    PartsNode node;
+    inner.SetOwnerStmt(&outer);
+    node.SetOwnerStmt(&inner);
+    EXPECT_EQ(inner.GetAncestorStmt(), &outer);
+    EXPECT_EQ(node.OwnerStmt, &inner);
+    ASSERT_EQ(outer.getChildNodes()->Count(), 1);
+    EXPECT_EQ(outer.getChildNodes()->GetItems(0), &inner);
+    EXPECT_EQ(inner.getChildNodes()->GetItems(0), &node);
+    node.SetOwnerStmt(nullptr);
+    EXPECT_EQ(node.OwnerStmt, nullptr);
+    EXPECT_EQ(inner.getChildNodes()->Count(), 1);
+}
+
+TEST(KxList, TextOfItemsAndSeparators) {
+    Script s(u"a;b;c");
+    TKx_List list;
+    PartsNode* a = nodeOf(&list, {s.find(u"a")});
+    PartsNode* b = nodeOf(&list, {s.find(u"b")});
+    PartsNode* c = nodeOf(&list, {s.find(u"c")});
+    list.Add(a);
+    list.Add(b);
+    list.Add(c);
+    // Without separator tokens a comma stands between the items; the text begins with a blank.
+    EXPECT_EQ(show(list.GetAsText()), " a, b, c");
+    b->SeparatorToken = s.find(u";");
+    c->SeparatorToken = s.find(u";", 3);
+    EXPECT_EQ(show(list.GetAsText()), " a; b; c");
+    list.SetAsText(u"given");
+    EXPECT_EQ(show(list.GetAsText()), "given");
+}
+
+TEST(KxList, ItemWithEmptyTextLeavesTheList) {
+    Script s(u"a b");
+    TKx_List list;
+    PartsNode* empty = nodeOf(&list, {});
+    empty->SetAsText(u"  ");
+    list.Add(nodeOf(&list, {s.find(u"a")}));
+    list.Add(empty);
+    list.Add(s.find(u"b"));  // a token item stays and adds nothing
+    EXPECT_EQ(show(list.GetAsText()), " a ,");
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetItems(1), s.find(u"b"));
+}
+
+TEST(KxList, StartAndEndTokenFollowTheItems) {
+    Script s(u"a b c d");
+    TKx_List list;
+    // Empty: none, and nothing is kept.
+    EXPECT_EQ(list.GetStartToken(), nullptr);
+    EXPECT_EQ(list.GetEndToken(), nullptr);
+    list.Add(s.find(u"a"));
+    EXPECT_EQ(list.GetStartToken(), s.find(u"a"));
+    list.Insert(0, nodeOf(&list, {s.find(u"b"), s.find(u"c")}));
+    EXPECT_EQ(list.GetStartToken(), s.find(u"b"));
+    // The last item is a node of two tokens: its second token.
+    list.Remove(1);
+    EXPECT_EQ(list.GetEndToken(), s.find(u"c"));
+    // Lists nested in lists.
+    TKx_List outer;
+    outer.Add(&list);
+    EXPECT_EQ(outer.GetStartToken(), s.find(u"b"));
+    EXPECT_EQ(outer.GetEndToken(), s.find(u"c"));
+    list.Clear();
+    EXPECT_EQ(outer.GetStartToken(), nullptr);
+}
+
+TEST(KxList, IsNotWalkedThroughTheList) {
+    Script s(u"a");
+    TKx_List list;
+    list.Add(s[0]);
+    RecordingVisitor v;
+    list.Iterate(&v);
+    EXPECT_TRUE(v.seen.empty());
+}
+
+TEST(KxNameList, VisitsNamesWithTheirSeparators) {
+    Script s(u"a,b.c");
+    TKx_List names;
+    names.Add(s.find(u"a"));
+    names.Add(s.find(u"b"));
+    names.Add(s.find(u"c"));
+    s.find(u"b")->SeparatorToken = s.find(u",");
+    s.find(u"c")->SeparatorToken = s.find(u".");
+    {
+        TKxNameList list(&names);
+        EXPECT_EQ(list.Count(), 3);
+        EXPECT_EQ(list.GetName(2), s.find(u"c"));
+        RecordingVisitor v;
+        list.Iterate(&v);
+        EXPECT_EQ(v.seen, (std::vector<std::string>{
+                              "<TKxNameList", "<TSourceToken", "a", ">TSourceToken",
+                              "<TSourceToken", ",", ">TSourceToken", "<TSourceToken", "b",
+                              ">TSourceToken", "<TSourceToken", ".", ">TSourceToken",
+                              "<TSourceToken", "c", ">TSourceToken", ">TKxNameList"}));
+    }
+    // The name list did not free the list it was given.
+    EXPECT_EQ(names.Count(), 3);
+}
+
+TEST(KxNodeHelpers, TagsAndKinds) {
+    for (int tag = 0; tag < EnumTraits<TNodeTag>::count; ++tag)
+        EXPECT_FALSE(IsA(nullptr, static_cast<TNodeTag>(tag))) << tag;
+    TKx_List* list = makenode<TKx_List>();
+    EXPECT_TRUE(IsA(list, T_List));
+    EXPECT_FALSE(IsA(list, T_Invalid));
+    EXPECT_EQ(nodeTag(list), T_List);
+    EXPECT_EQ(nodeTag(nullptr), T_Invalid);
+    EXPECT_EQ(list->Owner(), nullptr);
+    delete list;
+
+    EXPECT_FALSE(IsSolidToken(nullptr));
+    Script s(u"a /* c */");
+    EXPECT_TRUE(IsSolidToken(s[0]));
+    EXPECT_FALSE(IsSolidToken(s[1]));
+    EXPECT_FALSE(IsSolidToken(s[2]));
+}
+
+TEST(KxNodeHelpers, FreshNodeValues) {
+    TKx_Node node;
+    EXPECT_EQ(node.NodeTag, T_Invalid);
+    EXPECT_EQ(node.Location, elUnknown);
+    EXPECT_EQ(node.DBVendor, DbVMssql);
+    EXPECT_EQ(node.StartPos, -1);
+    EXPECT_EQ(node.EndPos, -1);
+    EXPECT_EQ(node.GetRawNode(), &node);
+    EXPECT_EQ(node.GetRawTokens()->Count(), 0);
+    EXPECT_FALSE(node.GetRawTokens()->OwnsTokens);
+    EXPECT_EQ(node.getalignoption(), asStacked);
+    EXPECT_EQ(node.getcommaoption(), lfAfterComma);
+}
+
+}  // namespace
