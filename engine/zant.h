@@ -11,7 +11,6 @@
 #include "core/kxfmtopt.h"
 #include "core/kxhighlighterattributes.h"
 #include "core/kxlexlib.h"
-#include "core/kxlayout.h"
 #include "core/kxnode.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"

@@ -1,21 +1,15 @@
 // The layout engine: the layout driver ppv3 of every node and the shared operations its steps
 // use. Everything here only sets line breaks and blanks as attributes on tokens; columns are
 // always measured from those attributes, never from written text. No output here.
-#include "core/kxlayout.h"
-
 #include <algorithm>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
 #include "core/kxnode.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 
 namespace zant {
-
-TKxLayoutOptions& layoutOptions() {
-    static TKxLayoutOptions options;
-    return options;
-}
 
 namespace {
 
@@ -223,7 +217,7 @@ void TKx_Node::p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
     comma->pp_linebreakbefore = 0;
     comma->setpp_linebreakafter(0);
     comma->pp_spaceafter = 0;
-    const TKxLayoutOptions& opt = layoutOptions();
+    const TKxFmtOpt& opt = *gFmtOpt;
     const bool inInsert = p3_ownerlocations.contains(elinsertcolumns) ||
                           p3_ownerlocations.contains(elinsertvalues) ||
                           (p3_ownerlocations.contains(elselectlist) &&
@@ -320,7 +314,7 @@ void TKx_Node::p3_maxline() {
     if (start == nullptr || end == nullptr) return;
     TSourceTokenList* list = start->Container;
     if (list == nullptr || end->Container != list) return;
-    const int32_t width = layoutOptions().LineWidth;
+    const int32_t width = gFmtOpt->LineWidth;
     const int last = std::min(end->PosInList, list->Count() - 1);
     // A qualified name breaks as a whole (FIXME(#9): so does a unary expression, once the
     // expression node tells its operator).

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/kxlayout.h"
+#include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "statements/gettextvisitor.h"
@@ -148,9 +148,9 @@ void TKx_Node::AsTextToken(TSourceToken* token, WideString& text) {
     }
 }
 
-TAlignStyle TKx_Node::getalignoption() { return layoutOptions().DefaultAlignStype; }
+TAlignStyle TKx_Node::getalignoption() { return gFmtOpt->DefaultAlignStype; }
 
-TLinefeedsCommaOption TKx_Node::getcommaoption() { return layoutOptions().DefaultCommaOption; }
+TLinefeedsCommaOption TKx_Node::getcommaoption() { return gFmtOpt->DefaultCommaOption; }
 
 // ---------------------------------------------------------------------------------------------
 // TKx_List
@@ -240,7 +240,7 @@ void TKx_List::p3_linebreak() {
 
 void TKx_List::p3_align() {
     const TLinefeedsCommaOption comma = getcommaoption();
-    if (layoutOptions().commaInsideList) return;
+    if (gFmtOpt->commaInsideList) return;
     if (comma != lfBeforeComma && comma != lfbeforeCommaWithSpace) return;
     // A leading comma moves left so the items after it keep the first item's column:
     //   select a          select a
@@ -280,7 +280,7 @@ void TKxNameList::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxNameList::p3_linebreak() {
-    const TKxLayoutOptions& opt = layoutOptions();
+    const TKxFmtOpt& opt = *gFmtOpt;
     for (int i = 0; i + 1 < Count(); ++i)
         p3_formatlfcomma(separatorOf(NameList->GetItems(i + 1)), opt.Createtable_Fieldlist_Style,
                          opt.Createtable_Fieldlist_Comma_option, 0, 0);

@@ -2,7 +2,7 @@
 #include "nodes/u_nodes_small.h"
 
 #include "core/kxbasetype_text.h"
-#include "core/kxlayout.h"
+#include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 
@@ -279,7 +279,7 @@ void TKx_TypeName::Iterate(TKxVisitorAbs* visitor) {
 
 void TKx_TypeName::p3_space() {
     // VARCHAR( 10 ) with the option, VARCHAR(10) without.
-    const int32_t padding = layoutOptions().WSPadding_ParenthesesOfTypename ? 1 : 0;
+    const int32_t padding = gFmtOpt->WSPadding_ParenthesesOfTypename ? 1 : 0;
     if (_stLeftParen != nullptr) _stLeftParen->setpp_spaceafter(padding);
     if (_stRightParen != nullptr) _stRightParen->Setpp_spacebefore_afterprevtoken(padding);
     if (_stRightParen == nullptr) return;

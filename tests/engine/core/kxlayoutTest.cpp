@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "core/kxlayout.h"
 #include "core/kxnode.h"
 #include "nodetree.h"
 

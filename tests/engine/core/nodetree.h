@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/kxlayout.h"
 #include "core/kxnode.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -44,16 +43,8 @@ public:
     }
 };
 
-/// Saves the layout options before each test and restores them after it.
-class LayoutOptionsTest : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = layoutOptions(); }
-    void TearDown() override { layoutOptions() = saved_; }
-    TKxLayoutOptions& options() { return layoutOptions(); }
-
-private:
-    TKxLayoutOptions saved_;
-};
+/// Restores gFmtOpt after each test; letter case is left as written.
+using LayoutOptionsTest = TextOptionsTest;
 
 /// The laid-out text of tokens first..last of a list from their attributes alone: blank tokens
 /// are dropped, line breaks are written as LF, blanks as spaces.
