@@ -165,7 +165,8 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
     auto moveNextLine = [&](const TSourceToken* t) {
         if (t->pp_linebreakafter <= 0) return;
         TSourceToken* next = list->NextSolidToken(t->PosInList, 1, true);
-        if (inRange(next, start, end) && next->pp_linebreakbefore == 0) moveToken(next, amount, add);
+        if (inRange(next, start, end) && next->pp_linebreakbefore == 0)
+            moveToken(next, amount, add);
     };
 
     int from = start->PosInList + 1;
@@ -211,17 +212,15 @@ void TKx_Node::p3_adjustOffsetWithStartEndToken(TSourceToken* start, TSourceToke
 // Commas, padding and columns
 
 void TKx_Node::p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
-                                TLinefeedsCommaOption commaOption, int32_t indent,
-                                int32_t index) {
+                                TLinefeedsCommaOption commaOption, int32_t indent, int32_t index) {
     if (comma == nullptr) return;
     comma->pp_linebreakbefore = 0;
     comma->setpp_linebreakafter(0);
     comma->pp_spaceafter = 0;
     const TKxFmtOpt& opt = *gFmtOpt;
-    const bool inInsert = p3_ownerlocations.contains(elinsertcolumns) ||
-                          p3_ownerlocations.contains(elinsertvalues) ||
-                          (p3_ownerlocations.contains(elselectlist) &&
-                           p3_ownerlocations.contains(elinsertSubquery));
+    const bool inInsert =
+        p3_ownerlocations.contains(elinsertcolumns) || p3_ownerlocations.contains(elinsertvalues) ||
+        (p3_ownerlocations.contains(elselectlist) && p3_ownerlocations.contains(elinsertSubquery));
     if (opt.Insert_Columns_Per_line > 0 && inInsert) {
         // A fixed number of items a line: insert into t (a, b, c,
         //                                                 d, e, f)
@@ -331,9 +330,8 @@ void TKx_Node::p3_maxline() {
         if (t->pp_linebreakbefore > 0) column = 0;
         const int32_t len = t->GetLengOfLastLine();
         if (len + column + t->pp_spacebefore <= width) {
-            column = t->pp_linebreakafter > 0
-                         ? 0
-                         : column + len + t->pp_spacebefore + t->pp_spaceafter;
+            column =
+                t->pp_linebreakafter > 0 ? 0 : column + len + t->pp_spacebefore + t->pp_spaceafter;
             continue;
         }
 

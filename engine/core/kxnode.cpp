@@ -44,9 +44,7 @@ bool isBlankText(const WideString& text) {
 TSourceToken* asToken(TKxVisitedAbs* item) { return dynamic_cast<TSourceToken*>(item); }
 TKx_Node* asNode(TKxVisitedAbs* item) { return dynamic_cast<TKx_Node*>(item); }
 
-bool IsSolidToken(const TSourceToken* token) {
-    return token != nullptr && token->IsSolidToken();
-}
+bool IsSolidToken(const TSourceToken* token) { return token != nullptr && token->IsSolidToken(); }
 
 TNodeTag nodeTag(const TKx_Node* node) { return node != nullptr ? node->NodeTag : T_Invalid; }
 

@@ -88,7 +88,7 @@ public:
     TCustomPP* CustomPP = nullptr;
 
     // Scratch of the expression traversal:
-    int32_t VisitCount = 0;                  ///< 0, 1 or 2
+    int32_t VisitCount = 0;  ///< 0, 1 or 2
     TKxOpType FlattenConnector = Expr_Unknown;
     TKx_Node* ExprParent = nullptr;
     int32_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
@@ -188,8 +188,8 @@ public:
     void p3_adjustOffsetWithStartEndToken(TSourceToken* start, TSourceToken* end, bool forceBreak,
                                           int32_t indent, int32_t shift, bool add);
     /// Sets the line breaks and blanks of one list separator; nothing for nullptr.
-    void p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
-                          TLinefeedsCommaOption commaOption, int32_t indent, int32_t index);
+    void p3_formatlfcomma(TSourceToken* comma, TAlignStyle style, TLinefeedsCommaOption commaOption,
+                          int32_t indent, int32_t index);
     /// The extra indent the comma placement gives the items after the first.
     int32_t offsetduetolfcomma(TAlignStyle style, TLinefeedsCommaOption commaOption);
     /// Pads a token to `width` characters with blanks after (padAfter) or before it.

@@ -24,8 +24,8 @@ public:
 
 private:
     /// The stretch as list indexes; false when it cannot be walked.
-    static bool stretch(TSourceToken* start, TSourceToken* end, TSourceTokenList*& list,
-                        int& from, int& to);
+    static bool stretch(TSourceToken* start, TSourceToken* end, TSourceTokenList*& list, int& from,
+                        int& to);
 };
 
 /// TSimpleStmt – the per-statement record of one formatting run; a plain object, owned by the
@@ -38,11 +38,11 @@ public:
     TSourceToken* StartTokenInTessel = nullptr;  ///< first re-tokenized token
     TSourceToken* EndTokenInTessel = nullptr;    ///< last re-tokenized token not a comment
     TSourceToken* EndTokenIncludingCommentInTessel = nullptr;  ///< last, comments counted
-    TSourceToken* StartTokenInParser = nullptr;  ///< first token in the script's list
-    TSourceToken* EndTokenInParser = nullptr;    ///< last token that is not a comment
+    TSourceToken* StartTokenInParser = nullptr;                ///< first token in the script's list
+    TSourceToken* EndTokenInParser = nullptr;                  ///< last token that is not a comment
     TSourceToken* EndTokenIncludingCommentInParser = nullptr;  ///< last, comments counted
-    TSourceTokenList* ParserContainer = nullptr;  ///< the script's token list
-    TSourceTokenList* TesselContainer = nullptr;  ///< the re-tokenized fallback result
+    TSourceTokenList* ParserContainer = nullptr;               ///< the script's token list
+    TSourceTokenList* TesselContainer = nullptr;               ///< the re-tokenized fallback result
     TSqlStatementType StatementType = static_cast<TSqlStatementType>(0);
     /// The statement failed to parse or reported a parse error.
     bool NotParsed = false;

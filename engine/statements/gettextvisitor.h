@@ -36,10 +36,10 @@ class TKxParseTree2XMLVisitor : public TKxVisitorAbs {
 public:
     const char* ClassName() const override { return "TKxParseTree2XMLVisitor"; }
 
-    bool InOwnXml = false;          ///< inside a statement that wrote its own XML
-    TKx_Node* Node = nullptr;       ///< the node to write
-    WideString Text;                ///< the result
-    bool WalkStatements = false;    ///< walk the five statement classes like any node
+    bool InOwnXml = false;        ///< inside a statement that wrote its own XML
+    TKx_Node* Node = nullptr;     ///< the node to write
+    WideString Text;              ///< the result
+    bool WalkStatements = false;  ///< walk the five statement classes like any node
 
     /// Nothing without Node; otherwise writes the XML of Node into Text.
     void Convert();

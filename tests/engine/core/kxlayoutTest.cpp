@@ -43,8 +43,11 @@ TEST_F(KxLayout, OffsetsComeFromAttributes) {
     s.find(u"from")->pp_linebreakbefore = 1;
     s.find(u"from")->pp_spacebefore = 2;
     PartsNode node;
-    node.add(s.find(u"abc")).add(s.find(u",")).add(s.find(u"d")).add(s.find(u"from")).add(
-        s.find(u"t"));
+    node.add(s.find(u"abc"))
+        .add(s.find(u","))
+        .add(s.find(u"d"))
+        .add(s.find(u"from"))
+        .add(s.find(u"t"));
     EXPECT_EQ(node.p3_TokenOffset(s.find(u"abc"), false), 7);
     EXPECT_EQ(node.p3_TokenOffset(s.find(u"d"), false), 12);
     // From the node's start: "select " is not counted.
@@ -71,8 +74,11 @@ TEST_F(KxLayout, ShiftMovesEveryLineStartingInTheRange) {
     s.find(u"c")->pp_spacebefore = 2;
     s.find(u"d")->pp_linebreakbefore = 1;
     PartsNode node;
-    node.add(s.find(u"a")).add(s.find(u",")).add(s.find(u"b")).add(s.find(u",", 3)).add(
-        s.find(u"c"));
+    node.add(s.find(u"a"))
+        .add(s.find(u","))
+        .add(s.find(u"b"))
+        .add(s.find(u",", 3))
+        .add(s.find(u"c"));
     node.p3_adjustOffsetbypos(false, 0, 7, true, &node);
     EXPECT_EQ(s.find(u"a")->pp_spacebefore, 0);  // does not start a line: not moved
     EXPECT_EQ(s.find(u"b")->pp_spacebefore, 7);

@@ -24,7 +24,8 @@ TEST(KxNodeText, KeepsWhiteSpaceAroundAComment) {
     Script s(u"a  /* c */   b\r\n  x");
     PartsNode root;
     root.add(s.find(u"a")).add(s.find(u"b"));
-    EXPECT_EQ(show(root.GetAsText()), show(u"a   " u"   b\r\n  "));
+    EXPECT_EQ(show(root.GetAsText()), show(u"a   "
+                                           u"   b\r\n  "));
 }
 
 TEST(KxNodeText, TokenForms) {
@@ -89,8 +90,7 @@ TEST(KxNodePretty, UsesThePrinterWhenOneIsSet) {
 TEST(KxNodeTokens, StartAndEndTokenOfAWalk) {
     Script s(u"/* lead */ a b /* tail */");
     PartsNode node;
-    node.add(s.find(u"/* lead */")).add(s.find(u"a")).add(s.find(u"b")).add(
-        s.find(u"/* tail */"));
+    node.add(s.find(u"/* lead */")).add(s.find(u"a")).add(s.find(u"b")).add(s.find(u"/* tail */"));
     // The first token reached, comment or not; the last solid one.
     EXPECT_EQ(node.GetStartToken(), s.find(u"/* lead */"));
     EXPECT_EQ(node.GetEndToken(), s.find(u"b"));
@@ -214,11 +214,11 @@ TEST(KxNameList, VisitsNamesWithTheirSeparators) {
         EXPECT_EQ(list.GetName(2), s.find(u"c"));
         RecordingVisitor v;
         list.Iterate(&v);
-        EXPECT_EQ(v.seen, (std::vector<std::string>{
-                              "<TKxNameList", "<TSourceToken", "a", ">TSourceToken",
-                              "<TSourceToken", ",", ">TSourceToken", "<TSourceToken", "b",
-                              ">TSourceToken", "<TSourceToken", ".", ">TSourceToken",
-                              "<TSourceToken", "c", ">TSourceToken", ">TKxNameList"}));
+        EXPECT_EQ(v.seen,
+                  (std::vector<std::string>{
+                      "<TKxNameList", "<TSourceToken", "a", ">TSourceToken", "<TSourceToken", ",",
+                      ">TSourceToken", "<TSourceToken", "b", ">TSourceToken", "<TSourceToken", ".",
+                      ">TSourceToken", "<TSourceToken", "c", ">TSourceToken", ">TKxNameList"}));
     }
     // The name list did not free the list it was given.
     EXPECT_EQ(names.Count(), 3);

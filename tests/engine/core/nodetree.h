@@ -38,8 +38,7 @@ public:
     }
     void p3_subnode() override {
         for (TKxVisitedAbs* p : Parts)
-            if (TKx_Node* n = asNode(p))
-                n->ppv3(this, false, 0, 0, GetStartToken(), ChildLocation);
+            if (TKx_Node* n = asNode(p)) n->ppv3(this, false, 0, 0, GetStartToken(), ChildLocation);
     }
 };
 

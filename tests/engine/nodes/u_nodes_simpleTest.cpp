@@ -18,9 +18,9 @@ TEST(SimpleNode, TextKeepsTheStretchWalkOffersSolidTokens) {
     EXPECT_EQ(show(node.GetAsText()), show(u"a /* c */\r\n  -- d\r\nb"));
     RecordingVisitor v;
     node.Iterate(&v);
-    EXPECT_EQ(v.seen, (std::vector<std::string>{"<TKxSimpleNode", "<TSourceToken", "a",
-                                                ">TSourceToken", "<TSourceToken", "b",
-                                                ">TSourceToken", ">TKxSimpleNode"}));
+    EXPECT_EQ(v.seen,
+              (std::vector<std::string>{"<TKxSimpleNode", "<TSourceToken", "a", ">TSourceToken",
+                                        "<TSourceToken", "b", ">TSourceToken", ">TKxSimpleNode"}));
 }
 
 TEST(SimpleNode, WithoutItsTokensItHasNoTextAndIsNotVisited) {

@@ -105,9 +105,8 @@ TEST_F(TypeName, TextForms) {
              t.ValueList->Add(s.find(u"'b'"));
              s.find(u"'b'")->SeparatorToken = s.find(u",");
              t.TrailerGroup = new TKx_DummyNode(owner);
-             t.TrailerGroup->setAllTokens(s.find(u"CHARACTER"), s.find(u"SET"),
-                                          s.find(u"latin1"), nullptr, nullptr, nullptr, nullptr,
-                                          nullptr);
+             t.TrailerGroup->setAllTokens(s.find(u"CHARACTER"), s.find(u"SET"), s.find(u"latin1"),
+                                          nullptr, nullptr, nullptr, nullptr, nullptr);
          },
          u"ENUM('a','b') CHARACTER SET latin1"},
         {"type-2.interval", u"INTERVAL DAY(2) TO SECOND(6)",
@@ -259,8 +258,7 @@ TEST(SelectDistinct, TextsAndWalk) {
     EXPECT_EQ(show(on.GetAsText()), "DISTINCT ON(a,b)");
     RecordingVisitor v;
     on.Iterate(&v);
-    EXPECT_EQ(v.tokens(),
-              (std::vector<std::string>{"DISTINCT", "ON", "(", "a", ",", "b", ")"}));
+    EXPECT_EQ(v.tokens(), (std::vector<std::string>{"DISTINCT", "ON", "(", "a", ",", "b", ")"}));
 }
 
 TEST(TrimList, WalksCharacterThenArguments) {
