@@ -101,6 +101,8 @@ TSourceToken* TKx_Node::GetStartToken() {
     visitor.Node = this;
     visitor.Mode = 1;
     visitor.FindToken();
+    // A left-nested tree deeper than the walk follows hides its first token.
+    if (visitor.TooDeep) throw EKxLayoutTooDeep("TKx_Node GetStartToken: tree too deep");
     StartToken = visitor.Token;
     return StartToken;
 }

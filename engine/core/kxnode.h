@@ -140,6 +140,8 @@ public:
     /// token when none is solid), kept in EndToken. nullptr when no token is found.
     virtual TSourceToken* GetEndToken();
     /// StartToken when set; else the first token a walk reaches, kept in StartToken.
+    /// GetStartToken, GetEndToken, GetAsText and GetAsXmlText raise EKxLayoutTooDeep when the
+    /// walk they need goes deeper than kMaxVisitDepth, rather than answer from part of the tree.
     virtual TSourceToken* GetStartToken();
     /// The node that stands for this one in the statement model; base: the node itself.
     virtual TKx_Node* GetRawNode() { return this; }

@@ -303,6 +303,7 @@ TEST_F(KxLayout, LineWithinTheWidthIsLeftAlone) {
     LaidOutLine l(u"select a.b.c from t");
     options().LineWidth = 20;
     l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(l.s.list));
     EXPECT_EQ(layoutText(l.s.list), "select a.b.c from t");
 }
 
@@ -310,6 +311,7 @@ TEST_F(KxLayout, DottedNameBreaksBeforeItsFirstPart) {
     LaidOutLine l(u"xxxxxxxxxxxxxxx a.b.c");
     options().LineWidth = 20;
     l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(l.s.list));
     EXPECT_EQ(l.s.find(u"a")->pp_linebreakbefore, 1);
     EXPECT_EQ(l.s.find(u"b")->pp_linebreakbefore, 0);
     EXPECT_EQ(l.s.find(u"c")->pp_linebreakbefore, 0);
@@ -321,6 +323,7 @@ TEST_F(KxLayout, SignStaysWithItsNumber) {
     l.s.find(u"-")->TokenType = ttMinus;
     options().LineWidth = 20;
     l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(l.s.list));
     EXPECT_EQ(l.s.find(u"-")->pp_linebreakbefore, 1);
     EXPECT_EQ(l.s.find(u"5")->pp_linebreakbefore, 0);
 }
@@ -335,6 +338,7 @@ TEST_F(KxLayout, CommentCrossingTheWidthMovesToTheRestartColumn) {
     root.add(s.find(u"select")).add(child);
     options().LineWidth = 20;
     root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(s.list));
     EXPECT_EQ(s.find(u"/* note */")->pp_linebreakbefore, 1);
     EXPECT_EQ(s.find(u"/* note */")->pp_spacebefore, 7);
     EXPECT_EQ(layoutText(s.list), "select column_one\n       /* note */ b");
@@ -351,6 +355,7 @@ TEST_F(KxLayout, BreakFartherFromRestartThanRestartFromItsOwn) {
     root.add(s.find(u"select")).add(child);
     options().LineWidth = 20;
     root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(s.list));
     EXPECT_EQ(layoutText(s.list), "select abcdefghi\n       xyzw");
 }
 
@@ -369,6 +374,7 @@ TEST_F(KxLayout, BreakBeforeRestartWhenItStandsFarther) {
     root.add(s.find(u"select")).add(s.find(u"distinct")).add(child).add(s.find(u"from"));
     options().LineWidth = 30;
     root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(s.list));
     EXPECT_EQ(layoutText(s.list), "select distinct\nabcdefghij klmnop\nghi\nfrom");
 }
 
@@ -376,6 +382,7 @@ TEST_F(KxLayout, BreakWithoutUsableRestartGoesToColumnZero) {
     LaidOutLine l(u"aaaaaaaaaa bbbbbbbbbb cccc");
     options().LineWidth = 20;
     l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(l.s.list));
     EXPECT_EQ(layoutText(l.s.list), "aaaaaaaaaa\nbbbbbbbbbb cccc");
 }
 
@@ -400,6 +407,16 @@ struct CommaChain {
             }
         }
     }
+    /// With leftNested, node i holds node i+1 first: ((a,a),a)...
+    CommaChain(int depth, bool leftNested) : CommaChain(depth) {
+        if (!leftNested) return;
+        for (PartsNode* node = root; node != nullptr;) {
+            PartsNode* next = node->Parts.size() == 3 ? asNodePart(node->Parts[2]) : nullptr;
+            if (next != nullptr) std::swap(node->Parts[0], node->Parts[2]);
+            node = next;
+        }
+    }
+    static PartsNode* asNodePart(TKxVisitedAbs* p) { return dynamic_cast<PartsNode*>(p); }
     ~CommaChain() { delete root; }
     std::unique_ptr<Script> s;
     PartsNode* root;
@@ -423,6 +440,10 @@ TEST_F(KxLayout, VeryDeepTreeIsRefusedWithoutCrash) {
     EXPECT_THROW(chain.root->GetAsXmlText(), EKxLayoutTooDeep);
     EXPECT_EQ(chain.root->GetStartToken(), chain.s->list.GetItem(0));
     EXPECT_EQ(layoutText(chain.s->list).size(), 199999u);
+    // Nested to the left, the first token is out of the walk's reach as well.
+    CommaChain left(100000, true);
+    EXPECT_THROW(left.root->GetStartToken(), EKxLayoutTooDeep);
+    EXPECT_THROW(left.root->ppv3(nullptr, false, 0, 0, nullptr, elUnknown), EKxLayoutTooDeep);
     // The layout can run again afterwards: the nesting count was unwound.
     Script small(u"a b");
     PartsNode node;

@@ -68,6 +68,21 @@ inline std::string layoutText(const TSourceTokenList& list, int first = 0, int l
     return ToUtf8(out);
 }
 
+/// One line per token with its layout attributes, for failure messages:
+/// index, text, line breaks before/after, blanks before/after.
+inline std::string layoutDump(const TSourceTokenList& list) {
+    std::string out = "\n";
+    for (int i = 0; i < list.Count(); ++i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+        out += std::to_string(i) + " '" + ToUtf8(t->AsText) + "' lb " +
+               std::to_string(t->pp_linebreakbefore) + "/" + std::to_string(t->pp_linebreakafter) +
+               " sp " + std::to_string(t->pp_spacebefore) + "/" + std::to_string(t->pp_spaceafter) +
+               "\n";
+    }
+    return out;
+}
+
 /// One blank after every token that stood before white space, as a scanner's layout would
 /// start: the attributes then describe the input's single-line layout.
 inline void blanksFromInput(TSourceTokenList& list) {
