@@ -30,8 +30,8 @@ public:
 
 /// TKxParseTree2XMLVisitor – the default XML of a subtree: one element per visited object, named
 /// after its class and the walk's depth, each visited token's text inside its element. SELECT,
-/// DELETE, INSERT, UPDATE and SQL*Plus statements write their own XML instead, and nothing of
-/// what lies inside them is written a second time.
+/// DELETE, INSERT, UPDATE and SQL*Plus statements write their own XML instead (those classes
+/// must override GetAsXmlText), and nothing of what lies inside them is written a second time.
 class TKxParseTree2XMLVisitor : public TKxVisitorAbs {
 public:
     const char* ClassName() const override { return "TKxParseTree2XMLVisitor"; }
