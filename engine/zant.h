@@ -11,6 +11,7 @@
 #include "core/kxfmtopt.h"
 #include "core/kxhighlighterattributes.h"
 #include "core/kxlexlib.h"
+#include "core/kxlrdriver.h"
 #include "core/kxnode.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
