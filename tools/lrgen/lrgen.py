@@ -385,8 +385,6 @@ def check_grammar(grammar, auto, codes):
         name, code = t.get("name"), int(t.get("token-number"))
         if name in ("$end", "error", "$undefined", "YYUNDEF") or name.startswith("'"):
             continue
-        if t.get("usefulness") == "unused-in-grammar":
-            continue
         if codes.get(name) != code:
             errors.append(f"{grammar.path}: terminal {name} has no code in the keyword data")
     for n in auto.nonterminals:

@@ -45,6 +45,7 @@ constexpr int kComment = 257;
 // Names for the expected-token text, searched from the first row.
 constexpr TRWord kNames[] = {
     {u"Identifier", 264}, {u"Select", 301}, {u"set", 302},  {u"CREATE", 307}, {u"Option", 700},
+    {u"alter", 310},
     {u",", 44},           {u"(", 40},       {u")", 41},     {u"+", 43},       {u"-", 45},
     {u"*", 42},           {u"/", 47},       {u"<", 60},     {u"k01", 701},    {u"k02", 702},
     {u"k03", 703},        {u"k04", 704},    {u"k05", 705},  {u"k06", 706},    {u"k07", 707},
@@ -150,7 +151,7 @@ TEST_F(LrDriverTest, AcceptsAndGroups) {
         {"prec-1.mul", "select a+b*c", {"select (a+(b*c))"}},
         {"prec-1.mul-first", "select a*b+c", {"select ((a*b)+c)"}},
         {"prec-1.left", "select a-b-c", {"select ((a-b)-c)"}},
-        {"prec-1.compare", "select a<b+c", {"select (a<(b+c))"}},
+        {"prec-1.compare", "select a+b<c*d", {"select (a+((b<c)*d))"}},
         {"prec-1.paren", "select (a+b)*c", {"select (((a+b))*c)"}},
         {"list-1", "select a, 1, null", {"select a,1,null"}},
         {"into-1", "select a create t; select b", {"select a into t", "select b"}},
@@ -163,6 +164,7 @@ TEST_F(LrDriverTest, AcceptsAndGroups) {
         {"raw-1.make_stmt", "set x = 1; select a", {"set x = 1", "select a"}},
         {"raw-1.make_stmt-end", "set x", {"set x"}},
         {"empty-1.option", "option; option k07", {"option", "option"}},
+        {"two-rules-1", "alter t k03 alter u k01", {"alter t", "alter second u"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -224,8 +226,8 @@ TEST_F(LrDriverTest, ExpectedTokensText) {
     };
     const Case cases[] = {
         // After an expression: shifts * + - / <, then the reduction of expr_list on
-        // , ; SELECT SET CREATE OPTION (';' itself has no name in the table).
-        {"expected-1.rows", "select a b", "; * + - / < , SELECT SET CREATE OPTION "},
+        // , ; SELECT SET CREATE ALTER OPTION (';' itself has no name in the table).
+        {"expected-1.rows", "select a b", "; * + - / < , SELECT SET CREATE ALTER OPTION "},
         // After OPTION: 25 keywords shift; ';' and the first 19 make 20 names.
         {"expected-1.cap",
          "option a",
@@ -233,7 +235,9 @@ TEST_F(LrDriverTest, ExpectedTokensText) {
         // After the routine's name only AS fits, which has no name.
         {"expected-1.unknown", "create procedure p x", "Unknown"},
         // At the start: IDENT is not a statement.
-        {"expected-1.start", "a", "SELECT SET CREATE OPTION "},
+        {"expected-1.start", "a", "SELECT SET CREATE ALTER OPTION "},
+        // Reductions grouped by rule: alter_first_name on K02 K03, then alter_second_name on K01.
+        {"expected-1.groups", "alter t k09", "K02 K03 K01 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -311,7 +315,7 @@ TEST_F(LrDriverTest, HandlerSeesTheExpectedTokens) {
     parser.TokenErrorHandler = [&seen](TLrTestToken*&, const std::string& expected,
                                        TActionOnParseError&, int&, bool&) { seen = expected; };
     EXPECT_EQ(parse("select a b", stopPolicy()), 1);
-    EXPECT_EQ(seen, "; * + - / < , SELECT SET CREATE OPTION ");
+    EXPECT_EQ(seen, "; * + - / < , SELECT SET CREATE ALTER OPTION ");
 }
 
 TEST_F(LrDriverTest, HandlerContinueWithoutChangeIsConsultedOnce) {

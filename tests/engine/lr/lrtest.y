@@ -19,11 +19,13 @@
  */
 %expect 1
 
-/* a < b < c is an error, not (a < b) < c. */
-%nonassoc '<'
 /* a + b * c is a + (b * c); a - b - c is (a - b) - c. */
 %left '+' '-'
 %left '*' '/'
+/* a < b < c is an error, not (a < b) < c. The comparison binds tightest here, so that after
+ * "a < b" every other operator reduces and '<' alone is an error: a state whose only actions
+ * are one reduction plus that error. */
+%nonassoc '<'
 
 %%
 
@@ -48,6 +50,24 @@ stmt
     | raw_stmt terminator           { $$.node = Record($1.node->text); }
     | OPTION opt_option_word terminator
                                     { $$.node = Record("option"); }
+    /* After "alter x" two rules reduce, on different keywords: the state's reduction rows are
+     * grouped by rule (K02 K03, then K01), not ordered by code. */
+    | ALTER alter_first_name alter_first_word
+                                    { $$.node = Record("alter " + $2.token->text); }
+    | ALTER alter_second_name K01   { $$.node = Record("alter second " + $2.token->text); }
+    ;
+
+alter_first_name
+    : IDENT                         { $$.token = $1.token; }
+    ;
+
+alter_second_name
+    : IDENT                         { $$.token = $1.token; }
+    ;
+
+alter_first_word
+    : K03
+    | K02
     ;
 
 routine_kind
