@@ -2,6 +2,11 @@
 // template over the dialect's value record (kxlrdriver.h).
 #include "core/kxlrdriver.h"
 
+#include <string>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+
 namespace zant {
 
 bool TKxLrTables::yyact(int state, int sym, int& action) const {
@@ -65,6 +70,57 @@ WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& p
     WideString out;
     for (const WideString& name : names) out += upperAscii(name) + u' ';
     return out;
+}
+
+TSourceToken* LrAppendEndToken(TSourceTokenList& list, TKxComponent* owner) {
+    auto* token = new TSourceToken(owner);
+    NewSourceToken(token, WideString(), ttUnknown, wtNotAWord, eNotAComment, -1, -1);
+    token->TokenCode = 0;
+    token->Container = &list;
+    token->PosInList = list.Add(token);
+    return token;
+}
+
+int LrNextSolidCode(const TSourceToken* token) {
+    if (token == nullptr || token->Container == nullptr) return 0;
+    const TSourceToken* next = token->Container->NextSolidToken(token, 1, false);
+    return next ? next->TokenCode : 0;
+}
+
+namespace {
+
+WideString balanceNote(std::u16string_view text, const TSourceToken* t) {
+    std::string position =
+        "(" + std::to_string(t->LineNo) + "," + std::to_string(t->ColumnNo) + ")";
+    return WideString(kxCRLF) + WideString(text) + t->AsText + FromUtf8(position) +
+           WideString(kxCRLF);
+}
+
+}  // namespace
+
+WideString LrBalanceNotes(const TSourceTokenList& list, const TKxLrBalanceCodes& codes) {
+    std::vector<const TSourceToken*> open;
+    WideString notes;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->TokenCode == codes.beginCode) {
+            const TSourceToken* after = i + 2 < list.Count() ? list.GetItem(i + 2) : nullptr;
+            bool isTran = false;
+            for (int code : codes.tranCodes) isTran |= after && after->TokenCode == code;
+            if (!isTran) open.push_back(t);
+        } else if (t->TokenCode == codes.caseCode) {
+            open.push_back(t);
+        } else if (t->TokenCode == codes.endCode) {
+            if (open.empty()) {
+                notes += balanceNote(u"Corresponding begin keyword not found of: ", t);
+                break;
+            }
+            open.pop_back();
+        }
+    }
+    for (const TSourceToken* t : open)
+        notes += balanceNote(u"Corresponding end keyword not found of: ", t);
+    return notes;
 }
 
 }  // namespace zant

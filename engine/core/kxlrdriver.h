@@ -128,6 +128,34 @@ inline constexpr int kLrMaxExpectedNames = 20;
 /// followed by one blank, at most 20 names, "Unknown" when there is none.
 WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& policy, int state);
 
+class TKxComponent;
+class TSourceToken;
+class TSourceTokenList;
+
+/// The end-of-input token the drivers append to a token list: empty text, ttUnknown, code 0,
+/// line and column -1, its Container and PosInList set. Owned by `owner` (the parser); with
+/// no owner the caller owns it.
+TSourceToken* LrAppendEndToken(TSourceTokenList& list, TKxComponent* owner);
+
+/// Code of the next solid token after `token` in its list, comments passed over; 0 when none.
+int LrNextSolidCode(const TSourceToken* token);
+
+/// Keyword codes of the block balance check.
+struct TKxLrBalanceCodes {
+    int beginCode;              ///< BEGIN
+    int caseCode;               ///< CASE
+    int endCode;                ///< END
+    std::vector<int> tranCodes; ///< TRANSACTION, TRAN: BEGIN TRAN opens no block
+};
+
+/// The notes a syntax error at the end of input adds after "end of input": walking the whole
+/// list, a BEGIN (unless the token two places on is TRAN or TRANSACTION) and a CASE open a
+/// block, an END closes the last one; an END without an opener gives one "Corresponding begin
+/// keyword not found of: " note and ends the walk; then every block left open, oldest first,
+/// gives a "Corresponding end keyword not found of: " note. Each note is CR LF, the text, the
+/// keyword's text and "(line,column)", CR LF. A BEGIN with no token two places on opens a block.
+WideString LrBalanceNotes(const TSourceTokenList& list, const TKxLrBalanceCodes& codes);
+
 /// What a grammar action asked for through yyaccept, yyabort or yyerrlab.
 enum class LrActionOutcome : uint8_t { Continue, Accept, Abort };
 

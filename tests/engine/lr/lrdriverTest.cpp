@@ -97,21 +97,26 @@ protected:
             const char c = sql[i];
             size_t j = i + 1;
             int code = static_cast<unsigned char>(c);
+            TTokenType type = ttUnknown;
             if (std::isspace(static_cast<unsigned char>(c))) {
                 while (j < sql.size() && std::isspace(static_cast<unsigned char>(sql[j]))) ++j;
                 code = kBlank;
+                type = ttWhiteSpace;
             } else if (sql.compare(i, 2, "/*") == 0) {
                 j = sql.find("*/", i) + 2;
                 code = kComment;
+                type = ttSlashStarComment;
             } else if (std::isalpha(static_cast<unsigned char>(c))) {
                 while (j < sql.size() && std::isalnum(static_cast<unsigned char>(sql[j]))) ++j;
                 auto it = keywordCodes().find(sql.substr(i, j - i));
                 code = it != keywordCodes().end() ? it->second : kIdent;
+                type = code == kIdent ? ttIdentifier : ttKeyWord;
             } else if (std::isdigit(static_cast<unsigned char>(c))) {
                 while (j < sql.size() && std::isdigit(static_cast<unsigned char>(sql[j]))) ++j;
                 code = keywordCodes().at("NUMBER");
+                type = ttNumber;
             }
-            parser.AddToken(sql.substr(i, j - i), code);
+            parser.AddToken(sql.substr(i, j - i), code, type);
             i = j;
         }
     }
@@ -130,9 +135,11 @@ protected:
 
     std::string markedTokens() const {
         std::string out;
-        for (const auto& t : parser.Tokens)
-            if (t->hasSyntaxError && t->code != kBlank && t->code != 0)
-                out += (out.empty() ? "" : " ") + t->text;
+        for (int i = 0; i < parser.Tokens->Count(); ++i) {
+            const TSourceToken* t = parser.At(i);
+            if (t->TokenStatus == tsSynataxError && t->TokenCode != kBlank && t->TokenCode != 0)
+                out += (out.empty() ? "" : " ") + Text(t);
+        }
         return out;
     }
 
@@ -254,22 +261,26 @@ TEST_F(LrDriverTest, EndOfInput) {
     EXPECT_EQ(parser.Messages[0].errorText, "end of input");
     EXPECT_EQ(parser.Messages[0].line, -1);
     EXPECT_EQ(parser.Messages[0].column, -1);
-    ASSERT_EQ(parser.Tokens.size(), 6u);
-    EXPECT_EQ(parser.Tokens.back()->code, 0);
-    EXPECT_EQ(parser.Tokens.back()->text, "");
+    ASSERT_EQ(parser.Tokens->Count(), 6);
+    const TSourceToken* end = parser.At(5);
+    EXPECT_EQ(end->TokenCode, 0);
+    EXPECT_EQ(end->AsText, u"");
+    EXPECT_EQ(end->TokenType, ttUnknown);
+    EXPECT_EQ(end->PosInList, 5);
+    EXPECT_EQ(end->Container, parser.Tokens.get());
 
     // A second parse of the same list reuses its end token.
     parser.Messages.clear();
     EXPECT_EQ(parser.Parse(stopPolicy(), lrtestTables), 1);
-    EXPECT_EQ(parser.Tokens.size(), 6u);
+    EXPECT_EQ(parser.Tokens->Count(), 6);
     EXPECT_EQ(parser.Messages.at(0).errorText, "end of input");
 }
 
 TEST_F(LrDriverTest, ListEndingWithEndTokenGetsNoSecond) {
     lex("select a");
-    parser.AddToken("", 0);
+    parser.AddToken("", 0, ttUnknown);
     EXPECT_EQ(parser.Parse(stopPolicy(), lrtestTables), 0);
-    EXPECT_EQ(parser.Tokens.size(), 4u);
+    EXPECT_EQ(parser.Tokens->Count(), 4);
     EXPECT_EQ(parser.Statements, std::vector<std::string>{"select a"});
 }
 
@@ -277,18 +288,61 @@ TEST_F(LrDriverTest, NothingToParse) {
     EXPECT_EQ(parse(" /* c */ ", statementPolicy()), 0);
     EXPECT_EQ(parse("", stopPolicy()), 1);
     EXPECT_TRUE(parser.Messages.empty());
-    EXPECT_EQ(parser.Tokens.size(), 3u) << "no end-of-input token is appended";
+    EXPECT_EQ(parser.Tokens->Count(), 3) << "no end-of-input token is appended";
+}
+
+// BEGIN, CASE, END, TRAN and TRANSACTION have no rule in the test grammar; the balance walk
+// reads the list by code.
+TEST(LrBalanceNotes, UnbalancedBlocksAtTheEndOfInput) {
+    const TKxLrBalanceCodes codes{400, 401, 402, {403, 404}};
+    struct Case {
+        const char* id;
+        std::vector<std::pair<const char*, int>> tokens;
+        std::string notes;
+    };
+    const Case cases[] = {
+        {"balance-1.tran", {{"begin", 400}, {" ", 259}, {"tran", 403}}, ""},
+        {"balance-1.tran-word", {{"BEGIN", 400}, {" ", 259}, {"TRANSACTION", 404}}, ""},
+        {"balance-1.case-closed", {{"case", 401}, {"end", 402}}, ""},
+        {"balance-1.open",
+         {{"begin", 400}, {" ", 259}, {"x", 264}, {"case", 401}},
+         "\r\nCorresponding end keyword not found of: begin(1,1)\r\n"
+         "\r\nCorresponding end keyword not found of: case(1,4)\r\n"},
+        {"balance-1.stray-end",
+         {{"end", 402}, {"end", 402}, {"begin", 400}},
+         "\r\nCorresponding begin keyword not found of: end(1,1)\r\n"},
+        {"balance-1.begin-last", {{"x", 264}, {"begin", 400}},
+         "\r\nCorresponding end keyword not found of: begin(1,2)\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TSourceTokenList list(true);
+        for (const auto& [text, code] : c.tokens) {
+            auto* t = new TSourceToken();
+            NewSourceToken(t, FromUtf8(text), code == 259 ? ttWhiteSpace : ttKeyWord, wtNotAWord,
+                           eNotAComment, 1, list.Count() + 1);
+            t->TokenCode = code;
+            t->PosInList = list.Add(t);
+        }
+        EXPECT_EQ(ToUtf8(LrBalanceNotes(list, codes)), c.notes);
+    }
+}
+
+TEST_F(LrDriverTest, EndOfInputNotesFollowTheErrorText) {
+    parser.Notes = u"\r\nnote";
+    EXPECT_EQ(parse("select a +", statementPolicy()), -1);
+    EXPECT_EQ(parser.Messages.at(0).errorText, "end of input\r\nnote");
 }
 
 // ---- Token-error handler ----------------------------------------------------------------
 
 /// Turns a rejected keyword into a name and reads it again, like the facade's handler.
-TLrTestTokenErrorHandler keywordToName(int& calls) {
-    return [&calls](TLrTestToken*& token, const std::string&, TActionOnParseError& action,
+TSourceTokenErrorHandler keywordToName(int& calls) {
+    return [&calls](TSourceToken*& token, const std::string&, TActionOnParseError& action,
                     int& rollbackTokens, bool&) {
         ++calls;
-        if (token->code < 300) return;
-        token->code = kIdent;
+        if (token->TokenCode < 300) return;
+        token->TokenCode = kIdent;
         action = aopContinue;
         rollbackTokens = 1;
     };
@@ -312,7 +366,7 @@ TEST_F(LrDriverTest, HandlerRetriesOncePerShift) {
 
 TEST_F(LrDriverTest, HandlerSeesTheExpectedTokens) {
     std::string seen;
-    parser.TokenErrorHandler = [&seen](TLrTestToken*&, const std::string& expected,
+    parser.TokenErrorHandler = [&seen](TSourceToken*&, const std::string& expected,
                                        TActionOnParseError&, int&, bool&) { seen = expected; };
     EXPECT_EQ(parse("select a b", stopPolicy()), 1);
     EXPECT_EQ(seen, "; * + - / < , SELECT SET CREATE ALTER OPTION ");
@@ -320,7 +374,7 @@ TEST_F(LrDriverTest, HandlerSeesTheExpectedTokens) {
 
 TEST_F(LrDriverTest, HandlerContinueWithoutChangeIsConsultedOnce) {
     int calls = 0;
-    parser.TokenErrorHandler = [&calls](TLrTestToken*&, const std::string&,
+    parser.TokenErrorHandler = [&calls](TSourceToken*&, const std::string&,
                                         TActionOnParseError& action, int&, bool&) {
         ++calls;
         action = aopContinue;
@@ -333,7 +387,7 @@ TEST_F(LrDriverTest, HandlerContinueWithoutChangeIsConsultedOnce) {
 }
 
 TEST_F(LrDriverTest, HandlerExceptionCountsAsAbort) {
-    parser.TokenErrorHandler = [](TLrTestToken*&, const std::string&, TActionOnParseError& action,
+    parser.TokenErrorHandler = [](TSourceToken*&, const std::string&, TActionOnParseError& action,
                                   int&, bool&) {
         action = aopContinue;
         throw std::runtime_error("handler failed");
@@ -344,7 +398,7 @@ TEST_F(LrDriverTest, HandlerExceptionCountsAsAbort) {
 
 TEST_F(LrDriverTest, HandlerContinueAtEndWithNothingLeftIsReported) {
     int calls = 0;
-    parser.TokenErrorHandler = [&calls](TLrTestToken*&, const std::string&,
+    parser.TokenErrorHandler = [&calls](TSourceToken*&, const std::string&,
                                         TActionOnParseError& action, int&, bool&) {
         ++calls;
         action = aopContinue;
@@ -359,11 +413,11 @@ TEST_F(LrDriverTest, HandlerContinueAtEndWithNothingLeftIsReported) {
 // parenthesis must be rebuilt from the restored '(' entry, not from the overwritten one.
 TEST_F(LrDriverTest, RollbackRestoresEveryEntryChangedSinceTheShift) {
     int calls = 0;
-    parser.TokenErrorHandler = [&calls](TLrTestToken*& token, const std::string&,
+    parser.TokenErrorHandler = [&calls](TSourceToken*& token, const std::string&,
                                         TActionOnParseError& action, int& rollbackTokens,
                                         bool& rollbackState) {
         ++calls;
-        token->code = ';';
+        token->TokenCode = ';';
         action = aopContinue;
         rollbackTokens = 2;
         rollbackState = true;
@@ -378,18 +432,18 @@ TEST_F(LrDriverTest, RollbackRestoresEveryEntryChangedSinceTheShift) {
 // the keyword k01, the handler rolls back '(' and x and renames x; '(' is shifted once only.
 TEST_F(LrDriverTest, RollbackAfterAShiftDropsTheShiftedEntry) {
     int calls = 0;
-    parser.TokenErrorHandler = [&calls](TLrTestToken*& token, const std::string&,
+    parser.TokenErrorHandler = [&calls](TSourceToken*& token, const std::string&,
                                         TActionOnParseError& action, int& rollbackTokens,
                                         bool& rollbackState) {
         ++calls;
-        if (token->text != "x") return;
-        token->code = kIdent;
+        if (Text(token) != "x") return;
+        token->TokenCode = kIdent;
         action = aopContinue;
         rollbackTokens = 2;
         rollbackState = true;
     };
     lex("select (x)");
-    parser.Tokens[3]->code = 701;
+    parser.At(3)->TokenCode = 701;
     EXPECT_EQ(parser.Parse(stopPolicy(), lrtestTables), 0);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(parser.Statements, std::vector<std::string>{"select (x)"});

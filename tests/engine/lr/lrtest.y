@@ -46,15 +46,15 @@ stmt_list
 stmt
     : query terminator              { $$.node = Record($1.node->text); }
     | CREATE routine_kind IDENT AS stmt
-                                    { $$.node = Record("routine " + $3.token->text); }
+                                    { $$.node = Record("routine " + Text($3.token)); }
     | raw_stmt terminator           { $$.node = Record($1.node->text); }
     | OPTION opt_option_word terminator
                                     { $$.node = Record("option"); }
     /* After "alter x" two rules reduce, on different keywords: the state's reduction rows are
      * grouped by rule (K02 K03, then K01), not ordered by code. */
     | ALTER alter_first_name alter_first_word
-                                    { $$.node = Record("alter " + $2.token->text); }
-    | ALTER alter_second_name K01   { $$.node = Record("alter second " + $2.token->text); }
+                                    { $$.node = Record("alter " + Text($2.token)); }
+    | ALTER alter_second_name K01   { $$.node = Record("alter second " + Text($2.token)); }
     ;
 
 alter_first_name
@@ -93,7 +93,7 @@ query
 
 opt_into
     : /* empty */                   { $$.node = Node(""); }
-    | CREATE IDENT                  { $$.node = Node(" into " + $2.token->text); }
+    | CREATE IDENT                  { $$.node = Node(" into " + Text($2.token)); }
     ;
 
 opt_option_word
@@ -116,7 +116,7 @@ expr
     | expr '/' expr                 { $$.node = Binary($1, $2, $3); }
     | expr '<' expr                 { $$.node = Binary($1, $2, $3); }
     | '(' expr ')'                  { $$.node = Paren($1, $2, $3); }
-    | IDENT                         { $$.node = Node($1.token->text); }
-    | NUMBER                        { $$.node = Node($1.token->text); }
+    | IDENT                         { $$.node = Node(Text($1.token)); }
+    | NUMBER                        { $$.node = Node(Text($1.token)); }
     | NULL_KW                       { $$.node = Node("null"); }
     ;

@@ -9,18 +9,13 @@
 #include <vector>
 
 #include "core/kxlrdriver.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 
 namespace zant::lrtest {
 
-/// A token of the test feed; `index` is its position in the parser's list.
-struct TLrTestToken {
-    std::string text;
-    int code = 0;
-    int index = -1;
-    int line = 1;
-    int column = 1;
-    bool hasSyntaxError = false;
-};
+/// The token's text in UTF-8; "" for no token.
+inline std::string Text(const TSourceToken* t) { return t ? ToUtf8(t->AsText) : std::string(); }
 
 /// A test node: the text the actions build (a+b*c gives "(a+(b*c))").
 struct TLrTestNode {
@@ -31,7 +26,7 @@ struct TLrTestNode {
 struct TLrTestValue {
     TLrTestNode* node = nullptr;
     TLrTestNode* list = nullptr;
-    TLrTestToken* token = nullptr;
+    TSourceToken* token = nullptr;
 };
 
 /// One message sent to the error-message handler.
@@ -44,32 +39,38 @@ struct TLrTestMessage {
 };
 
 /// Token-error handler of the tests: token by reference, then the three answers.
-using TLrTestTokenErrorHandler = std::function<void(
-    TLrTestToken*& token, const std::string& expected, TActionOnParseError& action,
+using TSourceTokenErrorHandler = std::function<void(
+    TSourceToken*& token, const std::string& expected, TActionOnParseError& action,
     int& rollbackTokens, bool& rollbackState)>;
 
 class TLrTestParser : public TKxLrHost<TLrTestValue> {
 public:
     /// The tokens to parse, in order; blanks (259) and comments (257, 258) may stand between.
-    std::vector<std::unique_ptr<TLrTestToken>> Tokens;
+    /// The list does not own them: `owned_` does, the end-of-input token included.
+    std::unique_ptr<TSourceTokenList> Tokens = std::make_unique<TSourceTokenList>();
     /// Statements recorded by the grammar, in the order they were reduced.
     std::vector<std::string> Statements;
     std::vector<TLrTestMessage> Messages;
     bool HasMessageHandler = true;
-    TLrTestTokenErrorHandler TokenErrorHandler;
+    TSourceTokenErrorHandler TokenErrorHandler;
     std::string LastError;
     int ErrorRegionToken = -2;
     int LastConsumedIndex = -2;
-    TLrTestToken* PushedBack = nullptr;
+    TSourceToken* PushedBack = nullptr;
+    /// What EndOfInputNotes answers.
+    WideString Notes;
 
-    void AddToken(std::string text, int code) {
-        auto t = std::make_unique<TLrTestToken>();
-        t->text = std::move(text);
-        t->code = code;
-        t->index = static_cast<int>(Tokens.size());
-        t->column = t->index + 1;
-        Tokens.push_back(std::move(t));
+    void AddToken(const std::string& text, int code, TTokenType type) {
+        auto t = std::make_unique<TSourceToken>();
+        NewSourceToken(t.get(), FromUtf8(text), type, wtNotAWord, eNotAComment, 1,
+                       Tokens->Count() + 1);
+        t->TokenCode = code;
+        t->Container = Tokens.get();
+        t->PosInList = Tokens->Add(t.get());
+        owned_.push_back(std::move(t));
     }
+    /// The token at `index`.
+    TSourceToken* At(int index) const { return Tokens->GetItem(index); }
 
     int Parse(const TKxLrPolicy& policy, const TKxLrTables& tables) {
         readPosition_ = 0;
@@ -85,55 +86,51 @@ public:
     // TKxLrHost.
     int yyparseBase() override {
         Statements.clear();
-        for (const auto& t : Tokens)
-            if (t->code < 257 || t->code > 260) return 0;
+        for (int i = 0; i < Tokens->Count(); ++i)
+            if (!isBlank(At(i)->TokenCode)) return 0;
         return -1;
     }
     int yylexwrap(bool skipBlanks) override {
-        TLrTestToken* t = PushedBack;
+        TSourceToken* t = PushedBack;
         PushedBack = nullptr;
         if (!t) {
             int i = readPosition_;
-            while (i < TokenCount() && skipBlanks && isBlank(Tokens[i]->code)) ++i;
+            while (i < TokenCount() && skipBlanks && isBlank(At(i)->TokenCode)) ++i;
             if (i >= TokenCount()) return 0;
-            t = Tokens[i].get();
+            t = At(i);
             readPosition_ = i + 1;
         }
-        if (t->code == 0) return 0;
+        if (t->TokenCode == 0) return 0;
         lookahead_.token = t;
         current_ = t;
-        return t->code;
+        return t->TokenCode;
     }
     TLrTestValue& LookaheadValue() override { return lookahead_; }
     int& yychar() override { return yychar_; }
-    int TokenCount() const override { return static_cast<int>(Tokens.size()); }
-    int TokenCodeAt(int index) const override { return Tokens[index]->code; }
+    int TokenCount() const override { return Tokens->Count(); }
+    int TokenCodeAt(int index) const override { return At(index)->TokenCode; }
     void AppendEndToken() override {
-        AddToken("", 0);
-        Tokens.back()->line = -1;
-        Tokens.back()->column = -1;
+        owned_.emplace_back(LrAppendEndToken(*Tokens, nullptr));
         readPosition_ = TokenCount();
-        lookahead_.token = Tokens.back().get();
+        lookahead_.token = owned_.back().get();
     }
-    void SetLookaheadToken(int index) override { lookahead_.token = Tokens[index].get(); }
+    void SetLookaheadToken(int index) override { lookahead_.token = At(index); }
     void SetCurrentTokenFromLookahead() override { current_ = lookahead_.token; }
     WideString CurrentTokenText() const override {
-        return current_ ? FromUtf8(current_->text) : WideString();
+        return current_ ? current_->AsText : WideString();
     }
     int TokenIndexOf(const TLrTestValue& value) const override {
-        return value.token ? value.token->index : -1;
+        return value.token && value.token->Container == Tokens.get() ? value.token->PosInList : -1;
     }
-    int NextSolidCodeAfterCurrent() const override {
-        for (int i = current_ ? current_->index + 1 : 0; i < TokenCount(); ++i)
-            if (!isBlank(Tokens[i]->code)) return Tokens[i]->code;
-        return 0;
-    }
+    int NextSolidCodeAfterCurrent() const override { return LrNextSolidCode(current_); }
     int ReadPosition() const override { return readPosition_; }
     void SetReadPosition(int index) override { readPosition_ = index; }
     bool HasPushedBackToken() const override { return PushedBack != nullptr; }
     void ClearPushedBackToken() override { PushedBack = nullptr; }
-    bool TokenHasSyntaxError(int index) const override { return Tokens[index]->hasSyntaxError; }
-    void MarkTokenSyntaxError(int index) override { Tokens[index]->hasSyntaxError = true; }
+    bool TokenHasSyntaxError(int index) const override {
+        return At(index)->TokenStatus == tsSynataxError;
+    }
+    void MarkTokenSyntaxError(int index) override { At(index)->TokenStatus = tsSynataxError; }
     void SetLastConsumedIndex(int index) override { LastConsumedIndex = index; }
     void SetErrorRegionToken(int index) override { ErrorRegionToken = index; }
     bool HasTokenErrorHandler() const override { return static_cast<bool>(TokenErrorHandler); }
@@ -146,9 +143,10 @@ public:
     void ErrorMessage(TSyntaxParseError kind, const WideString& message,
                       const WideString& errorText) override {
         Messages.push_back({kind, ToUtf8(message), ToUtf8(errorText),
-                            current_ ? current_->line : 0, current_ ? current_->column : 0});
+                            current_ ? current_->LineNo : 0, current_ ? current_->ColumnNo : 0});
     }
     void yyerror(const WideString& message) override { LastError = ToUtf8(message); }
+    WideString EndOfInputNotes() const override { return Notes; }
     void ResetBeforeAction(TLrTestValue& yyval) override {
         yyval.node = nullptr;
         yyval.token = nullptr;
@@ -169,19 +167,19 @@ public:
     }
     TLrTestNode* Binary(const TLrTestValue& left, const TLrTestValue& op,
                         const TLrTestValue& right) {
-        return Node("(" + left.node->text + op.token->text + right.node->text + ")");
+        return Node("(" + left.node->text + Text(op.token) + right.node->text + ")");
     }
     /// The parentheses come from the tokens of $1 and $3, so a stack entry that a rollback
     /// failed to restore shows as "?".
     TLrTestNode* Paren(const TLrTestValue& open, const TLrTestValue& inner,
                        const TLrTestValue& close) {
-        return Node((open.token ? open.token->text : "?") + inner.node->text +
-                    (close.token ? close.token->text : "?"));
+        return Node((open.token ? Text(open.token) : "?") + inner.node->text +
+                    (close.token ? Text(close.token) : "?"));
     }
     /// Reads the rest of a statement as raw text, up to ';' (which stays the look-ahead) or
     /// the end of input.
-    void make_stmt(TLrTestNode* node, TLrTestToken* start) {
-        node->text = start->text;
+    void make_stmt(TLrTestNode* node, TSourceToken* start) {
+        node->text = Text(start);
         for (;;) {
             const int code = yylexwrap(false);
             if (code <= 0) {
@@ -192,7 +190,7 @@ public:
                 yychar_ = code;
                 return;
             }
-            if (!isBlank(code)) node->text += " " + lookahead_.token->text;
+            if (!isBlank(code)) node->text += " " + Text(lookahead_.token);
         }
     }
 
@@ -202,8 +200,9 @@ private:
     int readPosition_ = 0;
     int yychar_ = -1;
     TLrTestValue lookahead_;
-    TLrTestToken* current_ = nullptr;
+    TSourceToken* current_ = nullptr;
     std::vector<std::unique_ptr<TLrTestNode>> nodes_;
+    std::vector<std::unique_ptr<TSourceToken>> owned_;
 };
 
 }  // namespace zant::lrtest
