@@ -52,8 +52,7 @@ WideString upperAscii(WideString s) {
 
 }  // namespace
 
-WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& policy,
-                                 int state) {
+WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& policy, int state) {
     std::vector<WideString> names;
     int action = 0;
     if (tables.yyact(state, ';', action) && action < 0) names.emplace_back(u";");

@@ -37,18 +37,18 @@ struct TYYRRec {
 /// yyal[s] to yyah[s] (yyal = yyah + 1 when it has none): shifts by ascending terminal code,
 /// then the accept row, then reductions grouped by ascending rule, each by ascending code.
 struct TKxLrTables {
-    const TYYARec* yya;    ///< action rows
-    int32_t yyaCount;      ///< number of action rows
-    const TYYARec* yyg;    ///< goto rows
-    int32_t yygCount;      ///< number of goto rows
-    const int32_t* yyd;    ///< per state: 0, or -rule to reduce without a look-ahead
-    const int32_t* yyal;   ///< per state: first action row
-    const int32_t* yyah;   ///< per state: last action row
-    const int32_t* yygl;   ///< per state: first goto row
-    const int32_t* yygh;   ///< per state: last goto row
-    int32_t stateCount;    ///< number of states
-    const TYYRRec* yyr;    ///< rules
-    int32_t ruleCount;     ///< number of rules
+    const TYYARec* yya;   ///< action rows
+    int32_t yyaCount;     ///< number of action rows
+    const TYYARec* yyg;   ///< goto rows
+    int32_t yygCount;     ///< number of goto rows
+    const int32_t* yyd;   ///< per state: 0, or -rule to reduce without a look-ahead
+    const int32_t* yyal;  ///< per state: first action row
+    const int32_t* yyah;  ///< per state: last action row
+    const int32_t* yygl;  ///< per state: first goto row
+    const int32_t* yygh;  ///< per state: last goto row
+    int32_t stateCount;   ///< number of states
+    const TYYRRec* yyr;   ///< rules
+    int32_t ruleCount;    ///< number of rules
 
     /// The first action row of `state` for terminal `sym`; false when there is none.
     bool yyact(int state, int sym, int& action) const;
@@ -142,10 +142,10 @@ int LrNextSolidCode(const TSourceToken* token);
 
 /// Keyword codes of the block balance check.
 struct TKxLrBalanceCodes {
-    int beginCode;              ///< BEGIN
-    int caseCode;               ///< CASE
-    int endCode;                ///< END
-    std::vector<int> tranCodes; ///< TRANSACTION, TRAN: BEGIN TRAN opens no block
+    int beginCode;               ///< BEGIN
+    int caseCode;                ///< CASE
+    int endCode;                 ///< END
+    std::vector<int> tranCodes;  ///< TRANSACTION, TRAN: BEGIN TRAN opens no block
 };
 
 /// The notes a syntax error at the end of input adds after "end of input": walking the whole
@@ -495,9 +495,8 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::syntaxError() {
             action = aopAbort;
         }
     }
-    if (action == aopContinue &&
-        (host_.HasPushedBackToken() || host_.yychar() != 0 ||
-         host_.ReadPosition() < host_.TokenCount())) {
+    if (action == aopContinue && (host_.HasPushedBackToken() || host_.yychar() != 0 ||
+                                  host_.ReadPosition() < host_.TokenCount())) {
         const int position = host_.ReadPosition() - rollbackTokens;
         host_.SetReadPosition(std::clamp(position, 0, host_.TokenCount()));
         if (rollbackState && lastMove_ != Move::None) rollback();

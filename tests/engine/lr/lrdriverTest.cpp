@@ -44,15 +44,14 @@ constexpr int kComment = 257;
 
 // Names for the expected-token text, searched from the first row.
 constexpr TRWord kNames[] = {
-    {u"Identifier", 264}, {u"Select", 301}, {u"set", 302},  {u"CREATE", 307}, {u"Option", 700},
-    {u"alter", 310},
-    {u",", 44},           {u"(", 40},       {u")", 41},     {u"+", 43},       {u"-", 45},
-    {u"*", 42},           {u"/", 47},       {u"<", 60},     {u"k01", 701},    {u"k02", 702},
-    {u"k03", 703},        {u"k04", 704},    {u"k05", 705},  {u"k06", 706},    {u"k07", 707},
-    {u"k08", 708},        {u"k09", 709},    {u"k10", 710},  {u"k11", 711},    {u"k12", 712},
-    {u"k13", 713},        {u"k14", 714},    {u"k15", 715},  {u"k16", 716},    {u"k17", 717},
-    {u"k18", 718},        {u"k19", 719},    {u"k20", 720},  {u"k21", 721},    {u"k22", 722},
-    {u"k23", 723},        {u"k24", 724},    {u"k25", 725}};
+    {u"Identifier", 264}, {u"Select", 301}, {u"set", 302}, {u"CREATE", 307}, {u"Option", 700},
+    {u"alter", 310},      {u",", 44},       {u"(", 40},    {u")", 41},       {u"+", 43},
+    {u"-", 45},           {u"*", 42},       {u"/", 47},    {u"<", 60},       {u"k01", 701},
+    {u"k02", 702},        {u"k03", 703},    {u"k04", 704}, {u"k05", 705},    {u"k06", 706},
+    {u"k07", 707},        {u"k08", 708},    {u"k09", 709}, {u"k10", 710},    {u"k11", 711},
+    {u"k12", 712},        {u"k13", 713},    {u"k14", 714}, {u"k15", 715},    {u"k16", 716},
+    {u"k17", 717},        {u"k18", 718},    {u"k19", 719}, {u"k20", 720},    {u"k21", 721},
+    {u"k22", 722},        {u"k23", 723},    {u"k24", 724}, {u"k25", 725}};
 
 /// First error stops the parse (Oracle SQL, MySQL, DB2 style).
 TKxLrPolicy stopPolicy() {
@@ -162,11 +161,14 @@ TEST_F(LrDriverTest, AcceptsAndGroups) {
         {"prec-1.paren", "select (a+b)*c", {"select (((a+b))*c)"}},
         {"list-1", "select a, 1, null", {"select a,1,null"}},
         {"into-1", "select a create t; select b", {"select a into t", "select b"}},
-        {"routine-1.procedure", "select a create procedure p as select b",
+        {"routine-1.procedure",
+         "select a create procedure p as select b",
          {"select a", "select b", "routine p"}},
-        {"routine-1.proc-comment", "select a create /* c */ proc p as select b",
+        {"routine-1.proc-comment",
+         "select a create /* c */ proc p as select b",
          {"select a", "select b", "routine p"}},
-        {"routine-1.function", "select a; create function f as select b",
+        {"routine-1.function",
+         "select a; create function f as select b",
          {"select a", "select b", "routine f"}},
         {"raw-1.make_stmt", "set x = 1; select a", {"set x = 1", "select a"}},
         {"raw-1.make_stmt-end", "set x", {"set x"}},
@@ -236,8 +238,7 @@ TEST_F(LrDriverTest, ExpectedTokensText) {
         // , ; SELECT SET CREATE ALTER OPTION (';' itself has no name in the table).
         {"expected-1.rows", "select a b", "; * + - / < , SELECT SET CREATE ALTER OPTION "},
         // After OPTION: 25 keywords shift; ';' and the first 19 make 20 names.
-        {"expected-1.cap",
-         "option a",
+        {"expected-1.cap", "option a",
          "; K01 K02 K03 K04 K05 K06 K07 K08 K09 K10 K11 K12 K13 K14 K15 K16 K17 K18 K19 "},
         // After the routine's name only AS fits, which has no name.
         {"expected-1.unknown", "create procedure p x", "Unknown"},
@@ -311,7 +312,8 @@ TEST(LrBalanceNotes, UnbalancedBlocksAtTheEndOfInput) {
         {"balance-1.stray-end",
          {{"end", 402}, {"end", 402}, {"begin", 400}},
          "\r\nCorresponding begin keyword not found of: end(1,1)\r\n"},
-        {"balance-1.begin-last", {{"x", 264}, {"begin", 400}},
+        {"balance-1.begin-last",
+         {{"x", 264}, {"begin", 400}},
          "\r\nCorresponding end keyword not found of: begin(1,2)\r\n"},
     };
     for (const Case& c : cases) {

@@ -39,9 +39,9 @@ struct TLrTestMessage {
 };
 
 /// Token-error handler of the tests: token by reference, then the three answers.
-using TSourceTokenErrorHandler = std::function<void(
-    TSourceToken*& token, const std::string& expected, TActionOnParseError& action,
-    int& rollbackTokens, bool& rollbackState)>;
+using TSourceTokenErrorHandler =
+    std::function<void(TSourceToken*& token, const std::string& expected,
+                       TActionOnParseError& action, int& rollbackTokens, bool& rollbackState)>;
 
 class TLrTestParser : public TKxLrHost<TLrTestValue> {
 public:
