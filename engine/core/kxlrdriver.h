@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/kxbasetype.h"
+#include "core/sourcetoken.h"
 #include "platform/widestring.h"
 
 namespace zant {
@@ -128,10 +130,6 @@ inline constexpr int kLrMaxExpectedNames = 20;
 /// followed by one blank, at most 20 names, "Unknown" when there is none.
 WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& policy, int state);
 
-class TKxComponent;
-class TSourceToken;
-class TSourceTokenList;
-
 /// The end-of-input token the drivers append to a token list: empty text, ttUnknown, code 0,
 /// line and column -1, its Container and PosInList set. Owned by `owner` (the parser); with
 /// no owner the caller owns it.
@@ -234,6 +232,64 @@ public:
     /// Text appended to "end of input" in a syntax error at the end (unbalanced blocks).
     virtual WideString EndOfInputNotes() const { return {}; }
 };
+
+/// How a statement held as raw tokens ends at ';' and at the end of input.
+enum class LrRawStatementEnd : uint8_t {
+    /// ';' and the end of input stay the look-ahead (SQL Server).
+    StaysLookahead,
+    /// ';' is given back and read again; at the end of input the grammar reads on (MySQL, DB2).
+    ReadAgain,
+};
+
+/// TKxLrRawStatementRules – what a grammar action's make_stmt does with the tokens after the
+/// leading keywords of a statement the grammar does not analyse.
+struct TKxLrRawStatementRules {
+    /// A token that ends the statement before it (one that starts a statement, or a further
+    /// ending keyword); it is given back and read again by the grammar. May be empty.
+    std::function<bool(const TSourceToken& token)> endsBefore;
+    /// Takes one token of the statement (blanks, line breaks and comments included, and the
+    /// ';' that ends it): appends it to the node's raw tokens, makes it the end token, …
+    std::function<void(TSourceToken& token)> take;
+    LrRawStatementEnd end = LrRawStatementEnd::StaysLookahead;
+};
+
+/// Reads the rest of a raw statement right after its rule was reduced (before any look-ahead):
+/// tokens are read with blanks, until the end of input, a token `endsBefore` names (given back:
+/// read position back by one, look-ahead -1, last-consumed index before it) or a ';'
+/// (ttSemicolon), which ends the statement after `take` had it. YYSType's `token` member holds
+/// the token read (TSourceToken*).
+template <typename YYSType>
+void LrReadRawStatement(TKxLrHost<YYSType>& host, const TKxLrRawStatementRules& rules) {
+    for (;;) {
+        int code = host.yylexwrap(false);
+        if (code < 0) code = 0;
+        if (code == 0) {
+            if (rules.end == LrRawStatementEnd::StaysLookahead) {
+                host.SetLastConsumedIndex(host.ReadPosition() - 2);
+                host.yychar() = 0;
+            }
+            return;
+        }
+        TSourceToken* token = host.LookaheadValue().token;
+        if (rules.endsBefore && rules.endsBefore(*token)) {
+            host.yychar() = -1;
+            host.SetReadPosition(host.ReadPosition() - 1);
+            host.SetLastConsumedIndex(host.ReadPosition() - 1);
+            return;
+        }
+        const bool isSemicolon = token->TokenType == ttSemicolon;
+        if (isSemicolon && rules.end == LrRawStatementEnd::ReadAgain) {
+            host.yychar() = -1;
+            host.SetReadPosition(host.ReadPosition() - 1);
+            return;
+        }
+        if (rules.take) rules.take(*token);
+        if (isSemicolon) {
+            host.yychar() = code;
+            return;
+        }
+    }
+}
 
 /// TKxLrDriver – one parse of a host's token list with one grammar's tables.
 template <typename YYSType>

@@ -114,6 +114,8 @@ protected:
                 while (j < sql.size() && std::isdigit(static_cast<unsigned char>(sql[j]))) ++j;
                 code = keywordCodes().at("NUMBER");
                 type = ttNumber;
+            } else if (c == ';') {
+                type = ttSemicolon;
             }
             parser.AddToken(sql.substr(i, j - i), code, type);
             i = j;
@@ -172,6 +174,7 @@ TEST_F(LrDriverTest, AcceptsAndGroups) {
          {"select a", "select b", "routine f"}},
         {"raw-1.make_stmt", "set x = 1; select a", {"set x = 1", "select a"}},
         {"raw-1.make_stmt-end", "set x", {"set x"}},
+        {"raw-1.make_stmt-next", "set x /* c */ = 1 select a", {"set x = 1", "select a"}},
         {"empty-1.option", "option; option k07", {"option", "option"}},
         {"two-rules-1", "alter t k03 alter u k01", {"alter t", "alter second u"}},
     };
@@ -336,6 +339,45 @@ TEST_F(LrDriverTest, EndOfInputNotesFollowTheErrorText) {
     EXPECT_EQ(parser.Messages.at(0).errorText, "end of input\r\nnote");
 }
 
+// The raw-statement reader after "set": what it takes, where it leaves the read position and the
+// look-ahead. Index 0 is "set"; the reader starts at index 1.
+TEST_F(LrDriverTest, RawStatementReader) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        LrRawStatementEnd end;
+        std::string taken;
+        int readPosition;
+        int lookahead;
+        int lastConsumed;
+    };
+    const Case cases[] = {
+        {"raw-2.semicolon", "set x;y", LrRawStatementEnd::StaysLookahead, "x;", 4, ';', -2},
+        {"raw-2.end", "set x", LrRawStatementEnd::StaysLookahead, "x", 3, 0, 1},
+        {"raw-2.next-statement", "set x select", LrRawStatementEnd::StaysLookahead, "x", 4, -1, 3},
+        {"raw-2.read-again", "set x;y", LrRawStatementEnd::ReadAgain, "x", 3, -1, -2},
+        {"raw-2.read-again-end", "set x", LrRawStatementEnd::ReadAgain, "x", 3, -1, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        parser = TLrTestParser();
+        lex(c.sql);
+        parser.SetReadPosition(1);
+        std::string taken;
+        TKxLrRawStatementRules rules;
+        rules.endsBefore = [](const TSourceToken& t) { return t.TokenCode == 301; };
+        rules.take = [&taken](TSourceToken& t) {
+            if (t.IsSolidToken()) taken += Text(&t);
+        };
+        rules.end = c.end;
+        LrReadRawStatement(parser, rules);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(parser.ReadPosition(), c.readPosition);
+        EXPECT_EQ(parser.yychar(), c.lookahead);
+        EXPECT_EQ(parser.LastConsumedIndex, c.lastConsumed);
+    }
+}
+
 // ---- Token-error handler ----------------------------------------------------------------
 
 /// Turns a rejected keyword into a name and reads it again, like the facade's handler.
@@ -386,6 +428,23 @@ TEST_F(LrDriverTest, HandlerContinueWithoutChangeIsConsultedOnce) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(syntaxErrorTexts(), std::vector<std::string>{"c"});
     EXPECT_EQ(parser.Statements, (std::vector<std::string>{"select x", "<error>", "select d"}));
+}
+
+// At the end of input a retry needs a token to read: here the handler pushes one back.
+TEST_F(LrDriverTest, HandlerPushesATokenBackAtTheEnd) {
+    TSourceToken extra;
+    NewSourceToken(&extra, u"z", ttIdentifier, wtNotAWord, eNotAComment, 1, 99);
+    extra.TokenCode = kIdent;
+    int calls = 0;
+    parser.TokenErrorHandler = [&](TSourceToken*&, const std::string&, TActionOnParseError& action,
+                                   int&, bool&) {
+        ++calls;
+        parser.PushedBack = &extra;
+        action = aopContinue;
+    };
+    EXPECT_EQ(parse("select", stopPolicy()), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(parser.Statements, std::vector<std::string>{"select z"});
 }
 
 TEST_F(LrDriverTest, HandlerExceptionCountsAsAbort) {

@@ -176,22 +176,18 @@ public:
         return Node((open.token ? Text(open.token) : "?") + inner.node->text +
                     (close.token ? Text(close.token) : "?"));
     }
-    /// Reads the rest of a statement as raw text, up to ';' (which stays the look-ahead) or
-    /// the end of input.
+    /// Reads the rest of a SET statement as raw text: up to ';' (which stays the look-ahead),
+    /// the end of input, or a SELECT or CREATE, which starts the next statement.
     void make_stmt(TLrTestNode* node, TSourceToken* start) {
         node->text = Text(start);
-        for (;;) {
-            const int code = yylexwrap(false);
-            if (code <= 0) {
-                yychar_ = 0;
-                return;
-            }
-            if (code == ';') {
-                yychar_ = code;
-                return;
-            }
-            if (!isBlank(code)) node->text += " " + Text(lookahead_.token);
-        }
+        TKxLrRawStatementRules rules;
+        rules.endsBefore = [](const TSourceToken& t) {
+            return t.TokenCode == 301 || t.TokenCode == 307;
+        };
+        rules.take = [node](TSourceToken& t) {
+            if (t.IsSolidToken() && t.TokenType != ttSemicolon) node->text += " " + Text(&t);
+        };
+        LrReadRawStatement(*this, rules);
     }
 
 private:
