@@ -89,10 +89,16 @@ int LrNextSolidCode(const TSourceToken* token) {
 namespace {
 
 WideString balanceNote(std::u16string_view text, const TSourceToken* t) {
-    std::string position =
-        "(" + std::to_string(t->LineNo) + "," + std::to_string(t->ColumnNo) + ")";
-    return WideString(kxCRLF) + WideString(text) + t->AsText + FromUtf8(position) +
-           WideString(kxCRLF);
+    WideString note(kxCRLF);
+    note += text;
+    note += t->AsText;
+    note += u'(';
+    note += FromUtf8(std::to_string(t->LineNo));
+    note += u',';
+    note += FromUtf8(std::to_string(t->ColumnNo));
+    note += u')';
+    note += kxCRLF;
+    return note;
 }
 
 }  // namespace

@@ -138,8 +138,10 @@ protected:
         std::string out;
         for (int i = 0; i < parser.Tokens->Count(); ++i) {
             const TSourceToken* t = parser.At(i);
-            if (t->TokenStatus == tsSynataxError && t->TokenCode != kBlank && t->TokenCode != 0)
-                out += (out.empty() ? "" : " ") + Text(t);
+            if (t->TokenStatus != tsSynataxError || t->TokenCode == kBlank || t->TokenCode == 0)
+                continue;
+            if (!out.empty()) out += ' ';
+            out += Text(t);
         }
         return out;
     }

@@ -46,15 +46,15 @@ stmt_list
 stmt
     : query terminator              { $$.node = Record($1.node->text); }
     | CREATE routine_kind IDENT AS stmt
-                                    { $$.node = Record("routine " + Text($3.token)); }
+                                    { $$.node = Record(Cat({"routine ", Text($3.token)})); }
     | raw_stmt terminator           { $$.node = Record($1.node->text); }
     | OPTION opt_option_word terminator
                                     { $$.node = Record("option"); }
     /* After "alter x" two rules reduce, on different keywords: the state's reduction rows are
      * grouped by rule (K02 K03, then K01), not ordered by code. */
     | ALTER alter_first_name alter_first_word
-                                    { $$.node = Record("alter " + Text($2.token)); }
-    | ALTER alter_second_name K01   { $$.node = Record("alter second " + Text($2.token)); }
+                                    { $$.node = Record(Cat({"alter ", Text($2.token)})); }
+    | ALTER alter_second_name K01   { $$.node = Record(Cat({"alter second ", Text($2.token)})); }
     ;
 
 alter_first_name
@@ -88,12 +88,12 @@ raw_stmt
 
 /* select <expr_list> [create <name>] */
 query
-    : SELECT expr_list opt_into     { $$.node = Node("select " + $2.node->text + $3.node->text); }
+    : SELECT expr_list opt_into     { $$.node = Node(Cat({"select ", $2.node->text, $3.node->text})); }
     ;
 
 opt_into
     : /* empty */                   { $$.node = Node(""); }
-    | CREATE IDENT                  { $$.node = Node(" into " + Text($2.token)); }
+    | CREATE IDENT                  { $$.node = Node(Cat({" into ", Text($2.token)})); }
     ;
 
 opt_option_word
@@ -106,7 +106,7 @@ opt_option_word
 
 expr_list
     : expr                          { $$.node = $1.node; }
-    | expr_list ',' expr            { $$.node = Node($1.node->text + "," + $3.node->text); }
+    | expr_list ',' expr            { $$.node = Node(Cat({$1.node->text, ",", $3.node->text})); }
     ;
 
 expr

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/kxlrdriver.h"
@@ -16,6 +17,13 @@ namespace zant::lrtest {
 
 /// The token's text in UTF-8; "" for no token.
 inline std::string Text(const TSourceToken* t) { return t ? ToUtf8(t->AsText) : std::string(); }
+
+/// The parts joined (appending avoids a false string-overflow warning of g++ 12 at -O2).
+inline std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out.append(part);
+    return out;
+}
 
 /// A test node: the text the actions build (a+b*c gives "(a+(b*c))").
 struct TLrTestNode {
@@ -167,14 +175,14 @@ public:
     }
     TLrTestNode* Binary(const TLrTestValue& left, const TLrTestValue& op,
                         const TLrTestValue& right) {
-        return Node("(" + left.node->text + Text(op.token) + right.node->text + ")");
+        return Node(Cat({"(", left.node->text, Text(op.token), right.node->text, ")"}));
     }
     /// The parentheses come from the tokens of $1 and $3, so a stack entry that a rollback
     /// failed to restore shows as "?".
     TLrTestNode* Paren(const TLrTestValue& open, const TLrTestValue& inner,
                        const TLrTestValue& close) {
-        return Node((open.token ? Text(open.token) : "?") + inner.node->text +
-                    (close.token ? Text(close.token) : "?"));
+        return Node(Cat({open.token ? Text(open.token) : "?", inner.node->text,
+                         close.token ? Text(close.token) : "?"}));
     }
     /// Reads the rest of a SET statement as raw text: up to ';' (which stays the look-ahead),
     /// the end of input, or a SELECT or CREATE, which starts the next statement.
@@ -185,7 +193,9 @@ public:
             return t.TokenCode == 301 || t.TokenCode == 307;
         };
         rules.take = [node](TSourceToken& t) {
-            if (t.IsSolidToken() && t.TokenType != ttSemicolon) node->text += " " + Text(&t);
+            if (!t.IsSolidToken() || t.TokenType == ttSemicolon) return;
+            node->text += ' ';
+            node->text += Text(&t);
         };
         LrReadRawStatement(*this, rules);
     }
