@@ -352,47 +352,78 @@ def run_bison(bison, grammar, codes, out_dir, prefix):
     return xml_path
 
 
+class ReportState:
+    """One state of the report, kept small: the report of a large grammar is big."""
+
+    __slots__ = ("complete_rules", "shifts", "gotos", "has_errors", "reductions")
+
+    def __init__(self, element, rules):
+        self.complete_rules = set()
+        for item in element.find("itemset"):
+            rule = int(item.get("rule-number"))
+            if rule > 0 and int(item.get("dot")) == len(rules[rule][1]):
+                self.complete_rules.add(rule)
+        actions = element.find("actions")
+        self.shifts, self.gotos = [], []
+        for tr in actions.find("transitions"):
+            pair = (tr.get("symbol"), int(tr.get("state")))
+            (self.shifts if tr.get("type") == "shift" else self.gotos).append(pair)
+        self.has_errors = len(actions.find("errors")) > 0
+        self.reductions = []
+        for red in actions.find("reductions"):
+            if red.get("enabled") != "true" or red.get("rule") == "accept":
+                continue
+            if red.get("symbol") == "$default":
+                raise GrammarError("unexpected default reduction in the report")
+            self.reductions.append((red.get("symbol"), int(red.get("rule"))))
+
+
 class Automaton:
-    """The states of the XML report, mapped to our symbol numbers."""
+    """The grammar and the states of the XML report."""
 
     def __init__(self, xml_path):
-        root = ET.parse(xml_path).getroot()
-        g = root.find("grammar")
         self.terminal_code = {}
-        self.terminals = []
-        for t in g.find("terminals"):
-            self.terminal_code[t.get("name")] = int(t.get("token-number"))
-            self.terminals.append(t)
-        nts = sorted(g.find("nonterminals"), key=lambda n: int(n.get("symbol-number")))
-        self.nonterminals = nts
-        self.rules = []  # index = bison rule number: (lhs, [rhs], usefulness)
-        for r in g.find("rules"):
-            rhs = [s.text for s in r.find("rhs").findall("symbol")]
-            self.rules.append((r.find("lhs").text, rhs, r.get("usefulness")))
-        self.states = list(root.find("automaton"))
+        self.terminals = []      # (name, code, usefulness)
+        self.nonterminals = []   # (symbol number, name, usefulness)
+        self.rules = []          # index = bison rule number: (lhs, [rhs], usefulness)
+        self.states = []
+        for _, element in ET.iterparse(xml_path, events=("end",)):
+            tag = element.tag
+            if tag == "terminal":
+                code = int(element.get("token-number"))
+                self.terminal_code[element.get("name")] = code
+                self.terminals.append((element.get("name"), code, element.get("usefulness")))
+            elif tag == "nonterminal":
+                self.nonterminals.append((int(element.get("symbol-number")),
+                                          element.get("name"), element.get("usefulness")))
+            elif tag == "rule" and element.find("lhs") is not None:
+                rhs = [sym.text for sym in element.find("rhs").findall("symbol")]
+                self.rules.append((element.find("lhs").text, rhs, element.get("usefulness")))
+            elif tag == "state":
+                self.states.append(ReportState(element, self.rules))
+                element.clear()
+        self.nonterminals.sort()
 
     def number_nonterminals(self):
         """$accept is -1, the start symbol -2, the others follow in Bison's order."""
         start = self.rules[0][1][0]
-        order = ["$accept", start] + [n.get("name") for n in self.nonterminals
-                                      if n.get("name") not in ("$accept", start)]
+        order = ["$accept", start] + [name for _, name, _ in self.nonterminals
+                                      if name not in ("$accept", start)]
         return {name: -(i + 1) for i, name in enumerate(order)}
 
 
 def check_grammar(grammar, auto, codes):
     errors = []
-    for t in auto.terminals:
-        name, code = t.get("name"), int(t.get("token-number"))
+    for name, code, _ in auto.terminals:
         if name in ("$end", "error", "$undefined", "YYUNDEF") or name.startswith("'"):
             continue
         if codes.get(name) != code:
             errors.append(f"{grammar.path}: terminal {name} has no code in the keyword data")
-    for n in auto.nonterminals:
-        name = n.get("name")
+    for _, name, usefulness in auto.nonterminals:
         if name.startswith("$@") or name.startswith("@"):
             errors.append(f"{grammar.path}: mid-rule action ({name})")
-        elif n.get("usefulness") != "useful":
-            errors.append(f"{grammar.path}: nonterminal {name} is {n.get('usefulness')}")
+        elif usefulness != "useful":
+            errors.append(f"{grammar.path}: nonterminal {name} is {usefulness}")
     for number, (lhs, rhs, usefulness) in enumerate(auto.rules):
         if usefulness != "useful":
             line = grammar.rules[number - 1].line if 0 < number <= len(grammar.rules) else 0
@@ -427,30 +458,18 @@ def build_rows(grammar, auto, nt_number):
     rows = []
     for state in auto.states:
         sr = StateRows()
-        for item in state.find("itemset"):
-            rule = int(item.get("rule-number"))
-            if rule > 0 and int(item.get("dot")) == len(auto.rules[rule][1]):
-                sr.complete_rules.add(rule)
-        actions = state.find("actions")
+        sr.complete_rules = state.complete_rules
         shifts, accept = [], False
-        for tr in actions.find("transitions"):
-            sym = tr.get("symbol")
-            if tr.get("type") == "shift":
-                if sym == "$end":
-                    accept = True
-                else:
-                    shifts.append((auto.terminal_code[sym], int(tr.get("state"))))
+        for sym, target in state.shifts:
+            if sym == "$end":
+                accept = True
             else:
-                sr.gotos.append((nt_number[sym], int(tr.get("state"))))
-        has_errors = len(list(actions.find("errors"))) > 0
+                shifts.append((auto.terminal_code[sym], target))
+        sr.gotos = [(nt_number[sym], target) for sym, target in state.gotos]
+        has_errors = state.has_errors
         reductions = {}
-        for red in actions.find("reductions"):
-            if red.get("enabled") != "true" or red.get("rule") == "accept":
-                continue
-            if red.get("symbol") == "$default":
-                raise GrammarError("unexpected default reduction in the report")
-            reductions.setdefault(int(red.get("rule")), []).append(
-                auto.terminal_code[red.get("symbol")])
+        for sym, rule in state.reductions:
+            reductions.setdefault(rule, []).append(auto.terminal_code[sym])
         # A default reduction ignores the look-ahead, so a state keeps its rows when a token is
         # an error there (%nonassoc): with a default, a < b < c would be accepted.
         if not shifts and not accept and not has_errors and len(reductions) == 1:
