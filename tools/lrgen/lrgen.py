@@ -30,8 +30,6 @@ CLASHING_NAMES = {"NULL", "EOF", "TRUE", "FALSE", "DELETE", "ERROR", "IN", "OUT"
 # Marker a make_stmt action carries when its rule is meant to be reduced after a look-ahead.
 LOOKAHEAD_MARKER = "make_stmt: look-ahead read"
 
-ERROR_CODE = 256
-
 
 class GrammarError(Exception):
     pass
