@@ -34,7 +34,7 @@ bool TKxLrTables::yygoto(int state, int nonterminal, int& next) const {
 bool is_keywordtoken1(std::span<const TRWord> table, int code, WideString& text) {
     for (const TRWord& row : table) {
         if (row.code == code) {
-            text = WideString(row.text);
+            text = row.text;
             return true;
         }
     }

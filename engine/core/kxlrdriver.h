@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/kxbasetype.h"
+#include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "platform/widestring.h"
 
@@ -58,14 +59,8 @@ struct TKxLrTables {
     bool yygoto(int state, int nonterminal, int& next) const;
 };
 
-/// TRWord – one row of a dialect's keyword-token table: a text naming a terminal code in
-/// expected-token messages. Messages upper-case the text.
-struct TRWord {
-    std::u16string_view text;
-    int code;
-};
-
-/// The first row of `table` with `code` gives its text; false (text untouched) when none has.
+/// The first row of a keyword-token table with `code` gives its text; false (text untouched)
+/// when none has. The rows name terminals in expected-token messages, which upper-case them.
 bool is_keywordtoken1(std::span<const TRWord> table, int code, WideString& text);
 
 /// How a driver goes on after a syntax error that the token-error handler did not repair.

@@ -43,27 +43,34 @@ constexpr int kBlank = 259;
 constexpr int kComment = 257;
 
 // Names for the expected-token text, searched from the first row.
-constexpr TRWord kNames[] = {
-    {u"Identifier", 264}, {u"Select", 301}, {u"set", 302}, {u"CREATE", 307}, {u"Option", 700},
-    {u"alter", 310},      {u",", 44},       {u"(", 40},    {u")", 41},       {u"+", 43},
-    {u"-", 45},           {u"*", 42},       {u"/", 47},    {u"<", 60},       {u"k01", 701},
-    {u"k02", 702},        {u"k03", 703},    {u"k04", 704}, {u"k05", 705},    {u"k06", 706},
-    {u"k07", 707},        {u"k08", 708},    {u"k09", 709}, {u"k10", 710},    {u"k11", 711},
-    {u"k12", 712},        {u"k13", 713},    {u"k14", 714}, {u"k15", 715},    {u"k16", 716},
-    {u"k17", 717},        {u"k18", 718},    {u"k19", 719}, {u"k20", 720},    {u"k21", 721},
-    {u"k22", 722},        {u"k23", 723},    {u"k24", 724}, {u"k25", 725}};
+std::span<const TRWord> tokenNames() {
+    static const std::vector<TRWord> names = [] {
+        std::vector<TRWord> rows = {{u"Identifier", 264}, {u"Select", 301}, {u"set", 302},
+                                    {u"CREATE", 307},     {u"Option", 700}, {u"alter", 310},
+                                    {u",", 44},           {u"(", 40},       {u")", 41},
+                                    {u"+", 43},           {u"-", 45},       {u"*", 42},
+                                    {u"/", 47},           {u"<", 60}};
+        for (int i = 1; i <= 25; ++i) {
+            std::string text = i < 10 ? "k0" : "k";
+            text += std::to_string(i);
+            rows.push_back({FromUtf8(text), static_cast<int16_t>(700 + i)});
+        }
+        return rows;
+    }();
+    return names;
+}
 
 /// First error stops the parse (Oracle SQL, MySQL, DB2 style).
 TKxLrPolicy stopPolicy() {
     TKxLrPolicy p;
-    p.tokenNames = kNames;
+    p.tokenNames = tokenNames();
     return p;
 }
 
 /// Statement-level recovery (SQL Server style).
 TKxLrPolicy statementPolicy() {
     TKxLrPolicy p;
-    p.tokenNames = kNames;
+    p.tokenNames = tokenNames();
     p.recovery = LrRecovery::Statement;
     p.reportsFailuresToHandler = true;
     p.recordsConsumedIndex = true;
@@ -77,7 +84,7 @@ TKxLrPolicy statementPolicy() {
 /// One report per error burst (PL/SQL style).
 TKxLrPolicy burstPolicy() {
     TKxLrPolicy p;
-    p.tokenNames = kNames;
+    p.tokenNames = tokenNames();
     p.recovery = LrRecovery::Burst;
     p.consultsTokenErrorHandler = false;
     p.recordsConsumedIndex = true;
