@@ -3,6 +3,12 @@
 // runs grammar actions, and the driver itself (shift, reduce, token-error retry with rollback,
 // error recovery, expected-token messages). It owns no tokens and builds no nodes: the parser
 // that hosts it does both.
+//
+// A dialect uses it so: zant_add_grammar (engine/cmake/lrgen.cmake) turns the dialect's grammar
+// and keyword data into `<prefix>Tables` and the action files of its parser class; that class
+// implements TKxLrHost<value record> over the run time's token list, read position and
+// handlers, declares yyaction and yyactionPart<int>, and its yyparse runs a TKxLrDriver with
+// the tables and the dialect's TKxLrPolicy.
 #pragma once
 
 #include <algorithm>

@@ -540,6 +540,15 @@ TEST_F(LrDriverTest, StatementRecoveryReducesOnTheErrorToken) {
     EXPECT_EQ(markedTokens(), "b");
 }
 
+// Where the state itself shifts the error token nothing is popped and the driver reports
+// nothing: the error alternative's action decides what is said.
+TEST_F(LrDriverTest, ErrorWhereTheStateShiftsTheErrorTokenIsNotReported) {
+    EXPECT_EQ(parse("select a; b; select c", statementPolicy()), 0);
+    EXPECT_TRUE(parser.Messages.empty());
+    EXPECT_EQ(parser.Statements, (std::vector<std::string>{"select a", "<error>", "select c"}));
+    EXPECT_EQ(markedTokens(), "b");
+}
+
 TEST_F(LrDriverTest, SecondErrorBeforeAShiftIsSkippedSilently) {
     EXPECT_EQ(parse("select a; select b c d; select e", statementPolicy()), 0);
     EXPECT_EQ(syntaxErrorTexts(), std::vector<std::string>{"c"});
