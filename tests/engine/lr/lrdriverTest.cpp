@@ -592,6 +592,13 @@ TEST_F(LrDriverTest, BurstRecoveryReportsOncePerBurst) {
     parser = TLrTestParser();
     EXPECT_EQ(parse("select a; select b +", burstPolicy()), 1);
     EXPECT_EQ(syntaxErrorTexts(), std::vector<std::string>{""}) << "the end token's own text";
+
+    // The error alternative needs a ';' that never comes: the burst reaches the end of input
+    // and the parse ends instead of popping to the error token and reading the end forever.
+    parser = TLrTestParser();
+    EXPECT_EQ(parse("select a; select b c", burstPolicy()), 1);
+    EXPECT_EQ(syntaxErrorTexts(), std::vector<std::string>{"c"});
+    EXPECT_EQ(parser.Tokens->Count(), 11) << "one end-of-input token";
 }
 
 }  // namespace
