@@ -1,0 +1,460 @@
+// The fallback formatter: lays out one SQL statement from its text alone, without a grammar.
+// This header holds the whole model: the two text tokenizers, the string builder, the string
+// comparisons every pass uses, and TTessel with its token, block and statement arrays, its
+// keyword texts, its options and the passes that analyse a statement before layout.
+// TTessel reads nothing of the engine but TDbVendor and the values its caller hands it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "core/kxbasetype.h"
+
+namespace zant {
+
+/// TTokens – the token texts of a tokenizer or of TTessel (8-bit, UTF-8).
+using TTokens = std::vector<std::string>;
+
+// ---------------------------------------------------------------------------------------------
+// String operations shared by every pass. Texts are UTF-8; "lower-casing" is of A-Z only unless
+// said otherwise.
+
+/// Same length and equal ignoring letter case (simple per-code-point case folding).
+bool sameWord(std::string_view a, std::string_view b);
+/// Equal ignoring letter case (simple per-code-point case folding).
+bool sameText(std::string_view a, std::string_view b);
+/// The needle occurs in the haystack, both with A-Z lower-cased.
+bool containsText(std::string_view needle, std::string_view haystack);
+/// The prefix occurs at the start of the text, both with A-Z lower-cased.
+bool startsWithText(std::string_view text, std::string_view prefix);
+/// The suffix is not empty and ends the text, both with A-Z lower-cased.
+bool endsWithText(std::string_view text, std::string_view suffix);
+/// The text is exactly the one character `c`.
+bool isSingleChar(std::string_view text, char c);
+/// The text with A-Z replaced by a-z.
+std::string asciiLowerCase(std::string_view text);
+/// Replaces every occurrence of `oldPart` by `newPart` (case-sensitive) in `text`; the result is
+/// stored in `text` and in `result`.
+void replaceAllText(std::string& text, std::string_view oldPart, std::string_view newPart,
+                    std::string& result);
+/// False for an empty text or one that begins with "x"; otherwise whether the text converts to
+/// a 32-bit integer (stored in `count`).
+bool tryParseCount(std::string_view text, int32_t& count);
+
+// ---------------------------------------------------------------------------------------------
+
+/// TTextTokenizer – cuts a text at single delimiter characters; every delimiter is a token of
+/// its own, blanks included (three spaces are three tokens).
+class TTextTokenizer {
+public:
+    TTextTokenizer() = default;
+    virtual ~TTextTokenizer() = default;
+
+    /// `delimiters` := a copy of the given one-character strings.
+    void AddDelimiters(const std::vector<std::string>& delims);
+    /// Fills `tokens` from `text`. Words are kept as they stand between delimiters; no
+    /// character of the text is dropped.
+    void Tokenize(std::string_view text);
+
+    TTokens tokens;                       ///< the tokens of the last Tokenize
+    std::vector<std::string> delimiters;  ///< one character each
+};
+
+/// TStringTokenizer – a tokenizer over one text, handing its tokens out in order.
+class TStringTokenizer : public TTextTokenizer {
+public:
+    /// Keeps `text`, adds `delims` and tokenizes at once; the cursor starts at 0.
+    TStringTokenizer(std::string_view text, const std::vector<std::string>& delims);
+
+    int32_t countTokens() const { return static_cast<int32_t>(tokens.size()); }
+    bool hasMoreTokens() const { return cursor < countTokens(); }
+    /// The token at the cursor; the cursor moves on. Callers ask hasMoreTokens first.
+    const std::string& nextToken() { return tokens[cursor++]; }
+
+    std::string text;    ///< the text it was created with
+    int32_t cursor = 0;  ///< index of the next token to hand out
+};
+
+/// TStringBuilder – a growable 8-bit text.
+class TStringBuilder {
+public:
+    void append(std::string_view s) { text_.append(s); }
+    void clear() { text_.clear(); }
+    const std::string& toString() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+/// The 26 delimiter characters of the fallback tokenizer, in table order.
+const std::vector<std::string>& tokenSeparatorArray();
+
+/// TTesselSettings – the seven values that synchronizeFormatOptions copies from the engine's
+/// formatting options. The caller fills it; the defaults are those of the options object.
+struct TTesselSettings {
+    int IdentLen = 2;                ///< columns per indentation level (0 to 30)
+    bool UseTab = false;             ///< indent with tab characters
+    bool SelectItemInNewLine = true; ///< list items start on their own line after a keyword
+    TLinefeedsCommaOption Select_Columnlist_Comma = lfAfterComma;
+    TLinefeedsAndOrOption LinefeedsAndOr_options = lfbeforeAndOr;
+    bool Select_FromclauseJoinOnInNewline = true;  ///< ON of a join on its own line
+    bool WSPadding_OperatorArithmetic = true;      ///< one blank around operators
+};
+
+/// An "@"-list ("@word@word@") with a fast membership test. Membership is what containsText of
+/// "@" + word + "@" in the list's text gives, letter case of A-Z ignored.
+class TAtList {
+public:
+    /// Replaces the list's text.
+    void assign(std::string text);
+    /// Appends `text` to the list's text as it stands.
+    void append(std::string_view text);
+    /// "@" + word + "@" occurs in the text (A-Z case ignored).
+    bool contains(std::string_view word) const;
+    const std::string& text() const { return text_; }
+
+private:
+    void rebuild();
+    std::string text_;
+    std::string lowered_;
+    std::unordered_set<std::string> words_;  ///< lower-cased words between the "@"s
+};
+
+/// TTessel – lays out one statement text. One object formats exactly one text: create it, set
+/// `vendor`, run synchronizeFormatOptions, formatsqltext and (later) getFormattedSQL, free it.
+/// Token arrays are indexed 1..tokenCount with empty sentinels at 0 and tokenCount + 1; merged
+/// tokens leave empty positions that every pass skips.
+class TTessel {
+public:
+    TTessel();
+    ~TTessel();
+    TTessel(const TTessel&) = delete;
+    TTessel& operator=(const TTessel&) = delete;
+
+    // --- Interface ---------------------------------------------------------------------------
+
+    /// Options: every option to its built-in default.
+    void initFormatOptions();
+    /// Options: the fixed values of a formatting run plus the seven copied ones.
+    void synchronizeFormatOptions(const TTesselSettings& settings);
+    /// Runs every pass over `text` (UTF-8). Call once per object.
+    void formatsqltext(std::string_view text);
+    /// Splits `text` at `separator` into `list` (cleared first); empty parts are kept only when
+    /// `keepEmpty`.
+    static void myStrToStrings(std::string text, std::string_view separator, bool keepEmpty,
+                               std::vector<std::string>& list);
+
+    // --- Navigation (all set scanPos) ---------------------------------------------------------
+
+    int32_t skipToNonEmptyToken(int32_t p);
+    int32_t skipToNextNonEmptyToken(int32_t p);
+    std::string nextSolidToken(int32_t p);
+    int32_t next2SolidToken(int32_t p);
+    std::string strOfNextToken_nonComment_nonEmtpy(int32_t p);
+    int32_t posOfNextToken_nonComment_nonEmpty(int32_t p);
+    std::string nextToken_nocomment_noempty_noleftbracket(int32_t p);
+    int32_t posOfNextToken_nocomment_noempty_noleftbracket(int32_t p);
+    std::string unknownMethod1(int32_t p);
+    std::string prevToken_nonEmpty(int32_t p);
+    int32_t posOfPrevToken_nonEmpty(int32_t p);
+    std::string prevToken_nonComment_noEmpty(int32_t p);
+    int32_t prevToken_nonComment_noEmpty_returnPos(int32_t p);
+    std::string prevToken_nonComment_nonEmpty_nonLeftBracket(int32_t p);
+    int32_t getLastNoBracketnoCommentPos(int32_t p);
+    std::string unknownMethod2(int32_t p);
+
+    // --- Editing, joining and patterns ---------------------------------------------------------
+
+    /// Empties up to `count` positions from `start` (none beyond tokenCount): empty text,
+    /// 0 blanks, 0 line breaks. Marks stay.
+    void setToEmptyTokenInThisRange(int32_t start, int32_t count);
+    /// The next `count` non-empty tokens after `start`, each preceded by the separator of
+    /// `mode` ("1", "n", kw077, anything else: none). scanPos is left on the last one taken.
+    std::string concatTokens(int32_t start, int32_t count, std::string_view mode);
+    bool matchByPattern(std::string_view pattern, bool caseInsensitive, std::string_view mode,
+                        int32_t count, int32_t start);
+    bool matchByPatternYieldString(std::string_view pattern, bool caseInsensitive,
+                                   std::string_view mode, int32_t count, int32_t start);
+    bool matchByPatternYieldStringAndTokenNum(std::string_view pattern, bool caseInsensitive,
+                                              std::string_view mode, int32_t count, int32_t start);
+    bool matchByPattern2(std::string_view pattern, bool caseInsensitive, std::string_view mode,
+                         int32_t count, int32_t start);
+    bool isValidIdentifier(std::string_view text, bool caseInsensitive);
+    static void addFunctions(std::vector<std::string>& list, const std::vector<std::string>& names);
+
+    // --- Marks set by the line-break pass on curPos --------------------------------------------
+
+    void setKeyword1();
+    void setTrueCanGetLineBreakAfter();
+    void setFalseCanGetLineBreakAfter();
+    void setSPKeyword(std::string_view text);
+
+    // --- Keyword tests ------------------------------------------------------------------------
+
+    bool isSelectToken(std::string_view text) const;
+    bool isInsertToken(std::string_view text) const;
+    bool isUpdateToken(std::string_view text) const;
+    /// The text is one of the vendor's function names (letter case ignored).
+    bool isFunction(std::string_view text, const std::vector<std::string>& list) const;
+
+    // --- Passes of formatsqltext, in their order ----------------------------------------------
+
+    void initTokenArray();
+    void mergeSignOfComment();
+    void mergeEscapeChar();
+    void initArrayIndexByToken();
+    void setNonFormatZone();
+    void setNonFormatZoneSQLServer();
+    void changePrecedingBlankFrom0to1();
+    void concateSpecialChar();
+    void combineSomeKeywordIntoOne();
+    void findMasterSQL();
+    void mergeLiteralIntoOneToken();
+    void mergeSquareBracketIntoOneToken();
+    void mergeDoubleQuoteIntoOneToken();
+    void mergeQualifiedIdentifier();
+    void setSQLBlock();
+    void removeUnnecessaryBracket();
+    void setPrecedingTokenOfLeftBracket_masterkey();
+    void setBlockRelatedArray();
+    void initBlockRelatedArray(int32_t blockIdToReset);
+    int32_t resetBlockIDToSameBracketsLevelNotStartWithMasterKey(int32_t b);
+    void initStatementRelatedArray();
+    void SQLLevelAndScope();
+    void synchronizeTokenBlockID();
+    void resetSomeBracketArrayIfNotInASQL();
+    void setJoinScope();
+    void selectStatementClauseScope();
+    void detectAlias();
+    void detectColumn();
+    void calculateSQLLen();
+    void processCaseRelated2();
+    void setCaseSegment();
+
+    // --- State ---------------------------------------------------------------------------------
+
+    TDbVendor vendor = DbVMssql;  ///< dialect; set by the caller before formatsqltext
+    std::string sourceText;       ///< the text handed to formatsqltext
+    int32_t tokenCount = 0;       ///< token positions 1..tokenCount
+    int32_t curPos = 0;           ///< the position the running pass is at
+    int32_t scanPos = 0;          ///< where the last navigation operation stopped
+    int32_t blockCapacity = 0;    ///< length of the block arrays
+    int32_t statementCapacity = 0;  ///< length of the statement arrays
+    int32_t maxBlanks = 200;      ///< the largest run of blanks held in one string
+    std::vector<std::string> blankStrings;  ///< blankStrings[k] holds k spaces, k = 0..200
+    std::string lineBreakText = "\r\n";     ///< carriage return and line feed
+
+    // Tokens: every array has tokenCount + 2 entries.
+    TTokens tokenText;                        ///< the token's text
+    std::vector<int32_t> precedingBlanks;     ///< blanks before the token; later passes adjust
+    std::vector<int32_t> originalPrecedingBlanks;  ///< the same count as tokenized, never changed
+    std::vector<int16_t> precedingLineBreaks;      ///< line feeds before the token
+    /// The exact blank and line-end characters that stood before the token in the input (tabs
+    /// added when a tab token is dissolved). Literal, name and no-format zones are rebuilt from
+    /// it byte for byte.
+    std::vector<std::string> precedingWhitespace;
+    std::vector<int32_t> blockId;       ///< block of the token; 0 = outside every block
+    std::vector<int32_t> statementId;   ///< statement of the token; 0 = none
+    std::vector<bool> protectedToken;   ///< in a comment, literal, name or no-format zone
+    std::vector<bool> inComment, commentStart, commentEnd;
+    std::vector<bool> inLineComment, lineCommentStart, lineCommentEnd;
+    std::vector<bool> inBlockComment, blockCommentStart, blockCommentEnd;
+    std::vector<bool> inLiteral, literalStart, literalEnd;
+    std::vector<bool> inBracketName, bracketNameStart, bracketNameEnd;  ///< SQL Server, Access
+    std::vector<bool> inQuotedName, quotedNameStart, quotedNameEnd;
+    std::vector<bool> inNoFormatZone, noFormatZoneStart, noFormatZoneEnd;
+    std::vector<bool> masterKeyword;  ///< the token opens a statement
+    std::vector<bool> inStatement, statementStart, statementEnd, outerStatementEnd;
+    std::vector<bool> shortStatement, shortStatementStart, shortStatementEnd;
+    std::vector<bool> inSelectList, selectListStart, selectListEnd, inAnySelectList;
+    std::vector<bool> inFromScope, fromScopeStart, fromScopeEnd;
+    std::vector<bool> inClauseScopeA, clauseScopeAStart, clauseScopeAEnd;
+    std::vector<bool> inClauseScopeB, clauseScopeBStart, clauseScopeBEnd;
+    std::vector<bool> inClauseScopeC, clauseScopeCStart, clauseScopeCEnd;
+    std::vector<bool> inJoinScope, joinScopeStart, joinScopeEnd;
+    std::vector<bool> inJoinCondition, joinConditionStart, joinConditionEnd;
+    std::vector<bool> inCaseSegment, caseSegmentStart, caseSegmentEnd;
+    std::vector<bool> isAlias, isColumn;
+    std::vector<bool> keyword1Mark, canGetLineBreakAfter, spKeywordMark;  ///< set by layout
+    std::vector<std::string> spKeyword;  ///< the procedural keyword recorded with spKeywordMark
+    // Token arrays of the layout and output passes, allocated and reset here.
+    std::vector<int16_t> outputLineBreaks;  ///< line breaks written before the token
+    std::vector<uint8_t> tokenColor;        ///< colour class; 4 until set
+    std::vector<bool> writeToken;           ///< the token is written at all
+    std::vector<bool> caseSegmentKeyword;   ///< a clause word of a CASE segment
+
+    // Blocks: blockCapacity entries, indexed by block id (0 = the outermost level).
+    std::vector<int32_t> blockBracketLevel;   ///< bracket depth at which the block opened
+    std::vector<int32_t> blockStartPos;       ///< the "(" or master keyword that opened it
+    std::vector<bool> blockOpenedByKeyword;   ///< opened by a master keyword, not by "("
+    std::vector<bool> blockHasStatement;      ///< holds a master keyword
+    std::vector<bool> blockIndentAtBracket;   ///< lines inside indent to the bracket's column
+    std::vector<bool> blockCommaBreaks;       ///< its commas are line-break points
+    std::vector<bool> blockAfterKeyword;      ///< a condition bracket after a listed word
+    std::vector<bool> blockStartsWithCase;    ///< first solid token inside is CASE
+    std::vector<bool> blockBreaksAround;      ///< lines break at both of its brackets
+    std::vector<bool> blockInInsert;          ///< a column-list bracket
+    std::vector<bool> blockStartsStatement;   ///< a statement starts inside while it was outside
+    std::vector<std::string> blockLeadWord;   ///< last solid word before its "("
+    std::vector<std::string> blockMasterKeyword;  ///< the master keyword of the block
+    // Block arrays of the layout pass, allocated and reset here.
+    std::vector<int16_t> blockCommaCount, blockIndent, indentBeforeBlock;
+    std::vector<bool> blockIsParameterList;
+
+    // Statements: statementCapacity entries, indexed by statement id.
+    std::vector<int32_t> statementLength;       ///< characters incl. blanks and nested ones
+    std::vector<int32_t> statementLevel;        ///< nesting level
+    std::vector<int16_t> statementKeywordWidth; ///< width of its widest clause keyword
+    std::vector<int32_t> statementStartPos;
+    std::vector<int32_t> statementEndPos;       ///< tokenCount until set
+    std::vector<bool> statementInBrackets, statementAfterComment, statementByKeyword,
+        statementNested;
+    std::vector<int16_t> statementIndent;  ///< layout pass: indentation of its master keyword
+
+    // Owned objects and other scalars.
+    std::vector<std::string> functionNames;  ///< the vendor's function names, sorted
+    TStringBuilder outputBuilder;            ///< output pass
+    TStringBuilder processedBuilder;         ///< layout pass: every written token's text
+    std::unique_ptr<TStringTokenizer> tokenizer;  ///< exists only during formatsqltext
+    std::string matchedText;                 ///< whole match of the last pattern test
+    int16_t matchedTokenCount = 0;           ///< tokens the last match covered
+    std::string literalBuffer, bracketNameBuffer, quotedNameBuffer;  ///< merge buffers
+    int32_t literalBlanks = 0, bracketNameBlanks = 0, quotedNameBlanks = 0;
+    std::string literalWhitespace, bracketNameWhitespace, quotedNameWhitespace;
+    bool hasComment = false;       ///< any comment was found
+    bool bracketsRemoved = false;  ///< removeUnnecessaryBracket removed a pair
+    std::string lastKeyword1, previousKeyword1;  ///< recorded by setKeyword1
+    int32_t openBracketCount = 0;  ///< "(" tokens counted by initTokenArray
+
+    // Layout state of the line-break pass, reset there; declared with the model because the
+    // marking and pattern operations above write some of it.
+    int16_t lineBreaksBefore = 0, lineBreaksAfter = 0, pendingLineBreaks = 0;
+    int16_t currentIndent = 0, indentUnit = 0;
+    int16_t indentIncreaseBefore = 0, indentDecreaseBefore = 0;
+    int16_t indentIncreaseAfter = 0, indentDecreaseAfter = 0, indentAdjust = 0;
+    int16_t lineLength = 0, listItemCount = 0;
+    int32_t outputLineCount = 0;
+    std::string lastSolidToken, prevSolidToken, prevPrevSolidToken, lastNonBracketToken;
+    int32_t prevSolidPos = 0;
+    int32_t deferredBreakCount = 0;  ///< later words of a phrase kept on one line
+    bool deferredBreakHold = false;
+    bool numericListItem = false;
+    bool declareListOpen = false;
+    int32_t declareListLevel = 0;
+    bool declareListIndented = false;
+    bool blockKeywordPending = false, kw137Pending = false, kw135Pending = false,
+         kw162Seen = false;
+    // Output lines and alignment groups.
+    std::vector<int16_t> lineBaseIndent, lineIndent;  ///< per output line, 200 to start
+    std::vector<int32_t> lineLengthAt;
+    static constexpr int alignTypeCount = 16;
+    int32_t alignCapacity = 103;
+    std::vector<int32_t> alignCount;  ///< 17 entries, one per type (1..16)
+    std::vector<std::vector<std::string>> alignText;
+    std::vector<std::vector<int32_t>> alignTokenPos, alignLine, alignColumn;
+    std::vector<std::vector<int16_t>> alignGroupSize, alignLevel;
+    std::string outputStartText, linePrefixText, lineSeparatorText, outputEndText;
+
+    // The keyword texts (kw001..kw299) and the lists built from them.
+#define ZANT_TESSEL_KW(n, text, role) std::string kw##n;
+#include "fallback/tessel_keywords.def"
+#undef ZANT_TESSEL_KW
+    std::string generalFunctionText;   ///< kw001..kw030 joined
+    std::string teradataFunctionText;  ///< kw031..kw076 joined
+    std::string joinModeOneBlank = "1";   ///< concatTokens: one space
+    std::string joinModeOwnBlanks = "n";  ///< concatTokens: the token's own blanks
+    TAtList subqueryLeadWords, lineStartSpWords, userKeywordList, joinKeywords, clauseKeywords,
+        statementStartWords;
+
+    // Options (defaults from initFormatOptions).
+    bool keywordUpperCase, identifierLowerCase, keywordLowerCase, allUpperCase, allLowerCase;
+    bool markIndentLevels, compressBlanks, blankLinesAroundSeparatorWords;
+    bool commaBeforeItem, commaAfterItem;
+    bool linebreakAfterAndOr, linebreakBeforeAndOr, andOrUnaligned;
+    bool linebreakBeforeConcat, linebreakAfterConcat, showLineNumbers, itemInNewLine, useTab,
+        compactSQL;
+    std::string literalQuote;
+    int16_t indentSize;
+    bool hostStringMode;
+    std::string hostQuoteChar, outputLanguage;
+    int32_t lineWidth, listItemsPerLine, valueItemsPerLine;
+    std::string userWordsA, userWordsB;
+    bool indentSubquery, subqueryLeftParenInNewline, subqueryFirstKeywordInNewline,
+        subqueryRightParenInNewline, linebreakAfterSubqueryRightParen;
+    bool sqlConditionLeftParenInNewline, sqlLinebreakAfterConditionLeftParen,
+        sqlConditionRightParenInNewline, sqlLinebreakAfterConditionRightParen,
+        sqlIndentConditionBracket;
+    bool conditionLeftParenInNewline, linebreakAfterConditionLeftParen,
+        conditionRightParenInNewline, linebreakAfterConditionRightParen, indentConditionBracket;
+    bool doubleIndentStatementBody, rightAlignMainKeyword, caseThenKeepsIndent,
+        caseKw144KeepsIndent, breakCaseExpression, caseThenInNewline, caseKw259InNewline,
+        caseAndOrInNewline, caseKw144InNewline;
+    bool caseLeftParenInNewline, linebreakAfterCaseLeftParen, caseRightParenInNewline,
+        linebreakAfterCaseRightParen, indentCaseBracket;
+    bool joinOnInNewline, indentJoin, indentJoinOn;
+    bool alignSimilarOperators, alignArithmeticOperators, alignColumnAlias, alignListColumns,
+        alignTrailingComments, alignConcatOperator, alignListedWords;
+    bool removeComments, removeRedundantBrackets;
+    std::string bracketSpacing, commaSpacing, operatorSpacing;
+    int32_t shortStatementLength, initialIndent;
+    bool lineCommentOnNewLine, blockCommentOnNewLine, keepEmptyLines, alignAliasToColumn;
+    int32_t aliasColumn;
+    bool replaceHostVariables, keepHostVariableAsComment, omitTokenText, indentByLongestKeyword,
+        keepInitialIndent, linebreakBeforeProceduralAndOr, linebreakAfterProceduralAndOr;
+    bool parameterLeftParenInNewline, linebreakAfterParameterLeftParen, indentParameterList,
+        parameterRightParenInNewline;
+    bool noFormatZones;
+    std::string noFormatBeginMarker, noFormatEndMarker;
+    bool backslashEscapes;
+    bool columnListLeftParenInNewline, columnListFirstItemInNewline,
+        columnListRightParenInNewline, linebreakAfterColumnListRightParen, indentColumnList;
+    bool resetBlanksInBlockComment, blockCommentsFormatted, outdentLeadingComma,
+        blankAfterLeadingComma;
+
+private:
+    // Helpers shared by the passes (kept out of the design's interface).
+    bool isEmpty(int32_t p) const { return tokenText[p].empty(); }
+    /// Empties position p: text, blanks, line breaks and the whitespace text.
+    void emptyToken(int32_t p);
+    /// Empties the next `count` non-empty positions after p: the tokens a join just took.
+    void emptyNextTokens(int32_t p, int32_t count);
+    /// Appends the token at q (its whitespace and text) to the token at p.
+    void absorbToken(int32_t p, int32_t q, bool keepWhitespace);
+    /// Subject of a pattern test and the byte offset where each of its tokens ends.
+    std::string patternSubject(int32_t start, int32_t count, std::string_view mode,
+                               std::vector<std::size_t>* tokenEnds);
+    /// Runs a pattern test; on a match `wholeTokens` tells how many tokens of the subject the
+    /// match covers exactly from its start (-1 when it starts or ends inside a token).
+    bool runPattern(std::string_view pattern, bool caseInsensitive, std::string_view mode,
+                    int32_t count, int32_t start, int32_t* wholeTokens);
+    bool isComment(int32_t p) const { return inComment[p]; }
+    bool isSolid(int32_t p) const { return !isEmpty(p) && !inComment[p]; }
+    /// The zone steps of one position (used by both zone passes).
+    struct ZoneScan;
+    void scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosingQuote);
+    void allocateTokenArrays(int32_t size);
+    void allocateBlockArrays();
+    void allocateBlockArraysKeeping();  ///< grows the block arrays to blockCapacity
+    /// Navigation jump pointers, one set per kind of skipped position (0: empty; 1: empty or
+    /// comment; 2: empty, comment or "("). A pointer leads over positions that were skipped
+    /// when it was set; skipped positions only grow between resets, so the pointers stay true.
+    void resetNavigation();
+    int32_t scanForward(int32_t p, int kind);
+    int32_t scanBackward(int32_t p, int kind);
+    bool skipsFor(int32_t q, int kind) const;
+    std::vector<int32_t> jumpForward_[3], jumpBackward_[3];
+    int32_t lastMatchWholeTokens_ = -1;  ///< tokens the last match covered exactly, or -1
+    int16_t literalLineBreaks_ = 0, bracketNameLineBreaks_ = 0, quotedNameLineBreaks_ = 0;
+    /// Block ids per bracket level, in opening order: all blocks, and those not opened by a
+    /// master keyword (block 0 included). Built by setSQLBlock.
+    std::vector<std::vector<int32_t>> blocksAtLevel_, plainBlocksAtLevel_;
+    void noteBlock(int32_t id);
+    TAtList userWordsAList_, userWordsBList_;
+    bool vendorListsAdded_ = false;
+};
+
+}  // namespace zant

@@ -1,0 +1,309 @@
+// TTessel's merge passes: comment markers, escapes, operators, host variables, multiword
+// keywords, literals and names that the tokenizer cut into pieces become single tokens. A merge
+// appends the later texts to the first token and empties the positions it took; the text of a
+// literal or name is rebuilt from its pieces and the exact whitespace between them.
+#include <algorithm>
+
+#include "fallback/tessel.h"
+
+namespace zant {
+
+namespace {
+bool isOneOf(std::string_view text, std::initializer_list<const char*> chars) {
+    for (const char* c : chars)
+        if (text == c) return true;
+    return false;
+}
+}  // namespace
+
+// "a--b": the two hyphens become "--"; "---" is one token, "/*", "*/" and "//" are joined.
+void TTessel::mergeSignOfComment() {
+    for (int32_t i = skipToNonEmptyToken(1); i < tokenCount; i = skipToNextNonEmptyToken(i)) {
+        for (;;) {
+            const int32_t next = skipToNextNonEmptyToken(i);
+            if (next > tokenCount || !precedingWhitespace[next].empty()) break;
+            const std::string& t = tokenText[i];
+            const std::string& u = tokenText[next];
+            const bool joins = (endsWithText(t, "-") && sameWord(u, "-")) ||
+                               (sameWord(t, "/") && sameWord(u, "/")) ||
+                               (sameWord(t, "/") && sameWord(u, "*")) ||
+                               (sameWord(t, "*") && sameWord(u, "/"));
+            if (!joins) break;
+            absorbToken(i, next, false);
+        }
+    }
+}
+
+// A quote, a backslash and a quote are one token; with backslash escapes a backslash takes the
+// character written right after it.
+void TTessel::mergeEscapeChar() {
+    for (int32_t i = skipToNonEmptyToken(1); i < tokenCount; i = skipToNextNonEmptyToken(i)) {
+        if (i < tokenCount - 1 && sameText(tokenText[i], literalQuote) &&
+            sameText(tokenText[i + 1], "\\") && sameText(tokenText[i + 2], literalQuote)) {
+            absorbToken(i, i + 1, true);
+            absorbToken(i, i + 2, true);
+        } else if (backslashEscapes && sameWord(tokenText[i], "\\") && !isEmpty(i + 1) &&
+                   precedingWhitespace[i + 1].empty()) {
+            absorbToken(i, i + 1, false);
+        }
+    }
+}
+
+// A token that begins a line gets at least one blank, so that no later adjacency test joins it
+// to the last token of the line before.
+void TTessel::changePrecedingBlankFrom0to1() {
+    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
+        if (precedingLineBreaks[i] < 1 || precedingBlanks[i] != 0) continue;
+        if (!protectedToken[i] || commentStart[i] || quotedNameStart[i] || bracketNameStart[i] ||
+            literalStart[i])
+            precedingBlanks[i] = 1;
+    }
+}
+
+void TTessel::concateSpecialChar() {
+    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
+        const int32_t next = skipToNextNonEmptyToken(i);
+        // 1. A tab becomes one more blank of the next token; a tab that ends the text is
+        // trailing whitespace like the blanks after the last token.
+        if (tokenText[i] == "\t" && !inLiteral[i]) {
+            if (next <= tokenCount) {
+                precedingBlanks[next] += precedingBlanks[i] + 1;
+                precedingLineBreaks[next] = static_cast<int16_t>(
+                    std::min<int32_t>(precedingLineBreaks[next] + precedingLineBreaks[i], INT16_MAX));
+                precedingWhitespace[next] =
+                    precedingWhitespace[i] + "\t" + precedingWhitespace[next];
+            }
+            emptyToken(i);
+            continue;
+        }
+        if (i >= tokenCount) break;
+        // 2. Operators written without blanks become one token.
+        if (protectedToken[i] || next > tokenCount || !precedingWhitespace[next].empty()) continue;
+        const std::string t = tokenText[i];
+        const std::string u = tokenText[next];
+        const int32_t third = skipToNextNonEmptyToken(next);
+        const bool hasThird = i < tokenCount - 1 && third <= tokenCount;
+        bool joinNext = false;
+        if ((t == "-" && u == "-") || t == ":" || (t == "*" && isOneOf(u, {"=", "*"})) ||
+            (t == "!" && u == "=") || (t == "<" && isOneOf(u, {">", "=", "<"})) ||
+            (t == "(" && u == ")") || (t == "=" && isOneOf(u, {"*", ">"})) ||
+            (t == "|" && u == "|") || (t == ">" && isOneOf(u, {"=", ">"})) ||
+            (t == "\xC3\xBE" && u == "=") || (t == "-" && u == ">") ||
+            (endsWithText(t, ".") && u == "*")) {
+            joinNext = true;
+        } else if (matchByPattern(kw267, false, joinModeOwnBlanks, 1, i)) {
+            joinNext = true;
+        } else if (t == "(" && isOneOf(u, {"+", "*"}) && hasThird && tokenText[third] == ")" &&
+                   precedingWhitespace[third].empty()) {
+            // "(+)", the outer-join mark; written with blanks inside it stays three tokens.
+            absorbToken(i, next, false);
+            absorbToken(i, third, false);
+        } else if (t == "=" && u == ":" && hasThird && precedingBlanks[third] > 0) {
+            // "=:" followed by a blank is the operator "=:"; the word after it stays apart.
+            joinNext = true;
+        } else if (vendor == DbVAccess && startsWithText(t, "#") &&
+                   matchByPatternYieldString(kw268, true, joinModeOwnBlanks, 4, i) &&
+                   lastMatchWholeTokens_ == 5) {
+            tokenText[i] = matchedText;
+            emptyNextTokens(i, 4);
+        }
+        if (joinNext) absorbToken(i, next, false);
+
+        // 3. Host variables with hyphens: ":a-b-c".
+        if (i < tokenCount - 1 && startsWithText(tokenText[i], ":")) {
+            for (;;) {
+                const int32_t dash = skipToNextNonEmptyToken(i);
+                if (dash >= tokenCount || tokenText[dash] != "-" ||
+                    !precedingWhitespace[dash].empty())
+                    break;
+                const int32_t word = skipToNextNonEmptyToken(dash);
+                if (word > tokenCount || !precedingWhitespace[word].empty()) break;
+                absorbToken(i, dash, false);
+                absorbToken(i, word, false);
+            }
+        }
+    }
+    resetNavigation();
+}
+
+void TTessel::combineSomeKeywordIntoOne() {
+    const auto joined = [this](int32_t i, int32_t k) {
+        return tokenText[i] + concatTokens(i, k, joinModeOneBlank);
+    };
+    const auto merge = [this, &joined](int32_t i, int32_t k) {
+        tokenText[i] = joined(i, k);
+        emptyNextTokens(i, k);
+    };
+    const auto equalsAny = [](const std::string& text,
+                              std::initializer_list<const std::string*> words) {
+        for (const std::string* w : words)
+            if (sameWord(text, *w)) return true;
+        return false;
+    };
+    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
+        if (protectedToken[i]) continue;
+        curPos = i;
+        // 1. WITH (NOLOCK) and, in T-SQL, WITH GRANT OPTION become one token.
+        if (sameWord(tokenText[i], kw264)) {
+            if (matchByPatternYieldString(kw295, true, kw077, 3, i) && lastMatchWholeTokens_ == 4) {
+                tokenText[i] = matchedText;
+                emptyNextTokens(i, 3);
+            }
+            if (vendor == DbVMssql &&
+                matchByPatternYieldString(kw296, true, joinModeOwnBlanks, 2, i) &&
+                lastMatchWholeTokens_ == 3) {
+                tokenText[i] = matchedText;
+                emptyNextTokens(i, 2);
+            }
+        }
+        // 2.
+        if (vendor == DbVDB2 && sameWord(tokenText[i], kw177)) {
+            if (sameWord(joined(i, 2), kw178)) merge(i, 2);
+            if (sameWord(joined(i, 3), kw179)) merge(i, 3);
+        }
+        // 3.
+        if (sameWord(tokenText[i], kw259)) {
+            if (sameWord(joined(i, 1), kw260)) merge(i, 1);
+            if (sameWord(joined(i, 2), kw261)) merge(i, 2);
+        }
+        // 4. Three-word keywords.
+        {
+            const std::string three = joined(i, 2);
+            if (equalsAny(three, {&kw185, &kw189, &kw191, &kw197, &kw235}) ||
+                (vendor == DbVDB2 && equalsAny(three, {&kw195, &kw233})) ||
+                (vendor == DbVOracle && sameWord(three, kw214)))
+                merge(i, 2);
+        }
+        // 5. Two-word keywords.
+        const std::string two = joined(i, 1);
+        if (equalsAny(two, {&kw109, &kw110, &kw114, &kw115, &kw116, &kw117, &kw133, &kw142, &kw148,
+                            &kw151, &kw159, &kw160, &kw161, &kw164, &kw169, &kw173, &kw183, &kw186,
+                            &kw190, &kw196, &kw211, &kw213, &kw234, &kw236, &kw243, &kw244, &kw246,
+                            &kw251, &kw254, &kw265}) ||
+            (vendor == DbVMssql && equalsAny(two, {&kw106, &kw107, &kw108, &kw128, &kw129, &kw130,
+                                                   &kw132, &kw163, &kw210})) ||
+            (vendor == DbVDB2 && sameWord(two, kw156)) ||
+            (vendor == dbvTeradata && equalsAny(two, {&kw174, &kw239, &kw240})) ||
+            (vendor == DbVOracle && equalsAny(two, {&kw126, &kw248})) ||
+            (vendor != DbVMysql && sameWord(two, kw143)))
+            merge(i, 1);
+    }
+}
+
+void TTessel::mergeLiteralIntoOneToken() {
+    literalBuffer.clear();
+    bracketNameBuffer.clear();
+    quotedNameBuffer.clear();
+    literalBlanks = bracketNameBlanks = quotedNameBlanks = 0;
+    literalWhitespace.clear();
+    bracketNameWhitespace.clear();
+    quotedNameWhitespace.clear();
+    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
+        curPos = i;
+        if (inLiteral[i]) {
+            if (literalStart[i]) {
+                literalBuffer.clear();
+                literalBlanks = precedingBlanks[i];
+                literalWhitespace = precedingWhitespace[i];
+                literalLineBreaks_ = precedingLineBreaks[i];
+            } else {
+                literalBuffer += precedingWhitespace[i];
+            }
+            literalBuffer += tokenText[i];
+            if (literalEnd[i]) {
+                tokenText[i] = literalBuffer;
+                precedingBlanks[i] = literalBlanks;
+                precedingWhitespace[i] = literalWhitespace;
+                precedingLineBreaks[i] = literalLineBreaks_;
+                literalStart[i] = true;
+                literalBuffer.clear();
+            } else {
+                emptyToken(i);
+                inLiteral[i] = false;
+                literalStart[i] = false;
+                literalEnd[i] = false;
+            }
+        }
+        if (!isEmpty(i)) mergeSquareBracketIntoOneToken();
+        if (!isEmpty(i)) mergeDoubleQuoteIntoOneToken();
+    }
+}
+
+void TTessel::mergeSquareBracketIntoOneToken() {
+    const int32_t i = curPos;
+    if (!inBracketName[i]) return;
+    if (bracketNameStart[i]) {
+        bracketNameBuffer.clear();
+        bracketNameBlanks = precedingBlanks[i];
+        bracketNameWhitespace = precedingWhitespace[i];
+        bracketNameLineBreaks_ = precedingLineBreaks[i];
+    } else {
+        bracketNameBuffer += precedingWhitespace[i];
+    }
+    bracketNameBuffer += tokenText[i];
+    if (bracketNameEnd[i]) {
+        tokenText[i] = bracketNameBuffer;
+        precedingBlanks[i] = bracketNameBlanks;
+        precedingWhitespace[i] = bracketNameWhitespace;
+        precedingLineBreaks[i] = bracketNameLineBreaks_;
+        bracketNameStart[i] = true;
+        bracketNameBuffer.clear();
+    } else {
+        emptyToken(i);
+        inBracketName[i] = false;
+        bracketNameStart[i] = false;
+        bracketNameEnd[i] = false;
+    }
+}
+
+void TTessel::mergeDoubleQuoteIntoOneToken() {
+    const int32_t i = curPos;
+    if (!inQuotedName[i]) return;
+    if (quotedNameStart[i]) {
+        quotedNameBuffer.clear();
+        quotedNameBlanks = precedingBlanks[i];
+        quotedNameWhitespace = precedingWhitespace[i];
+        quotedNameLineBreaks_ = precedingLineBreaks[i];
+    } else {
+        quotedNameBuffer += precedingWhitespace[i];
+    }
+    quotedNameBuffer += tokenText[i];
+    if (quotedNameEnd[i]) {
+        tokenText[i] = quotedNameBuffer;
+        precedingBlanks[i] = quotedNameBlanks;
+        precedingWhitespace[i] = quotedNameWhitespace;
+        precedingLineBreaks[i] = quotedNameLineBreaks_;
+        quotedNameStart[i] = true;
+        quotedNameBuffer.clear();
+    } else {
+        emptyToken(i);
+        inQuotedName[i] = false;
+        quotedNameStart[i] = false;
+        quotedNameEnd[i] = false;
+    }
+}
+
+// [dbo].[t], dbo.[t] and "s"."t" written without blanks become one protected name.
+void TTessel::mergeQualifiedIdentifier() {
+    const auto isName = [this](int32_t p) {
+        return p <= tokenCount && (inBracketName[p] || inQuotedName[p]);
+    };
+    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
+        const int32_t first = skipToNextNonEmptyToken(i);
+        if (!isName(i) && !(endsWithText(tokenText[i], ".") && isName(first))) continue;
+        inQuotedName[i] = quotedNameStart[i] = quotedNameEnd[i] = protectedToken[i] = true;
+        for (;;) {
+            int32_t next = skipToNextNonEmptyToken(i);
+            if (next > tokenCount || !precedingWhitespace[next].empty()) break;
+            if (!endsWithText(tokenText[i], ".") && !startsWithText(tokenText[next], ".")) break;
+            if (sameText(tokenText[next], ".")) {
+                absorbToken(i, next, false);
+                next = skipToNextNonEmptyToken(i);
+                if (next > tokenCount || !precedingWhitespace[next].empty()) break;
+            }
+            absorbToken(i, next, false);
+        }
+    }
+}
+
+}  // namespace zant

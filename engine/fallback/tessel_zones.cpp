@@ -1,0 +1,328 @@
+// TTessel's first passes: the token arrays filled from the tokenizer, and the lexical zones
+// (comments, string literals, bracketed and quoted names, no-format zones) that later passes
+// leave alone. No layout decision is made here.
+#include <unicode/utf8.h>
+
+#include <limits>
+
+#include "fallback/tessel.h"
+
+namespace zant {
+
+void TTessel::initTokenArray() {
+    const int32_t n = tokenizer ? tokenizer->countTokens() : 0;
+    allocateTokenArrays(n + 2);
+    curPos = 1;
+    int32_t blanks = 0;
+    int32_t lineBreaks = 0;
+    int32_t openBrackets = 0;
+    bool collecting = !hostStringMode;
+    std::string whitespace;
+    std::string previous;  // the tokenizer token before the current one (carriage returns aside)
+    while (tokenizer && tokenizer->hasMoreTokens()) {
+        const std::string& t = tokenizer->nextToken();
+        if (collecting) {
+            if (t == " " || t == "\f" || t == "\b") {
+                ++blanks;
+                whitespace += t;
+            } else if (t == "\r") {
+                // Not counted and not the previous token, but kept in the whitespace text so
+                // that a literal spread over lines keeps its line ends as written.
+                whitespace += t;
+                continue;
+            } else if (t == "\n") {
+                if (lineBreaks < std::numeric_limits<int16_t>::max()) ++lineBreaks;
+                blanks = 0;
+                whitespace += t;
+            } else if (hostStringMode && sameWord(t, hostQuoteChar) && previous != "\\") {
+                collecting = false;
+                if (lineBreaks < std::numeric_limits<int16_t>::max()) ++lineBreaks;
+                blanks = 0;
+            } else {
+                tokenText[curPos] = t;
+                precedingBlanks[curPos] = blanks;
+                originalPrecedingBlanks[curPos] = blanks;
+                precedingLineBreaks[curPos] = static_cast<int16_t>(lineBreaks);
+                precedingWhitespace[curPos] = std::move(whitespace);
+                whitespace.clear();
+                if (t == "(") ++openBrackets;
+                blanks = 0;
+                lineBreaks = 0;
+                ++curPos;
+            }
+        } else if (sameWord(t, hostQuoteChar)) {
+            collecting = true;
+        }
+        previous = t;
+    }
+    tokenCount = curPos - 1;
+    if (keepInitialIndent && tokenCount >= 1) initialIndent = precedingBlanks[1];
+    tokenText[tokenCount + 1].clear();
+    precedingBlanks[tokenCount + 1] = 0;
+    precedingLineBreaks[tokenCount + 1] = 0;
+    openBracketCount = openBrackets;
+    blockCapacity = openBrackets;
+    resetNavigation();
+}
+
+void TTessel::initArrayIndexByToken() {
+    for (std::vector<bool>* flags :
+         {&protectedToken, &inComment, &commentStart, &commentEnd, &inLineComment,
+          &lineCommentStart, &lineCommentEnd, &inBlockComment, &blockCommentStart,
+          &blockCommentEnd, &inLiteral, &literalStart, &literalEnd, &inBracketName,
+          &bracketNameStart, &bracketNameEnd, &inQuotedName, &quotedNameStart, &quotedNameEnd,
+          &inNoFormatZone, &noFormatZoneStart, &noFormatZoneEnd, &masterKeyword, &inStatement,
+          &statementStart, &statementEnd, &outerStatementEnd, &shortStatement,
+          &shortStatementStart, &shortStatementEnd, &inSelectList, &selectListStart,
+          &selectListEnd, &inAnySelectList, &inFromScope, &fromScopeStart, &fromScopeEnd,
+          &inClauseScopeA, &clauseScopeAStart, &clauseScopeAEnd, &inClauseScopeB,
+          &clauseScopeBStart, &clauseScopeBEnd, &inClauseScopeC, &clauseScopeCStart,
+          &clauseScopeCEnd, &inJoinScope, &joinScopeStart, &joinScopeEnd, &inJoinCondition,
+          &joinConditionStart, &joinConditionEnd, &inCaseSegment, &caseSegmentStart,
+          &caseSegmentEnd, &isAlias, &isColumn, &keyword1Mark, &canGetLineBreakAfter,
+          &spKeywordMark, &writeToken, &caseSegmentKeyword})
+        for (int32_t p = 0; p <= tokenCount; ++p) (*flags)[p] = false;
+    for (int32_t p = 0; p <= tokenCount; ++p) {
+        blockId[p] = 0;
+        statementId[p] = 0;
+        outputLineBreaks[p] = 0;
+        spKeyword[p].clear();
+        tokenColor[p] = 4;
+    }
+}
+
+// State of one walk over the zones: the Oracle quoted-literal characters and the depth of
+// bracketed names.
+struct TTessel::ZoneScan {
+    std::string quotedOpen = " ";
+    std::string quotedClose = " ";
+    int bracketDepth = 0;
+};
+
+// The zone steps for position i. `dynamicMode` scans SQL held in a T-SQL literal: inner literals
+// are delimited by the doubled quote, only the double quote delimits names, and there are no
+// no-format zones and no Oracle forms. `atClosingQuote` makes every open zone end at i.
+void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosingQuote) {
+    const int32_t prev = posOfPrevToken_nonEmpty(i);
+    const int32_t next = skipToNextNonEmptyToken(i);
+    const bool atEnd = i >= tokenCount || next > tokenCount || atClosingQuote;
+    const bool oracle = vendor == DbVOracle && !dynamicMode;
+    const std::string quote = dynamicMode ? literalQuote + literalQuote : literalQuote;
+    std::string& text = tokenText[i];
+
+    // 1. Protection runs on until a zone ends.
+    if (protectedToken[prev] && !bracketNameEnd[prev] && !commentEnd[prev] && !literalEnd[prev] &&
+        !quotedNameEnd[prev])
+        protectedToken[i] = true;
+
+    // 2. No-format zones between "-- begin_no_format" and "-- end_no_format".
+    if (noFormatZones && !dynamicMode) {
+        if (inNoFormatZone[prev] && !noFormatZoneEnd[prev]) {
+            inNoFormatZone[i] = true;
+            if (sameText(text, noFormatEndMarker) && sameWord(tokenText[prev], "--"))
+                noFormatZoneEnd[i] = true;
+        }
+        if (!protectedToken[i] && sameWord(text, "--") && next <= tokenCount &&
+            sameWord(tokenText[next], noFormatBeginMarker)) {
+            inNoFormatZone[i] = true;
+            noFormatZoneStart[i] = true;
+        }
+        if (atEnd && inNoFormatZone[i]) noFormatZoneEnd[i] = true;
+    }
+
+    // 3. A comment continues up to its end.
+    const bool nextStartsLine = next <= tokenCount && precedingLineBreaks[next] >= 1;
+    if (inComment[prev] && !commentEnd[prev]) {
+        inComment[i] = true;
+        protectedToken[i] = true;
+        inLineComment[i] = inLineComment[prev];
+        inBlockComment[i] = inBlockComment[prev];
+        if (inLineComment[i] && nextStartsLine) {
+            lineCommentEnd[i] = true;
+            commentEnd[i] = true;
+        }
+        if (inBlockComment[i] && sameText(text, "*/")) {
+            commentEnd[i] = true;
+            blockCommentEnd[i] = true;
+        }
+    }
+
+    // 4. Comment starts.
+    if (!protectedToken[i]) {
+        const bool scriptComment =
+            oracle && precedingLineBreaks[i] >= 1 &&
+            (sameWord(text, kw217) || sameWord(text, kw219) || sameWord(text, kw222) ||
+             sameWord(text, kw227) || sameWord(text, kw228));
+        if (startsWithText(text, "--") || sameWord(text, "//") || scriptComment) {
+            inComment[i] = true;
+            inLineComment[i] = true;
+            commentStart[i] = true;
+            lineCommentStart[i] = true;
+        }
+        if (sameText(text, "/*")) {
+            inComment[i] = true;
+            inBlockComment[i] = true;
+            commentStart[i] = true;
+            blockCommentStart[i] = true;
+        }
+        if (inLineComment[i] && nextStartsLine) {
+            lineCommentEnd[i] = true;
+            commentEnd[i] = true;
+        }
+    }
+
+    // 5-6. An unterminated comment ends at the last token.
+    if (atEnd && inComment[i]) {
+        commentEnd[i] = true;
+        if (inLineComment[i]) lineCommentEnd[i] = true;
+        if (inBlockComment[i]) blockCommentEnd[i] = true;
+    }
+    if (inComment[i]) {
+        protectedToken[i] = true;
+        hasComment = true;
+    }
+
+    // 7. Unformatted block comments are no-format zones.
+    if (!blockCommentsFormatted && !dynamicMode && inBlockComment[i]) {
+        if (inNoFormatZone[prev] && !noFormatZoneEnd[prev]) inNoFormatZone[i] = true;
+        if (blockCommentStart[i]) {
+            inNoFormatZone[i] = true;
+            noFormatZoneStart[i] = true;
+        }
+        if (inNoFormatZone[i] && (blockCommentEnd[i] || atEnd)) noFormatZoneEnd[i] = true;
+    }
+
+    // 8. A literal continues up to its closing quote; a doubled quote stays inside.
+    if (inLiteral[prev] && !literalEnd[prev]) {
+        inLiteral[i] = true;
+        protectedToken[i] = true;
+        if (sameText(text, quote)) {
+            const bool quotedForm = oracle && z.quotedClose != " ";
+            if (!quotedForm) {
+                // The doubled quote joins only when written directly after: a quote after a
+                // blank or a line end starts or ends another literal.
+                if (next <= tokenCount && sameWord(tokenText[next], quote) &&
+                    precedingWhitespace[next].empty()) {
+                    text += tokenText[next];
+                    emptyToken(next);
+                } else {
+                    literalEnd[i] = true;
+                }
+            } else if (endsWithText(tokenText[prev], z.quotedClose) && !literalStart[prev]) {
+                literalEnd[i] = true;
+                z.quotedOpen = " ";
+                z.quotedClose = " ";
+            }
+        }
+    }
+
+    // 9. Literal start, with the Oracle q'<c> ... <c>' form.
+    if (!protectedToken[i] && sameText(text, quote)) {
+        literalStart[i] = true;
+        inLiteral[i] = true;
+        const int32_t after = skipToNextNonEmptyToken(i);
+        if (oracle && sameWord(tokenText[prev], "q") && after <= tokenCount) {
+            std::string& following = tokenText[after];
+            int32_t length = 0;
+            U8_FWD_1(following.data(), length, static_cast<int32_t>(following.size()));
+            const std::string c = following.substr(0, length);
+            z.quotedOpen = c;
+            z.quotedClose = c == "{" ? "}" : c == "(" ? ")" : c == "[" ? "]" : c == "<" ? ">" : c;
+            text += precedingWhitespace[after];
+            text += c;
+            precedingWhitespace[after].clear();
+            precedingBlanks[after] = 0;
+            precedingLineBreaks[after] = 0;
+            following.erase(0, length);
+            if (following.empty()) emptyToken(after);
+        }
+    }
+
+    // 10.
+    if (atEnd && inLiteral[i]) literalEnd[i] = true;
+    if (inLiteral[i]) protectedToken[i] = true;
+
+    // 11. Bracketed names (SQL Server, Access, and the generic and MDX dialects).
+    const bool bracketNames =
+        vendor == DbVMssql || vendor == DbVAccess || vendor == DbVGeneric || vendor == DbVMdx;
+    if (bracketNames && !inLiteral[i] && !inComment[i]) {
+        if (inBracketName[prev] && !bracketNameEnd[prev]) {
+            inBracketName[i] = true;
+            protectedToken[i] = true;
+            if (text == "]") {
+                if (z.bracketDepth == 1) bracketNameEnd[i] = true;
+                --z.bracketDepth;
+            }
+            if (text == "[") ++z.bracketDepth;
+        }
+        if (!protectedToken[i] && text == "[") {
+            if (z.bracketDepth <= 0) {
+                z.bracketDepth = 0;
+                bracketNameStart[i] = true;
+            }
+            inBracketName[i] = true;
+            ++z.bracketDepth;
+        }
+        if (atEnd && inBracketName[i]) bracketNameEnd[i] = true;
+        if (inBracketName[i]) protectedToken[i] = true;
+        if (bracketNameEnd[i]) z.bracketDepth = 0;
+    }
+
+    // 12. Quoted names. A backslash-escaped double quote counts as a quote; its text is kept.
+    const auto isNameQuote = [&](const std::string& t) {
+        if (t == "\"") return true;
+        if (!dynamicMode && t == "`") return true;
+        return backslashEscapes && t == "\\\"";
+    };
+    if (inQuotedName[prev] && !quotedNameEnd[prev]) {
+        inQuotedName[i] = true;
+        protectedToken[i] = true;
+        if (isNameQuote(text)) quotedNameEnd[i] = true;
+    } else if (!protectedToken[i] && isNameQuote(text)) {
+        quotedNameStart[i] = true;
+        inQuotedName[i] = true;
+    }
+    if (atEnd && inQuotedName[i]) quotedNameEnd[i] = true;
+    if (inQuotedName[i]) protectedToken[i] = true;
+}
+
+void TTessel::setNonFormatZone() {
+    resetNavigation();
+    ZoneScan z;
+    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i))
+        scanZones(i, z, false, false);
+    resetNavigation();
+}
+
+void TTessel::setNonFormatZoneSQLServer() {
+    bool dynamicSql = false;
+    int32_t lastOpenBracket = 0;  // the nearest "(" before i that is not protected
+    ZoneScan z;
+    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
+        // 1. EXEC('SELECT ...'): the literal holds a statement.
+        if (literalStart[i] && !dynamicSql && lastOpenBracket > 0 &&
+            sameWord(prevToken_nonEmpty(lastOpenBracket), kw208) &&
+            sameWord(nextSolidToken(i), kw241)) {
+            dynamicSql = true;
+            z = ZoneScan();
+        }
+        // 2. Its quotes stay plain tokens; everything between is scanned as SQL.
+        bool closing = false;
+        if (dynamicSql && inLiteral[i]) {
+            inLiteral[i] = false;
+            literalStart[i] = false;
+            if (literalEnd[i]) {
+                literalEnd[i] = false;
+                closing = true;
+                dynamicSql = false;
+            }
+            protectedToken[i] = false;
+        }
+        // 3.
+        if (dynamicSql || closing) scanZones(i, z, true, closing);
+        if (tokenText[i] == "(" && !protectedToken[i]) lastOpenBracket = i;
+    }
+    resetNavigation();
+}
+
+}  // namespace zant
