@@ -95,6 +95,13 @@ TEST(TesselKeywords, TableIsCompleteAndPatternsCompile) {
         EXPECT_TRUE(RegExpr::Compiles(*texts[k], true, &error)) << "kw" << k + 1 << ": " << error;
         EXPECT_TRUE(RegExpr::Compiles(*texts[k], false, &error)) << "kw" << k + 1 << ": " << error;
     }
+    // Every pattern runs to an end on a 1 MB subject, whatever its shape.
+    std::string subject = "WITH c AS (";
+    while (subject.size() < (1u << 20)) subject += " aaaaaaa (";
+    for (std::size_t k = 266; k < 299; ++k) {
+        RegExpr::Search(*texts[k], subject, true);
+        RegExpr::Search(*texts[k], std::string(1 << 20, 'a'), true);
+    }
     // "@"-lists begin and end with "@"; the joined function texts too.
     for (const std::string* list : {&t.kw083, &t.kw084, &t.kw085}) {
         EXPECT_EQ(list->front(), '@');

@@ -1,0 +1,119 @@
+// Token merging: comment markers, escapes, tabs, operators, host variables, multiword keywords
+// and the tokens a merge takes when merged positions already lie between them.
+#include "tessel_fixture.h"
+
+using namespace zant;
+using namespace zant::testing_fallback;
+
+namespace {
+
+struct Case {
+    const char* id;
+    std::string text;
+    TDbVendor vendor;
+    std::vector<std::string> expected;
+};
+
+void ExpectTexts(const Case& c) {
+    auto t = Analyse(c.text, c.vendor);
+    EXPECT_EQ(Texts(*t), c.expected) << c.id << "\n" << Dump(*t);
+}
+
+TEST(TesselMerge, CommentMarkersAndEscapes) {
+    const Case cases[] = {
+        {"sign-1.three-hyphens", "---", DbVMssql, {"---"}},
+        {"sign-1.blank-before-third", "-- -", DbVMssql, {"--", "-"}},
+        {"sign-1.block", "a/*b*/c", DbVMssql, {"a", "/*", "b", "*/", "c"}},
+        {"sign-1.no-join-across-lines", "a -\n- b", DbVMssql, {"a", "-", "-", "b"}},
+        {"escape-1.backslash-quote", "x = \\'a", DbVMysql, {"x", "=", "\\'", "a"}},
+        {"escape-1.backslash-backslash", "x = '\\\\'", DbVMysql, {"x", "=", "'\\\\'"}},
+        {"escape-1.quote-backslash-quote", "'\\' x", DbVMssql, {"'\\'", "x"}},
+    };
+    for (const Case& c : cases) ExpectTexts(c);
+    // With backslash escapes the quote after a backslash neither opens nor closes a literal.
+    auto t = Analyse("x = \\'a", DbVMysql);
+    EXPECT_FALSE(t->protectedToken[Find(*t, "a")]) << Dump(*t);
+}
+
+TEST(TesselMerge, TabsBecomeBlanksOfTheNextToken) {
+    auto t = Analyse("a\t\tb \tc");
+    EXPECT_EQ(Texts(*t), (std::vector<std::string>{"a", "b", "c"})) << Dump(*t);
+    const int32_t b = Find(*t, "b");
+    EXPECT_EQ(t->precedingBlanks[b], 2);
+    EXPECT_EQ(t->precedingWhitespace[b], "\t\t");
+    const int32_t c = Find(*t, "c");
+    EXPECT_EQ(t->precedingBlanks[c], 2);
+    EXPECT_EQ(t->precedingWhitespace[c], " \t");
+}
+
+TEST(TesselMerge, OperatorsAndHostVariables) {
+    const Case cases[] = {
+        {"op-1.not-equal", "a<>b", DbVMssql, {"a", "<>", "b"}},
+        {"op-1.apart", "a < > b", DbVMssql, {"a", "<", ">", "b"}},
+        {"op-1.outer-join-mark", "a(+) = b", DbVOracle, {"a", "(+)", "=", "b"}},
+        {"op-1.outer-join-with-blanks", "a( + ) = b", DbVOracle, {"a", "(", "+", ")", "=", "b"}},
+        {"op-1.count-star", "count(*)", DbVMssql, {"count", "(*)"}},
+        {"op-1.empty-brackets", "f()", DbVMssql, {"f", "()"}},
+        {"op-1.assign", "x:=1", DbVOracle, {"x", ":=", "1"}},
+        {"op-1.arrow", "p(a=>1)", DbVOracle, {"p", "(", "a", "=>", "1", ")"}},
+        {"op-1.concat", "a||b", DbVOracle, {"a", "||", "b"}},
+        {"op-1.comparisons", "a>=b<=c!=d", DbVMssql, {"a", ">=", "b", "<=", "c", "!=", "d"}},
+        {"op-1.shift", "a<<b>>c", DbVMysql, {"a", "<<", "b", ">>", "c"}},
+        {"op-1.power", "a**2", DbVDB2, {"a", "**", "2"}},
+        {"op-1.pattern-pair", "a!<b", DbVMssql, {"a", "!<", "b"}},
+        {"op-1.compound", "@a+=1", DbVMssql, {"@a", "+=", "1"}},
+        {"op-1.table-star", "t.*", DbVMssql, {"t.*"}},
+        {"op-1.json-arrow", "c->'$.a'", DbVMysql, {"c", "->", "'$.a'"}},
+        {"op-1.equals-colon", "a =: b", DbVOracle, {"a", "=:", "b"}},
+        {"host-1.variable", "where a = :b", DbVOracle, {"where", "a", "=", ":b"}},
+        {"host-1.hyphenated", "x = :a-b-c + 1", DbVOracle, {"x", "=", ":a-b-c", "+", "1"}},
+        {"host-1.cast", "a::int", DbVPostgresql, {"a", "::", "int"}},
+        {"access-1.date", "d = #1/2/2003#", DbVAccess, {"d", "=", "#1/2/2003#"}},
+        {"access-1.date-dashes", "d = #2003-01-02#", DbVAccess, {"d", "=", "#2003-01-02#"}},
+        {"access-1.not-a-date", "d = #1/2/x", DbVAccess, {"d", "=", "#1", "/", "2", "/", "x"}},
+    };
+    for (const Case& c : cases) ExpectTexts(c);
+}
+
+TEST(TesselMerge, MultiwordKeywords) {
+    const Case cases[] = {
+        {"kw-1.blanks", "ORDER    BY a", DbVMssql, {"ORDER BY", "a"}},
+        {"kw-1.two-lines", "group\n   by a", DbVMssql, {"group by", "a"}},
+        {"kw-1.three-words", "a left  outer join b", DbVMssql, {"a", "left outer join", "b"}},
+        {"kw-1.merge", "when not matched then", DbVMssql, {"when not matched", "then"}},
+        {"kw-1.when-matched", "when matched then", DbVMssql, {"when matched", "then"}},
+        {"kw-1.db2-distinct", "a is not distinct from b", DbVDB2, {"a", "is not distinct from", "b"}},
+        {"kw-1.db2-only", "a is not distinct from b", DbVOracle,
+         {"a", "is", "not", "distinct", "from", "b"}},
+        {"kw-1.tsql-heading", "create  procedure p", DbVMssql, {"create procedure", "p"}},
+        {"kw-1.tsql-only", "alter proc p", DbVOracle, {"alter", "proc", "p"}},
+        {"kw-1.merge-into", "merge into t", DbVOracle, {"merge into", "t"}},
+        {"kw-1.merge-into-mysql", "merge into t", DbVMysql, {"merge", "into", "t"}},
+        {"kw-1.oracle-connect", "connect by prior a = b", DbVOracle,
+         {"connect by", "prior", "a", "=", "b"}},
+        {"kw-1.table-hint", "from t with (nolock)", DbVMssql, {"from", "t", "with (nolock)"}},
+        {"kw-1.table-hint-tight", "from t with(nolock) x", DbVMssql,
+         {"from", "t", "with(nolock)", "x"}},
+        {"kw-1.grant-option", "to u with  grant option", DbVMssql, {"to", "u", "with  grant option"}},
+        {"kw-1.not-inside-comment", "-- order by\nx", DbVMssql, {"--", "order", "by", "x"}},
+    };
+    for (const Case& c : cases) ExpectTexts(c);
+    auto t = Analyse("x\n  order \n by a");
+    const int32_t kw = Find(*t, "order by");
+    EXPECT_EQ(t->precedingLineBreaks[kw], 1) << "the keyword keeps its first word's line break";
+    EXPECT_EQ(t->originalPrecedingBlanks[kw], 2);
+}
+
+// Merges take the next tokens, not the next positions: a tab dissolved between two words left
+// an empty position that must not be emptied in place of the word.
+TEST(TesselMerge, MergesTakeTokensNotPositions) {
+    const Case cases[] = {
+        {"take-1.keyword", "ORDER\tBY a", DbVMssql, {"ORDER BY", "a"}},
+        {"take-1.master", "CREATE\tTABLE t (a int)", DbVOracle,
+         {"CREATE TABLE", "t", "(", "a", "int", ")"}},
+        {"take-1.three", "a left\touter\tjoin b", DbVMssql, {"a", "left outer join", "b"}},
+    };
+    for (const Case& c : cases) ExpectTexts(c);
+}
+
+}  // namespace
