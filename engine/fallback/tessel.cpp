@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/kxfmtopt.h"
+
 namespace zant {
 
 // ---------------------------------------------------------------------------------------------
@@ -348,6 +350,20 @@ void TTessel::initFormatOptions() {
     blankAfterLeadingComma = false;
     outdentLeadingComma = commaBeforeItem && !commaAfterItem;
 }
+
+TTesselSettings TTessel::settingsFromOptions() {
+    TTesselSettings s;
+    s.IdentLen = gFmtOpt->IdentLen;
+    s.UseTab = gFmtOpt->UseTab;
+    s.SelectItemInNewLine = gFmtOpt->SelectItemInNewLine;
+    s.Select_Columnlist_Comma = gFmtOpt->Select_Columnlist_Comma;
+    s.LinefeedsAndOr_options = gFmtOpt->LinefeedsAndOr_options;
+    s.Select_FromclauseJoinOnInNewline = gFmtOpt->Select_FromclauseJoinOnInNewline;
+    s.WSPadding_OperatorArithmetic = gFmtOpt->WSPadding_OperatorArithmetic;
+    return s;
+}
+
+void TTessel::synchronizeFormatOptions() { synchronizeFormatOptions(settingsFromOptions()); }
 
 void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
     // 2. Every option the run does not set gets its default again; the steps below then set

@@ -94,11 +94,11 @@ private:
 const std::vector<std::string>& tokenSeparatorArray();
 
 /// TTesselSettings – the seven values that synchronizeFormatOptions copies from the engine's
-/// formatting options. The caller fills it; the defaults are those of the options object.
+/// formatting options (gFmtOpt, or values a caller fills in). The defaults are those of gFmtOpt.
 struct TTesselSettings {
-    int IdentLen = 2;                ///< columns per indentation level (0 to 30)
-    bool UseTab = false;             ///< indent with tab characters
-    bool SelectItemInNewLine = true; ///< list items start on their own line after a keyword
+    int IdentLen = 2;                 ///< columns per indentation level (0 to 30)
+    bool UseTab = false;              ///< indent with tab characters
+    bool SelectItemInNewLine = false; ///< list items start on their own line after a keyword
     TLinefeedsCommaOption Select_Columnlist_Comma = lfAfterComma;
     TLinefeedsAndOrOption LinefeedsAndOr_options = lfbeforeAndOr;
     bool Select_FromclauseJoinOnInNewline = true;  ///< ON of a join on its own line
@@ -139,8 +139,12 @@ public:
 
     /// Options: every option to its built-in default.
     void initFormatOptions();
-    /// Options: the fixed values of a formatting run plus the seven copied ones.
+    /// Options: the fixed values of a formatting run plus the seven values read from gFmtOpt.
+    void synchronizeFormatOptions();
+    /// The same with the seven values given by the caller.
     void synchronizeFormatOptions(const TTesselSettings& settings);
+    /// The seven values as gFmtOpt holds them now.
+    static TTesselSettings settingsFromOptions();
     /// Runs every pass over `text` (UTF-8). Call once per object.
     void formatsqltext(std::string_view text);
     /// Splits `text` at `separator` into `list` (cleared first); empty parts are kept only when

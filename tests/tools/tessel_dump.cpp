@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     }
     TTessel tessel;
     tessel.vendor = vendor;
-    tessel.synchronizeFormatOptions(TTesselSettings());
+    tessel.synchronizeFormatOptions();
     tessel.formatsqltext(text);
     std::cout << testtools::DumpTessel(tessel);
     return 0;

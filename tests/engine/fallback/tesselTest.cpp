@@ -2,8 +2,10 @@
 // the keyword table, the options and the pass driver's edge cases.
 #include <set>
 
+#include "core/kxfmtopt.h"
 #include "platform/regexpr.h"
 #include "tessel_fixture.h"
+#include "tools/fmtoptscope.h"
 
 using namespace zant;
 using namespace zant::testing_fallback;
@@ -208,6 +210,28 @@ TEST(TesselOptions, SynchronisationSetsTheFixedAndCopiedValues) {
     EXPECT_EQ(t.commaSpacing, t.kw099);
     EXPECT_TRUE(t.userWordsA.empty());
     EXPECT_FALSE(t.removeRedundantBrackets);
+}
+
+TEST(TesselOptions, TheSevenValuesComeFromTheEngineOptions) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->SetIdentLen(5);
+    gFmtOpt->SetUseTab(true);
+    gFmtOpt->SetSelectItemInNewLine(true);
+    gFmtOpt->SetSelect_Columnlist_Comma(lfNolinebreakComma);
+    gFmtOpt->SetLinefeedsAndOr_options(lfAfterAndOr);
+    gFmtOpt->SetSelect_FromclauseJoinOnInNewline(false);
+    gFmtOpt->SetWSPadding_OperatorArithmetic(false);
+    TTessel t;
+    t.synchronizeFormatOptions();
+    EXPECT_EQ(t.indentSize, 5);
+    EXPECT_TRUE(t.useTab);
+    EXPECT_TRUE(t.itemInNewLine);
+    EXPECT_TRUE(t.commaBeforeItem);  // no line break at the comma still stacks with a leading one
+    EXPECT_FALSE(t.commaAfterItem);
+    EXPECT_TRUE(t.linebreakAfterAndOr);
+    EXPECT_FALSE(t.linebreakBeforeAndOr);
+    EXPECT_FALSE(t.joinOnInNewline);
+    EXPECT_EQ(t.operatorSpacing, t.kw096);
 }
 
 TEST(TesselOptions, CommaAndConnectiveStyles) {
