@@ -27,7 +27,8 @@ bool foldedEqual(std::string_view a, std::string_view b) {
     while (i < na && j < nb) {
         const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[j]);
         if (ca < 0x80 && cb < 0x80) {
-            if (lowerAscii(static_cast<char>(ca)) != lowerAscii(static_cast<char>(cb))) return false;
+            if (lowerAscii(static_cast<char>(ca)) != lowerAscii(static_cast<char>(cb)))
+                return false;
             ++i;
             ++j;
             continue;
@@ -108,7 +109,7 @@ bool tryParseCount(std::string_view text, int32_t& count) {
 
 const std::vector<std::string>& tokenSeparatorArray() {
     static const std::vector<std::string> kSeparators = {
-        " ", "[", "]", "|", "+", "-", "`", "/", "*", ":", ";", ",", "(",
+        " ", "[", "]", "|", "+", "-",  "`",  "/",  "*",  ":",  ";",  ",", "(",
         ")", "!", "<", ">", "=", "\\", "\n", "\t", "\f", "\r", "\b", "'", "\""};
     return kSeparators;
 }
@@ -543,21 +544,68 @@ void TTessel::allocateTokenArrays(int32_t size) {
     spKeyword.assign(n, std::string());
     outputLineBreaks.assign(n, 0);
     tokenColor.assign(n, 4);
-    for (std::vector<bool>* flags :
-         {&protectedToken, &inComment, &commentStart, &commentEnd, &inLineComment,
-          &lineCommentStart, &lineCommentEnd, &inBlockComment, &blockCommentStart,
-          &blockCommentEnd, &inLiteral, &literalStart, &literalEnd, &inBracketName,
-          &bracketNameStart, &bracketNameEnd, &inQuotedName, &quotedNameStart, &quotedNameEnd,
-          &inNoFormatZone, &noFormatZoneStart, &noFormatZoneEnd, &masterKeyword, &inStatement,
-          &statementStart, &statementEnd, &outerStatementEnd, &shortStatement,
-          &shortStatementStart, &shortStatementEnd, &inSelectList, &selectListStart,
-          &selectListEnd, &inAnySelectList, &inFromScope, &fromScopeStart, &fromScopeEnd,
-          &inClauseScopeA, &clauseScopeAStart, &clauseScopeAEnd, &inClauseScopeB,
-          &clauseScopeBStart, &clauseScopeBEnd, &inClauseScopeC, &clauseScopeCStart,
-          &clauseScopeCEnd, &inJoinScope, &joinScopeStart, &joinScopeEnd, &inJoinCondition,
-          &joinConditionStart, &joinConditionEnd, &inCaseSegment, &caseSegmentStart,
-          &caseSegmentEnd, &isAlias, &isColumn, &keyword1Mark, &canGetLineBreakAfter,
-          &spKeywordMark, &writeToken, &caseSegmentKeyword})
+    for (std::vector<bool>* flags : {&protectedToken,
+                                     &inComment,
+                                     &commentStart,
+                                     &commentEnd,
+                                     &inLineComment,
+                                     &lineCommentStart,
+                                     &lineCommentEnd,
+                                     &inBlockComment,
+                                     &blockCommentStart,
+                                     &blockCommentEnd,
+                                     &inLiteral,
+                                     &literalStart,
+                                     &literalEnd,
+                                     &inBracketName,
+                                     &bracketNameStart,
+                                     &bracketNameEnd,
+                                     &inQuotedName,
+                                     &quotedNameStart,
+                                     &quotedNameEnd,
+                                     &inNoFormatZone,
+                                     &noFormatZoneStart,
+                                     &noFormatZoneEnd,
+                                     &masterKeyword,
+                                     &inStatement,
+                                     &statementStart,
+                                     &statementEnd,
+                                     &outerStatementEnd,
+                                     &shortStatement,
+                                     &shortStatementStart,
+                                     &shortStatementEnd,
+                                     &inSelectList,
+                                     &selectListStart,
+                                     &selectListEnd,
+                                     &inAnySelectList,
+                                     &inFromScope,
+                                     &fromScopeStart,
+                                     &fromScopeEnd,
+                                     &inClauseScopeA,
+                                     &clauseScopeAStart,
+                                     &clauseScopeAEnd,
+                                     &inClauseScopeB,
+                                     &clauseScopeBStart,
+                                     &clauseScopeBEnd,
+                                     &inClauseScopeC,
+                                     &clauseScopeCStart,
+                                     &clauseScopeCEnd,
+                                     &inJoinScope,
+                                     &joinScopeStart,
+                                     &joinScopeEnd,
+                                     &inJoinCondition,
+                                     &joinConditionStart,
+                                     &joinConditionEnd,
+                                     &inCaseSegment,
+                                     &caseSegmentStart,
+                                     &caseSegmentEnd,
+                                     &isAlias,
+                                     &isColumn,
+                                     &keyword1Mark,
+                                     &canGetLineBreakAfter,
+                                     &spKeywordMark,
+                                     &writeToken,
+                                     &caseSegmentKeyword})
         flags->assign(n, false);
 }
 
@@ -600,8 +648,8 @@ void TTessel::initStatementRelatedArray() {
     statementKeywordWidth.assign(n, 0);
     statementStartPos.assign(n, 0);
     statementEndPos.assign(n, tokenCount);
-    for (std::vector<bool>* flags : {&statementInBrackets, &statementAfterComment,
-                                     &statementByKeyword, &statementNested})
+    for (std::vector<bool>* flags :
+         {&statementInBrackets, &statementAfterComment, &statementByKeyword, &statementNested})
         flags->assign(n, false);
     statementIndent.assign(n, 0);
 }
@@ -623,10 +671,9 @@ bool TTessel::isUpdateToken(std::string_view text) const {
 
 bool TTessel::isFunction(std::string_view text, const std::vector<std::string>& list) const {
     const std::string key = asciiLowerCase(text);
-    auto it = std::lower_bound(list.begin(), list.end(), key,
-                               [](const std::string& a, const std::string& k) {
-                                   return asciiLowerCase(a) < k;
-                               });
+    auto it = std::lower_bound(
+        list.begin(), list.end(), key,
+        [](const std::string& a, const std::string& k) { return asciiLowerCase(a) < k; });
     return it != list.end() && asciiLowerCase(*it) == key;
 }
 

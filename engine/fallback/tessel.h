@@ -96,9 +96,9 @@ const std::vector<std::string>& tokenSeparatorArray();
 /// TTesselSettings – the seven values that synchronizeFormatOptions copies from the engine's
 /// formatting options (gFmtOpt, or values a caller fills in). The defaults are those of gFmtOpt.
 struct TTesselSettings {
-    int IdentLen = 2;                 ///< columns per indentation level (0 to 30)
-    bool UseTab = false;              ///< indent with tab characters
-    bool SelectItemInNewLine = false; ///< list items start on their own line after a keyword
+    int IdentLen = 2;                  ///< columns per indentation level (0 to 30)
+    bool UseTab = false;               ///< indent with tab characters
+    bool SelectItemInNewLine = false;  ///< list items start on their own line after a keyword
     TLinefeedsCommaOption Select_Columnlist_Comma = lfAfterComma;
     TLinefeedsAndOrOption LinefeedsAndOr_options = lfbeforeAndOr;
     bool Select_FromclauseJoinOnInNewline = true;  ///< ON of a join on its own line
@@ -241,29 +241,29 @@ public:
 
     // --- State ---------------------------------------------------------------------------------
 
-    TDbVendor vendor = DbVMssql;  ///< dialect; set by the caller before formatsqltext
-    std::string sourceText;       ///< the text handed to formatsqltext
-    int32_t tokenCount = 0;       ///< token positions 1..tokenCount
-    int32_t curPos = 0;           ///< the position the running pass is at
-    int32_t scanPos = 0;          ///< where the last navigation operation stopped
-    int32_t blockCapacity = 0;    ///< length of the block arrays
-    int32_t statementCapacity = 0;  ///< length of the statement arrays
-    int32_t maxBlanks = 200;      ///< the largest run of blanks held in one string
+    TDbVendor vendor = DbVMssql;            ///< dialect; set by the caller before formatsqltext
+    std::string sourceText;                 ///< the text handed to formatsqltext
+    int32_t tokenCount = 0;                 ///< token positions 1..tokenCount
+    int32_t curPos = 0;                     ///< the position the running pass is at
+    int32_t scanPos = 0;                    ///< where the last navigation operation stopped
+    int32_t blockCapacity = 0;              ///< length of the block arrays
+    int32_t statementCapacity = 0;          ///< length of the statement arrays
+    int32_t maxBlanks = 200;                ///< the largest run of blanks held in one string
     std::vector<std::string> blankStrings;  ///< blankStrings[k] holds k spaces, k = 0..200
     std::string lineBreakText = "\r\n";     ///< carriage return and line feed
 
     // Tokens: every array has tokenCount + 2 entries.
-    TTokens tokenText;                        ///< the token's text
-    std::vector<int32_t> precedingBlanks;     ///< blanks before the token; later passes adjust
+    TTokens tokenText;                             ///< the token's text
+    std::vector<int32_t> precedingBlanks;          ///< blanks before the token; later passes adjust
     std::vector<int32_t> originalPrecedingBlanks;  ///< the same count as tokenized, never changed
     std::vector<int16_t> precedingLineBreaks;      ///< line feeds before the token
     /// The exact blank and line-end characters that stood before the token in the input (tabs
     /// added when a tab token is dissolved). Literal, name and no-format zones are rebuilt from
     /// it byte for byte.
     std::vector<std::string> precedingWhitespace;
-    std::vector<int32_t> blockId;       ///< block of the token; 0 = outside every block
-    std::vector<int32_t> statementId;   ///< statement of the token; 0 = none
-    std::vector<bool> protectedToken;   ///< in a comment, literal, name or no-format zone
+    std::vector<int32_t> blockId;      ///< block of the token; 0 = outside every block
+    std::vector<int32_t> statementId;  ///< statement of the token; 0 = none
+    std::vector<bool> protectedToken;  ///< in a comment, literal, name or no-format zone
     std::vector<bool> inComment, commentStart, commentEnd;
     std::vector<bool> inLineComment, lineCommentStart, lineCommentEnd;
     std::vector<bool> inBlockComment, blockCommentStart, blockCommentEnd;
@@ -292,47 +292,47 @@ public:
     std::vector<bool> caseSegmentKeyword;   ///< a clause word of a CASE segment
 
     // Blocks: blockCapacity entries, indexed by block id (0 = the outermost level).
-    std::vector<int32_t> blockBracketLevel;   ///< bracket depth at which the block opened
-    std::vector<int32_t> blockStartPos;       ///< the "(" or master keyword that opened it
-    std::vector<bool> blockOpenedByKeyword;   ///< opened by a master keyword, not by "("
-    std::vector<bool> blockHasStatement;      ///< holds a master keyword
-    std::vector<bool> blockIndentAtBracket;   ///< lines inside indent to the bracket's column
-    std::vector<bool> blockCommaBreaks;       ///< its commas are line-break points
-    std::vector<bool> blockAfterKeyword;      ///< a condition bracket after a listed word
-    std::vector<bool> blockStartsWithCase;    ///< first solid token inside is CASE
-    std::vector<bool> blockBreaksAround;      ///< lines break at both of its brackets
-    std::vector<bool> blockInInsert;          ///< a column-list bracket
-    std::vector<bool> blockStartsStatement;   ///< a statement starts inside while it was outside
-    std::vector<std::string> blockLeadWord;   ///< last solid word before its "("
+    std::vector<int32_t> blockBracketLevel;  ///< bracket depth at which the block opened
+    std::vector<int32_t> blockStartPos;      ///< the "(" or master keyword that opened it
+    std::vector<bool> blockOpenedByKeyword;  ///< opened by a master keyword, not by "("
+    std::vector<bool> blockHasStatement;     ///< holds a master keyword
+    std::vector<bool> blockIndentAtBracket;  ///< lines inside indent to the bracket's column
+    std::vector<bool> blockCommaBreaks;      ///< its commas are line-break points
+    std::vector<bool> blockAfterKeyword;     ///< a condition bracket after a listed word
+    std::vector<bool> blockStartsWithCase;   ///< first solid token inside is CASE
+    std::vector<bool> blockBreaksAround;     ///< lines break at both of its brackets
+    std::vector<bool> blockInInsert;         ///< a column-list bracket
+    std::vector<bool> blockStartsStatement;  ///< a statement starts inside while it was outside
+    std::vector<std::string> blockLeadWord;  ///< last solid word before its "("
     std::vector<std::string> blockMasterKeyword;  ///< the master keyword of the block
     // Block arrays of the layout pass, allocated and reset here.
     std::vector<int16_t> blockCommaCount, blockIndent, indentBeforeBlock;
     std::vector<bool> blockIsParameterList;
 
     // Statements: statementCapacity entries, indexed by statement id.
-    std::vector<int32_t> statementLength;       ///< characters incl. blanks and nested ones
-    std::vector<int32_t> statementLevel;        ///< nesting level
-    std::vector<int16_t> statementKeywordWidth; ///< width of its widest clause keyword
+    std::vector<int32_t> statementLength;        ///< characters incl. blanks and nested ones
+    std::vector<int32_t> statementLevel;         ///< nesting level
+    std::vector<int16_t> statementKeywordWidth;  ///< width of its widest clause keyword
     std::vector<int32_t> statementStartPos;
-    std::vector<int32_t> statementEndPos;       ///< tokenCount until set
+    std::vector<int32_t> statementEndPos;  ///< tokenCount until set
     std::vector<bool> statementInBrackets, statementAfterComment, statementByKeyword,
         statementNested;
     std::vector<int16_t> statementIndent;  ///< layout pass: indentation of its master keyword
 
     // Owned objects and other scalars.
-    std::vector<std::string> functionNames;  ///< the vendor's function names, sorted
-    TStringBuilder outputBuilder;            ///< output pass
-    TStringBuilder processedBuilder;         ///< layout pass: every written token's text
+    std::vector<std::string> functionNames;       ///< the vendor's function names, sorted
+    TStringBuilder outputBuilder;                 ///< output pass
+    TStringBuilder processedBuilder;              ///< layout pass: every written token's text
     std::unique_ptr<TStringTokenizer> tokenizer;  ///< exists only during formatsqltext
-    std::string matchedText;                 ///< whole match of the last pattern test
-    int16_t matchedTokenCount = 0;           ///< tokens the last match covered
+    std::string matchedText;                      ///< whole match of the last pattern test
+    int16_t matchedTokenCount = 0;                ///< tokens the last match covered
     std::string literalBuffer, bracketNameBuffer, quotedNameBuffer;  ///< merge buffers
     int32_t literalBlanks = 0, bracketNameBlanks = 0, quotedNameBlanks = 0;
     std::string literalWhitespace, bracketNameWhitespace, quotedNameWhitespace;
-    bool hasComment = false;       ///< any comment was found
-    bool bracketsRemoved = false;  ///< removeUnnecessaryBracket removed a pair
+    bool hasComment = false;                     ///< any comment was found
+    bool bracketsRemoved = false;                ///< removeUnnecessaryBracket removed a pair
     std::string lastKeyword1, previousKeyword1;  ///< recorded by setKeyword1
-    int32_t openBracketCount = 0;  ///< "(" tokens counted by initTokenArray
+    int32_t openBracketCount = 0;                ///< "(" tokens counted by initTokenArray
 
     // Layout state of the line-break pass, reset there; declared with the model because the
     // marking and pattern operations above write some of it.
@@ -350,8 +350,7 @@ public:
     bool declareListOpen = false;
     int32_t declareListLevel = 0;
     bool declareListIndented = false;
-    bool blockKeywordPending = false, kw137Pending = false, kw135Pending = false,
-         kw162Seen = false;
+    bool blockKeywordPending = false, kw137Pending = false, kw135Pending = false, kw162Seen = false;
     // Output lines and alignment groups.
     std::vector<int16_t> lineBaseIndent, lineIndent;  ///< per output line, 200 to start
     std::vector<int32_t> lineLengthAt;
@@ -367,8 +366,8 @@ public:
 #define ZANT_TESSEL_KW(n, text, role) std::string kw##n;
 #include "fallback/tessel_keywords.def"
 #undef ZANT_TESSEL_KW
-    std::string generalFunctionText;   ///< kw001..kw030 joined
-    std::string teradataFunctionText;  ///< kw031..kw076 joined
+    std::string generalFunctionText;      ///< kw001..kw030 joined
+    std::string teradataFunctionText;     ///< kw031..kw076 joined
     std::string joinModeOneBlank = "1";   ///< concatTokens: one space
     std::string joinModeOwnBlanks = "n";  ///< concatTokens: the token's own blanks
     TAtList subqueryLeadWords, lineStartSpWords, userKeywordList, joinKeywords, clauseKeywords,
@@ -414,8 +413,8 @@ public:
     bool noFormatZones;
     std::string noFormatBeginMarker, noFormatEndMarker;
     bool backslashEscapes;
-    bool columnListLeftParenInNewline, columnListFirstItemInNewline,
-        columnListRightParenInNewline, linebreakAfterColumnListRightParen, indentColumnList;
+    bool columnListLeftParenInNewline, columnListFirstItemInNewline, columnListRightParenInNewline,
+        linebreakAfterColumnListRightParen, indentColumnList;
     bool resetBlanksInBlockComment, blockCommentsFormatted, outdentLeadingComma,
         blankAfterLeadingComma;
 

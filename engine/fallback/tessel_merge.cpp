@@ -68,8 +68,8 @@ void TTessel::concateSpecialChar() {
         if (tokenText[i] == "\t" && !inLiteral[i]) {
             if (next <= tokenCount) {
                 precedingBlanks[next] += precedingBlanks[i] + 1;
-                precedingLineBreaks[next] = static_cast<int16_t>(
-                    std::min<int32_t>(precedingLineBreaks[next] + precedingLineBreaks[i], INT16_MAX));
+                precedingLineBreaks[next] = static_cast<int16_t>(std::min<int32_t>(
+                    precedingLineBreaks[next] + precedingLineBreaks[i], INT16_MAX));
                 precedingWhitespace[next] =
                     precedingWhitespace[i] + "\t" + precedingWhitespace[next];
             }
@@ -176,10 +176,10 @@ void TTessel::combineSomeKeywordIntoOne() {
         }
         // 5. Two-word keywords.
         const std::string two = joined(i, 1);
-        if (equalsAny(two, {&kw109, &kw110, &kw114, &kw115, &kw116, &kw117, &kw133, &kw142, &kw148,
-                            &kw151, &kw159, &kw160, &kw161, &kw164, &kw169, &kw173, &kw183, &kw186,
-                            &kw190, &kw196, &kw211, &kw213, &kw234, &kw236, &kw243, &kw244, &kw246,
-                            &kw251, &kw254, &kw265}) ||
+        if (equalsAny(two, {&kw109, &kw110, &kw114, &kw115, &kw116, &kw117, &kw133, &kw142,
+                            &kw148, &kw151, &kw159, &kw160, &kw161, &kw164, &kw169, &kw173,
+                            &kw183, &kw186, &kw190, &kw196, &kw211, &kw213, &kw234, &kw236,
+                            &kw243, &kw244, &kw246, &kw251, &kw254, &kw265}) ||
             (vendor == DbVMssql && equalsAny(two, {&kw106, &kw107, &kw108, &kw128, &kw129, &kw130,
                                                    &kw132, &kw163, &kw210})) ||
             (vendor == DbVDB2 && sameWord(two, kw156)) ||

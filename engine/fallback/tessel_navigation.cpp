@@ -9,8 +9,8 @@
 namespace zant {
 
 namespace {
-constexpr int kEmpty = 0;         // skips empty positions
-constexpr int kNoComment = 1;     // skips empty positions and comment tokens
+constexpr int kEmpty = 0;           // skips empty positions
+constexpr int kNoComment = 1;       // skips empty positions and comment tokens
 constexpr int kNoCommentParen = 2;  // skips empty positions, comment tokens and "("
 }  // namespace
 

@@ -76,8 +76,7 @@ void TTessel::selectStatementClauseScope() {
         std::vector<bool> open(blockBracketLevel.size(), false);
         bool anySelectOpen = false;
         const auto enclosingOpen = [&](int32_t block) { return block >= 1 && open[block - 1]; };
-        for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount;
-             i = skipToNextNonEmptyToken(i)) {
+        for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
             const int32_t b = blockId[i];
             const std::string& t = tokenText[i];
             in[i] = open[b];
@@ -99,7 +98,8 @@ void TTessel::selectStatementClauseScope() {
                 open[b] = true;
             }
             // A bracket expression inside clause A, B or C stays in the clause.
-            if (scan >= ClauseA && !protectedToken[i] && sameText(t, "(") && !blockHasStatement[b]) {
+            if (scan >= ClauseA && !protectedToken[i] && sameText(t, "(") &&
+                !blockHasStatement[b]) {
                 const int32_t before = prevToken_nonComment_noEmpty_returnPos(i);
                 if (before >= 1 && in[before]) {
                     in[i] = true;

@@ -353,8 +353,8 @@ void TTessel::SQLLevelAndScope() {
                 if (blockHasStatement[blockId[i]]) endHere();
                 if (blockId[next] < e) outerStatementEnd[i] = true;
             }
-            if (!(unprotected && (sameText(t, "(") || sameWord(t, kw260) || sameWord(t, kw261) ||
-                                  isClose)) &&
+            if (!(unprotected &&
+                  (sameText(t, "(") || sameWord(t, kw260) || sameWord(t, kw261) || isClose)) &&
                 !statementOpened && masterKeyword[next]) {
                 endHere();
                 if (blockId[i] == e) outerStatementEnd[i] = true;
@@ -461,7 +461,8 @@ void TTessel::calculateSQLLen() {
             statementLength[enclosing[s]] += statementLength[s];
     }
     for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
-        shortStatement[i] = inStatement[i] && statementLength[statementId[i]] < shortStatementLength;
+        shortStatement[i] =
+            inStatement[i] && statementLength[statementId[i]] < shortStatementLength;
         if (shortStatement[i]) {
             shortStatementStart[i] = statementStart[i];
             shortStatementEnd[i] = statementEnd[i];

@@ -1,12 +1,12 @@
 // tessel_dump: runs the fallback formatter's analysis on a text and prints its tokens with their
 // marks, blocks and statements (test-only, not installed).
 //   tessel_dump <dialect> [file]     reads the file, or standard input without one
+#include "tools/tessel_dump.h"
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
-
-#include "tools/tessel_dump.h"
 
 int main(int argc, char** argv) {
     using namespace zant;

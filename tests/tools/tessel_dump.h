@@ -14,12 +14,21 @@ namespace zant::testtools {
 
 /// The dialect named `name` ("mssql", "oracle", ... or an enumeration name such as "DbVDB2").
 inline bool ParseDialect(std::string_view name, TDbVendor& vendor) {
-    static const std::pair<const char*, TDbVendor> kShort[] = {
-        {"mssql", DbVMssql},       {"oracle", DbVOracle},     {"mysql", DbVMysql},
-        {"access", DbVAccess},     {"generic", DbVGeneric},   {"db2", DbVDB2},
-        {"sybase", DbVSybase},     {"informix", DbVInformix}, {"postgresql", DbVPostgresql},
-        {"firebird", DbVfirebird}, {"mdx", DbVMdx},           {"teradata", dbvTeradata},
-        {"netezza", DbvNetezza},   {"greenplum", DbvGreenPlum}, {"hive", DbVHive}};
+    static const std::pair<const char*, TDbVendor> kShort[] = {{"mssql", DbVMssql},
+                                                               {"oracle", DbVOracle},
+                                                               {"mysql", DbVMysql},
+                                                               {"access", DbVAccess},
+                                                               {"generic", DbVGeneric},
+                                                               {"db2", DbVDB2},
+                                                               {"sybase", DbVSybase},
+                                                               {"informix", DbVInformix},
+                                                               {"postgresql", DbVPostgresql},
+                                                               {"firebird", DbVfirebird},
+                                                               {"mdx", DbVMdx},
+                                                               {"teradata", dbvTeradata},
+                                                               {"netezza", DbvNetezza},
+                                                               {"greenplum", DbvGreenPlum},
+                                                               {"hive", DbVHive}};
     for (const auto& [shortName, value] : kShort)
         if (name == shortName) {
             vendor = value;
@@ -33,11 +42,21 @@ inline std::string Escaped(std::string_view text) {
     std::string out;
     for (unsigned char c : text) {
         switch (c) {
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
             default:
                 if (c < 32) {
                     static const char kHex[] = "0123456789abcdef";
@@ -56,33 +75,60 @@ inline std::string Escaped(std::string_view text) {
 inline std::string MarksOf(const TTessel& t, int32_t p) {
     const std::pair<const char*, const std::vector<bool>*> kMarks[] = {
         {"protected", &t.protectedToken},
-        {"inComment", &t.inComment}, {"commentStart", &t.commentStart},
-        {"commentEnd", &t.commentEnd}, {"inLineComment", &t.inLineComment},
-        {"lineCommentStart", &t.lineCommentStart}, {"lineCommentEnd", &t.lineCommentEnd},
-        {"inBlockComment", &t.inBlockComment}, {"blockCommentStart", &t.blockCommentStart},
-        {"blockCommentEnd", &t.blockCommentEnd}, {"inLiteral", &t.inLiteral},
-        {"literalStart", &t.literalStart}, {"literalEnd", &t.literalEnd},
-        {"inBracketName", &t.inBracketName}, {"bracketNameStart", &t.bracketNameStart},
-        {"bracketNameEnd", &t.bracketNameEnd}, {"inQuotedName", &t.inQuotedName},
-        {"quotedNameStart", &t.quotedNameStart}, {"quotedNameEnd", &t.quotedNameEnd},
-        {"inNoFormatZone", &t.inNoFormatZone}, {"noFormatZoneStart", &t.noFormatZoneStart},
-        {"noFormatZoneEnd", &t.noFormatZoneEnd}, {"masterKeyword", &t.masterKeyword},
-        {"inStatement", &t.inStatement}, {"statementStart", &t.statementStart},
-        {"statementEnd", &t.statementEnd}, {"outerStatementEnd", &t.outerStatementEnd},
-        {"shortStatement", &t.shortStatement}, {"inSelectList", &t.inSelectList},
-        {"selectListStart", &t.selectListStart}, {"selectListEnd", &t.selectListEnd},
-        {"inAnySelectList", &t.inAnySelectList}, {"inFromScope", &t.inFromScope},
-        {"fromScopeStart", &t.fromScopeStart}, {"fromScopeEnd", &t.fromScopeEnd},
-        {"inClauseScopeA", &t.inClauseScopeA}, {"clauseScopeAStart", &t.clauseScopeAStart},
-        {"clauseScopeAEnd", &t.clauseScopeAEnd}, {"inClauseScopeB", &t.inClauseScopeB},
-        {"clauseScopeBStart", &t.clauseScopeBStart}, {"clauseScopeBEnd", &t.clauseScopeBEnd},
-        {"inClauseScopeC", &t.inClauseScopeC}, {"clauseScopeCStart", &t.clauseScopeCStart},
-        {"clauseScopeCEnd", &t.clauseScopeCEnd}, {"inJoinScope", &t.inJoinScope},
-        {"joinScopeStart", &t.joinScopeStart}, {"joinScopeEnd", &t.joinScopeEnd},
-        {"inJoinCondition", &t.inJoinCondition}, {"joinConditionStart", &t.joinConditionStart},
-        {"joinConditionEnd", &t.joinConditionEnd}, {"inCaseSegment", &t.inCaseSegment},
-        {"caseSegmentStart", &t.caseSegmentStart}, {"caseSegmentEnd", &t.caseSegmentEnd},
-        {"isAlias", &t.isAlias}, {"isColumn", &t.isColumn}};
+        {"inComment", &t.inComment},
+        {"commentStart", &t.commentStart},
+        {"commentEnd", &t.commentEnd},
+        {"inLineComment", &t.inLineComment},
+        {"lineCommentStart", &t.lineCommentStart},
+        {"lineCommentEnd", &t.lineCommentEnd},
+        {"inBlockComment", &t.inBlockComment},
+        {"blockCommentStart", &t.blockCommentStart},
+        {"blockCommentEnd", &t.blockCommentEnd},
+        {"inLiteral", &t.inLiteral},
+        {"literalStart", &t.literalStart},
+        {"literalEnd", &t.literalEnd},
+        {"inBracketName", &t.inBracketName},
+        {"bracketNameStart", &t.bracketNameStart},
+        {"bracketNameEnd", &t.bracketNameEnd},
+        {"inQuotedName", &t.inQuotedName},
+        {"quotedNameStart", &t.quotedNameStart},
+        {"quotedNameEnd", &t.quotedNameEnd},
+        {"inNoFormatZone", &t.inNoFormatZone},
+        {"noFormatZoneStart", &t.noFormatZoneStart},
+        {"noFormatZoneEnd", &t.noFormatZoneEnd},
+        {"masterKeyword", &t.masterKeyword},
+        {"inStatement", &t.inStatement},
+        {"statementStart", &t.statementStart},
+        {"statementEnd", &t.statementEnd},
+        {"outerStatementEnd", &t.outerStatementEnd},
+        {"shortStatement", &t.shortStatement},
+        {"inSelectList", &t.inSelectList},
+        {"selectListStart", &t.selectListStart},
+        {"selectListEnd", &t.selectListEnd},
+        {"inAnySelectList", &t.inAnySelectList},
+        {"inFromScope", &t.inFromScope},
+        {"fromScopeStart", &t.fromScopeStart},
+        {"fromScopeEnd", &t.fromScopeEnd},
+        {"inClauseScopeA", &t.inClauseScopeA},
+        {"clauseScopeAStart", &t.clauseScopeAStart},
+        {"clauseScopeAEnd", &t.clauseScopeAEnd},
+        {"inClauseScopeB", &t.inClauseScopeB},
+        {"clauseScopeBStart", &t.clauseScopeBStart},
+        {"clauseScopeBEnd", &t.clauseScopeBEnd},
+        {"inClauseScopeC", &t.inClauseScopeC},
+        {"clauseScopeCStart", &t.clauseScopeCStart},
+        {"clauseScopeCEnd", &t.clauseScopeCEnd},
+        {"inJoinScope", &t.inJoinScope},
+        {"joinScopeStart", &t.joinScopeStart},
+        {"joinScopeEnd", &t.joinScopeEnd},
+        {"inJoinCondition", &t.inJoinCondition},
+        {"joinConditionStart", &t.joinConditionStart},
+        {"joinConditionEnd", &t.joinConditionEnd},
+        {"inCaseSegment", &t.inCaseSegment},
+        {"caseSegmentStart", &t.caseSegmentStart},
+        {"caseSegmentEnd", &t.caseSegmentEnd},
+        {"isAlias", &t.isAlias},
+        {"isColumn", &t.isColumn}};
     std::string out;
     for (const auto& [name, flags] : kMarks) {
         if (!(*flags)[p]) continue;
@@ -103,8 +149,7 @@ inline std::string DumpTessel(const TTessel& t) {
         out += std::to_string(p) + " b" + std::to_string(t.originalPrecedingBlanks[p]);
         if (t.precedingBlanks[p] != t.originalPrecedingBlanks[p])
             out += " b=" + std::to_string(t.precedingBlanks[p]);
-        out += " n" +
-               std::to_string(t.precedingLineBreaks[p]) + " \"" + Escaped(t.tokenText[p]) +
+        out += " n" + std::to_string(t.precedingLineBreaks[p]) + " \"" + Escaped(t.tokenText[p]) +
                "\" blk" + std::to_string(t.blockId[p]) + " st" + std::to_string(t.statementId[p]);
         const std::string marks = MarksOf(t, p);
         if (!marks.empty()) out += " [" + marks + "]";
@@ -115,10 +160,14 @@ inline std::string DumpTessel(const TTessel& t) {
         out += "block " + std::to_string(b) + " level" + std::to_string(t.blockBracketLevel[b]) +
                " at" + std::to_string(t.blockStartPos[b]);
         const std::pair<const char*, bool> kKinds[] = {
-            {"openedByKeyword", t.blockOpenedByKeyword[b]}, {"hasStatement", t.blockHasStatement[b]},
-            {"indentAtBracket", t.blockIndentAtBracket[b]}, {"commaBreaks", t.blockCommaBreaks[b]},
-            {"afterKeyword", t.blockAfterKeyword[b]}, {"startsWithCase", t.blockStartsWithCase[b]},
-            {"breaksAround", t.blockBreaksAround[b]}, {"inInsert", t.blockInInsert[b]},
+            {"openedByKeyword", t.blockOpenedByKeyword[b]},
+            {"hasStatement", t.blockHasStatement[b]},
+            {"indentAtBracket", t.blockIndentAtBracket[b]},
+            {"commaBreaks", t.blockCommaBreaks[b]},
+            {"afterKeyword", t.blockAfterKeyword[b]},
+            {"startsWithCase", t.blockStartsWithCase[b]},
+            {"breaksAround", t.blockBreaksAround[b]},
+            {"inInsert", t.blockInInsert[b]},
             {"startsStatement", t.blockStartsStatement[b]}};
         for (const auto& [name, set] : kKinds)
             if (set) out += std::string(" ") + name;

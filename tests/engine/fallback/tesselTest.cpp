@@ -63,8 +63,20 @@ TEST(TesselStrings, TryParseCountAndReplace) {
 }
 
 TEST(TesselTokenizer, EveryDelimiterIsATokenAndNoCharacterIsLost) {
-    TStringTokenizer tk("a+b  c\x0B" "d(e)", tokenSeparatorArray());
-    const std::vector<std::string> expected = {"a", "+", "b", " ", " ", "c\x0B" "d", "(", "e", ")"};
+    TStringTokenizer tk(
+        "a+b  c\x0B"
+        "d(e)",
+        tokenSeparatorArray());
+    const std::vector<std::string> expected = {"a",
+                                               "+",
+                                               "b",
+                                               " ",
+                                               " ",
+                                               "c\x0B"
+                                               "d",
+                                               "(",
+                                               "e",
+                                               ")"};
     EXPECT_EQ(tk.tokens, expected);
     EXPECT_EQ(tk.countTokens(), 9);
     std::string joined;
@@ -78,8 +90,7 @@ TEST(TesselAtList, MembershipMatchesTheTextSearch) {
     list.assign("@FROM@Order By@");
     list.append("JOIN@");
     for (const char* word : {"from", "ORDER BY", "join", "FRO", "", "@FROM", "FROM@Order By"})
-        EXPECT_EQ(list.contains(word),
-                  containsText("@" + std::string(word) + "@", list.text()))
+        EXPECT_EQ(list.contains(word), containsText("@" + std::string(word) + "@", list.text()))
             << word;
 }
 
@@ -109,7 +120,8 @@ TEST(TesselKeywords, TableIsCompleteAndPatternsCompile) {
         EXPECT_EQ(list->front(), '@');
         EXPECT_EQ(list->back(), '@');
     }
-    for (const TAtList* list : {&t.subqueryLeadWords, &t.lineStartSpWords, &t.statementStartWords}) {
+    for (const TAtList* list :
+         {&t.subqueryLeadWords, &t.lineStartSpWords, &t.statementStartWords}) {
         EXPECT_EQ(list->text().front(), '@');
         EXPECT_EQ(list->text().back(), '@');
         EXPECT_EQ(list->text().find("@@"), std::string::npos);
@@ -159,8 +171,7 @@ TEST(TesselKeywords, PatternsRecogniseStatementStarts) {
         {"master-1.table-variable", DbVMssql, "DECLARE @t TABLE (a int)", "DECLARE @t TABLE"},
         {"master-1.execute", DbVMssql, "EXECUTE dbo.p 1", "EXECUTE"},
         {"master-1.alter-view", DbVMssql, "ALTER VIEW v AS SELECT 1", "ALTER VIEW"},
-        {"master-1.collect", dbvTeradata, "COLLECT STATISTICS ON t COLUMN a",
-         "COLLECT STATISTICS"},
+        {"master-1.collect", dbvTeradata, "COLLECT STATISTICS ON t COLUMN a", "COLLECT STATISTICS"},
         {"master-1.multiset", dbvTeradata, "CREATE MULTISET VOLATILE TABLE t (a int)",
          "CREATE MULTISET VOLATILE TABLE"},
         {"master-1.mysql-view", DbVMysql, "CREATE ALGORITHM = MERGE VIEW v AS SELECT 1",
@@ -240,10 +251,10 @@ TEST(TesselOptions, CommaAndConnectiveStyles) {
         bool before, after, outdent;
     };
     // Every comma style but the trailing one stacks the list with a leading comma.
-    for (const CommaCase& c : {CommaCase{lfAfterComma, false, true, false},
-                               CommaCase{lfBeforeComma, true, false, true},
-                               CommaCase{lfbeforeCommaWithSpace, true, false, true},
-                               CommaCase{lfNolinebreakComma, true, false, true}}) {
+    for (const CommaCase& c :
+         {CommaCase{lfAfterComma, false, true, false}, CommaCase{lfBeforeComma, true, false, true},
+          CommaCase{lfbeforeCommaWithSpace, true, false, true},
+          CommaCase{lfNolinebreakComma, true, false, true}}) {
         TTessel t;
         TTesselSettings s;
         s.Select_Columnlist_Comma = c.option;
@@ -256,9 +267,9 @@ TEST(TesselOptions, CommaAndConnectiveStyles) {
         TLinefeedsAndOrOption option;
         bool before, after, unaligned;
     };
-    for (const AndOrCase& c : {AndOrCase{lfbeforeAndOr, true, false, true},
-                               AndOrCase{lfAfterAndOr, false, true, false},
-                               AndOrCase{lfNolinebreak, false, false, false}}) {
+    for (const AndOrCase& c :
+         {AndOrCase{lfbeforeAndOr, true, false, true}, AndOrCase{lfAfterAndOr, false, true, false},
+          AndOrCase{lfNolinebreak, false, false, false}}) {
         TTessel t;
         TTesselSettings s;
         s.LinefeedsAndOr_options = c.option;

@@ -75,8 +75,8 @@ TEST(TesselScopes, Aliases) {
 }
 
 TEST(TesselScopes, ColumnNames) {
-    auto t = Analyse("select count(a), b, c from t", DbVMssql,
-                     [](TTessel& x) { x.userWordsA = "@c@"; });
+    auto t =
+        Analyse("select count(a), b, c from t", DbVMssql, [](TTessel& x) { x.userWordsA = "@c@"; });
     EXPECT_FALSE(t->isColumn[Find(*t, "count")]) << Dump(*t);
     EXPECT_TRUE(t->isColumn[Find(*t, "a")]);
     EXPECT_TRUE(t->isColumn[Find(*t, "b")]);

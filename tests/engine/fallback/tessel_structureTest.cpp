@@ -161,7 +161,7 @@ TEST(TesselStructure, KeywordWidthAndLength) {
     EXPECT_FALSE(longer->shortStatement[Find(*longer, "12")]);
     // A nested statement's length counts in the enclosing one too.
     EXPECT_EQ(sub->statementLength[2], 18) << Dump(*sub);  // "( " "select" " b" " from" " u" ")"
-    EXPECT_EQ(sub->statementLength[1], 33);  // 15 of its own + 18
+    EXPECT_EQ(sub->statementLength[1], 33);                // 15 of its own + 18
 }
 
 TEST(TesselStructure, HeadingCommentOpensTheStatement) {

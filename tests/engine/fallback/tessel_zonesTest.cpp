@@ -40,7 +40,9 @@ TEST(TesselTokenArrays, BlanksAndLineBreaksBecomeCounts) {
         {"tokens-1.form-feed", "a\f\bb", {{"a", 0, 0}, {"b", 2, 0}}},
         {"tokens-1.word-then-delimiter", "ab;", {{"ab", 0, 0}, {";", 0, 0}}},
         {"tokens-1.tab-stays", "a\tb", {{"a", 0, 0}, {"\t", 0, 0}, {"b", 0, 0}}},
-        {"tokens-1.utf8", "\xC3\xA9t\xC3\xA9 = 1", {{"\xC3\xA9t\xC3\xA9", 0, 0}, {"=", 1, 0}, {"1", 1, 0}}},
+        {"tokens-1.utf8",
+         "\xC3\xA9t\xC3\xA9 = 1",
+         {{"\xC3\xA9t\xC3\xA9", 0, 0}, {"=", 1, 0}, {"1", 1, 0}}},
     };
     for (const Case& c : cases) {
         const std::vector<Raw> actual = Tokenized(c.text);
@@ -55,8 +57,8 @@ TEST(TesselTokenArrays, BlanksAndLineBreaksBecomeCounts) {
 
 TEST(TesselZones, Comments) {
     auto t = Analyse("a --- x y\nb /* c\n d */ e // f\ng");
-    EXPECT_EQ(Texts(*t), (std::vector<std::string>{"a", "---", "x", "y", "b", "/*", "c", "d",
-                                                   "*/", "e", "//", "f", "g"}))
+    EXPECT_EQ(Texts(*t), (std::vector<std::string>{"a", "---", "x", "y", "b", "/*", "c", "d", "*/",
+                                                   "e", "//", "f", "g"}))
         << Dump(*t);
     const int32_t dashes = Find(*t, "---");
     EXPECT_TRUE(t->lineCommentStart[dashes] && t->protectedToken[dashes]);
@@ -107,12 +109,16 @@ TEST(TesselZones, LiteralsAreCopiedByteForByte) {
         {"literal-1.crlf-inside", "x = 'a\r\nb'", DbVMssql, {"x", "=", "'a\r\nb'"}},
         {"literal-1.lf-inside", "x = 'a\nb'", DbVMssql, {"x", "=", "'a\nb'"}},
         {"literal-1.tabs-and-form-feeds", "'a\t b\f  c'", DbVMssql, {"'a\t b\f  c'"}},
-        {"literal-1.blank-run", "'a" + std::string(250, ' ') + "b'", DbVMssql,
+        {"literal-1.blank-run",
+         "'a" + std::string(250, ' ') + "b'",
+         DbVMssql,
          {"'a" + std::string(250, ' ') + "b'"}},
         {"literal-1.quote-after-break", "'a'\n'b'", DbVMssql, {"'a'", "'b'"}},
         {"literal-1.backslash-quote", "x = 'a\\'b'", DbVMysql, {"x", "=", "'a\\'b'"}},
         {"literal-1.comment-marks-inside", "'--x /* y'", DbVOracle, {"'--x /* y'"}},
-        {"literal-1.oracle-q", "x := q'[it's]' || y", DbVOracle,
+        {"literal-1.oracle-q",
+         "x := q'[it's]' || y",
+         DbVOracle,
          {"x", ":=", "q", "'[it's]'", "||", "y"}},
         {"literal-1.oracle-q-brace", "q'{a'b}'", DbVOracle, {"q", "'{a'b}'"}},
     };
@@ -121,8 +127,7 @@ TEST(TesselZones, LiteralsAreCopiedByteForByte) {
         EXPECT_EQ(Texts(*t), c.expected) << c.id << "\n" << Dump(*t);
         for (int32_t p : Positions(*t)) {
             if (t->tokenText[p].front() == '\'' && t->tokenText[p].size() > 1) {
-                EXPECT_TRUE(t->literalStart[p] && t->literalEnd[p] && t->protectedToken[p])
-                    << c.id;
+                EXPECT_TRUE(t->literalStart[p] && t->literalEnd[p] && t->protectedToken[p]) << c.id;
             }
         }
     }
@@ -136,17 +141,27 @@ TEST(TesselZones, BracketedAndQuotedNames) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"name-1.nested-brackets", "select [a [b] c] from t", DbVMssql,
+        {"name-1.nested-brackets",
+         "select [a [b] c] from t",
+         DbVMssql,
          {"select", "[a [b] c]", "from", "t"}},
-        {"name-1.generic-brackets", "select [a b] from t", DbVGeneric,
+        {"name-1.generic-brackets",
+         "select [a b] from t",
+         DbVGeneric,
          {"select", "[a b]", "from", "t"}},
         {"name-1.oracle-bracket-is-plain", "a[1]", DbVOracle, {"a", "[", "1", "]"}},
-        {"name-1.double-quote", "select \"a  b\" from t", DbVOracle,
+        {"name-1.double-quote",
+         "select \"a  b\" from t",
+         DbVOracle,
          {"select", "\"a  b\"", "from", "t"}},
-        {"name-1.back-quote", "select `a b`.c from t", DbVMysql,
+        {"name-1.back-quote",
+         "select `a b`.c from t",
+         DbVMysql,
          {"select", "`a b`.c", "from", "t"}},
         {"name-1.mixed-quotes", "\"a`", DbVMysql, {"\"a`"}},
-        {"name-1.qualified", "select [dbo].[t].a from dbo.[u]", DbVMssql,
+        {"name-1.qualified",
+         "select [dbo].[t].a from dbo.[u]",
+         DbVMssql,
          {"select", "[dbo].[t].a", "from", "dbo.[u]"}},
         {"name-1.blank-before-dot", "[a] .b", DbVMssql, {"[a]", ".b"}},
         {"name-1.dot-at-end", "[a].", DbVMssql, {"[a]."}},

@@ -25,7 +25,10 @@ TEST(RegExpr, SearchFindsTheFirstMatch) {
         {"search-1.dot-matches-line-end", "a.b", "a\nb", false, true, 0, 3},
         {"search-1.utf8-letter", "^.t", "\xC3\xA9t\xC3\xA9", false, true, 0, 3},
         {"search-1.utf8-caseless", "\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", true, true, 0, 5},
-        {"search-1.invalid-utf8-subject", "b", "a\xFF" "b", false, true, 2, 3},
+        {"search-1.invalid-utf8-subject", "b",
+         "a\xFF"
+         "b",
+         false, true, 2, 3},
         {"search-1.empty-subject", "^$", "", false, true, 0, 0},
         {"search-1.no-match", "x", "abc", false, false, 0, 0},
     };
