@@ -78,7 +78,10 @@ void TTessel::concateSpecialChar() {
         }
         if (i >= tokenCount) break;
         // 2. Operators written without blanks become one token.
-        if (protectedToken[i] || next > tokenCount || !precedingWhitespace[next].empty()) continue;
+        // Operators are joined outside protected tokens and no-format zones only.
+        if (protectedToken[i] || inNoFormatZone[i] || next > tokenCount ||
+            !precedingWhitespace[next].empty())
+            continue;
         const std::string t = tokenText[i];
         const std::string u = tokenText[next];
         const int32_t third = skipToNextNonEmptyToken(next);
@@ -141,7 +144,7 @@ void TTessel::combineSomeKeywordIntoOne() {
         return false;
     };
     for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
-        if (protectedToken[i]) continue;
+        if (protectedToken[i] || inNoFormatZone[i]) continue;
         curPos = i;
         // 1. WITH (NOLOCK) and, in T-SQL, WITH GRANT OPTION become one token.
         if (sameWord(tokenText[i], kw264)) {
@@ -290,6 +293,7 @@ void TTessel::mergeQualifiedIdentifier() {
     };
     for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
         const int32_t first = skipToNextNonEmptyToken(i);
+        if (inNoFormatZone[i]) continue;
         if (!isName(i) && !(endsWithText(tokenText[i], ".") && isName(first))) continue;
         inQuotedName[i] = quotedNameStart[i] = quotedNameEnd[i] = protectedToken[i] = true;
         for (;;) {

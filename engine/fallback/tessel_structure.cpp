@@ -48,8 +48,10 @@ void TTessel::findMasterSQL() {
         if (vendor == dbvTeradata && sameWord(t, kw140)) masterKeyword[i] = true;
         if (vendor == DbVMssql && sameWord(t, kw208)) masterKeyword[i] = true;
         // 3. Master keywords of several words, recognised by their patterns.
+        // Tokens of a no-format zone are never merged.
         const auto test = [&](bool condition, const std::string& pattern, int32_t following) {
-            if (!masterKeyword[i] && condition) matchAt(i, pattern, following);
+            if (!masterKeyword[i] && !inNoFormatZone[i] && condition)
+                matchAt(i, pattern, following);
         };
         test(sameWord(tokenText[i], kw137), kw287, 3);
         test(vendor == DbVMssql, kw288, 2);
@@ -59,7 +61,8 @@ void TTessel::findMasterSQL() {
         test(sameWord(tokenText[i], kw127), kw276, 3);
         test(sameWord(tokenText[i], kw127), kw278, 3);
         test(sameWord(tokenText[i], kw127), kw279, 3);
-        if (!masterKeyword[i] && vendor == dbvTeradata && sameWord(tokenText[i], kw127)) {
+        if (!masterKeyword[i] && !inNoFormatZone[i] && vendor == dbvTeradata &&
+            sameWord(tokenText[i], kw127)) {
             if (!matchAt(i, kw280, 3)) matchAt(i, kw281, 4);
         }
         test(sameWord(tokenText[i], kw127), kw282, 2);
@@ -344,7 +347,8 @@ void TTessel::SQLLevelAndScope() {
             const int32_t next = posOfNextToken_nonComment_nonEmpty(i);
             const std::string& nextText = tokenText[next];
             const bool isClose = unprotected && sameText(t, ")");
-            if (next > tokenCount || (unprotected && sameText(t, ";"))) endAll();
+            if (skipToNextNonEmptyToken(i) > tokenCount || (unprotected && sameText(t, ";")))
+                endAll();
             if (isClose) {
                 if (masterKeyword[next]) {
                     endHere();

@@ -164,6 +164,16 @@ TEST(TesselStructure, KeywordWidthAndLength) {
     EXPECT_EQ(sub->statementLength[1], 33);                // 15 of its own + 18
 }
 
+TEST(TesselStructure, LastPositionEndsTheStatement) {
+    auto t = Analyse("select 1");
+    EXPECT_TRUE(t->outerStatementEnd[Find(*t, "1")]);
+    // A trailing comment stays in the statement; the statement ends at the last position, which
+    // the comment holds, and no code token is marked as its end.
+    auto u = Analyse("select 1 -- done");
+    EXPECT_TRUE(u->inStatement[Find(*u, "done")]) << Dump(*u);
+    EXPECT_FALSE(u->statementEnd[Find(*u, "1")]);
+}
+
 TEST(TesselStructure, HeadingCommentOpensTheStatement) {
     auto t = Analyse("-- note\nselect a from t");
     const int32_t comment = Find(*t, "--");

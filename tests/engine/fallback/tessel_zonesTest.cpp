@@ -189,6 +189,14 @@ TEST(TesselZones, NoFormatZones) {
     EXPECT_FALSE(t->inNoFormatZone[Find(*t, "d")]);
     EXPECT_FALSE(t->inNoFormatZone[Find(*t, "a")]);
 
+    // Zone tokens keep their own text and blanks: nothing is merged or cut.
+    auto kept = Analyse("-- begin_no_format\nORDER   BY a<>b\n-- end_no_format", DbVMssql,
+                        [](TTessel& x) { x.noFormatZones = true; });
+    EXPECT_EQ(Texts(*kept), (std::vector<std::string>{"--", "begin_no_format", "ORDER", "BY", "a",
+                                                      "<", ">", "b", "--", "end_no_format"}))
+        << Dump(*kept);
+    EXPECT_EQ(kept->precedingWhitespace[Find(*kept, "BY")], "   ");
+
     auto off = Analyse(text);
     for (int32_t p : Positions(*off)) EXPECT_FALSE(off->inNoFormatZone[p]);
 }
