@@ -207,6 +207,7 @@ void TTessel::mergeLiteralIntoOneToken() {
             if (literalStart[i]) {
                 literalBuffer.clear();
                 literalBlanks = precedingBlanks[i];
+                literalOriginalBlanks_ = originalPrecedingBlanks[i];
                 literalWhitespace = precedingWhitespace[i];
                 literalLineBreaks_ = precedingLineBreaks[i];
             } else {
@@ -216,6 +217,7 @@ void TTessel::mergeLiteralIntoOneToken() {
             if (literalEnd[i]) {
                 tokenText[i] = literalBuffer;
                 precedingBlanks[i] = literalBlanks;
+                originalPrecedingBlanks[i] = literalOriginalBlanks_;
                 precedingWhitespace[i] = literalWhitespace;
                 precedingLineBreaks[i] = literalLineBreaks_;
                 literalStart[i] = true;
@@ -238,6 +240,7 @@ void TTessel::mergeSquareBracketIntoOneToken() {
     if (bracketNameStart[i]) {
         bracketNameBuffer.clear();
         bracketNameBlanks = precedingBlanks[i];
+        bracketNameOriginalBlanks_ = originalPrecedingBlanks[i];
         bracketNameWhitespace = precedingWhitespace[i];
         bracketNameLineBreaks_ = precedingLineBreaks[i];
     } else {
@@ -247,6 +250,7 @@ void TTessel::mergeSquareBracketIntoOneToken() {
     if (bracketNameEnd[i]) {
         tokenText[i] = bracketNameBuffer;
         precedingBlanks[i] = bracketNameBlanks;
+        originalPrecedingBlanks[i] = bracketNameOriginalBlanks_;
         precedingWhitespace[i] = bracketNameWhitespace;
         precedingLineBreaks[i] = bracketNameLineBreaks_;
         bracketNameStart[i] = true;
@@ -265,6 +269,7 @@ void TTessel::mergeDoubleQuoteIntoOneToken() {
     if (quotedNameStart[i]) {
         quotedNameBuffer.clear();
         quotedNameBlanks = precedingBlanks[i];
+        quotedNameOriginalBlanks_ = originalPrecedingBlanks[i];
         quotedNameWhitespace = precedingWhitespace[i];
         quotedNameLineBreaks_ = precedingLineBreaks[i];
     } else {
@@ -274,6 +279,7 @@ void TTessel::mergeDoubleQuoteIntoOneToken() {
     if (quotedNameEnd[i]) {
         tokenText[i] = quotedNameBuffer;
         precedingBlanks[i] = quotedNameBlanks;
+        originalPrecedingBlanks[i] = quotedNameOriginalBlanks_;
         precedingWhitespace[i] = quotedNameWhitespace;
         precedingLineBreaks[i] = quotedNameLineBreaks_;
         quotedNameStart[i] = true;

@@ -1,6 +1,7 @@
 // tessel_dump: runs the fallback formatter's analysis on a text and prints its tokens with their
 // marks, blocks and statements (test-only, not installed).
-//   tessel_dump <dialect> [file]     reads the file, or standard input without one
+//   tessel_dump <dialect> [file [output]]   reads the file (standard input without one) and writes
+//                                           the dump to the output file or standard output
 #include "tools/tessel_dump.h"
 
 #include <fstream>
@@ -10,8 +11,8 @@
 
 int main(int argc, char** argv) {
     using namespace zant;
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: tessel_dump <dialect> [file]\n";
+    if (argc < 2 || argc > 4) {
+        std::cerr << "usage: tessel_dump <dialect> [file [output]]\n";
         return 2;
     }
     TDbVendor vendor;
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string text;
-    if (argc == 3) {
+    if (argc >= 3) {
         std::ifstream in(argv[2], std::ios::binary);
         if (!in) {
             std::cerr << "tessel_dump: cannot read \"" << argv[2] << "\"\n";
@@ -36,6 +37,16 @@ int main(int argc, char** argv) {
     tessel.vendor = vendor;
     tessel.synchronizeFormatOptions();
     tessel.formatsqltext(text);
-    std::cout << testtools::DumpTessel(tessel);
+    const std::string dump = testtools::DumpTessel(tessel);
+    if (argc == 4) {
+        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
+        out << dump;
+        if (!out.flush()) {
+            std::cerr << "tessel_dump: cannot write \"" << argv[3] << "\"\n";
+            return 1;
+        }
+        return 0;
+    }
+    std::cout << dump;
     return 0;
 }
