@@ -452,6 +452,7 @@ private:
     std::vector<int32_t> jumpForward_[3], jumpBackward_[3];
     int32_t lastMatchWholeTokens_ = -1;  ///< tokens the last match covered exactly, or -1
     int16_t literalLineBreaks_ = 0, bracketNameLineBreaks_ = 0, quotedNameLineBreaks_ = 0;
+    int32_t lastMergedPos_ = 0;  ///< last position mergeLiteralIntoOneToken reached
     int32_t literalOriginalBlanks_ = 0, bracketNameOriginalBlanks_ = 0,
             quotedNameOriginalBlanks_ = 0;
     /// Block ids per bracket level, in opening order: all blocks, and those not opened by a

@@ -194,6 +194,7 @@ void TTessel::combineSomeKeywordIntoOne() {
 }
 
 void TTessel::mergeLiteralIntoOneToken() {
+    lastMergedPos_ = 0;
     literalBuffer.clear();
     bracketNameBuffer.clear();
     quotedNameBuffer.clear();
@@ -231,6 +232,14 @@ void TTessel::mergeLiteralIntoOneToken() {
         }
         if (!isEmpty(i)) mergeSquareBracketIntoOneToken();
         if (!isEmpty(i)) mergeDoubleQuoteIntoOneToken();
+        lastMergedPos_ = i;
+    }
+    // A zone whose end mark is missing keeps its text: the pieces gathered so far go back into
+    // the last position the walk reached.
+    for (std::string* buffer : {&literalBuffer, &bracketNameBuffer, &quotedNameBuffer}) {
+        if (buffer->empty() || lastMergedPos_ < 1) continue;
+        tokenText[lastMergedPos_] = *buffer + tokenText[lastMergedPos_];
+        buffer->clear();
     }
 }
 

@@ -151,8 +151,8 @@ struct TTessel::ZoneScan {
 // no-format zones and no Oracle forms. `atClosingQuote` makes every open zone end at i.
 void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosingQuote) {
     const int32_t prev = posOfPrevToken_nonEmpty(i);
-    const int32_t next = skipToNextNonEmptyToken(i);
-    const bool atEnd = i >= tokenCount || next > tokenCount || atClosingQuote;
+    int32_t next = skipToNextNonEmptyToken(i);
+    bool atEnd = i >= tokenCount || next > tokenCount || atClosingQuote;
     const bool oracle = vendor == DbVOracle && !dynamicMode;
     const std::string quote = dynamicMode ? literalQuote + literalQuote : literalQuote;
     std::string& text = tokenText[i];
@@ -252,13 +252,16 @@ void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosing
                     precedingWhitespace[next].empty()) {
                     text += tokenText[next];
                     emptyToken(next);
+                    // The joined quote may have been the last token: the literal ends here then.
+                    next = skipToNextNonEmptyToken(i);
+                    atEnd = atEnd || next > tokenCount;
                 } else {
                     literalEnd[i] = true;
                 }
             } else if (endsWithText(tokenText[prev], z.quotedClose) && !literalStart[prev]) {
                 literalEnd[i] = true;
-                z.quotedOpen = " ";
-                z.quotedClose = " ";
+                z.quotedOpen.assign(1, ' ');
+                z.quotedClose.assign(1, ' ');
             }
         }
     }

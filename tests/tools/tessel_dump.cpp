@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tessel_dump <dialect> [file [output]]\n";
         return 2;
     }
-    TDbVendor vendor;
+    TDbVendor vendor = DbVMssql;
     if (!testtools::ParseDialect(argv[1], vendor)) {
         std::cerr << "tessel_dump: unknown dialect \"" << argv[1] << "\"\n";
         return 2;

@@ -89,9 +89,11 @@ TEST(TesselAtList, MembershipMatchesTheTextSearch) {
     TAtList list;
     list.assign("@FROM@Order By@");
     list.append("JOIN@");
-    for (const char* word : {"from", "ORDER BY", "join", "FRO", "", "@FROM", "FROM@Order By"})
-        EXPECT_EQ(list.contains(word), containsText("@" + std::string(word) + "@", list.text()))
-            << word;
+    for (const char* word : {"from", "ORDER BY", "join", "FRO", "", "@FROM", "FROM@Order By"}) {
+        std::string needle = "@";
+        needle.append(word).push_back('@');
+        EXPECT_EQ(list.contains(word), containsText(needle, list.text())) << word;
+    }
 }
 
 TEST(TesselKeywords, TableIsCompleteAndPatternsCompile) {

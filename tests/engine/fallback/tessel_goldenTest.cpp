@@ -27,7 +27,7 @@ TEST(TesselGolden, ScriptsGiveTheirExpectedDumps) {
     int cases = 0;
     for (const auto& folder : std::filesystem::directory_iterator(root)) {
         if (!folder.is_directory()) continue;
-        TDbVendor vendor;
+        TDbVendor vendor = DbVMssql;
         ASSERT_TRUE(testtools::ParseDialect(folder.path().filename().string(), vendor))
             << folder.path();
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
