@@ -373,50 +373,219 @@ public:
     TAtList subqueryLeadWords, lineStartSpWords, userKeywordList, joinKeywords, clauseKeywords,
         statementStartWords;
 
-    // Options (defaults from initFormatOptions).
-    bool keywordUpperCase, identifierLowerCase, keywordLowerCase, allUpperCase, allLowerCase;
-    bool markIndentLevels, compressBlanks, blankLinesAroundSeparatorWords;
-    bool commaBeforeItem, commaAfterItem;
-    bool linebreakAfterAndOr, linebreakBeforeAndOr, andOrUnaligned;
-    bool linebreakBeforeConcat, linebreakAfterConcat, showLineNumbers, itemInNewLine, useTab,
-        compactSQL;
+    // Options. Defaults are set by initFormatOptions; a formatting run sets them again with
+    // synchronizeFormatOptions. Mode texts are keyword texts of the table above.
+    /// Upper-case keywords, function names and words of the user word lists.
+    bool keywordUpperCase;
+    /// Lower-case every other word and upper-case those words.
+    bool identifierLowerCase;
+    /// Lower-case keywords, function names and listed words.
+    bool keywordLowerCase;
+    /// Upper-case every token.
+    bool allUpperCase;
+    /// Lower-case every token.
+    bool allLowerCase;
+    /// Mark every indentation level with a vertical bar instead of a blank.
+    bool markIndentLevels;
+    /// No blank before the first token; more than one blank becomes one.
+    bool compressBlanks;
+    /// Two line breaks before and after the five separator master words.
+    bool blankLinesAroundSeparatorWords;
+    /// Stacked lists with the comma at the start of the item's line.
+    bool commaBeforeItem;
+    /// Stacked lists with the comma at the end of the line.
+    bool commaAfterItem;
+    /// Line break after the connectives kw111 and kw212.
+    bool linebreakAfterAndOr;
+    /// Line break before the connectives.
+    bool linebreakBeforeAndOr;
+    /// A connective that begins a line is indented, not aligned under the main keyword.
+    bool andOrUnaligned;
+    /// Line break before the concatenation operator and kw125.
+    bool linebreakBeforeConcat;
+    /// Line break after the concatenation operator and kw125; also lets that operator be aligned.
+    bool linebreakAfterConcat;
+    /// Number the output lines.
+    bool showLineNumbers;
+    /// Keep the line break after a keyword marked canGetLineBreakAfter; when off, the item
+    /// continues on the keyword's line at the item column.
+    bool itemInNewLine;
+    /// Indent with tab characters.
+    bool useTab;
+    /// Statements on one line: no line breaks inside a statement, no alignment, no width wrap.
+    bool compactSQL;
+    /// The quote of string literals.
     std::string literalQuote;
+    /// Blanks per indentation level.
     int16_t indentSize;
+    /// Only the text between two hostQuoteChar tokens is taken as SQL.
     bool hostStringMode;
-    std::string hostQuoteChar, outputLanguage;
-    int32_t lineWidth, listItemsPerLine, valueItemsPerLine;
-    std::string userWordsA, userWordsB;
-    bool indentSubquery, subqueryLeftParenInNewline, subqueryFirstKeywordInNewline,
-        subqueryRightParenInNewline, linebreakAfterSubqueryRightParen;
-    bool sqlConditionLeftParenInNewline, sqlLinebreakAfterConditionLeftParen,
-        sqlConditionRightParenInNewline, sqlLinebreakAfterConditionRightParen,
-        sqlIndentConditionBracket;
-    bool conditionLeftParenInNewline, linebreakAfterConditionLeftParen,
-        conditionRightParenInNewline, linebreakAfterConditionRightParen, indentConditionBracket;
-    bool doubleIndentStatementBody, rightAlignMainKeyword, caseThenKeepsIndent,
-        caseKw144KeepsIndent, breakCaseExpression, caseThenInNewline, caseKw259InNewline,
-        caseAndOrInNewline, caseKw144InNewline;
-    bool caseLeftParenInNewline, linebreakAfterCaseLeftParen, caseRightParenInNewline,
-        linebreakAfterCaseRightParen, indentCaseBracket;
-    bool joinOnInNewline, indentJoin, indentJoinOn;
-    bool alignSimilarOperators, alignArithmeticOperators, alignColumnAlias, alignListColumns,
-        alignTrailingComments, alignConcatOperator, alignListedWords;
-    bool removeComments, removeRedundantBrackets;
-    std::string bracketSpacing, commaSpacing, operatorSpacing;
-    int32_t shortStatementLength, initialIndent;
-    bool lineCommentOnNewLine, blockCommentOnNewLine, keepEmptyLines, alignAliasToColumn;
+    /// The quote of hostStringMode.
+    std::string hostQuoteChar;
+    /// Language of the output text, used to escape double quotes.
+    std::string outputLanguage;
+    /// Line width beyond which a line is broken.
+    int32_t lineWidth;
+    /// Commas of a list block after which the line is broken.
+    int32_t listItemsPerLine;
+    /// The same for a list that follows kw168.
+    int32_t valueItemsPerLine;
+    /// "@"-list of words that take keyword case and are never taken as column names.
+    std::string userWordsA;
+    /// The same; also appended to userKeywordList by formatsqltext.
+    std::string userWordsB;
+    /// Indent the body of a subquery bracket.
+    bool indentSubquery;
+    /// Line break before the "(" of a subquery.
+    bool subqueryLeftParenInNewline;
+    /// Line break after the "(" of a subquery; also lets a master keyword count its own width like
+    /// a clause keyword.
+    bool subqueryFirstKeywordInNewline;
+    /// Line break before the ")" of a subquery.
+    bool subqueryRightParenInNewline;
+    /// Line break after the ")" of a subquery.
+    bool linebreakAfterSubqueryRightParen;
+    /// Line break before the "(" of a condition bracket inside a statement.
+    bool sqlConditionLeftParenInNewline;
+    /// Line break after that "(".
+    bool sqlLinebreakAfterConditionLeftParen;
+    /// Line break before its ")".
+    bool sqlConditionRightParenInNewline;
+    /// Line break after its ")".
+    bool sqlLinebreakAfterConditionRightParen;
+    /// Indent its contents.
+    bool sqlIndentConditionBracket;
+    /// The same four breaks and the indent for a condition bracket outside statements: before "(".
+    bool conditionLeftParenInNewline;
+    /// After "(" (outside statements).
+    bool linebreakAfterConditionLeftParen;
+    /// Before ")" (outside statements).
+    bool conditionRightParenInNewline;
+    /// After ")" (outside statements).
+    bool linebreakAfterConditionRightParen;
+    /// Indent its contents (outside statements).
+    bool indentConditionBracket;
+    /// The body of a statement is indented two levels, not one.
+    bool doubleIndentStatementBody;
+    /// Main keywords are right-aligned in the indentation column.
+    bool rightAlignMainKeyword;
+    /// Kw250 in a CASE segment keeps the current indentation.
+    bool caseThenKeepsIndent;
+    /// Kw144 in a CASE segment keeps the current indentation.
+    bool caseKw144KeepsIndent;
+    /// Lay CASE segments out on several lines.
+    bool breakCaseExpression;
+    /// Line break before kw250 in a CASE segment.
+    bool caseThenInNewline;
+    /// Line break before kw259 in a CASE segment.
+    bool caseKw259InNewline;
+    /// Line break before a connective in a CASE segment.
+    bool caseAndOrInNewline;
+    /// Line break before kw144 in a CASE segment.
+    bool caseKw144InNewline;
+    /// Line break before the "(" of a CASE bracket.
+    bool caseLeftParenInNewline;
+    /// After that "(".
+    bool linebreakAfterCaseLeftParen;
+    /// Before its ")".
+    bool caseRightParenInNewline;
+    /// After its ")".
+    bool linebreakAfterCaseRightParen;
+    /// Indent its contents.
+    bool indentCaseBracket;
+    /// Line break before kw206 in a join scope.
+    bool joinOnInNewline;
+    /// Join lines keep the indentation of the clause instead of being outdented.
+    bool indentJoin;
+    /// Kw206 lines are indented one more level.
+    bool indentJoinOn;
+    /// Align comparison and assignment operators.
+    bool alignSimilarOperators;
+    /// Align arithmetic operators.
+    bool alignArithmeticOperators;
+    /// Align column aliases.
+    bool alignColumnAlias;
+    /// Align the items of lists that hold several items a line.
+    bool alignListColumns;
+    /// Align line comments that end a line.
+    bool alignTrailingComments;
+    /// Align a concatenation operator that ends a line.
+    bool alignConcatOperator;
+    /// Align words of userKeywordList.
+    bool alignListedWords;
+    /// Leave comments out of the output.
+    bool removeComments;
+    /// Run removeUnnecessaryBracket.
+    bool removeRedundantBrackets;
+    /// One of the modes kw088..kw091.
+    std::string bracketSpacing;
+    /// One of the modes kw092..kw095.
+    std::string commaSpacing;
+    /// One of the modes kw096 (no blanks) and kw097 (one blank).
+    std::string operatorSpacing;
+    /// A statement shorter than this many characters is a short statement and stays on one line.
+    int32_t shortStatementLength;
+    /// Blanks written before every output line; set from the first token by keepInitialIndent.
+    int32_t initialIndent;
+    /// Line break before every line comment.
+    bool lineCommentOnNewLine;
+    /// Line break before a block comment and after its end.
+    bool blockCommentOnNewLine;
+    /// Keep the input's number of line breaks where a break is made.
+    bool keepEmptyLines;
+    /// Pad an aligned alias to aliasColumn.
+    bool alignAliasToColumn;
+    /// The column for alignAliasToColumn.
     int32_t aliasColumn;
-    bool replaceHostVariables, keepHostVariableAsComment, omitTokenText, indentByLongestKeyword,
-        keepInitialIndent, linebreakBeforeProceduralAndOr, linebreakAfterProceduralAndOr;
-    bool parameterLeftParenInNewline, linebreakAfterParameterLeftParen, indentParameterList,
-        parameterRightParenInNewline;
+    /// Replace host variables by "?".
+    bool replaceHostVariables;
+    /// Keep the replaced variable in a comment after the "?".
+    bool keepHostVariableAsComment;
+    /// Write line breaks and indentation but no token text.
+    bool omitTokenText;
+    /// Inside a statement the indentation unit is the statement's longest main keyword plus one.
+    bool indentByLongestKeyword;
+    /// Take initialIndent from the blanks before the first token.
+    bool keepInitialIndent;
+    /// Procedural code: line break before a connective.
+    bool linebreakBeforeProceduralAndOr;
+    /// Procedural code: line break after a connective.
+    bool linebreakAfterProceduralAndOr;
+    /// Line break before the "(" of a parameter bracket.
+    bool parameterLeftParenInNewline;
+    /// After that "(".
+    bool linebreakAfterParameterLeftParen;
+    /// Indent its contents.
+    bool indentParameterList;
+    /// Before its ")".
+    bool parameterRightParenInNewline;
+    /// Honour no-format zones marked by comments.
     bool noFormatZones;
-    std::string noFormatBeginMarker, noFormatEndMarker;
+    /// Comment text that opens a no-format zone.
+    std::string noFormatBeginMarker;
+    /// Comment text that closes it.
+    std::string noFormatEndMarker;
+    /// A backslash joins the next character to itself, and a backslash-escaped double quote counts
+    /// as a quote.
     bool backslashEscapes;
-    bool columnListLeftParenInNewline, columnListFirstItemInNewline, columnListRightParenInNewline,
-        linebreakAfterColumnListRightParen, indentColumnList;
-    bool resetBlanksInBlockComment, blockCommentsFormatted, outdentLeadingComma,
-        blankAfterLeadingComma;
+    /// Line break before the "(" of a column-list bracket.
+    bool columnListLeftParenInNewline;
+    /// After that "(".
+    bool columnListFirstItemInNewline;
+    /// Before its ")".
+    bool columnListRightParenInNewline;
+    /// After its ")".
+    bool linebreakAfterColumnListRightParen;
+    /// Indent its contents.
+    bool indentColumnList;
+    /// A block-comment token that begins a line loses its blanks.
+    bool resetBlanksInBlockComment;
+    /// When false, block comments are no-format zones.
+    bool blockCommentsFormatted;
+    /// A leading comma hangs to the left of the item column.
+    bool outdentLeadingComma;
+    /// At least one blank after a leading comma.
+    bool blankAfterLeadingComma;
 
 private:
     // Helpers shared by the passes (kept out of the design's interface).
