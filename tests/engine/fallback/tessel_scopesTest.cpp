@@ -103,3 +103,17 @@ TEST(TesselScopes, CaseSegments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The simpler CASE variant counts only CASE: a nested BEGIN ... END inside the segment ends it.
+TEST(TesselScopes, SimplerCaseSegmentVariant) {
+    auto t = Analyse("case when a then begin x; end; else b end y", DbVMysql);
+    t->setCaseSegment();
+    EXPECT_TRUE(t->caseSegmentEnd[Find(*t, "end")]) << Dump(*t);
+    auto u = Analyse("case when a then begin x; end; else b end y", DbVMysql);
+    EXPECT_FALSE(u->caseSegmentEnd[Find(*u, "end")]) << Dump(*u);
+    EXPECT_TRUE(u->caseSegmentEnd[Find(*u, "end", 2)]);
+}
+
+}  // namespace

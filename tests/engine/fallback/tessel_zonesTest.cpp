@@ -229,3 +229,15 @@ TEST(TesselZones, OracleScriptWordsStartALineComment) {
 }
 
 }  // namespace
+
+namespace {
+
+// Host strings: only the text between two host quotes is taken as SQL.
+TEST(TesselTokenArrays, HostStringMode) {
+    auto t = Analyse("sql = \"select a\n from t\"; run(sql);", DbVMssql,
+                     [](TTessel& x) { x.hostStringMode = true; });
+    EXPECT_EQ(Texts(*t), (std::vector<std::string>{"select", "a", "from", "t"})) << Dump(*t);
+    EXPECT_EQ(t->precedingLineBreaks[Find(*t, "from")], 1);
+}
+
+}  // namespace
