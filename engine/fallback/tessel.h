@@ -152,23 +152,42 @@ public:
     static void myStrToStrings(std::string text, std::string_view separator, bool keepEmpty,
                                std::vector<std::string>& list);
 
-    // --- Navigation (all set scanPos) ---------------------------------------------------------
+    // --- Navigation ----------------------------------------------------------------------------
+    // Forward operations look at p + 1, p + 2, ... and stop at tokenCount + 1 (the empty
+    // sentinel) when nothing is found; backward ones look at p - 1, p - 2, ... and give an empty
+    // text, position 0 and scanPos 1 then. Every operation leaves scanPos where it stopped.
 
+    /// The first non-empty position from p itself on; scanPos one past it.
     int32_t skipToNonEmptyToken(int32_t p);
+    /// The first non-empty position after p; scanPos one past it.
     int32_t skipToNextNonEmptyToken(int32_t p);
+    /// Text of the first non-empty token after p (comments included).
     std::string nextSolidToken(int32_t p);
+    /// Position of the second non-empty token after p.
     int32_t next2SolidToken(int32_t p);
+    /// Text of the first token after p that is neither empty nor a comment.
     std::string strOfNextToken_nonComment_nonEmtpy(int32_t p);
+    /// Position of the first token after p that is neither empty nor a comment.
     int32_t posOfNextToken_nonComment_nonEmpty(int32_t p);
+    /// Text of the first token after p that is not empty, no comment and no "(".
     std::string nextToken_nocomment_noempty_noleftbracket(int32_t p);
+    /// Position of the first token after p that is not empty, no comment and no "(".
     int32_t posOfNextToken_nocomment_noempty_noleftbracket(int32_t p);
+    /// Text of the next non-empty token when it has no blank before it, else empty.
     std::string unknownMethod1(int32_t p);
+    /// Text of the nearest non-empty token before p.
     std::string prevToken_nonEmpty(int32_t p);
+    /// p - 1 when it holds text (0 for p = 1), else the nearest non-empty position before it.
     int32_t posOfPrevToken_nonEmpty(int32_t p);
+    /// Text of the nearest token before p that is neither empty nor a comment.
     std::string prevToken_nonComment_noEmpty(int32_t p);
+    /// Position of the nearest token before p that is neither empty nor a comment.
     int32_t prevToken_nonComment_noEmpty_returnPos(int32_t p);
+    /// Text of the nearest token before p that is not empty, no comment and no "(".
     std::string prevToken_nonComment_nonEmpty_nonLeftBracket(int32_t p);
+    /// Position of the nearest token before p that is not empty, no comment and no "(".
     int32_t getLastNoBracketnoCommentPos(int32_t p);
+    /// Empty when p has a blank before it, else the text of the nearest non-empty token before p.
     std::string unknownMethod2(int32_t p);
 
     // --- Editing, joining and patterns ---------------------------------------------------------
@@ -179,22 +198,34 @@ public:
     /// The next `count` non-empty tokens after `start`, each preceded by the separator of
     /// `mode` ("1", "n", kw077, anything else: none). scanPos is left on the last one taken.
     std::string concatTokens(int32_t start, int32_t count, std::string_view mode);
+    // Pattern tests: the subject is the text at `start` followed by concatTokens(start, count,
+    // mode); the pattern is searched once (PCRE2, limits as in RegExpr).
+    /// Whether the pattern matches the subject.
     bool matchByPattern(std::string_view pattern, bool caseInsensitive, std::string_view mode,
                         int32_t count, int32_t start);
+    /// The same; matchedText := the whole match (empty without one).
     bool matchByPatternYieldString(std::string_view pattern, bool caseInsensitive,
                                    std::string_view mode, int32_t count, int32_t start);
+    /// The same; also matchedTokenCount := the blank-separated words of the match.
     bool matchByPatternYieldStringAndTokenNum(std::string_view pattern, bool caseInsensitive,
                                               std::string_view mode, int32_t count, int32_t start);
+    /// The same for the line-break pass: a match keeps its words on one line (deferredBreakCount
+    /// := its word count, deferredBreakHold set).
     bool matchByPattern2(std::string_view pattern, bool caseInsensitive, std::string_view mode,
                          int32_t count, int32_t start);
+    /// The text is a valid identifier (pattern kw299).
     bool isValidIdentifier(std::string_view text, bool caseInsensitive);
+    /// Appends the names to the list, in order.
     static void addFunctions(std::vector<std::string>& list, const std::vector<std::string>& names);
 
     // --- Marks set by the line-break pass on curPos --------------------------------------------
 
+    /// keyword1Mark on curPos; lastKeyword1 moves to previousKeyword1 and takes its text.
     void setKeyword1();
     void setTrueCanGetLineBreakAfter();
     void setFalseCanGetLineBreakAfter();
+    /// Records `text` as curPos's procedural keyword; an indented declaration list is closed by
+    /// one step (indentDecreaseBefore := 1) and the list state cleared.
     void setSPKeyword(std::string_view text);
 
     // --- Keyword tests ------------------------------------------------------------------------
@@ -206,6 +237,8 @@ public:
     bool isFunction(std::string_view text, const std::vector<std::string>& list) const;
 
     // --- Passes of formatsqltext, in their order ----------------------------------------------
+    // Each walks the non-empty positions once and reads what the earlier ones left; see the
+    // driver in tessel.cpp for their order and what each leaves.
 
     void initTokenArray();
     void mergeSignOfComment();
