@@ -19,7 +19,30 @@ namespace {
 // Column values of kxfmtopt.def.
 struct NoDefaultTag {};
 constexpr NoDefaultTag NoDefault{};
-constexpr const char* NoKey = nullptr;
+
+/// The key column: where and how an option is stored in section "main" of the options file.
+template <typename M>
+struct KeySpec {
+    const char* key = nullptr;
+    int readOrder = 0;
+    int writeOrder = 0;
+    M missing{};
+    bool isTrueFalse = false;
+    const char* writtenKey = nullptr;
+};
+struct TrueFalseTag {};
+constexpr TrueFalseTag TrueFalse{};
+constexpr KeySpec<int> NoKey{};
+
+template <typename M>
+constexpr KeySpec<M> Key(const char* key, int readOrder, int writeOrder, M missing) {
+    return {key, readOrder, writeOrder, missing, false, key};
+}
+template <typename M>
+constexpr KeySpec<M> Key(const char* key, int readOrder, int writeOrder, M missing, TrueFalseTag,
+                         const char* writtenKey = nullptr) {
+    return {key, readOrder, writeOrder, missing, true, writtenKey != nullptr ? writtenKey : key};
+}
 constexpr bool Clamp30 = true;
 constexpr bool NoClamp = false;
 
@@ -89,6 +112,39 @@ struct OptionType<std::string> {
     static constexpr const char* const* enumNames = nullptr;
 };
 
+/// The value form of an option of type T in the options file.
+template <typename T>
+constexpr TKxValueForm formOf() {
+    if constexpr (std::is_same_v<T, bool>)
+        return TKxValueForm::Boolean;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return TKxValueForm::Integer;
+    else if constexpr (std::is_same_v<T, WideString>)
+        return TKxValueForm::Text;
+    else if constexpr (std::is_same_v<T, WideChar>)
+        return TKxValueForm::Character;
+    else if constexpr (std::is_same_v<T, TAlignOption>)
+        return TKxValueForm::LeftRight;
+    else if constexpr (std::is_same_v<T, TCaseOption>)
+        return TKxValueForm::CaseWord;
+    else if constexpr (std::is_same_v<T, TAlignStyle>)
+        return TKxValueForm::StyleWord;
+    else if constexpr (std::is_same_v<T, TLinefeedsCommaOption>)
+        return TKxValueForm::CommaWord;
+    else if constexpr (std::is_same_v<T, TEmptyLinesOption>)
+        return TKxValueForm::BlankLineWord;
+    else if constexpr (std::is_same_v<T, TCompactMode>)
+        return TKxValueForm::CompactionWord;
+    else if constexpr (std::is_same_v<T, TLinefeedsAndOrOption>)
+        return TKxValueForm::Ordinal;
+    else if constexpr (std::is_same_v<T, TDbVendor>)
+        return TKxValueForm::DialectWord;
+    else if constexpr (std::is_same_v<T, TOutputFmt>)
+        return TKxValueForm::OutputWord;
+    else
+        return TKxValueForm::None;
+}
+
 template <typename T>
 constexpr bool isText = std::is_same_v<T, WideString> || std::is_same_v<T, std::string>;
 
@@ -127,8 +183,8 @@ void copyOf(TKxFmtOpt& to, const TKxFmtOpt& from) {
     to.*Field = from.*Field;
 }
 
-template <auto Field, auto Setter>
-constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const char* key,
+template <auto Field, auto Setter, typename M>
+constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const KeySpec<M>& key,
                                  TKxDirtyRule dirty, bool clamped, bool hasDefault,
                                  bool (*isDefault)(const TKxFmtOpt&)) {
     using T = typename FieldOf<Field>::Type;
@@ -140,7 +196,13 @@ constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const
                        .typeName = Traits::name,
                        .enumCount = Traits::enumCount,
                        .enumNames = Traits::enumNames,
-                       .key = key,
+                       .key = key.key,
+                       .writtenKey = key.writtenKey,
+                       .readOrder = key.readOrder,
+                       .writeOrder = key.writeOrder,
+                       .form = TKxValueForm::None,
+                       .missingInt = 0,
+                       .missingText = nullptr,
                        .dirty = dirty,
                        .clamped = clamped,
                        .hasDefault = hasDefault,
@@ -156,6 +218,19 @@ constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const
     } else {
         info.getInt = &getIntOf<Field>;
         if constexpr (hasSetter) info.setInt = &setIntOf<Field, Setter>;
+    }
+    if (key.key != nullptr) {
+        // A key's missing value has the option's type (a text option's is a literal).
+        static_assert(std::is_same_v<M, int> || formOf<T>() != TKxValueForm::None,
+                      "an option of this type cannot be stored in the options file");
+        info.form = key.isTrueFalse ? TKxValueForm::TrueFalse : formOf<T>();
+        if constexpr (isText<T>) {
+            static_assert(std::is_same_v<M, int> || std::is_same_v<M, const char16_t*>);
+            if constexpr (std::is_same_v<M, const char16_t*>) info.missingText = key.missing;
+        } else {
+            static_assert(!std::is_pointer_v<M>);
+            info.missingInt = static_cast<int64_t>(key.missing);
+        }
     }
     return info;
 }

@@ -2,7 +2,7 @@
 // dirty flag, the change log of the current formatting run, the 34 highlighting attributes, the
 // dictionary word builder and the loaded table/column case-mapping table; and gFmtOpt, the one
 // instance every formatter reads. The options themselves are listed once, in kxfmtopt.def.
-// Nothing here reads or writes the options file; that is the options-file unit's job.
+// Reading and saving the options file is implemented in kxfmtoptfile.cpp.
 #pragma once
 
 #include <array>
@@ -23,6 +23,7 @@ namespace zant {
 
 class TKxFmtOpt;
 class TKxHighlighterAttributes;
+class TKxIniFile;
 class TKxWordBuilder;
 
 /// How a setter takes a value of type T: class types by const reference, the rest by value.
@@ -55,6 +56,25 @@ enum class TKxOptionKind : uint8_t {
     AnsiText,  ///< 8-bit text (UTF-8); only HighlightingFontname
 };
 
+/// How an option's value is written under its key in section "main" of the options file.
+enum class TKxValueForm : uint8_t {
+    None,            ///< the option has no key there
+    Boolean,         ///< "1" or "0"; read as an integer, any value but 0 being true
+    TrueFalse,       ///< the word "true" or "false"; another word leaves the option unchanged
+    Integer,         ///< decimal
+    Ordinal,         ///< an enumeration's ordinal in decimal
+    Text,            ///< the text unchanged
+    Character,       ///< one character; an empty value reads as the double quote
+    LeftRight,       ///< TAlignOption: "left" or "right"
+    CaseWord,        ///< TCaseOption: "uppercase", "lowercase", "InitCap", "NoChange", ...
+    StyleWord,       ///< TAlignStyle: "stacked" or "wrapped"
+    CommaWord,       ///< TLinefeedsCommaOption: "aftercomma", "beforecomma", ...
+    BlankLineWord,   ///< TEmptyLinesOption: "eloremove", "elomergeintoone", "elopreserve"
+    CompactionWord,  ///< TCompactMode: "cpmnone", "cpmugly", "cpmpp"
+    DialectWord,     ///< TDbVendor: the entry of DbVendorStr
+    OutputWord,      ///< TOutputFmt: "sql", "csharp", ... "rtfkeeplayoutmodifycase"
+};
+
 /// When a setter raises `Dirty`.
 enum class TKxDirtyRule : uint8_t {
     Marks,     ///< when the new value differs from the stored one
@@ -73,7 +93,14 @@ struct TKxFmtOptInfo {
     const char* typeName;          ///< "bool", "int32_t", "WideString", or the enumeration's name
     int enumCount;                 ///< number of values of an enumeration; 0 otherwise
     const char* const* enumNames;  ///< value names of an enumeration; nullptr otherwise
-    const char* key;               ///< key in section "main" of the options file; nullptr if none
+    const char* key;  ///< key in section "main" of the options file, as read; nullptr if none
+    /// The key as the writer spells it (differs from `key` only in letter case); nullptr if none.
+    const char* writtenKey;
+    int readOrder;       ///< 1-based place of the key in the reader's order; 0 without a key
+    int writeOrder;      ///< 1-based place of the key in the writer's order; 0 without a key
+    TKxValueForm form;   ///< how the value is written under the key
+    int64_t missingInt;  ///< value a missing key gives (options with getInt)
+    const char16_t* missingText;  ///< value a missing key gives (text options); else nullptr
     TKxDirtyRule dirty;
     bool clamped;     ///< the setter limits the value to 0..30
     bool hasDefault;  ///< the default initialisation gives the option a value
@@ -174,6 +201,72 @@ public:
     /// styles and the case-mapping table from `source`, fields directly (no setter, Dirty
     /// unchanged). ConfigFile, the change log and the word builder are not copied.
     void assignAllOptions(const TKxFmtOpt& source);
+
+    // The options file (kxfmtoptfile.cpp): an INI file with the sections "main", "highlighter",
+    // "codetemplate" and "shortcut", UTF-8 on disk.
+
+    /// Reads the file named by ConfigFile: with no such file, InitDefaultConfig and -1. Otherwise
+    /// the file is loaded (a load error is thrown to the caller) and its four sections are read
+    /// into a copy of this object through the setters; only when all of them were read is the
+    /// copy applied here and Dirty cleared, giving 0. Any error while reading gives -1 and
+    /// changes nothing. A missing key gives the value of its `missingInt`/`missingText`.
+    int ReadConfig();
+    /// Loads ConfigFile whole if it exists (a load error is thrown to the caller), writes the
+    /// four sections into it, keeping every other section and key, and replaces the file
+    /// atomically; then clears Dirty and gives 0. A value that cannot be stored (a text holding
+    /// a line break) or a file that cannot be written gives -1, the file and Dirty unchanged.
+    int SaveConfig();
+    /// -1 and no change when no file of that path exists; otherwise ReadConfig on that path
+    /// (ConfigFile is restored afterwards).
+    int ReadConfigFromFile(const WideString& path);
+    /// SaveConfig on that path (ConfigFile is restored afterwards).
+    int SaveConfigToFile(const WideString& path);
+
+    /// The value of a case word under the key ("uppercase", "lowercase", "InitCap", "NoChange",
+    /// "initcapeachword", ignoring case), the default word's when the key is missing; a word
+    /// that is none of them gives the default word's value, or coNoChange.
+    static TCaseOption ReadCaseOption(const TKxIniFile& file, std::u16string_view section,
+                                      std::u16string_view key, std::u16string_view defaultWord);
+    /// asStacked for "stacked" (ignoring case), asWrapped for anything else.
+    static TAlignStyle ReadAlignStyle(const TKxIniFile& file, std::u16string_view section,
+                                      std::u16string_view key, std::u16string_view defaultWord);
+    /// The value of a comma word ("aftercomma", "beforecomma", "beforeCommaWithSpace",
+    /// "NolinebreakComma", ignoring case); an unknown word gives the default word's value, or
+    /// lfAfterComma.
+    static TLinefeedsCommaOption ReadCommaOption(const TKxIniFile& file,
+                                                 std::u16string_view section,
+                                                 std::u16string_view key,
+                                                 std::u16string_view defaultWord);
+    /// Write the value's word under the key; false when the file refuses the key.
+    static bool WriteCaseOption(TKxIniFile& file, std::u16string_view section,
+                                std::u16string_view key, TCaseOption value);
+    static bool WriteAlignStyle(TKxIniFile& file, std::u16string_view section,
+                                std::u16string_view key, TAlignStyle value);
+    static bool WriteCommaOption(TKxIniFile& file, std::u16string_view section,
+                                 std::u16string_view key, TLinefeedsCommaOption value);
+
+    /// Section "highlighter": "fontname" and "fontsize" through their setters, then the two keys
+    /// of each attribute in ordinal order (the attribute's current values for missing keys).
+    void ReadHighlighterConfig(const TKxIniFile& file);
+    /// Returns false when a value could not be written.
+    bool SaveHighlighterConfig(TKxIniFile& file) const;
+    /// Section "codetemplate": the 36 template texts, each written between "[" and "]". Reading
+    /// drops the first and the last character of the value, whatever they are; a missing key
+    /// gives the built-in text.
+    void ReadLangTplConfig(const TKxIniFile& file);
+    bool SaveLangTplConfig(TKxIniFile& file) const;
+    /// Section "shortcut": the 23 shortcut texts between "[" and "]"; a missing key gives the
+    /// empty text. Saving deletes the key of a shortcut that is empty once trimmed.
+    void ReadShortCutConfig(const TKxIniFile& file);
+    bool SaveShortCutConfig(TKxIniFile& file) const;
+
+    /// "&nbsp;" TabSize times; GetInputTabHtmlStr the same InputTabSize times. Empty for a
+    /// count of 0 or less.
+    WideString GetTabHtmlStr() const;
+    WideString GetInputTabHtmlStr() const;
+    /// One blank TabSize times; GetInputTabRTFStr the same InputTabSize times.
+    WideString GetTabRTFStr() const;
+    WideString GetInputTabRTFStr() const;
 
     /// Makes the word builder load its dictionary file again.
     void RefreshDict();
