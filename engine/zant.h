@@ -13,6 +13,7 @@
 #include "core/kxlexlib.h"
 #include "core/kxlrdriver.h"
 #include "core/kxnode.h"
+#include "core/kxnodewriter.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "fallback/tessel.h"

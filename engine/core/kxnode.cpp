@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/kxfmtopt.h"
+#include "core/kxnodewriter.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "statements/gettextvisitor.h"

@@ -20,6 +20,7 @@ class TSourceTokenList;
 class TCustomSqlStatement;
 class TKx_Node;
 class TKx_List;
+class TKxNodeWriter;
 
 /// TCustomPP – a node's printer: the object whose pretty text `TKx_Node::GetAsPrettyText` returns
 /// once a node class created one in `CreatePP`. Created with the node as owner (owner tree).
@@ -96,6 +97,9 @@ public:
     // Scratch of the node-level writers:
     WideString p3_text;
     int32_t p3_linewidth = 0;
+    /// The writer of p3_text and p3_linewidth; made by p3_outputsql or the first p3_write call
+    /// and kept, so the calls of one text see each other; owned.
+    std::unique_ptr<TKxNodeWriter> p3_writer;
 
     // Set by the layout engine (ppv3):
     /// The node whose p3_subnode laid this node out; nullptr for a root.
@@ -123,6 +127,23 @@ public:
     void SetNodeDummyTag(int32_t value) { NodeDummyTag = value; }
     /// RawTokens, made empty and not owning on first use.
     TSourceTokenList* GetRawTokens();
+
+    // Node-level writers (kxnodewriter.cpp; see TKxNodeWriter for the rules).
+    /// Writes the node's tokens from its start to its end token into p3_text as laid out, in
+    /// `format`; the other three parameters are not used. Nothing happens without a start or
+    /// an end token.
+    virtual void p3_outputsql(TOutputFmt format, bool = false, bool = false, int32_t = 0);
+    const WideString& p3_gettext() const { return p3_text; }
+    void p3_writelinebreak(int32_t n, TOutputFmt format);
+    void p3_writespace(int32_t n, TOutputFmt format, bool atLineStart);
+    void p3_writestring(const WideString& text, int32_t length, bool lineBreak, TOutputFmt format,
+                        bool breakable);
+    void p3_writetoken(TSourceToken* token, TOutputFmt format);
+    void p3_writetokeninhtml(TSourceToken* token, TOutputFmt format);
+    void p3_writetokeninrtf(TSourceToken* token, TOutputFmt format);
+    static bool p3_isbreakable(TSourceToken* token);
+    /// The writer over p3_text, made on first use.
+    TKxNodeWriter& p3_getwriter();
 
     // Text forms.
     /// Makes the node's printer (CustomPP); base: nothing.

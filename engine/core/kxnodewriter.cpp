@@ -1,0 +1,607 @@
+// The node-level writer: a node's laid-out tokens as SQL, HTML or RTF; and the writer members of
+// TKx_Node, which keep one writer over p3_text and p3_linewidth.
+#include "core/kxnodewriter.h"
+
+#include <string>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxcaserule.h"
+#include "core/kxfmtopt.h"
+#include "core/kxhighlighterattributes.h"
+#include "core/kxnode.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+
+namespace zant {
+
+namespace {
+
+bool isBlankToken(TTokenType type) { return type == ttWhiteSpace || type == ttReturn; }
+
+bool isCompact() { return gFmtOpt->CompactMode == cpmugly; }
+
+bool isHtml(TOutputFmt format) {
+    return OutputHtmlSet.contains(format) || OutputHtml2Set.contains(format);
+}
+
+/// What follows every line break of the format.
+std::u16string_view lineBreakSuffix(TOutputFmt format) {
+    if (isHtml(format)) return u"<br/>";
+    if (OutputRTFSet.contains(format)) return u"\\line ";
+    return u"";
+}
+
+/// The token's place in its list: PosInList when it is right, else a search; -1 without a list.
+int indexInList(const TSourceToken* token) {
+    const TSourceTokenList* list = token->Container;
+    if (list == nullptr) return -1;
+    const int pos = token->PosInList;
+    if (pos >= 0 && pos < list->Count() && list->GetItem(pos) == token) return pos;
+    return list->IndexOf(token);
+}
+
+bool isWordChar(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'_' || c == u'@' || c == u'#' || c == u'$' || c >= 0x80;
+}
+
+bool isComparisonChar(char16_t c) {
+    return std::u16string_view(u"<>=!|:").find(c) != std::u16string_view::npos;
+}
+
+/// A string literal holding SQL that the engine formatted (its continuation lines follow it).
+bool isFormattedString(const TSourceToken* token) {
+    return token->TokenType == ttSQString && (token->TokenFlags & 2) != 0;
+}
+
+/// Whether `next` written right after `previous` would be read as one token or start a comment:
+/// «a» «b» as «ab», «-» «-» as «--», «/» «*» as «/*», «<» «>» as «<>», «'a'» «'b'» as «'a''b'».
+bool wouldJoin(std::u16string_view previous, std::u16string_view next) {
+    if (previous.empty() || next.empty()) return false;
+    const char16_t a = previous.back();
+    const char16_t b = next.front();
+    if (isWordChar(a) && isWordChar(b)) return true;
+    if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
+    if ((a == u'\'' || a == u'"') && a == b) return true;
+    return isComparisonChar(a) && isComparisonChar(b);
+}
+
+/// Calls `onBreak` for every line break (CR LF, CR or LF) with its characters and `onText` for
+/// the text between them.
+template <typename OnText, typename OnBreak>
+void splitLines(std::u16string_view text, OnText onText, OnBreak onBreak) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        onText(text.substr(start, i - start));
+        const std::size_t length =
+            text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
+        onBreak(text.substr(i, length));
+        i += length - 1;
+        start = i + 1;
+    }
+    onText(text.substr(start));
+}
+
+/// `&`, `"`, `<` and `>` as entities; `lessThan` is the spelling of `<`.
+WideString escapeHtml(std::u16string_view text, std::u16string_view lessThan = u"&lt;") {
+    WideString out;
+    out.reserve(text.size());
+    for (char16_t c : text) {
+        switch (c) {
+            case u'&':
+                out += u"&#38;";
+                break;
+            case u'"':
+                out += u"&quot;";
+                break;
+            case u'<':
+                out += lessThan;
+                break;
+            case u'>':
+                out += u"&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+WideString replaceAll(std::u16string_view text, std::u16string_view from, std::u16string_view to) {
+    WideString out;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::u16string_view::npos;
+         at = text.find(from, start)) {
+        out += text.substr(start, at - start);
+        out += to;
+        start = at + from.size();
+    }
+    out += text.substr(start);
+    return out;
+}
+
+/// Blanks as "&nbsp;", tabs as the input-tab HTML text; with `breaks`, "<br/>" after every line
+/// break.
+WideString htmlSpacing(std::u16string_view text, bool breaks) {
+    const WideString tab = gFmtOpt->GetInputTabHtmlStr();
+    WideString out;
+    splitLines(
+        text,
+        [&](std::u16string_view line) {
+            for (char16_t c : line) {
+                if (c == u' ')
+                    out += u"&nbsp;";
+                else if (c == u'\t')
+                    out += tab;
+                else
+                    out += c;
+            }
+        },
+        [&](std::u16string_view lineBreak) {
+            out += lineBreak;
+            if (breaks) out += u"<br/>";
+        });
+    return out;
+}
+
+WideString tabsAsRtf(std::u16string_view text) {
+    return replaceAll(text, u"\t", gFmtOpt->GetInputTabRTFStr());
+}
+
+/// 8-bit RTF text of `text`: "\", "{", "}" escaped, characters outside ASCII as escapes.
+WideString escapeRtf(std::u16string_view text) {
+    return FromUtf8(KxMakeRTFStr(ToUtf8(text), false, true));
+}
+
+/// The run header of a token without a highlighting element: the highlighting font at its size,
+/// the default colour, no style.
+std::string plainRtfHeader() {
+    return "\\plain\\f0\\fs" +
+           std::to_string(2 * gFmtOpt->HighlighterAttributes[sfkComment_dh]->Size) + " ";
+}
+
+/// Whether a "--" comment is written as a slash-star comment in compact mode: not when its text
+/// holds "*/", which would end the slash-star comment early and turn the rest into code.
+bool becomesBlockComment(const TSourceToken* token) {
+    return isCompact() && token->TokenType == ttDoublehyphenComment &&
+           token->AsText.find(u"*/") == WideString::npos;
+}
+
+/// The highlighting element of a name token (identifier, quoted or bracketed name).
+TKxHighlightingElement nameElement(const TSourceToken* token, TDbVendor vendor) {
+    switch (token->DBObjType) {
+        case ttObjDataType:
+            return sfkDatatype;
+        case ttObjFunction:
+            return IsVendorBuiltInFunction(token->AsText, vendor) ? sfkBuiltInFunction
+                                                                  : sfkFunction;
+        case ttObjOracleExceptionName:
+            return sfkOracleexception;
+        default:
+            return IsMSSQLBuiltInSP(token->AsText) ? sfkMssqlst1 : sfkIdentifer;
+    }
+}
+
+/// The highlighting element of a token, or none (-1).
+int elementOf(const TSourceToken* token, TDbVendor vendor, bool rtf) {
+    const TTokenType type = token->TokenType;
+    switch (type) {
+        case ttSlashStarComment:
+            return rtf ? sfkComment_ss : sfkComment_dh;
+        case ttDoublehyphenComment:
+            return sfkComment_dh;
+        case ttNumber:
+            return sfkNumber;
+        case ttSQString:
+            return sfkSQString;
+        case ttDQString:
+        case ttDBString:
+        case ttBRString:
+        case ttIdentifier:
+            return nameElement(token, vendor);
+        case ttKeyWord:
+            if (token->DBObjType == ttObjDataType || token->DBObjType == ttObjFunction)
+                return nameElement(token, vendor);
+            return vendor == DbVMssql && IsMSSQLSystemVar(token->AsText) ? sfkMssqlsystemvar
+                                                                         : sfkStandardkeyword;
+        case ttBindVar:
+            return sfkbindvar;
+        case ttSqlVar:
+            return sfksqlvar;
+        case ttOpenBracket:
+            return sfkopenbracket;
+        case ttCloseBracket:
+            return sfkclosebracket;
+        case ttsqlpluscmd:
+            return sfkOraclesqlplus;
+        case ttUserCustomized:
+            return sfkUserCustomized;
+        case ttGreaterThan:
+        case ttLessThan:
+        case ttMultiCharOperator:
+        case ttQuestionSign:
+        case ttEquals:
+        case ttSingleCharOperator:
+        case ttDolorSign:
+        case ttBitWise:
+        case ttSTMT_DELIMITER:
+            return sfkSymbol;
+        case ttLabelBegin:
+        case ttLabelEnd:
+        case ttRefArrow:
+        case ttConcatenationOP:
+            return rtf ? sfkSymbol : -1;
+        default:
+            break;
+    }
+    if ((type >= ttSemicolon && type <= ttDot) || (type >= ttPlus && type <= ttDiv) ||
+        (type >= ttOpenSquareBracket && type <= ttHat))
+        return sfkSymbol;
+    return -1;
+}
+
+const TKxHighlighterAttributes& attributeOf(int element) {
+    return *gFmtOpt->HighlighterAttributes[static_cast<std::size_t>(element)];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Breakable positions of compact mode.
+
+TKxNodeWriter::BreakContext TKxNodeWriter::BreakContext::before(const TSourceToken* token) {
+    BreakContext context;
+    const int pos = indexInList(token);
+    if (pos <= 0) return context;
+    context.isFirst = false;
+    const TSourceTokenList& list = *token->Container;
+    for (int i = pos - 1; i >= 0; --i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->IsSolidToken()) {
+            context.prevSolid = t->TokenType;
+            context.hasPrevSolid = true;
+            break;
+        }
+    }
+    // Only the stretch back to the nearest blank matters, so the walk stops there.
+    for (int i = pos - 1; i >= 0; --i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (isBlankToken(t->TokenType)) {
+            context.lastBlank = i;
+            break;
+        }
+        if (t->TokenType == ttDot && context.lastDot < 0) context.lastDot = i;
+    }
+    return context;
+}
+
+bool TKxNodeWriter::BreakContext::breakable(const TSourceToken* token) const {
+    if (!token->IsSolidToken() || isFirst) return true;
+    if (hasPrevSolid && prevSolid == ttMinus) return false;  // «- 5» stays together
+    return lastDot <= lastBlank;                             // «a.b» stays together
+}
+
+void TKxNodeWriter::BreakContext::pass(const TSourceToken* token) {
+    const int pos = token->PosInList;
+    isFirst = false;
+    if (isBlankToken(token->TokenType)) lastBlank = pos;
+    if (token->TokenType == ttDot) lastDot = pos;
+    if (token->IsSolidToken()) {
+        prevSolid = token->TokenType;
+        hasPrevSolid = true;
+    }
+}
+
+bool TKxNodeWriter::p3_isbreakable(TSourceToken* token) {
+    return token != nullptr && BreakContext::before(token).breakable(token);
+}
+
+bool TKxNodeWriter::isBreakable(TSourceToken* token) const {
+    return walkContext_ != nullptr ? walkContext_->breakable(token) : p3_isbreakable(token);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The writer.
+
+TKxNodeWriter::TKxNodeWriter(WideString& text, int32_t& lineWidth, TDbVendor vendor,
+                             TokenOffset tokenOffset)
+    : text_(text), lineWidth_(lineWidth), vendor_(vendor), tokenOffset_(std::move(tokenOffset)) {}
+
+void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutputFmt format) {
+    if (start == nullptr || end == nullptr) return;
+    lineWidth_ = 0;
+    text_.clear();
+    lastTokenText_.clear();
+    separatedSinceToken_ = lineBrokenSinceToken_ = true;
+    lineCommentOpen_ = false;
+
+    const TSourceTokenList* list = start->Container;
+    const int first = indexInList(start);
+    const int last = list != nullptr && end->Container == list ? indexInList(end) : -1;
+    if (list == nullptr || first < 0) {
+        // A token outside any list is a range of its own.
+        if (start == end) p3_writetoken(start, format);
+        return;
+    }
+    BreakContext context = BreakContext::before(start);
+    struct Walk {
+        const BreakContext*& slot;
+        ~Walk() { slot = nullptr; }
+    } walk{walkContext_};
+    walkContext_ = &context;
+
+    const TSourceToken* previous = nullptr;
+    for (int i = first; i <= last; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == 0 && !isBlankToken(t->TokenType)) break;
+        if (isBlankToken(t->TokenType)) {
+            context.pass(t);
+            continue;
+        }
+        const bool previousBrokeLine = previous != nullptr && previous->pp_linebreakafter > 0;
+        if (t->pp_linebreakbefore > 0 && !previousBrokeLine)
+            p3_writelinebreak(t->pp_linebreakbefore, format);
+        if (t->pp_spacebefore > 0)
+            p3_writespace(t->pp_spacebefore, format,
+                          t->pp_linebreakbefore > 0 || previousBrokeLine);
+        p3_writetoken(t, format);
+        if (t->pp_spaceafter > 0) p3_writespace(t->pp_spaceafter, format, false);
+        if (t->pp_linebreakafter > 0) p3_writelinebreak(t->pp_linebreakafter, format);
+        context.pass(t);
+        previous = t;
+    }
+}
+
+void TKxNodeWriter::p3_writelinebreak(int32_t n, TOutputFmt format) {
+    if (n <= 0) return;
+    const WideString one = WideString(return_code) + WideString(lineBreakSuffix(format));
+    WideString piece;
+    for (int32_t i = 0; i < n; ++i) piece += one;
+    p3_writestring(piece, n, true, format, true);
+}
+
+void TKxNodeWriter::p3_writespace(int32_t n, TOutputFmt format, bool atLineStart) {
+    if (n <= 0) return;
+    const TKxFmtOpt& options = *gFmtOpt;
+    if (isCompact()) {
+        p3_writestring(u" ", 1, false, format, true);
+    } else if (atLineStart && options.UseTab && options.TabSize > 0 &&
+               (format == ofSql || OutputLangSet.contains(format))) {
+        const int32_t tabs = n / options.TabSize;
+        if (tabs > 0)
+            p3_writestring(WideString(static_cast<std::size_t>(tabs), u'\t'), n, false, format,
+                           true);
+        p3_writespace(n % options.TabSize, format, false);
+    } else {
+        p3_writestring(getspaces(n, format), n, false, format, true);
+    }
+    separatedSinceToken_ = true;
+}
+
+void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool lineBreak,
+                                   TOutputFmt format, bool breakable) {
+    if (!isCompact() || OutputKeepLayout.contains(format)) {
+        append(piece);
+        if (lineBreak) separatedSinceToken_ = lineBrokenSinceToken_ = true;
+        return;
+    }
+    if (lineBreak) {
+        // Inside a line, a line break of the layout becomes one blank; at a line start it stays.
+        if (lineWidth_ != 0) {
+            p3_writespace(1, format, false);
+            return;
+        }
+        append(piece);
+        separatedSinceToken_ = lineBrokenSinceToken_ = true;
+        return;
+    }
+    if (breakable && lineWidth_ + length > gFmtOpt->LineWidth) {
+        lineWidth_ = 0;
+        p3_writelinebreak(1, format);
+        lineWidth_ = length;
+    } else {
+        lineWidth_ += length;
+    }
+    if (piece == u" " && !text_.empty() && text_.back() == u' ') return;
+    append(piece);
+}
+
+void TKxNodeWriter::writeHardLineBreak(TOutputFmt format) {
+    append(WideString(return_code) + WideString(lineBreakSuffix(format)));
+    lineWidth_ = 0;
+    separatedSinceToken_ = lineBrokenSinceToken_ = true;
+}
+
+void TKxNodeWriter::append(const WideString& piece) { text_ += piece; }
+
+WideString TKxNodeWriter::reindented(TSourceToken* token) const {
+    if (!tokenOffset_) return token->AsText;
+    return AdjustPos(token->AsText, tokenOffset_(token));
+}
+
+void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
+    if (token == nullptr) return;
+    const bool isBlank = isBlankToken(token->TokenType);
+    if (!isBlank) {
+        // Tokens stay tokens: nothing follows a "--" comment on its line, and two tokens that
+        // would read as one are kept apart by a blank.
+        if (lineCommentOpen_ && !lineBrokenSinceToken_)
+            writeHardLineBreak(format);
+        else if (!separatedSinceToken_ && wouldJoin(lastTokenText_, token->AsText))
+            p3_writespace(1, format, false);
+    }
+
+    if (!OutputNotModifyCase.contains(format)) casemodify(token);
+    const bool multiLine = token->GetAsTextIsMultiLine() > 0;
+    // A comment over several lines follows the token's column; the token keeps its own text.
+    const bool isLongComment = multiLine && token->TokenType == ttSlashStarComment;
+    if (isHtml(format)) {
+        writeHtml(token, isLongComment ? reindented(token) : token->AsText, format);
+    } else if (OutputRTFSet.contains(format)) {
+        writeRtf(token, isLongComment ? reindented(token) : token->AsText, format);
+    } else if (isCompact()) {
+        const bool asBlock = becomesBlockComment(token);
+        const WideString text = asBlock ? u"/* " + token->AsText + u" */" : token->AsText;
+        p3_writestring(text, GetPPLength(text), false, format, asBlock || isBreakable(token));
+    } else {
+        const bool reindent = isLongComment || (multiLine && isFormattedString(token));
+        p3_writestring(reindent ? reindented(token) : token->AsText, 0, false, format, false);
+    }
+
+    if (isBlank) {
+        separatedSinceToken_ = true;
+        return;
+    }
+    lastTokenText_ = token->AsText;
+    separatedSinceToken_ = lineBrokenSinceToken_ = false;
+    // Compact mode writes a "--" comment as a slash-star comment, except in RTF.
+    lineCommentOpen_ = token->TokenType == ttDoublehyphenComment &&
+                       !(becomesBlockComment(token) && !OutputRTFSet.contains(format));
+}
+
+void TKxNodeWriter::p3_writetokeninhtml(TSourceToken* token, TOutputFmt format) {
+    if (token != nullptr) writeHtml(token, token->AsText, format);
+}
+
+void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt format) {
+    const TTokenType type = token->TokenType;
+    if (isFormattedString(token) && token->GetAsTextIsMultiLine() > 0) text = reindented(token);
+
+    WideString body;
+    switch (type) {
+        case ttReturn:
+        case ttSlashStarComment:
+        case ttSQString:
+            body = htmlSpacing(escapeHtml(text, type == ttSQString ? u"&#60;" : u"&lt;"), true);
+            break;
+        case ttWhiteSpace:
+        case ttDQString:
+        case ttDBString:
+            body = htmlSpacing(escapeHtml(text), false);
+            break;
+        case ttDoublehyphenComment:
+            body = replaceAll(htmlSpacing(escapeHtml(text), false), u"--", u"&#45;&#45;");
+            if (becomesBlockComment(token)) body = u"/* " + body + u"*/";
+            break;
+        default:
+            body = escapeHtml(text);
+            break;
+    }
+    const int element =
+        type == ttReturn || type == ttWhiteSpace ? -1 : elementOf(token, vendor_, false);
+    if (element >= 0) {
+        const TKxHighlighterAttributes& attribute = attributeOf(element);
+        body = FromUtf8(attribute.GetHtmlStart(format)) + body +
+               FromUtf8(attribute.GetHtmlEnd(format));
+    }
+    if (isCompact())
+        p3_writestring(body, GetPPLength(token->AsText), type == ttReturn, format,
+                       isBreakable(token));
+    else
+        p3_writestring(body, 0, type == ttReturn, format, false);
+}
+
+void TKxNodeWriter::writeRtfPiece(const std::string& header, const WideString& piece,
+                                  TSourceToken* token, TOutputFmt format) {
+    const WideString text = FromUtf8(header) + escapeRtf(piece);
+    if (isCompact())
+        p3_writestring(text, GetPPLength(token->AsText), false, format, isBreakable(token));
+    else
+        p3_writestring(text, 0, false, format, true);
+}
+
+void TKxNodeWriter::p3_writetokeninrtf(TSourceToken* token, TOutputFmt format) {
+    if (token != nullptr) writeRtf(token, token->AsText, format);
+}
+
+void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, TOutputFmt format) {
+    const TTokenType type = token->TokenType;
+    if (type == ttReturn) {
+        WideString piece;
+        splitLines(
+            tokenText, [&](std::u16string_view line) { piece += escapeRtf(tabsAsRtf(line)); },
+            [&](std::u16string_view lineBreak) {
+                piece += lineBreak;
+                piece += u"\\line ";
+            });
+        p3_writestring(piece, isCompact() ? GetPPLength(token->AsText) : 0, true, format, true);
+        return;
+    }
+    if (type == ttWhiteSpace) {
+        const WideString& text = tokenText.empty() ? token->OriginalText : tokenText;
+        writeRtfPiece(plainRtfHeader(), tabsAsRtf(text), token, format);
+        return;
+    }
+
+    const int element = elementOf(token, vendor_, true);
+    // A token of no highlighting element still gets a run header, so it does not take on the
+    // colour of the token before it.
+    const std::string header =
+        element >= 0 ? attributeOf(element).GetRTFStart(format) : plainRtfHeader();
+    const bool multiLine = token->GetAsTextIsMultiLine() > 0;
+    if (type == ttSlashStarComment || (type == ttSQString && multiLine)) {
+        const WideString text =
+            multiLine && isFormattedString(token) ? reindented(token) : tokenText;
+        bool firstLine = true;
+        splitLines(
+            text,
+            [&](std::u16string_view line) {
+                if (!firstLine)
+                    p3_writestring(WideString(return_code) + u"\\line ", 1, true, format, true);
+                firstLine = false;
+                writeRtfPiece(header, tabsAsRtf(line), token, format);
+            },
+            [](std::u16string_view) {});
+        return;
+    }
+    writeRtfPiece(header, tabsAsRtf(tokenText), token, format);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The writer members of TKx_Node.
+
+TKxNodeWriter& TKx_Node::p3_getwriter() {
+    if (!p3_writer)
+        p3_writer = std::make_unique<TKxNodeWriter>(
+            p3_text, p3_linewidth, DBVendor,
+            [this](TSourceToken* token) { return p3_TokenOffset(token, true); });
+    return *p3_writer;
+}
+
+void TKx_Node::p3_outputsql(TOutputFmt format, bool, bool, int32_t) {
+    TSourceToken* start = GetStartToken();
+    TSourceToken* end = GetEndToken();
+    if (start == nullptr || end == nullptr) return;
+    p3_writer.reset();  // a new text: nothing is remembered from the last one
+    p3_getwriter().p3_outputsql(start, end, format);
+}
+
+void TKx_Node::p3_writelinebreak(int32_t n, TOutputFmt format) {
+    p3_getwriter().p3_writelinebreak(n, format);
+}
+
+void TKx_Node::p3_writespace(int32_t n, TOutputFmt format, bool atLineStart) {
+    p3_getwriter().p3_writespace(n, format, atLineStart);
+}
+
+void TKx_Node::p3_writestring(const WideString& text, int32_t length, bool lineBreak,
+                              TOutputFmt format, bool breakable) {
+    p3_getwriter().p3_writestring(text, length, lineBreak, format, breakable);
+}
+
+void TKx_Node::p3_writetoken(TSourceToken* token, TOutputFmt format) {
+    p3_getwriter().p3_writetoken(token, format);
+}
+
+void TKx_Node::p3_writetokeninhtml(TSourceToken* token, TOutputFmt format) {
+    p3_getwriter().p3_writetokeninhtml(token, format);
+}
+
+void TKx_Node::p3_writetokeninrtf(TSourceToken* token, TOutputFmt format) {
+    p3_getwriter().p3_writetokeninrtf(token, format);
+}
+
+bool TKx_Node::p3_isbreakable(TSourceToken* token) { return TKxNodeWriter::p3_isbreakable(token); }
+
+}  // namespace zant

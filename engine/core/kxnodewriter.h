@@ -1,0 +1,109 @@
+// TKxNodeWriter: writes the laid-out tokens of a syntax-tree node as text, as plain SQL, as HTML
+// with highlighting or as RTF, into the node's output buffer. The layout engine has already put
+// the line breaks and blanks into the tokens' pp_ attributes; this writer only applies them, the
+// letter-case rule and the highlighting attributes of gFmtOpt. It never changes a token's text
+// (the letter-case rule apart) and never loses one: every token type is written in every format.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/kxbasetype.h"
+#include "platform/widestring.h"
+
+namespace zant {
+
+class TSourceToken;
+
+/// TKxNodeWriter – the node-level writer. A node makes one over its `p3_text` and
+/// `p3_linewidth` for a write: `p3_outputsql` walks the node's token range; a statement writes
+/// its tokens one by one with `p3_writelinebreak`, `p3_writespace` and `p3_writetoken`.
+class TKxNodeWriter {
+public:
+    /// The column of a token relative to its node's start (the layout engine's
+    /// p3_TokenOffset(token, true)); the indentation given to the lines of a multi-line comment
+    /// or formatted string.
+    using TokenOffset = std::function<int32_t(TSourceToken*)>;
+
+    /// Writes into `text` and `lineWidth` (the length of the current output line, kept only in
+    /// compact mode). `vendor` is the dialect of the node (built-in functions and system
+    /// variables of the HTML and RTF highlighting). Without `tokenOffset` multi-line comments
+    /// and formatted strings keep their own indentation.
+    TKxNodeWriter(WideString& text, int32_t& lineWidth, TDbVendor vendor,
+                  TokenOffset tokenOffset = {});
+
+    /// Empties the output and writes the tokens of `start`'s list from `start` to `end`:
+    /// blanks and line-break tokens are replaced by the layout attributes of the tokens around
+    /// them; a token with TokenCode 0 ends the walk. Nothing happens when either is missing.
+    void p3_outputsql(TSourceToken* start, TSourceToken* end, TOutputFmt format);
+
+    /// n line breaks (CR LF each, followed by "<br/>" in HTML and "\line " in RTF), as one
+    /// line-break piece that compact mode may turn into a blank.
+    void p3_writelinebreak(int32_t n, TOutputFmt format);
+    /// n blanks: one blank in compact mode (cpmugly); at a line start with UseTab, for SQL and
+    /// the host-language formats, n div TabSize tabs and the rest as blanks; otherwise
+    /// getspaces (n, format).
+    void p3_writespace(int32_t n, TOutputFmt format, bool atLineStart);
+    /// Appends a piece. Outside compact mode (and always for the keep-layout formats) the text
+    /// goes as it is. In compact mode a line break inside a line becomes one blank, a breakable
+    /// piece that would pass LineWidth starts a new line first, and a single blank is not
+    /// written after another. `length` is the piece's width on its line.
+    void p3_writestring(const WideString& piece, int32_t length, bool lineBreak, TOutputFmt format,
+                        bool breakable);
+    /// Writes one token: the letter-case rule (except for the formats that keep the case), then
+    /// the token in the format. A token never joins the one before it: a "--" comment is always
+    /// followed by a line break, and two tokens that would read as one get a blank between them.
+    void p3_writetoken(TSourceToken* token, TOutputFmt format);
+    /// The token's text escaped for HTML and wrapped in the opening and closing texts of its
+    /// highlighting attribute.
+    void p3_writetokeninhtml(TSourceToken* token, TOutputFmt format);
+    /// The token's text escaped for RTF, after the run header of its highlighting attribute.
+    void p3_writetokeninrtf(TSourceToken* token, TOutputFmt format);
+
+    /// Whether compact mode may start a new line before the token: true for line breaks, blanks,
+    /// comments and the first token of its list; false after a "-" (comments not counted) and
+    /// when a "." stands between the token and the nearest blank or line break before it.
+    static bool p3_isbreakable(TSourceToken* token);
+
+private:
+    /// What the writer remembers about the tokens before the next one, for p3_isbreakable.
+    struct BreakContext {
+        int32_t lastBlank = -1;  ///< PosInList of the nearest blank or line break before
+        int32_t lastDot = -1;    ///< PosInList of the nearest "." before
+        TTokenType prevSolid = ttUnknown;
+        bool hasPrevSolid = false;
+        bool isFirst = true;  ///< no token before it in its list
+
+        static BreakContext before(const TSourceToken* token);
+        bool breakable(const TSourceToken* token) const;
+        void pass(const TSourceToken* token);
+    };
+
+    /// The token in HTML or RTF with `text` standing for its text.
+    void writeHtml(TSourceToken* token, WideString text, TOutputFmt format);
+    void writeRtf(TSourceToken* token, const WideString& tokenText, TOutputFmt format);
+    void writeRtfPiece(const std::string& header, const WideString& piece, TSourceToken* token,
+                       TOutputFmt format);
+    /// The token's text re-indented to its offset (multi-line comments, formatted strings).
+    WideString reindented(TSourceToken* token) const;
+    bool isBreakable(TSourceToken* token) const;
+    /// A line break that compact mode does not turn into a blank.
+    void writeHardLineBreak(TOutputFmt format);
+    void append(const WideString& piece);
+
+    WideString& text_;
+    int32_t& lineWidth_;
+    TDbVendor vendor_;
+    TokenOffset tokenOffset_;
+
+    // Set while p3_outputsql walks its range (compact mode only needs it).
+    const BreakContext* walkContext_ = nullptr;
+
+    // What follows the last written token, so the next one cannot join it.
+    WideString lastTokenText_;
+    bool separatedSinceToken_ = true;   ///< a blank or line break was written since
+    bool lineBrokenSinceToken_ = true;  ///< a line break was written since
+    bool lineCommentOpen_ = false;      ///< the last token was a "--" comment still open
+};
+
+}  // namespace zant
