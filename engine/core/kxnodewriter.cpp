@@ -451,6 +451,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
 
     if (isBlank) {
         separatedSinceToken_ = true;
+        if (token->AsText.find_first_of(u"\r\n") != WideString::npos) lineBrokenSinceToken_ = true;
         return;
     }
     lastTokenText_ = token->AsText;

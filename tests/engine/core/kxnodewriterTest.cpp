@@ -1,0 +1,314 @@
+// The node-level writer: laid-out tokens as SQL, HTML and RTF; line breaks and blanks from the
+// layout attributes, tabs, compact mode and its breakable positions, tokens that must not join,
+// escaping, highlighting, re-indented comments, and tokens left as they were.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/kxfmtopt.h"
+#include "core/kxhighlighterattributes.h"
+#include "core/kxnode.h"
+#include "core/kxnodewriter.h"
+#include "nodetree.h"
+
+using namespace zant;
+using namespace zant::testing;
+
+namespace {
+
+/// Sets the four layout attributes of a token.
+void lay(TSourceToken* t, int linebreakBefore, int spaceBefore, int spaceAfter,
+         int linebreakAfter = 0) {
+    t->pp_linebreakbefore = linebreakBefore;
+    t->pp_spacebefore = spaceBefore;
+    t->pp_spaceafter = spaceAfter;
+    t->pp_linebreakafter = linebreakAfter;
+}
+
+class NodeWriter : public TextOptionsTest {
+protected:
+    /// The text a node over tokens first..last (the whole script by default) writes.
+    static std::u16string write(const Script& s, TOutputFmt format, int first = 0, int last = -1) {
+        TKx_Node node;
+        node.setStartToken(s[first]);
+        node.setEndToken(s[last < 0 ? s.list.Count() - 1 : last]);
+        node.p3_outputsql(format);
+        return node.p3_gettext();
+    }
+};
+
+// --- SQL ---------------------------------------------------------------------------------------
+
+TEST_F(NodeWriter, LayoutAttributesBecomeText) {
+    Script s(u"select a,b from t");
+    blanksFromInput(s.list);
+    EXPECT_EQ(show(write(s, ofSql)), "select a,b from t");
+
+    // Breaks before a token are skipped when the token before already broke the line.
+    lay(s.find(u"from"), 1, 2, 1);
+    EXPECT_EQ(show(write(s, ofSql)), "select a,b <CR><LF>  from t");
+    lay(s.find(u"b"), 0, 0, 0, 2);
+    EXPECT_EQ(show(write(s, ofSql)), "select a,b<CR><LF><CR><LF>  from t");
+
+    // A part of the list: the node writes only its own tokens, and starts its text afresh.
+    EXPECT_EQ(show(write(s, ofSql, s.pos(u"a"), s.pos(u"b"))), "a,b<CR><LF><CR><LF>");
+}
+
+TEST_F(NodeWriter, TokenWithCodeZeroEndsTheWalk) {
+    Script s(u"a b c d");
+    blanksFromInput(s.list);
+    s.find(u"c")->TokenCode = 0;
+    // The blank tokens carry code 0 too in this scanner; they do not end the walk.
+    EXPECT_EQ(show(write(s, ofSql)), "a b ");
+}
+
+TEST_F(NodeWriter, NodeWithoutTokensWritesNothing) {
+    TKx_Node node;
+    node.p3_text = u"old";
+    node.p3_outputsql(ofSql);
+    EXPECT_EQ(node.p3_gettext(), u"old");
+}
+
+TEST_F(NodeWriter, TabsAtLineStart) {
+    Script s(u"a b");
+    lay(s.find(u"b"), 1, 6, 0);
+    options().UseTab = true;
+    options().TabSize = 4;
+    EXPECT_EQ(show(write(s, ofSql)), "a<CR><LF><TAB>  b");
+    EXPECT_EQ(show(write(s, ofjava)), "a<CR><LF><TAB>  b");
+    // Not for HTML, and not inside a line.
+    EXPECT_EQ(show(write(s, ofhtml2)).find("<TAB>"), std::string::npos);
+    lay(s.find(u"b"), 0, 6, 0);
+    EXPECT_EQ(show(write(s, ofSql)), "a      b");
+    // A tab size of 0 gives blanks instead of dividing by it.
+    lay(s.find(u"b"), 1, 3, 0);
+    options().TabSize = 0;
+    EXPECT_EQ(show(write(s, ofSql)), "a<CR><LF>   b");
+}
+
+TEST_F(NodeWriter, LetterCaseUnlessTheFormatKeepsIt) {
+    Script s(u"select x");
+    blanksFromInput(s.list);
+    options().case_keywords = coUppercase;
+    EXPECT_EQ(show(write(s, ofSql)), "SELECT x");
+    s.find(u"SELECT")->AsText = u"select";
+    EXPECT_NE(show(write(s, ofhtmlkeeplayout)).find(">select<"), std::string::npos);
+}
+
+// --- Tokens stay tokens ------------------------------------------------------------------------
+
+TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
+    const struct {
+        const char* id;
+        const char16_t* sql;
+        const char* expected;
+    } cases[] = {
+        {"join-1.words", u"a b", "a b"},           {"join-1.numbers", u"a 1", "a 1"},
+        {"join-1.minus", u"- -", "- -"},           {"join-1.comment-start", u"/ *", "/ *"},
+        {"join-1.strings", u"'x' 'y'", "'x' 'y'"}, {"join-1.operator", u"< >", "< >"},
+        {"join-2.parenthesis", u"a (", "a("},      {"join-2.dot", u"a . b", "a.b"},
+        {"join-2.comma", u"a , b", "a,b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(c.sql);  // the layout leaves no blank anywhere
+        EXPECT_EQ(show(write(s, ofSql)), c.expected);
+    }
+}
+
+TEST_F(NodeWriter, LineCommentAlwaysEndsItsLine) {
+    Script s(u"a -- note\nb");
+    lay(s.find(u"a"), 0, 0, 1);
+    // The layout puts no line break after the comment; the next token still starts a new line.
+    EXPECT_EQ(show(write(s, ofSql)), "a -- note<CR><LF>b");
+    EXPECT_NE(ToUtf8(write(s, ofhtml)).find("note</span>\r\n<br/><span"), std::string::npos);
+    const std::u16string rtf = write(s, ofrtf);
+    EXPECT_NE(rtf.find(u"note\r\n\\line "), std::u16string::npos) << show(rtf);
+}
+
+TEST_F(NodeWriter, TokensWrittenOneByOneKeepTheirOwnLineBreaks) {
+    // A statement writing its tokens itself, line-break tokens included: the comment's line
+    // already ends, so no second line break is added.
+    Script s(u"-- c\nb");
+    std::u16string text;
+    int32_t width = 0;
+    TKxNodeWriter writer(text, width, DbVMssql);
+    for (int i = 0; i < s.list.Count(); ++i) writer.p3_writetoken(s[i], ofSql);
+    EXPECT_EQ(show(text), "-- c<LF>b");
+}
+
+// --- Compact mode ------------------------------------------------------------------------------
+
+TEST_F(NodeWriter, CompactModeWrapsAtBreakableTokens) {
+    options().CompactMode = cpmugly;
+    options().LineWidth = 12;
+    Script s(u"aaaaa bbbbb ccccc ddddd");
+    blanksFromInput(s.list);
+    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb <CR><LF>ccccc ddddd");
+
+    // A line break of the layout inside a line becomes one blank; two blanks are written once.
+    lay(s.find(u"bbbbb"), 0, 1, 0, 1);
+    lay(s.find(u"ccccc"), 1, 4, 1);
+    options().LineWidth = 80;
+    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb ccccc ddddd");
+}
+
+TEST_F(NodeWriter, CompactModeKeepsDottedNamesAndSignsTogether) {
+    options().CompactMode = cpmugly;
+    options().LineWidth = 8;
+    Script s(u"x aaaa.bbbb - 5");
+    blanksFromInput(s.list);
+    s.find(u"-")->TokenType = ttMinus;
+    EXPECT_FALSE(TKxNodeWriter::p3_isbreakable(s.find(u"bbbb")));
+    EXPECT_TRUE(TKxNodeWriter::p3_isbreakable(s.find(u".")));
+    EXPECT_FALSE(TKxNodeWriter::p3_isbreakable(s.find(u"5")));
+    EXPECT_TRUE(TKxNodeWriter::p3_isbreakable(s.find(u"-")));
+    EXPECT_TRUE(TKxNodeWriter::p3_isbreakable(s.find(u"x")));  // first of its list
+    EXPECT_TRUE(TKxNodeWriter::p3_isbreakable(s[1]));          // a blank
+    // «bbbb» passes the width but cannot start a line; without the dot it would.
+    lay(s.find(u"bbbb"), 0, 0, 0);
+    EXPECT_EQ(show(write(s, ofSql, 0, s.pos(u"bbbb"))), "x aaaa.bbbb");
+    Script t(u"x aaaa bbbb");
+    blanksFromInput(t.list);
+    EXPECT_EQ(show(write(t, ofSql)), "x aaaa <CR><LF>bbbb");
+}
+
+TEST_F(NodeWriter, CompactModeTurnsLineCommentsIntoBlockComments) {
+    options().CompactMode = cpmugly;
+    Script s(u"a -- note\nb");
+    lay(s.find(u"a"), 0, 0, 1);
+    lay(s.find(u"-- note"), 0, 0, 0, 1);
+    EXPECT_EQ(show(write(s, ofSql)), "a /* -- note */ b");
+    EXPECT_EQ(ToUtf8(write(s, ofhtml2)),
+              "<font color = \"maroon\">a</font> <font color = \"green\"><i>/* "
+              "&#45;&#45;&nbsp;note*/</i></font> <font color = \"maroon\">b</font>");
+
+    // A comment holding "*/" cannot become one: it stays and the line ends after it.
+    Script t(u"a -- x */ y\nb");
+    lay(t.find(u"a"), 0, 0, 1);
+    lay(t.find(u"-- x */ y"), 0, 0, 0, 1);
+    EXPECT_EQ(show(write(t, ofSql)), "a -- x */ y <CR><LF>b");
+}
+
+// --- HTML --------------------------------------------------------------------------------------
+
+TEST_F(NodeWriter, HtmlEscapesAndHighlights) {
+    const struct {
+        const char* id;
+        const char16_t* sql;
+        TTokenType type;  ///< given to the script's only token (ttUnknown: as scanned)
+        const char* expected;
+    } cases[] = {
+        {"html-1.string", u"'a<b'", ttUnknown, "<span style=\"color: red; \">'a&#60;b'</span>"},
+        {"html-1.string-blanks", u"'a & b'", ttUnknown,
+         "<span style=\"color: red; \">'a&nbsp;&#38;&nbsp;b'</span>"},
+        {"html-1.identifier", u"abc", ttUnknown, "<span style=\"color: maroon; \">abc</span>"},
+        {"html-1.quoted", u"\"a<b\"", ttUnknown,
+         "<span style=\"color: maroon; \">&quot;a&lt;b&quot;</span>"},
+        {"html-1.keyword", u"select", ttUnknown, "<span style=\"color: blue; \">select</span>"},
+        {"html-1.less", u"<", ttUnknown, "<span style=\"color: silver; \">&lt;</span>"},
+        {"html-1.not-equal", u"<>", ttUnknown, "&lt;&gt;"},
+        {"html-1.line-comment", u"-- a b", ttUnknown,
+         "<span style=\"color: green; font-style: italic; \">&#45;&#45;&nbsp;a&nbsp;b</span>"},
+        {"html-1.block-comment", u"/* a\r\n  b */", ttUnknown,
+         "<span style=\"color: green; font-style: italic; "
+         "\">/*&nbsp;a\r\n<br/>&nbsp;&nbsp;b&nbsp;*/"
+         "</span>"},
+        {"html-2.system-variable", u"@@rowcount", ttKeyWord,
+         "<span style=\"color: fuchsia; font-style: italic; \">@@rowcount</span>"},
+        {"html-2.stored-procedure", u"sp_who", ttUnknown,
+         "<span style=\"color: #8000FF; \">sp_who</span>"},
+        {"html-2.no-element", u"x", ttReservedWord, "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(c.sql);
+        ASSERT_EQ(s.list.Count(), 1);
+        if (c.type != ttUnknown) s[0]->TokenType = c.type;
+        EXPECT_EQ(ToUtf8(write(s, ofhtml)), c.expected);
+    }
+}
+
+TEST_F(NodeWriter, HtmlFormsAndLineBreaks) {
+    Script s(u"select x");
+    lay(s.find(u"x"), 1, 2, 0);
+    EXPECT_EQ(ToUtf8(write(s, ofhtml2)),
+              "<font color = \"blue\">select</font>\r\n<br/>&nbsp;&nbsp;"
+              "<font color = \"maroon\">x</font>");
+}
+
+TEST_F(NodeWriter, HtmlFunctionNamesByDialect) {
+    Script s(u"getdate");
+    s[0]->DBObjType = ttObjFunction;
+    TKx_Node node;
+    node.setStartToken(s[0]);
+    node.setEndToken(s[0]);
+    node.p3_outputsql(ofhtml);
+    EXPECT_EQ(ToUtf8(node.p3_gettext()),
+              "<span style=\"color: fuchsia; font-style: italic; \">getdate</span>");
+    node.SetDBVendor(DbVOracle);
+    node.p3_outputsql(ofhtml);
+    EXPECT_EQ(ToUtf8(node.p3_gettext()),
+              "<span style=\"color: #FF0080; font-weight: bold; \">getdate</span>");
+}
+
+// --- RTF ---------------------------------------------------------------------------------------
+
+TEST_F(NodeWriter, RtfRunsPerToken) {
+    Script s(u"a <> b");
+    blanksFromInput(s.list);
+    const std::u16string rtf = write(s, ofrtf);
+    // Every token is written, the operator too, each after a run header.
+    EXPECT_EQ(ToUtf8(rtf),
+              "\\plain \\f0\\fs20\\cf1 a\\plain\\f0\\fs20  \\plain\\f0\\fs20 <>"
+              "\\plain\\f0\\fs20  \\plain \\f0\\fs20\\cf1 b");
+}
+
+TEST_F(NodeWriter, RtfEscapesAndSplitsComments) {
+    Script s(u"'{é}' /* a\r\n\tb */");
+    lay(s[0], 0, 0, 1);
+    std::u16string text;
+    int32_t width = 0;
+    TKxNodeWriter writer(text, width, DbVMssql);
+    writer.p3_outputsql(s[0], s[2], ofrtf);
+    const std::string rtf = ToUtf8(text);
+    EXPECT_EQ(rtf,
+              "\\plain \\f0\\fs20\\cf10 '\\{\\'e9\\}'\\plain\\f0\\fs20  "
+              "\\plain \\f0\\i\\fs20\\cf13 /* a\r\n\\line \\plain \\f0\\i\\fs20\\cf13   b */");
+}
+
+TEST_F(NodeWriter, RtfBlankAndLineBreakTokens) {
+    Script s(u"a\t \r\nb");
+    std::u16string text;
+    int32_t width = 0;
+    TKxNodeWriter writer(text, width, DbVMssql);
+    writer.p3_writetokeninrtf(s[1], ofrtf);
+    writer.p3_writetokeninrtf(s[2], ofrtf);
+    EXPECT_EQ(ToUtf8(text), "\\plain\\f0\\fs20    \r\n\\line ");
+    // The tokens keep their text.
+    EXPECT_EQ(s[1]->AsText, u"\t ");
+    EXPECT_EQ(s[2]->AsText, u"\r\n");
+}
+
+// --- Re-indented texts -------------------------------------------------------------------------
+
+TEST_F(NodeWriter, LongCommentsFollowTheirColumnWithoutChangingTheToken) {
+    Script s(u"/* a\r\nb */");
+    std::u16string text;
+    int32_t width = 0;
+    TKxNodeWriter writer(text, width, DbVMssql, [](TSourceToken*) { return 4; });
+    writer.p3_outputsql(s[0], s[0], ofSql);
+    EXPECT_EQ(show(text), "/* a<CR><LF>    b */");
+    EXPECT_EQ(s[0]->AsText, u"/* a\r\nb */");
+
+    // A string of formatted SQL is re-indented too, an ordinary one is not.
+    Script t(u"'a\r\nb'");
+    writer.p3_outputsql(t[0], t[0], ofSql);
+    EXPECT_EQ(show(text), "'a<CR><LF>b'");
+    t[0]->TokenFlags = 2;
+    writer.p3_outputsql(t[0], t[0], ofSql);
+    EXPECT_EQ(show(text), "'a<CR><LF>    b'");
+    EXPECT_EQ(t[0]->AsText, u"'a\r\nb'");
+}
+
+}  // namespace
