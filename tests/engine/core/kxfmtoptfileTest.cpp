@@ -395,6 +395,36 @@ TEST_F(OptionsFile, WordsAsWritten) {
     EXPECT_NE(read(pathOf("words.ini")).find("\noutputfmt=sql\n"), std::string::npos);
 }
 
+TEST_F(OptionsFile, EveryWordReadsBackAsItsValue) {
+    const struct {
+        const char* option;
+        int count;  ///< values that have a word of their own
+    } cases[] = {
+        {"OutputFmt", ofFromCSharp},
+        {"DbVendor", DbVMdx + 1},
+        {"case_keywords", coInitCapEachWord + 1},
+        {"DefaultCommaOption", lfNolinebreakComma + 1},
+        {"EmptyLines", eloPreserve + 1},
+        {"CompactMode", cpmpp + 1},
+        {"Select_Columnlist_Style", asWrapped + 1},
+        {"Select_keywords_align", aloRight + 1},
+    };
+    for (const auto& c : cases) {
+        const TKxFmtOptInfo* info = FindFmtOpt(c.option);
+        ASSERT_NE(info, nullptr) << c.option;
+        for (int value = 0; value < c.count; ++value) {
+            SCOPED_TRACE(std::string(c.option) + " " + info->enumNames[value]);
+            TKxFmtOpt saved;
+            info->setInt(saved, value);
+            ASSERT_EQ(saved.SaveConfigToFile(pathOf("word.ini")), 0);
+            TKxFmtOpt loaded;
+            info->setInt(loaded, (value + 1) % c.count);
+            ASSERT_EQ(loaded.ReadConfigFromFile(pathOf("word.ini")), 0);
+            EXPECT_EQ(info->getInt(loaded), value);
+        }
+    }
+}
+
 // --- Writing -----------------------------------------------------------------------------------
 
 TEST_F(OptionsFile, NewFileHoldsTheSectionsInOrder) {
