@@ -282,8 +282,7 @@ bool TKxNodeWriter::BreakContext::breakable(const TSourceToken* token) const {
     return lastDot <= lastBlank;                             // «a.b» stays together
 }
 
-void TKxNodeWriter::BreakContext::pass(const TSourceToken* token) {
-    const int pos = token->PosInList;
+void TKxNodeWriter::BreakContext::pass(const TSourceToken* token, int32_t pos) {
     isFirst = false;
     if (isBlankToken(token->TokenType)) lastBlank = pos;
     if (token->TokenType == ttDot) lastDot = pos;
@@ -336,7 +335,7 @@ void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutput
         TSourceToken* t = list->GetItem(i);
         if (t->TokenCode == 0 && !isBlankToken(t->TokenType)) break;
         if (isBlankToken(t->TokenType)) {
-            context.pass(t);
+            context.pass(t, i);
             continue;
         }
         const bool previousBrokeLine = previous != nullptr && previous->pp_linebreakafter > 0;
@@ -348,7 +347,7 @@ void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutput
         p3_writetoken(t, format);
         if (t->pp_spaceafter > 0) p3_writespace(t->pp_spaceafter, format, false);
         if (t->pp_linebreakafter > 0) p3_writelinebreak(t->pp_linebreakafter, format);
-        context.pass(t);
+        context.pass(t, i);
         previous = t;
     }
 }
@@ -422,6 +421,12 @@ WideString TKxNodeWriter::reindented(TSourceToken* token) const {
 
 void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     if (token == nullptr) return;
+    if (text_.empty()) {
+        // A new text (a statement starts its own by emptying p3_text): nothing came before.
+        lastTokenText_.clear();
+        lineCommentOpen_ = false;
+        separatedSinceToken_ = lineBrokenSinceToken_ = true;
+    }
     const bool isBlank = isBlankToken(token->TokenType);
     if (!isBlank) {
         // Tokens stay tokens: nothing follows a "--" comment on its line, and two tokens that

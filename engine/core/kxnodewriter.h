@@ -53,6 +53,7 @@ public:
     /// Writes one token: the letter-case rule (except for the formats that keep the case), then
     /// the token in the format. A token never joins the one before it: a "--" comment is always
     /// followed by a line break, and two tokens that would read as one get a blank between them.
+    /// While the output is empty, no token counts as written before.
     void p3_writetoken(TSourceToken* token, TOutputFmt format);
     /// The token's text escaped for HTML and wrapped in the opening and closing texts of its
     /// highlighting attribute.
@@ -76,7 +77,8 @@ private:
 
         static BreakContext before(const TSourceToken* token);
         bool breakable(const TSourceToken* token) const;
-        void pass(const TSourceToken* token);
+        /// Moves past the token at index `pos` of the list.
+        void pass(const TSourceToken* token, int32_t pos);
     };
 
     /// The token in HTML or RTF with `text` standing for its text.

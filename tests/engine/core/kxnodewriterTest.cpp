@@ -135,6 +135,13 @@ TEST_F(NodeWriter, TokensWrittenOneByOneKeepTheirOwnLineBreaks) {
     TKxNodeWriter writer(text, width, DbVMssql);
     for (int i = 0; i < s.list.Count(); ++i) writer.p3_writetoken(s[i], ofSql);
     EXPECT_EQ(show(text), "-- c<LF>b");
+
+    // Emptying the text starts a new one: the comment written before no longer counts.
+    text.clear();
+    writer.p3_writetoken(s[0], ofSql);
+    text.clear();
+    writer.p3_writetoken(s[2], ofSql);
+    EXPECT_EQ(show(text), "b");
 }
 
 // --- Compact mode ------------------------------------------------------------------------------
