@@ -32,7 +32,8 @@ struct KeySpec {
 };
 struct TrueFalseTag {};
 constexpr TrueFalseTag TrueFalse{};
-constexpr KeySpec<int> NoKey{};
+struct NoKeyTag {};
+constexpr KeySpec<NoKeyTag> NoKey{};
 
 template <typename M>
 constexpr KeySpec<M> Key(const char* key, int readOrder, int writeOrder, M missing) {
@@ -219,16 +220,17 @@ constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const
         info.getInt = &getIntOf<Field>;
         if constexpr (hasSetter) info.setInt = &setIntOf<Field, Setter>;
     }
-    if (key.key != nullptr) {
-        // A key's missing value has the option's type (a text option's is a literal).
-        static_assert(std::is_same_v<M, int> || formOf<T>() != TKxValueForm::None,
+    if constexpr (!std::is_same_v<M, NoKeyTag>) {
+        static_assert(formOf<T>() != TKxValueForm::None,
                       "an option of this type cannot be stored in the options file");
         info.form = key.isTrueFalse ? TKxValueForm::TrueFalse : formOf<T>();
+        // The missing value has the option's type; a text option's is a literal.
         if constexpr (isText<T>) {
-            static_assert(std::is_same_v<M, int> || std::is_same_v<M, const char16_t*>);
-            if constexpr (std::is_same_v<M, const char16_t*>) info.missingText = key.missing;
+            static_assert(std::is_same_v<M, const char16_t*>, "a text's missing value is u\"...\"");
+            info.missingText = key.missing;
         } else {
-            static_assert(!std::is_pointer_v<M>);
+            static_assert(std::is_same_v<M, T> || (std::is_integral_v<M> && !std::is_enum_v<T>),
+                          "the missing value has the option's type");
             info.missingInt = static_cast<int64_t>(key.missing);
         }
     }
