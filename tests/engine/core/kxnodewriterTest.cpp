@@ -318,4 +318,15 @@ TEST_F(NodeWriter, LongCommentsFollowTheirColumnWithoutChangingTheToken) {
     EXPECT_EQ(t[0]->AsText, u"'a\r\nb'");
 }
 
+TEST_F(NodeWriter, NodeReindentsACommentToItsColumn) {
+    Script s(u"select /* a\r\nb */ x");
+    blanksFromInput(s.list);
+    PartsNode node;
+    for (int i = 0; i < s.list.Count(); ++i) node.add(s[i]);
+    node.p3_outputsql(ofSql);
+    // The comment stands 7 columns after the node's start; its second line moves there.
+    EXPECT_EQ(show(node.p3_gettext()), "select /* a<CR><LF>       b */ x");
+    EXPECT_EQ(s.find(u"/* a\r\nb */")->AsText, u"/* a\r\nb */");
+}
+
 }  // namespace
