@@ -22,7 +22,7 @@ constexpr NoDefaultTag NoDefault{};
 
 /// The key column: where and how an option is stored in section "main" of the options file.
 template <typename M>
-struct KeySpec {
+struct KeyColumn {
     const char* key = nullptr;
     int readOrder = 0;
     int writeOrder = 0;
@@ -33,15 +33,15 @@ struct KeySpec {
 struct TrueFalseTag {};
 constexpr TrueFalseTag TrueFalse{};
 struct NoKeyTag {};
-constexpr KeySpec<NoKeyTag> NoKey{};
+constexpr KeyColumn<NoKeyTag> NoKey{};
 
 template <typename M>
-constexpr KeySpec<M> Key(const char* key, int readOrder, int writeOrder, M missing) {
+constexpr KeyColumn<M> Key(const char* key, int readOrder, int writeOrder, M missing) {
     return {key, readOrder, writeOrder, missing, false, key};
 }
 template <typename M>
-constexpr KeySpec<M> Key(const char* key, int readOrder, int writeOrder, M missing, TrueFalseTag,
-                         const char* writtenKey = nullptr) {
+constexpr KeyColumn<M> Key(const char* key, int readOrder, int writeOrder, M missing, TrueFalseTag,
+                           const char* writtenKey = nullptr) {
     return {key, readOrder, writeOrder, missing, true, writtenKey != nullptr ? writtenKey : key};
 }
 constexpr bool Clamp30 = true;
@@ -185,7 +185,7 @@ void copyOf(TKxFmtOpt& to, const TKxFmtOpt& from) {
 }
 
 template <auto Field, auto Setter, typename M>
-constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const KeySpec<M>& key,
+constexpr TKxFmtOptInfo makeInfo(const char* name, TKxFmtOptFamily family, const KeyColumn<M>& key,
                                  TKxDirtyRule dirty, bool clamped, bool hasDefault,
                                  bool (*isDefault)(const TKxFmtOpt&)) {
     using T = typename FieldOf<Field>::Type;
