@@ -1,10 +1,118 @@
-// The least statement base (see the header).
+// The least statement base, fields and tables (see the header).
 #include "statements/sqlstatement.h"
 
+#include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_value.h"
 
 namespace zant {
+
+namespace {
+
+/// Two names are one when their texts agree ignoring case, enclosing double quotes and square
+/// brackets removed ("[Orders]" names orders).
+bool sameName(const TSourceToken* a, const TSourceToken* b) {
+    if (a == nullptr || b == nullptr) return false;
+    return MyCompareText(removequotefromstring(a->AsText), removequotefromstring(b->AsText)) == 0;
+}
+
+/// Token codes a statement never reports as columns: SQL Server RANK, SYSTEM_USER and KEY;
+/// Oracle ROWID, NEXTVAL and SYSDATE.
+bool isIgnoredColumnCode(TDbVendor vendor, int32_t code) {
+    if (vendor == DbVMssql) return code == 535 || code == 536 || code == 537;
+    if (vendor == DbVOracle) return code == 529 || code == 530 || code == 531;
+    return false;
+}
+
+/// SQL Server INSERTED and DELETED.
+bool isTriggerPseudoTable(TDbVendor vendor, int32_t code) {
+    return vendor == DbVMssql && (code == 533 || code == 534);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TKxField, TKxFieldList
+
+void TKxField::SetIshasAs(bool value) {
+    if (AliasClause != nullptr) AliasClause->WithAs = value;
+}
+
+WideString TKxField::GetfieldAttrName() const {
+    if (FieldType == lftAttr && FieldAttr != nullptr) {
+        TSourceToken* t = FieldAttr->ColumnNameToken;
+        if (t == nullptr) t = FieldAttr->getlasttoken();
+        return t != nullptr ? t->AsText : WideString();
+    }
+    return ColumnNameToken != nullptr ? ColumnNameToken->AsText : WideString();
+}
+
+WideString TKxField::GetAsText() {
+    if (!AssignedText.empty()) return AssignedText;
+    if (FieldType == lftAttr && FieldAttr != nullptr) return FieldAttr->GetAsText();
+    return ColumnNameToken != nullptr ? ColumnNameToken->AsText : WideString();
+}
+
+int TKxFieldList::Add(TKxField* field) {
+    Items_.push_back(field);
+    Members_.insert(field);
+    return Count() - 1;
+}
+
+TKxField* TKxFieldList::GetField(int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return Items_[static_cast<std::size_t>(index)];
+}
+
+int TKxFieldList::IndexOf(const TKxField* field) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Items_[static_cast<std::size_t>(i)] == field) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxTable, TKxTableList
+
+TKxTable::TKxTable(TKxComponent* AOwner)
+    : TKx_Node(AOwner), Fields(std::make_unique<TKxFieldList>()) {}
+
+TKxTable::~TKxTable() = default;
+
+TSourceToken* TKxTable::TableNameToken() const {
+    return TableAttr != nullptr ? TableAttr->getlasttoken() : nullptr;
+}
+
+TSourceToken* TKxTable::AliasToken() const {
+    if (TableAliasToken != nullptr) return TableAliasToken;
+    return AliasClause != nullptr ? AliasClause->GetAliasToken() : nullptr;
+}
+
+WideString TKxTable::GetAsText() {
+    if (!AssignedText.empty()) return AssignedText;
+    return TableAttr != nullptr ? TableAttr->GetAsText() : WideString();
+}
+
+int TKxTableList::Add(TKxTable* table) {
+    Items_.push_back(table);
+    return Count() - 1;
+}
+
+TKxTable* TKxTableList::GetTable(int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return Items_[static_cast<std::size_t>(index)];
+}
+
+int TKxTableList::IndexOf(const TKxTable* table) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Items_[static_cast<std::size_t>(i)] == table) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomSqlStatement
 
 TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor, TKxComponent* AOwner)
     : TKx_Node(AOwner), SourceTokenList(std::make_unique<TSourceTokenList>(false)) {
@@ -38,6 +146,268 @@ TCustomSqlStatement* TCustomSqlStatement::GetAncestorStmt() {
 TKx_List* TCustomSqlStatement::getChildNodes() {
     if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
     return ChildNodes_.get();
+}
+
+TCustomSqlStatement* TCustomSqlStatement::GetAncestorSubProgram() {
+    for (TCustomSqlStatement* s = OwnerStmt; s != nullptr; s = s->OwnerStmt)
+        if (s->NodeTag == T_Plsql_ProcedureDecl || s->NodeTag == T_Plsql_Block) return s;
+    return nullptr;
+}
+
+TKxFieldList* TCustomSqlStatement::getFields() {
+    if (!Fields_) Fields_ = std::make_unique<TKxFieldList>();
+    return Fields_.get();
+}
+
+TKxTableList* TCustomSqlStatement::getTables() {
+    if (!Tables_) Tables_ = std::make_unique<TKxTableList>();
+    return Tables_.get();
+}
+
+TKxFieldList* TCustomSqlStatement::getUnlinkedFields() {
+    if (!UnlinkedFields_) UnlinkedFields_ = std::make_unique<TKxFieldList>();
+    return UnlinkedFields_.get();
+}
+
+TKxValueList* TCustomSqlStatement::getParams() {
+    if (!Params_) Params_ = std::make_unique<TKxValueList>(false);
+    return Params_.get();
+}
+
+TKxValueList* TCustomSqlStatement::getSqlVars() {
+    if (!SqlVars_) SqlVars_ = std::make_unique<TKxValueList>(false);
+    return SqlVars_.get();
+}
+
+TSourceTokenList* TCustomSqlStatement::bagList(TokenBag& bag) {
+    if (!bag.list) bag.list = std::make_unique<TSourceTokenList>(false);
+    return bag.list.get();
+}
+
+void TCustomSqlStatement::addOnce(TokenBag& bag, TSourceToken* token) {
+    if (token == nullptr || !bag.seen.insert(token).second) return;
+    bagList(bag)->Add(token);
+}
+
+TSourceTokenList* TCustomSqlStatement::getTableTokens() { return bagList(TableTokens_); }
+TSourceTokenList* TCustomSqlStatement::getIndexTokens() { return bagList(IndexTokens_); }
+TSourceTokenList* TCustomSqlStatement::getFunctionTokens() { return bagList(FunctionTokens_); }
+TSourceTokenList* TCustomSqlStatement::getDatabaseTokens() { return bagList(DatabaseTokens_); }
+TSourceTokenList* TCustomSqlStatement::getSchemaTokens() { return bagList(SchemaTokens_); }
+TSourceTokenList* TCustomSqlStatement::getServerTokens() { return bagList(ServerTokens_); }
+TSourceTokenList* TCustomSqlStatement::getViewTokens() { return bagList(ViewTokens_); }
+TSourceTokenList* TCustomSqlStatement::getTriggerTokens() { return bagList(TriggerTokens_); }
+TSourceTokenList* TCustomSqlStatement::getSequenceTokens() { return bagList(SequenceTokens_); }
+TSourceTokenList* TCustomSqlStatement::getPackageTokens() { return bagList(PackageTokens_); }
+
+TKxTable* TCustomSqlStatement::createTable(TKx_Attr* name) {
+    auto* table = new TKxTable(this);
+    table->TableAttr = name;
+    table->TableType = lttAttr;
+    table->OwnerStmt = this;
+    table->SetDBVendor(DBVendor);
+    return table;
+}
+
+void TCustomSqlStatement::addToTables(TKxTable* table) {
+    if (table != nullptr) getTables()->Add(table);
+}
+
+bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocation location,
+                                            TKxComponent* sender) {
+    if (token == nullptr) return false;
+    TKxTableList* tables = getTables();
+    for (int i = 0; i < tables->Count(); ++i) {
+        TKxTable* table = tables->GetTable(i);
+        TSourceToken* name = table->TableType == lttAttr ? table->TableNameToken() : nullptr;
+        if (name != nullptr && name != token && sameName(name, token)) {
+            token->AliasOfToken = name;
+            name->GetRelatedTokens()->Add(token);
+            token->DBObjType = ttObjTable;
+            return true;
+        }
+        TSourceToken* alias = table->AliasToken();
+        if (alias != nullptr && alias != token && sameName(alias, token)) {
+            token->AliasOfToken = alias;
+            alias->GetRelatedTokens()->Add(token);
+            token->DBObjType = ttObjTableAlias;
+            return true;
+        }
+    }
+    // FIXME(#16): common table expressions are looked up here once the statement keeps them.
+    return OwnerStmt != nullptr && OwnerStmt->TableOrTableAlias(token, location, sender);
+}
+
+void TCustomSqlStatement::giveFieldToTable(TKxTable* table, TKxField* field, bool setSource) {
+    if (!table->Fields->Contains(field)) table->Fields->Add(field);
+    if (setSource) field->SetSourceTable(table);
+}
+
+bool TCustomSqlStatement::linkColumnToTable(TKxComponent* sender, TKxField* field) {
+    if (field == nullptr) return false;
+    if (field->SourceTable != nullptr) return true;
+    // The qualifier of a resolved column name: the t of t.c.
+    TSourceToken* prefix = nullptr;
+    if (field->FieldType == lftAttr && field->FieldAttr != nullptr &&
+        field->FieldAttr->ColumnNameToken != nullptr)
+        prefix = field->FieldAttr->ObjectNameToken;
+    const bool isStar = field->GetfieldAttrName() == u"*";
+    TKxTableList* tables = getTables();
+    bool linked = false;
+    int failures = 0;
+    for (int i = 0; i < tables->Count(); ++i) {
+        TKxTable* table = tables->GetTable(i);
+        if (prefix != nullptr) {
+            if (sameName(prefix, table->TableNameToken()) || sameName(prefix, table->AliasToken())) {
+                giveFieldToTable(table, field, true);
+                linked = true;
+                break;
+            }
+        } else if (isStar) {
+            giveFieldToTable(table, field, true);
+            linked = true;
+        } else {
+            // FIXME(#16): ask OnMetaDatabaseTableColumn and the result columns of sub-queries.
+            ++failures;
+        }
+    }
+    if (linked) return true;
+    if (OwnerStmt != nullptr) return OwnerStmt->linkColumnToTable(sender, field);
+    // The outermost statement: a lone table (or the one table tried in vain) takes the column.
+    if (tables->Count() == 1 || failures == 1) {
+        giveFieldToTable(tables->GetTable(0), field, false);
+        return true;
+    }
+    if (tables->Count() > 1 && !getUnlinkedFields()->Contains(field))
+        getUnlinkedFields()->Add(field);
+    return false;
+}
+
+void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken* columnToken,
+                                              TSourceToken* tableToken, bool flag) {
+    if (columnToken == nullptr) return;
+    switch (columnToken->DBObjType) {
+        case ttObjOracleExceptionName:
+        case ttobjConstant:
+        case ttobjNamedParameter:
+        case ttobjTriggerUpdate:
+            return;
+        default:
+            break;
+    }
+    if (isIgnoredColumnCode(DBVendor, columnToken->TokenCode)) return;
+    if (columnToken->DBObjType != ttObjFieldAlias && tableToken != nullptr) {
+        switch (tableToken->DBObjType) {
+            case ttObjTable:
+            case ttobjTableCTE:
+            case ttobjTableTemp:
+            case ttobjTableVar: {
+                if (flag) {
+                    TSourceTokenList* related = tableToken->GetRelatedTokens();
+                    if (columnToken->ParentObjectToken != tableToken ||
+                        related->IndexOf(columnToken) < 0)
+                        related->Add(columnToken);
+                } else {
+                    tableToken->ChildObjectToken = columnToken;
+                }
+                columnToken->ParentObjectToken = tableToken;
+                break;
+            }
+            case ttObjTableAlias:
+                // FIXME(#16): an alias of a sub-query links on to the matching select-list column.
+                tableToken->ChildObjectToken = columnToken;
+                columnToken->ParentObjectToken = tableToken;
+                break;
+            default:
+                break;
+        }
+    }
+    // FIXME(#16): a column without a table token is looked up among the statement's tables.
+    TCustomSqlStatement* top = GetAncestorStmt();
+    // A name resolved twice is reported once: the report lists each column token one time.
+    if (top->OnFieldToken && top->ReportedFieldTokens_.insert(columnToken).second)
+        top->OnFieldToken(sender, columnToken, this);
+}
+
+void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token,
+                                              bool flag) {
+    if (token == nullptr || isTriggerPseudoTable(DBVendor, token->TokenCode)) return;
+    TCustomSqlStatement* top = GetAncestorStmt();
+    auto* table = dynamic_cast<TKxTable*>(sender);
+    if (token->DBObjType == ttObjTableAlias) {
+        if (table != nullptr && table->TableType == lttAttr) {
+            if (TSourceToken* name = table->TableNameToken()) {
+                name->AliasOfToken = token;
+                token->AliasOfToken = name;
+            }
+        }
+    } else if (token->DBObjType == ttObjTable) {
+        if (table != nullptr) {
+            // FIXME(#16): a name that equals a common table expression becomes ttobjTableCTE.
+            addOnce(top->TableTokens_, token);
+        } else if (dynamic_cast<TKx_Attr*>(sender) != nullptr) {
+            switch (token->Location) {
+                case elintoclause:
+                case eldroptable:
+                case elcreatetriggerTableName:
+                case eltruncatetable:
+                case elForeignKeyRefTable:
+                    addOnce(top->TableTokens_, token);
+                    break;
+                default:
+                    if (flag) addOnce(top->TableTokens_, token);
+                    break;
+            }
+        }
+    }
+    if (token->DBObjType == ttobjTableTemp || token->DBObjType == ttobjTableVar ||
+        (token->DBObjType == ttobjTableCTE && token->Location == elctenamedeclare))
+        addOnce(top->TableTokens_, token);
+    if (top->OnTableToken) top->OnTableToken(sender, token, this);
+}
+
+void TCustomSqlStatement::DoOnDatabaseTokenEvent(TKxComponent*, TSourceToken* token,
+                                                 TKxOwnerLocation) {
+    TCustomSqlStatement* top = GetAncestorStmt();
+    addOnce(top->DatabaseTokens_, token);
+    if (token != nullptr && top->OnDatabaseToken) top->OnDatabaseToken(this, token, this);
+}
+
+void TCustomSqlStatement::DoOnSchemaTokenEvent(TKxComponent*, TSourceToken* token,
+                                               TKxOwnerLocation) {
+    addOnce(GetAncestorStmt()->SchemaTokens_, token);
+}
+
+void TCustomSqlStatement::DoOnServerTokenEvent(TKxComponent*, TSourceToken* token,
+                                               TKxOwnerLocation) {
+    addOnce(GetAncestorStmt()->ServerTokens_, token);
+}
+
+void TCustomSqlStatement::DoOnFunctionTokenEvent(TKxComponent*, TSourceToken* token,
+                                                 TKxOwnerLocation) {
+    addOnce(GetAncestorStmt()->FunctionTokens_, token);
+}
+
+void TCustomSqlStatement::DoOnTriggerTokenEvent(TKxComponent*, TSourceToken* token,
+                                                TKxOwnerLocation) {
+    addOnce(GetAncestorStmt()->TriggerTokens_, token);
+}
+
+void TCustomSqlStatement::DoOnIndexTokenEvent(TKxComponent*, TSourceToken* token,
+                                              TKxOwnerLocation) {
+    addOnce(GetAncestorStmt()->IndexTokens_, token);
+}
+
+void TCustomSqlStatement::DoOnViewTokenEvent(TKxComponent*, TSourceToken* token) {
+    addOnce(GetAncestorStmt()->ViewTokens_, token);
+}
+
+void TCustomSqlStatement::DoOnSequenceTokenEvent(TKxComponent*, TSourceToken* token) {
+    addOnce(GetAncestorStmt()->SequenceTokens_, token);
+}
+
+void TCustomSqlStatement::DoOnPackageTokenEvent(TKxComponent*, TSourceToken* token) {
+    addOnce(GetAncestorStmt()->PackageTokens_, token);
 }
 
 }  // namespace zant

@@ -1,0 +1,537 @@
+// The qualified-name node: fields, accessors, text forms and walk (see the header). Resolution
+// is in u_nodes_attr_resolve.cpp.
+#include "nodes/u_nodes_attr.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+namespace {
+
+WideString tokenText(TSourceToken* token, bool pretty) {
+    if (token == nullptr) return {};
+    return pretty ? token->GetAsPrettyText() : token->AsText;
+}
+
+void append(WideString& text, TSourceToken* token, bool pretty) {
+    if (token != nullptr) text += tokenText(token, pretty);
+}
+
+void visit(TSourceToken* token, TKxVisitorAbs* visitor) {
+    if (token != nullptr) token->Iterate(visitor);
+}
+
+bool isDot(const TSourceToken* token) { return token != nullptr && token->TokenType == ttDot; }
+
+/// "&", "<", ">" and the double quote as entities.
+WideString escapeXml(const WideString& text) {
+    WideString out;
+    for (WideChar c : text) {
+        switch (c) {
+            case u'&':
+                out += u"&amp;";
+                break;
+            case u'<':
+                out += u"&lt;";
+                break;
+            case u'>':
+                out += u"&gt;";
+                break;
+            case u'"':
+                out += u"&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+/// The six source-prefix tokens of shape 9.
+TSourceToken* prefixToken(const TKx_DummyNode* prefix, int i) {
+    switch (i) {
+        case 0:
+            return prefix->Token1;
+        case 1:
+            return prefix->Token2;
+        case 2:
+            return prefix->Token3;
+        case 3:
+            return prefix->Token4;
+        case 4:
+            return prefix->Token5;
+        default:
+            return prefix->Token6;
+    }
+}
+
+WideString prefixText(const TKx_DummyNode* prefix, bool pretty) {
+    WideString text;
+    for (int i = 0; i < 6; ++i) append(text, prefixToken(prefix, i), pretty);
+    return text;
+}
+
+TSourceToken* makeDefaultToken(TDBObjType kind) {
+    auto* token = new TSourceToken();
+    token->DBObjType = kind;
+    return token;
+}
+
+}  // namespace
+
+TKx_Attr::TKx_Attr(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_Attr;
+    AssignedText.clear();
+}
+
+TKx_Attr::~TKx_Attr() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Setters and accessors
+
+void TKx_Attr::SetObjectNameToken(TSourceToken* token) {
+    ObjectNameToken = token;
+    if (token != nullptr) token->AttrNode = this;
+}
+
+void TKx_Attr::SetSchemaNameToken(TSourceToken* token) {
+    SchemaNameToken = token;
+    if (token == nullptr) return;
+    token->AttrNode = this;
+    token->DBObjType = ttobjSchema;
+}
+
+void TKx_Attr::SetDatabaseNameToken(TSourceToken* token) {
+    DatabaseNameToken = token;
+    if (token == nullptr) return;
+    token->AttrNode = this;
+    token->DBObjType = ttobjDatabase;
+}
+
+void TKx_Attr::SetServerNameToken(TSourceToken* token) {
+    ServerNameToken = token;
+    if (token == nullptr) return;
+    token->AttrNode = this;
+    token->DBObjType = ttobjServer;
+}
+
+void TKx_Attr::SetColumnNameToken(TSourceToken* token) {
+    ColumnNameToken = token;
+    if (token == nullptr) return;
+    token->AttrNode = this;
+    token->DBObjType = ttObjField;
+}
+
+void TKx_Attr::SetObjectPropertyNameToken(TSourceToken* token) {
+    ObjectPropertyNameToken = token;
+    if (token == nullptr) return;
+    token->AttrNode = this;
+    token->DBObjType = ttobjObjectProperty;
+}
+
+void TKx_Attr::SetObjectMethodNameToken(TSourceToken* token) {
+    ObjectMethodNameToken = token;
+    if (token == nullptr) return;
+    token->AttrNode = this;
+    token->DBObjType = ttobjObjectMethod;
+}
+
+void TKx_Attr::SetMiscToken(TSourceToken* token) {
+    MiscToken = token;
+    if (token != nullptr) token->AttrNode = this;
+}
+
+TSourceToken* TKx_Attr::getDefaultSchemaToken() {
+    if (!DefaultSchemaToken) DefaultSchemaToken.reset(makeDefaultToken(ttobjSchema));
+    return DefaultSchemaToken.get();
+}
+
+TSourceToken* TKx_Attr::getDefaultDatabaseToken() {
+    if (!DefaultDatabaseToken) DefaultDatabaseToken.reset(makeDefaultToken(ttobjDatabase));
+    return DefaultDatabaseToken.get();
+}
+
+TSourceToken* TKx_Attr::getDefaultServerToken() {
+    if (!DefaultServerToken) DefaultServerToken.reset(makeDefaultToken(ttobjServer));
+    return DefaultServerToken.get();
+}
+
+int TKx_Attr::partCount() const { return NameParts != nullptr ? NameParts->Count() : 0; }
+
+TSourceToken* TKx_Attr::part(int i) const {
+    return NameParts != nullptr ? asToken(NameParts->GetItems(i)) : nullptr;
+}
+
+TSourceToken* TKx_Attr::getlasttoken() {
+    TSourceToken* token = nullptr;
+    if (partCount() > 0)
+        token = part(partCount() - 1);
+    else if (FirstNameToken != nullptr)
+        token = FirstNameToken;
+    else
+        token = ObjectNameToken;
+    if (token != nullptr) token->AttrNode = this;
+    return token;
+}
+
+void TKx_Attr::SetDBObjType(TDBObjType value) {
+    DBObjType = value;
+    if (TSourceToken* last = getlasttoken()) last->DBObjType = value;
+}
+
+WideString TKx_Attr::Getlastname() {
+    if (partCount() > 0) {
+        TSourceToken* last = part(partCount() - 1);
+        return last != nullptr ? last->AsText : WideString();
+    }
+    return FirstNameToken != nullptr ? FirstNameToken->AsText : WideString();
+}
+
+WideString TKx_Attr::GetPrefix() {
+    const WideString text = GetAsText();
+    if (text.size() < 2) return {};
+    const auto dot = text.rfind(u'.');
+    if (dot == WideString::npos || dot == 0) return {};
+    return text.substr(0, dot);
+}
+
+WideString TKx_Attr::GetFisrtname() {
+    if (SourcePrefixNode != nullptr) return prefixText(SourcePrefixNode, true);
+    return tokenText(FirstNameToken, true);
+}
+
+WideString TKx_Attr::GetDbLink() {
+    return DbLinkNode != nullptr ? DbLinkNode->GetAsText() : WideString();
+}
+
+WideString TKx_Attr::GetDbLinkAsPrettyText() {
+    return DbLinkNode != nullptr ? DbLinkNode->GetAsPrettyText() : WideString();
+}
+
+bool TKx_Attr::IsField() const {
+    if (FirstNameToken != nullptr && FirstNameToken->DBObjType == ttObjField) return true;
+    for (int i = 0; i < partCount(); ++i)
+        if (TSourceToken* p = part(i); p != nullptr && p->DBObjType == ttObjField) return true;
+    return false;
+}
+
+bool TKx_Attr::IsTable() const {
+    if (FirstNameToken != nullptr && FirstNameToken->DBObjType == ttObjTable) return true;
+    for (int i = 0; i < partCount(); ++i)
+        if (TSourceToken* p = part(i); p != nullptr && p->DBObjType == ttObjTable) return true;
+    return false;
+}
+
+// The structural getters count back over FirstNameToken, p1 .. pn: k = 0 is the last word.
+namespace {
+TSourceToken* wordFromEnd(const TKx_Attr& attr, TSourceToken* first, int n, int k,
+                          TSourceToken* (*partAt)(const TKx_Attr&, int)) {
+    TSourceToken* token = nullptr;
+    if (n - k >= 1)
+        token = partAt(attr, n - k - 1);
+    else if (n - k == 0)
+        token = first;
+    return isDot(token) ? nullptr : token;
+}
+}  // namespace
+
+TSourceToken* TKx_Attr::GetObjectNameToken() const {
+    return wordFromEnd(*this, FirstNameToken, partCount(), 0,
+                       [](const TKx_Attr& a, int i) { return a.part(i); });
+}
+
+TSourceToken* TKx_Attr::GetSchemaNameToken() const {
+    return wordFromEnd(*this, FirstNameToken, partCount(), 1,
+                       [](const TKx_Attr& a, int i) { return a.part(i); });
+}
+
+TSourceToken* TKx_Attr::GetDatabaseNameToken() const {
+    return wordFromEnd(*this, FirstNameToken, partCount(), 2,
+                       [](const TKx_Attr& a, int i) { return a.part(i); });
+}
+
+TSourceToken* TKx_Attr::GetServerNameToken() const {
+    return wordFromEnd(*this, FirstNameToken, partCount(), 3,
+                       [](const TKx_Attr& a, int i) { return a.part(i); });
+}
+
+void TKx_Attr::SetAttrTypeDirectly() {
+    // An empty part list counts as none: a name of one word.
+    if (AttrType == -1 && FirstNameToken != nullptr) AttrType = partCount() == 0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text forms
+
+bool TKx_Attr::hasResolvedPart() const {
+    return ObjectNameToken != nullptr || SchemaNameToken != nullptr ||
+           DatabaseNameToken != nullptr || ServerNameToken != nullptr ||
+           ColumnNameToken != nullptr || ObjectPropertyNameToken != nullptr ||
+           ObjectMethodNameToken != nullptr || MiscToken != nullptr ||
+           ObjectMethod2NameToken != nullptr || ObjectProperty2NameToken != nullptr;
+}
+
+WideString TKx_Attr::resolvedText() const {
+    const WideString sep = FirstSeparator != nullptr ? FirstSeparator->AsText : WideString(u".");
+    WideString text;
+    if (ColumnNameToken != nullptr) {
+        text = ColumnNameToken->AsText;
+        if (ObjectPropertyNameToken != nullptr) {
+            text += sep + ObjectPropertyNameToken->AsText;
+            if (ObjectProperty2NameToken != nullptr) text += sep + ObjectProperty2NameToken->AsText;
+            if (ObjectMethod2NameToken != nullptr) text += sep + ObjectMethod2NameToken->AsText;
+        } else if (ObjectMethodNameToken != nullptr) {
+            text += sep + ObjectMethodNameToken->AsText;
+        }
+    } else if (MiscToken != nullptr) {
+        text = MiscToken->AsText;
+    }
+    if (ObjectNameToken != nullptr) {
+        if (ColumnNameToken != nullptr)
+            text = ObjectNameToken->AsText + u"." + text;
+        else
+            text = ObjectNameToken->AsText;
+    }
+    if (SchemaNameToken != nullptr) {
+        text = SchemaNameToken->AsText + sep + text;
+        if (DatabaseNameToken != nullptr) {
+            text = DatabaseNameToken->AsText + u"." + text;
+            if (ServerNameToken != nullptr) text = ServerNameToken->AsText + u"." + text;
+        }
+    }
+    if (SourcePrefixNode != nullptr) {
+        WideString prefix = prefixText(SourcePrefixNode, false);
+        if (DatabaseNameToken == nullptr) prefix += u".";
+        if (SchemaNameToken == nullptr) prefix += u".";
+        text = prefix + u"." + text;
+    }
+    return text;
+}
+
+void TKx_Attr::appendParts(WideString& text, bool pretty, bool afterFirstSeparator) const {
+    for (int i = 0; i < partCount(); ++i) {
+        TSourceToken* p = part(i);
+        if (p == nullptr) continue;
+        // The first part follows a separator the shape already wrote; a dot part stands alone.
+        if (!(i == 0 && afterFirstSeparator) && !isDot(p)) {
+            if (p->SeparatorToken != nullptr)
+                text += tokenText(p->SeparatorToken, pretty);
+            else if (i > 0)
+                // No separator recorded: a dot keeps the two words from running together.
+                text += u".";
+        }
+        text += tokenText(p, pretty);
+    }
+}
+
+WideString TKx_Attr::shapeText(bool pretty) const {
+    WideString text;
+    switch (AttrType) {
+        case -1:
+        case 0:
+            append(text, FirstNameToken, pretty);
+            if (FirstSeparator != nullptr) {
+                append(text, FirstSeparator, pretty);
+                appendParts(text, pretty, true);
+            } else {
+                // Without a first separator the first part's own separator (or a dot) stands
+                // between the first word and it.
+                if (partCount() > 0 && FirstNameToken != nullptr) {
+                    TSourceToken* p1 = part(0);
+                    if (p1 != nullptr && !isDot(p1) && p1->SeparatorToken == nullptr)
+                        text += u".";
+                }
+                appendParts(text, pretty, false);
+            }
+            break;
+        case 1:
+            append(text, FirstNameToken, pretty);
+            break;
+        case 2:
+            append(text, Separator1, pretty);
+            append(text, FirstNameToken, pretty);
+            break;
+        case 3:
+            append(text, Separator1, pretty);
+            append(text, FirstNameToken, pretty);
+            append(text, Separator2, pretty);
+            appendParts(text, pretty, true);
+            break;
+        case 4:
+            append(text, Separator1, pretty);
+            append(text, Separator2, pretty);
+            appendParts(text, pretty, true);
+            break;
+        case 5:
+        case 7:
+            append(text, FirstNameToken, pretty);
+            append(text, Separator1, pretty);
+            append(text, Separator2, pretty);
+            appendParts(text, pretty, true);
+            break;
+        case 6:
+            append(text, FirstNameToken, pretty);
+            append(text, Separator1, pretty);
+            append(text, Separator2, pretty);
+            append(text, Separator3, pretty);
+            appendParts(text, pretty, true);
+            break;
+        case 8:
+            append(text, FirstNameToken, pretty);
+            append(text, Separator1, pretty);
+            append(text, MidNameToken, pretty);
+            append(text, Separator2, pretty);
+            append(text, Separator3, pretty);
+            appendParts(text, pretty, true);
+            break;
+        case 9:
+            if (SourcePrefixNode != nullptr) text += prefixText(SourcePrefixNode, pretty);
+            append(text, Separator1, pretty);
+            append(text, DatabaseNameToken, pretty);
+            append(text, Separator2, pretty);
+            append(text, SchemaNameToken, pretty);
+            append(text, Separator3, pretty);
+            append(text, ObjectNameToken, pretty);
+            break;
+        default:
+            break;
+    }
+    return text;
+}
+
+WideString TKx_Attr::GetAsText() {
+    if (!AssignedText.empty()) return AssignedText;
+    // A resolution that found no part (a shape or part count no rule covers, a name already
+    // typed) keeps the written text: a name never vanishes from the rebuilt statement.
+    WideString text = AttrStatus >= 0 && hasResolvedPart() ? resolvedText() : shapeText(false);
+    append(text, DbLinkSeparator, false);
+    if (DbLinkNode != nullptr) text += DbLinkNode->GetAsText();
+    if (sortToken != nullptr) text += u" " + sortToken->AsText;
+    return text;
+}
+
+WideString TKx_Attr::GetAsPrettyText() {
+    WideString text = shapeText(true);
+    append(text, DbLinkSeparator, true);
+    if (DbLinkNode != nullptr) text += DbLinkNode->GetAsPrettyText();
+    if (sortToken != nullptr) text += u" " + sortToken->GetAsPrettyText();
+    return text;
+}
+
+WideString TKx_Attr::GetAsXmlText() {
+    WideString text = u"<attr>";
+    auto piece = [&text](const WideString& s) { text = PPAddLinebreak(text) + s; };
+    if (FirstNameToken != nullptr) piece(FirstNameToken->GetAsXmlText());
+    if (SourcePrefixNode != nullptr) piece(escapeXml(prefixText(SourcePrefixNode, false)));
+    if (FirstSeparator != nullptr) piece(FirstSeparator->GetAsXmlText());
+    for (int i = 0; i < partCount(); ++i) {
+        TSourceToken* p = part(i);
+        if (p == nullptr) continue;
+        piece(p->GetAsXmlText());
+        if (i + 1 < partCount()) {
+            TSourceToken* next = part(i + 1);
+            if (next != nullptr && !isDot(next) && next->SeparatorToken != nullptr)
+                piece(next->SeparatorToken->GetAsXmlText());
+        }
+    }
+    if (DbLinkSeparator != nullptr) piece(DbLinkSeparator->GetAsXmlText());
+    if (DbLinkNode != nullptr) piece(DbLinkNode->GetAsXmlText());
+    piece(u"</attr>");
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Walk
+
+void TKx_Attr::iterateParts(TKxVisitorAbs* visitor, bool afterFirstSeparator) {
+    const int n = partCount();
+    if (IsFunctionName && n > 0) {
+        if (TSourceToken* last = part(n - 1)) last->DBObjType = ttObjFunction;
+    }
+    for (int i = 0; i < n; ++i) {
+        TSourceToken* p = part(i);
+        if (p == nullptr) continue;
+        // Without a first separator the first part's own separator stands before it.
+        if ((i > 0 || !afterFirstSeparator) && !isDot(p)) visit(p->SeparatorToken, visitor);
+        visit(p, visitor);
+    }
+}
+
+void TKx_Attr::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitor->Execute(this);
+        switch (AttrType) {
+            case -1:
+            case 0:
+                if (IsFunctionName && NameParts == nullptr && FirstNameToken != nullptr)
+                    FirstNameToken->DBObjType = ttObjFunction;
+                visit(FirstNameToken, visitor);
+                visit(FirstSeparator, visitor);
+                iterateParts(visitor, FirstSeparator != nullptr);
+                visit(sortToken, visitor);
+                break;
+            case 1:
+                visit(FirstNameToken, visitor);
+                visit(sortToken, visitor);
+                break;
+            case 2:
+                visit(Separator1, visitor);
+                visit(FirstNameToken, visitor);
+                break;
+            case 3:
+                visit(Separator1, visitor);
+                visit(FirstNameToken, visitor);
+                visit(Separator2, visitor);
+                iterateParts(visitor, true);
+                break;
+            case 4:
+                visit(Separator1, visitor);
+                visit(Separator2, visitor);
+                iterateParts(visitor, true);
+                break;
+            case 5:
+            case 7:
+                visit(FirstNameToken, visitor);
+                visit(Separator1, visitor);
+                visit(Separator2, visitor);
+                iterateParts(visitor, true);
+                break;
+            case 6:
+                visit(FirstNameToken, visitor);
+                visit(Separator1, visitor);
+                visit(Separator2, visitor);
+                visit(Separator3, visitor);
+                iterateParts(visitor, true);
+                break;
+            case 8:
+                visit(FirstNameToken, visitor);
+                visit(Separator1, visitor);
+                visit(MidNameToken, visitor);
+                visit(Separator2, visitor);
+                visit(Separator3, visitor);
+                iterateParts(visitor, true);
+                break;
+            case 9:
+                if (SourcePrefixNode != nullptr)
+                    for (int i = 0; i < 6; ++i) visit(prefixToken(SourcePrefixNode, i), visitor);
+                visit(Separator1, visitor);
+                visit(DatabaseNameToken, visitor);
+                visit(Separator2, visitor);
+                visit(SchemaNameToken, visitor);
+                visit(Separator3, visitor);
+                visit(ObjectNameToken, visitor);
+                break;
+            default:
+                break;
+        }
+        visit(DbLinkSeparator, visitor);
+        if (DbLinkNode != nullptr) DbLinkNode->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+}  // namespace zant
