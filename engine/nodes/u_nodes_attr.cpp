@@ -303,10 +303,17 @@ WideString TKx_Attr::resolvedText() const {
         }
     }
     if (SourcePrefixNode != nullptr) {
-        WideString prefix = prefixText(SourcePrefixNode, false);
-        if (DatabaseNameToken == nullptr) prefix += u".";
-        if (SchemaNameToken == nullptr) prefix += u".";
-        text = prefix + u"." + text;
+        // prefix.db.schema.obj, prefix..schema.obj, prefix.db..obj, prefix...obj: the database
+        // is written even when the schema was omitted.
+        const WideString prefix = prefixText(SourcePrefixNode, false);
+        if (SchemaNameToken == nullptr) {
+            const WideString db = DatabaseNameToken != nullptr ? DatabaseNameToken->AsText : u"";
+            text = prefix + u"." + db + u".." + text;
+        } else if (DatabaseNameToken == nullptr) {
+            text = prefix + u".." + text;
+        } else {
+            text = prefix + u"." + text;
+        }
     }
     return text;
 }
