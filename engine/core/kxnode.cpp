@@ -8,6 +8,7 @@
 #include "core/kxnodewriter.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_attr.h"
 #include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"
 
@@ -233,10 +234,19 @@ TSourceToken* TKx_List::GetEndToken() {
 void TKx_List::p3_linebreak() {
     const TAlignStyle style = getalignoption();
     const TLinefeedsCommaOption comma = getcommaoption();
-    for (int i = 0; i + 1 < Count(); ++i)
-        p3_formatlfcomma(separatorOf(Items[static_cast<std::size_t>(i) + 1]), style, comma, 0, i);
-    // FIXME(#8): with asStacked, the sort word (ASC/DESC) of each qualified-name item goes into
-    // p3_aligntokens so p3_alignsubnode lines the sort words up; needs TKx_Attr's sort token.
+    for (int i = 0; i < Count(); ++i) {
+        if (i + 1 < Count())
+            p3_formatlfcomma(separatorOf(Items[static_cast<std::size_t>(i) + 1]), style, comma, 0,
+                             i);
+        // Stacked sort items line their ASC / DESC up in one column:
+        //   a   ASC,
+        //   bbb DESC
+        TKx_Node* item = asNode(Items[static_cast<std::size_t>(i)]);
+        if (style == asStacked && IsA(item, T_Attr)) {
+            if (TSourceToken* sort = static_cast<TKx_Attr*>(item)->sortToken)
+                getp3_aligntokens()->Add(sort);
+        }
+    }
 }
 
 void TKx_List::p3_align() {

@@ -36,7 +36,7 @@ WideString namesPrettyText(TKx_List* list) {
         TSourceToken* token = asToken(item);
         TKx_Node* node = asNode(item);
         if (i > 0) {
-            TSourceToken* sep = token != nullptr ? token->SeparatorToken
+            TSourceToken* sep = token != nullptr  ? token->SeparatorToken
                                 : node != nullptr ? node->SeparatorToken
                                                   : nullptr;
             text += sep != nullptr ? sep->GetAsPrettyText() : WideString(u",");

@@ -93,6 +93,8 @@ public:
     int IndexOf(const TKx_Attr* item) const;
     /// A new enumerator over this list; the caller frees it.
     std::unique_ptr<TKx_AttrEnumerator> GetEnumerator() const;
+    /// Whether removing or clearing frees the items.
+    bool OwnsObjects() const { return OwnsObjects_; }
     /// Gives the last name token of every item the kind; the items' own DBObjType stays.
     void setDBObjectType(TDBObjType kind);
 

@@ -348,8 +348,7 @@ WideString TKx_Attr::shapeText(bool pretty) const {
                 // between the first word and it.
                 if (partCount() > 0 && FirstNameToken != nullptr) {
                     TSourceToken* p1 = part(0);
-                    if (p1 != nullptr && !isDot(p1) && p1->SeparatorToken == nullptr)
-                        text += u".";
+                    if (p1 != nullptr && !isDot(p1) && p1->SeparatorToken == nullptr) text += u".";
                 }
                 appendParts(text, pretty, false);
             }

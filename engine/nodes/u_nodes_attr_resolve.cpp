@@ -230,9 +230,8 @@ void TKx_Attr::FireTableColumnPropertyEvent(TKxComponent* F, TSourceToken* t, TS
     }
 }
 
-void TKx_Attr::FireSchemaTableColumnPropertyEvent(TKxComponent* F, TSourceToken* s,
-                                                  TSourceToken* t, TSourceToken* c,
-                                                  TSourceToken* p) {
+void TKx_Attr::FireSchemaTableColumnPropertyEvent(TKxComponent* F, TSourceToken* s, TSourceToken* t,
+                                                  TSourceToken* c, TSourceToken* p) {
     SetSchemaNameToken(s);
     linkParts(s, t);
     stmt_->DoOnSchemaTokenEvent(this, s, OwnerLocation);
@@ -258,9 +257,9 @@ void TKx_Attr::FireDBSchemaTableColumnPropertyEvent(TKxComponent* F, TSourceToke
     FireSchemaTableColumnPropertyEvent(F, s, t, c, p);
 }
 
-void TKx_Attr::FireServerDBSchemaTableColumnEvent(TKxComponent* F, TSourceToken* v,
-                                                  TSourceToken* d, TSourceToken* s,
-                                                  TSourceToken* t, TSourceToken* c) {
+void TKx_Attr::FireServerDBSchemaTableColumnEvent(TKxComponent* F, TSourceToken* v, TSourceToken* d,
+                                                  TSourceToken* s, TSourceToken* t,
+                                                  TSourceToken* c) {
     SetServerNameToken(v);
     d->DBObjType = ttobjDatabase;
     linkParts(v, d);
@@ -345,8 +344,7 @@ void TKx_Attr::FireDBSchemaDBObjectEvent(TKxComponent* O, TSourceToken* d, TSour
 }
 
 void TKx_Attr::FireServerDBSchemaDBObjectEvent(TKxComponent* O, TSourceToken* v, TSourceToken* d,
-                                               TSourceToken* s, TSourceToken* o,
-                                               TDBObjType kind) {
+                                               TSourceToken* s, TSourceToken* o, TDBObjType kind) {
     SetServerNameToken(v);
     d->DBObjType = ttobjDatabase;
     linkParts(v, d);
@@ -578,8 +576,8 @@ void TKx_Attr::columnShape0() {
             } else if (auto* block = dynamic_cast<TKxPlsql_Block*>(unit)) {
                 unitName = block->LabelToken;
             }
-            if (unitName != nullptr && MySameText(kxWideLowerCase(unitName->AsText),
-                                                  kxWideLowerCase(a->AsText))) {
+            if (unitName != nullptr &&
+                MySameText(kxWideLowerCase(unitName->AsText), kxWideLowerCase(a->AsText))) {
                 SetObjectNameToken(a);
                 a->DBObjType = ttObjFunction;
                 a->Location = L;

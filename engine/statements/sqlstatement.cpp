@@ -258,7 +258,8 @@ bool TCustomSqlStatement::linkColumnToTable(TKxComponent* sender, TKxField* fiel
     for (int i = 0; i < tables->Count(); ++i) {
         TKxTable* table = tables->GetTable(i);
         if (prefix != nullptr) {
-            if (sameName(prefix, table->TableNameToken()) || sameName(prefix, table->AliasToken())) {
+            if (sameName(prefix, table->TableNameToken()) ||
+                sameName(prefix, table->AliasToken())) {
                 giveFieldToTable(table, field, true);
                 linked = true;
                 break;

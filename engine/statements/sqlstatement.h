@@ -225,9 +225,7 @@ public:
 
     void SetOnFieldToken(TOnFieldTokenEvent handler) { OnFieldToken = std::move(handler); }
     void SetOnTableToken(TOnTableTokenEvent handler) { OnTableToken = std::move(handler); }
-    void SetOnDatabaseToken(TOnDatabaseTokenEvent handler) {
-        OnDatabaseToken = std::move(handler);
-    }
+    void SetOnDatabaseToken(TOnDatabaseTokenEvent handler) { OnDatabaseToken = std::move(handler); }
 
     TSqlStatementType SqlStatementType = sstUnknown;
     /// Explicitly set first and last token; not owned.
