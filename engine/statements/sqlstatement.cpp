@@ -244,6 +244,10 @@ void TCustomSqlStatement::giveFieldToTable(TKxTable* table, TKxField* field, boo
 }
 
 bool TCustomSqlStatement::linkColumnToTable(TKxComponent* sender, TKxField* field) {
+    return linkColumn(sender, field, false);
+}
+
+bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool nested) {
     if (field == nullptr) return false;
     if (field->SourceTable != nullptr) return true;
     // The qualifier of a resolved column name: the t of t.c.
@@ -272,9 +276,10 @@ bool TCustomSqlStatement::linkColumnToTable(TKxComponent* sender, TKxField* fiel
             ++failures;
         }
     }
-    if (linked) return true;
-    if (OwnerStmt != nullptr) return OwnerStmt->linkColumnToTable(sender, field);
-    // The outermost statement: a lone table (or the one table tried in vain) takes the column.
+    if (!linked && OwnerStmt != nullptr) linked = OwnerStmt->linkColumn(sender, field, true);
+    if (linked || nested) return linked;
+    // Where the search started: a lone table (or the one table tried in vain) takes the column;
+    // among several it stays unlinked.
     if (tables->Count() == 1 || failures == 1) {
         giveFieldToTable(tables->GetTable(0), field, false);
         return true;

@@ -202,8 +202,9 @@ public:
     virtual bool TableOrTableAlias(TSourceToken* token, TKxOwnerLocation location,
                                    TKxComponent* sender);
     /// Gives the field to the table it belongs to: by its qualifier; "*" to every table; else
-    /// the enclosing statement decides; else a lone table takes it, or it goes to the unlinked
-    /// columns. A field is never added to one table twice. True when linked.
+    /// the enclosing statements are asked; else a lone table of this statement takes it, or it
+    /// goes to the unlinked columns. A field is never added to one table twice. True when
+    /// linked.
     virtual bool linkColumnToTable(TKxComponent* sender, TKxField* field);
     /// Links one column token to its table token and reports it to the outermost statement's
     /// OnFieldToken, once per token however often it is resolved.
@@ -250,6 +251,9 @@ private:
     static void addOnce(TokenBag& bag, TSourceToken* token);
     /// Adds the field to the table's columns unless it is there already; makes it its source.
     static void giveFieldToTable(TKxTable* table, TKxField* field, bool setSource);
+    /// linkColumnToTable; `nested` when an inner statement asks, which leaves the lone-table
+    /// fallback to the statement where the search started.
+    bool linkColumn(TKxComponent* sender, TKxField* field, bool nested);
 
     std::unique_ptr<TKx_List> ChildNodes_;
     std::unique_ptr<TKxFieldList> Fields_;

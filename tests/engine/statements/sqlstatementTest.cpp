@@ -1,0 +1,84 @@
+// The statement's side of name resolution: classifying qualifiers as tables or aliases (also of
+// enclosing statements), linking columns to tables, and collecting and reporting name tokens on
+// the outermost statement.
+#include <gtest/gtest.h>
+
+#include "engine/core/tokenscript.h"
+#include "engine/nodes/nametree.h"
+#include "statements/sqlstatement.h"
+
+using namespace zant;
+using namespace zant::testing;
+
+namespace {
+
+TEST(StatementNames, QualifierOfAnEnclosingStatementsTable) {
+    Script script(u"o.c");
+    NameStatement outer(DbVMssql);
+    TKxTable* table = outer.addTable(u"orders", u"o");
+    TCustomSqlStatement inner(DbVMssql);
+    inner.OwnerStmt = &outer.stmt;
+    TKx_Attr* attr = buildName(script, &inner);
+    attr->doParse(&inner, nullptr, elWhere);
+    EXPECT_EQ(script.find(u"o")->DBObjType, ttObjTableAlias);
+    EXPECT_EQ(script.find(u"o")->AliasOfToken, table->AliasToken());
+    // The column is linked to the outer table and reported by the outermost statement.
+    ASSERT_EQ(table->Fields->Count(), 1);
+    EXPECT_EQ(outer.fieldEvents, std::vector<std::string>{"c"});
+}
+
+TEST(StatementNames, ColumnsWithoutQualifier) {
+    struct Case {
+        const char* id;
+        std::vector<std::u16string> tables;
+        std::u16string column;
+        std::vector<int> linkedPerTable;
+        int unlinked;
+    };
+    const Case cases[] = {
+        {"link-1.lone-table", {u"t"}, u"c", {1}, 0},
+        {"link-1.two-tables", {u"t1", u"t2"}, u"c", {0, 0}, 1},
+        {"link-1.star-every-table", {u"t1", u"t2"}, u"*", {1, 1}, 0},
+        {"link-1.no-table", {}, u"c", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script script(c.column);
+        NameStatement st(DbVMssql);
+        std::vector<TKxTable*> tables;
+        for (const auto& name : c.tables) tables.push_back(st.addTable(name));
+        TKx_Attr* attr = buildName(script, &st.stmt);
+        attr->doParse(&st.stmt, nullptr, elselectlist);
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            EXPECT_EQ(tables[i]->Fields->Count(), c.linkedPerTable[i]) << "table " << i;
+        EXPECT_EQ(st.stmt.getUnlinkedFields()->Count(), c.unlinked);
+    }
+}
+
+TEST(StatementNames, IgnoredColumnWordsAreNeverReported) {
+    Script script(u"ROWID");
+    script.find(u"ROWID")->TokenCode = 529;
+    NameStatement st(DbVOracle);
+    TKx_Attr* attr = buildName(script, &st.stmt);
+    attr->SetDBVendor(DbVOracle);
+    attr->doParse(&st.stmt, nullptr, elselectlist);
+    EXPECT_TRUE(st.fieldEvents.empty());
+}
+
+TEST(StatementNames, NameTokensGatherOnTheOutermostStatement) {
+    Script script(u"d.s.t");
+    NameStatement outer(DbVMssql);
+    TCustomSqlStatement inner(DbVMssql);
+    inner.OwnerStmt = &outer.stmt;
+    TKx_Attr* attr = buildName(script, &inner);
+    attr->doParse(&inner, nullptr, eldroptable);
+    attr->doParse(&inner, nullptr, eldroptable);
+    EXPECT_EQ(outer.stmt.getDatabaseTokens()->Count(), 1);
+    EXPECT_EQ(outer.stmt.getSchemaTokens()->Count(), 1);
+    EXPECT_EQ(outer.stmt.getTableTokens()->Count(), 1);
+    EXPECT_EQ(inner.getTableTokens()->Count(), 0);
+    EXPECT_EQ(script.find(u"s")->ParentObjectToken, script.find(u"d"));
+    EXPECT_EQ(script.find(u"t")->ParentObjectToken, script.find(u"s"));
+}
+
+}  // namespace
