@@ -413,6 +413,8 @@ WideString TKx_Attr::GetAsText() {
     // A resolution that found no part (a shape or part count no rule covers, a name already
     // typed) keeps the written text: a name never vanishes from the rebuilt statement.
     WideString text = AttrStatus >= 0 && hasResolvedPart() ? resolvedText() : shapeText(false);
+    // A name built from its object token alone has no written shape to fall back on.
+    if (text.empty() && hasResolvedPart()) text = resolvedText();
     append(text, DbLinkSeparator, false);
     if (DbLinkNode != nullptr) text += DbLinkNode->GetAsText();
     if (sortToken != nullptr) text += u" " + sortToken->AsText;

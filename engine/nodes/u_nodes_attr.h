@@ -155,7 +155,8 @@ public:
     void CreateOracleConverter() {}
 
     /// AssignedText when set; else the resolved parts (after a resolution that found any), or
-    /// the written shape; then the database link and " " + the sort word.
+    /// the written shape (the resolved parts when nothing was written); then the database link
+    /// and " " + the sort word. A name never rebuilds as nothing while it has a token.
     WideString GetAsText() override;
     /// The written shape from pretty texts, the database link and the sort word.
     WideString GetAsPrettyText() override;

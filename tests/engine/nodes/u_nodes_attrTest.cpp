@@ -646,6 +646,14 @@ TEST_F(QualifiedName, StructuralGettersCountFromTheEnd) {
     EXPECT_EQ(ToUtf8(leading->GetPrefix()), "");
 }
 
+TEST_F(QualifiedName, NameOfAnObjectTokenAloneKeepsItsText) {
+    Script script(u"t");
+    TKx_Attr attr;
+    attr.SetObjectNameToken(script.find(u"t"));
+    EXPECT_EQ(ToUtf8(attr.GetAsText()), "t");
+    EXPECT_EQ(attr.getlasttoken(), script.find(u"t"));
+}
+
 TEST_F(QualifiedName, PartWithoutSeparatorIsWrittenWithADot) {
     Script script(u"a b c");
     auto attr = std::make_unique<TKx_Attr>();
