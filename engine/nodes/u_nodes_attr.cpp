@@ -225,38 +225,21 @@ bool TKx_Attr::IsTable() const {
     return false;
 }
 
-// The structural getters count back over FirstNameToken, p1 .. pn: k = 0 is the last word.
-namespace {
-TSourceToken* wordFromEnd(const TKx_Attr& attr, TSourceToken* first, int n, int k,
-                          TSourceToken* (*partAt)(const TKx_Attr&, int)) {
+TSourceToken* TKx_Attr::wordFromEnd(int k) const {
+    // Over FirstNameToken, p1 .. pn: k = 0 is the last word, k = n the first.
+    const int n = partCount();
     TSourceToken* token = nullptr;
-    if (n - k >= 1)
-        token = partAt(attr, n - k - 1);
-    else if (n - k == 0)
-        token = first;
+    if (k < n)
+        token = part(n - k - 1);
+    else if (k == n)
+        token = FirstNameToken;
     return isDot(token) ? nullptr : token;
 }
-}  // namespace
 
-TSourceToken* TKx_Attr::GetObjectNameToken() const {
-    return wordFromEnd(*this, FirstNameToken, partCount(), 0,
-                       [](const TKx_Attr& a, int i) { return a.part(i); });
-}
-
-TSourceToken* TKx_Attr::GetSchemaNameToken() const {
-    return wordFromEnd(*this, FirstNameToken, partCount(), 1,
-                       [](const TKx_Attr& a, int i) { return a.part(i); });
-}
-
-TSourceToken* TKx_Attr::GetDatabaseNameToken() const {
-    return wordFromEnd(*this, FirstNameToken, partCount(), 2,
-                       [](const TKx_Attr& a, int i) { return a.part(i); });
-}
-
-TSourceToken* TKx_Attr::GetServerNameToken() const {
-    return wordFromEnd(*this, FirstNameToken, partCount(), 3,
-                       [](const TKx_Attr& a, int i) { return a.part(i); });
-}
+TSourceToken* TKx_Attr::GetObjectNameToken() const { return wordFromEnd(0); }
+TSourceToken* TKx_Attr::GetSchemaNameToken() const { return wordFromEnd(1); }
+TSourceToken* TKx_Attr::GetDatabaseNameToken() const { return wordFromEnd(2); }
+TSourceToken* TKx_Attr::GetServerNameToken() const { return wordFromEnd(3); }
 
 void TKx_Attr::SetAttrTypeDirectly() {
     // An empty part list counts as none: a name of one word.

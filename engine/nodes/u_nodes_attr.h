@@ -170,6 +170,9 @@ private:
     int partCount() const;
     /// Part i (0-based) of NameParts as a token; nullptr when it is not one.
     TSourceToken* part(int i) const;
+    /// Word k counted back from the end of FirstNameToken, p1..pn (0 the last); nullptr when
+    /// there is none or it is a dot token.
+    TSourceToken* wordFromEnd(int k) const;
     /// Whether any resolved part field is set.
     bool hasResolvedPart() const;
     WideString resolvedText() const;
