@@ -16,6 +16,7 @@
 #include "core/kxnodewriter.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/mssql/kxlexmssql.h"
 #include "fallback/tessel.h"
 #include "platform/encoding.h"
 #include "platform/files.h"

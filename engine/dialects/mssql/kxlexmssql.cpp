@@ -1,0 +1,653 @@
+// The T-SQL lexer: word tables and their lookups, the actions of the scanner rules in
+// kxlexmssql.lexrules, and the conversion of each match into a TSourceToken.
+#include "dialects/mssql/kxlexmssql.h"
+
+#include <exception>
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "dialects/mssql/kxlexmssqltables.h"
+#include "dialects/mssql/mssql_keywords.h"
+
+namespace zant {
+
+namespace kw = mssql_keywords;
+
+namespace {
+
+constexpr WideChar kLF = u'\n';
+
+bool isOneOf(WideChar c, std::u16string_view chars) {
+    return chars.find(c) != std::u16string_view::npos;
+}
+
+/// Token type of a single-character token.
+TTokenType singleCharTokenType(WideChar c) {
+    switch (c) {
+        case u'$':
+            return ttDolorSign;
+        case u'&':
+        case u'|':
+        case u'~':
+            return ttBitWise;
+        case u'(':
+            return ttOpenBracket;
+        case u')':
+            return ttCloseBracket;
+        case u'*':
+            return ttMulti;
+        case u'+':
+            return ttPlus;
+        case u',':
+            return ttComma;
+        case u'-':
+            return ttMinus;
+        case u'.':
+            return ttDot;
+        case u'/':
+            return ttDiv;
+        case u':':
+            return ttColon;
+        case u';':
+            return ttSemicolon;
+        case u'<':
+            return ttLessThan;
+        case u'=':
+            return ttEquals;
+        case u'>':
+            return ttGreaterThan;
+        case u'@':
+            return ttAtSign;
+        case u'[':
+            return ttOpenSquareBracket;
+        case u']':
+            return ttCloseSquareBracket;
+        case u'^':
+            return ttHat;
+        default:
+            return ttSingleCharOperator;
+    }
+}
+
+}  // namespace
+
+TKxLexerMssql::TKxLexerMssql(TKxComponent* AOwner) : TKxCustomLexer(AOwner) {
+    initdbkeywords();
+    initsystemvariables();
+}
+
+TKxLexerMssql::~TKxLexerMssql() = default;
+
+// ---- Word tables ---------------------------------------------------------------------------
+
+void TKxLexerMssql::initdbkeywords() {
+    keywords_.clear();
+    keywords_.reserve(std::size(kw::keywords));
+    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+}
+
+void TKxLexerMssql::initsystemvariables() {
+    systemVariables_.clear();
+    systemVariables_.reserve(std::size(kw::systemVariables));
+    for (const auto& row : kw::systemVariables)
+        addsystemvariables(WideString(row.text), row.code, row.kind);
+}
+
+void TKxLexerMssql::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
+    keywords_.push_back(TRWord{text, code, kind});
+}
+
+void TKxLexerMssql::addsystemvariables(const WideString& text, int16_t code, TTokenType kind) {
+    systemVariables_.push_back(TRWord{text, code, kind});
+}
+
+bool TKxLexerMssql::erfenSearch(const std::vector<TRWord>& table, int low, int high,
+                                std::u16string_view text, int& index) const {
+    if (low < 0) low = 0;
+    if (high > static_cast<int>(table.size()) - 1) high = static_cast<int>(table.size()) - 1;
+    try {
+        while (low <= high) {
+            const int mid = low + (high - low) / 2;
+            const int order = MyCompareTextLocaleIndependant(text, table[mid].text);
+            if (order == 0) {
+                index = mid;
+                return true;
+            }
+            if (order < 0)
+                high = mid - 1;
+            else
+                low = mid + 1;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return false;
+}
+
+bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
+    int index = 0;
+    if (!erfenSearch(keywords_, 0, static_cast<int>(keywords_.size()) - 1, text, index))
+        return false;
+    value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
+    return true;
+}
+
+bool TKxLexerMssql::Issystemvariables(std::u16string_view text, int& code) const {
+    if (text.size() <= 2 || text[0] != u'@' || text[1] != u'@') return false;
+    int index = 0;
+    if (!erfenSearch(systemVariables_, 0, static_cast<int>(systemVariables_.size()) - 1,
+                     text.substr(2), index))
+        return false;
+    code = systemVariables_[index].code;
+    return true;
+}
+
+// ---- Scanner -------------------------------------------------------------------------------
+
+int TKxLexerMssql::yylex() {
+    textIsLiteral_ = false;
+    resetAtEnd_ = false;
+    return scanWith(kxlexmssqlTables);
+}
+
+WideString TKxLexerMssql::tokenText() const { return textIsLiteral_ ? literalbuf : GetyyText(); }
+
+void TKxLexerMssql::returnLiteral(int code) {
+    textIsLiteral_ = true;
+    returni(code);
+}
+
+WideChar TKxLexerMssql::peekChar() {
+    const WideChar c = get_char();
+    unget_char(c);
+    return c;
+}
+
+bool TKxLexerMssql::inQuotedName() const {
+    return yysstate == kDoubleQuotedName || yysstate == kBracketedName || yysstate == kBraceLiteral;
+}
+
+void TKxLexerMssql::appendBodyPiece(const WideString& text) {
+    addlit(text);
+    const WideChar c = get_char();
+    if (c == kLF)
+        addlitchar(c);
+    else
+        unget_char(c);
+}
+
+void TKxLexerMssql::closeOrDouble(WideChar closing) {
+    const WideChar c = get_char();
+    if (c == closing) {
+        addlitchar(closing);
+        addlitchar(closing);
+        return;
+    }
+    unget_char(c);
+    // Names are kept whole, however long: a cut would lose text.
+    start(kNormal);
+    addlitchar(closing);
+    returnLiteral(kw::IDENT);
+}
+
+void TKxLexerMssql::nameAction(const WideString& text) {
+    int value = 0;
+    if (IsKeyword(text, value))
+        returni(value);
+    else
+        returni(kw::IDENT);
+}
+
+void TKxLexerMssql::operatorAction(const WideString& whole) {
+    if (yysstate == kComment) {
+        const std::size_t close = whole.find(u"*/");
+        if (close == WideString::npos) {
+            // Without a "*/" only a nested "/*" changes anything: the text before it is comment
+            // text. Taking it at once, rather than one character a scan, keeps long runs such as
+            // a line of dashes linear.
+            const std::size_t nested = whole.find(u"/*", 1);
+            if (nested == WideString::npos) {
+                addlit(whole);
+                return;
+            }
+            addlit(std::u16string_view(whole).substr(0, nested));
+            yyless(static_cast<int>(nested));
+            return;
+        }
+        addlit(std::u16string_view(whole).substr(0, close + 2));
+        yyless(static_cast<int>(close) + 2);
+        if (commentDepth_ > 0) {
+            --commentDepth_;
+            return;
+        }
+        start(kNormal);
+        returnLiteral(kw::SLASH_STAR_COMMENT);
+        return;
+    }
+
+    // A comment opener inside the run ends the operator before it.
+    std::size_t n = whole.size();
+    for (std::u16string_view opener : {u"/*", u"--"}) {
+        const std::size_t at = whole.find(opener);
+        if (at != WideString::npos && at < n) n = at;
+    }
+    if (n == 0) n = 1;
+    // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
+    // it an operator of its own.
+    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-')) {
+        bool keeps = false;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            if (isOneOf(whole[i], u"~!@#^&|`?$%")) keeps = true;
+        if (keeps) break;
+        --n;
+    }
+    if (n < whole.size()) yyless(static_cast<int>(n));
+    const std::u16string_view t = std::u16string_view(whole).substr(0, n);
+    const WideChar first = t[0];
+    const WideChar last = t[n - 1];
+    const WideChar beforeLast = n >= 2 ? t[n - 2] : 0;
+
+    if (n == 1 && isOneOf(first, u",()[].;$:+-*/%^<>=@")) {
+        returnc(first);
+    } else if (n == 1 && first == u'#') {
+        // A lone "#" is a name, as a "#" that begins one.
+        nameAction(WideString(t));
+    } else if (n >= 2 && beforeLast == u'.') {
+        yyless(1);
+        returnc(first);
+    } else if (n >= 2 && isOneOf(beforeLast, u"*+-/<=>") && (last == u':' || last == u'.')) {
+        yyless(static_cast<int>(n) - 1);
+        if (n == 2)
+            returnc(first);
+        else
+            returni(kw::OPERATOR);
+    } else if (n >= 2 && last == u'@') {
+        if (n == 2 && first == u'@') {
+            // "@@" with no name after it: a variable, as "@@x" is.
+            returni(kw::VARIABLE);
+        } else if (n == 2) {
+            yyless(1);
+            returnc(first);
+        } else if (beforeLast == u'@') {
+            yyless(static_cast<int>(n) - 2);
+            if (n == 3)
+                returnc(first);
+            else
+                returni(kw::OPERATOR);
+        } else {
+            yyless(static_cast<int>(n) - 1);
+            returni(kw::OPERATOR);
+        }
+    } else if (n > 2 && first == u'|' && t[1] == u'|') {
+        yyless(2);
+        returni(kw::OPERATOR);
+    } else if (n >= 2 && first == u'.' && (t[1] == u'*' || t[1] == u'#')) {
+        yyless(1);
+        returnc(u'.');
+    } else if (n == 2 && first == u'=' && t[1] != u'*') {
+        yyless(1);
+        returnc(u'=');
+    } else {
+        returni(kw::OPERATOR);
+    }
+}
+
+void TKxLexerMssql::yyaction(int n) {
+    WideString text;
+    GetyyText(text);
+    switch (n) {
+        case 1:  // "*/" in a comment
+            addlit(text);
+            if (commentDepth_ > 0) {
+                --commentDepth_;
+            } else {
+                start(kNormal);
+                returnLiteral(kw::SLASH_STAR_COMMENT);
+            }
+            return;
+        case 2:  // "/*" nested in a comment
+            ++commentDepth_;
+            yyless(2);
+            addlit(text.substr(0, 2));
+            return;
+        case 3:  // "/*" opens a comment
+            if (yysstate == kString) {
+                addlit(text.substr(0, text.size() - 1));
+                yyless(yyleng - 1);
+            } else if (inQuotedName()) {
+                addlit(text);
+            } else {
+                commentDepth_ = 0;
+                start(kComment);
+                startlit();
+                yyless(2);
+                addlit(text.substr(0, 2));
+            }
+            return;
+        case 4:  // comment text
+        case 5:
+            addlit(text);
+            return;
+        case 6:  // closing quote
+            start(kNormal);
+            addlit(text);
+            returnLiteral(kw::STRING_LITERAL);
+            return;
+        case 7:  // line breaks in a string
+            addlit(text);
+            return;
+        case 8:  // N'
+            if (yysstate == kString) {
+                addlitchar(text[0]);
+                yyless(1);
+            } else if (inQuotedName()) {
+                addlit(text);
+            } else {
+                start(kString);
+                startlit();
+                addlit(text);
+            }
+            return;
+        case 9:  // opening quote
+            if (!inQuotedName()) {
+                start(kString);
+                startlit();
+            }
+            addlit(text);
+            return;
+        case 10:  // doubled quote in a string
+            addlit(text);
+            return;
+        case 11:  // string text
+            appendBodyPiece(text);
+            return;
+        case 12:  // closing double quote; names are kept whole
+            start(kNormal);
+            addlit(text);
+            returnLiteral(kw::IDENT);
+            return;
+        case 13:  // doubled double quote
+            addlit(text);
+            return;
+        case 14:  // opening double quote
+            if (inQuotedName()) {
+                addlit(text);
+                return;
+            }
+            start(kDoubleQuotedName);
+            startlit();
+            addlit(text);
+            return;
+        case 15:  // text of a double-quoted name
+            appendBodyPiece(text);
+            return;
+        case 16:
+            closeOrDouble(u']');
+            return;
+        case 17:  // opening bracket
+            if (inQuotedName()) {
+                addlit(text);
+                return;
+            }
+            start(kBracketedName);
+            startlit();
+            addlit(text);
+            return;
+        case 18:
+            appendBodyPiece(text);
+            return;
+        case 19:
+            closeOrDouble(u'}');
+            return;
+        case 20:  // opening brace
+            if (inQuotedName()) {
+                addlit(text);
+                return;
+            }
+            start(kBraceLiteral);
+            startlit();
+            addlit(text);
+            return;
+        case 21:
+            appendBodyPiece(text);
+            return;
+        case 22:  // line breaks; inside a quoted name they are part of it
+            if (inLiteral()) {
+                addlit(text);
+                return;
+            }
+            returni(kw::LINE_BREAK);
+            return;
+        case 23:
+            if (inLiteral()) {
+                addlit(text);
+                return;
+            }
+            returni(kw::WHITESPACE);
+            return;
+        case 24:
+            returni(kw::DOUBLE_DASH_COMMENT);
+            return;
+        case 28:
+            if (yysstate == kComment || !inLiteral()) {
+                operatorAction(text);
+                return;
+            }
+            addlit(text);
+            return;
+        default:
+            break;
+    }
+    // The remaining rules make tokens outside literals; inside one their text stays in it.
+    if (inLiteral()) {
+        addlit(text);
+        return;
+    }
+    switch (n) {
+        case 25:
+            returni(kw::DOUBLE_COLON);
+            return;
+        case 26:
+            returnc(text[0]);
+            return;
+        case 27:
+            returni(kw::COMPARE_OP);
+            return;
+        case 29:
+            returni(kw::INTEGER_LITERAL);
+            return;
+        case 30:  // "1." before "." is the integer of a range: 1..5
+            if (text.back() == u'.' && peekChar() == u'.') {
+                yyless(yyleng - 1);
+                returni(kw::INTEGER_LITERAL);
+                return;
+            }
+            returni(kw::REAL_LITERAL);
+            return;
+        case 31:
+            returni(kw::REAL_LITERAL);
+            return;
+        case 32:
+            nameAction(text);
+            return;
+        case 33: {
+            int code = 0;
+            if (Issystemvariables(text, code))
+                returni(code);
+            else
+                returni(text[0] == u'$' ? kw::IDENT : kw::VARIABLE);
+            return;
+        }
+        case 36:
+            returni(kw::BIND_VARIABLE);
+            return;
+        case 37:  // a label, unless the colon begins a "::"
+            if (peekChar() == u':') {
+                yyless(yyleng - 1);
+                nameAction(text.substr(0, text.size() - 1));
+                return;
+            }
+            returni(kw::LABEL);
+            return;
+        case 38:
+            returni(kw::IDENT);
+            return;
+        case 39:
+            returni(kw::INVALID_CHAR);
+            return;
+        default:
+            return;
+    }
+}
+
+void TKxLexerMssql::yyunmatched(WideChar c) {
+    // Only a NUL character gets here. Inside a literal it is text; elsewhere a token of its own,
+    // and scanning goes on after it.
+    if (inLiteral()) {
+        addlitchar(c);
+        return;
+    }
+    returni(kw::INVALID_CHAR);
+}
+
+void TKxLexerMssql::yyendofinput() {
+    const bool isOpen = inLiteral();
+    if (isOpen && OnParseErrorMessage)
+        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
+                            nextTokenLine, nextTokenColumn);
+    yyclear();
+    resetAtEnd_ = true;
+    // An open literal or comment is never dropped: its text is the last token.
+    if (isOpen)
+        returnLiteral(kw::STRING_LITERAL);
+    else
+        returni(0);
+}
+
+// ---- Token conversion ----------------------------------------------------------------------
+
+int TKxLexerMssql::yylexwrap(TSourceToken*& token) {
+    // The token begins where the previous one ended; read that before a reset at the end of the
+    // input moves it back to the start.
+    const int line = nextTokenLine;
+    const int col = nextTokenColumn;
+    const int off = nextTokenOffset;
+    const int result = yylex();
+    int code = getRealTokenCode(result);
+    const int kind = getRealTokenType(result);
+    if (!resetAtEnd_) {
+        nextTokenLine = lineNo;
+        nextTokenColumn = column;
+        nextTokenOffset = offset + 1;
+    }
+    if (token == nullptr) return code;
+    token->TokenCode = code;
+    token->LineNo = line;
+    token->ColumnNo = col;
+    token->Offset = off;
+    if (code == 0) return 0;
+
+    const WideString text = tokenText();
+    token->AsText = text;
+    TTokenType type = ttUnknown;
+    TWordType wordType = wtReservedWord;
+    switch (code) {
+        case kw::DOUBLE_DASH_COMMENT:
+            type = ttDoublehyphenComment;
+            wordType = wtBuiltInConstant;
+            token->CommentStyle = eDoublehyphen;
+            break;
+        case kw::SLASH_STAR_COMMENT:
+            type = ttSlashStarComment;
+            wordType = wtBuiltInConstant;
+            token->CommentStyle = eSlashStar;
+            break;
+        case kw::WHITESPACE:
+            type = ttWhiteSpace;
+            wordType = wtReservedWordDirective;
+            break;
+        case kw::LINE_BREAK:
+            type = ttReturn;
+            wordType = wtReservedWordDirective;
+            break;
+        case kw::BIND_VARIABLE:
+            type = ttBindVar;
+            wordType = wtReservedWordDirective;
+            break;
+        case kw::VARIABLE:
+            type = ttSqlVar;
+            wordType = wtReservedWordDirective;
+            break;
+        case kw::COMPARE_OP:
+            type = ttMultiCharOperator;
+            wordType = wtOperator;
+            break;
+        case kw::OPERATOR:
+            type = ttMultiCharOperator;
+            wordType = wtOperator;
+            if (text == u"?" && IsQMarkToIdent) {
+                code = kw::IDENT;
+            } else if (text == u"<<") {
+                code = kw::LABEL_BEGIN;
+                type = ttLabelBegin;
+            } else if (text == u">>") {
+                code = kw::LABEL_END;
+                type = ttLabelEnd;
+            } else if (text == u":=") {
+                code = kw::ASSIGN_OP;
+            } else if (text == u"*=") {
+                code = kw::STAR_EQUALS;
+            } else if (text == u"=*") {
+                code = kw::EQUALS_STAR;
+            }
+            break;
+        case kw::INTEGER_LITERAL:
+        case kw::REAL_LITERAL:
+            type = ttNumber;
+            wordType = wtBuiltInConstant;
+            break;
+        case kw::STRING_LITERAL:
+            type = ttSQString;
+            wordType = wtBuiltInConstant;
+            break;
+        case kw::IDENT:
+            wordType = wtIdentifier;
+            if (text.empty()) {
+                type = ttIdentifier;
+            } else if (text[0] == u'"') {
+                type = ttDQString;
+            } else if (text[0] == u'[') {
+                type = ttDBString;
+                if (text.size() >= 2 &&
+                    MySameText(std::u16string_view(text).substr(1, text.size() - 2), u"xml"))
+                    code = kw::XML;
+            } else if (text[0] == u'{') {
+                type = ttBRString;
+            } else {
+                type = IsCustomizedKeyword(text) ? ttKeyWord : ttIdentifier;
+            }
+            break;
+        default:
+            if (code >= 1 && code <= 254) {
+                type = singleCharTokenType(static_cast<WideChar>(code));
+                wordType = wtOperator;
+                break;
+            }
+            type = kind >= 0 ? static_cast<TTokenType>(kind) : ttKeyWord;
+            if (type == ttKeyWord_NotUsed) {
+                type = ttKeyWord;
+                code = kw::IDENT;
+            }
+            if (type == ttKeyWord && IsCustomizedNonKeyword(text))
+                type = ttIdentifier;
+            else if (IsCustomizedKeyword(text))
+                type = ttKeyWord;
+            break;
+    }
+    token->TokenCode = code;
+    token->TokenType = type;
+    token->WordType = wordType;
+    return code;
+}
+
+}  // namespace zant

@@ -1,0 +1,435 @@
+// The T-SQL lexer: its word tables against the keyword data file, the scanner's tokens as a
+// table of dumps (input → code, token type and text per token), the token conversion, positions,
+// the end of the input, and that no character of the input is ever lost.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "dialects/mssql/kxlexmssql.h"
+#include "tools/tokendump/tokendump.h"
+
+using namespace zant;
+using tokendump::DumpedToken;
+using tokendump::dumpTokens;
+using tokendump::formatTokens;
+
+namespace {
+
+// ---- Word tables ----------------------------------------------------------------------------
+
+struct DataRow {
+    std::string text;
+    int code;
+    std::string kind;
+};
+
+/// The word rows of the keyword data file (kind "token" rows produce no word).
+std::vector<DataRow> readKeywordData() {
+    std::ifstream in(std::string(ZANT_SOURCE_DIR) + "/engine/dialects/mssql/mssql_keywords.txt");
+    EXPECT_TRUE(in.good());
+    std::vector<DataRow> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        DataRow row;
+        if (!(fields >> row.text) || row.text[0] == '#') continue;
+        fields >> row.code >> row.kind;
+        if (row.kind != "token") rows.push_back(row);
+    }
+    return rows;
+}
+
+void expectStrictlyAscending(const std::vector<TRWord>& table) {
+    for (std::size_t i = 1; i < table.size(); ++i)
+        EXPECT_LT(MyCompareTextLocaleIndependant(table[i - 1].text, table[i].text), 0)
+            << ToUtf8(table[i - 1].text) << " / " << ToUtf8(table[i].text);
+}
+
+TEST(KxLexMssqlTables, TablesAreStrictlyAscendingUnderTheirComparison) {
+    TKxLexerMssql lexer;
+    EXPECT_EQ(lexer.keywordTable().size(), 433u);
+    EXPECT_EQ(lexer.systemVariableTable().size(), 32u);
+    expectStrictlyAscending(lexer.keywordTable());
+    expectStrictlyAscending(lexer.systemVariableTable());
+}
+
+TEST(KxLexMssqlTables, EveryRowOfTheKeywordDataIsFoundInAnyLetterCase) {
+    TKxLexerMssql lexer;
+    const auto rows = readKeywordData();
+    ASSERT_EQ(rows.size(), 433u + 32u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        TTokenType kind{};
+        ASSERT_TRUE(EnumFromName(row.kind, kind));
+        for (const WideString& word : {FromUtf8(row.text), kxWideLowerCase(FromUtf8(row.text))}) {
+            int value = -1;
+            if (row.text.rfind("@@", 0) == 0) {
+                ASSERT_TRUE(lexer.Issystemvariables(word, value));
+                EXPECT_EQ(value, row.code);
+            } else {
+                ASSERT_TRUE(lexer.IsKeyword(word, value));
+                EXPECT_EQ(value, row.code * 1000 + kind);
+            }
+        }
+    }
+}
+
+struct LookupCase {
+    const char16_t* text;
+    bool found;
+    int value;  // code × 1000 + kind for a keyword, the code for a system variable
+};
+
+TEST(KxLexMssqlTables, KeywordLookups) {
+    const LookupCase cases[] = {
+        {u"select", true, 301013},
+        {u"identity_insert", true, 1097014},  // "_" sorts before letters
+        {u"IdentityCol", true, 1099014},
+        {u"read_only", true, 1025012},
+        {u"ReadOnly", true, 1089012},
+        {u"ABSENT", true, 1059012},  // first row
+        {u"zone", true, 398012},     // last row
+        {u"error", true, 1153012},   // carries the code of @@ERROR
+        {u"textsize", true, 1173013},
+        {u"rowcount", true, 1098014},
+        {u"varchar", true, 382012},
+        {u"varchar2", true, 383012},
+        {u"select ", false, 0},
+        {u"s\u00e9lect", false, 0},
+        {u"", false, 0},
+        {u"audit", false, 0},  // a grammar terminal with no word row
+        {u"@@error", false, 0},
+    };
+    TKxLexerMssql lexer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text));
+        int value = -7;
+        EXPECT_EQ(lexer.IsKeyword(c.text, value), c.found);
+        EXPECT_EQ(value, c.found ? c.value : -7);  // untouched when not found
+    }
+}
+
+TEST(KxLexMssqlTables, SystemVariableLookups) {
+    const LookupCase cases[] = {
+        {u"@@pack_sent", true, 1165},
+        {u"@@packet_errors", true, 1166},
+        {u"@@PACK_RECEIVED", true, 1164},
+        {u"@@connections", true, 1148},
+        {u"@@version", true, 1179},
+        {u"@@error", true, 1153},
+        {u"@@identity", true, 1180},
+        {u"@@cursor_rows", false, 0},
+        {u"@@", false, 0},
+        {u"@@x", false, 0},
+        {u"@version", false, 0},
+        {u"version", false, 0},
+    };
+    TKxLexerMssql lexer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text));
+        int code = -7;
+        EXPECT_EQ(lexer.Issystemvariables(c.text, code), c.found);
+        EXPECT_EQ(code, c.found ? c.value : -7);
+    }
+}
+
+// ---- Token dumps ----------------------------------------------------------------------------
+
+std::string dump(const WideString& input) {
+    TKxLexerMssql lexer;
+    return formatTokens(dumpTokens(lexer, input));
+}
+
+struct DumpCase {
+    const char16_t* input;
+    const char* tokens;  // formatTokens: "code type text" per line
+};
+
+class KxLexMssqlDump : public ::testing::TestWithParam<DumpCase> {};
+
+TEST_P(KxLexMssqlDump, Tokens) {
+    EXPECT_EQ(dump(GetParam().input), GetParam().tokens) << ToUtf8(GetParam().input);
+}
+
+const DumpCase kOperatorsAndComments[] = {
+    {u"a+/*c*/b",
+     "264 ttIdentifier a\n43 ttPlus +\n257 ttSlashStarComment /*c*/\n264 ttIdentifier b\n"},
+    {u"x=-1", "264 ttIdentifier x\n61 ttEquals =\n45 ttMinus -\n263 ttNumber 1\n"},
+    {u"a=@b", "264 ttIdentifier a\n61 ttEquals =\n275 ttSqlVar @b\n"},
+    {u"a=.5", "264 ttIdentifier a\n61 ttEquals =\n261 ttNumber .5\n"},
+    {u"t.*", "264 ttIdentifier t\n46 ttDot .\n42 ttMulti *\n"},
+    {u"1..5", "263 ttNumber 1\n46 ttDot .\n261 ttNumber .5\n"},
+    {u"a ! = b",
+     "264 ttIdentifier a\n259 ttWhiteSpace  \n266 ttMultiCharOperator ! =\n"
+     "259 ttWhiteSpace  \n264 ttIdentifier b\n"},
+    // A tab does not join '!' and '='.
+    {u"!\t=", "265 ttMultiCharOperator !\n259 ttWhiteSpace \\t\n61 ttEquals =\n"},
+    {u"a<>b", "264 ttIdentifier a\n266 ttMultiCharOperator <>\n264 ttIdentifier b\n"},
+    {u"a< =b", "264 ttIdentifier a\n266 ttMultiCharOperator < =\n264 ttIdentifier b\n"},
+    {u"x||-1", "264 ttIdentifier x\n265 ttMultiCharOperator ||\n45 ttMinus -\n263 ttNumber 1\n"},
+    {u"a%-b", "264 ttIdentifier a\n265 ttMultiCharOperator %-\n264 ttIdentifier b\n"},
+    {u"a=>b", "264 ttIdentifier a\n61 ttEquals =\n62 ttGreaterThan >\n264 ttIdentifier b\n"},
+    {u"a*=b", "264 ttIdentifier a\n277 ttMultiCharOperator *=\n264 ttIdentifier b\n"},
+    {u"a=*b", "264 ttIdentifier a\n278 ttMultiCharOperator =*\n264 ttIdentifier b\n"},
+    {u"a<<b>>c",
+     "264 ttIdentifier a\n270 ttLabelBegin <<\n264 ttIdentifier b\n271 ttLabelEnd >>\n"
+     "264 ttIdentifier c\n"},
+    {u":=", "268 ttMultiCharOperator :=\n"},
+    {u"x=@@", "264 ttIdentifier x\n61 ttEquals =\n275 ttSqlVar @@\n"},
+    {u"@", "64 ttAtSign @\n"},
+    {u"a-- c\r\nb",
+     "264 ttIdentifier a\n258 ttDoublehyphenComment -- c\n260 ttReturn \\r\\n\n"
+     "264 ttIdentifier b\n"},
+    {u"/* a /* b */ c */", "257 ttSlashStarComment /* a /* b */ c */\n"},
+    {u"/* a -- b */x", "257 ttSlashStarComment /* a -- b */\n264 ttIdentifier x\n"},
+    {u"/**/", "257 ttSlashStarComment /**/\n"},
+    {u"/* a\r\n*/*2", "257 ttSlashStarComment /* a\\r\\n*/\n42 ttMulti *\n263 ttNumber 2\n"},
+    {u"/* x **/y", "257 ttSlashStarComment /* x **/\n264 ttIdentifier y\n"},
+    {u"/* a +/* b */ c */x", "257 ttSlashStarComment /* a +/* b */ c */\n264 ttIdentifier x\n"},
+    {u"/* -=-*/x", "257 ttSlashStarComment /* -=-*/\n264 ttIdentifier x\n"},
+};
+INSTANTIATE_TEST_SUITE_P(OperatorsAndComments, KxLexMssqlDump,
+                         ::testing::ValuesIn(kOperatorsAndComments));
+
+const DumpCase kLiteralsAndNames[] = {
+    {u"'it''s'", "262 ttSQString 'it''s'\n"},
+    {u"N'x'", "262 ttSQString N'x'\n"},
+    {u"'a\r\nb'", "262 ttSQString 'a\\r\\nb'\n"},
+    {u"'a\n\nb'", "262 ttSQString 'a\\n\\nb'\n"},
+    {u"'/*'x", "262 ttSQString '/*'\n264 ttIdentifier x\n"},
+    {u"[a]]b]", "264 ttDBString [a]]b]\n"},
+    {u"\"a\"\"b\"", "264 ttDQString \"a\"\"b\"\n"},
+    {u"{a}}b}", "264 ttBRString {a}}b}\n"},
+    {u"[xml]", "539 ttDBString [xml]\n"},
+    {u"[XML]", "539 ttDBString [XML]\n"},
+    {u"[xmlx]", "264 ttDBString [xmlx]\n"},
+    {u"\"xml\"", "264 ttDQString \"xml\"\n"},
+    {u"label:", "276 ttKeyWord label:\n"},
+    {u"a::b", "264 ttIdentifier a\n290 ttKeyWord ::\n264 ttIdentifier b\n"},
+    {u"sp_who;1", "264 ttIdentifier sp_who;1\n"},
+    {u"spx;", "264 ttIdentifier spx\n59 ttSemicolon ;\n"},
+    {u"0x", "261 ttNumber 0x\n"},
+    {u"0x1F", "261 ttNumber 0x1F\n"},
+    {u"1e-5", "261 ttNumber 1e-5\n"},
+    {u"$12", "263 ttNumber $12\n"},
+    {u"$1.5", "261 ttNumber $1.5\n"},
+    {u"$abc", "264 ttIdentifier $abc\n"},
+    {u"$(name)", "264 ttIdentifier $(name)\n"},
+    {u"$", "36 ttDolorSign $\n"},
+    {u"#tmp", "264 ttIdentifier #tmp\n"},
+    {u"N", "264 ttIdentifier N\n"},
+    {u":p1", "267 ttBindVar :p1\n"},
+    {u"@@rowcount", "1169 ttKeyWord @@rowcount\n"},
+    {u"@@cursor_rows", "275 ttSqlVar @@cursor_rows\n"},
+    {u"@@x", "275 ttSqlVar @@x\n"},
+    {u"select", "301 ttKeyWord select\n"},
+    {u"action", "975 ttIdentifier action\n"},
+    {u"identity_insert", "264 ttKeyWord identity_insert\n"},
+    {u"error", "1153 ttIdentifier error\n"},
+    {u"\u00e4bc\u4e2d", "264 ttIdentifier \u00e4bc\u4e2d\n"},  // characters from 128 up
+    {u"\\", "274 ttKeyWord \\\\\n"},
+    {u"}", "274 ttKeyWord }\n"},
+};
+INSTANTIATE_TEST_SUITE_P(LiteralsAndNames, KxLexMssqlDump, ::testing::ValuesIn(kLiteralsAndNames));
+
+// A delimiter inside a quoted name is text of the name, and a line break inside it belongs to it.
+const DumpCase kInsideQuotedNames[] = {
+    {u"[/*]", "264 ttDBString [/*]\n"},
+    {u"[N']", "264 ttDBString [N']\n"},
+    {u"[']", "264 ttDBString [']\n"},
+    {u"[\"]", "264 ttDBString [\"]\n"},
+    {u"[[]", "264 ttDBString [[]\n"},
+    {u"[{]", "264 ttDBString [{]\n"},
+    {u"\"N'\"", "264 ttDQString \"N'\"\n"},
+    {u"\"[\"", "264 ttDQString \"[\"\n"},
+    {u"{\"}", "264 ttBRString {\"}\n"},
+    {u"[\r\na]", "264 ttDBString [\\r\\na]\n"},
+    {u"[a\n\nb]", "264 ttDBString [a\\n\\nb]\n"},
+    {u"\"a]]\n\"", "264 ttDQString \"a]]\\n\"\n"},
+    {u"[a]]\r\nb]", "264 ttDBString [a]]\\r\\nb]\n"},
+};
+INSTANTIATE_TEST_SUITE_P(InsideQuotedNames, KxLexMssqlDump,
+                         ::testing::ValuesIn(kInsideQuotedNames));
+
+// ---- Conversion, positions and the end of the input ----------------------------------------
+
+TEST(KxLexMssqlConversion, CustomizedWordsChangeTheTypeButNotTheCode) {
+    TKxLexerMssql lexer;
+    lexer.customizeKeyword(u"action,myword", true);
+    lexer.customizeKeyword(u"select", false);
+    const auto tokens = dumpTokens(lexer, u"action myword select other");
+    ASSERT_EQ(tokens.size(), 7u);
+    EXPECT_EQ(tokens[0].code, 975);
+    EXPECT_EQ(tokens[0].type, ttKeyWord);
+    EXPECT_EQ(tokens[2].code, 264);
+    EXPECT_EQ(tokens[2].type, ttKeyWord);
+    EXPECT_EQ(tokens[4].code, 301);
+    EXPECT_EQ(tokens[4].type, ttIdentifier);
+    EXPECT_EQ(tokens[6].type, ttIdentifier);
+}
+
+TEST(KxLexMssqlConversion, QuestionMarkFollowsTheFlag) {
+    TKxLexerMssql lexer;
+    EXPECT_EQ(formatTokens(dumpTokens(lexer, u"?")), "264 ttMultiCharOperator ?\n");
+    lexer.IsQMarkToIdent = false;
+    EXPECT_EQ(formatTokens(dumpTokens(lexer, u"?")), "265 ttMultiCharOperator ?\n");
+}
+
+TEST(KxLexMssqlConversion, WordAndCommentKinds) {
+    // dumpTokens keeps no comment style or word type: read the tokens themselves.
+    TKxLexerMssql lexer;
+    TKxMemoryStream stream;
+    stream.WriteBytes(EncodeUtf16(u"\xFEFF-- a\n/* b */x+'s'", true));
+    stream.SetPosition(0);
+    lexer.setYyinput(&stream);
+    lexer.yyclear();
+    const std::pair<TCommentStyle, TWordType> expected[] = {
+        {eDoublehyphen, wtBuiltInConstant}, {eNotAComment, wtReservedWordDirective},
+        {eSlashStar, wtBuiltInConstant},    {eNotAComment, wtIdentifier},
+        {eNotAComment, wtOperator},         {eNotAComment, wtBuiltInConstant},
+    };
+    for (const auto& [style, wordType] : expected) {
+        TSourceToken token;
+        TSourceToken* p = &token;
+        ASSERT_NE(lexer.yylexwrap(p), 0);
+        EXPECT_EQ(token.CommentStyle, style) << ToUtf8(token.AsText);
+        EXPECT_EQ(token.WordType, wordType) << ToUtf8(token.AsText);
+    }
+}
+
+TEST(KxLexMssqlConversion, PositionsCountLinesColumnsAndOffsets) {
+    TKxLexerMssql lexer;
+    const auto tokens = dumpTokens(lexer, u"ab cd\r\nef 'x\ny' g");
+    struct Pos {
+        const char16_t* text;
+        int line, column, offset;
+    };
+    const Pos expected[] = {
+        {u"ab", 1, 1, 0},      {u" ", 1, 3, 2},  {u"cd", 1, 4, 3},
+        {u"\r\n", 1, 6, 5},    {u"ef", 2, 1, 7}, {u" ", 2, 3, 9},
+        {u"'x\ny'", 2, 4, 10}, {u" ", 3, 3, 15}, {u"g", 3, 4, 16},
+    };
+    ASSERT_EQ(tokens.size(), std::size(expected));
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tokens[i].text, expected[i].text);
+        EXPECT_EQ(tokens[i].line, expected[i].line);
+        EXPECT_EQ(tokens[i].column, expected[i].column);
+        EXPECT_EQ(tokens[i].offset, expected[i].offset);
+    }
+}
+
+struct Report {
+    TSyntaxParseError kind;
+    std::string message, text;
+    int line, column;
+};
+
+TEST(KxLexMssqlEnd, UnterminatedLiteralIsReportedOnceAndKeptWhole) {
+    const struct {
+        const char16_t* input;
+        const char16_t* lastText;
+        int line, column;
+    } cases[] = {
+        {u"x 'abc", u"'abc", 1, 3},
+        {u"x\r\n'ab   ", u"'ab   ", 2, 1},  // a blank last piece is kept too
+        {u"/* a /* b */", u"/* a /* b */", 1, 1},
+        {u"[a\r\n", u"[a\r\n", 1, 1},
+        {u"\"a", u"\"a", 1, 1},
+        {u"{a", u"{a", 1, 1},
+        {u"N'", u"N'", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.input));
+        TKxLexerMssql lexer;
+        std::vector<Report> reports;
+        lexer.OnParseErrorMessage = [&reports](TSyntaxParseError kind, const WideString& message,
+                                               const WideString& text, int line, int column) {
+            reports.push_back({kind, ToUtf8(message), ToUtf8(text), line, column});
+            return aopContinue;
+        };
+        const auto tokens = dumpTokens(lexer, c.input);
+        ASSERT_FALSE(tokens.empty());
+        EXPECT_EQ(tokens.back().code, 262);
+        EXPECT_EQ(tokens.back().type, ttSQString);
+        EXPECT_EQ(tokens.back().text, c.lastText);
+        EXPECT_EQ(tokens.back().line, c.line);
+        EXPECT_EQ(tokens.back().column, c.column);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].kind, spTokenlize);
+        EXPECT_EQ(reports[0].message, "token not termincated correctly");
+        EXPECT_EQ(reports[0].text, "unknown");
+        EXPECT_EQ(reports[0].line, c.line);
+        EXPECT_EQ(reports[0].column, c.column);
+    }
+}
+
+TEST(KxLexMssqlEnd, CompleteTextEndsWithoutReportOrExtraToken) {
+    TKxLexerMssql lexer;
+    int reports = 0;
+    lexer.OnParseErrorMessage = [&reports](TSyntaxParseError, const WideString&, const WideString&,
+                                           int, int) {
+        ++reports;
+        return aopContinue;
+    };
+    EXPECT_EQ(formatTokens(dumpTokens(lexer, u"a 'b'")),
+              "264 ttIdentifier a\n259 ttWhiteSpace  \n262 ttSQString 'b'\n");
+    EXPECT_EQ(reports, 0);
+    // The lexer is reset at the end: the next text starts at line 1 in the first condition.
+    const auto again = dumpTokens(lexer, u"c");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].line, 1);
+    EXPECT_EQ(again[0].column, 1);
+}
+
+TEST(KxLexMssqlEnd, NulIsATokenOrTextAndScanningGoesOn) {
+    const WideString nul(1, u'\0');
+    EXPECT_EQ(dump(u"a" + nul + u"b"),
+              "264 ttIdentifier a\n274 ttKeyWord \\x00\n264 ttIdentifier b\n");
+    EXPECT_EQ(dump(u"'a" + nul + u"b' c"),
+              "262 ttSQString 'a\\x00b'\n259 ttWhiteSpace  \n264 ttIdentifier c\n");
+    EXPECT_EQ(dump(u"/*" + nul + u"*/"), "257 ttSlashStarComment /*\\x00*/\n");
+}
+
+// Whatever the input, the token texts put together give it back.
+TEST(KxLexMssqlEnd, TokenTextsRebuildTheInput) {
+    const WideString nul(1, u'\0');
+    const WideString inputs[] = {
+        u"select [a\r\n]] b], \"c\"\"\r\nd\", {e}} f}\nfrom t -- x\r\nwhere a<>b and c ! = d",
+        u"declare @x int = 1; set @x += $1.5e3 /* a /* b */ -- c\n */ 'it''s' N'z'",
+        u"x=-1+(y||-2)*.5/1..5 label: a::b sp_who;12 @@version @@ ? :p @@@ #t # ~ \\",
+        u"[/*] \"N'\" ['] [\"] [[] {\"} [{]\r\n\r\n",
+        u"'open\r\n  ",
+        u"a" + nul + u"'b" + nul + u"'",
+        u"\u00e4\u00f6\U0001F600 'x\u4e2d'",
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(ToUtf8(input));
+        TKxLexerMssql lexer;
+        WideString rebuilt;
+        for (const auto& t : dumpTokens(lexer, input)) rebuilt += t.text;
+        EXPECT_EQ(rebuilt, input);
+    }
+}
+
+TEST(KxLexMssqlEnd, LongLiteralsAndLinesStayWhole) {
+    const WideString body(300000, u'x');
+    TKxLexerMssql lexer;
+    const WideString inputs[] = {
+        u"'" + body + u"'",   u"[" + body + u"]",
+        u"/*" + body + u"*/", u"/*" + WideString(100000, u'-') + u"*" + body + u"*/",
+        u"-- " + body,
+    };
+    for (const auto& input : inputs) {
+        const auto tokens = dumpTokens(lexer, input);
+        ASSERT_EQ(tokens.size(), 1u);
+        EXPECT_EQ(tokens[0].text, input);
+    }
+}
+
+}  // namespace
