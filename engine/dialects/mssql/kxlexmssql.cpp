@@ -234,13 +234,10 @@ void TKxLexerMssql::operatorAction(const WideString& whole) {
     if (n == 0) n = 1;
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
-    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-')) {
-        bool keeps = false;
-        for (std::size_t i = 0; i + 1 < n; ++i)
-            if (isOneOf(whole[i], u"~!@#^&|`?$%")) keeps = true;
-        if (keeps) break;
-        --n;
-    }
+    std::size_t firstMarker = n;
+    for (std::size_t i = 0; i < n && firstMarker == n; ++i)
+        if (isOneOf(whole[i], u"~!@#^&|`?$%")) firstMarker = i;
+    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-') && firstMarker >= n - 1) --n;
     if (n < whole.size()) yyless(static_cast<int>(n));
     const std::u16string_view t = std::u16string_view(whole).substr(0, n);
     const WideChar first = t[0];

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
                   << "\n";
         return aopContinue;
     };
-    std::cout << tokendump::formatTokens(tokendump::dumpTokens(*lexer, DecodeText(bytes).text));
+    std::cout << tokendump::formatTokens(
+        tokendump::dumpTokens(*lexer, DecodeText(bytes).text, std::numeric_limits<int>::max()));
     return errors == 0 ? 0 : 1;
 }

@@ -438,4 +438,20 @@ TEST(KxLexMssqlEnd, LongLiteralsAndLinesStayWhole) {
     }
 }
 
+// A run of operator characters is cut at most 64 characters at a time, so that a very long run
+// costs linear time; every token of it keeps its characters.
+TEST(KxLexMssqlEnd, LongOperatorRunsAreCutIntoTokens) {
+    TKxLexerMssql lexer;
+    const auto equals = dumpTokens(lexer, WideString(100, u'='));
+    ASSERT_EQ(equals.size(), 2u);
+    EXPECT_EQ(equals[0].code, 265);
+    EXPECT_EQ(equals[0].text, WideString(64, u'='));
+    EXPECT_EQ(equals[1].text, WideString(36, u'='));
+
+    const auto pluses = dumpTokens(lexer, WideString(100000, u'+') + u"1");
+    ASSERT_EQ(pluses.size(), 100001u);
+    EXPECT_EQ(pluses[99999].code, '+');
+    EXPECT_EQ(pluses[100000].code, 263);
+}
+
 }  // namespace
