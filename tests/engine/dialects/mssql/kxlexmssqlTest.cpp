@@ -423,13 +423,23 @@ TEST(KxLexMssqlEnd, TokenTextsRebuildTheInput) {
     }
 }
 
+WideString repeated(std::u16string_view piece, int count) {
+    WideString text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
 TEST(KxLexMssqlEnd, LongLiteralsAndLinesStayWhole) {
     const WideString body(300000, u'x');
     TKxLexerMssql lexer;
     const WideString inputs[] = {
-        u"'" + body + u"'",   u"[" + body + u"]",
-        u"/*" + body + u"*/", u"/*" + WideString(100000, u'-') + u"*" + body + u"*/",
+        u"'" + body + u"'",
+        u"[" + body + u"]",
+        u"/*" + body + u"*/",
+        u"/*" + WideString(100000, u'-') + u"*" + body + u"*/",
         u"-- " + body,
+        u"/*" + WideString(100000, u'*') + u"/",
+        u"/*" + repeated(u"/*", 50000) + repeated(u"*/", 50001),
     };
     for (const auto& input : inputs) {
         const auto tokens = dumpTokens(lexer, input);
