@@ -141,12 +141,12 @@ struct Row {{
     TTokenType kind;
 }};
 
-/// The keywords, sorted for the binary search ({len(words)} rows).
+/// The keywords, strictly ascending under MyCompareTextLocaleIndependant ({len(words)} rows).
 inline constexpr Row keywords[] = {{
 {chr(10).join(cpp_row(*w) for w in words)}
 }};
 
-/// The system variables without their "@@", sorted the same way ({len(variables)} rows).
+/// The system variables without their "@@", in the same order ({len(variables)} rows).
 inline constexpr Row systemVariables[] = {{
 {chr(10).join(cpp_row(*v) for v in variables)}
 }};
