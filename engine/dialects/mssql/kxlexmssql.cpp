@@ -16,6 +16,8 @@ namespace kw = mssql_keywords;
 namespace {
 
 constexpr WideChar kLF = u'\n';
+/// Longest run of operator characters the scanner takes at once (rule 28 of the rule file).
+constexpr std::size_t kMaxOperatorRun = 64;
 
 bool isOneOf(WideChar c, std::u16string_view chars) {
     return chars.find(c) != std::u16string_view::npos;
@@ -198,7 +200,15 @@ void TKxLexerMssql::nameAction(const WideString& text) {
         returni(kw::IDENT);
 }
 
-void TKxLexerMssql::operatorAction(const WideString& whole) {
+void TKxLexerMssql::operatorAction(const WideString& run) {
+    // The rule takes at most kMaxOperatorRun characters. When it took that many the run may go
+    // on, and its last character may begin a "*/", "/*" or "--" with the next one: give it back
+    // so that the next scan sees the pair whole.
+    WideString whole = run;
+    if (whole.size() >= kMaxOperatorRun) {
+        whole.resize(kMaxOperatorRun - 1);
+        yyless(static_cast<int>(whole.size()));
+    }
     if (yysstate == kComment) {
         const std::size_t close = whole.find(u"*/");
         if (close == WideString::npos) {

@@ -429,6 +429,29 @@ WideString repeated(std::u16string_view piece, int count) {
     return text;
 }
 
+// The same over random texts made of the characters that start or end something, with runs long
+// enough to reach the cut of operator runs.
+TEST(KxLexMssqlEnd, RandomTextsAreRebuilt) {
+    const std::u16string_view alphabet = u"aN1.$@#:;!=<>+-*/|'\"[]{}() \t\r\n\0x";
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    TKxLexerMssql lexer;
+    for (int round = 0; round < 3000; ++round) {
+        WideString input;
+        const uint32_t length = next(round < 2500 ? 40 : 400);
+        for (uint32_t i = 0; i < length; ++i) {
+            const WideChar c = alphabet[next(static_cast<uint32_t>(alphabet.size()))];
+            input.append(next(8) == 0 ? next(80) + 1 : 1, c);
+        }
+        WideString rebuilt;
+        for (const auto& t : dumpTokens(lexer, input)) rebuilt += t.text;
+        ASSERT_EQ(rebuilt, input) << tokendump::printable(input);
+    }
+}
+
 TEST(KxLexMssqlEnd, LongLiteralsAndLinesStayWhole) {
     const WideString body(300000, u'x');
     TKxLexerMssql lexer;
@@ -448,15 +471,42 @@ TEST(KxLexMssqlEnd, LongLiteralsAndLinesStayWhole) {
     }
 }
 
-// A run of operator characters is cut at most 64 characters at a time, so that a very long run
-// costs linear time; every token of it keeps its characters.
+// A "*/", "/*" or "--" that straddles the place where a long run is cut is still found.
+TEST(KxLexMssqlEnd, CommentMarkersAtTheCutOfALongRun) {
+    const struct {
+        WideString input;
+        std::vector<int> codes;
+    } cases[] = {
+        {u"/*" + WideString(64, u'*') + u"/x", {257, 264}},
+        {u"/*" + WideString(200, u'*') + u"/x", {257, 264}},
+        {u"/* " + WideString(63, u'-') + u"*/x", {257, 264}},
+        {u"/* " + WideString(62, u'=') + u"+*/x", {257, 264}},
+        {WideString(63, u'=') + u"/* c */x", {265, 257, 264}},
+        {u"!" + WideString(62, u'=') + u"--c", {265, 258}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.input));
+        TKxLexerMssql lexer;
+        std::vector<int> codes;
+        WideString rebuilt;
+        for (const auto& t : dumpTokens(lexer, c.input)) {
+            codes.push_back(t.code);
+            rebuilt += t.text;
+        }
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(rebuilt, c.input);
+    }
+}
+
+// A run of operator characters is taken at most 64 characters at a time (63 kept), so that a
+// very long run costs linear time; every token of it keeps its characters.
 TEST(KxLexMssqlEnd, LongOperatorRunsAreCutIntoTokens) {
     TKxLexerMssql lexer;
     const auto equals = dumpTokens(lexer, WideString(100, u'='));
     ASSERT_EQ(equals.size(), 2u);
     EXPECT_EQ(equals[0].code, 265);
-    EXPECT_EQ(equals[0].text, WideString(64, u'='));
-    EXPECT_EQ(equals[1].text, WideString(36, u'='));
+    EXPECT_EQ(equals[0].text, WideString(63, u'='));
+    EXPECT_EQ(equals[1].text, WideString(37, u'='));
 
     const auto pluses = dumpTokens(lexer, WideString(100000, u'+') + u"1");
     ASSERT_EQ(pluses.size(), 100001u);
