@@ -5,8 +5,11 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'tools', 'kwgen'))
+ROOT = os.path.join(os.path.dirname(__file__), '..', '..', '..')
+sys.path.insert(0, os.path.join(ROOT, 'tools', 'kwgen'))
+sys.path.insert(0, os.path.join(ROOT, 'tools', 'lrgen'))
 import kwgen  # noqa: E402
+import lrgen  # noqa: E402
 
 
 def generate(text):
@@ -70,6 +73,18 @@ class Tables(unittest.TestCase):
         for line in ('NULL_KW = 666;', 'IN_KW = 656;', 'IDENT = 264;', 'SYSVAR_ERROR = 1153;'):
             self.assertIn(line, header)
         self.assertEqual(table(header, 'keywords'), ['IN', 'NULL'])
+
+
+class SharedWithTheGrammarTool(unittest.TestCase):
+    """The grammar tool reads the same keyword data: both must give a token the same name."""
+
+    def test_same_clashing_names(self):
+        self.assertEqual(kwgen.CLASHING_NAMES, lrgen.CLASHING_NAMES)
+
+    def test_dialect_data_reads_alike(self):
+        path = os.path.join(ROOT, 'engine', 'dialects', 'mssql', 'mssql_keywords.txt')
+        ours = {r.name: r.code for r in kwgen.read_data(path)}
+        self.assertEqual(lrgen.read_keywords(path), ours)
 
 
 if __name__ == '__main__':
