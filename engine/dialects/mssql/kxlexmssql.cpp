@@ -200,28 +200,21 @@ void TKxLexerMssql::nameAction(const WideString& text) {
         returni(kw::IDENT);
 }
 
-void TKxLexerMssql::operatorAction(const WideString& run) {
+void TKxLexerMssql::operatorAction(const WideString& whole) {
     // The rule takes at most kMaxOperatorRun characters. When it took that many the run may go
-    // on, and its last character may begin a "*/", "/*" or "--" with the next one: give it back
-    // so that the next scan sees the pair whole.
-    WideString whole = run;
-    if (whole.size() >= kMaxOperatorRun) {
-        whole.resize(kMaxOperatorRun - 1);
-        yyless(static_cast<int>(whole.size()));
-    }
+    // on, and its last character may begin a "*/", "/*" or "--" with the next one: unless a
+    // marker comes earlier, that character is given back, so that the next scan sees the pair.
+    const bool mayGoOn = whole.size() >= kMaxOperatorRun;
     if (yysstate == kComment) {
         const std::size_t close = whole.find(u"*/");
         if (close == WideString::npos) {
             // Without a "*/" only a nested "/*" changes anything: the text before it is comment
             // text. Taking it at once, rather than one character a scan, keeps long runs such as
             // a line of dashes linear.
-            const std::size_t nested = whole.find(u"/*", 1);
-            if (nested == WideString::npos) {
-                addlit(whole);
-                return;
-            }
-            addlit(std::u16string_view(whole).substr(0, nested));
-            yyless(static_cast<int>(nested));
+            std::size_t taken = whole.find(u"/*", 1);
+            if (taken == WideString::npos) taken = mayGoOn ? whole.size() - 1 : whole.size();
+            addlit(std::u16string_view(whole).substr(0, taken));
+            yyless(static_cast<int>(taken));
             return;
         }
         addlit(std::u16string_view(whole).substr(0, close + 2));
@@ -241,6 +234,7 @@ void TKxLexerMssql::operatorAction(const WideString& run) {
         const std::size_t at = whole.find(opener);
         if (at != WideString::npos && at < n) n = at;
     }
+    if (n == whole.size() && mayGoOn) --n;
     if (n == 0) n = 1;
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.

@@ -86,7 +86,7 @@ private:
     /// text; a single one ends the name.
     void closeOrDouble(WideChar closing);
     /// Rule 28, the run of operator characters (outside and inside a comment).
-    void operatorAction(const WideString& run);
+    void operatorAction(const WideString& text);
     /// Rule 32: a keyword's code × 1000 + kind, or IDENT.
     void nameAction(const WideString& text);
 

@@ -483,6 +483,9 @@ TEST(KxLexMssqlEnd, CommentMarkersAtTheCutOfALongRun) {
         {u"/* " + WideString(62, u'=') + u"+*/x", {257, 264}},
         {WideString(63, u'=') + u"/* c */x", {265, 257, 264}},
         {u"!" + WideString(62, u'=') + u"--c", {265, 258}},
+        {u"/* *" + WideString(61, u'-') + u"*/+x", {257, 43, 264}},
+        {WideString(62, u'=') + u"/*c*/x", {265, 257, 264}},
+        {WideString(62, u'=') + u"--c", {265, 258}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.input));
