@@ -527,7 +527,8 @@ void TTessel::formatsqltext(std::string_view text) {
     detectColumn();
     calculateSQLLen();
     processCaseRelated2();
-    // 22. FIXME(#19): doFormat_linebreak (the per-token layout pass) runs here once it is built.
+    // 22.
+    doFormat_linebreak();
     // 23.
     tokenizer.reset();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "core/kxbasetype.h"
+#include "core/kxerror.h"
+#include "platform/widestring.h"
 
 namespace zant {
 
@@ -122,6 +125,13 @@ private:
     std::string text_;
     std::string lowered_;
     std::unordered_set<std::string> words_;  ///< lower-cased words between the "@"s
+};
+
+/// TTesselOptionError – a JSON option tree that is no JSON document, lacks a member or holds
+/// one of the wrong type.
+class TTesselOptionError : public EKxError {
+public:
+    using EKxError::EKxError;
 };
 
 /// TTessel – lays out one statement text. One object formats exactly one text: create it, set
@@ -271,6 +281,107 @@ public:
     void calculateSQLLen();
     void processCaseRelated2();
     void setCaseSegment();
+
+    // --- Per-token layout (tessel_layout.cpp, tessel_rules.cpp) -------------------------------
+
+    /// The last pass of formatsqltext: decides line breaks, indentation and blanks of every token
+    /// and fills the output line table.
+    void doFormat_linebreak();
+    /// Ends the current token: line length, indentation after it, remembered texts.
+    void prepareForNextToken();
+    /// Begins one output line for every line break of the current token.
+    void checkOutputSQLBuffer();
+    /// Text of the nearest non-empty token before p; empty when that is a comment or there is
+    /// none. scanPos is left where it stopped.
+    std::string prevNonCommentToken(int32_t p);
+    /// Keyword rules of a token inside a statement.
+    void processStatementLinebreak();
+    /// Procedural keyword rules of Generic, Oracle, Sybase and Informix.
+    void processProceduralLinebreak();
+    /// Bracket, short-statement, join and CASE rules applied to the breaks the keyword rules
+    /// proposed.
+    void processLinebreak();
+    /// Blanks of a token that begins a line; one blank after a leading comma when asked.
+    void doCalculatePrecedingSpace1();
+    /// Appends the current token's text to the processed-token builder.
+    void doAddProcessedTokenToStringBuilder();
+    // FIXME(#20): the steps below are empty until blanks, alignment, letter case and the SQL
+    // Server, MySQL and DB2 procedural rules are built.
+    void processSQLServerLinebreak();
+    void processMySQLLinebreak();
+    void processDB2Linebreak();
+    void doIndentRelated();
+    void doCalculateNbrOfPrecedingBlanks1();
+    void unknownMethod3();
+    void doAlign();
+    void doModifyCase();
+
+    // --- Output (tessel_output.cpp) ------------------------------------------------------------
+
+    /// The formatted statement: runs outputFormattedSQL and returns the output builder's text.
+    /// The builder is emptied only by formatsqltext, so a second call repeats the text.
+    std::string getFormattedSQL();
+    /// Writes every token into the output builder with its line breaks, indentation and blanks.
+    void outputFormattedSQL();
+    /// Appends a non-empty text to the output builder.
+    void addToFormattedSQL(std::string_view text);
+
+    // --- Option setters and the JSON option tree (tessel_options.cpp) --------------------------
+    // A text is compared ignoring letter case and in full; a text that matches none of the
+    // listed ones gives the setter's fallback.
+
+    /// List style ("stacked" or anything else) and comma position of stacked lists.
+    void fmt001_fmt003(std::string_view style, std::string_view comma);
+    void fmt002(bool value);   ///< itemInNewLine
+    void fmt013(int32_t value);  ///< indentJoin := value > 0; indentJoinOn := false
+    void fmt016(bool value);   ///< joinOnInNewline
+    /// Where a connective breaks the line ("at_the_begin_of_line"...); else after it.
+    void fmt019(std::string_view style);
+    void fmt033(bool value);     ///< subqueryLeftParenInNewline
+    void fmt035(bool value);     ///< subqueryRightParenInNewline
+    void fmt037(bool value);     ///< subqueryFirstKeywordInNewline
+    void fmt038(int32_t value);  ///< indentSubquery := value <> 0
+    void fmt044(bool value);     ///< columnListLeftParenInNewline
+    void fmt046(bool value);     ///< columnListRightParenInNewline
+    void fmt048(bool value);     ///< columnListFirstItemInNewline
+    void fmt081(bool value);     ///< caseThenInNewline
+    /// "right" sets doubleIndentStatementBody and rightAlignMainKeyword; any other text clears
+    /// both.
+    void fmt088(std::string_view style);
+    void fmt089(bool value);     ///< alignColumnAlias
+    void fmt090(int32_t value);  ///< indentJoinOn := value > 0
+    void fmt091(bool value);     ///< alignSimilarOperators
+    void fmt094(bool value);     ///< operatorSpacing: one blank around operators or none
+    void fmt095(bool value);     ///< bracketSpacing: one blank around brackets or none
+    void fmt096(bool value);     ///< the same as fmt095
+    void fmt097(bool value);     ///< the same as fmt095
+    void fmt098(bool value);     ///< the same as fmt095
+    void fmt099(bool value);     ///< the same as fmt095
+    void fmt124(int32_t value);  ///< indentSize, low 16 bits kept
+    // Setters that take their argument and change nothing.
+    void fmt005(bool) {}
+    void fmt009(bool) {}
+    void fmt014(bool) {}
+    void fmt017(bool) {}
+    void fmt021(bool) {}
+    void fmt025(bool) {}
+    void fmt028(bool) {}
+    void fmt050(bool) {}
+    void fmt052(bool) {}
+    void fmt054(bool) {}
+    void fmt034(int32_t) {}
+    void fmt036(int32_t) {}
+    void fmt080(int32_t) {}
+    void fmt007_fmt011(std::string_view, std::string_view) {}
+    void fmt020_fmt023(std::string_view, std::string_view) {}
+    void fmt027_fmt030(std::string_view, std::string_view) {}
+    void fmt040_fmt042(std::string_view, std::string_view) {}
+    void fmt041_fmt161(std::string_view, std::string_view) {}
+    /// Reads the eighteen options of the JSON option tree from `in` (UTF-8) and hands each to
+    /// its setter. Throws TTesselOptionError when the text is no JSON document, a member is
+    /// missing or has the wrong type; the options set before the failing member keep their
+    /// values.
+    void setFormatOptionFromJson(std::istream& in);
 
     // --- State ---------------------------------------------------------------------------------
 
@@ -622,6 +733,21 @@ public:
 
 private:
     // Helpers shared by the passes (kept out of the design's interface).
+    /// Last safety step of a token's line breaks: nothing follows a line comment on its line,
+    /// the words of a line comment stay on it, and a token never joins the one before it.
+    void keepTokensApart();
+    /// Comma break: after the comma with commaAfterItem, before it with commaBeforeItem.
+    void commaBreak();
+    /// Concat breaks: after with linebreakAfterConcat, before with linebreakBeforeConcat.
+    void concatBreaks();
+    /// Both neighbours of the comma at curPos are integers written against it.
+    bool isNumberComma();
+    /// The list-comma rule of a statement's comma.
+    void listCommaRule();
+    /// The heading test of the procedural rules: a break before, and a pending block closed.
+    void headingCheck(std::string_view prev);
+    /// Texts of the vertical-bar and tab indentations of an output line.
+    std::string indentationText(int32_t line) const;
     bool isEmpty(int32_t p) const { return tokenText[p].empty(); }
     /// Empties position p: text, blanks, line breaks and the whitespace text.
     void emptyToken(int32_t p);
@@ -664,5 +790,10 @@ private:
     TAtList userWordsAList_, userWordsBList_;
     bool vendorListsAdded_ = false;
 };
+
+/// The fallback road of the formatted-SQL writer: lays out the text of one statement that did not
+/// parse with a fresh TTessel of `vendor` (the dialect of the facade whose statement it is),
+/// synchronised with gFmtOpt, and returns the laid-out text. Every token of `text` is kept.
+WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor);
 
 }  // namespace zant

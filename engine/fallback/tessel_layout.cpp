@@ -1,0 +1,353 @@
+// TTessel's per-token layout pass: one forward walk that decides, for every token, the line
+// breaks before it, the indentation of the line it begins and its blanks, and fills the table
+// of output lines. The keyword and bracket rules it applies live in tessel_rules.cpp; no text is
+// written here (see tessel_output.cpp).
+#include <algorithm>
+
+#include "fallback/tessel.h"
+
+namespace zant {
+
+namespace {
+
+// Columns of a UTF-8 text: one per code point, so that a name written in letters beyond ASCII
+// counts as wide as it looks.
+int32_t textColumns(const std::string& text) {
+    int32_t columns = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++columns;
+    return columns;
+}
+
+int16_t clampIndent(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, 0, INT16_MAX));
+}
+
+}  // namespace
+
+std::string TTessel::prevNonCommentToken(int32_t p) {
+    const int32_t q = posOfPrevToken_nonEmpty(p);
+    if (q <= 0 || inComment[q]) return std::string();
+    return tokenText[q];
+}
+
+void TTessel::doFormat_linebreak() {
+    // 1. Alignment column lists.
+    std::fill(alignCount.begin(), alignCount.end(), 0);
+    // 2. Layout state.
+    currentIndent = 0;
+    indentAdjust = 0;
+    pendingLineBreaks = 0;
+    lineLength = 0;
+    listItemCount = 0;
+    outputLineCount = 0;
+    deferredBreakCount = 0;
+    deferredBreakHold = false;
+    lastKeyword1.clear();
+    previousKeyword1.clear();
+    lastSolidToken.clear();
+    prevSolidToken.clear();
+    prevPrevSolidToken.clear();
+    lastNonBracketToken.clear();
+    prevSolidPos = 0;
+    declareListOpen = false;
+    declareListLevel = 0;
+    declareListIndented = false;
+    blockKeywordPending = kw137Pending = kw135Pending = kw162Seen = false;
+    std::fill(lineBaseIndent.begin(), lineBaseIndent.end(), 0);
+    std::fill(lineIndent.begin(), lineIndent.end(), 0);
+    std::fill(lineLengthAt.begin(), lineLengthAt.end(), 0);
+    curPos = 1;
+
+    while (curPos <= tokenCount) {
+        // 1.
+        if (isEmpty(curPos)) {
+            curPos = skipToNonEmptyToken(curPos);
+            if (curPos > tokenCount) break;
+        }
+        const int32_t p = curPos;
+        const int32_t b = blockId[p];
+        const std::string& text = tokenText[p];
+        const bool inputBreak = precedingLineBreaks[p] > 0;
+        const int32_t prev = posOfPrevToken_nonEmpty(p);
+        // 2-4.
+        lineBreaksAfter = 0;
+        lineBreaksBefore = pendingLineBreaks;
+        indentIncreaseBefore = indentDecreaseBefore = 0;
+        indentIncreaseAfter = indentDecreaseAfter = 0;
+        indentAdjust = 0;
+        spKeyword[p] = spKeyword[prev];
+        numericListItem = false;
+        // 5.
+        indentUnit = indentByLongestKeyword && inStatement[p]
+                         ? static_cast<int16_t>(statementKeywordWidth[statementId[p]] + 1)
+                         : indentSize;
+
+        // 6. Comments and kept line breaks.
+        if (blockCommentStart[p] && blockCommentOnNewLine) lineBreaksBefore = 1;
+        // A line comment that followed code on its line stays there.
+        if (lineCommentStart[p] && lineBreaksBefore > 0 && !inputBreak) lineBreaksBefore = 0;
+        if (lineCommentStart[p] && lineCommentOnNewLine) lineBreaksBefore = 1;
+        if (inputBreak) {
+            if (lineCommentStart[p] || inBlockComment[p]) lineBreaksBefore = 1;
+            if (!inStatement[p] && (vendor == DbVMysql || vendor == DbVSybase ||
+                                    vendor == DbVInformix || vendor == DbVPostgresql))
+                lineBreaksBefore = 1;
+        }
+
+        // A phrase never runs on past the end of a line comment.
+        if (deferredBreakCount > 0 && prev > 0 && lineCommentEnd[prev]) {
+            deferredBreakCount = 0;
+            deferredBreakHold = false;
+        }
+
+        // 7. Keyword rules.
+        if (!protectedToken[p] && deferredBreakCount <= 0) {
+            if (inStatement[p]) {
+                processStatementLinebreak();
+            } else {
+                switch (vendor) {
+                    case DbVGeneric:
+                    case DbVOracle:
+                    case DbVSybase:
+                    case DbVInformix:
+                        processProceduralLinebreak();
+                        break;
+                    case DbVDB2:
+                        processDB2Linebreak();
+                        break;
+                    case DbVMysql:
+                        processMySQLLinebreak();
+                        break;
+                    case DbVMssql: {
+                        processSQLServerLinebreak();
+                        const int32_t next = skipToNextNonEmptyToken(p);
+                        if (next <= tokenCount && statementStart[next] && declareListIndented) {
+                            declareListIndented = false;
+                            indentDecreaseAfter = 1;
+                        }
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+        }
+
+        // 8. Later words of a phrase kept on one line carry the break the first word asked for
+        // after themselves:  "SELECT TOP 10" + break  ->  SELECT TOP 10 / <next line>.
+        bool laterWord = false;
+        if (deferredBreakCount > 0) {
+            --deferredBreakCount;
+            if (!deferredBreakHold) {
+                laterWord = true;
+                lineBreaksAfter = lineBreaksBefore;
+                lineBreaksBefore = 0;
+                if (prev > 0) {
+                    keyword1Mark[p] = keyword1Mark[prev];
+                    spKeywordMark[p] = spKeywordMark[prev];
+                }
+            }
+            deferredBreakHold = false;
+        }
+
+        // 9.
+        writeToken[p] = !(inComment[p] && removeComments);
+        if (writeToken[p]) {
+            if (!laterWord) {
+                // 10. Indentation steps at brackets and keywords.
+                if (!protectedToken[p]) {
+                    if (text == "(") {
+                        const bool noSelectNext =
+                            !isSelectToken(nextToken_nocomment_noempty_noleftbracket(p));
+                        if ((vendor == DbVOracle && sameWord(blockLeadWord[b], kw139)) ||
+                            (blockBreaksAround[b] && noSelectNext) ||
+                            (blockInInsert[b] && noSelectNext && indentColumnList) ||
+                            (blockHasStatement[b] && indentSubquery) ||
+                            (blockAfterKeyword[b] &&
+                             (inStatement[p] ? sqlIndentConditionBracket
+                                             : indentConditionBracket)) ||
+                            (blockIsParameterList[b] && !inStatement[p] && indentParameterList))
+                            indentIncreaseAfter = 1;
+                        if (blockIndentAtBracket[b] && !blockIsParameterList[b])
+                            indentIncreaseAfter = 0;
+                        if (blockStartsWithCase[b] && indentCaseBracket) indentIncreaseAfter = 1;
+                    }
+                    // The connective stands at the clause keyword's column.
+                    if ((sameWord(text, kw111) || sameWord(text, kw212)) && inStatement[p] &&
+                        linebreakBeforeAndOr && !andOrUnaligned) {
+                        indentDecreaseBefore = 1;
+                        indentIncreaseAfter = 1;
+                    }
+                    if (masterKeyword[p]) indentIncreaseAfter = doubleIndentStatementBody ? 2 : 1;
+                }
+                // 11. Join and statement ends.
+                if (joinScopeStart[p] && !indentJoin) indentDecreaseBefore = 1;
+                if (joinScopeEnd[p]) {
+                    if (indentJoin && !(text == ")" && blockHasStatement[b]))
+                        indentDecreaseAfter = 1;
+                    if (indentJoinOn && joinConditionEnd[p]) ++indentDecreaseAfter;
+                }
+                if (statementEnd[p]) {
+                    if (text == ")" && blockHasStatement[b]) {
+                        indentDecreaseAfter = 1;
+                        if (outerStatementEnd[p]) {
+                            if (blockStartsStatement[b]) indentDecreaseAfter = 0;
+                        } else {
+                            const int32_t next = posOfNextToken_nonComment_nonEmpty(p);
+                            if (next > tokenCount || !masterKeyword[next]) indentDecreaseAfter = 0;
+                        }
+                    } else {
+                        indentDecreaseAfter = 1;
+                        if (doubleIndentStatementBody) ++indentDecreaseAfter;
+                        if (joinScopeEnd[p] && indentJoin) ++indentDecreaseAfter;
+                    }
+                    if (kw135Pending) {
+                        const int32_t next = skipToNextNonEmptyToken(p);
+                        if (next > tokenCount || !statementStart[next]) {
+                            ++indentDecreaseAfter;
+                            kw135Pending = false;
+                        }
+                    }
+                }
+                // 12.
+                processLinebreak();
+                // 13.
+                if (compactSQL && inStatement[p]) {
+                    lineBreaksBefore = 0;
+                    lineBreaksAfter = 0;
+                } else if (prev > 0) {
+                    if (lineCommentEnd[prev] && lineBreaksBefore == 0) lineBreaksBefore = 1;
+                    if (blockCommentEnd[prev] && inputBreak)
+                        lineBreaksBefore = keepEmptyLines ? precedingLineBreaks[p] : 1;
+                    if (blockCommentEnd[prev] && blockCommentOnNewLine && lineBreaksBefore == 0)
+                        lineBreaksBefore = 1;
+                }
+                keepTokensApart();
+
+                // 14. Indentation.
+                if (text == "(" && !protectedToken[p]) indentBeforeBlock[b] = currentIndent;
+                currentIndent = clampIndent(currentIndent + indentIncreaseBefore * indentUnit -
+                                            indentDecreaseBefore * indentUnit);
+                const int32_t s = statementId[p];
+                if (text == ")" && !statementEnd[p] && currentIndent < statementIndent[s])
+                    currentIndent = statementIndent[s];
+                if (!protectedToken[p]) {
+                    if (masterKeyword[p] && statementIndent[s] == 0)
+                        statementIndent[s] = currentIndent;
+                    if (text == "(") {
+                        if (blockIndentAtBracket[b]) {
+                            // A list continues under its first item. When the bracket itself
+                            // begins a line, the column is counted on that new line.
+                            const int32_t lineStart =
+                                lineBreaksBefore > 0 ? currentIndent : lineLength;
+                            const int32_t blanks = lineBreaksBefore > 0 ? 0 : precedingBlanks[p];
+                            currentIndent = clampIndent(lineStart + blanks + 1);
+                        }
+                        blockIndent[b] = currentIndent;
+                    }
+                    if (masterKeyword[p] && statementByKeyword[s]) blockIndent[b] = currentIndent;
+                    if (text == ")") currentIndent = blockIndent[b];
+                }
+                doIndentRelated();
+                doCalculatePrecedingSpace1();
+                doCalculateNbrOfPrecedingBlanks1();
+                unknownMethod3();
+
+                // 15.
+                int32_t breaks = lineBreaksBefore;
+                if (keepEmptyLines && breaks > 0 && precedingLineBreaks[p] > 1)
+                    breaks = std::max<int32_t>(breaks, precedingLineBreaks[p]);
+                outputLineBreaks[p] = static_cast<int16_t>(breaks);
+                if (outputLineBreaks[p] > 0) checkOutputSQLBuffer();
+                doAlign();
+            }
+            // 16-17.
+            if (!inNoFormatZone[p]) doModifyCase();
+            doAddProcessedTokenToStringBuilder();
+        }
+        // 18.
+        prepareForNextToken();
+        ++curPos;
+    }
+}
+
+void TTessel::keepTokensApart() {
+    const int32_t p = curPos;
+    const int32_t prev = posOfPrevToken_nonEmpty(p);
+    // Nothing may follow a line comment on its line, whatever the options say.
+    if (prev > 0 && lineCommentEnd[prev] && writeToken[prev] && lineBreaksBefore == 0)
+        lineBreaksBefore = 1;
+    // The words of a line comment stay on its line.
+    if (inLineComment[p] && !lineCommentStart[p]) lineBreaksBefore = 0;
+    // A token that began a line with no blank before it must not join the token before it.
+    if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0)
+        precedingBlanks[p] = 1;
+}
+
+void TTessel::prepareForNextToken() {
+    const int32_t p = curPos;
+    const int32_t b = blockId[p];
+    const std::string& text = tokenText[p];
+    // 1.
+    lineLength = static_cast<int16_t>(std::clamp<int32_t>(
+        lineLength + precedingBlanks[p] + textColumns(text), 0, INT16_MAX));
+    lineLengthAt[outputLineCount] = lineLength;
+    // 2.
+    if (text == ")" && !protectedToken[p] && blockIndentAtBracket[b])
+        currentIndent = indentBeforeBlock[b];
+    // 3.
+    currentIndent = clampIndent(currentIndent + indentIncreaseAfter * indentUnit -
+                                indentDecreaseAfter * indentUnit);
+    // 4.
+    if (protectedToken[p]) {
+        prevSolidToken.clear();
+        prevPrevSolidToken.clear();
+    } else if (!text.empty()) {
+        prevPrevSolidToken = prevSolidToken;
+        lastSolidToken = text;
+        prevSolidToken = text;
+        prevSolidPos = p;
+        if (text != "(") lastNonBracketToken = text;
+    }
+    // 5.
+    pendingLineBreaks = lineBreaksAfter;
+}
+
+void TTessel::checkOutputSQLBuffer() {
+    for (int k = 0; k < outputLineBreaks[curPos]; ++k) {
+        listItemCount = 0;
+        ++outputLineCount;
+        if (outputLineCount >= static_cast<int32_t>(lineBaseIndent.size())) {
+            const std::size_t size = lineBaseIndent.size() + 1000;
+            lineBaseIndent.resize(size, 0);
+            lineIndent.resize(size, 0);
+            lineLengthAt.resize(size, 0);
+        }
+        lineBaseIndent[outputLineCount] = clampIndent(currentIndent);
+        lineIndent[outputLineCount] = clampIndent(lineBaseIndent[outputLineCount] + indentAdjust);
+        lineLength = lineIndent[outputLineCount];
+    }
+}
+
+void TTessel::doCalculatePrecedingSpace1() {
+    const int32_t p = curPos;
+    // 1. Compact statements: one more blank after kw193.
+    if (compactSQL && inStatement[p] && sameWord(tokenText[p], kw193)) {
+        const int32_t next = skipToNextNonEmptyToken(p);
+        if (next <= tokenCount) ++precedingBlanks[next];
+    }
+    // 2. A token that begins a line stands at the line's indentation.
+    if (lineBreaksBefore > 0 && (!inBlockComment[p] || resetBlanksInBlockComment))
+        precedingBlanks[p] = 0;
+    // 3. ", item" with a leading comma keeps one blank after the comma when asked.
+    if (inStatement[p] && !protectedToken[p] && commaBeforeItem && blankAfterLeadingComma) {
+        const int32_t prev = posOfPrevToken_nonEmpty(p);
+        if (prev > 0 && tokenText[prev] == "," && blockCommaBreaks[blockId[prev]])
+            precedingBlanks[p] = std::max(precedingBlanks[p], 1);
+    }
+}
+
+void TTessel::doAddProcessedTokenToStringBuilder() { processedBuilder.append(tokenText[curPos]); }
+
+}  // namespace zant

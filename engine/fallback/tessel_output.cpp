@@ -1,0 +1,100 @@
+// TTessel's output: writes the tokens with the line breaks, indentation and blanks the layout
+// pass decided, and the fallback road that lays out one statement text for the writer. Nothing
+// is decided here.
+#include <algorithm>
+
+#include "fallback/tessel.h"
+
+namespace zant {
+
+std::string TTessel::getFormattedSQL() {
+    outputFormattedSQL();
+    return outputBuilder.toString();
+}
+
+void TTessel::addToFormattedSQL(std::string_view text) {
+    if (!text.empty()) outputBuilder.append(text);
+}
+
+std::string TTessel::indentationText(int32_t line) const {
+    const int32_t columns = lineIndent[line];
+    const int32_t base = lineBaseIndent[line];
+    std::string out;
+    // Without a positive level width the tab and bar forms are undefined; blanks are written.
+    if (indentSize > 0 && markIndentLevels) {
+        //  |   |   SELECT   (a bar at the start of every level within the line's base indent)
+        for (int32_t i = 0; i < columns; ++i)
+            out += (i % indentSize == 0 && i < base) ? '|' : ' ';
+        return out;
+    }
+    if (indentSize > 0 && useTab) {
+        // One tab per full level, blanks for the rest: 10 columns of width 4 -> "\t\t  ".
+        out.append(static_cast<std::size_t>(columns / indentSize), '\t');
+        out.append(static_cast<std::size_t>(columns % indentSize), ' ');
+        return out;
+    }
+    return blankStrings[std::clamp(columns, 0, maxBlanks)];
+}
+
+void TTessel::outputFormattedSQL() {
+    // 1.
+    addToFormattedSQL(outputStartText);
+    const std::string basePrefix(static_cast<std::size_t>(std::max(initialIndent, 0)), ' ');
+    int32_t line = 0;
+    bool wroteText = false;
+    // 2.
+    for (int32_t p = 1; p <= tokenCount; ++p) {
+        if (isEmpty(p)) continue;
+        if (inNoFormatZone[p]) {
+            // a. As read: the input's own blanks, tabs and line ends (written as CR LF).
+            line += outputLineBreaks[p];
+            std::string whitespace;
+            const std::string& input = precedingWhitespace[p];
+            for (std::size_t k = 0; k < input.size(); ++k) {
+                if (input[k] == '\r' && k + 1 < input.size() && input[k + 1] == '\n') continue;
+                if (input[k] == '\n')
+                    whitespace += lineBreakText;
+                else
+                    whitespace += input[k];
+            }
+            addToFormattedSQL(whitespace);
+            addToFormattedSQL(tokenText[p]);
+            wroteText = true;
+            continue;
+        }
+        // c. A removed comment writes nothing, its line breaks included.
+        if (!writeToken[p]) continue;
+        // b. As laid out.
+        for (int k = 0; k < outputLineBreaks[p]; ++k) {
+            ++line;
+            // The first line has no separator before it, unless text was already written (a
+            // statement whose first token was a removed comment): a line break is never lost.
+            if (line > 1 || wroteText) addToFormattedSQL(lineSeparatorText);
+            addToFormattedSQL(linePrefixText);
+            if (showLineNumbers) addToFormattedSQL(std::to_string(line) + " ");
+            addToFormattedSQL(basePrefix);
+            if (line < static_cast<int32_t>(lineIndent.size()))
+                addToFormattedSQL(indentationText(line));
+        }
+        if (!omitTokenText) {
+            addToFormattedSQL(blankStrings[std::clamp(precedingBlanks[p], 0, maxBlanks)]);
+            addToFormattedSQL(tokenText[p]);
+            wroteText = true;
+        }
+    }
+    // 3.
+    addToFormattedSQL(outputEndText);
+}
+
+WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor) {
+    // FIXME(#17): the formatted-SQL writer calls this on its fallback road for a statement that
+    // did not parse, tokenizes the result with a fresh facade of the same dialect and writes it
+    // in the statement's place.
+    TTessel tessel;
+    tessel.vendor = vendor;
+    tessel.synchronizeFormatOptions();
+    tessel.formatsqltext(ToUtf8(text));
+    return FromUtf8(tessel.getFormattedSQL());
+}
+
+}  // namespace zant
