@@ -128,7 +128,11 @@ inline std::string MarksOf(const TTessel& t, int32_t p) {
         {"caseSegmentStart", &t.caseSegmentStart},
         {"caseSegmentEnd", &t.caseSegmentEnd},
         {"isAlias", &t.isAlias},
-        {"isColumn", &t.isColumn}};
+        {"isColumn", &t.isColumn},
+        {"keyword1Mark", &t.keyword1Mark},
+        {"canGetLineBreakAfter", &t.canGetLineBreakAfter},
+        {"spKeywordMark", &t.spKeywordMark},
+        {"caseSegmentKeyword", &t.caseSegmentKeyword}};
     std::string out;
     for (const auto& [name, flags] : kMarks) {
         if (!(*flags)[p]) continue;
@@ -140,7 +144,8 @@ inline std::string MarksOf(const TTessel& t, int32_t p) {
 
 /// One line per non-empty token:
 /// `<pos> b<blanks as read> n<line breaks> "<text>" blk<block> st<statement> [marks]`, with
-/// `b=<blanks>` after the blanks as read when a later pass changed the count;
+/// `b=<blanks>` after the blanks as read when a later pass changed the count and `L<breaks>`
+/// after the statement number when the layout writes line breaks before the token;
 /// then one line per block and per statement that was opened.
 inline std::string DumpTessel(const TTessel& t) {
     std::string out;
@@ -151,6 +156,7 @@ inline std::string DumpTessel(const TTessel& t) {
             out += " b=" + std::to_string(t.precedingBlanks[p]);
         out += " n" + std::to_string(t.precedingLineBreaks[p]) + " \"" + Escaped(t.tokenText[p]) +
                "\" blk" + std::to_string(t.blockId[p]) + " st" + std::to_string(t.statementId[p]);
+        if (t.outputLineBreaks[p] > 0) out += " L" + std::to_string(t.outputLineBreaks[p]);
         const std::string marks = MarksOf(t, p);
         if (!marks.empty()) out += " [" + marks + "]";
         out += '\n';
@@ -168,7 +174,8 @@ inline std::string DumpTessel(const TTessel& t) {
             {"startsWithCase", t.blockStartsWithCase[b]},
             {"breaksAround", t.blockBreaksAround[b]},
             {"inInsert", t.blockInInsert[b]},
-            {"startsStatement", t.blockStartsStatement[b]}};
+            {"startsStatement", t.blockStartsStatement[b]},
+            {"isParameterList", t.blockIsParameterList[b]}};
         for (const auto& [name, set] : kKinds)
             if (set) out += std::string(" ") + name;
         if (!t.blockLeadWord[b].empty()) out += " lead=\"" + Escaped(t.blockLeadWord[b]) + "\"";
