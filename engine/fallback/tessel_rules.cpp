@@ -481,15 +481,23 @@ void TTessel::processLinebreak() {
     // 1. The first token begins line 1.
     if (p == skipToNonEmptyToken(1)) lineBreaksBefore = 1;
     // 2. A short statement stays on one line; a comment inside still ends its line.
+    bool keptOnLine = false;
     if (shortStatement[p] && !shortStatementStart[p] && !(prevPos > 0 && commentEnd[prevPos]) &&
-        !(lineCommentStart[p] && precedingLineBreaks[p] > 0))
+        !(lineCommentStart[p] && precedingLineBreaks[p] > 0)) {
         lineBreaksBefore = 0;
+        keptOnLine = true;
+    }
+    // A line comment that followed code on its line stays there (step 6 of the pass).
+    if (lineCommentStart[p] && precedingLineBreaks[p] == 0 && !lineCommentOnNewLine)
+        keptOnLine = true;
     // 3. "(SELECT" keeps the statement's keyword on the bracket's line.
     if (masterKeyword[p] && !protectedToken[p] && statementInBrackets[statementId[p]] &&
         !subqueryFirstKeywordInNewline)
         lineBreaksBefore = 0;
-    // 4. "a; -- two breaks after" leaves an empty line whatever the next token proposes.
-    if (lineBreaksBefore < pendingLineBreaks) lineBreaksBefore = pendingLineBreaks;
+    // 4. "a;" asks for two breaks after itself: an empty line follows whatever the next token
+    // proposes. The raise does not undo rule 2 or a line comment kept after code: the break
+    // the previous token asked for then comes after the comment (step 13 of the pass).
+    if (lineBreaksBefore < pendingLineBreaks && !keptOnLine) lineBreaksBefore = pendingLineBreaks;
     // 5.
     if (canGetLineBreakAfter[p] && !itemInNewLine) lineBreaksAfter = 0;
     // 6. Without ON on its own line, a whole join stays on the join keyword's line.

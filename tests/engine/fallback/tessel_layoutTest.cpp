@@ -1,0 +1,141 @@
+// The fallback formatter's per-token layout: statement, procedural, bracket and CASE rules, the
+// phrases kept on one line and the output line table. Expected layouts are written with LF; the
+// formatter writes CR LF. Every output must read as the same tokens as its input.
+#include "tessel_layout_fixture.h"
+
+using namespace zant;
+using namespace zant::testing_fallback;
+
+namespace {
+
+struct LayoutCase {
+    const char* id;
+    TDbVendor vendor;
+    std::string input;
+    std::string expected;
+    std::function<void(TTessel&)> adjust = {};
+    TTesselSettings settings = TTesselSettings();
+};
+
+TTesselSettings LeadingCommas(TLinefeedsCommaOption style) {
+    TTesselSettings s;
+    s.Select_Columnlist_Comma = style;
+    return s;
+}
+
+TTesselSettings ItemsInNewLine() {
+    TTesselSettings s;
+    s.SelectItemInNewLine = true;
+    return s;
+}
+
+TTesselSettings JoinOnSameLine() {
+    TTesselSettings s;
+    s.Select_FromclauseJoinOnInNewline = false;
+    return s;
+}
+
+void RunCases(const std::vector<LayoutCase>& cases) {
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string output = Layout(c.input, c.vendor, c.adjust, c.settings);
+        EXPECT_EQ(WithLf(output), c.expected) << Dump(*Analyse(c.input, c.vendor, c.adjust, c.settings));
+        EXPECT_EQ(output, WithCrLf(c.expected)) << "line ends";
+        const bool removesComments = Analyse("", c.vendor, c.adjust, c.settings)->removeComments;
+        EXPECT_TRUE(KeepsEveryToken(c.input, output, c.vendor, removesComments));
+    }
+}
+
+// Clause keywords start lines; items continue on the keyword's line (SelectItemInNewLine off),
+// and list items after a comma stand one indentation unit (the widest keyword plus one) in:
+// 9 columns with ORDER BY, 7 with SELECT alone. A subquery counts "(SELECT" as 7 wide, so its
+// clauses stand 8 columns in from its bracket's indentation.
+TEST(TesselLayout, StatementRules) {
+    RunCases({
+        {"stmt-1.first-token", DbVMssql, "\n\n   SELECT a FROM t", "SELECT a\nFROM t"},
+        {"stmt-1.clauses", DbVMssql, "select a, b from t where x = 1 order by a",
+         "select a,\n         b\nfrom t\nwhere x = 1\norder by a"},
+        {"stmt-2.items-in-new-line", DbVMssql, "SELECT abc FROM t",
+         "SELECT\n       abc\nFROM\n       t", {}, ItemsInNewLine()},
+        {"stmt-2.short-statement", DbVMssql, "SELECT 1", "SELECT 1", {}, ItemsInNewLine()},
+        {"stmt-3.semicolon-leaves-empty-line", DbVOracle, "SELECT 1;\nSELECT 2;",
+         "SELECT 1;\n\nSELECT 2;"},
+        {"stmt-4.between-and", DbVMssql, "SELECT a FROM t WHERE a BETWEEN 1 AND 2 AND b = 1",
+         "SELECT a\nFROM t\nWHERE a BETWEEN 1 AND 2\n       AND b = 1"},
+        {"stmt-5.decimal-comma", DbVMssql, "SELECT 1,5 FROM t", "SELECT 1,5\nFROM t"},
+        {"stmt-5.integer-list", DbVMssql, "SELECT 1, 5 FROM t", "SELECT 1,\n       5\nFROM t"},
+        {"stmt-6.three-items-a-line", DbVMssql, "SELECT a, b, c, d, e FROM t",
+         "SELECT a, b, c,\n       d, e\nFROM t", [](TTessel& t) { t.listItemsPerLine = 3; }},
+        {"stmt-7.no-line-break-comma-stacks-with-leading-comma", DbVMssql, "SELECT a, b FROM t",
+         "SELECT a\n       , b\nFROM t", {}, LeadingCommas(lfNolinebreakComma)},
+        {"stmt-7.leading-comma", DbVMssql, "SELECT a, b FROM t", "SELECT a\n       , b\nFROM t",
+         {}, LeadingCommas(lfBeforeComma)},
+        {"stmt-8.join-on-new-line", DbVMssql, "SELECT a FROM t JOIN u ON u.id = t.id WHERE x = 1",
+         "SELECT a\nFROM t\nJOIN u\nON u.id = t.id\nWHERE x = 1"},
+        {"stmt-8.join-on-same-line", DbVMssql,
+         "SELECT a FROM t JOIN u ON u.id = t.id WHERE x = 1",
+         "SELECT a\nFROM t\nJOIN u ON u.id = t.id\nWHERE x = 1", {}, JoinOnSameLine()},
+        {"stmt-9.select-top-kept-together", DbVMssql, "SELECT TOP 10 a, b FROM t",
+         "SELECT TOP 10\n       a,\n       b\nFROM t"},
+        {"stmt-10.delete-from", DbVMssql, "DELETE FROM t WHERE a = 1",
+         "DELETE FROM t\nWHERE a = 1"},
+    });
+}
+
+TEST(TesselLayout, CommentsStayWhereTheyEndLines) {
+    RunCases({
+        {"cmt-1.after-code", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a -- note\nFROM t"},
+        {"cmt-1.after-comma", DbVMssql, "SELECT a, -- note\nb FROM t",
+         "SELECT a, -- note\n       b\nFROM t"},
+        {"cmt-2.block-comment-on-new-line", DbVMssql, "SELECT a /* x */ FROM t",
+         "SELECT a\n       /* x */\nFROM t"},
+        {"cmt-3.removed", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a\nFROM t",
+         [](TTessel& t) { t.removeComments = true; }},
+        {"cmt-3.removed-at-start", DbVMssql, "-- note\nSELECT a FROM t", "SELECT a\nFROM t",
+         [](TTessel& t) { t.removeComments = true; }},
+    });
+}
+
+TEST(TesselLayout, BracketsAndCase) {
+    RunCases({
+        {"brk-1.subquery-keeps-keyword-on-bracket-line", DbVMssql,
+         "SELECT a, (SELECT b FROM u) c FROM t",
+         "SELECT a,\n       (SELECT b\n               FROM u) c\nFROM t"},
+        {"brk-2.subquery-after-leading-comma", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
+         "SELECT a\n       , (SELECT b\n               FROM u) c\nFROM t", {},
+         LeadingCommas(lfBeforeComma)},
+        {"case-1.segments", DbVMssql, "SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END FROM t",
+         "SELECT\n       CASE\n              WHEN a = 1 THEN 'x'\n              ELSE 'y'\n       END\n"
+         "FROM t"},
+    });
+}
+
+TEST(TesselLayout, ProceduralRules) {
+    RunCases({
+        {"proc-1.block", DbVOracle, "BEGIN\n  NULL;\nEND;\n/\n", "BEGIN\n  NULL;\nEND;\n/"},
+        {"proc-2.negative-indent-is-zero", DbVOracle, "END; BEGIN NULL; END;",
+         "END;\nBEGIN\n  NULL;\nEND;"},
+        {"proc-3.at-line-start", DbVOracle, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
+        {"proc-3.at-line-start-generic", DbVGeneric, "@one.sql\n@two.sql",
+         "@one.sql\n@two.sql"},
+    });
+}
+
+TEST(TesselLayout, LongStatementsGrowTheLineTable) {
+    std::string input = "SELECT a0";
+    std::string expected = "SELECT a0";
+    for (int k = 1; k < 300; ++k) {
+        input += ", a" + std::to_string(k);
+        expected += ",\n       a" + std::to_string(k);
+    }
+    input += " FROM t";
+    expected += "\nFROM t";
+    auto t = Analyse(input);
+    const std::string output = t->getFormattedSQL();
+    EXPECT_EQ(WithLf(output), expected);
+    EXPECT_EQ(t->outputLineCount, 301);
+    EXPECT_GE(t->lineIndent.size(), 1200u);
+    EXPECT_TRUE(KeepsEveryToken(input, output, DbVMssql));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The fallback formatter's text output: line separators, indentation forms, line numbers, blank
+// runs, no-format zones and removed comments. The line table is set by hand where the case is
+// about the output step alone.
+#include "tessel_layout_fixture.h"
+
+using namespace zant;
+using namespace zant::testing_fallback;
+
+namespace {
+
+// "SELECT a FROM t" gives two lines: SELECT a / FROM t.
+std::unique_ptr<TTessel> TwoLines(const std::function<void(TTessel&)>& adjust = {}) {
+    auto t = Analyse("SELECT a FROM t", DbVMssql, adjust);
+    EXPECT_EQ(t->outputLineCount, 2);
+    return t;
+}
+
+TEST(TesselOutput, IndentationForms) {
+    struct Case {
+        const char* id;
+        bool useTab, markLevels;
+        int16_t size, base, indent;
+        const char* expected;
+    } cases[] = {
+        {"ind-1.blanks", false, false, 4, 10, 10, "SELECT a\r\n          FROM t"},
+        {"ind-2.tabs", true, false, 4, 10, 10, "SELECT a\r\n\t\t  FROM t"},
+        {"ind-2.tabs-of-one", true, false, 1, 3, 3, "SELECT a\r\n\t\t\tFROM t"},
+        {"ind-3.bars", false, true, 4, 8, 8, "SELECT a\r\n|   |   FROM t"},
+        {"ind-3.bars-within-base", false, true, 4, 4, 9, "SELECT a\r\n|        FROM t"},
+        {"ind-4.zero-width", true, true, 0, 3, 3, "SELECT a\r\n   FROM t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto t = TwoLines();
+        t->useTab = c.useTab;
+        t->markIndentLevels = c.markLevels;
+        t->indentSize = c.size;
+        t->lineBaseIndent[2] = c.base;
+        t->lineIndent[2] = c.indent;
+        EXPECT_EQ(t->getFormattedSQL(), c.expected);
+    }
+}
+
+TEST(TesselOutput, LinesBlanksAndNumbers) {
+    // A statement of one token is that token alone.
+    EXPECT_EQ(Layout("x"), "x");
+    EXPECT_EQ(Layout(""), "");
+    // Line numbers begin every line, empty ones included, before the indentation.
+    EXPECT_EQ(Layout("SELECT 1;\nSELECT 2;", DbVOracle,
+                     [](TTessel& t) { t.showLineNumbers = true; }),
+              "1 SELECT 1;\r\n2 \r\n3 SELECT 2;");
+    // A run of blanks is written as at most 200.
+    auto t = TwoLines();
+    t->precedingBlanks[Find(*t, "a")] = 250;
+    EXPECT_EQ(t->getFormattedSQL(), "SELECT" + std::string(200, ' ') + "a\r\nFROM t");
+    // The builder is emptied only by formatsqltext: a second call repeats the text.
+    EXPECT_EQ(t->getFormattedSQL().size(), 2 * (6 + 200 + 1 + 2 + 6));
+    // Without token texts only line breaks and indentation remain.
+    t = TwoLines();
+    t->omitTokenText = true;
+    t->lineIndent[2] = 2;
+    EXPECT_EQ(t->getFormattedSQL(), "\r\n  ");
+    // The base prefix of keepInitialIndent stands before every line.
+    EXPECT_EQ(Layout("   SELECT a FROM t", DbVMssql,
+                     [](TTessel& x) { x.keepInitialIndent = true; }),
+              "   SELECT a\r\n   FROM t");
+}
+
+TEST(TesselOutput, ALineBreakIsNeverLost) {
+    // Text was written before line 1 began (its first token had no break): the separator
+    // still stands between the two lines.
+    auto t = TwoLines();
+    t->outputLineBreaks[Find(*t, "SELECT")] = 0;
+    EXPECT_EQ(t->getFormattedSQL(), "SELECT a\r\nFROM t");
+}
+
+TEST(TesselOutput, NoFormatZonesAreWrittenAsRead) {
+    const std::string input =
+        "SELECT a, b FROM t\n-- begin_no_format\nSELECT  x ,y\n\tFROM   u\n-- end_no_format\n"
+        "SELECT c FROM v";
+    const std::string output =
+        Layout(input, DbVOracle, [](TTessel& t) { t.noFormatZones = true; });
+    EXPECT_NE(output.find("\r\n-- begin_no_format\r\nSELECT  x ,y\r\n\tFROM   u\r\n-- "
+                          "end_no_format\r\nSELECT c"),
+              std::string::npos)
+        << WithLf(output);
+    EXPECT_TRUE(KeepsEveryToken(input, output, DbVOracle));
+}
+
+TEST(TesselOutput, FallbackRoadLaysOutOneStatement) {
+    EXPECT_EQ(layoutUnparsedStatement(u"select a, b from t where x = 1", DbVMssql),
+              u"select a,\r\n       b\r\nfrom t\r\nwhere x = 1");
+    EXPECT_EQ(layoutUnparsedStatement(u"select 'été' from t", DbVOracle),
+              u"select 'été'\r\nfrom t");
+}
+
+}  // namespace
