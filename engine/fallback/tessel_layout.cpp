@@ -276,10 +276,12 @@ void TTessel::keepTokensApart() {
     const int32_t p = curPos;
     const int32_t prev = posOfPrevToken_nonEmpty(p);
     // Nothing may follow a line comment on its line, whatever the options say.
-    if (prev > 0 && lineCommentEnd[prev] && writeToken[prev] && lineBreaksBefore == 0)
+    const bool continuesComment = inLineComment[p] && !lineCommentStart[p];
+    if (prev > 0 && (lineCommentEnd[prev] || inLineComment[prev]) && writeToken[prev] &&
+        !continuesComment && lineBreaksBefore == 0)
         lineBreaksBefore = 1;
     // The words of a line comment stay on its line.
-    if (inLineComment[p] && !lineCommentStart[p]) lineBreaksBefore = 0;
+    if (continuesComment) lineBreaksBefore = 0;
     // A token that began a line with no blank before it must not join the token before it.
     if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0)
         precedingBlanks[p] = 1;

@@ -73,6 +73,14 @@ void TTessel::concateSpecialChar() {
                 precedingWhitespace[next] =
                     precedingWhitespace[i] + "\t" + precedingWhitespace[next];
             }
+            // A tab that ended a comment, a name or a no-format zone ("-- x<tab><line end>")
+            // hands the end to the token before it, or the zone would run on past it.
+            const int32_t before = posOfPrevToken_nonEmpty(i);
+            if (before > 0) {
+                for (std::vector<bool>* end : {&commentEnd, &lineCommentEnd, &noFormatZoneEnd,
+                                               &quotedNameEnd, &bracketNameEnd})
+                    if ((*end)[i]) (*end)[before] = true;
+            }
             emptyToken(i);
             continue;
         }
@@ -236,10 +244,31 @@ void TTessel::mergeLiteralIntoOneToken() {
     }
     // A zone whose end mark is missing keeps its text: the pieces gathered so far go back into
     // the last position the walk reached.
-    for (std::string* buffer : {&literalBuffer, &bracketNameBuffer, &quotedNameBuffer}) {
-        if (buffer->empty() || lastMergedPos_ < 1) continue;
-        tokenText[lastMergedPos_] = *buffer + tokenText[lastMergedPos_];
-        buffer->clear();
+    // When that position was itself emptied into the zone, it takes the zone's opening blanks.
+    struct Pending {
+        std::string* buffer;
+        int32_t blanks, originalBlanks;
+        const std::string* whitespace;
+        int16_t lineBreaks;
+    } pending[] = {
+        {&literalBuffer, literalBlanks, literalOriginalBlanks_, &literalWhitespace,
+         literalLineBreaks_},
+        {&bracketNameBuffer, bracketNameBlanks, bracketNameOriginalBlanks_, &bracketNameWhitespace,
+         bracketNameLineBreaks_},
+        {&quotedNameBuffer, quotedNameBlanks, quotedNameOriginalBlanks_, &quotedNameWhitespace,
+         quotedNameLineBreaks_},
+    };
+    for (Pending& z : pending) {
+        if (z.buffer->empty() || lastMergedPos_ < 1) continue;
+        const int32_t p = lastMergedPos_;
+        if (tokenText[p].empty()) {
+            precedingBlanks[p] = z.blanks;
+            originalPrecedingBlanks[p] = z.originalBlanks;
+            precedingWhitespace[p] = *z.whitespace;
+            precedingLineBreaks[p] = z.lineBreaks;
+        }
+        tokenText[p] = *z.buffer + tokenText[p];
+        z.buffer->clear();
     }
 }
 

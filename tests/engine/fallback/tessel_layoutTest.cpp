@@ -91,6 +91,10 @@ TEST(TesselLayout, CommentsStayWhereTheyEndLines) {
          "SELECT a\n       /* x */\nFROM t"},
         {"cmt-3.removed", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a\nFROM t",
          [](TTessel& t) { t.removeComments = true; }},
+        {"cmt-4.tab-before-line-end", DbVMssql, "SELECT a -- x\t\nFROM t",
+         "SELECT a -- x\nFROM t"},
+        {"cmt-4.unterminated-name-ending-in-tab", DbVOracle, "SELECT a FROM t \"b c\t",
+         "SELECT a\nFROM t \"b c"},
         {"cmt-3.removed-at-start", DbVMssql, "-- note\nSELECT a FROM t", "SELECT a\nFROM t",
          [](TTessel& t) { t.removeComments = true; }},
     });

@@ -3,7 +3,7 @@
 // line end, in order. Merges may only normalise the whitespace between the words they join.
 #include <random>
 
-#include "tessel_fixture.h"
+#include "tessel_layout_fixture.h"
 
 using namespace zant;
 using namespace zant::testing_fallback;
@@ -17,8 +17,7 @@ std::string WithoutWhitespace(const std::string& text) {
     return out;
 }
 
-TEST(TesselRobustness, NoCharacterIsLostOrMoved) {
-    const char* fragments[] = {"select",
+const char* const kFragments[] = {"select",
                                "SELECT",
                                "from",
                                "where",
@@ -103,18 +102,26 @@ TEST(TesselRobustness, NoCharacterIsLostOrMoved) {
                                "union",
                                "all",
                                "x\x0By"};
+
+// A script of 1 to 60 random fragments, some followed by a blank.
+std::string RandomScript(std::mt19937& random) {
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kFragments) - 1);
+    std::uniform_int_distribution<int> length(1, 60);
+    std::bernoulli_distribution blank(0.6);
+    std::string text;
+    for (int k = length(random); k > 0; --k) {
+        text += kFragments[pick(random)];
+        if (blank(random)) text += ' ';
+    }
+    return text;
+}
+
+TEST(TesselRobustness, NoCharacterIsLostOrMoved) {
     const TDbVendor vendors[] = {DbVMssql, DbVOracle, DbVMysql,      DbVAccess, DbVGeneric,
                                  DbVDB2,   DbVSybase, DbVPostgresql, DbVMdx,    dbvTeradata};
     std::mt19937 random(20261214);
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(fragments) - 1);
-    std::uniform_int_distribution<int> length(1, 60);
-    std::bernoulli_distribution blank(0.6);
     for (int round = 0; round < 1500; ++round) {
-        std::string text;
-        for (int k = length(random); k > 0; --k) {
-            text += fragments[pick(random)];
-            if (blank(random)) text += ' ';
-        }
+        const std::string text = RandomScript(random);
         const TDbVendor vendor = vendors[round % std::size(vendors)];
         auto t = Analyse(text, vendor, [round](TTessel& x) {
             x.noFormatZones = round % 3 == 0;
@@ -137,6 +144,34 @@ TEST(TesselRobustness, NoCharacterIsLostOrMoved) {
                 << text << "\n"
                 << Dump(*t);
         }
+    }
+}
+
+// The laid-out text of a random script reads as the same tokens in the same zones: the layout
+// never joins, splits, drops or comments out a token, whatever the dialect and options.
+TEST(TesselRobustness, LayoutKeepsEveryToken) {
+    const TDbVendor vendors[] = {DbVMssql, DbVOracle, DbVMysql,      DbVAccess, DbVGeneric,
+                                 DbVDB2,   DbVSybase, DbVPostgresql, DbVMdx,    dbvTeradata};
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 1500; ++round) {
+        const std::string text = RandomScript(random);
+        const TDbVendor vendor = vendors[round % std::size(vendors)];
+        TTesselSettings settings;
+        settings.SelectItemInNewLine = round % 2 == 0;
+        settings.Select_Columnlist_Comma = round % 3 == 0 ? lfBeforeComma : lfAfterComma;
+        settings.Select_FromclauseJoinOnInNewline = round % 4 != 0;
+        settings.UseTab = round % 5 == 0;
+        const std::string output = Layout(
+            text, vendor,
+            [round](TTessel& x) {
+                x.noFormatZones = round % 3 == 0;
+                x.blockCommentsFormatted = round % 7 != 0;
+                x.keepEmptyLines = round % 6 == 0;
+                x.listItemsPerLine = 1 + round % 3;
+            },
+            settings);
+        ASSERT_TRUE(KeepsEveryToken(text, output, vendor))
+            << "round " << round << " in " << EnumName(vendor);
     }
 }
 
