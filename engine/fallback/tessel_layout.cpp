@@ -232,19 +232,23 @@ void TTessel::doFormat_linebreak() {
                 const int32_t s = statementId[p];
                 if (text == ")" && !statementEnd[p] && currentIndent < statementIndent[s])
                     currentIndent = statementIndent[s];
+                int32_t indentAfterBracket = -1;
                 if (!protectedToken[p]) {
                     if (masterKeyword[p] && statementIndent[s] == 0)
                         statementIndent[s] = currentIndent;
                     if (text == "(") {
                         if (blockIndentAtBracket[b]) {
-                            // A list continues under its first item. When the bracket itself
-                            // begins a line, the column is counted on that new line.
-                            const int32_t lineStart =
-                                lineBreaksBefore > 0 ? currentIndent : lineLength;
-                            const int32_t blanks = lineBreaksBefore > 0 ? 0 : precedingBlanks[p];
-                            currentIndent = clampIndent(lineStart + blanks + 1);
+                            // A list continues under its first item:  IN (1,
+                            //                                              2)
+                            // A bracket that begins a line stands at the line's indentation
+                            // and its list one column in.
+                            if (lineBreaksBefore > 0)
+                                indentAfterBracket = currentIndent + 1;
+                            else
+                                currentIndent = clampIndent(lineLength + precedingBlanks[p] + 1);
                         }
-                        blockIndent[b] = currentIndent;
+                        blockIndent[b] = indentAfterBracket >= 0 ? clampIndent(indentAfterBracket)
+                                                                 : currentIndent;
                     }
                     if (masterKeyword[p] && statementByKeyword[s]) blockIndent[b] = currentIndent;
                     if (text == ")") currentIndent = blockIndent[b];
@@ -260,6 +264,7 @@ void TTessel::doFormat_linebreak() {
                     breaks = std::max<int32_t>(breaks, precedingLineBreaks[p]);
                 outputLineBreaks[p] = static_cast<int16_t>(breaks);
                 if (outputLineBreaks[p] > 0) checkOutputSQLBuffer();
+                if (indentAfterBracket >= 0) currentIndent = clampIndent(indentAfterBracket);
                 doAlign();
             }
             // 16-17.

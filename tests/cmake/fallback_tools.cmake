@@ -15,3 +15,17 @@ foreach(script IN LISTS ZANT_FALLBACK_SCRIPTS)
   list(APPEND ZANT_FALLBACK_UPDATES COMMAND tessel_dump ${dialect} ${script} ${dump})
 endforeach()
 add_custom_target(update_fallback_dumps ${ZANT_FALLBACK_UPDATES} DEPENDS tessel_dump VERBATIM)
+
+# update_fallback_layouts: rewrites the expected layout beside every script under
+# data/fallback_layout/<dialect>/. The expected layouts are written from the rules; run this on
+# purpose only (after a rule changes), then review the diff line by line.
+file(GLOB ZANT_FALLBACK_LAYOUT_SCRIPTS CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/data/fallback_layout/*/*.sql)
+set(ZANT_FALLBACK_LAYOUT_UPDATES "")
+foreach(script IN LISTS ZANT_FALLBACK_LAYOUT_SCRIPTS)
+  get_filename_component(folder ${script} DIRECTORY)
+  get_filename_component(dialect ${folder} NAME)
+  string(REGEX REPLACE "\\.sql$" ".expected" expected ${script})
+  list(APPEND ZANT_FALLBACK_LAYOUT_UPDATES COMMAND tessel_dump -layout ${dialect} ${script} ${expected})
+endforeach()
+add_custom_target(update_fallback_layouts ${ZANT_FALLBACK_LAYOUT_UPDATES} DEPENDS tessel_dump VERBATIM)

@@ -2,6 +2,9 @@
 // marks, blocks and statements (test-only, not installed).
 //   tessel_dump <dialect> [file [output]]   reads the file (standard input without one) and writes
 //                                           the dump to the output file or standard output
+//   tessel_dump -layout <dialect> [file [output]]
+//                                           writes the laid-out text instead, with LF line ends
+//                                           and one final line end
 #include "tools/tessel_dump.h"
 
 #include <fstream>
@@ -11,8 +14,13 @@
 
 int main(int argc, char** argv) {
     using namespace zant;
+    const bool layout = argc >= 2 && std::string(argv[1]) == "-layout";
+    if (layout) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2 || argc > 4) {
-        std::cerr << "usage: tessel_dump <dialect> [file [output]]\n";
+        std::cerr << "usage: tessel_dump [-layout] <dialect> [file [output]]\n";
         return 2;
     }
     TDbVendor vendor = DbVMssql;
@@ -37,7 +45,14 @@ int main(int argc, char** argv) {
     tessel.vendor = vendor;
     tessel.synchronizeFormatOptions();
     tessel.formatsqltext(text);
-    const std::string dump = testtools::DumpTessel(tessel);
+    std::string dump;
+    if (layout) {
+        for (char c : tessel.getFormattedSQL())
+            if (c != '\r') dump += c;
+        dump += '\n';
+    } else {
+        dump = testtools::DumpTessel(tessel);
+    }
     if (argc == 4) {
         std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
         out << dump;
