@@ -332,9 +332,9 @@ public:
 
     /// List style ("stacked" or anything else) and comma position of stacked lists.
     void fmt001_fmt003(std::string_view style, std::string_view comma);
-    void fmt002(bool value);   ///< itemInNewLine
+    void fmt002(bool value);     ///< itemInNewLine
     void fmt013(int32_t value);  ///< indentJoin := value > 0; indentJoinOn := false
-    void fmt016(bool value);   ///< joinOnInNewline
+    void fmt016(bool value);     ///< joinOnInNewline
     /// Where a connective breaks the line ("at_the_begin_of_line"...); else after it.
     void fmt019(std::string_view style);
     void fmt033(bool value);     ///< subqueryLeftParenInNewline

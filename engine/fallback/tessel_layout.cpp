@@ -164,9 +164,8 @@ void TTessel::doFormat_linebreak() {
                             (blockBreaksAround[b] && noSelectNext) ||
                             (blockInInsert[b] && noSelectNext && indentColumnList) ||
                             (blockHasStatement[b] && indentSubquery) ||
-                            (blockAfterKeyword[b] &&
-                             (inStatement[p] ? sqlIndentConditionBracket
-                                             : indentConditionBracket)) ||
+                            (blockAfterKeyword[b] && (inStatement[p] ? sqlIndentConditionBracket
+                                                                     : indentConditionBracket)) ||
                             (blockIsParameterList[b] && !inStatement[p] && indentParameterList))
                             indentIncreaseAfter = 1;
                         if (blockIndentAtBracket[b] && !blockIsParameterList[b])
@@ -297,8 +296,8 @@ void TTessel::prepareForNextToken() {
     const int32_t b = blockId[p];
     const std::string& text = tokenText[p];
     // 1.
-    lineLength = static_cast<int16_t>(std::clamp<int32_t>(
-        lineLength + precedingBlanks[p] + textColumns(text), 0, INT16_MAX));
+    lineLength = static_cast<int16_t>(
+        std::clamp<int32_t>(lineLength + precedingBlanks[p] + textColumns(text), 0, INT16_MAX));
     lineLengthAt[outputLineCount] = lineLength;
     // 2.
     if (text == ")" && !protectedToken[p] && blockIndentAtBracket[b])

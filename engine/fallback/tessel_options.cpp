@@ -94,9 +94,11 @@ const json& memberAt(const json& root, std::string_view path, const char* name) 
     auto step = [&](std::string_view segment) {
         if (!where.empty()) where += '.';
         where += segment;
-        if (!node->is_object()) throw TTesselOptionError("option tree: \"" + where + "\" is missing");
+        if (!node->is_object())
+            throw TTesselOptionError("option tree: \"" + where + "\" is missing");
         const auto it = node->find(std::string(segment));
-        if (it == node->end()) throw TTesselOptionError("option tree: \"" + where + "\" is missing");
+        if (it == node->end())
+            throw TTesselOptionError("option tree: \"" + where + "\" is missing");
         node = &*it;
     };
     std::size_t from = 0;
@@ -177,8 +179,8 @@ void TTessel::setFormatOptionFromJson(std::istream& in) {
     fmt088(textAt(root, "formatOptions.alignments.mainKeywords", "fmt088_align_main_keyword"));
     fmt089(flagAt(root, "formatOptions.alignments.selectListColumnAlias",
                   "fmt089_align_as_keyword_in_select_list"));
-    fmt091(flagAt(root, "formatOptions.alignments.PLSQLOperators",
-                  "fmt091_align_similar_operators"));
+    fmt091(
+        flagAt(root, "formatOptions.alignments.PLSQLOperators", "fmt091_align_similar_operators"));
     fmt094(flagAt(root, "formatOptions.whitespacePadding.operatorInArithmeticExpression",
                   "fmt094_space_around_operator"));
     fmt095(flagAt(root, "formatOptions.whitespacePadding.parameterDefinition",

@@ -23,8 +23,7 @@ std::string TTessel::indentationText(int32_t line) const {
     // Without a positive level width the tab and bar forms are undefined; blanks are written.
     if (indentSize > 0 && markIndentLevels) {
         //  |   |   SELECT   (a bar at the start of every level within the line's base indent)
-        for (int32_t i = 0; i < columns; ++i)
-            out += (i % indentSize == 0 && i < base) ? '|' : ' ';
+        for (int32_t i = 0; i < columns; ++i) out += (i % indentSize == 0 && i < base) ? '|' : ' ';
         return out;
     }
     if (indentSize > 0 && useTab) {

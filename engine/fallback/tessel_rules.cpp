@@ -258,7 +258,8 @@ void TTessel::processProceduralLinebreak() {
     };
 
     // P1. RECORD ( ... ) and OBJECT ( ... ): one field a line.
-    if (text == "(" && (sameWord(lastNonBracketToken, kw204) || sameWord(lastNonBracketToken, kw226))) {
+    if (text == "(" &&
+        (sameWord(lastNonBracketToken, kw204) || sameWord(lastNonBracketToken, kw226))) {
         blockCommaBreaks[b] = true;
         lineBreaksBefore = 1;
         lineBreaksAfter = 1;

@@ -39,7 +39,8 @@ void RunCases(const std::vector<LayoutCase>& cases) {
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.id);
         const std::string output = Layout(c.input, c.vendor, c.adjust, c.settings);
-        EXPECT_EQ(WithLf(output), c.expected) << Dump(*Analyse(c.input, c.vendor, c.adjust, c.settings));
+        EXPECT_EQ(WithLf(output), c.expected)
+            << Dump(*Analyse(c.input, c.vendor, c.adjust, c.settings));
         EXPECT_EQ(output, WithCrLf(c.expected)) << "line ends";
         const bool removesComments = Analyse("", c.vendor, c.adjust, c.settings)->removeComments;
         EXPECT_TRUE(KeepsEveryToken(c.input, output, c.vendor, removesComments));
@@ -55,8 +56,12 @@ TEST(TesselLayout, StatementRules) {
         {"stmt-1.first-token", DbVMssql, "\n\n   SELECT a FROM t", "SELECT a\nFROM t"},
         {"stmt-1.clauses", DbVMssql, "select a, b from t where x = 1 order by a",
          "select a,\n         b\nfrom t\nwhere x = 1\norder by a"},
-        {"stmt-2.items-in-new-line", DbVMssql, "SELECT abc FROM t",
-         "SELECT\n       abc\nFROM\n       t", {}, ItemsInNewLine()},
+        {"stmt-2.items-in-new-line",
+         DbVMssql,
+         "SELECT abc FROM t",
+         "SELECT\n       abc\nFROM\n       t",
+         {},
+         ItemsInNewLine()},
         {"stmt-2.short-statement", DbVMssql, "SELECT 1", "SELECT 1", {}, ItemsInNewLine()},
         {"stmt-3.semicolon-leaves-empty-line", DbVOracle, "SELECT 1;\nSELECT 2;",
          "SELECT 1;\n\nSELECT 2;"},
@@ -66,15 +71,26 @@ TEST(TesselLayout, StatementRules) {
         {"stmt-5.integer-list", DbVMssql, "SELECT 1, 5 FROM t", "SELECT 1,\n       5\nFROM t"},
         {"stmt-6.three-items-a-line", DbVMssql, "SELECT a, b, c, d, e FROM t",
          "SELECT a, b, c,\n       d, e\nFROM t", [](TTessel& t) { t.listItemsPerLine = 3; }},
-        {"stmt-7.no-line-break-comma-stacks-with-leading-comma", DbVMssql, "SELECT a, b FROM t",
-         "SELECT a\n       , b\nFROM t", {}, LeadingCommas(lfNolinebreakComma)},
-        {"stmt-7.leading-comma", DbVMssql, "SELECT a, b FROM t", "SELECT a\n       , b\nFROM t",
-         {}, LeadingCommas(lfBeforeComma)},
+        {"stmt-7.no-line-break-comma-stacks-with-leading-comma",
+         DbVMssql,
+         "SELECT a, b FROM t",
+         "SELECT a\n       , b\nFROM t",
+         {},
+         LeadingCommas(lfNolinebreakComma)},
+        {"stmt-7.leading-comma",
+         DbVMssql,
+         "SELECT a, b FROM t",
+         "SELECT a\n       , b\nFROM t",
+         {},
+         LeadingCommas(lfBeforeComma)},
         {"stmt-8.join-on-new-line", DbVMssql, "SELECT a FROM t JOIN u ON u.id = t.id WHERE x = 1",
          "SELECT a\nFROM t\nJOIN u\nON u.id = t.id\nWHERE x = 1"},
-        {"stmt-8.join-on-same-line", DbVMssql,
+        {"stmt-8.join-on-same-line",
+         DbVMssql,
          "SELECT a FROM t JOIN u ON u.id = t.id WHERE x = 1",
-         "SELECT a\nFROM t\nJOIN u ON u.id = t.id\nWHERE x = 1", {}, JoinOnSameLine()},
+         "SELECT a\nFROM t\nJOIN u ON u.id = t.id\nWHERE x = 1",
+         {},
+         JoinOnSameLine()},
         {"stmt-9.select-top-kept-together", DbVMssql, "SELECT TOP 10 a, b FROM t",
          "SELECT TOP 10\n       a,\n       b\nFROM t"},
         {"stmt-10.delete-from", DbVMssql, "DELETE FROM t WHERE a = 1",
@@ -91,8 +107,7 @@ TEST(TesselLayout, CommentsStayWhereTheyEndLines) {
          "SELECT a\n       /* x */\nFROM t"},
         {"cmt-3.removed", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a\nFROM t",
          [](TTessel& t) { t.removeComments = true; }},
-        {"cmt-4.tab-before-line-end", DbVMssql, "SELECT a -- x\t\nFROM t",
-         "SELECT a -- x\nFROM t"},
+        {"cmt-4.tab-before-line-end", DbVMssql, "SELECT a -- x\t\nFROM t", "SELECT a -- x\nFROM t"},
         {"cmt-4.unterminated-name-ending-in-tab", DbVOracle, "SELECT a FROM t \"b c\t",
          "SELECT a\nFROM t \"b c"},
         {"cmt-3.removed-at-start", DbVMssql, "-- note\nSELECT a FROM t", "SELECT a\nFROM t",
@@ -105,17 +120,20 @@ TEST(TesselLayout, BracketsAndCase) {
         {"brk-1.subquery-keeps-keyword-on-bracket-line", DbVMssql,
          "SELECT a, (SELECT b FROM u) c FROM t",
          "SELECT a,\n       (SELECT b\n               FROM u) c\nFROM t"},
-        {"brk-2.subquery-after-leading-comma", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
-         "SELECT a\n       , (SELECT b\n               FROM u) c\nFROM t", {},
+        {"brk-2.subquery-after-leading-comma",
+         DbVMssql,
+         "SELECT a, (SELECT b FROM u) c FROM t",
+         "SELECT a\n       , (SELECT b\n               FROM u) c\nFROM t",
+         {},
          LeadingCommas(lfBeforeComma)},
         {"brk-3.subquery-after-clause-keyword-stays-on-its-line", DbVMssql,
          "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM (SELECT b\n      FROM u) x"},
-        {"brk-4.subquery-bracket-not-on-new-line", DbVMssql,
-         "SELECT a, (SELECT b FROM u) c FROM t",
+        {"brk-4.subquery-bracket-not-on-new-line", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
          "SELECT a, (SELECT b\n               FROM u) c\nFROM t",
          [](TTessel& t) { t.subqueryLeftParenInNewline = false; }},
         {"case-1.segments", DbVMssql, "SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END FROM t",
-         "SELECT\n       CASE\n              WHEN a = 1 THEN 'x'\n              ELSE 'y'\n       END\n"
+         "SELECT\n       CASE\n              WHEN a = 1 THEN 'x'\n              ELSE 'y'\n       "
+         "END\n"
          "FROM t"},
     });
 }
@@ -126,8 +144,7 @@ TEST(TesselLayout, ProceduralRules) {
         {"proc-2.negative-indent-is-zero", DbVOracle, "END; BEGIN NULL; END;",
          "END;\nBEGIN\n  NULL;\nEND;"},
         {"proc-3.at-line-start", DbVOracle, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
-        {"proc-3.at-line-start-generic", DbVGeneric, "@one.sql\n@two.sql",
-         "@one.sql\n@two.sql"},
+        {"proc-3.at-line-start-generic", DbVGeneric, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
     });
 }
 

@@ -73,11 +73,10 @@ inline ::testing::AssertionResult KeepsEveryToken(const std::string& input,
             return "\"" + v[i].text + "\"" + (v[i].comment ? " comment" : "") +
                    (v[i].literal ? " literal" : "") + (v[i].name ? " name" : "");
         };
-        return ::testing::AssertionFailure()
-               << "token " << k << ": input " << show(a, k) << ", output " << show(b, k)
-               << "\ninput:\n"
-               << input << "\noutput:\n"
-               << WithLf(output);
+        return ::testing::AssertionFailure() << "token " << k << ": input " << show(a, k)
+                                             << ", output " << show(b, k) << "\ninput:\n"
+                                             << input << "\noutput:\n"
+                                             << WithLf(output);
     }
     return ::testing::AssertionSuccess();
 }

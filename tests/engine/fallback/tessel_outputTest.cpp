@@ -46,9 +46,9 @@ TEST(TesselOutput, LinesBlanksAndNumbers) {
     EXPECT_EQ(Layout("x"), "x");
     EXPECT_EQ(Layout(""), "");
     // Line numbers begin every line, empty ones included, before the indentation.
-    EXPECT_EQ(Layout("SELECT 1;\nSELECT 2;", DbVOracle,
-                     [](TTessel& t) { t.showLineNumbers = true; }),
-              "1 SELECT 1;\r\n2 \r\n3 SELECT 2;");
+    EXPECT_EQ(
+        Layout("SELECT 1;\nSELECT 2;", DbVOracle, [](TTessel& t) { t.showLineNumbers = true; }),
+        "1 SELECT 1;\r\n2 \r\n3 SELECT 2;");
     // A run of blanks is written as at most 200.
     auto t = TwoLines();
     t->precedingBlanks[Find(*t, "a")] = 250;
@@ -61,9 +61,9 @@ TEST(TesselOutput, LinesBlanksAndNumbers) {
     t->lineIndent[2] = 2;
     EXPECT_EQ(t->getFormattedSQL(), "\r\n  ");
     // The base prefix of keepInitialIndent stands before every line.
-    EXPECT_EQ(Layout("   SELECT a FROM t", DbVMssql,
-                     [](TTessel& x) { x.keepInitialIndent = true; }),
-              "   SELECT a\r\n   FROM t");
+    EXPECT_EQ(
+        Layout("   SELECT a FROM t", DbVMssql, [](TTessel& x) { x.keepInitialIndent = true; }),
+        "   SELECT a\r\n   FROM t");
 }
 
 TEST(TesselOutput, ALineBreakIsNeverLost) {
@@ -78,8 +78,7 @@ TEST(TesselOutput, NoFormatZonesAreWrittenAsRead) {
     const std::string input =
         "SELECT a, b FROM t\n-- begin_no_format\nSELECT  x ,y\n\tFROM   u\n-- end_no_format\n"
         "SELECT c FROM v";
-    const std::string output =
-        Layout(input, DbVOracle, [](TTessel& t) { t.noFormatZones = true; });
+    const std::string output = Layout(input, DbVOracle, [](TTessel& t) { t.noFormatZones = true; });
     EXPECT_NE(output.find("\r\n-- begin_no_format\r\nSELECT  x ,y\r\n\tFROM   u\r\n-- "
                           "end_no_format\r\nSELECT c"),
               std::string::npos)
