@@ -143,6 +143,12 @@ TEST(TesselLayout, ProceduralRules) {
         {"proc-1.block", DbVOracle, "BEGIN\n  NULL;\nEND;\n/\n", "BEGIN\n  NULL;\nEND;\n/"},
         {"proc-2.negative-indent-is-zero", DbVOracle, "END; BEGIN NULL; END;",
          "END;\nBEGIN\n  NULL;\nEND;"},
+        {"proc-4.branches", DbVOracle,
+         "IF x = 1 THEN y := 1; ELSIF x = 2 THEN y := 2; ELSE y := 3; END IF;",
+         "IF x = 1 THEN\n  y := 1;\nELSIF x = 2 THEN\n  y := 2;\nELSE\n  y := 3;\nEND IF;"},
+        {"proc-5.function-heading", DbVOracle,
+         "CREATE FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END;",
+         "CREATE FUNCTION\n  f\n  RETURN NUMBER\nIS\nBEGIN\n  RETURN 1;\nEND;"},
         {"proc-3.at-line-start", DbVOracle, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
         {"proc-3.at-line-start-generic", DbVGeneric, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
     });

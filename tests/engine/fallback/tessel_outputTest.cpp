@@ -1,7 +1,9 @@
 // The fallback formatter's text output: line separators, indentation forms, line numbers, blank
 // runs, no-format zones and removed comments. The line table is set by hand where the case is
 // about the output step alone.
+#include "core/kxfmtopt.h"
 #include "tessel_layout_fixture.h"
+#include "tools/fmtoptscope.h"
 
 using namespace zant;
 using namespace zant::testing_fallback;
@@ -87,10 +89,18 @@ TEST(TesselOutput, NoFormatZonesAreWrittenAsRead) {
 }
 
 TEST(TesselOutput, FallbackRoadLaysOutOneStatement) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
     EXPECT_EQ(layoutUnparsedStatement(u"select a, b from t where x = 1", DbVMssql),
               u"select a,\r\n       b\r\nfrom t\r\nwhere x = 1");
     EXPECT_EQ(layoutUnparsedStatement(u"select 'été' from t", DbVOracle),
               u"select 'été'\r\nfrom t");
+    // The options come from gFmtOpt: leading commas, and tabs of IdentLen columns.
+    gFmtOpt->Select_Columnlist_Comma = lfBeforeComma;
+    gFmtOpt->UseTab = true;
+    gFmtOpt->IdentLen = 7;
+    EXPECT_EQ(layoutUnparsedStatement(u"select a, b from t", DbVMssql),
+              u"select a\r\n\t, b\r\nfrom t");
 }
 
 }  // namespace
