@@ -27,6 +27,7 @@
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
 #include "dialects/oracle/plsqlstatement.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_simple.h"

@@ -416,4 +416,18 @@ void TCustomSqlStatement::DoOnPackageTokenEvent(TKxComponent*, TSourceToken* tok
     addOnce(GetAncestorStmt()->PackageTokens_, token);
 }
 
+bool TCustomSqlStatement::ParseErrorMessageHandle(TSyntaxParseError kind, const WideString& message,
+                                                  const WideString& tokenText, int line,
+                                                  int column) {
+    TCustomSqlStatement* top = GetAncestorStmt();
+    TSyntaxError err;
+    err.ErrorType = kind;
+    err.psMessage = message;
+    err.errorstr = tokenText;
+    err.errorxpos = line;
+    err.errorypos = column;
+    AddSyntaxError(top->SyntaxErrors, top->ErrorCount, err);
+    return true;
+}
+
 }  // namespace zant

@@ -228,6 +228,17 @@ public:
     void SetOnTableToken(TOnTableTokenEvent handler) { OnTableToken = std::move(handler); }
     void SetOnDatabaseToken(TOnDatabaseTokenEvent handler) { OnDatabaseToken = std::move(handler); }
 
+    /// Records one error entry in the outermost statement's error table (at most 100 entries;
+    /// further ones overwrite the last); returns true.
+    // FIXME(#16): the statement base owns this table; kept here until it lands.
+    virtual bool ParseErrorMessageHandle(TSyntaxParseError kind, const WideString& message,
+                                         const WideString& tokenText, int line, int column);
+    /// Entries in this statement's error table, 0 to 100.
+    int GetErrorCount() const { return ErrorCount; }
+    /// The error table; the first GetErrorCount entries are used.
+    TSyntaxErrorArray SyntaxErrors;
+    int ErrorCount = 0;
+
     TSqlStatementType SqlStatementType = sstUnknown;
     /// Explicitly set first and last token; not owned.
     TSourceToken* FirstToken = nullptr;

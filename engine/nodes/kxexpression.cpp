@@ -1,0 +1,964 @@
+// The expression tree's model: construction, binding to a statement (doParse) with the semantic
+// checks, the predicate tests, the three traversals, the chain flatteners, the database-object
+// collection, re-parsing from text and the visiting order. Text and XML are in
+// kxexpression_text.cpp, layout in kxexpression_layout.cpp.
+#include "nodes/kxexpression.h"
+
+#include <algorithm>
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "platform/widestringlist.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+/// Expressions already checked by the predicate test during one doParse run, so a parent does
+/// not report an operand a second time. Lives for the outermost doParse call of the thread.
+thread_local std::unordered_set<const TKx_Node*>* checkedInRun = nullptr;
+
+/// Kinds visited, parsed and written "left operand first, then the node's own parts": the left
+/// spine of a chain of them is handled in a loop rather than by recursion.
+bool isLeftFirstKind(TKxOpType k) {
+    switch (k) {
+        case Expr_Parenthesis:
+        case Expr_subquery:
+        case Expr_Attr:
+        case Expr_Typename:
+        case Expr_Const:
+        case Expr_ObjectAccess:
+        case Expr_ArrayAccess:
+        case Expr_FuncCall:
+        case Expr_Rollup:
+        case Expr_Cube:
+        case Expr_GroupingSets:
+        case Expr_Comma:
+        case Expr_func_exprs:
+        case Expr_Plsql_sql_condition:
+        case Expr_Mssql_timestamp_literal:
+        case Expr_DeterminedBy:
+        case Expr_isoftype:
+        case Expr_isoftype_list:
+        case Expr_NextValueFor:
+        case Expr_NotSupported:
+        case Expr_Case:
+        case Expr_Exists:
+        case Expr_Multiset:
+        case Expr_Cursor:
+            return false;
+        default:
+            return true;
+    }
+}
+
+/// Kinds whose two operator words are raw tokens 0 and 1.
+bool isRawTokenOperator(TKxOpType k) {
+    switch (k) {
+        case Expr_NotBetween:
+        case Expr_NotIn:
+        case Expr_NotLike:
+        case Expr_AtTimeZone:
+        case Expr_DatetimeAtLocal:
+        case Expr_DayToSecond:
+        case Expr_YearToMonth:
+        case Expr_DoubleStar:
+        case Expr_memberOf:
+        case Expr_NotMemberOf:
+        case Expr_submultiset:
+        case Expr_MultisetExcept:
+        case Expr_MultisetIntersect:
+        case Expr_MultisetUnion:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
+    if (t != nullptr) t->Iterate(visitor);
+}
+
+void visitNode(TKx_Node* n, TKxVisitorAbs* visitor) {
+    if (n != nullptr) n->Iterate(visitor);
+}
+
+/// Runs one step of an emulated visit frame, containing its failure as VisitFrame does.
+template <typename Step>
+void guarded(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+        // Contained: one object's failure never ends the walk of its siblings.
+    }
+}
+
+/// Chains shorter than this are walked by plain recursion, which keeps every visitor's Depth as
+/// it always was; longer ones are walked in a loop.
+constexpr std::size_t kChainLoopThreshold = 64;
+
+bool isAndOr(const TKx_Node* n) {
+    const auto* e = dynamic_cast<const TKxCustomExpression*>(n);
+    return e != nullptr && (e->ExprType == Expr_AND || e->ExprType == Expr_OR);
+}
+
+}  // namespace
+
+TKxCustomExpression* asExpr(TKx_Node* node) {
+    if (node == nullptr || node->NodeTag != T_Expr) return nullptr;
+    return dynamic_cast<TKxCustomExpression*>(node);
+}
+
+bool IsExprOf(TKx_Node* node, TKxOpType kind) {
+    TKxCustomExpression* e = asExpr(node);
+    return e != nullptr && e->ExprType == kind;
+}
+
+/// The node as a plain expression whose visit, parse and text start with its left operand; the
+/// next link of a left-nested chain.
+static TKxCustomExpression* chainLink(TKx_Node* node) {
+    TKxCustomExpression* e = asExpr(node);
+    if (e == nullptr || e->ExprType == Expr_Case || !isLeftFirstKind(e->ExprType)) return nullptr;
+    if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
+    return e;
+}
+
+/// The left spine from `root` down: root, its lexpr, that one's lexpr ... while each is a link.
+static std::vector<TKxCustomExpression*> leftSpine(TKxCustomExpression* root) {
+    std::vector<TKxCustomExpression*> spine{root};
+    for (TKxCustomExpression* n = chainLink(root->lexpr); n != nullptr; n = chainLink(n->lexpr))
+        spine.push_back(n);
+    return spine;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TKxCustomExpression::TKxCustomExpression(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_Expr;
+}
+
+TKxCustomExpression::TKxCustomExpression(TKxComponent* AOwner, TDbVendor vendor,
+                                         const WideString& text)
+    : TKxCustomExpression(AOwner) {
+    SetDBVendor(vendor);
+    SetAsText(text);
+}
+
+TKxCustomExpression::~TKxCustomExpression() = default;
+
+std::vector<TKx_Node*>& TKxCustomExpression::getFlatexprs() {
+    if (!Flatexprs_) Flatexprs_ = std::make_unique<std::vector<TKx_Node*>>();
+    return *Flatexprs_;
+}
+
+std::vector<TKxVisitedAbs*>& TKxCustomExpression::getlcStack() {
+    if (!lcStack_) lcStack_ = std::make_unique<std::vector<TKxVisitedAbs*>>();
+    return *lcStack_;
+}
+
+std::vector<TKxVisitedAbs*>& TKxCustomExpression::getlcFlattenStack() {
+    if (!lcFlattenStack_) lcFlattenStack_ = std::make_unique<std::vector<TKxVisitedAbs*>>();
+    return *lcFlattenStack_;
+}
+
+TKx_List* TKxCustomExpression::getChildNodes() {
+    if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
+    return ChildNodes_.get();
+}
+
+TSourceTokenList* TKxCustomExpression::getTableTokens() {
+    if (!TableTokens_) TableTokens_ = std::make_unique<TSourceTokenList>(false);
+    return TableTokens_.get();
+}
+
+TSourceTokenList* TKxCustomExpression::getFieldTokens() {
+    if (!FieldTokens_) FieldTokens_ = std::make_unique<TSourceTokenList>(false);
+    return FieldTokens_.get();
+}
+
+TWideStringList* TKxCustomExpression::getlcxmlstringlist() {
+    if (!lcxmlstringlist_) lcxmlstringlist_ = std::make_unique<TWideStringList>();
+    return lcxmlstringlist_.get();
+}
+
+void TKxCustomExpression::CreatePP() {
+    // FIXME(#28): the expression printer of the statement printers gives the pretty text; until
+    // it lands GetAsPrettyText falls back to GetAsText.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shape tests
+
+bool TKxCustomExpression::IsLeafExpr(TKx_Node* node) {
+    TKxCustomExpression* e = asExpr(node);
+    if (e == nullptr || e->ExprType == Expr_Case) return true;
+    return asExpr(e->lexpr) == nullptr && asExpr(e->rexpr) == nullptr;
+}
+
+bool TKxCustomExpression::CheckIsVisitSubTree(TKx_Node* node) {
+    if (IsLeafExpr(node)) return false;
+    return asExpr(node)->VisitSubTree;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Binding
+
+void TKxCustomExpression::bindParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
+                                    TKxCustomExpression* parent) {
+    SetOwnerStmt(dynamic_cast<TCustomSqlStatement*>(owner));
+    ParseLocation = location;
+    IsRootExpr = isRoot;
+    ParentExpr = parent;
+}
+
+void TKxCustomExpression::reportError(const char* message, TSourceToken* token) {
+    if (OwnerStmt == nullptr || token == nullptr) return;
+    OwnerStmt->ParseErrorMessageHandle(spSyntaxError5, FromUtf8(message), token->AsText,
+                                       token->LineNo, token->ColumnNo);
+}
+
+void TKxCustomExpression::reportAt(const char* message, TKx_Node* offending) {
+    if (offending == nullptr) return;
+    reportError(message, offending->GetStartToken());
+}
+
+void TKxCustomExpression::doParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
+                                  TKxCustomExpression* parent) {
+    // One set of checked expressions for the whole run, made by the outermost call.
+    std::unordered_set<const TKx_Node*> checked;
+    const bool outermost = checkedInRun == nullptr;
+    if (outermost) checkedInRun = &checked;
+    try {
+        bindParse(owner, location, isRoot, parent);
+        // A left-nested chain (a OR b OR c ...) is parsed bottom-up in a loop: each link is
+        // bound as its parent would bind it, then parsed without its left operand.
+        std::vector<TKxCustomExpression*> spine =
+            chainLink(this) != nullptr ? leftSpine(this) : std::vector<TKxCustomExpression*>{this};
+        for (std::size_t i = 1; i < spine.size(); ++i) {
+            const TKxOwnerLocation up = spine[i - 1]->ParseLocation;
+            spine[i]->bindParse(owner, up == elWhere ? elWhere2 : up, false, spine[i - 1]);
+        }
+        spine.back()->doParseOwn(true);
+        for (std::size_t i = spine.size() - 1; i-- > 0;) spine[i]->doParseOwn(false);
+    } catch (...) {
+        if (outermost) checkedInRun = nullptr;
+        throw;
+    }
+    if (outermost) checkedInRun = nullptr;
+}
+
+void TKxCustomExpression::doParseOwn(bool withLeft) {
+    auto left = [&] {
+        if (withLeft) doParseChildNode(lexpr);
+    };
+    TKx_Node* offending = nullptr;
+    switch (ExprType) {
+        case Expr_Comparison:
+            left();
+            doParseChildNode(rexpr);
+            // a = b = c, or a BETWEEN 1 AND 2 = 3
+            if (IsExprOf(rexpr, Expr_Comparison) || IsExprOf(lexpr, Expr_Between) ||
+                IsExprOf(lexpr, Expr_Comparison))
+                reportError("SQL command not property ended", OperatorToken);
+            break;
+        case Expr_BetweenTo:
+            left();
+            doParseChildNode(rexpr);
+            if (IsExprOf(lexpr, Expr_Comparison))
+                reportError("Missing keyword", asExpr(lexpr)->OperatorToken);
+            if (IsExprOf(rexpr, Expr_Comparison))
+                reportError("Missing keyword", asExpr(rexpr)->OperatorToken);
+            break;
+        case Expr_In:
+        case Expr_NotIn:
+            left();
+            doParseChildNode(rexpr);
+            if (!isPredicate(this, offending)) reportAt("invalid relational operator", offending);
+            break;
+        case Expr_Comma: {
+            if (!isPredicate(this, offending)) reportAt("invalid relational operator", offending);
+            doParseChildNode(lexpr);
+            TKx_Node* e = rexpr;
+            while (TKxCustomExpression* c = asExpr(e)) {
+                if (c->ExprType != Expr_Comma) break;
+                doParseChildNode(c->lexpr);
+                e = c->rexpr;
+            }
+            doParseChildNode(e);
+            break;
+        }
+        case Expr_Exists:
+        case Expr_Multiset:
+        case Expr_Cursor:
+            doParseChildNode(rexpr);
+            break;
+        case Expr_Parenthesis:
+        case Expr_subquery:
+        case Expr_FuncCall:
+        case Expr_Rollup:
+        case Expr_Cube:
+        case Expr_GroupingSets:
+        case Expr_Attr:
+        case Expr_Typename:
+        case Expr_ObjectAccess:
+        case Expr_ArrayAccess:
+            doParseChildNode(lexpr);
+            break;
+        case Expr_func_exprs:
+            if (auto* list = dynamic_cast<TKx_List*>(lexpr))
+                for (TKxVisitedAbs* item : list->Items) doParseChildNode(asNode(item));
+            doParseChildNode(rexpr);
+            break;
+        case Expr_OP:
+            // f(name => value): the name is a named parameter, not a column.
+            if (OperatorToken != nullptr && MySameText(OperatorToken->AsText, u"=>") &&
+                IsExprOf(lexpr, Expr_Attr)) {
+                // FIXME(#8): SetDBObjType(ttobjNamedParameter) on the wrapped TKx_Attr.
+            }
+            left();
+            doParseChildNode(rexpr);
+            break;
+        case Expr_Const:
+        case Expr_Plsql_sql_condition:
+        case Expr_Mssql_timestamp_literal:
+        case Expr_isoftype_list:
+        case Expr_NotSupported:
+            break;
+        default:
+            left();
+            doParseChildNode(rexpr);
+            break;
+    }
+    // Only the top condition of a WHERE clause sees elWhere: WHERE a = 1 AND b
+    if (ParseLocation == elWhere) {
+        switch (ExprType) {
+            case Expr_AND:
+            case Expr_OR:
+            case Expr_NOT:
+            case Expr_Parenthesis:
+            case Expr_subquery:
+            case Expr_FuncCall:
+            case Expr_Attr:
+            case Expr_Const:
+                offending = nullptr;
+                if (!isPredicate(this, offending))
+                    reportAt("invalid relational operator", offending);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
+    if (node == nullptr) return;
+    const TKxOwnerLocation location = ParseLocation == elWhere ? elWhere2 : ParseLocation;
+    if (auto* e = dynamic_cast<TKxCustomExpression*>(node)) {
+        e->doParse(OwnerStmt, location, false, this);
+        return;
+    }
+    if (auto* oa = dynamic_cast<TKxObjectAccess*>(node)) {
+        oa->doParse(OwnerStmt, this, location);
+        return;
+    }
+    if (dynamic_cast<TKxArrayAccess*>(node) != nullptr) return;  // its doParse does nothing
+    if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(node)) {
+        stmt->Location = location;
+        stmt->ExprParent = this;
+        // FIXME(#26): DoParseStatement (parse tree present) or ParseStatement(owner, false) of
+        // the sub-query with the owner statement, once the SELECT statement lands.
+        return;
+    }
+    // FIXME(#8): TKx_Attr.doParse(owner, this, location); FIXME(#10): TKx_FuncCall.doParse.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Predicate tests
+
+namespace {
+
+struct PredicateRun {
+    TKxCustomExpression* tester;
+    std::unordered_set<const TKx_Node*>& checked;
+
+    bool test(TKx_Node* node, TKx_Node*& offending) {
+        if (node == nullptr) return true;
+        TKxCustomExpression* e = asExpr(node);
+        if (e != nullptr && checked.count(e) != 0) return true;
+        offending = node;
+        bool result = false;
+        if (e == nullptr) {
+            result = tester->isValidComparison(node);
+        } else {
+            switch (e->ExprType) {
+                case Expr_In:
+                case Expr_NotIn:
+                    result = true;
+                    for (TKx_Node* side : {e->lexpr, e->rexpr}) {
+                        if (!result) break;
+                        TKxCustomExpression* p = asExpr(side);
+                        if (p == nullptr || p->ExprType != Expr_Parenthesis) continue;
+                        if (IsExprOf(p->lexpr, Expr_Comma)) {
+                            result = test(p->lexpr, offending);
+                        } else if (IsExprOf(p->lexpr, Expr_Comparison)) {
+                            result = false;
+                            offending = p->lexpr;
+                        }
+                    }
+                    break;
+                case Expr_AND:
+                case Expr_OR: {
+                    std::vector<TKx_Node*> operands = andOrOperands(e);
+                    result = !operands.empty();
+                    for (TKx_Node* op : operands) {
+                        if (!test(op, offending)) {
+                            result = false;
+                            break;
+                        }
+                    }
+                    break;
+                }
+                case Expr_NOT:
+                    result = test(e->rexpr, offending);
+                    break;
+                case Expr_Parenthesis: {
+                    TKx_Node* inner = e->lexpr;
+                    while (IsExprOf(inner, Expr_Parenthesis)) inner = asExpr(inner)->lexpr;
+                    result = test(inner, offending);
+                    break;
+                }
+                case Expr_Comma: {
+                    result = true;
+                    TKx_Node* item = e->lexpr;
+                    TKx_Node* rest = e->rexpr;
+                    while (true) {
+                        if (IsExprOf(item, Expr_Comparison)) {
+                            result = false;
+                            offending = item;
+                            break;
+                        }
+                        if (!IsExprOf(rest, Expr_Comma)) {
+                            if (IsExprOf(rest, Expr_Comparison)) {
+                                result = false;
+                                offending = rest;
+                            }
+                            break;
+                        }
+                        item = asExpr(rest)->lexpr;
+                        rest = asExpr(rest)->rexpr;
+                    }
+                    break;
+                }
+                default:
+                    result = tester->isValidComparison(e);
+                    break;
+            }
+            checked.insert(e);
+        }
+        return result;
+    }
+
+    /// The non-AND/OR operands of the chain, left to right (the AND/OR visit).
+    static std::vector<TKx_Node*> andOrOperands(TKxCustomExpression* root) {
+        std::vector<TKx_Node*> out;
+        root->InOrderTraverse([&](TKx_Node* node, bool) {
+            TKxCustomExpression* n = asExpr(node);
+            if (isAndOr(n) && n->OperatorToken != nullptr) {
+                if (!isAndOr(n->lexpr) && n->lexpr != nullptr) out.push_back(n->lexpr);
+                if (!isAndOr(n->rexpr) && n->rexpr != nullptr) out.push_back(n->rexpr);
+            }
+            return true;
+        });
+        return out;
+    }
+};
+
+}  // namespace
+
+bool TKxCustomExpression::isPredicate(TKx_Node* expr, TKx_Node*& offending) {
+    // Inside a doParse run the run's set keeps an operand from being blamed twice; a call from
+    // outside starts afresh, so the answer never depends on earlier calls.
+    std::unordered_set<const TKx_Node*> fresh;
+    PredicateRun run{this, checkedInRun != nullptr ? *checkedInRun : fresh};
+    return run.test(expr, offending);
+}
+
+bool TKxCustomExpression::isValidComparison(TKx_Node* expr) {
+    if (expr == nullptr) return true;
+    TKxCustomExpression* e = asExpr(expr);
+    if (e == nullptr) return false;
+    switch (e->ExprType) {
+        case Expr_Comparison:
+        case Expr_Between:
+        case Expr_NotBetween:
+        case Expr_In:
+        case Expr_NotIn:
+        case Expr_Like:
+        case Expr_NotLike:
+        case Expr_Exists:
+        case Expr_Multiset:
+        case Expr_IsNull:
+        case Expr_IsNotNull:
+        case Expr_Leftjoin:
+        case Expr_Rightjoin:
+        case Expr_isoftype_list:
+        case Expr_OP:
+        case Expr_XOR:
+        case Expr_memberOf:
+        case Expr_NotMemberOf:
+        case Expr_submultiset:
+        case Expr_MultisetExcept:
+        case Expr_MultisetIntersect:
+        case Expr_MultisetUnion:
+            return true;
+        default:
+            break;
+    }
+    if (e->ExprType == Expr_FuncCall) {
+        if (DBVendor == DbVMysql) return true;
+        // FIXME(#10): true also for the CONTAINS and FREETEXT forms (fntContains, fntFreeText)
+        // and, in Oracle, for GetFunctionName = REGEXP_LIKE; until the call node lands the
+        // function name is read from the call's first token.
+        if (DBVendor == DbVOracle && e->lexpr != nullptr) {
+            TSourceToken* name = e->lexpr->GetStartToken();
+            if (name != nullptr && MySameText(name->AsText, u"REGEXP_LIKE")) return true;
+        }
+    }
+    if (DBVendor == DbVMysql && (e->ExprType == Expr_Attr || e->ExprType == Expr_Const))
+        return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Traversals
+
+namespace {
+
+TKx_Node* leftOf(TKx_Node* n) {
+    return TKxCustomExpression::IsLeafExpr(n) ? nullptr : asExpr(n)->lexpr;
+}
+TKx_Node* rightOf(TKx_Node* n) {
+    return TKxCustomExpression::IsLeafExpr(n) ? nullptr : asExpr(n)->rexpr;
+}
+
+}  // namespace
+
+TKx_Node* TKxCustomExpression::GetTopNode() {
+    auto& s = getlcStack();
+    return s.empty() ? nullptr : asNode(s.back());
+}
+
+TKx_Node* TKxCustomExpression::GetFlattenTopNode() {
+    auto& s = getlcFlattenStack();
+    return s.empty() ? nullptr : asNode(s.back());
+}
+
+void TKxCustomExpression::PreOrderTraverse(const TKxExprVisitFunc& visit) {
+    auto& stack = getlcStack();
+    stack.clear();
+    if (isLeaf()) {
+        if (visit) visit(this, true);
+        return;
+    }
+    auto childOrNil = [](TKx_Node* n, bool left) -> TKxVisitedAbs* {
+        if (!CheckIsVisitSubTree(n)) return nullptr;
+        return left ? asExpr(n)->lexpr : asExpr(n)->rexpr;
+    };
+    stack.push_back(this);
+    while (!stack.empty()) {
+        while (stack.back() != nullptr) {
+            TKx_Node* n = asNode(stack.back());
+            if (visit && !visit(n, IsLeafExpr(n))) {
+                stack.clear();
+                return;
+            }
+            stack.push_back(childOrNil(n, true));
+        }
+        stack.pop_back();
+        if (stack.empty()) break;
+        TKx_Node* n = asNode(stack.back());
+        stack.pop_back();
+        stack.push_back(childOrNil(n, false));
+    }
+}
+
+void TKxCustomExpression::InOrderTraverse(const TKxExprVisitFunc& visit) {
+    auto& stack = getlcStack();
+    stack.clear();
+    if (isLeaf()) {
+        if (visit) visit(this, true);
+        return;
+    }
+    stack.push_back(this);
+    while (true) {
+        while (stack.back() != nullptr) stack.push_back(leftOf(asNode(stack.back())));
+        stack.pop_back();
+        if (stack.empty()) break;
+        TKx_Node* n = asNode(stack.back());
+        stack.pop_back();
+        if (visit && !visit(n, IsLeafExpr(n))) {
+            stack.clear();
+            return;
+        }
+        stack.push_back(rightOf(n));
+    }
+}
+
+void TKxCustomExpression::PostOrderTraverse(const TKxExprVisitFunc& visit) {
+    auto& stack = getlcStack();
+    stack.clear();
+    if (isLeaf()) {
+        if (visit) visit(this, true);
+        return;
+    }
+    auto push = [&](TKx_Node* n) {
+        if (n != nullptr) n->VisitCount = 1;
+        stack.push_back(n);
+    };
+    push(this);
+    while (true) {
+        while (stack.back() != nullptr) push(leftOf(asNode(stack.back())));
+        stack.pop_back();
+        while (!stack.empty() && asNode(stack.back())->VisitCount == 2) {
+            TKx_Node* n = asNode(stack.back());
+            stack.pop_back();
+            n->VisitCount = 0;
+            if (visit && !visit(n, IsLeafExpr(n))) {
+                stack.clear();
+                return;
+            }
+        }
+        if (stack.empty()) break;
+        TKx_Node* n = asNode(stack.back());
+        n->VisitCount = 2;
+        push(rightOf(n));
+    }
+}
+
+void TKxCustomExpression::LinkToParent() {
+    PreOrderTraverse([](TKx_Node* node, bool isLeaf) {
+        if (!isLeaf) {
+            TKxCustomExpression* e = asExpr(node);
+            if (e->lexpr != nullptr) e->lexpr->ExprParent = e;
+            if (e->rexpr != nullptr) e->rexpr->ExprParent = e;
+        }
+        return true;
+    });
+}
+
+void TKxCustomExpression::flatten() {
+    auto& out = getFlatexprs();
+    // Left-to-right walk of the AND/OR chain; an operand that is not AND/OR is not entered.
+    std::vector<std::pair<TKx_Node*, bool>> work{{this, false}};
+    while (!work.empty()) {
+        auto [node, afterLeft] = work.back();
+        work.pop_back();
+        if (node == nullptr) continue;
+        if (!isAndOr(node)) {
+            out.push_back(node);
+            continue;
+        }
+        TKxCustomExpression* e = asExpr(node);
+        if (!afterLeft) {
+            work.push_back({e, true});
+            work.push_back({e->lexpr, false});
+        } else {
+            FlatexprOps.resize(out.size());
+            if (!FlatexprOps.empty()) FlatexprOps.back() = e->ExprType;
+            work.push_back({e->rexpr, false});
+        }
+    }
+}
+
+void TKxCustomExpression::FlattenExpr() {
+    TKx_List* children = getChildNodes();
+    children->Clear();
+    getlcFlattenStack().clear();
+    auto add = [&](TKx_Node* n, TKxOpType connector) {
+        if (n == nullptr) return;
+        n->FlattenConnector = connector;
+        children->Add(n);
+    };
+    switch (ExprType) {
+        case Expr_Between:
+        case Expr_NotBetween: {
+            add(lexpr, ExprType);
+            TKxCustomExpression* range = asExpr(rexpr);
+            if (range != nullptr && range->ExprType == Expr_BetweenTo) {
+                add(range->lexpr, Expr_AND);
+                add(range->rexpr, Expr_Unknown);
+            } else {
+                add(rexpr, Expr_Unknown);
+            }
+            return;
+        }
+        case Expr_Like:
+        case Expr_NotLike:
+            add(lexpr, ExprType);
+            if (IsExprOf(rexpr, Expr_Escape)) {
+                add(asExpr(rexpr)->lexpr, Expr_Escape);
+                add(asExpr(rexpr)->rexpr, Expr_Unknown);
+            } else {
+                add(rexpr, Expr_Unknown);
+            }
+            return;
+        case Expr_In:
+        case Expr_NotIn:
+        case Expr_memberOf:
+        case Expr_NotMemberOf:
+        case Expr_submultiset:
+        case Expr_MultisetExcept:
+        case Expr_MultisetIntersect:
+        case Expr_MultisetUnion:
+            add(lexpr, ExprType);
+            add(rexpr, Expr_Unknown);
+            return;
+        case Expr_Parenthesis:
+            add(lexpr, Expr_Parenthesis);
+            return;
+        case Expr_Comma: {
+            TKx_Node* item = lexpr;
+            TKx_Node* rest = rexpr;
+            while (IsExprOf(rest, Expr_Comma)) {
+                add(item, Expr_Comma);
+                item = asExpr(rest)->lexpr;
+                rest = asExpr(rest)->rexpr;
+            }
+            add(item, Expr_Comma);
+            add(rest, Expr_Unknown);
+            return;
+        }
+        default:
+            break;
+    }
+    if (isLeaf()) return;
+    // The left-deep chain of one kind (AND and OR count as one): ((a OR b) AND c) gives a, b, c.
+    auto sameKind = [](TKxOpType a, TKxOpType b) {
+        const bool ao = (a == Expr_AND || a == Expr_OR) && (b == Expr_AND || b == Expr_OR);
+        return ao || a == b;
+    };
+    std::vector<TKxCustomExpression*> chain{this};
+    while (true) {
+        TKxCustomExpression* next = asExpr(chain.back()->lexpr);
+        if (next == nullptr || IsLeafExpr(next) ||
+            !sameKind(next->ExprType, chain.back()->ExprType))
+            break;
+        chain.push_back(next);
+    }
+    add(chain.back()->lexpr, chain.back()->ExprType);
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        const TKxOpType connector = i > 0 ? chain[i - 1]->ExprType : Expr_Unknown;
+        add(chain[i]->rexpr, connector);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database objects
+
+namespace {
+
+/// Appends visited table and column tokens to two lists (never cleared here).
+// FIXME(#26): TKxGetDbObjectsVisitor of the statement visitors does this; use it once it lands.
+class DbObjectTokens : public TKxVisitorAbs {
+public:
+    TSourceTokenList* tables = nullptr;
+    TSourceTokenList* fields = nullptr;
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        auto* t = dynamic_cast<TSourceToken*>(obj);
+        if (t == nullptr) return;
+        if (t->DBObjType == ttObjTable || t->DBObjType == ttObjTableAlias) tables->Add(t);
+        if (t->DBObjType == ttObjField) fields->Add(t);
+    }
+};
+
+}  // namespace
+
+void TKxCustomExpression::GetInvolvedDbObjects() {
+    DbObjectTokens visitor;
+    visitor.tables = getTableTokens();
+    visitor.fields = getFieldTokens();
+    Iterate(&visitor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Re-parsing from text
+
+void TKxCustomExpression::SetAsText(const WideString& text) {
+    if (!ParseOnSetAsText) {
+        AssignedText = text;
+        return;
+    }
+    // FIXME(#15): probe "select a from c where " + text with a parser facade of the node's
+    // dialect and copy the WHERE condition's parts into this node (the facade is then kept as
+    // PrivateParser). Until the facade lands the probe cannot succeed, and a failed probe keeps
+    // the text, as it always does.
+    AssignedText = text;
+}
+
+bool TKxCustomExpression::ParseAsText(const WideString& text) {
+    // FIXME(#15): the same probe as SetAsText, expecting a field of kind lftExpression.
+    AssignedText = text;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Visiting order
+
+void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool withRight) {
+    auto rawTokens = [&] {
+        if (!RawTokens) return;
+        for (int i = 0; i < RawTokens->Count(); ++i) visitToken(RawTokens->GetItem(i), visitor);
+    };
+    switch (ExprType) {
+        case Expr_Parenthesis:
+            visitToken(LeftParenToken, visitor);
+            visitNode(lexpr, visitor);
+            visitToken(RightParenToken, visitor);
+            return;
+        case Expr_subquery:
+        case Expr_Attr:
+        case Expr_Typename:
+        case Expr_Const:
+        case Expr_ObjectAccess:
+        case Expr_ArrayAccess:
+            visitNode(lexpr, visitor);
+            return;
+        case Expr_FuncCall:
+            visitNode(lexpr, visitor);
+            if (OperatorToken != nullptr) {
+                visitToken(OperatorToken->SeparatorToken, visitor);
+                visitToken(OperatorToken, visitor);
+            }
+            return;
+        case Expr_Rollup:
+        case Expr_Cube:
+            visitToken(OperatorToken, visitor);
+            visitNode(lexpr, visitor);
+            return;
+        case Expr_GroupingSets:
+            visitToken(OperatorToken, visitor);
+            visitToken(OperatorToken2, visitor);
+            visitNode(lexpr, visitor);
+            return;
+        case Expr_Comma: {
+            visitNode(lexpr, visitor);
+            visitToken(OperatorToken, visitor);
+            TKx_Node* rest = rexpr;
+            while (IsExprOf(rest, Expr_Comma)) {
+                TKxCustomExpression* c = asExpr(rest);
+                visitNode(c->lexpr, visitor);
+                visitToken(c->OperatorToken, visitor);
+                rest = c->rexpr;
+            }
+            visitNode(rest, visitor);
+            return;
+        }
+        case Expr_func_exprs:
+            if (auto* list = dynamic_cast<TKx_List*>(lexpr)) {
+                for (int i = 0; i < list->Count(); ++i) {
+                    TKxVisitedAbs* item = list->GetItems(i);
+                    if (item != nullptr) item->Iterate(visitor);
+                    if (i + 1 < list->Count()) {
+                        TKxVisitedAbs* next = list->GetItems(i + 1);
+                        if (TKx_Node* n = asNode(next)) visitToken(n->SeparatorToken, visitor);
+                        if (TSourceToken* t = asToken(next)) visitToken(t->SeparatorToken, visitor);
+                    }
+                }
+            }
+            if (RawTokens && RawTokens->Count() == 2) {
+                visitToken(RawTokens->GetItem(0), visitor);
+                visitNode(rexpr, visitor);
+                visitToken(RawTokens->GetItem(1), visitor);
+            } else {
+                visitToken(OperatorToken, visitor);
+                visitNode(rexpr, visitor);
+            }
+            return;
+        case Expr_Plsql_sql_condition:
+            rawTokens();
+            return;
+        case Expr_Mssql_timestamp_literal:
+            if (RawTokens)
+                for (int i = 0; i < std::min(4, RawTokens->Count()); ++i)
+                    visitToken(RawTokens->GetItem(i), visitor);
+            return;
+        case Expr_DeterminedBy:
+            visitNode(lexpr, visitor);
+            visitToken(OperatorToken, visitor);
+            visitToken(OperatorToken2, visitor);
+            visitNode(rexpr, visitor);
+            return;
+        case Expr_isoftype:
+            visitNode(lexpr, visitor);
+            rawTokens();
+            visitNode(rexpr, visitor);
+            return;
+        case Expr_isoftype_list:
+            // FIXME(#8): the dummy node's opening token, each item's keyword, type node and
+            // separator, the closing token; its base walk stands in meanwhile.
+            visitNode(lexpr, visitor);
+            return;
+        case Expr_NextValueFor:
+            visitToken(OperatorToken, visitor);
+            visitToken(OperatorToken2, visitor);
+            visitToken(OperatorToken3, visitor);
+            visitNode(lexpr, visitor);
+            visitNode(OverClause, visitor);
+            return;
+        case Expr_NotSupported:
+            return;
+        default:
+            break;
+    }
+    if (withLeft) visitNode(lexpr, visitor);
+    if (isRawTokenOperator(ExprType))
+        rawTokens();
+    else
+        visitToken(OperatorToken, visitor);
+    if (QuantifierKind >= 1 && QuantifierKind <= 3) visitToken(QuantifierToken, visitor);
+    if (withRight) visitNode(rexpr, visitor);
+    if (ExprType == Expr_IsNull || ExprType == Expr_IsNotNull) rawTokens();
+}
+
+void TKxCustomExpression::Iterate(TKxVisitorAbs* visitor) {
+    if (visitor == nullptr || !visitor->Enabled) return;
+    std::vector<TKxCustomExpression*> spine;
+    if (chainLink(this) != nullptr) spine = leftSpine(this);
+    if (spine.size() < kChainLoopThreshold) {
+        VisitFrame(visitor, [&] {
+            visitor->PreExecute(this);
+            visitor->Execute(this);
+            iterateOwn(visitor, true, true);
+            visitor->PostExecute(this);
+        });
+        return;
+    }
+    // A long left-nested chain: the frames of its links are opened in a loop, counted as one
+    // level of Depth, and closed in reverse order, in the order recursion would give.
+    if (visitor->Depth >= kMaxVisitDepth) {
+        visitor->TooDeep = true;
+        visitor->Enabled = false;
+        return;
+    }
+    ++visitor->Depth;
+    std::size_t entered = 0;
+    for (TKxCustomExpression* n : spine) {
+        if (entered > 0 && !visitor->Enabled) break;
+        guarded([&] {
+            visitor->PreExecute(n);
+            visitor->Execute(n);
+        });
+        ++entered;
+    }
+    if (entered == spine.size()) guarded([&] { visitNode(spine.back()->lexpr, visitor); });
+    for (std::size_t i = entered; i-- > 0;) {
+        guarded([&] { spine[i]->iterateOwn(visitor, false, true); });
+        guarded([&] { visitor->PostExecute(spine[i]); });
+    }
+    --visitor->Depth;
+}
+
+}  // namespace zant
