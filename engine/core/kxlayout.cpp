@@ -315,9 +315,8 @@ void TKx_Node::p3_maxline() {
     if (list == nullptr || end->Container != list) return;
     const int32_t width = gFmtOpt->LineWidth;
     const int last = std::min(end->PosInList, list->Count() - 1);
-    // A qualified name breaks as a whole (FIXME(#9): so does a unary expression, once the
-    // expression node tells its operator).
-    const bool breaksAtNodeStart = NodeTag == T_Attr;
+    // A qualified name and a unary expression break as a whole.
+    const bool wholeNode = breaksAtNodeStart();
 
     int32_t column = 0;
     for (int i = std::max(0, start->PosInList); i <= last; ++i) {
@@ -350,7 +349,7 @@ void TKx_Node::p3_maxline() {
 
         // The break token: never inside a dotted name or after a sign.
         //   ... a.b.c   breaks before a;   ... -x   breaks before the minus sign
-        TSourceToken* b = breaksAtNodeStart ? start : t;
+        TSourceToken* b = wholeNode ? start : t;
         TSourceToken* prevSolid = list->NextSolidToken(b->PosInList, -1, false);
         if (prevSolid != nullptr && prevSolid->TokenType == ttMinus) {
             b = prevSolid;

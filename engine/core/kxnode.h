@@ -221,6 +221,9 @@ public:
     TSourceTokenList* getp3_aligntokens();
     /// Breaks the lines of the node's tokens that grow longer than option LineWidth.
     void p3_maxline();
+    /// Whether p3_maxline breaks this node before its start token rather than inside it:
+    /// true for a qualified name; expression nodes add the unary expression.
+    virtual bool breaksAtNodeStart() const { return NodeTag == T_Attr; }
 
 private:
     /// The column of the node's start token counted back to anchorToken.

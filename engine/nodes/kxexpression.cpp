@@ -8,6 +8,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
+#include "nodes/u_nodes_small.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 
@@ -184,8 +185,8 @@ TWideStringList* TKxCustomExpression::getlcxmlstringlist() {
 }
 
 void TKxCustomExpression::CreatePP() {
-    // FIXME(#28): the expression printer of the statement printers gives the pretty text; until
-    // it lands GetAsPrettyText falls back to GetAsText.
+    // FIXME(printers, not filed yet): the expression printer TKxCustomExpressionPP of the
+    // statement printers gives the pretty text; until it lands GetAsPrettyText is GetAsText.
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -364,6 +365,7 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         return;
     }
     if (dynamic_cast<TKxArrayAccess*>(node) != nullptr) return;  // its doParse does nothing
+    // FIXME(#26): a TSelectSqlStatement; any statement stands for a sub-query meanwhile.
     if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(node)) {
         stmt->Location = location;
         stmt->ExprParent = this;
@@ -897,9 +899,23 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
             visitNode(rexpr, visitor);
             return;
         case Expr_isoftype_list:
-            // FIXME(#8): the dummy node's opening token, each item's keyword, type node and
-            // separator, the closing token; its base walk stands in meanwhile.
-            visitNode(lexpr, visitor);
+            // IS OF (ONLY t1, t2): Token1 "(", Node1 the items (Token1 ONLY, Node1 the type),
+            // Token2 ")".
+            if (auto* d = dynamic_cast<TKx_DummyNode*>(lexpr)) {
+                visitToken(d->Token1, visitor);
+                if (auto* items = dynamic_cast<TKx_List*>(d->Node1)) {
+                    for (int i = 0; i < items->Count(); ++i) {
+                        auto* item = dynamic_cast<TKx_DummyNode*>(asNode(items->GetItems(i)));
+                        if (item == nullptr) continue;
+                        visitToken(item->Token1, visitor);
+                        visitNode(item->Node1, visitor);
+                        if (i + 1 < items->Count())
+                            if (TKx_Node* next = asNode(items->GetItems(i + 1)))
+                                visitToken(next->SeparatorToken, visitor);
+                    }
+                }
+                visitToken(d->Token2, visitor);
+            }
             return;
         case Expr_NextValueFor:
             visitToken(OperatorToken, visitor);

@@ -136,6 +136,10 @@ public:
     WideString toplevelExpr(TKxCustomExpression*) { return GetAsPrettyText(); }
     void AnalyzeIt() {}
     void CreatePP() override;
+    /// A unary expression (-x) is broken before its operator, never inside.
+    bool breaksAtNodeStart() const override {
+        return ExprType == Expr_Unary || TKx_Node::breaksAtNodeStart();
+    }
 
     // Text and XML.
     WideString GetAsText() override;

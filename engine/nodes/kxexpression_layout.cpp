@@ -9,6 +9,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "statements/sqlstatement.h"
 
 namespace zant {
 
@@ -96,8 +97,8 @@ void TKxCustomExpression::p3_linebreak() {
         case Expr_Exists:
         case Expr_Multiset:
             // FIXME(#26): only for a TSelectSqlStatement operand; any statement counts meanwhile.
-            if (rexpr != nullptr && asExpr(rexpr) == nullptr && rexpr->NodeTag != T_Expr &&
-                opt.Subquery_Newline_After_EXISTS && dynamic_cast<TKx_List*>(rexpr) == nullptr)
+            if (opt.Subquery_Newline_After_EXISTS &&
+                dynamic_cast<TCustomSqlStatement*>(rexpr) != nullptr)
                 breakBefore(rexpr->GetStartToken());
             break;
         case Expr_AND:

@@ -464,11 +464,9 @@ void MarkFieldInAttr(TKx_Node*, TKx_Node*) {
 void MarkFieldInExpr(TKx_Node* node, TKx_Node* stmt) {
     auto* statement = dynamic_cast<TCustomSqlStatement*>(stmt);
     if (statement == nullptr || node == nullptr) return;
-    if (auto* list = dynamic_cast<TKx_List*>(node)) {
-        listtobinaryexpr(statement, list);
-    }
-    // FIXME(#26): run TKxFldInExprVisitor (mode 1) over the expression so its column and table
-    // tokens reach the statement's token events.
+    // FIXME(#26): run TKxFldInExprVisitor (mode 1) over the node (a list first made into a comma
+    // tree by listtobinaryexpr, owned by the statement) so its column and table tokens reach the
+    // statement's token events. Nothing is built until that visitor exists.
 }
 
 void MarkFieldInColumnlist(TKx_List* list, TKx_Node* stmt) {

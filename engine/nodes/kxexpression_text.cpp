@@ -7,6 +7,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 
@@ -130,6 +131,7 @@ TKxCustomExpression* textLink(TKx_Node* n) {
 }
 
 /// Whether a statement operand of EXISTS failed to parse (its text is then left out).
+// FIXME(#26): only a TSelectSqlStatement; any statement counts meanwhile.
 bool isFailedSubquery(TKx_Node* n) {
     auto* s = dynamic_cast<TCustomSqlStatement*>(n);
     return s != nullptr && s->GetErrorCount() > 0;
@@ -276,10 +278,25 @@ WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {
             text = L0();
             for (int i = 0; i < rawCount(this); ++i) text += kBlank + rawText(this, i);
             return text + kBlank + nodeText(rexpr);
-        case Expr_isoftype_list:
-            // FIXME(#8): opening token, each item's keyword and type, closing token of the dummy
-            // node; its own text stands in meanwhile.
-            return L0();
+        case Expr_isoftype_list: {
+            // IS OF (ONLY t1, t2): Token1 "(", Node1 the items (Token1 ONLY, Node1 the type),
+            // Token2 ")".
+            auto* d = dynamic_cast<TKx_DummyNode*>(lexpr);
+            if (d == nullptr) return WideString();
+            text = tokText(d->Token1);
+            if (auto* items = dynamic_cast<TKx_List*>(d->Node1)) {
+                for (int i = 0; i < items->Count(); ++i) {
+                    auto* item = dynamic_cast<TKx_DummyNode*>(asNode(items->GetItems(i)));
+                    if (item == nullptr) continue;
+                    if (item->Token1 != nullptr) text += kBlank + item->Token1->AsText;
+                    text += kBlank + nodeText(item->Node1);
+                    if (i + 1 < items->Count())
+                        if (TKx_Node* next = asNode(items->GetItems(i + 1)))
+                            text += tokText(next->SeparatorToken);
+                }
+            }
+            return text + kBlank + tokText(d->Token2);
+        }
         case Expr_NextValueFor:
             text = op() + kBlank + tokText(OperatorToken2) + kBlank + tokText(OperatorToken3) +
                    kBlank + L0();

@@ -204,9 +204,10 @@ public:
     int32_t IntSlot2 = 0;
 };
 
-// List helpers of the expression lists.
-// FIXME(#9): these stand in for ExprlistAsPrettyText and IterateExprlist of the list helpers; call
-// those once they land.
+// List helpers of the expression lists. iterateExprList stays: unlike IterateExprlist of
+// kxexpression.h it also takes SeparatorToken2, which the values of ENUM and SET types use.
+// FIXME(#25): exprListText stands in for the statement model's ExprlistAsPrettyText (list,
+// location); call that once it lands.
 
 /// The items' texts (pretty or plain) joined by the next item's separator text (its
 /// SeparatorToken, else SeparatorToken2, else ","); each item re-indented to the column it starts.
