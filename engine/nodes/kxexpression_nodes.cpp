@@ -406,7 +406,9 @@ void TKxReturningClause::Iterate(TKxVisitorAbs* visitor) {
 }
 
 WideString TKxReturningClause::buildText(bool pretty) {
-    auto list = [&](TKx_List* l) { return pretty ? ExprlistAsPrettytext(l) : ExprlistAstext(l); };
+    // FIXME(#25): the pretty form is the statement model's ExprlistAsPrettyText (list,
+    // elUnknown); exprListText stands in for it.
+    auto list = [&](TKx_List* l) { return pretty ? exprListText(l, true) : ExprlistAstext(l); };
     WideString text = tokText(ReturningToken, pretty) + kBlank + list(ReturningList);
     if (IntoKind == 1)
         text += kBlank + tokText(IntoToken, pretty);

@@ -88,6 +88,12 @@ bool isRawAfterKind(TKxOpType k) {
     }
 }
 
+/// Kinds with a left and a right operand around their operator.
+bool isTwoOperandKind(TKxOpType k) {
+    return isArithmeticLike(k) || isNotWordsKind(k) || k == Expr_Comparison || k == Expr_AND ||
+           k == Expr_OR || k == Expr_OP;
+}
+
 /// Kinds whose text is built from the text of the left operand plus the node's own parts; a
 /// left-nested chain of them is written in a loop.
 bool textFollowsLeft(TKxOpType k) {
@@ -363,7 +369,7 @@ WideString GetLeafAsText(TKx_Node* node) {
         case Expr_NextValueFor:
             break;
         default:
-            if (!KxNonLeafExprTypes.contains(e->ExprType)) return e->GetAsText();
+            if (!isTwoOperandKind(e->ExprType)) return e->GetAsText();
             break;
     }
     // The rule of every other kind.
@@ -417,7 +423,7 @@ WideString TKxCustomExpression::GetAsText2() {
     auto cacheOf = [](TKx_Node* n) -> WideString {
         if (n == nullptr) return WideString();
         if (TKxCustomExpression* e = asExpr(n)) return std::move(e->Text2);
-        return n->GetAsText();
+        return GetLeafAsText(n);
     };
     PostOrderTraverse([&](TKx_Node* node, bool isLeaf) {
         TKxCustomExpression* e = asExpr(node);

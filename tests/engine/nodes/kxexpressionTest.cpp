@@ -307,6 +307,410 @@ TEST_F(ExprTest, SetAsTextReparsesTheCondition) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// More texts, traversals and flatteners
+
+TEST_F(ExprTest, TextOfEachShape) {
+    Script s(u"NOT x IS NULL a AND b c > ALL d e NOT IN f ( g ) h");
+    auto raw = [](TKx_Node* n, std::initializer_list<TSourceToken*> tokens) {
+        for (TSourceToken* t : tokens) n->GetRawTokens()->Add(t);
+        return n;
+    };
+    auto* isNull = bin(Expr_IsNull, leaf(s.find(u"x")), nullptr, nullptr);
+    raw(isNull, {s.find(u"IS"), s.find(u"NULL")});
+    auto* quantified = bin(Expr_Comparison, leaf(s.find(u"c")), s.find(u">"), leaf(s.find(u"d")));
+    quantified->QuantifierKind = 2;
+    quantified->QuantifierToken = s.find(u"ALL");
+    auto* notIn = bin(Expr_NotIn, leaf(s.find(u"e")), nullptr, leaf(s.find(u"f")));
+    raw(notIn, {s.find(u"NOT", 10), s.find(u"IN")});
+    auto* assigned = bin(Expr_Arithmetic, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
+    assigned->AssignedText = u"fixed";
+    struct Case {
+        const char* id;
+        TKxCustomExpression* expr;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"text-1.not", bin(Expr_NOT, nullptr, s.find(u"NOT"), leaf(s.find(u"h"))), "NOT h"},
+        {"text-1.is-null", isNull, " x IS NULL"},
+        {"text-1.and-lower", bin(Expr_AND, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b"))),
+         "a and b"},
+        {"text-1.quantifier", quantified, "c > ALL d"},
+        {"text-1.not-in", notIn, "e NOT IN f"},
+        {"text-1.parenthesis", paren(s.find(u"("), leaf(s.find(u"g")), s.find(u")")), "(g)"},
+        {"text-1.assigned", assigned, "fixed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ToUtf8(c.expr->GetAsText()), c.expected);
+    }
+    EXPECT_EQ(ToUtf8(assigned->GetAsText2()), "fixed");
+}
+
+TEST_F(ExprTest, ExistsOverAFailedSubqueryDropsOutOfItsCondition) {
+    Script s(u"x AND EXISTS");
+    TCustomSqlStatement sub(DbVMssql);
+    sub.ParseErrorMessageHandle(spSyntaxError, u"bad", u"t", 1, 1);
+    auto* exists = bin(Expr_Exists, nullptr, s.find(u"EXISTS"), &sub);
+    auto* cond = bin(Expr_AND, leaf(s.find(u"x")), s.find(u"AND"), exists);
+    EXPECT_EQ(ToUtf8(cond->GetAsText()), "x");
+}
+
+TEST_F(ExprTest, WhereExistsBindsTheSubqueryWithoutEntry) {
+    Script s(u"EXISTS");
+    TCustomSqlStatement stmt(DbVMssql);
+    TCustomSqlStatement sub(DbVMssql);
+    auto* exists = bin(Expr_Exists, nullptr, s.find(u"EXISTS"), &sub);
+    exists->doParse(&stmt, elWhere, true, nullptr);
+    EXPECT_EQ(stmt.GetErrorCount(), 0);
+    EXPECT_EQ(sub.Location, elWhere2);
+    EXPECT_EQ(sub.ExprParent, exists);
+}
+
+TEST_F(ExprTest, FunctionCallAsWholeWhereCondition) {
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        std::u16string name;
+        int entries;
+    };
+    const Case cases[] = {
+        {"func-1.mssql", DbVMssql, u"f", 1},
+        {"func-1.mysql", DbVMysql, u"f", 0},
+        {"func-1.oracle-regexp", DbVOracle, u"regexp_LIKE", 0},
+        {"func-1.oracle-other", DbVOracle, u"f", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(c.name + u"(a)");
+        auto* call = leaf(s[0], Expr_FuncCall);
+        call->SetDBVendor(c.vendor);
+        TCustomSqlStatement stmt(c.vendor);
+        call->doParse(&stmt, elWhere, true, nullptr);
+        EXPECT_EQ(stmt.GetErrorCount(), c.entries);
+    }
+}
+
+TEST_F(ExprTest, TraversalOrdersAndStops) {
+    Script s(u"a AND b OR c");
+    auto* andNode = bin(Expr_AND, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
+    auto* root = bin(Expr_OR, andNode, s.find(u"OR"), leaf(s.find(u"c")));
+    auto names = [&](auto walk) {
+        std::string out;
+        walk([&](TKx_Node* node, bool isLeaf) {
+            out += isLeaf ? ToUtf8(node->GetAsText()) : EnumName(asExpr(node)->ExprType);
+            out += " ";
+            return true;
+        });
+        return out;
+    };
+    using F = const TKxExprVisitFunc&;
+    EXPECT_EQ(names([&](F f) { root->PreOrderTraverse(f); }), "Expr_OR Expr_AND a b c ");
+    EXPECT_EQ(names([&](F f) { root->InOrderTraverse(f); }), "a Expr_AND b Expr_OR c ");
+    EXPECT_EQ(names([&](F f) { root->PostOrderTraverse(f); }), "a b Expr_AND c Expr_OR ");
+    EXPECT_EQ(andNode->VisitCount, 0);
+
+    andNode->VisitSubTree = false;
+    EXPECT_EQ(names([&](F f) { root->PreOrderTraverse(f); }), "Expr_OR Expr_AND c ");
+    EXPECT_EQ(names([&](F f) { root->InOrderTraverse(f); }), "a Expr_AND b Expr_OR c ");
+
+    for (int order = 0; order < 3; ++order) {
+        SCOPED_TRACE(order);
+        int calls = 0;
+        const TKxExprVisitFunc stop = [&](TKx_Node*, bool) {
+            ++calls;
+            return false;
+        };
+        if (order == 0) root->PreOrderTraverse(stop);
+        if (order == 1) root->InOrderTraverse(stop);
+        if (order == 2) root->PostOrderTraverse(stop);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(root->GetTopNode(), nullptr);
+    }
+}
+
+TEST_F(ExprTest, FlattenersCollectChainOperands) {
+    Script s(u"a OR b AND c x BETWEEN 1 AND 2");
+    auto* a = leaf(s.find(u"a"));
+    auto* b = leaf(s.find(u"b"));
+    auto* c = leaf(s.find(u"c"));
+    auto* orNode = bin(Expr_OR, a, s.find(u"OR"), b);
+    auto* andNode = bin(Expr_AND, orNode, s.find(u"AND"), c);
+
+    andNode->FlattenExpr();
+    TKx_List* children = andNode->getChildNodes();
+    ASSERT_EQ(children->Count(), 3);
+    EXPECT_EQ(children->GetItems(0), a);
+    EXPECT_EQ(a->FlattenConnector, Expr_OR);
+    EXPECT_EQ(b->FlattenConnector, Expr_AND);
+
+    auto* rightNested = bin(Expr_AND, a, s.find(u"AND"), orNode);
+    rightNested->FlattenExpr();
+    ASSERT_EQ(rightNested->getChildNodes()->Count(), 2);
+    EXPECT_EQ(rightNested->getChildNodes()->GetItems(1), orNode);
+
+    c->FlattenExpr();
+    EXPECT_EQ(c->getChildNodes()->Count(), 0);
+
+    auto* range = bin(Expr_BetweenTo, leaf(s.find(u"1")), s.find(u"AND", 12), leaf(s.find(u"2")));
+    auto* between = bin(Expr_Between, leaf(s.find(u"x")), s.find(u"BETWEEN"), range);
+    between->FlattenExpr();
+    ASSERT_EQ(between->getChildNodes()->Count(), 3);
+    EXPECT_EQ(range->lexpr->FlattenConnector, Expr_AND);
+
+    andNode->flatten();
+    EXPECT_EQ(andNode->getFlatexprs(), (std::vector<TKx_Node*>{a, b, c}));
+    EXPECT_EQ(andNode->FlatexprOps, (std::vector<TKxOpType>{Expr_OR, Expr_AND}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// More layout
+
+TEST_F(ExprTest, AndOrLineBreakOptions) {
+    struct Case {
+        const char* id;
+        TLinefeedsAndOrOption option;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"andor-1.before", lfbeforeAndOr, 1, 0},
+        {"andor-1.after", lfAfterAndOr, 0, 1},
+        {"andor-1.none", lfNolinebreak, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        gFmtOpt->LinefeedsAndOr_options = c.option;
+        Script s(u"a AND b");
+        auto* e = bin(Expr_AND, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
+        e->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+        EXPECT_EQ(s.find(u"AND")->pp_linebreakbefore, c.before);
+        EXPECT_EQ(s.find(u"AND")->pp_linebreakafter, c.after);
+    }
+}
+
+TEST_F(ExprTest, OperatorPaddingByTokenType) {
+    struct Case {
+        const char* id;
+        TTokenType type;
+        bool wsPadding;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"pad-1.equals", ttEquals, true, "a = b"},
+        {"pad-1.equals-off", ttEquals, false, "a=b"},
+        {"pad-1.not-equal-untouched", ttNotEqual, true, "a<>b"},
+        {"pad-1.plus", ttPlus, true, "a + b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        gFmtOpt->WSPadding_OperatorArithmetic = c.wsPadding;
+        Script s(u"a<>b");
+        s[1]->TokenType = c.type;
+        auto* e = bin(Expr_Comparison, leaf(s[0]), s[1], leaf(s[2]));
+        e->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+        std::string text = layoutText(s.list);
+        if (c.type != ttNotEqual) text.replace(text.find("<>"), 2, c.type == ttPlus ? "+" : "=");
+        EXPECT_EQ(text, c.expected) << layoutDump(s.list);
+    }
+}
+
+TEST_F(ExprTest, ConcatenationBreaksBeforeTheOperandThatOverflows) {
+    gFmtOpt->expr_concat_string_max_length = 10;
+    Script s(u"'aaaa' + 'bbbb' + 'cccc' + 'dddd' CC e");
+    blanksFromInput(s.list);
+    std::vector<TSourceToken*> plus;
+    for (int i = 0; i < s.list.Count(); ++i)
+        if (s[i]->AsText == u"+") {
+            s[i]->TokenType = ttPlus;
+            plus.push_back(s[i]);
+        }
+    TKxCustomExpression* e = leaf(s.find(u"'aaaa'"), Expr_Const);
+    const char16_t* operands[] = {u"'bbbb'", u"'cccc'", u"'dddd'"};
+    for (int i = 0; i < 3; ++i)
+        e = bin(Expr_Arithmetic, e, plus[i], leaf(s.find(operands[i]), Expr_Const));
+    e->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    // Each operand is 6 long: 6 + 6 > 10, so every "+" begins a line and the count restarts.
+    EXPECT_EQ(plus[0]->pp_linebreakbefore, 1) << layoutDump(s.list);
+    EXPECT_EQ(plus[1]->pp_linebreakbefore, 1) << layoutDump(s.list);
+    EXPECT_EQ(plus[2]->pp_linebreakbefore, 1) << layoutDump(s.list);
+
+    // "||" always begins a line.
+    TSourceToken* cc = s.find(u"CC");
+    cc->AsText = u"||";
+    cc->TokenCode = 283;
+    auto* concat = bin(Expr_Arithmetic, leaf(s.find(u"'dddd'")), cc, leaf(s.find(u"e")));
+    gFmtOpt->expr_concat_string_max_length = 40;
+    concat->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    EXPECT_EQ(cc->pp_linebreakbefore, 1);
+}
+
+TEST_F(ExprTest, AndOrOutdentUnderWhere) {
+    gFmtOpt->LinefeedsAndOr_options = lfbeforeAndOr;
+    Script s(u"a AND b OR c");
+    s.find(u"AND")->TokenCode = 319;
+    s.find(u"OR")->TokenCode = 320;
+    auto* andNode = bin(Expr_AND, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
+    auto* root = bin(Expr_OR, andNode, s.find(u"OR"), leaf(s.find(u"c")));
+    auto lineStarts = [&](int andSpaces, int orSpaces) {
+        s.find(u"AND")->pp_linebreakbefore = 1;
+        s.find(u"AND")->pp_spacebefore = andSpaces;
+        s.find(u"OR")->pp_linebreakbefore = 1;
+        s.find(u"OR")->pp_spacebefore = orSpaces;
+    };
+    lineStarts(6, 7);
+    root->p3_indentAndOrUnderWhere(4);
+    EXPECT_EQ(s.find(u"AND")->pp_spacebefore, 2);
+    EXPECT_EQ(s.find(u"OR")->pp_spacebefore, 3);
+
+    // The least indented line begins with b: nothing moves.
+    lineStarts(6, 7);
+    s.find(u"b")->pp_linebreakbefore = 1;
+    s.find(u"b")->pp_spacebefore = 1;
+    root->p3_indentAndOrUnderWhere(4);
+    EXPECT_EQ(s.find(u"AND")->pp_spacebefore, 6);
+    s.find(u"b")->pp_linebreakbefore = 0;
+    s.find(u"b")->pp_spacebefore = 0;
+
+    gFmtOpt->TrueLeft = true;
+    lineStarts(6, 7);
+    root->p3_indentAndOrUnderWhere(0);
+    EXPECT_EQ(s.find(u"AND")->pp_spacebefore, 3);
+    EXPECT_EQ(s.find(u"AND")->pp_spaceafter, 3);
+    EXPECT_EQ(s.find(u"OR")->pp_spacebefore, 3);
+    EXPECT_EQ(s.find(u"OR")->pp_spaceafter, 4);
+}
+
+TEST_F(ExprTest, AlignAfterAndOrLinesUpTheOperators) {
+    gFmtOpt->LinefeedsAndOr_options = lfbeforeAndOr;
+    gFmtOpt->WhereClauseInNewline = false;
+    gFmtOpt->AndOrUnderWhere = false;
+    Script s(u"a = 1 AND bbb = 2");
+    auto* first = bin(Expr_Comparison, leaf(s.find(u"a")), s.find(u"="), leaf(s.find(u"1")));
+    auto* second = bin(Expr_Comparison, leaf(s.find(u"bbb")), s.find(u"=", 6), leaf(s.find(u"2")));
+    auto* root = bin(Expr_AND, first, s.find(u"AND"), second);
+    root->p3_alignExprAfterAndOr(elWhere);
+    EXPECT_EQ(s.find(u"a")->pp_spaceafter, 2);
+    EXPECT_EQ(s.find(u"bbb")->pp_spaceafter, 0);
+    EXPECT_EQ(s.find(u"a")->pp_spacebefore, 4);  // the first condition follows WHERE
+
+    Script single(u"x = 1");
+    auto* only = bin(Expr_Comparison, leaf(single[0]), single[2], leaf(single[4]));
+    only->p3_alignExprAfterAndOr(elWhere);  // no AND/OR: nothing to do
+    EXPECT_EQ(single[0]->pp_spacebefore, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CASE, lists, access nodes
+
+TEST_F(ExprTest, CaseLayoutAndXml) {
+    gFmtOpt->CaseWhenInSamelineAsCase = true;
+    gFmtOpt->Indent_CaseFromSwitch = 2;
+    Script s(u"CASE WHEN a THEN 1 WHEN b THEN CASE WHEN c THEN 2 END ELSE 3 END");
+    auto branch = [&](const char16_t* cond, int from, TKxCustomExpression* result) {
+        auto* w = new TKxCaseWhen(&owner);
+        w->GetRawTokens()->Add(s.find(u"WHEN", from));
+        w->GetRawTokens()->Add(s.find(u"THEN", from));
+        w->WhenExpr = leaf(s.find(cond, from));
+        w->ThenExpr = result;
+        return w;
+    };
+    auto* inner = new TKxCaseExpression(&owner);
+    inner->GetRawTokens()->Add(s.find(u"CASE", 1));
+    inner->GetRawTokens()->Add(s.find(u"END"));
+    TKx_List innerBranches(&owner);
+    innerBranches.Add(branch(u"c", s.pos(u"CASE", 1), leaf(s.find(u"2"), Expr_Const)));
+    inner->WhenClauseList = &innerBranches;
+
+    auto* outer = new TKxCaseExpression(&owner);
+    outer->GetRawTokens()->Add(s[0]);
+    outer->GetRawTokens()->Add(s.find(u"END", s.pos(u"END") + 1));
+    TKx_List branches(&owner);
+    branches.Add(branch(u"a", 0, leaf(s.find(u"1"), Expr_Const)));
+    branches.Add(branch(u"b", s.pos(u"b") - 2, inner));
+    outer->WhenClauseList = &branches;
+    auto* elsePart = new TKx_DummyNode(&owner);
+    elsePart->Token1 = s.find(u"ELSE");
+    elsePart->Node1 = leaf(s.find(u"3"), Expr_Const);
+    outer->ElseExpr = elsePart;
+
+    EXPECT_EQ(ToUtf8(outer->GetAsXmlText()).find("<caseexpr_default>"), std::string::npos);
+    TCustomSqlStatement stmt(DbVMssql);
+    outer->doParse(&stmt, elfieldbyexpr, true, nullptr);
+    EXPECT_NE(ToUtf8(outer->GetAsXmlText()).find("<caseexpr_default>"), std::string::npos);
+
+    outer->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    EXPECT_EQ(s.find(u"WHEN")->pp_linebreakbefore, 0) << layoutDump(s.list);
+    TSourceToken* secondWhen = s.find(u"WHEN", s.pos(u"b") - 2);
+    EXPECT_EQ(secondWhen->pp_linebreakbefore, 1) << layoutDump(s.list);
+    EXPECT_EQ(secondWhen->pp_spacebefore, 2);
+    EXPECT_EQ(s.find(u"ELSE")->pp_linebreakbefore, 1);
+    EXPECT_EQ(s.find(u"ELSE")->pp_spacebefore, 0);
+    EXPECT_EQ(s.find(u"END", s.pos(u"END") + 1)->pp_linebreakbefore, 1);
+    // A CASE as THEN result starts a line of its own, whatever CaseThenExprInNewline says.
+    EXPECT_EQ(s.find(u"CASE", 1)->pp_linebreakbefore, 1) << layoutDump(s.list);
+
+    TKxCaseWhenList declared;
+    declared.Add(nullptr);
+    declared.Add(nullptr);
+    EXPECT_EQ(declared.Count(), 0);
+    TKxCaseWhenEnumerator it(&declared);
+    EXPECT_FALSE(it.MoveNext());
+}
+
+TEST_F(ExprTest, ListHelpers) {
+    Script s(u"a, b UPDATE");
+    TKx_List noSeparators(&owner);
+    noSeparators.Add(leaf(s.find(u"a")));
+    noSeparators.Add(leaf(s.find(u"b")));
+    EXPECT_EQ(ToUtf8(ExprlistAstext(&noSeparators)), "a,b");
+    EXPECT_EQ(ToUtf8(NodelistAstext(&noSeparators, false)), "ab");
+    EXPECT_EQ(ToUtf8(GetExprListStr(&noSeparators)), "a,b");
+    EXPECT_TRUE(ExprlistAstext(nullptr).empty());
+
+    gFmtOpt->Select_Columnlist_Style = asStacked;
+    gFmtOpt->LinefeedsComma_options = lfAfterComma;
+    EXPECT_EQ(show(PPComma(u"a", u",")), "a,<CR><LF>");
+    gFmtOpt->LinefeedsComma_options = lfBeforeComma;
+    EXPECT_EQ(show(PPComma(u"a", u",")), "a<CR><LF>,");
+
+    TSourceToken* update = s.find(u"UPDATE");
+    update->TokenCode = 304;
+    auto* name = leaf(update);
+    SetAttrDBObjType(name->lexpr, ttObjFunction);
+    EXPECT_EQ(update->DBObjType, ttObjUnknown);
+    SetAttrDBObjType(name->lexpr, ttObjTable);
+    EXPECT_EQ(update->DBObjType, ttObjTable);
+
+    {
+        auto* wrapper = new TKxExpressionList(&noSeparators);
+        EXPECT_EQ(wrapper->Count(), 2);
+        delete wrapper;
+    }
+    EXPECT_EQ(noSeparators.Count(), 2);  // the list and its items outlive the wrapper
+    EXPECT_EQ(ToUtf8(asExpr(asNode(noSeparators.GetItems(1)))->GetAsText()), "b");
+}
+
+TEST_F(ExprTest, ObjectAndArrayAccessTexts) {
+    Script s(u"(x).m a(1)(2)");
+    auto* object = new TKxObjectAccess(&owner);
+    object->ObjectExpr = paren(s[0], leaf(s[1]), s[2]);
+    TKx_List members(&owner);
+    auto* m = leaf(s[4]);
+    m->SeparatorToken = s[3];
+    members.Add(m);
+    object->MemberExprs = &members;
+    EXPECT_EQ(ToUtf8(object->GetAsText()), "(x).m");
+
+    auto* array = new TKxArrayAccess(&owner);
+    array->ArrayExpr = leaf(s.find(u"a"));
+    array->FirstIndex = paren(s[7], leaf(s[8], Expr_Const), s[9]);
+    array->SecondIndex = paren(s[10], leaf(s[11], Expr_Const), s[12]);
+    EXPECT_EQ(ToUtf8(array->GetAsText()), "a(1)(2)");
+    RecordingVisitor visitor;
+    array->Iterate(&visitor);
+    EXPECT_EQ(visitor.tokens().size(), 7u);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Long chains
 
 TEST_F(ExprTest, ChainsOfAHundredThousandOperandsNeedNoDeepStack) {
