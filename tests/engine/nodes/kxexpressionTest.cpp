@@ -190,6 +190,26 @@ TEST_F(ExprTest, XmlWrapsOperatorsAroundOperands) {
     // A single leaf writes its wrapped node alone.
     auto* single = leaf(s.find(u"c"));
     EXPECT_EQ(single->GetAsXmlText(), single->lexpr->GetAsXmlText());
+
+    // a < b & c: one AND element around the comparison and the name.
+    auto* both = bin(Expr_AND, lt, s.find(u"&"), single);
+    const std::string andXml = ToUtf8(both->GetAsXmlText());
+    EXPECT_EQ(andXml.rfind("<expression exprtype=\"Expr_AND\" exproop=\"&amp;\">", 0), 0u)
+        << andXml;
+    std::size_t elements = 0;
+    for (std::size_t at = andXml.find("<expression "); at != std::string::npos;
+         at = andXml.find("<expression ", at + 1))
+        ++elements;
+    EXPECT_EQ(elements, 2u);
+    // The atom form puts the operands' trimmed XML around the operator token's XML.
+    auto trim = [](std::u16string x) {
+        while (!x.empty() && x.back() <= u' ') x.pop_back();
+        while (!x.empty() && x.front() <= u' ') x.erase(0, 1);
+        return x;
+    };
+    EXPECT_EQ(both->GetAtomExprXml(), trim(lt->GetAsXmlText()) + u" " +
+                                          s.find(u"&")->GetAsXmlText() + u" " +
+                                          trim(single->GetAsXmlText()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,6 +320,19 @@ TEST_F(ExprTest, ReturningClauseUsesItsOwnKeywords) {
     clause.IntoList = &into;
     clause.IntoKind = 2;
     EXPECT_EQ(ToUtf8(clause.GetAsText()), "returning  a,b bulk collect into  x,y");
+}
+
+TEST_F(ExprTest, SetAsTextKeepsTextThatDoesNotParse) {
+    TKxExpression e(&owner, DbVOracle, u"a +");
+    EXPECT_EQ(e.DBVendor, DbVOracle);
+    EXPECT_EQ(e.ExprType, Expr_Unknown);
+    EXPECT_EQ(e.lexpr, nullptr);
+    EXPECT_EQ(ToUtf8(e.GetAsText()), "a +");
+    EXPECT_FALSE(e.ParseAsText(u"b -"));
+    EXPECT_EQ(ToUtf8(e.GetAsText()), "b -");
+    e.ParseOnSetAsText = false;
+    e.SetAsText(u"c");
+    EXPECT_EQ(ToUtf8(e.GetAsText2()), "c");
 }
 
 TEST_F(ExprTest, SetAsTextReparsesTheCondition) {
