@@ -181,18 +181,30 @@ TKxVisitedAbs* TKx_List::GetItems(int i) const {
 
 WideString TKx_List::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
-    for (int i = Count() - 1; i >= 0; --i) {
-        TKx_Node* node = asNode(Items[static_cast<std::size_t>(i)]);
-        if (node != nullptr && isBlankText(node->GetAsText())) Remove(i);
+    // A node item whose text is blank is skipped, as if it were not in the list; the list itself
+    // is left as it is (asking for a text never changes the tree).
+    struct Kept {
+        TKxVisitedAbs* item;
+        WideString text;
+    };
+    std::vector<Kept> kept;
+    kept.reserve(Items.size());
+    for (TKxVisitedAbs* item : Items) {
+        TKx_Node* node = asNode(item);
+        if (node == nullptr) {
+            kept.push_back({item, WideString()});
+            continue;
+        }
+        WideString itemText = node->GetAsText();
+        if (!isBlankText(itemText)) kept.push_back({item, std::move(itemText)});
     }
     WideString text;
-    for (int i = 0; i < Count(); ++i) {
-        TKx_Node* node = asNode(Items[static_cast<std::size_t>(i)]);
-        if (node == nullptr) continue;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (asNode(kept[i].item) == nullptr) continue;
         text += DmChars;
-        text += node->GetAsText();
-        if (i + 1 < Count()) {
-            TSourceToken* sep = separatorOf(Items[static_cast<std::size_t>(i) + 1]);
+        text += kept[i].text;
+        if (i + 1 < kept.size()) {
+            TSourceToken* sep = separatorOf(kept[i + 1].item);
             text += sep != nullptr ? sep->AsText : WideString(u",");
         }
     }

@@ -251,8 +251,9 @@ public:
     /// The item at i; nullptr for a bad index.
     TKxVisitedAbs* GetItems(int i) const;
 
-    /// AssignedText when set; else, after dropping node items whose text is blank, a blank and
-    /// each node item's text, separated by the next item's separator text or ",".
+    /// AssignedText when set; else, skipping node items whose text is blank (the list is not
+    /// changed), a blank and each node item's text, separated by the next item's separator text
+    /// or ",".
     WideString GetAsText() override;
     /// The first item (a token) or its start token; nullptr for an empty list; not kept.
     TSourceToken* GetStartToken() override;

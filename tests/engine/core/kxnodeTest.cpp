@@ -156,7 +156,7 @@ TEST(KxList, TextOfItemsAndSeparators) {
     EXPECT_EQ(show(list.GetAsText()), "given");
 }
 
-TEST(KxList, ItemWithEmptyTextLeavesTheList) {
+TEST(KxList, ItemWithEmptyTextIsSkippedAndStaysInTheList) {
     Script s(u"a b");
     TKx_List list;
     PartsNode* empty = nodeOf(&list, {});
@@ -165,8 +165,11 @@ TEST(KxList, ItemWithEmptyTextLeavesTheList) {
     list.Add(empty);
     list.Add(s.find(u"b"));  // a token item stays and adds nothing
     EXPECT_EQ(show(list.GetAsText()), " a ,");
-    EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.GetItems(1), s.find(u"b"));
+    // Asking for the text leaves the list as it was.
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.GetItems(1), empty);
+    EXPECT_EQ(list.GetItems(2), s.find(u"b"));
+    EXPECT_EQ(show(list.GetAsText()), " a ,");
 }
 
 TEST(KxList, StartAndEndTokenFollowTheItems) {
