@@ -136,6 +136,31 @@ TKxCustomExpression* textLink(TKx_Node* n) {
     return e;
 }
 
+/// Plain text placed in XML: "&", "<", ">" and the double quote escaped.
+WideString escapeXmlText(const WideString& text) {
+    WideString out;
+    out.reserve(text.size());
+    for (WideChar c : text) {
+        switch (c) {
+            case u'&':
+                out += u"&amp;";
+                break;
+            case u'<':
+                out += u"&lt;";
+                break;
+            case u'>':
+                out += u"&gt;";
+                break;
+            case u'"':
+                out += u"&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 /// Whether a statement operand of EXISTS failed to parse (its text is then left out).
 // FIXME(#26): only a TSelectSqlStatement; any statement counts meanwhile.
 bool isFailedSubquery(TKx_Node* n) {
@@ -479,7 +504,7 @@ WideString TKxCustomExpression::GetAsXmlText() {
             if (e->ExprType == Expr_Case)
                 stack.push_back(Fragment{e->GetAsXmlText()});
             else if (e->ExprType == Expr_isoftype_list)
-                stack.push_back(Fragment{e->GetAsText()});
+                stack.push_back(Fragment{escapeXmlText(e->GetAsText())});
             else if (e->lexpr != nullptr)
                 stack.push_back(Fragment{e->lexpr->GetAsXmlText()});
             else if (e->rexpr != nullptr)
@@ -497,8 +522,9 @@ WideString TKxCustomExpression::GetAsXmlText() {
             stack.pop_back();
             stack.push_back(wrap(startTag(), std::move(f), Fragment{}, endTag));
         } else if (stack.size() >= 2) {
-            if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3)
-                o += kBlank + tokText(e->QuantifierToken);
+            // The quantifier is escaped like the operator: it lands in an attribute.
+            if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken != nullptr)
+                o += kBlank + e->QuantifierToken->PrepareAsTextForXml();
             Fragment b = std::move(stack.back());
             stack.pop_back();
             Fragment a = std::move(stack.back());
@@ -579,7 +605,7 @@ WideString TKxCustomExpression::GetAtomExprXml() {
             return x(lexpr);
         case Expr_Rollup:
         case Expr_Cube:
-            return tx(OperatorToken) + nodeText(lexpr);
+            return tx(OperatorToken) + escapeXmlText(nodeText(lexpr));
         case Expr_GroupingSets:
             return tx(OperatorToken) + tx(OperatorToken2) + x(lexpr);
         case Expr_Comma:

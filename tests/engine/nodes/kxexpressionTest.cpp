@@ -743,6 +743,39 @@ TEST_F(ExprTest, ObjectAndArrayAccessTexts) {
     EXPECT_EQ(visitor.tokens().size(), 7u);
 }
 
+TEST_F(ExprTest, QuantifiersAndTypeListsInXml) {
+    Script s(u"a > ALL b ( ONLY t1 , t2 )");
+    auto* cmp = bin(Expr_Comparison, leaf(s.find(u"a")), s.find(u">"), leaf(s.find(u"b")));
+    cmp->QuantifierKind = 1;
+    cmp->QuantifierToken = s.find(u"ALL");
+    EXPECT_EQ(ToUtf8(cmp->GetAsXmlText())
+                  .rfind("<expression exprtype=\"Expr_Comparison\" exproop=\"&gt; ALL\">", 0),
+              0u);
+
+    // IS OF (ONLY t1, t2): Token1 "(", Node1 the items, Token2 ")".
+    auto item = [&](TSourceToken* keyword, const char16_t* type, TSourceToken* separator) {
+        auto* d = new TKx_DummyNode(&owner);
+        d->Token1 = keyword;
+        auto* name = new TKxSimpleNode(&owner);
+        name->StartToken = name->EndToken = s.find(type);
+        d->Node1 = name;
+        d->SeparatorToken = separator;
+        return d;
+    };
+    TKx_List items(&owner);
+    items.Add(item(s.find(u"ONLY"), u"t1", nullptr));
+    items.Add(item(nullptr, u"t2", s.find(u",")));
+    auto* types = new TKx_DummyNode(&owner);
+    types->Token1 = s.find(u"(");
+    types->Node1 = &items;
+    types->Token2 = s.find(u")");
+    auto* list = bin(Expr_isoftype_list, types, nullptr, nullptr);
+    EXPECT_EQ(ToUtf8(list->GetAsText()), "( ONLY t1, t2 )");
+    RecordingVisitor visitor;
+    list->Iterate(&visitor);
+    EXPECT_EQ(visitor.tokens(), (std::vector<std::string>{"(", "ONLY", "t1", ",", "t2", ")"}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Long chains
 
