@@ -161,7 +161,8 @@ public:
     /// Lines up the operators of the conditions joined by AND/OR.
     void p3_alignExprAfterAndOr(TKxOwnerLocation location);
 
-    /// The text GetAsText2 built for this node last.
+    /// Cache of GetAsText2: the root keeps its text; an operand's text is moved into its parent
+    /// while the walk builds it. AssignedText is never written by GetAsText2.
     WideString Text2;
 
 protected:
@@ -287,7 +288,8 @@ public:
     /// The result; may be nullptr.
     TKxCustomExpression* ThenExpr = nullptr;
     /// Statements of a branch of a CASE statement; made empty with the node as owner, so the
-    /// owner tree frees it; its items are freed with it when they are owned by it.
+    /// owner tree frees the list. Its items are freed by their own owner (the parser's tree),
+    /// never by the branch, so no statement is freed twice.
     TKx_List* SqlStatements = nullptr;
 
     void SetWhenExpr(TKxCustomExpression* e) { WhenExpr = e; }

@@ -827,3 +827,71 @@ TEST_F(ExprTest, ChainsOfAHundredThousandOperandsNeedNoDeepStack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExprTest, ConcatenationChainOfAHundredThousandOperands) {
+    constexpr int n = 100000;
+    std::u16string sql;
+    sql.reserve(n * 6);
+    for (int i = 0; i < n; ++i) sql += i == 0 ? u"'a'" : u" + 'a'";
+    Script s(sql);
+    TKxCustomExpression* root = leaf(s[0], Expr_Const);
+    for (int i = 1; i < n; ++i)
+        root = bin(Expr_Arithmetic, root, s[4 * i - 2], leaf(s[4 * i], Expr_Const));
+    EXPECT_EQ(root->GetAsText().size(), static_cast<std::size_t>(n) * 6 - 3);
+    TCustomSqlStatement stmt(DbVMssql);
+    root->doParse(&stmt, elfieldbyexpr, true, nullptr);
+    EXPECT_EQ(stmt.GetErrorCount(), 0);
+    root->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    // Operands of 3 characters: 13 fit in 40, so the 14th operand's "+" begins a line.
+    EXPECT_EQ(s[4 * 13 - 2]->pp_linebreakbefore, 1);
+    EXPECT_EQ(s[4 * 12 - 2]->pp_linebreakbefore, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The events a walk of `node` gives when every link is visited by recursion.
+void expectedToken(TSourceToken* t, std::vector<std::string>& out) {
+    out.insert(out.end(), {"<TSourceToken", ToUtf8(t->AsText), ">TSourceToken"});
+}
+
+void expectedWalk(TKx_Node* node, std::vector<std::string>& out) {
+    out.push_back(std::string("<") + node->ClassName());
+    if (auto* e = asExpr(node)) {
+        if (e->lexpr != nullptr) expectedWalk(e->lexpr, out);
+        if (e->OperatorToken != nullptr) expectedToken(e->OperatorToken, out);
+        if (e->rexpr != nullptr) expectedWalk(e->rexpr, out);
+    } else {
+        expectedToken(node->GetStartToken(), out);
+    }
+    out.push_back(std::string(">") + node->ClassName());
+}
+
+TEST_F(ExprTest, LongChainsAreWalkedInTheOrderOfRecursion) {
+    for (int n : {10, 70, 300}) {
+        SCOPED_TRACE(n);
+        std::u16string sql;
+        for (int i = 0; i < n; ++i) sql += i == 0 ? u"x0" : u" or x" + FromUtf8(std::to_string(i));
+        Script s(sql);
+        TKxCustomExpression* root = leaf(s[0]);
+        for (int i = 1; i < n; ++i) root = bin(Expr_OR, root, s[4 * i - 2], leaf(s[4 * i]));
+        std::vector<std::string> expected;
+        expectedWalk(root, expected);
+        RecordingVisitor visitor;
+        root->Iterate(&visitor);
+        EXPECT_EQ(visitor.seen, expected);
+        EXPECT_EQ(visitor.Depth, 0);
+
+        // Laid out in a loop or by recursion, every OR begins a line the same way.
+        gFmtOpt->LinefeedsAndOr_options = lfbeforeAndOr;
+        root->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+        std::string lines = "x0";
+        for (int i = 1; i < n; ++i) lines += "\n or x" + std::to_string(i);
+        EXPECT_EQ(layoutText(s.list), lines);
+    }
+}
+
+}  // namespace
