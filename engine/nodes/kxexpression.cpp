@@ -8,6 +8,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
@@ -316,7 +317,8 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
             // f(name => value): the name is a named parameter, not a column.
             if (OperatorToken != nullptr && MySameText(OperatorToken->AsText, u"=>") &&
                 IsExprOf(lexpr, Expr_Attr)) {
-                // FIXME(#8): SetDBObjType(ttobjNamedParameter) on the wrapped TKx_Attr.
+                if (auto* name = dynamic_cast<TKx_Attr*>(asExpr(lexpr)->lexpr))
+                    name->SetDBObjType(ttobjNamedParameter);
             }
             left();
             doParseChildNode(rexpr);
@@ -360,6 +362,10 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         e->doParse(OwnerStmt, location, false, this);
         return;
     }
+    if (auto* name = dynamic_cast<TKx_Attr*>(node)) {
+        name->doParse(OwnerStmt, this, location);
+        return;
+    }
     if (auto* oa = dynamic_cast<TKxObjectAccess*>(node)) {
         oa->doParse(OwnerStmt, this, location);
         return;
@@ -373,7 +379,7 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         // the sub-query with the owner statement, once the SELECT statement lands.
         return;
     }
-    // FIXME(#8): TKx_Attr.doParse(owner, this, location); FIXME(#10): TKx_FuncCall.doParse.
+    // FIXME(#10): TKx_FuncCall.doParse(owner statement, this, location) once the call node lands.
 }
 
 // ---------------------------------------------------------------------------------------------

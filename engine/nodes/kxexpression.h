@@ -18,6 +18,7 @@
 
 namespace zant {
 
+class TKx_Attr;
 class TKx_DummyNode;
 class TKxCustomExpression;
 class TKxCaseWhen;
@@ -336,7 +337,7 @@ public:
     TKx_List* MemberExprs = nullptr;
     /// Method calls, each after its SeparatorToken; made empty with the node as owner.
     TKx_List* MethodCalls = nullptr;
-    /// Attribute names, each after its SeparatorToken; may be nullptr.
+    /// Attribute names (TKx_Attr), each after its SeparatorToken; may be nullptr.
     TKx_Node* AttributeName = nullptr;
     TKx_Node* AttributeName2 = nullptr;
 
@@ -416,7 +417,7 @@ public:
 
 void SetSourceTokenDBObjType(TSourceToken* token, TDBObjType type);
 /// Sets the object type of the name's last token (not ttObjFunction on the UPDATE keyword).
-void SetAttrDBObjType(TKx_Node* attr, TDBObjType type);
+void SetAttrDBObjType(TKx_Attr* attr, TDBObjType type);
 /// The text joined with the comma by the select-list comma style.
 WideString PPComma(const WideString& text, const WideString& comma);
 void MarkFieldInAttr(TKx_Node* node, TKx_Node* stmt);

@@ -5,7 +5,7 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "nodes/kxexpression.h"
-#include "nodes/u_nodes_simple.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "statements/sqlstatement.h"
 
@@ -308,8 +308,9 @@ void TKxObjectAccess::doParse(TKxComponent* owner, TKxComponent*, TKxOwnerLocati
         for (TKxVisitedAbs* item : MemberExprs->Items)
             if (TKxCustomExpression* e = asExpr(asNode(item)))
                 e->doParse(owner, elUnknown, true, nullptr);
-    // FIXME(#10): TKx_FuncCall.doParse(owner, nullptr, location) of each method call;
-    // FIXME(#8): TKx_Attr.doParse(owner, this, location) of AttributeName and AttributeName2.
+    // FIXME(#10): TKx_FuncCall.doParse(owner, nullptr, location) of each method call.
+    for (TKx_Node* name : {AttributeName, AttributeName2})
+        if (auto* attr = dynamic_cast<TKx_Attr*>(name)) attr->doParse(owner, this, location);
 }
 
 void TKxObjectAccess::Iterate(TKxVisitorAbs* visitor) {
@@ -433,10 +434,9 @@ void SetSourceTokenDBObjType(TSourceToken* token, TDBObjType type) {
     if (token != nullptr) token->DBObjType = type;
 }
 
-void SetAttrDBObjType(TKx_Node* attr, TDBObjType type) {
+void SetAttrDBObjType(TKx_Attr* attr, TDBObjType type) {
     if (attr == nullptr) return;
-    // FIXME(#8): the name's getlasttoken; its end token stands in until TKx_Attr lands.
-    TSourceToken* last = attr->GetEndToken();
+    TSourceToken* last = attr->getlasttoken();
     if (last == nullptr) return;
     // UPDATE(...) in a trigger is not a function call.
     if (last->TokenCode == 304 && type == ttObjFunction) return;
@@ -459,8 +459,11 @@ WideString PPComma(const WideString& text, const WideString& comma) {
     return text + comma;
 }
 
-void MarkFieldInAttr(TKx_Node*, TKx_Node*) {
-    // A name's MarkFieldToken does nothing, so neither does this.
+void MarkFieldInAttr(TKx_Node* node, TKx_Node* stmt) {
+    auto* name = dynamic_cast<TKx_Attr*>(node);
+    auto* statement = dynamic_cast<TCustomSqlStatement*>(stmt);
+    if (name != nullptr && !name->IsFunctionName && statement != nullptr)
+        name->MarkFieldToken(statement, name);
 }
 
 void MarkFieldInExpr(TKx_Node* node, TKx_Node* stmt) {
@@ -575,11 +578,10 @@ TKx_Node* itemNode(TKxComponent* owner, TKxVisitedAbs* item, ListKind kind, bool
     if (kind == ListKind::Names) {
         TSourceToken* t = asToken(item);
         if (t == nullptr) return nullptr;
-        // FIXME(#8): a new TKx_Attr made from the token; a one-token stretch stands in.
-        auto* name = new TKxSimpleNode(owner);
-        name->StartToken = t;
-        name->EndToken = t;
-        name->SeparatorToken = t->SeparatorToken;
+        // A name of one word, without parts.
+        auto* name = new TKx_Attr(owner);
+        name->FirstNameToken = t;
+        name->SetAttrTypeDirectly();
         node = name;
     } else {
         node = asNode(item);

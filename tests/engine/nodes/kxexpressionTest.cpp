@@ -8,6 +8,7 @@
 #include "core/kxfmtopt.h"
 #include "engine/core/nodetree.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
 #include "platform/widestringlist.h"
@@ -31,6 +32,16 @@ protected:
         auto* e = new TKxExpression(&owner);
         e->ExprType = kind;
         e->lexpr = name;
+        return e;
+    }
+    /// A column name leaf: an Expr_Attr node around a one-word qualified name.
+    TKxCustomExpression* name(TSourceToken* t) {
+        auto* attr = new TKx_Attr(&owner);
+        attr->FirstNameToken = t;
+        attr->SetAttrTypeDirectly();
+        auto* e = new TKxExpression(&owner);
+        e->ExprType = Expr_Attr;
+        e->lexpr = attr;
         return e;
     }
     TKxCustomExpression* bin(TKxOpType kind, TKx_Node* l, TSourceToken* op, TKx_Node* r) {
@@ -75,8 +86,8 @@ TEST_F(ExprTest, WhereOperandThatIsNoConditionDependsOnTheDialect) {
         Script s(u"a = 1 AND b");
         auto* cond = bin(
             Expr_AND,
-            bin(Expr_Comparison, leaf(s.find(u"a")), s.find(u"="), leaf(s.find(u"1"), Expr_Const)),
-            s.find(u"AND"), leaf(s.find(u"b")));
+            bin(Expr_Comparison, name(s.find(u"a")), s.find(u"="), leaf(s.find(u"1"), Expr_Const)),
+            s.find(u"AND"), name(s.find(u"b")));
         cond->SetDBVendor(c.vendor);
         TCustomSqlStatement stmt(c.vendor);
         cond->doParse(&stmt, elWhere, true, nullptr);
@@ -423,6 +434,16 @@ TEST_F(ExprTest, FunctionCallAsWholeWhereCondition) {
     }
 }
 
+TEST_F(ExprTest, NamedArgumentIsNoColumn) {
+    Script s(u"p OP 1");
+    s.find(u"OP")->AsText = u"=>";
+    auto* arg = bin(Expr_OP, name(s.find(u"p")), s.find(u"=>"), leaf(s.find(u"1"), Expr_Const));
+    TCustomSqlStatement stmt(DbVOracle);
+    arg->doParse(&stmt, elfieldbyexpr, true, nullptr);
+    EXPECT_EQ(s.find(u"p")->DBObjType, ttobjNamedParameter);
+    EXPECT_EQ(stmt.GetErrorCount(), 0);
+}
+
 TEST_F(ExprTest, TraversalOrdersAndStops) {
     Script s(u"a AND b OR c");
     auto* andNode = bin(Expr_AND, leaf(s.find(u"a")), s.find(u"AND"), leaf(s.find(u"b")));
@@ -707,10 +728,10 @@ TEST_F(ExprTest, ListHelpers) {
 
     TSourceToken* update = s.find(u"UPDATE");
     update->TokenCode = 304;
-    auto* name = leaf(update);
-    SetAttrDBObjType(name->lexpr, ttObjFunction);
+    auto* updateName = dynamic_cast<TKx_Attr*>(name(update)->lexpr);
+    SetAttrDBObjType(updateName, ttObjFunction);
     EXPECT_EQ(update->DBObjType, ttObjUnknown);
-    SetAttrDBObjType(name->lexpr, ttObjTable);
+    SetAttrDBObjType(updateName, ttObjTable);
     EXPECT_EQ(update->DBObjType, ttObjTable);
 
     {
