@@ -251,11 +251,11 @@ public:
     TKx_List* WhenClauseList = nullptr;
     /// The ELSE part: Token1 the ELSE keyword, Node1 the ELSE result.
     TKx_DummyNode* ElseExpr = nullptr;
+    /// Set by SetWhenThenClause; read by nothing.
+    TKxCaseWhenList* WhenThenClause = nullptr;
     // Set by doParse:
     /// The ELSE result as an expression; nullptr without ELSE.
     TKxCustomExpression* DefaultExpr = nullptr;
-    /// Set by SetWhenThenClause; read by nothing.
-    TKxCaseWhenList* WhenThenClause = nullptr;
 
     void SetConditionExpr(TKxCustomExpression* e) { ConditionExpr = e; }
     void SetElseExpr(TKx_DummyNode* e) { ElseExpr = e; }

@@ -253,13 +253,20 @@ TEST_F(ExprTest, CommaListBreaksBeforeEveryFourthItemButNotTheLast) {
     };
     for (const Case& c : {Case{9, {5}}, Case{10, {5, 9}}}) {
         SCOPED_TRACE(c.items);
+        auto itemName = [](int i) {
+            std::u16string text(u"x");
+            text.append(FromUtf8(std::to_string(i)));
+            return text;
+        };
         std::u16string sql;
-        for (int i = 1; i <= c.items; ++i)
-            sql += (i > 1 ? u", x" : u"x") + FromUtf8(std::to_string(i));
+        for (int i = 1; i <= c.items; ++i) {
+            if (i > 1) sql.append(u", ");
+            sql.append(itemName(i));
+        }
         Script s(sql);
         TKx_List list(&owner);
         for (int i = 1; i <= c.items; ++i) {
-            TSourceToken* t = s.find(u"x" + FromUtf8(std::to_string(i)));
+            TSourceToken* t = s.find(itemName(i));
             auto* item = leaf(t);
             if (i > 1) item->SeparatorToken = s.list.NextSolidToken(t->PosInList, -1, false);
             list.Add(item);
@@ -269,8 +276,7 @@ TEST_F(ExprTest, CommaListBreaksBeforeEveryFourthItemButNotTheLast) {
         tree->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
         std::vector<int> breaking;
         for (int i = 1; i <= c.items; ++i)
-            if (s.find(u"x" + FromUtf8(std::to_string(i)))->pp_linebreakbefore > 0)
-                breaking.push_back(i);
+            if (s.find(itemName(i))->pp_linebreakbefore > 0) breaking.push_back(i);
         EXPECT_EQ(breaking, c.breaking) << layoutDump(s.list);
     }
 }
@@ -559,11 +565,10 @@ TEST_F(ExprTest, OperatorPaddingByTokenType) {
         gFmtOpt->WSPadding_OperatorArithmetic = c.wsPadding;
         Script s(u"a<>b");
         s[1]->TokenType = c.type;
+        s[1]->AsText = c.type == ttPlus ? u"+" : c.type == ttEquals ? u"=" : u"<>";
         auto* e = bin(Expr_Comparison, leaf(s[0]), s[1], leaf(s[2]));
         e->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-        std::string text = layoutText(s.list);
-        if (c.type != ttNotEqual) text.replace(text.find("<>"), 2, c.type == ttPlus ? "+" : "=");
-        EXPECT_EQ(text, c.expected) << layoutDump(s.list);
+        EXPECT_EQ(layoutText(s.list), c.expected) << layoutDump(s.list);
     }
 }
 
