@@ -572,6 +572,16 @@ TEST_F(ExprTest, OperatorPaddingByTokenType) {
     }
 }
 
+TEST_F(ExprTest, UnaryExpressionBreaksBeforeItsOperator) {
+    gFmtOpt->LineWidth = 10;
+    Script s(u"~ bbbbbbbbbb");  // "~bbbbbbbbbb" is one column too wide
+    blanksFromInput(s.list);
+    auto* unary = bin(Expr_Unary, nullptr, s[0], leaf(s[2]));
+    unary->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    EXPECT_EQ(s[0]->pp_linebreakbefore, 1) << layoutDump(s.list);
+    EXPECT_EQ(s[2]->pp_linebreakbefore, 0) << layoutDump(s.list);
+}
+
 TEST_F(ExprTest, ConcatenationBreaksBeforeTheOperandThatOverflows) {
     gFmtOpt->expr_concat_string_max_length = 10;
     Script s(u"'aaaa' + 'bbbb' + 'cccc' + 'dddd' CC e");
