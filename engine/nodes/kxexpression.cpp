@@ -5,6 +5,7 @@
 #include "nodes/kxexpression.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "core/kxnode.h"
@@ -76,7 +75,7 @@ public:
     /// Result of the concatenation visit of the layout.
     bool ConcatChainFound = false;
 
-    /// The two shapes built by the builders.
+    /// Sets ExprType (for the node builders).
     void SetExprType(TKxOpType t) { ExprType = t; }
 
     // Work lists, made empty on first use.
