@@ -33,5 +33,7 @@
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_nodes_value.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_parsenodes_dml.h"
 #include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"

@@ -1,0 +1,403 @@
+// Raw nodes of the data-changing and table, view, index and database statements: a grammar
+// action fills one with the tokens, nodes and lists of the clauses it saw, and the statement
+// class reads it in its DoParseStatement. The nodes hold pointers only (tokens belong to the
+// token list, nodes to the parser's object tree) and have no text, walk or layout of their own.
+// A "slot" is a field the statements do not read; grammars may fill it for their text builders.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kxnode.h"
+
+namespace zant {
+
+class TKx_DummyNode;
+class TKx_Attr;
+class TKx_TableRef;
+class TKx_SelectStmt;
+class TKx_JoinExpr;
+class TKx_MssqlOptionClause;
+class TKx_IncludeColumns;
+class TKxCustomExpression;
+class TKxReturningClause;
+class TKxTopClause;
+class TMssqlOutputClause;
+class TMergeMatchClause;
+
+/// TKx_DeleteStmt – raw DELETE; tag T_DeleteStmt; all fields empty at creation.
+class TKx_DeleteStmt : public TKx_Node {
+public:
+    explicit TKx_DeleteStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_DeleteStmt"; }
+
+    TKxVisitedAbs* Slot1 = nullptr;
+    /// WHERE condition; with exactly three raw tokens in WhereNode (WHERE CURRENT OF cursor) the
+    /// statement keeps the second and third as the cursor words and does not resolve it.
+    TKxCustomExpression* WhereCondition = nullptr;
+    TKx_DummyNode* WhereNode = nullptr;
+    /// MySQL ORDER BY: Node5 is the list of sort items.
+    TKx_DummyNode* OrderByNode = nullptr;
+    TKxReturningClause* ReturningClause = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    /// The statement is written without the FROM keyword.
+    bool WithoutFrom = false;
+    /// The table deleted from.
+    TKx_TableRef* TargetTable = nullptr;
+    /// The second FROM of the SQL Server form (table references and joins).
+    TKx_List* FromList = nullptr;
+    /// The tables deleted from in the MySQL multi-table form.
+    TKx_List* TargetTableList = nullptr;
+    /// The MySQL tables named after FROM or USING in that form.
+    TKx_List* UsingTableList = nullptr;
+    /// The second FROM clause; its Node5 is FromList.
+    TKx_DummyNode* FromNode = nullptr;
+    /// DELETE; an Oracle hint comment right after it becomes the statement's hint.
+    TSourceToken* _stDelete = nullptr;
+    TSourceToken* _stFrom = nullptr;
+    /// USING of the MySQL multi-table form; when set the statement writes that form with USING.
+    TSourceToken* _stUsing = nullptr;
+    /// The MySQL LIMIT node, kept by the statement for its text.
+    TKx_Node* LimitClause = nullptr;
+    /// DB2 isolation clause.
+    TKx_DummyNode* IsolationClause = nullptr;
+    TKx_IncludeColumns* IncludeColumns = nullptr;
+    /// The DB2 SET assignment clause (expressions).
+    TKx_List* AssignmentList = nullptr;
+    TMssqlOutputClause* OutputClause = nullptr;
+    TKxTopClause* TopClause = nullptr;
+    /// The common table expressions and the two tokens passed with them to their analysis.
+    TSourceToken* _stCteToken1 = nullptr;
+    TSourceToken* _stCteToken2 = nullptr;
+    TKx_List* CteList = nullptr;
+    TKx_MssqlOptionClause* OptionClause = nullptr;
+    /// The column list of the Access form (select items).
+    TKx_List* AccessColumns = nullptr;
+};
+
+/// TKx_UpdateStmt – raw UPDATE; tag T_UpdateStmt; all fields empty at creation. The first raw
+/// token is UPDATE (an Oracle hint comment right after it becomes the statement's hint).
+class TKx_UpdateStmt : public TKx_Node {
+public:
+    explicit TKx_UpdateStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_UpdateStmt"; }
+
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    /// The assignments (expressions).
+    TKx_List* SetList = nullptr;
+    TKxCustomExpression* WhereCondition = nullptr;
+    TKx_DummyNode* WhereNode = nullptr;
+    TKxReturningClause* ReturningClause = nullptr;
+    TKx_TableRef* TargetTable = nullptr;
+    /// Table references and joins of the MySQL multi-table form.
+    TKx_List* TargetTableList = nullptr;
+    /// Table references and joins of the SQL Server FROM.
+    TKx_List* FromList = nullptr;
+    TKxVisitedAbs* Slot3 = nullptr;
+    TKx_Node* LimitClause = nullptr;
+    TKx_DummyNode* OrderByNode = nullptr;
+    TKx_DummyNode* IsolationClause = nullptr;
+    TKx_IncludeColumns* IncludeColumns = nullptr;
+    TMssqlOutputClause* OutputClause = nullptr;
+    TKxTopClause* TopClause = nullptr;
+    TSourceToken* _stCteToken1 = nullptr;
+    TSourceToken* _stCteToken2 = nullptr;
+    TKx_List* CteList = nullptr;
+    TKx_MssqlOptionClause* OptionClause = nullptr;
+};
+
+/// TKx_InsertStmt – raw INSERT; tag T_InsertStmt; HasInto true at creation, everything else
+/// empty. The first raw token is INSERT and, with HasInto, the second is INTO.
+class TKx_InsertStmt : public TKx_Node {
+public:
+    explicit TKx_InsertStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_InsertStmt"; }
+
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    /// The values of a single VALUES row (dialects other than SQL Server and MySQL).
+    TKx_List* ValueList = nullptr;
+    TKxVisitedAbs* Slot3 = nullptr;
+    /// The query of INSERT … SELECT.
+    TKx_SelectStmt* Query = nullptr;
+    /// The EXECUTE source of the SQL Server form; the statement runs its doParse.
+    TKx_Node* ExecNode = nullptr;
+    TKxVisitedAbs* Slot4 = nullptr;
+    TKxReturningClause* ReturningClause = nullptr;
+    TKxVisitedAbs* Slot5 = nullptr;
+    /// INTO is written; the SQL Server grammar clears it for the forms without INTO.
+    bool HasInto = true;
+    /// The table inserted into; its column-list slots hold the insert column list.
+    TKx_TableRef* TargetTable = nullptr;
+    /// The SQL Server grammar keeps in Slot6 the node it copied the source fields from.
+    TKxVisitedAbs* Slot6 = nullptr;
+    TKxVisitedAbs* Slot7 = nullptr;
+    /// The assignments of the MySQL INSERT … SET form.
+    TKx_List* SetColumns = nullptr;
+    /// DEFAULT VALUES.
+    bool DefaultValues = false;
+    /// VALUES rows of SQL Server and MySQL, each a TKx_List of expressions.
+    TKx_List* MultiValueList = nullptr;
+    TKx_DummyNode* IsolationClause = nullptr;
+    TKx_IncludeColumns* IncludeColumns = nullptr;
+    TKxVisitedAbs* Slot8 = nullptr;
+    /// The source of the Oracle table-function form.
+    TKx_Node* FunctionTable = nullptr;
+    TMssqlOutputClause* OutputClause = nullptr;
+    TKxTopClause* TopClause = nullptr;
+    TSourceToken* _stCteToken1 = nullptr;
+    TSourceToken* _stCteToken2 = nullptr;
+    TKx_List* CteList = nullptr;
+    TKxVisitedAbs* Slot9 = nullptr;
+    /// The source of the Oracle record form.
+    TKx_Node* RecordValue = nullptr;
+    /// The INTO parts (TKx_InsertIntoValue) of an Oracle multi-table INSERT.
+    TKx_List* IntoValues = nullptr;
+    TKxVisitedAbs* Slot10 = nullptr;
+    TKxVisitedAbs* Slot11 = nullptr;
+    /// The WHEN parts (TKx_InsertCondition) of an Oracle conditional multi-table INSERT.
+    TKx_List* InsertConditions = nullptr;
+};
+
+/// TKx_MergeStmt – raw MERGE; tag T_MergeStmt. The constructor makes two TKx_DummyNode children
+/// that the node owns; MatchOrder is true at creation.
+class TKx_MergeStmt : public TKx_Node {
+public:
+    explicit TKx_MergeStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_MergeStmt"; }
+
+    /// Visited in the order MERGE, INTO, target, USING, source, ON.
+    TSourceToken* _stMerge = nullptr;
+    TSourceToken* _stInto = nullptr;
+    TSourceToken* _stUsing = nullptr;
+    TSourceToken* _stOn = nullptr;
+    TSourceToken* _stCteToken1 = nullptr;
+    TSourceToken* _stCteToken2 = nullptr;
+    /// Made by the constructor, owned by the node; grammars use their slots.
+    TKx_DummyNode* DummyNode1 = nullptr;
+    TKx_DummyNode* DummyNode2 = nullptr;
+    /// The source when it is not a query (Oracle and generic forms).
+    TKx_Node* SourceObject = nullptr;
+    /// The source query (Oracle and generic forms).
+    TKx_SelectStmt* SourceQuery = nullptr;
+    /// The alias after the source.
+    TKx_Node* SourceAlias = nullptr;
+    TKx_TableRef* TargetTable = nullptr;
+    /// The source of the SQL Server and DB2 forms.
+    TKx_TableRef* SourceTable = nullptr;
+    /// The ON condition, resolved with the owner location eljoinCondition.
+    TKxCustomExpression* OnCondition = nullptr;
+    /// The WHEN … THEN items (TKx_Db2MergeWhenClauseItem) of the DB2 form.
+    TKx_List* Db2WhenClauses = nullptr;
+    /// The closing words of the DB2 form in Token1 and Token2.
+    TKx_DummyNode* ElseGroup = nullptr;
+    /// The two WHEN [NOT] MATCHED clauses of the Oracle and generic forms.
+    TMergeMatchClause* MatchClause1 = nullptr;
+    TMergeMatchClause* MatchClause2 = nullptr;
+    /// True: the statement visits and writes MatchClause1 before MatchClause2; a grammar action
+    /// that stores the clauses the other way round clears it.
+    bool MatchOrder = true;
+    /// The WHEN clauses of the SQL Server form, each with its doParse.
+    TKx_List* WhenClauses = nullptr;
+    TKxTopClause* TopClause = nullptr;
+    TMssqlOutputClause* OutputClause = nullptr;
+    /// A clause visited after the output clause in the SQL Server form.
+    TKx_Node* TrailingClause = nullptr;
+    TKx_List* CteList = nullptr;
+};
+
+/// TKx_CreateTableStmt – raw CREATE TABLE; tag T_CreateTableStmt; all fields empty at creation.
+class TKx_CreateTableStmt : public TKx_Node {
+public:
+    explicit TKx_CreateTableStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_CreateTableStmt"; }
+
+    /// The column names written after the table name of CREATE TABLE … AS query.
+    TKx_List* NameList = nullptr;
+    /// The query of CREATE TABLE … AS.
+    TKx_SelectStmt* Query = nullptr;
+    TKx_Attr* TableName = nullptr;
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    /// Column definitions (TKxColumnDef) and table constraints (TKxConstraint).
+    TKx_List* ElementList = nullptr;
+    TkxTempTableType TempTableType = tttnone;
+    /// Clauses the statement writes one per line, each followed by the next item's separator.
+    TKx_List* ClauseList = nullptr;
+    TKxVisitedAbs* Slot3 = nullptr;
+    /// AS before the query (dialects other than MySQL).
+    TSourceToken* _stAs = nullptr;
+    /// MySQL: the words before the query in Token1 and Token2.
+    TKx_DummyNode* QueryWords = nullptr;
+    TKxVisitedAbs* Slot4 = nullptr;
+    /// LIKE and the table it names (MySQL records the LIKE form and the name's text).
+    TSourceToken* _stLike = nullptr;
+    TKx_Node* LikeName = nullptr;
+    TKxVisitedAbs* Slot5 = nullptr;
+    /// Set when the MySQL LIKE form is written in parentheses; only whether it is set matters.
+    TKxVisitedAbs* LikeParenthesised = nullptr;
+    /// Dialect clauses the statement copies or writes as they are (SQL Server file-group words,
+    /// two clauses after the element list with the flag choosing their order, a group of four
+    /// words, the DB2 table clauses); which grammar fills which is settled with the grammars.
+    TKxVisitedAbs* Slot6 = nullptr;
+    TKxVisitedAbs* Slot7 = nullptr;
+    TKxVisitedAbs* Slot8 = nullptr;
+    TKxVisitedAbs* Slot9 = nullptr;
+    TKxVisitedAbs* Slot10 = nullptr;
+    TKxVisitedAbs* Slot11 = nullptr;
+    TKxVisitedAbs* Slot12 = nullptr;
+    TKxVisitedAbs* Slot13 = nullptr;
+    int32_t IntSlot1 = 0;
+};
+
+/// TKx_DropTableStmt – raw DROP TABLE; tag T_DropTableStmt; all fields empty at creation.
+class TKx_DropTableStmt : public TKx_Node {
+public:
+    explicit TKx_DropTableStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_DropTableStmt"; }
+
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    TKxVisitedAbs* Slot3 = nullptr;
+    TKxVisitedAbs* Slot4 = nullptr;
+    TKxVisitedAbs* Slot5 = nullptr;
+    TkxTempTableType TempTableType = tttnone;
+    TKxVisitedAbs* Slot6 = nullptr;
+    /// Name tokens of the MySQL form with several tables; the statement makes a table per name.
+    TKx_List* TableNameList = nullptr;
+    TKx_Attr* TableName = nullptr;
+};
+
+/// TKx_alterTableStmt – raw ALTER TABLE; tag T_AlterTableStmt; all fields empty at creation.
+class TKx_alterTableStmt : public TKx_Node {
+public:
+    explicit TKx_alterTableStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_alterTableStmt"; }
+
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    TKx_Attr* TableName = nullptr;
+    TKxVisitedAbs* Slot3 = nullptr;
+    TKxVisitedAbs* Slot4 = nullptr;
+    TKxVisitedAbs* Slot5 = nullptr;
+    TKxVisitedAbs* Slot6 = nullptr;
+    TKxVisitedAbs* Slot7 = nullptr;
+    /// The options (TKxAlterTableOption) of the statement.
+    TKx_List* AlterOptions = nullptr;
+    TKxVisitedAbs* Slot8 = nullptr;
+    TKxVisitedAbs* Slot9 = nullptr;
+};
+
+/// TKx_CreateViewSqlStatement – raw CREATE VIEW; tag T_CreateViewStmt; all fields empty at
+/// creation.
+class TKx_CreateViewSqlStatement : public TKx_Node {
+public:
+    explicit TKx_CreateViewSqlStatement(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_CreateViewSqlStatement"; }
+
+    TKx_Attr* ViewName = nullptr;
+    TForceOptionType ForceOption = fotNone;
+    TReplaceOptionType ReplaceOption = rotNone;
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKx_SelectStmt* Query = nullptr;
+    /// The view's column names.
+    TKx_List* ColumnList = nullptr;
+    /// The parenthesised column list; its Node5 is ColumnList.
+    TKx_DummyNode* ColumnListNode = nullptr;
+    /// The Oracle view clauses, at most one set, filled by SetViewClause; the statement runs the
+    /// DoParse of the alias clause.
+    TKx_Node* ViewAliasClause = nullptr;
+    TKx_Node* ObjectViewClause = nullptr;
+    TKx_Node* XmlTypeViewClause = nullptr;
+    TViewRestrictionType ViewRestriction = vrtNone;
+    WideString RestrictionConstraintName;
+    TKxVisitedAbs* Slot2 = nullptr;
+    /// The words of the restriction as raw tokens.
+    TKx_DummyNode* RestrictionNode = nullptr;
+    /// Kept by the statement as they are.
+    TKxVisitedAbs* Slot3 = nullptr;
+    TKxVisitedAbs* Slot4 = nullptr;
+    TKxVisitedAbs* Slot5 = nullptr;
+    /// The SQL Server WITH view attributes.
+    TKx_Node* ViewAttributes = nullptr;
+
+    /// Clears the three view-clause fields, then stores `node` in the one its tag names
+    /// (T_OracleXMLType_view_clause, T_OracleObject_view_clause, T_OracleViewAliasClause); a
+    /// nullptr or any other tag leaves all three empty.
+    void SetViewClause(TKx_Node* node);
+};
+
+/// TKx_DropViewSqlStatement – raw DROP VIEW; tag T_DropViewStmt.
+class TKx_DropViewSqlStatement : public TKx_Node {
+public:
+    explicit TKx_DropViewSqlStatement(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_DropViewSqlStatement"; }
+
+    /// The statement takes its text as the view name.
+    TKx_Node* ViewName = nullptr;
+    bool Cascade = false;
+};
+
+/// TKx_CreateIndexSqlStatement – raw CREATE INDEX; tag T_CreateIndexStmt; all fields empty at
+/// creation.
+class TKx_CreateIndexSqlStatement : public TKx_Node {
+public:
+    explicit TKx_CreateIndexSqlStatement(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_CreateIndexSqlStatement"; }
+
+    TKx_Node* IndexName = nullptr;
+    TKx_Attr* TableName = nullptr;
+    /// The index columns.
+    TKx_List* ElementList = nullptr;
+    /// The option of the kind word (ctoUnique, ctoBitmap, ctoXML …).
+    TCreateIndexOption IndexKind = ctoNone;
+    TSourceToken* _stIndexKind = nullptr;
+    TKxVisitedAbs* Slot1 = nullptr;
+    /// CLUSTERED or NONCLUSTERED.
+    TSourceToken* _stClustered = nullptr;
+    /// The SQL Server clause written after the column list.
+    TKx_Node* ClauseAfterColumns = nullptr;
+    /// The Oracle index element, whose DoParse the statement runs.
+    TKx_Node* IndexElement = nullptr;
+    TSourceToken* _stOn = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    TKxVisitedAbs* Slot3 = nullptr;
+    TSourceToken* _stCreate = nullptr;
+    TSourceToken* _stIndex = nullptr;
+    /// Around the index columns.
+    TSourceToken* _stLeftParen = nullptr;
+    TSourceToken* _stRightParen = nullptr;
+    TKxVisitedAbs* Slot4 = nullptr;
+    /// A table expression the statement analyses as a join.
+    TKx_JoinExpr* JoinClause = nullptr;
+};
+
+/// TKx_DropIndexSqlStatement – raw DROP INDEX; tag T_DropIndexStmt.
+class TKx_DropIndexSqlStatement : public TKx_Node {
+public:
+    explicit TKx_DropIndexSqlStatement(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_DropIndexSqlStatement"; }
+
+    /// Its text is the index name.
+    TKx_Node* IndexName = nullptr;
+    bool WithForce = false;
+};
+
+/// TKx_CreateDatabaseStmt – raw CREATE DATABASE; tag T_CreateDatabaseStmt; all fields empty.
+class TKx_CreateDatabaseStmt : public TKx_Node {
+public:
+    explicit TKx_CreateDatabaseStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_CreateDatabaseStmt"; }
+
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKxVisitedAbs* Slot2 = nullptr;
+    TKxVisitedAbs* Slot3 = nullptr;
+    TKxVisitedAbs* Slot4 = nullptr;
+    TKxVisitedAbs* Slot5 = nullptr;
+    /// The database name; the statement marks it ttobjDatabase and reports it.
+    TSourceToken* _stDatabaseName = nullptr;
+    TKxVisitedAbs* Slot6 = nullptr;
+    TKxVisitedAbs* Slot7 = nullptr;
+};
+
+}  // namespace zant
