@@ -446,8 +446,7 @@ void TKxConstraint::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxConstraint::doParse(TKxComponent* sender, TKx_Node* statement,
-                            TKxOwnerLocation location) {
+void TKxConstraint::doParse(TKxComponent* sender, TKx_Node* statement, TKxOwnerLocation location) {
     if (dynamic_cast<TCustomSqlStatement*>(statement) == nullptr) return;
 
     auto reportIndexName = [&] {

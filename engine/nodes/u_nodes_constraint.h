@@ -87,7 +87,8 @@ public:
     TSourceToken* _stLob2 = nullptr;
     TSourceToken* _stLob3 = nullptr;
     TSourceToken* _stLob4 = nullptr;
-    /// DB2 DATALINK options; Node1 holds the nested group A (its Node1 group B, its Node2 more words).
+    /// DB2 DATALINK options; Node1 holds the nested group A (its Node1 group B, its Node2 more
+    /// words).
     TKx_DummyNode* DatalinkGroup = nullptr;
     /// Storage clause written after UNIQUE and PRIMARY KEY (ON filegroup); nullptr when none.
     TKx_Node* OnClause = nullptr;

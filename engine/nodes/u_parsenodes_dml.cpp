@@ -5,17 +5,11 @@
 
 namespace zant {
 
-TKx_DeleteStmt::TKx_DeleteStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
-    NodeTag = T_DeleteStmt;
-}
+TKx_DeleteStmt::TKx_DeleteStmt(TKxComponent* AOwner) : TKx_Node(AOwner) { NodeTag = T_DeleteStmt; }
 
-TKx_UpdateStmt::TKx_UpdateStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
-    NodeTag = T_UpdateStmt;
-}
+TKx_UpdateStmt::TKx_UpdateStmt(TKxComponent* AOwner) : TKx_Node(AOwner) { NodeTag = T_UpdateStmt; }
 
-TKx_InsertStmt::TKx_InsertStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
-    NodeTag = T_InsertStmt;
-}
+TKx_InsertStmt::TKx_InsertStmt(TKxComponent* AOwner) : TKx_Node(AOwner) { NodeTag = T_InsertStmt; }
 
 TKx_MergeStmt::TKx_MergeStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_MergeStmt;
@@ -62,8 +56,7 @@ TKx_DropViewSqlStatement::TKx_DropViewSqlStatement(TKxComponent* AOwner) : TKx_N
     NodeTag = T_DropViewStmt;
 }
 
-TKx_CreateIndexSqlStatement::TKx_CreateIndexSqlStatement(TKxComponent* AOwner)
-    : TKx_Node(AOwner) {
+TKx_CreateIndexSqlStatement::TKx_CreateIndexSqlStatement(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_CreateIndexStmt;
 }
 
