@@ -259,7 +259,8 @@ public:
 
 /// TKxConstraintRefClause – REFERENCES table [(columns)] [ON DELETE / ON UPDATE …] [MATCH …];
 /// no tag is set. Built by grammar actions; the parser's object tree owns it. Its pretty text is
-/// its plain text.
+/// its plain text: the clause's printer answers exactly that, and until the printer classes exist
+/// the base GetAsPrettyText (no printer: the plain text) gives the same result.
 class TKxConstraintRefClause : public TKx_Node {
 public:
     explicit TKxConstraintRefClause(TKxComponent* AOwner = nullptr);

@@ -322,6 +322,18 @@ TEST_F(Constraint, WalkFollowsTheText) {
     const std::vector<std::string> expected = {"CONSTRAINT", "pk", "PRIMARY", "KEY", "(",
                                                "a",          ",",  "b",       ")",   "ENABLE"};
     EXPECT_EQ(v.tokens(), expected);
+    EXPECT_EQ(c.GetStartToken(), s.find(u"CONSTRAINT"));
+    EXPECT_EQ(c.GetEndToken(), s.find(u"ENABLE"));
+
+    // The node's own empty CONSTRAINT words are walked but belong to no token list, so the first
+    // token is the source's NOT.
+    Script n(u"NOT NULL");
+    TKxConstraint notNull(&owner);
+    notNull.ConstraintType = ctNotnull;
+    notNull._stNot = n.find(u"NOT");
+    notNull._stNull = n.find(u"NULL");
+    EXPECT_EQ(notNull.GetStartToken(), n.find(u"NOT"));
+    EXPECT_EQ(notNull.GetEndToken(), n.find(u"NULL"));
 
     // The IDENTITY comma the text writes in its absence is not a token: nothing is visited.
     Script t(u"IDENTITY ( )");
