@@ -412,6 +412,12 @@ TEST_F(Constraint, PrimaryKeyLayout) {
         constraint.ConstraintLevel = c.level;
         constraint._stLeftParen = s.find(u"(");
         constraint._stRightParen = s.find(u")");
+        if (c.type == ctPrimarykey) {
+            constraint._stPrimary = s.find(u"primary");
+            constraint._stKey = s.find(u"key");
+        } else {
+            constraint._stUnique = s.find(u"unique");
+        }
         auto* columns = new TKx_List(&owner);
         for (int i = s.pos(u"(") + 1; i < s.pos(u")"); ++i) {
             TSourceToken* t = s[i];
@@ -421,7 +427,7 @@ TEST_F(Constraint, PrimaryKeyLayout) {
             columns->Add(t);
         }
         constraint.ColumnList = columns;
-        constraint.p3_subnode();
+        constraint.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
         for (const char16_t* paren : {u"(", u")"}) {
             const TSourceToken* t = s.find(paren);
             EXPECT_EQ(t->pp_linebreakbefore, c.breaks ? 1 : 0) << layoutDump(s.list);
