@@ -5,6 +5,8 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "statements/sqlstatement.h"
 
@@ -175,14 +177,14 @@ TSourceToken* TKxConstraint::ownToken(const char16_t* text, TTokenType type) {
     return token;
 }
 
-TKx_Node* TKxConstraint::GetColumnNameList() { return ColumnNameList; }
+TKx_AttrList* TKxConstraint::GetColumnNameList() {
+    if (ColumnNameList == nullptr) ColumnNameList = std::make_unique<TKx_AttrList>(false);
+    return ColumnNameList.get();
+}
 
 namespace {
 
-/// Whether the key-column name list has no item.
-/// FIXME(#8): Count() == 0 of the qualified-name list once it lands; until then the list node's
-/// text tells.
-bool columnNamesEmpty(TKx_Node* names) { return names == nullptr || names->GetAsText().empty(); }
+bool columnNamesEmpty(const TKx_AttrList* names) { return names == nullptr || names->Count() == 0; }
 
 /// The index-type part: blank + Token1 + blank + Token2 + blank + Token3.
 void indexTypePart(PieceWriter& w, TKx_DummyNode* group) {
@@ -228,7 +230,7 @@ std::vector<FormPiece> formPieces(const TKxConstraint& c) {
     // The column part: blank ( blank names blank ).
     auto columnPart = [&] {
         w.must(c._stLeftParen);
-        w.mustNode(c.ColumnNameList);
+        w.mustNode(c.ColumnNameList.get());
         w.must(c._stRightParen);
     };
 
@@ -249,7 +251,7 @@ std::vector<FormPiece> formPieces(const TKxConstraint& c) {
                 w.opt(c._stIndexName);
                 indexTypePart(w, c.IndexTypeGroup);
                 w.must(c._stLeftParen);
-                w.addNode(c.ColumnNameList);
+                w.addNode(c.ColumnNameList.get());
                 w.must(c._stRightParen);
             }
             indexOptionPart(w, c.IndexOptionGroup);
@@ -269,7 +271,7 @@ std::vector<FormPiece> formPieces(const TKxConstraint& c) {
             w.add(c._stForeign);
             w.must(c._stKey);
             w.opt(c._stIndexName);
-            if (!columnNamesEmpty(c.ColumnNameList)) columnPart();
+            if (!columnNamesEmpty(c.ColumnNameList.get())) columnPart();
             w.optNode(c.RefClause);
             break;
         case ctCheck:
@@ -447,19 +449,23 @@ void TKxConstraint::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxConstraint::doParse(TKxComponent* sender, TKx_Node* statement, TKxOwnerLocation location) {
-    if (dynamic_cast<TCustomSqlStatement*>(statement) == nullptr) return;
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(statement);
+    if (stmt == nullptr) return;
 
     auto reportIndexName = [&] {
         if (_stIndexName == nullptr) return;
         _stIndexName->DBObjType = ttObjIndex;
-        // FIXME(#16): report it through the statement's DoOnIndexTokenEvent (sender, the token,
-        // elConstraint) once the statement's token events land.
+        stmt->DoOnIndexTokenEvent(sender, _stIndexName, elConstraint);
     };
+    // Cleared first, so that running doParse again does not list a column twice.
     auto copyColumns = [&] {
         if (ColumnList == nullptr || ColumnList->Count() == 0) return;
-        // FIXME(#8): clear ColumnNameList, add every item of ColumnList to it
-        // (TKx_listToTKx_AttrList) and mark the whole list ttObjField (setDBObjectType) once the
-        // qualified-name list lands.
+        TKx_AttrList* names = GetColumnNameList();
+        names->Clear();
+        for (int i = 0; i < ColumnList->Count(); ++i)
+            if (auto* name = dynamic_cast<TKx_Attr*>(asNode(ColumnList->GetItems(i))))
+                names->Add(name);
+        names->setDBObjectType(ttObjField);
     };
 
     switch (ConstraintType) {
@@ -849,11 +855,21 @@ void TKxConstraintRefClause::Iterate(TKxVisitorAbs* visitor) {
 
 void TKxConstraintRefClause::doParse(TKxComponent* /*sender*/, TKx_Node* statement,
                                      TKxOwnerLocation /*location*/) {
-    if (dynamic_cast<TCustomSqlStatement*>(statement) == nullptr) return;
-    // FIXME(#8): the last token of RefTable gets the location elForeignKeyRefTable and RefTable's
-    // doParse runs with the statement, this clause and that location.
-    // FIXME(#25): the statement makes a table for RefTable (createTable), gives it the effect
-    // tetConstraintReference and adds it to its tables (addToTables).
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(statement);
+    if (stmt == nullptr) return;
+
+    // The referenced table: resolved as a table named by a foreign key, and recorded among the
+    // statement's tables.
+    TSourceToken* tableToken = nullptr;
+    TKxTable* table = nullptr;
+    if (RefTable != nullptr) {
+        if (TSourceToken* last = RefTable->getlasttoken()) last->Location = elForeignKeyRefTable;
+        RefTable->doParse(stmt, this, elForeignKeyRefTable);
+        tableToken = RefTable->getlasttoken();
+        table = stmt->createTable(RefTable);
+        table->SeteffectType(tetConstraintReference);
+        stmt->addToTables(table);
+    }
 
     // The columns of an earlier run are this clause's own; free them before making new ones so
     // that running doParse again does not pile them up.
@@ -861,15 +877,36 @@ void TKxConstraintRefClause::doParse(TKxComponent* /*sender*/, TKx_Node* stateme
     Columns->Clear();
     if (RefColumnList == nullptr) return;
     for (int i = 0; i < RefColumnList->Count(); ++i) {
-        TKx_Node* item = asNode(RefColumnList->GetItems(i));
-        if (item == nullptr) continue;
+        auto* name = dynamic_cast<TKx_Attr*>(asNode(RefColumnList->GetItems(i)));
+        if (name == nullptr) continue;
         auto* column = new TKxConstraintColumn(this);
-        column->ColumnAttr = item;
-        // FIXME(#8): mark the column's name tokens (and the table part of a dotted name) and
-        // report the column through the statement's DoOnFieldTokenEvent with the referenced
-        // table's last token as its table token; FIXME(#25): a field record (lftAttr) for it in
-        // the referenced table's field list.
-        column->SeparatorToken = item->SeparatorToken;
+        column->ColumnAttr = name;
+
+        // references t (x): x is a column of t. references t (t.x): t is the table, x the column.
+        TSourceToken* first = name->FirstNameToken;
+        TSourceToken* columnToken = first;
+        TSourceToken* columnTable = tableToken;
+        if (name->NameParts != nullptr && name->NameParts->Count() > 0) {
+            columnToken = asToken(name->NameParts->GetItems(0));
+            columnTable = first;
+            if (first != nullptr) {
+                first->DBObjType = ttObjTable;
+                if (tableToken != nullptr) tableToken->GetRelatedTokens()->Add(first);
+            }
+        }
+        if (columnToken != nullptr) {
+            columnToken->DBObjType = ttObjField;
+            stmt->DoOnFieldTokenEvent(this, columnToken, columnTable, true);
+        }
+        if (table != nullptr) {
+            auto* field = new TKxField(stmt);
+            field->FieldType = lftAttr;
+            field->FieldAttr = name;
+            table->Fields->Add(field);
+            field->SetSourceTable(table);
+        }
+
+        column->SeparatorToken = name->SeparatorToken;
         Columns->Add(column);
     }
 }

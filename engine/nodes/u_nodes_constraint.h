@@ -13,6 +13,8 @@
 
 namespace zant {
 
+class TKx_Attr;
+class TKx_AttrList;
 class TKx_DummyNode;
 class TKx_TypeName;
 class TKxConstraintRefClause;
@@ -35,11 +37,9 @@ public:
     // Set by grammar actions:
     /// The REFERENCES clause of FOREIGN KEY and REFERENCES; nullptr when none.
     TKxConstraintRefClause* RefClause = nullptr;
-    /// The key columns as qualified names, filled by doParse from ColumnList; owned by the
-    /// constraint; nullptr until GetColumnNameList makes it.
-    /// FIXME(#8): becomes the owned TKx_AttrList that GetColumnNameList creates empty; until the
-    /// qualified-name list lands, whoever sets it keeps it alive and doParse does not fill it.
-    TKx_Node* ColumnNameList = nullptr;
+    /// The key columns as qualified names, filled by doParse from ColumnList (not owning them);
+    /// owned by the constraint; nullptr until GetColumnNameList makes it.
+    std::unique_ptr<TKx_AttrList> ColumnNameList;
     /// Slot of the grammars; 0 at creation.
     int32_t IntSlot1 = 0;
     /// The text of the constraint's name; empty when unnamed.
@@ -112,8 +112,8 @@ public:
     /// Constraint state written after every kind; nullptr when none.
     TKx_Node* TrailingNode = nullptr;
 
-    /// ColumnNameList (see its FIXME).
-    TKx_Node* GetColumnNameList();
+    /// ColumnNameList, made empty on first use.
+    TKx_AttrList* GetColumnNameList();
     void SetRefClause(TKxConstraintRefClause* clause) { RefClause = clause; }
 
     /// AssignedText when set; else the CONSTRAINT words, the kind's form and the trailing state.
@@ -146,8 +146,8 @@ public:
     explicit TKxConstraintColumn(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxConstraintColumn"; }
 
-    /// The column's qualified name (a TKx_Attr); not owned; nullptr when none.
-    TKx_Node* ColumnAttr = nullptr;
+    /// The column's qualified name; not owned; nullptr when none.
+    TKx_Attr* ColumnAttr = nullptr;
     /// A word written after the name; nullptr when none.
     TSourceToken* _stColumnTrailer = nullptr;
 
@@ -274,8 +274,8 @@ public:
     /// words come from ActionGroup.
     TCRKeyReferenceType KeyDeleteReference = ckrNoAction;
     TCRKeyReferenceType KeyUpdateReference = ckrNoAction;
-    /// The referenced table (a TKx_Attr); nullptr when none.
-    TKx_Node* RefTable = nullptr;
+    /// The referenced table; nullptr when none.
+    TKx_Attr* RefTable = nullptr;
     /// The referenced columns (qualified names) as parsed; nullptr when none.
     TKx_List* RefColumnList = nullptr;
     /// "(" and ")" as its first two raw tokens; Node5 set when a column list is present.

@@ -1,10 +1,12 @@
-// Constraints (text forms, pretty text, walk, object marking, PRIMARY KEY layout), REFERENCES
+// Constraints (text forms, pretty text, walk, object reporting, PRIMARY KEY layout), REFERENCES
 // clauses, the constraint and referenced-column lists with their enumerators, column definitions.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/nodetree.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "statements/sqlstatement.h"
@@ -45,6 +47,47 @@ TKx_DummyNode* group(TKxComponent* owner, const Script& s,
     return g;
 }
 
+/// A qualified name of the script's word `first`, with `parts` after it (each taking the dot
+/// before it as its separator); owned by `owner`.
+TKx_Attr* name(TKxComponent* owner, const Script& s, const char16_t* first,
+               std::initializer_list<const char16_t*> parts = {}) {
+    auto* attr = new TKx_Attr(owner);
+    attr->FirstNameToken = s.find(first);
+    int from = attr->FirstNameToken->PosInList;
+    for (const char16_t* p : parts) {
+        if (attr->NameParts == nullptr) attr->NameParts = new TKx_List(owner);
+        TSourceToken* t = s.find(p, from + 1);
+        t->SeparatorToken = s[t->PosInList - 1];
+        attr->NameParts->Add(t);
+        from = t->PosInList;
+    }
+    return attr;
+}
+
+/// Names of the script's words, each after the first taking the comma before it (when there is
+/// one) as its separator; owned by `owner`, listed in a TKx_List.
+TKx_List* names(TKxComponent* owner, const Script& s,
+                std::initializer_list<const char16_t*> words) {
+    auto* list = new TKx_List(owner);
+    for (const char16_t* w : words) {
+        TKx_Attr* attr = name(owner, s, w);
+        int pos = attr->FirstNameToken->PosInList - 1;
+        while (pos >= 0 && s[pos]->TokenType == ttWhiteSpace) --pos;
+        if (list->Count() > 0 && pos >= 0 && s[pos]->TokenType == ttComma)
+            attr->SeparatorToken = s[pos];
+        list->Add(attr);
+    }
+    return list;
+}
+
+/// Fills the constraint's key-column name list with names of the script's words.
+void keyColumns(TKxConstraint& c, TKxComponent* owner, const Script& s,
+                std::initializer_list<const char16_t*> words) {
+    TKx_List* list = names(owner, s, words);
+    for (int i = 0; i < list->Count(); ++i)
+        c.GetColumnNameList()->Add(static_cast<TKx_Attr*>(asNode(list->GetItems(i))));
+}
+
 using Constraint = LayoutOptionsTest;
 
 struct ConstraintCase {
@@ -76,16 +119,16 @@ TEST_F(Constraint, TextForms) {
              c._stKey = s.find(u"KEY");
              c._stLeftParen = s.find(u"(");
              c._stRightParen = s.find(u")");
-             c.ColumnNameList = new TextNode(owner, u"a,b");
+             keyColumns(c, owner, s, {u"a", u"b"});
          },
          u"CONSTRAINT pk PRIMARY KEY ( a,b )"},
-        {"cons-2.pk-column-level", u"PRIMARY KEY CLUSTERED",
+        {"cons-2.pk-column-level", u"PRIMARY KEY CLUSTERED x",
          [](TKxConstraint& c, const Script& s, TKxComponent* owner) {
              c.ConstraintType = ctPrimarykey;
              c._stPrimary = s.find(u"PRIMARY");
              c._stKey = s.find(u"KEY");
              c._stClustered = s.find(u"CLUSTERED");
-             c.ColumnNameList = new TextNode(owner, u"ignored");
+             keyColumns(c, owner, s, {u"x"});
          },
          u"  PRIMARY KEY CLUSTERED"},
         {"cons-2.unique-table", u"CONSTRAINT uq UNIQUE (a,b)",
@@ -97,7 +140,7 @@ TEST_F(Constraint, TextForms) {
              c._stUnique = s.find(u"UNIQUE");
              c._stLeftParen = s.find(u"(");
              c._stRightParen = s.find(u")");
-             c.ColumnNameList = new TextNode(owner, u"a,b");
+             keyColumns(c, owner, s, {u"a", u"b"});
          },
          u"CONSTRAINT uq UNIQUE (a,b )"},
         {"cons-2.unique-index-options", u"UNIQUE NONCLUSTERED WITH ( FILLFACTOR = 80 ) ON fg",
@@ -122,10 +165,10 @@ TEST_F(Constraint, TextForms) {
              c.IndexTypeGroup = group(owner, s, {u"USING", u"BTREE", u"x"});
              c._stLeftParen = s.find(u"(");
              c._stRightParen = s.find(u")");
-             c.ColumnNameList = new TextNode(owner, u"a");
+             keyColumns(c, owner, s, {u"a"});
          },
          u"  KEY k USING BTREE x ( a )"},
-        {"cons-3.foreign-key", u"FOREIGN KEY (a) REFERENCES",
+        {"cons-3.foreign-key", u"FOREIGN KEY (a) REFERENCES t",
          [](TKxConstraint& c, const Script& s, TKxComponent* owner) {
              c.ConstraintType = ctForeignkey;
              c.ConstraintLevel = clTable;
@@ -133,26 +176,26 @@ TEST_F(Constraint, TextForms) {
              c._stKey = s.find(u"KEY");
              c._stLeftParen = s.find(u"(");
              c._stRightParen = s.find(u")");
-             c.ColumnNameList = new TextNode(owner, u"a");
+             keyColumns(c, owner, s, {u"a"});
              auto* ref = new TKxConstraintRefClause(owner);
              ref->_stReferences = s.find(u"REFERENCES");
-             ref->RefTable = new TextNode(owner, u"t");
+             ref->RefTable = name(owner, s, u"t");
              c.SetRefClause(ref);
          },
          u"  FOREIGN KEY ( a ) REFERENCES t"},
         {"cons-3.foreign-key-no-columns", u"",
-         [](TKxConstraint& c, const Script&, TKxComponent* owner) {
+         [](TKxConstraint& c, const Script&, TKxComponent*) {
              c.ConstraintType = ctForeignkey;
-             c.ColumnNameList = new TextNode(owner, u"");
+             c.GetColumnNameList();
          },
          u"  foreign key"},
         // The text so far ("  ") is not empty, so one more blank comes before the clause.
-        {"cons-3.reference", u"REFERENCES",
+        {"cons-3.reference", u"REFERENCES t",
          [](TKxConstraint& c, const Script& s, TKxComponent* owner) {
              c.ConstraintType = ctReference;
              auto* ref = new TKxConstraintRefClause(owner);
              ref->_stReferences = s.find(u"REFERENCES");
-             ref->RefTable = new TextNode(owner, u"t");
+             ref->RefTable = name(owner, s, u"t");
              c.SetRefClause(ref);
          },
          u"   REFERENCES t"},
@@ -232,7 +275,7 @@ TEST_F(Constraint, TextForms) {
              c._stIndexName = s.find(u"ft");
              c._stLeftParen = s.find(u"(");
              c._stRightParen = s.find(u")");
-             c.ColumnNameList = new TextNode(owner, u"a");
+             keyColumns(c, owner, s, {u"a"});
          },
          u"  FULLTEXT ft ( a )"},
         {"cons-7.db2-lob-order", u"L1 L2 L3 L4",
@@ -315,7 +358,7 @@ TEST_F(Constraint, WalkFollowsTheText) {
     c._stKey = s.find(u"KEY");
     c._stLeftParen = s.find(u"(");
     c._stRightParen = s.find(u")");
-    c.ColumnNameList = new TextNode(&owner, u"a, b", {s.find(u"a"), s.find(u","), s.find(u"b")});
+    keyColumns(c, &owner, s, {u"a", u"b"});
     c.TrailingNode = new TextNode(&owner, u"ENABLE", {s.find(u"ENABLE")});
     RecordingVisitor v;
     c.Iterate(&v);
@@ -380,6 +423,43 @@ TEST_F(Constraint, DoParseMarksNamesOnlyForAStatement) {
     unique._stIndexName = u.find(u"uq");
     unique.doParse(&owner, &stmt, elUnknown);
     EXPECT_EQ(u.find(u"uq")->DBObjType, ttObjUnknown);
+    EXPECT_EQ(stmt.getIndexTokens()->Count(), 1);
+    EXPECT_EQ(stmt.getIndexTokens()->GetItem(0), s.find(u"ix"));
+}
+
+TEST_F(Constraint, DoParseCopiesKeyColumns) {
+    struct Case {
+        const char* id;
+        TKxConstraintType type;
+        TKxConstraintLevel level;
+        bool copies;
+    };
+    const Case cases[] = {
+        {"cons-parse.pk-table", ctPrimarykey, clTable, true},
+        {"cons-parse.pk-column", ctPrimarykey, clColumn, false},
+        {"cons-parse.unique-table", ctUnique, clTable, true},
+        {"cons-parse.unique-column", ctUnique, clColumn, false},
+        {"cons-parse.foreign-key", ctForeignkey, clTable, true},
+        {"cons-parse.mysql-index", ctMySQLIndex, clTable, true},
+        {"cons-parse.check", ctCheck, clTable, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(u"(a, b)");
+        TKx_Node owner;
+        TCustomSqlStatement stmt;
+        TKxConstraint constraint(&owner);
+        constraint.ConstraintType = c.type;
+        constraint.ConstraintLevel = c.level;
+        constraint.ColumnList = names(&owner, s, {u"a", u"b"});
+        // Running it again lists each column once.
+        constraint.doParse(&owner, &stmt, elUnknown);
+        constraint.doParse(&owner, &stmt, elUnknown);
+        const int count =
+            constraint.ColumnNameList != nullptr ? constraint.ColumnNameList->Count() : 0;
+        EXPECT_EQ(count, c.copies ? 2 : 0);
+        EXPECT_EQ(s.find(u"b")->DBObjType, c.copies ? ttObjField : ttObjUnknown);
+    }
 }
 
 TEST_F(Constraint, PrimaryKeyLayout) {
@@ -451,22 +531,22 @@ TEST_F(Constraint, RefClauseText) {
         std::u16string expected;
     };
     const Case cases[] = {
-        {"ref-1.table-only", u"",
-         [](TKxConstraintRefClause& r, const Script&, TKxComponent* owner) {
-             r.RefTable = new TextNode(owner, u"t");
+        {"ref-1.table-only", u"t",
+         [](TKxConstraintRefClause& r, const Script& s, TKxComponent* owner) {
+             r.RefTable = name(owner, s, u"t");
          },
          u"references t"},
-        {"ref-1.delete", u"ON DELETE CASCADE",
+        {"ref-1.delete", u"t ON DELETE CASCADE",
          [](TKxConstraintRefClause& r, const Script& s, TKxComponent* owner) {
-             r.RefTable = new TextNode(owner, u"t");
+             r.RefTable = name(owner, s, u"t");
              r.SetKeyAction(catDelete);
              r.SetKeyDeleteReference(ckrCascade);
              r.ActionGroup = group(owner, s, {u"ON", u"DELETE", u"CASCADE"});
          },
          u"references t ON DELETE CASCADE"},
-        {"ref-1.delete-update-match", u"ON DELETE SET NULL ON UPDATE NO ACTION MATCH FULL",
+        {"ref-1.delete-update-match", u"t ON DELETE SET NULL ON UPDATE NO ACTION MATCH FULL",
          [](TKxConstraintRefClause& r, const Script& s, TKxComponent* owner) {
-             r.RefTable = new TextNode(owner, u"t");
+             r.RefTable = name(owner, s, u"t");
              r.SetKeyAction(catDeleteUpdate);
              r.ActionGroup = group(
                  owner, s, {u"ON", u"DELETE", u"SET", u"NULL", u"ON", u"UPDATE", u"NO", u"ACTION"});
@@ -474,19 +554,18 @@ TEST_F(Constraint, RefClauseText) {
              r.MatchGroup = group(owner, s, {u"MATCH", u"FULL"});
          },
          u"references t ON DELETE SET NULL ON UPDATE NO ACTION MATCH FULL"},
-        {"ref-1.trailer-and-nfr", u"NOT FOR REPLICATION",
+        {"ref-1.trailer-and-nfr", u"t NOT FOR REPLICATION",
          [](TKxConstraintRefClause& r, const Script& s, TKxComponent* owner) {
-             r.RefTable = new TextNode(owner, u"t");
+             r.RefTable = name(owner, s, u"t");
              r.RefTrailer = new TextNode(owner, u"DEFERRABLE");
              r.NotForReplicationGroup = group(owner, s, {u"NOT", u"FOR", u"REPLICATION"});
          },
          u"references t DEFERRABLE NOT FOR REPLICATION"},
         // Referenced columns the grammar parsed are written only once doParse made them.
-        {"ref-1.columns-before-doparse", u"x",
+        {"ref-1.columns-before-doparse", u"t x",
          [](TKxConstraintRefClause& r, const Script& s, TKxComponent* owner) {
-             r.RefTable = new TextNode(owner, u"t");
-             r.RefColumnList = new TKx_List(owner);
-             r.RefColumnList->Add(new TextNode(owner, u"x", {s.find(u"x")}));
+             r.RefTable = name(owner, s, u"t");
+             r.RefColumnList = names(owner, s, {u"x"});
          },
          u"references t"},
     };
@@ -509,13 +588,9 @@ TEST_F(Constraint, RefClauseColumnsFromDoParse) {
     EXPECT_EQ(ref.KeyDeleteReference, ckrNoAction);
     EXPECT_EQ(ref.KeyUpdateReference, ckrNoAction);
     ref._stReferences = s.find(u"REFERENCES");
-    ref.RefTable = new TextNode(&owner, u"t", {s.find(u"t")});
-    ref.RefColumnList = new TKx_List(&owner);
-    auto* x = new TextNode(&owner, u"x", {s.find(u"x")});
-    auto* y = new TextNode(&owner, u"y", {s.find(u"y")});
-    y->SeparatorToken = s.find(u",");
-    ref.RefColumnList->Add(x);
-    ref.RefColumnList->Add(y);
+    ref.RefTable = name(&owner, s, u"t");
+    ref.RefColumnList = names(&owner, s, {u"x", u"y"});
+    TKx_Node* x = asNode(ref.RefColumnList->GetItems(0));
     ref.ColumnsNode = new TKx_DummyNode(&owner);
     ref.ColumnsNode->GetRawTokens()->Add(s.find(u"("));
     ref.ColumnsNode->GetRawTokens()->Add(s.find(u")"));
@@ -527,14 +602,29 @@ TEST_F(Constraint, RefClauseColumnsFromDoParse) {
     ref.doParse(&owner, &notAStatement, elUnknown);
     EXPECT_EQ(ref.Columns->Count(), 0);
 
-    // Running it twice rebuilds the columns instead of adding to them.
-    for (int run = 0; run < 2; ++run) {
-        ref.doParse(&owner, &stmt, elUnknown);
+    auto expectColumns = [&] {
         ASSERT_EQ(ref.Columns->Count(), 2);
         EXPECT_EQ(ref.Columns->GetValue(0)->ColumnAttr, x);
         EXPECT_EQ(ref.Columns->GetValue(1)->SeparatorToken, s.find(u","));
         EXPECT_EQ(ref.Columns->GetValue(1)->NodeTag, T_ConstraintColumn);
-    }
+    };
+    ref.doParse(&owner, &stmt, elUnknown);
+    expectColumns();
+    EXPECT_EQ(s.find(u"t")->Location, elForeignKeyRefTable);
+    EXPECT_EQ(s.find(u"x")->DBObjType, ttObjField);
+    EXPECT_EQ(s.find(u"y")->DBObjType, ttObjField);
+    ASSERT_EQ(stmt.getTables()->Count(), 1);
+    TKxTable* table = stmt.getTables()->GetTable(0);
+    EXPECT_EQ(table->effectType, tetConstraintReference);
+    EXPECT_EQ(table->TableAttr, ref.RefTable);
+    ASSERT_EQ(table->Fields->Count(), 2);
+    EXPECT_EQ(table->Fields->GetField(1)->FieldAttr, asNode(ref.RefColumnList->GetItems(1)));
+    EXPECT_EQ(table->Fields->GetField(1)->SourceTable, table);
+
+    // Running it again rebuilds the columns instead of adding to them.
+    TCustomSqlStatement again;
+    ref.doParse(&owner, &again, elUnknown);
+    expectColumns();
     EXPECT_EQ(show(ref.GetAsText()), "REFERENCES t(x,y) ON DELETE CASCADE");
 
     RecordingVisitor v;
@@ -542,6 +632,29 @@ TEST_F(Constraint, RefClauseColumnsFromDoParse) {
     const std::vector<std::string> expected = {"REFERENCES", "t", "(",  "x",      ",",
                                                "y",          ")", "ON", "DELETE", "CASCADE"};
     EXPECT_EQ(v.tokens(), expected);
+}
+
+TEST_F(Constraint, RefClauseDottedColumn) {
+    // references t (t.x): the first word of the column is the table, linked to the table name.
+    Script s(u"REFERENCES t ( t . x )");
+    TKx_Node owner;
+    TCustomSqlStatement stmt;
+    TKxConstraintRefClause ref(&owner);
+    ref.RefTable = name(&owner, s, u"t");
+    TSourceToken* tableWord = s.find(u"t", s.pos(u"("));
+    auto* column = new TKx_Attr(&owner);
+    column->FirstNameToken = tableWord;
+    column->NameParts = new TKx_List(&owner);
+    column->NameParts->Add(s.find(u"x"));
+    s.find(u"x")->SeparatorToken = s.find(u".");
+    ref.RefColumnList = new TKx_List(&owner);
+    ref.RefColumnList->Add(column);
+    ref.doParse(&owner, &stmt, elUnknown);
+    EXPECT_EQ(tableWord->DBObjType, ttObjTable);
+    EXPECT_EQ(s.find(u"x")->DBObjType, ttObjField);
+    TSourceTokenList* related = s.find(u"t")->GetRelatedTokens();
+    EXPECT_NE(related->IndexOf(tableWord), -1);
+    EXPECT_EQ(show(ref.GetAsText()), "references t(t.x)");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -647,9 +760,9 @@ TEST_F(Constraint, ColumnListTexts) {
     TKxConstraintColumnList list(1);
     EXPECT_EQ(show(list.GetAsText()), "");
     auto* x = new TKxConstraintColumn();
-    x->ColumnAttr = new TextNode(&owner, u"x", {s.find(u"x")});
+    x->ColumnAttr = name(&owner, s, u"x");
     auto* y = new TKxConstraintColumn();
-    y->ColumnAttr = new TextNode(&owner, u"y", {s.find(u"y")});
+    y->ColumnAttr = name(&owner, s, u"y");
     y->_stColumnTrailer = s.find(u"DESC");
     y->SeparatorToken = s.find(u",");
     list.Add(x);
