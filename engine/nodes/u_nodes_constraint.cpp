@@ -5,6 +5,7 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
@@ -111,7 +112,7 @@ void appendPieces(WideString& text, const std::vector<FormPiece>& pieces, bool p
                 text += nodeText(p.node, pretty);
                 break;
             case FormPiece::ExprList:
-                text += exprListText(p.list, true);
+                text += ExprlistAsPrettytext(p.list);
                 break;
             case FormPiece::Literal:
                 text += p.literal;
@@ -132,7 +133,7 @@ void visitPieces(const std::vector<FormPiece>& pieces, TKxVisitorAbs* visitor) {
                 visitNode(p.node, visitor);
                 break;
             case FormPiece::ExprList:
-                iterateExprList(p.list, visitor);
+                IterateExprlist(p.list, visitor);
                 break;
             default:
                 break;
@@ -493,8 +494,7 @@ void TKxConstraint::doParse(TKxComponent* sender, TKx_Node* statement, TKxOwnerL
             break;
         case ctCheck:
         case ctDefault:
-            // FIXME(#9): Expression's doParse with the statement and elConstraint, as a root
-            // expression, once the expression tree lands.
+            if (Expression != nullptr) Expression->doParse(stmt, elConstraint, true, nullptr);
             break;
         case ctmssqlcollate:
             if (_stCollationName != nullptr) _stCollationName->DBObjType = ttObjField;

@@ -17,6 +17,7 @@ class TKx_Attr;
 class TKx_AttrList;
 class TKx_DummyNode;
 class TKx_TypeName;
+class TKxCustomExpression;
 class TKxConstraintRefClause;
 class TKxConstraintColumn;
 class TKxConstraintEnumerator;
@@ -48,8 +49,8 @@ public:
     TKxConstraintLevel ConstraintLevel = clColumn;
     /// The key columns (qualified names) as the grammar built them; nullptr when none.
     TKx_List* ColumnList = nullptr;
-    /// The CHECK condition or the DEFAULT value (an expression); nullptr when none.
-    TKx_Node* Expression = nullptr;
+    /// The CHECK condition or the DEFAULT value; nullptr when none.
+    TKxCustomExpression* Expression = nullptr;
     TSourceToken* _stCollationName = nullptr;  ///< collation name of COLLATE
     /// CONSTRAINT and the name; owned tokens with empty text until a grammar stores real ones.
     TSourceToken* _stConstraint = nullptr;

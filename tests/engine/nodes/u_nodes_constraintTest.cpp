@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/nodetree.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
@@ -33,6 +34,30 @@ public:
 private:
     std::u16string text_;
     std::vector<TSourceToken*> tokens_;
+};
+
+/// An expression with a fixed text that records how it was asked to resolve its names.
+class TextExpr : public TKxCustomExpression {
+public:
+    TextExpr(TKxComponent* owner, std::u16string text)
+        : TKxCustomExpression(owner), text_(std::move(text)) {}
+    WideString GetAsText() override { return text_; }
+    WideString GetAsPrettyText() override { return text_; }
+    void Iterate(TKxVisitorAbs*) override {}
+    void doParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
+                 TKxCustomExpression* parent) override {
+        ++parses;
+        parsedBy = owner;
+        parsedAt = location;
+        parsedAsRoot = isRoot && parent == nullptr;
+    }
+    int parses = 0;
+    TKxComponent* parsedBy = nullptr;
+    TKxOwnerLocation parsedAt = elUnknown;
+    bool parsedAsRoot = false;
+
+private:
+    std::u16string text_;
 };
 
 /// A dummy node owned by `owner` with Token1 … Token8 taken from `words` (nullptr ends early).
@@ -205,7 +230,7 @@ TEST_F(Constraint, TextForms) {
              c._stCheck = s.find(u"CHECK");
              c._stLeftParen = s.find(u"(");
              c._stRightParen = s.find(u")");
-             c.Expression = new TextNode(owner, u"a > 0");
+             c.Expression = new TextExpr(owner, u"a > 0");
              c.CheckTrailer = new TextNode(owner, u"NOT FOR REPLICATION");
          },
          u"  CHECK ( a > 0 ) NOT FOR REPLICATION"},
@@ -213,7 +238,7 @@ TEST_F(Constraint, TextForms) {
         {"cons-4.default-with-values-for", u"WITH VALUES FOR c",
          [](TKxConstraint& c, const Script& s, TKxComponent* owner) {
              c.ConstraintType = ctDefault;
-             c.Expression = new TextNode(owner, u"0");
+             c.Expression = new TextExpr(owner, u"0");
              c._stWith = s.find(u"WITH");
              c._stValues = s.find(u"VALUES");
              c._stFor = s.find(u"FOR");
@@ -323,7 +348,7 @@ TEST_F(Constraint, ColumnConstraintsReadAsWords) {
     notNull->ConstraintType = ctNotnull;
     auto* def = new TKxConstraint(&owner);
     def->ConstraintType = ctDefault;
-    def->Expression = new TextNode(&owner, u"0");
+    def->Expression = new TextExpr(&owner, u"0");
     TKxColumnDef column(&owner);
     EXPECT_EQ(column.NodeTag, T_ColumnDef);
     column.ColumnConstraintList->Add(notNull);
@@ -442,6 +467,7 @@ TEST_F(Constraint, DoParseCopiesKeyColumns) {
         {"cons-parse.foreign-key", ctForeignkey, clTable, true},
         {"cons-parse.mysql-index", ctMySQLIndex, clTable, true},
         {"cons-parse.check", ctCheck, clTable, false},
+        {"cons-parse.default", ctDefault, clColumn, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -452,6 +478,8 @@ TEST_F(Constraint, DoParseCopiesKeyColumns) {
         constraint.ConstraintType = c.type;
         constraint.ConstraintLevel = c.level;
         constraint.ColumnList = names(&owner, s, {u"a", u"b"});
+        auto* expression = new TextExpr(&owner, u"a > 0");
+        constraint.Expression = expression;
         // Running it again lists each column once.
         constraint.doParse(&owner, &stmt, elUnknown);
         constraint.doParse(&owner, &stmt, elUnknown);
@@ -459,6 +487,14 @@ TEST_F(Constraint, DoParseCopiesKeyColumns) {
             constraint.ColumnNameList != nullptr ? constraint.ColumnNameList->Count() : 0;
         EXPECT_EQ(count, c.copies ? 2 : 0);
         EXPECT_EQ(s.find(u"b")->DBObjType, c.copies ? ttObjField : ttObjUnknown);
+        // CHECK and DEFAULT resolve their expression as a root, in the constraint clause.
+        const bool hasExpression = c.type == ctCheck || c.type == ctDefault;
+        EXPECT_EQ(expression->parses, hasExpression ? 2 : 0);
+        if (hasExpression) {
+            EXPECT_EQ(expression->parsedBy, &stmt);
+            EXPECT_EQ(expression->parsedAt, elConstraint);
+            EXPECT_TRUE(expression->parsedAsRoot);
+        }
     }
 }
 
