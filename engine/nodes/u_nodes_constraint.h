@@ -96,7 +96,7 @@ public:
     /// Index options after UNIQUE and PRIMARY KEY: Int1 1 is four words, Int1 2 a word, an option
     /// list in Node5 and a closing word; nullptr when none.
     TKx_DummyNode* IndexOptionGroup = nullptr;
-    TKx_Node* GeneratedColumnSpec = nullptr;  ///< DB2 generated-column specification
+    TKx_Node* GeneratedColumnSpec = nullptr;  ///< DB2 generated-column clause
     /// DB2 INLINE LENGTH and COMPRESS SYSTEM DEFAULT words (Token1 … Token3).
     TKx_DummyNode* InlineLengthGroup = nullptr;
     TKx_DummyNode* CompressGroup = nullptr;
