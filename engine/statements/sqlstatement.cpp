@@ -119,7 +119,10 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor, TKxComponent* AOwner)
     DBVendor = vendor;
 }
 
-TCustomSqlStatement::~TCustomSqlStatement() = default;
+TCustomSqlStatement::~TCustomSqlStatement() {
+    // The parse objects go first: the child-node list only points at some of them.
+    YaccObjs_.reset();
+}
 
 int TCustomSqlStatement::AddTokenToList(TSourceToken* token) {
     token->OwnerStmt = this;
@@ -414,6 +417,11 @@ void TCustomSqlStatement::DoOnSequenceTokenEvent(TKxComponent*, TSourceToken* to
 
 void TCustomSqlStatement::DoOnPackageTokenEvent(TKxComponent*, TSourceToken* token) {
     addOnce(GetAncestorStmt()->PackageTokens_, token);
+}
+
+TKxObjectList* TCustomSqlStatement::getyaccobj() {
+    if (!YaccObjs_) YaccObjs_ = std::make_unique<TKxObjectList>(true);
+    return YaccObjs_.get();
 }
 
 bool TCustomSqlStatement::ParseErrorMessageHandle(TSyntaxParseError kind, const WideString& message,

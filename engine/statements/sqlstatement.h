@@ -12,6 +12,7 @@
 
 #include "core/kxbasetype.h"
 #include "core/kxnode.h"
+#include "core/kxobjectlist.h"
 
 namespace zant {
 
@@ -227,6 +228,9 @@ public:
     void SetOnFieldToken(TOnFieldTokenEvent handler) { OnFieldToken = std::move(handler); }
     void SetOnTableToken(TOnTableTokenEvent handler) { OnTableToken = std::move(handler); }
     void SetOnDatabaseToken(TOnDatabaseTokenEvent handler) { OnDatabaseToken = std::move(handler); }
+    /// The objects made while the statement is parsed (the parser's node factory registers its
+    /// nodes here); made empty on first use, owning its items, freed with the statement.
+    TKxObjectList* getyaccobj();
 
     /// Records one error entry in the outermost statement's error table (at most 100 entries;
     /// further ones overwrite the last); returns true.
@@ -276,6 +280,7 @@ private:
         ServerTokens_, ViewTokens_, TriggerTokens_, SequenceTokens_, PackageTokens_;
     /// Column tokens already reported to OnFieldToken (on the outermost statement).
     std::unordered_set<const TSourceToken*> ReportedFieldTokens_;
+    std::unique_ptr<TKxObjectList> YaccObjs_;
 };
 
 }  // namespace zant
