@@ -160,8 +160,8 @@ int TKxCustomParser::AddRecoverToken(const WideString& text) {
     if (vendor == DbVGeneric) vendor = DbVMssql;
     if (vendor != DbVMssql && vendor != DbVOracle && vendor != DbVMysql && vendor != DbVAccess)
         return -1;
-    std::unique_ptr<TKxCustomLexer> lexer = RecoverLexerFactory ? RecoverLexerFactory(vendor)
-                                                                : nullptr;
+    std::unique_ptr<TKxCustomLexer> lexer =
+        RecoverLexerFactory ? RecoverLexerFactory(vendor) : nullptr;
     if (!lexer) return -1;
 
     TWideStringList lines;
@@ -254,8 +254,7 @@ TKx_List* TKxCustomParser::yacclappend(TKx_List* list, TKxVisitedAbs* element, b
     return yaccnconc(list, yaccmakeList1(element, flag));
 }
 
-TKx_SelectStmt* TKxCustomParser::yaccmakeSetOp(TSelectSetType setType,
-                                               TSourceToken* operatorToken,
+TKx_SelectStmt* TKxCustomParser::yaccmakeSetOp(TSelectSetType setType, TSourceToken* operatorToken,
                                                TKx_SelectStmt* leftQuery,
                                                TKx_SelectStmt* rightQuery) {
     auto* node = yaccmakenode<TKx_SelectStmt>();

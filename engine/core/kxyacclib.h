@@ -13,13 +13,14 @@
 #include "core/kxbasetype.h"
 #include "core/kxcomponent.h"
 #include "core/kxdbconsts.h"
+#include "core/kxlrdriver.h"
 #include "core/kxnode.h"
 #include "core/kxobjectlist.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 
 namespace zant {
 
-class TSourceToken;
-class TSourceTokenList;
 class TCustomSqlStatement;
 class TKxCustomLexer;
 class TKx_SelectStmt;
@@ -210,6 +211,100 @@ private:
     /// read_to_token or a roll-back, and a second report would take the replaced text for the
     /// name and list the variable twice.
     std::unordered_set<const TSourceToken*> reportedVariables_;
+};
+
+/// TKxLrParser – the base of a dialect parser whose grammar runs on the shared LR driver: the run
+/// time above as the driver's host. YYSType is the dialect's value record; it has a member
+/// `TSourceToken* token` that holds the token read. The dialect class declares yyaction and
+/// yyactionPart<int> (generated from its grammar) and overrides yyparse to run a TKxLrDriver over
+/// its tables with its policy. A grammar action ends the parse through yyaccept, yyabort or
+/// yyerrlab.
+template <typename YYSType>
+class TKxLrParser : public TKxCustomParser, public TKxLrHost<YYSType> {
+public:
+    using TKxCustomParser::TKxCustomParser;
+    const char* ClassName() const override { return "TKxLrParser"; }
+
+    /// The grammar action of `rule` (generated): yyvs[1] … yyvs[len] are the right-hand side's
+    /// values, yyval the result.
+    virtual void yyaction(int rule, YYSType& yyval, YYSType* yyvs) = 0;
+
+    // TKxLrHost, over the run time's token feed, read position and events.
+    int yyparseBase() override { return TKxCustomParser::yyparse(); }
+    /// The run time's token feed; the token read becomes the current token and the look-ahead
+    /// value's token.
+    int yylexwrap(bool skip) override {
+        const int code = readTokenCode(skip);
+        if (code != 0) lookahead_.token = currentToken;
+        return code;
+    }
+    YYSType& LookaheadValue() override { return lookahead_; }
+    int& yychar() override { return TKxCustomParser::yychar; }
+    int TokenCount() const override { return sourceTokens != nullptr ? sourceTokens->Count() : 0; }
+    int TokenCodeAt(int index) const override { return sourceTokens->GetItem(index)->TokenCode; }
+    /// The end token belongs to the token list when the list owns its tokens, else to the
+    /// parser.
+    void AppendEndToken() override {
+        TKxComponent* owner = sourceTokens->OwnsTokens ? nullptr : this;
+        lookahead_.token = LrAppendEndToken(*sourceTokens, owner);
+        nextIndex = sourceTokens->Count();
+    }
+    void SetLookaheadToken(int index) override { lookahead_.token = sourceTokens->GetItem(index); }
+    void SetCurrentTokenFromLookahead() override { currentToken = lookahead_.token; }
+    WideString CurrentTokenText() const override {
+        return currentToken != nullptr ? currentToken->AsText : WideString();
+    }
+    int TokenIndexOf(const YYSType& value) const override {
+        const TSourceToken* t = value.token;
+        return t != nullptr && sourceTokens != nullptr && t->Container == sourceTokens
+                   ? t->PosInList
+                   : -1;
+    }
+    int NextSolidCodeAfterCurrent() const override { return LrNextSolidCode(currentToken); }
+    int ReadPosition() const override { return nextIndex; }
+    void SetReadPosition(int index) override { nextIndex = index; }
+    bool HasPushedBackToken() const override { return pushedBackToken != nullptr; }
+    void ClearPushedBackToken() override { pushedBackToken = nullptr; }
+    bool TokenHasSyntaxError(int index) const override {
+        return sourceTokens->GetItem(index)->TokenStatus == tsSynataxError;
+    }
+    void MarkTokenSyntaxError(int index) override {
+        sourceTokens->GetItem(index)->TokenStatus = tsSynataxError;
+    }
+    void SetLastConsumedIndex(int index) override { lastConsumedIndex = index; }
+    bool HasTokenErrorHandler() const override { return static_cast<bool>(OnParserTokenError); }
+    void CallTokenErrorHandler(const WideString& expectedTokens, TActionOnParseError& action,
+                               int& rollbackTokens, bool& rollbackState) override {
+        OnParserTokenError(this, lookahead_.token, static_cast<int>(vendor), expectedTokens, action,
+                           rollbackTokens, rollbackState);
+    }
+    bool HasErrorMessageHandler() const override { return static_cast<bool>(OnParseErrorMessage); }
+    /// Sends the message at the current token's line and column (-1 and -1 without one).
+    void ErrorMessage(TSyntaxParseError kind, const WideString& message,
+                      const WideString& errorText) override {
+        const int line = currentToken != nullptr ? currentToken->LineNo : -1;
+        const int column = currentToken != nullptr ? currentToken->ColumnNo : -1;
+        OnParseErrorMessage(kind, message, errorText, line, column);
+    }
+    /// The run time's yyerror: stored, and sent with kind spError when a handler is set.
+    void yyerror(const WideString& message) override { TKxCustomParser::yyerror(message); }
+    /// Clears yyflag, runs the action, and ends the parse when the action asked for it.
+    LrActionOutcome RunAction(int rule, YYSType& yyval, YYSType* yyvs) override {
+        yyflag = yyfnone;
+        yyaction(rule, yyval, yyvs);
+        switch (yyflag) {
+            case yyfaccept:
+                return LrActionOutcome::Accept;
+            case yyfabort:
+            case yyferror:
+                return LrActionOutcome::Abort;
+            default:
+                return LrActionOutcome::Continue;
+        }
+    }
+
+protected:
+    YYSType lookahead_{};
 };
 
 }  // namespace zant

@@ -32,9 +32,8 @@ public:
     TSourceToken* _stNoCycle = nullptr;
 
     void setElement(TSourceToken* startToken, TSourceToken* withToken, TSourceToken* connectToken,
-                    TSourceToken* byToken, TSourceToken* noCycleToken,
-                    TKx_Node* connectByCondition, TKx_Node* startWithCondition,
-                    bool startWithFirst);
+                    TSourceToken* byToken, TSourceToken* noCycleToken, TKx_Node* connectByCondition,
+                    TKx_Node* startWithCondition, bool startWithFirst);
     WideString GetAsText() override;
     /// As the plain text, each condition's continuation lines lined up under its first
     /// character.

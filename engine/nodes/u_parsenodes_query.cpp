@@ -9,9 +9,7 @@
 
 namespace zant {
 
-TKx_SelectStmt::TKx_SelectStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
-    NodeTag = T_SelectStmt;
-}
+TKx_SelectStmt::TKx_SelectStmt(TKxComponent* AOwner) : TKx_Node(AOwner) { NodeTag = T_SelectStmt; }
 
 void TKx_SelectStmt::setRead_update_optimize_isolation(TKx_List* list) {
     TrailingClauses = list;

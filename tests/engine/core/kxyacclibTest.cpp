@@ -90,9 +90,8 @@ TEST(KxYaccLib, FeedPassesOverDeletedAndIgnoredTokensAndBlanksOnlyWhenSkipping) 
     {
         TKxCustomParser parser;
         parser.sourceTokens = &s.list;
-        EXPECT_EQ(feed(parser, false),
-                  (std::vector<std::u16string>{u"a", u" ", u"\n", u"c", u" ", u"-- x", u"\n",
-                                               u" ", u"e"}));
+        EXPECT_EQ(feed(parser, false), (std::vector<std::u16string>{u"a", u" ", u"\n", u"c", u" ",
+                                                                    u"-- x", u"\n", u" ", u"e"}));
     }
 }
 
@@ -328,8 +327,7 @@ class LineLexer : public TKxCustomLexer {
 public:
     int yylexwrap(TSourceToken*& token) override {
         WideString text;
-        for (WideChar c = get_char(); c != 0 && c != u'\r' && c != u'\n'; c = get_char())
-            text += c;
+        for (WideChar c = get_char(); c != 0 && c != u'\r' && c != u'\n'; c = get_char()) text += c;
         if (text == u"!") fatal("broken");
         if (text.empty() || text == u" ") return 0;
         token->AsText = text;
@@ -379,9 +377,8 @@ TEST(KxYaccLib, RecoverTokenFailures) {
         SCOPED_TRACE(c.id);
         TKxCustomParser parser;
         parser.vendor = c.vendor;
-        if (c.withFactory) parser.RecoverLexerFactory = [](TDbVendor) {
-            return std::make_unique<LineLexer>();
-        };
+        if (c.withFactory)
+            parser.RecoverLexerFactory = [](TDbVendor) { return std::make_unique<LineLexer>(); };
         EXPECT_EQ(parser.AddRecoverToken(c.text), c.expected);
         EXPECT_EQ(parser.pushedBackToken, nullptr);
     }
