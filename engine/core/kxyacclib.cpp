@@ -44,7 +44,12 @@ int TKxCustomParser::yyparse() {
     driverState4 = 0;
     driverState5 = 0;
     if (topObjs_) topObjs_->Clear();
-    if (parseTreeObjs_) parseTreeObjs_->Clear();
+    if (parseTreeObjs_) {
+        // A recover token still waiting in the pushed-back slot is freed with the objects: the
+        // slot must not keep pointing at it.
+        if (parseTreeObjs_->Contains(pushedBackToken)) pushedBackToken = nullptr;
+        parseTreeObjs_->Clear();
+    }
     reportedVariables_.clear();
     if (sourceTokens == nullptr) return -1;
     for (int i = 0; i < sourceTokens->Count(); ++i) {

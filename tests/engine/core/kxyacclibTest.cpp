@@ -359,6 +359,17 @@ TEST(KxYaccLib, RecoverTokenIsScannedAndReadNext) {
     EXPECT_EQ(feed(parser, true), std::vector<std::u16string>{u"a"});
 }
 
+TEST(KxYaccLib, ANewParseDropsAWaitingRecoverToken) {
+    Script s(u"a");
+    FeedParser parser;
+    parser.sourceTokens = &s.list;
+    parser.RecoverLexerFactory = [](TDbVendor) { return std::make_unique<LineLexer>(); };
+    ASSERT_EQ(parser.AddRecoverToken(u"fix"), 1);
+    EXPECT_EQ(parser.yyparse(), 0);
+    EXPECT_EQ(parser.pushedBackToken, nullptr);
+    EXPECT_EQ(feed(parser, true), std::vector<std::u16string>{u"a"});
+}
+
 TEST(KxYaccLib, RecoverTokenFailures) {
     struct Case {
         const char* id;
