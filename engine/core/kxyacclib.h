@@ -218,7 +218,8 @@ private:
 /// `TSourceToken* token` that holds the token read. The dialect class declares yyaction and
 /// yyactionPart<int> (generated from its grammar) and overrides yyparse to run a TKxLrDriver over
 /// its tables with its policy. A grammar action ends the parse through yyaccept, yyabort or
-/// yyerrlab.
+/// yyerrlab. In the dialect class the look-ahead code is yychar() (the driver's accessor hides
+/// the run time's field of that name); yyclearin clears it as before.
 template <typename YYSType>
 class TKxLrParser : public TKxCustomParser, public TKxLrHost<YYSType> {
 public:
