@@ -8,6 +8,8 @@
 #include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_value.h"
 #include "nodes/u_parsenodes_query.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
@@ -145,10 +147,11 @@ void TKxCustomParser::reportVariable(TSourceToken* token, const TOnBindVarEvent&
     WideString replacement;
     if (event) event(this, name, replacement);
     if (ownerStmt != nullptr) {
-        // FIXME(#8): append a TKxValue (owned by the statement; name, replacement as value, the
-        // token as source token) to ownerStmt->getParams(), or getSqlVars() for a SQL variable,
-        // once values and the statement's value lists land.
-        (void)sqlVariable;
+        auto* value = new TKxValue(ownerStmt);
+        value->SetValueName(name);
+        value->SetValueStr(replacement);
+        value->SetSourceToken(token);
+        (sqlVariable ? ownerStmt->getSqlVars() : ownerStmt->getParams())->Add(value);
     }
     if (!replacement.empty()) token->AsText = replacement;
 }
@@ -268,6 +271,21 @@ TKx_SelectStmt* TKxCustomParser::yaccmakeSetOp(TSelectSetType setType, TSourceTo
     node->LeftQuery = leftQuery;
     node->RightQuery = rightQuery;
     return node;
+}
+
+TKx_Attr* TKxCustomParser::yaccmakeAttrFromSourceToken(TSourceToken* token) {
+    auto* attr = yaccmakenode<TKx_Attr>();
+    attr->FirstNameToken = token;
+    return attr;
+}
+
+TKx_Attr* TKxCustomParser::yaccmakeAttrFromSourceToken(TSourceToken* token1, TSourceToken* token2,
+                                                       TSourceToken* token3) {
+    auto* attr = yaccmakenode<TKx_Attr>();
+    attr->FirstNameToken = token1;
+    attr->NameParts = yaccmakeList1(token2, true);
+    attr->FirstSeparator = token3;
+    return attr;
 }
 
 TKx_Node* TKxCustomParser::yyacmakeExpressionList(TKx_Node*) { return nullptr; }

@@ -23,6 +23,7 @@ namespace zant {
 
 class TCustomSqlStatement;
 class TKxCustomLexer;
+class TKx_Attr;
 class TKx_SelectStmt;
 
 /// What a grammar action asked the driver for; set through yyaccept, yyabort and yyerrlab.
@@ -130,10 +131,14 @@ public:
                                   TKx_SelectStmt* leftQuery, TKx_SelectStmt* rightQuery);
     /// Builds nothing; nullptr.
     TKx_Node* yyacmakeExpressionList(TKx_Node* node);
-    // FIXME(#9): yaccmakeA_Expr and yaccmakeExprFromConst (they make TKxCustomExpression) join
-    // these once the expression tree lands.
-    // FIXME(#8): yaccmakeAttrExprFromColId and both yaccmakeAttrFromSourceToken (they make
-    // TKx_Attr) join these once the qualified-name node lands.
+    // FIXME(#9): yaccmakeA_Expr, yaccmakeExprFromConst and yaccmakeAttrExprFromColId (they make
+    // TKxCustomExpression) join these once the expression tree lands.
+    /// A registered one-word qualified name.
+    TKx_Attr* yaccmakeAttrFromSourceToken(TSourceToken* token);
+    /// A registered two-word qualified name token1 token3 token2 (token3 the separator written
+    /// between the names).
+    TKx_Attr* yaccmakeAttrFromSourceToken(TSourceToken* token1, TSourceToken* token2,
+                                          TSourceToken* token3);
 
     // Fields.
 

@@ -11,6 +11,8 @@
 #include "core/kxlexlib.h"
 #include "core/kxyacclib.h"
 #include "engine/core/tokenscript.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_value.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_query.h"
 #include "statements/sqlstatement.h"
@@ -140,13 +142,19 @@ TEST(KxYaccLib, BindVariableIsReportedAndReplacedOnce) {
     });
     EXPECT_EQ(feed(parser, true), (std::vector<std::u16string>{u"x", u"=", u"42"}));
     EXPECT_EQ(names, (std::vector<std::u16string>{u"id"}));
-    // FIXME(#8): the owner statement's parameter list holds one value named "id" with the value
-    // "42" once values land.
+    ASSERT_EQ(stmt.getParams()->Count(), 1);
+    TKxValue* param = stmt.getParams()->GetValue(0);
+    EXPECT_EQ(param->ValueName, u"id");
+    EXPECT_EQ(param->ValueStr, u"42");
+    EXPECT_EQ(param->SourceToken, bind);
+    EXPECT_EQ(param->Owner(), &stmt);
+    EXPECT_EQ(stmt.getSqlVars()->Count(), 0);
 
     // Read again (as after read_to_token): neither reported nor renamed a second time.
     parser.nextIndex = 0;
     EXPECT_EQ(feed(parser, true), (std::vector<std::u16string>{u"x", u"=", u"42"}));
     EXPECT_EQ(names.size(), 1u);
+    EXPECT_EQ(stmt.getParams()->Count(), 1);
 
     // A new parse reports it again.
     bind->AsText = u":id";
@@ -186,10 +194,15 @@ TEST(KxYaccLib, SqlVariableBecomesAnIdentifierOutsideSqlServer) {
         WideString reported;
         parser.SetOnSqlVar(
             [&](TKxComponent*, const WideString& name, WideString&) { reported = name; });
+        TCustomSqlStatement stmt(c.vendor);
+        parser.ownerStmt = &stmt;
         TSourceToken* t = parser.GetASourceToken(true);
         ASSERT_EQ(t, s[0]);
         EXPECT_EQ(t->TokenType, c.expected);
         EXPECT_EQ(reported, u"v");
+        ASSERT_EQ(stmt.getSqlVars()->Count(), 1);
+        EXPECT_EQ(stmt.getSqlVars()->GetValue(0)->ValueName, u"v");
+        EXPECT_EQ(stmt.getParams()->Count(), 0);
     }
 }
 
@@ -478,6 +491,22 @@ TEST(KxYaccLib, ListBuilders) {
     EXPECT_EQ(itemTexts(ab), (Texts{u"a", u"b", u"c", u"a"}));
     EXPECT_EQ(itemTexts(parser.yacclappend(nullptr, b, false)), Texts{u"b"});
     EXPECT_EQ(parser.yyacmakeExpressionList(ab), nullptr);
+}
+
+TEST(KxYaccLib, QualifiedNamesFromTokens) {
+    Script s(u"t.c");
+    TKxCustomParser parser;
+    TKx_Attr* one = parser.yaccmakeAttrFromSourceToken(s[0]);
+    EXPECT_TRUE(parser.getparsetreeobjs()->Contains(one));
+    EXPECT_EQ(one->FirstNameToken, s[0]);
+    EXPECT_EQ(one->NameParts, nullptr);
+
+    TKx_Attr* two = parser.yaccmakeAttrFromSourceToken(s[0], s[2], s[1]);
+    EXPECT_EQ(two->FirstNameToken, s[0]);
+    EXPECT_EQ(two->FirstSeparator, s[1]);
+    ASSERT_NE(two->NameParts, nullptr);
+    EXPECT_EQ(itemTexts(two->NameParts), std::vector<std::u16string>{u"c"});
+    EXPECT_EQ(two->GetAsText(), u"t.c");
 }
 
 TEST(KxYaccLib, SetOperation) {
