@@ -10,6 +10,7 @@
 
 #include "core/kxlexlib.h"
 #include "core/kxyacclib.h"
+#include "dialects/mssql/kxlexmssql.h"
 #include "engine/core/tokenscript.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_value.h"
@@ -381,6 +382,36 @@ TEST(KxYaccLib, ANewParseDropsAWaitingRecoverToken) {
     EXPECT_EQ(parser.yyparse(), 0);
     EXPECT_EQ(parser.pushedBackToken, nullptr);
     EXPECT_EQ(feed(parser, true), std::vector<std::u16string>{u"a"});
+}
+
+TEST(KxYaccLib, RecoverTokenFromTheSqlServerLexer) {
+    TKxCustomParser parser;
+    parser.vendor = DbVGeneric;
+    parser.RecoverLexerFactory = [](TDbVendor v) -> std::unique_ptr<TKxCustomLexer> {
+        if (v == DbVMssql) return std::make_unique<TKxLexerMssql>();
+        return nullptr;
+    };
+    struct Case {
+        const char* id;
+        std::u16string text;
+        std::u16string tokenText;
+        TTokenType type;
+    };
+    const Case cases[] = {
+        {"recover-2.keyword", u"end", u"end", ttKeyWord},
+        {"recover-2.identifier-first-of-two", u"x y", u"x", ttIdentifier},
+        {"recover-2.semicolon", u";", u";", ttSemicolon},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(parser.AddRecoverToken(c.text), 1);
+        TSourceToken* t = parser.pushedBackToken;
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->AsText, c.tokenText);
+        EXPECT_EQ(t->TokenType, c.type);
+        EXPECT_NE(t->TokenCode, 0);
+    }
+    EXPECT_EQ(parser.vendor, DbVMssql);
 }
 
 TEST(KxYaccLib, RecoverTokenFailures) {
