@@ -8,8 +8,10 @@
 #include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_value.h"
+#include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_query.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
@@ -286,6 +288,61 @@ TKx_Attr* TKxCustomParser::yaccmakeAttrFromSourceToken(TSourceToken* token1, TSo
     attr->NameParts = yaccmakeList1(token2, true);
     attr->FirstSeparator = token3;
     return attr;
+}
+
+TKxCustomExpression* TKxCustomParser::yaccmakeA_Expr(TKxOpType kind, TSourceToken* operatorToken,
+                                                     TKx_Node* left, TKx_Node* right) {
+    auto* e = yaccmakenode<TKxCustomExpression>();
+    e->ExprType = kind;
+    e->OperatorToken = operatorToken;
+    if (left != nullptr) {
+        left->ExprParent = e;
+        left->ExprChildSide = 1;
+    }
+    if (right != nullptr) {
+        right->ExprParent = e;
+        right->ExprChildSide = 2;
+    }
+    e->lexpr = exprOperand(e, kind, left, true);
+    e->rexpr = exprOperand(e, kind, right, false);
+    return e;
+}
+
+TKx_Node* TKxCustomParser::exprOperand(TKxCustomExpression* e, TKxOpType kind, TKx_Node* node,
+                                       bool isLeft) {
+    if (node == nullptr) return nullptr;
+    if (node->NodeTag == T_SelectStmt) {
+        // FIXME(#26): a TSelectSqlStatement of the parser's vendor with the node as its parse
+        // node, kept by the parse-tree objects, becomes the operand once the SELECT statement
+        // lands; until then the raw query node stands for it.
+        return node;
+    }
+    if (node->NodeTag == T_TranslatedSelectStmt) return node;
+    // a = b: each bare name or constant operand gets an expression of its own around it.
+    if ((node->NodeTag == T_Attr && kind != Expr_Attr) ||
+        (node->NodeTag == T_Const && kind != Expr_Const)) {
+        auto* leaf = yaccmakenode<TKxCustomExpression>();
+        leaf->ExprType = node->NodeTag == T_Attr ? Expr_Attr : Expr_Const;
+        leaf->lexpr = node;
+        return leaf;
+    }
+    // (a, b): the list becomes one comma tree, freed with the parenthesis expression.
+    if (isLeft && kind == Expr_Parenthesis && node->NodeTag == T_List)
+        return exprlisttobinaryexpr(e, static_cast<TKx_List*>(node));
+    return node;
+}
+
+TKxCustomExpression* TKxCustomParser::yaccmakeExprFromConst(TSourceToken* token,
+                                                            TNodeTag constKind) {
+    auto* constant = yaccmakenode<TKx_Const>();
+    constant->ConstKind = constKind;
+    constant->_stConst = token;
+    constant->GetRawTokens()->Add(token);
+    return yaccmakeA_Expr(Expr_Const, nullptr, constant, nullptr);
+}
+
+TKxCustomExpression* TKxCustomParser::yaccmakeAttrExprFromColId(TSourceToken* token) {
+    return yaccmakeA_Expr(Expr_Attr, nullptr, yaccmakeAttrFromSourceToken(token), nullptr);
 }
 
 TKx_Node* TKxCustomParser::yyacmakeExpressionList(TKx_Node*) { return nullptr; }

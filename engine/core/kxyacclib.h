@@ -24,6 +24,7 @@ namespace zant {
 class TCustomSqlStatement;
 class TKxCustomLexer;
 class TKx_Attr;
+class TKxCustomExpression;
 class TKx_SelectStmt;
 
 /// What a grammar action asked the driver for; set through yyaccept, yyabort and yyerrlab.
@@ -131,8 +132,14 @@ public:
                                   TKx_SelectStmt* leftQuery, TKx_SelectStmt* rightQuery);
     /// Builds nothing; nullptr.
     TKx_Node* yyacmakeExpressionList(TKx_Node* node);
-    // FIXME(#9): yaccmakeA_Expr, yaccmakeExprFromConst and yaccmakeAttrExprFromColId (they make
-    // TKxCustomExpression) join these once the expression tree lands.
+    /// A registered expression of `kind` over two operands (either may be nullptr); see the
+    /// implementation for how an operand is wrapped.
+    TKxCustomExpression* yaccmakeA_Expr(TKxOpType kind, TSourceToken* operatorToken, TKx_Node* left,
+                                        TKx_Node* right);
+    /// A registered constant of `constKind` over the token, as an Expr_Const expression.
+    TKxCustomExpression* yaccmakeExprFromConst(TSourceToken* token, TNodeTag constKind);
+    /// A registered one-word qualified name, as an Expr_Attr expression.
+    TKxCustomExpression* yaccmakeAttrExprFromColId(TSourceToken* token);
     /// A registered one-word qualified name.
     TKx_Attr* yaccmakeAttrFromSourceToken(TSourceToken* token);
     /// A registered two-word qualified name token1 token3 token2 (token3 the separator written
@@ -201,6 +208,8 @@ public:
     TKxRecoverLexerFactory RecoverLexerFactory;
 
 private:
+    /// The operand of a new expression `e` of `kind` made from `node`.
+    TKx_Node* exprOperand(TKxCustomExpression* e, TKxOpType kind, TKx_Node* node, bool isLeft);
     /// Sets the owner statement, vendor and owner parser of a new node and registers it.
     void initNode(TKx_Node* node, bool reg);
     /// Steps 4 to 6 of GetASourceToken for one token taken from the list; the token to return

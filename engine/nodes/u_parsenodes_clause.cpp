@@ -2,8 +2,10 @@
 #include "nodes/u_parsenodes_clause.h"
 
 #include "core/kxbasetype_text.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
+#include "statements/sqlstatement.h"
 
 namespace zant {
 
@@ -243,11 +245,9 @@ void TKx_SortGroupBy::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKx_SortGroupBy::doParse(TCustomSqlStatement* statement, TKxOwnerLocation location) {
-    if (ItemKind != 1 || SortExpr == nullptr) return;
-    // FIXME(#9): SortExpr's doParse(statement, location) as a root expression (no parent) once
-    // the expression tree lands.
-    (void)statement;
-    (void)location;
+    if (ItemKind != 1) return;
+    if (auto* expr = dynamic_cast<TKxCustomExpression*>(SortExpr))
+        expr->doParse(statement, location, true, nullptr);
 }
 
 void TKx_SortGroupBy::p3_subnode() {

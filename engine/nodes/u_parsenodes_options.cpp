@@ -2,6 +2,7 @@
 #include "nodes/u_parsenodes_options.h"
 
 #include "core/kxbasetype_text.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
 #include "statements/sqlstatement.h"
@@ -12,8 +13,8 @@ using namespace parsenodes;
 
 namespace {
 
-// FIXME(#9): namesText and visitNames stand in for NamelistAsPrettyText and VisitNamelist of the
-// list helpers; call those once they land.
+// FIXME(#25): namesText and visitNames stand in for NamelistAsPrettyText and VisitNamelist of the
+// statement model's list helpers; call those once they land.
 
 /// The items' pretty texts, each later item preceded by its separator's pretty text or ",".
 WideString namesText(TKx_List* list) {
@@ -287,8 +288,7 @@ void TKx_MySQLGroupConcat::Iterate(TKxVisitorAbs* visitor) {
 void TKx_MySQLGroupConcat::doParse(TKxComponent* statement, TKxOwnerLocation location) {
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(statement);
     if (stmt == nullptr) return;
-    // FIXME(#9): ParseExprlist(Args, stmt, location) once the list helpers land.
-    (void)location;
+    DoParseExprlist(Args, stmt, nullptr, location);
 }
 
 // ---------------------------------------------------------------------------------------------

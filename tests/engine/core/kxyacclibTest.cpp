@@ -12,6 +12,7 @@
 #include "core/kxyacclib.h"
 #include "dialects/mssql/kxlexmssql.h"
 #include "engine/core/tokenscript.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_value.h"
 #include "nodes/u_parsenodes_clause.h"
@@ -538,6 +539,79 @@ TEST(KxYaccLib, QualifiedNamesFromTokens) {
     ASSERT_NE(two->NameParts, nullptr);
     EXPECT_EQ(itemTexts(two->NameParts), std::vector<std::u16string>{u"c"});
     EXPECT_EQ(two->GetAsText(), u"t.c");
+}
+
+TEST(KxYaccLib, ExpressionOperandsAreWrappedByKind) {
+    Script s(u"a = 1");
+    TKxCustomParser parser;
+    TKx_Attr* attr = parser.yaccmakeAttrFromSourceToken(s.find(u"a"));
+    auto* constant = parser.yaccmakenode<TKx_Const>();
+    constant->ConstKind = T_Integer;
+    constant->GetRawTokens()->Add(s.find(u"1"));
+
+    TKxCustomExpression* cmp = parser.yaccmakeA_Expr(Expr_Comparison, s.find(u"="), attr, constant);
+    EXPECT_TRUE(parser.getparsetreeobjs()->Contains(cmp));
+    EXPECT_EQ(cmp->ExprType, Expr_Comparison);
+    EXPECT_EQ(cmp->OperatorToken, s.find(u"="));
+    auto* left = dynamic_cast<TKxCustomExpression*>(cmp->lexpr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->ExprType, Expr_Attr);
+    EXPECT_EQ(left->OperatorToken, nullptr);
+    EXPECT_EQ(left->lexpr, attr);
+    EXPECT_TRUE(parser.getparsetreeobjs()->Contains(left));
+    auto* right = dynamic_cast<TKxCustomExpression*>(cmp->rexpr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->ExprType, Expr_Const);
+    EXPECT_EQ(right->lexpr, constant);
+    EXPECT_EQ(attr->ExprParent, cmp);
+    EXPECT_EQ(attr->ExprChildSide, 1);
+    EXPECT_EQ(constant->ExprParent, cmp);
+    EXPECT_EQ(constant->ExprChildSide, 2);
+
+    // An operand that already is of the expression's own kind is not wrapped again.
+    EXPECT_EQ(parser.yaccmakeA_Expr(Expr_Attr, nullptr, attr, nullptr)->lexpr, attr);
+    EXPECT_EQ(parser.yaccmakeA_Expr(Expr_Const, nullptr, constant, nullptr)->lexpr, constant);
+    // Other nodes, and missing operands, are taken as they are.
+    TKxCustomExpression* inner = parser.yaccmakeAttrExprFromColId(s.find(u"a"));
+    TKxCustomExpression* outer = parser.yaccmakeA_Expr(Expr_Comparison, nullptr, inner, nullptr);
+    EXPECT_EQ(outer->lexpr, inner);
+    EXPECT_EQ(outer->rexpr, nullptr);
+}
+
+TEST(KxYaccLib, ParenthesisTurnsALeftListIntoOneExpression) {
+    Script s(u"( a , b )");
+    TKxCustomParser parser;
+    TKx_List* list = parser.yaccmakeList1(parser.yaccmakeAttrExprFromColId(s.find(u"a")), false);
+    TKxCustomExpression* b = parser.yaccmakeAttrExprFromColId(s.find(u"b"));
+    b->SeparatorToken = s.find(u",");
+    parser.yacclappend(list, b, false);
+
+    TKxCustomExpression* paren = parser.yaccmakeA_Expr(Expr_Parenthesis, s.find(u"("), list, list);
+    auto* tree = dynamic_cast<TKxCustomExpression*>(paren->lexpr);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetAsText(), u"a,b");
+    // The right side has no such rule.
+    EXPECT_EQ(paren->rexpr, list);
+    EXPECT_EQ(parser.yaccmakeA_Expr(Expr_Parenthesis, nullptr, nullptr, nullptr)->lexpr, nullptr);
+}
+
+TEST(KxYaccLib, ExpressionsFromConstantsAndColumnNames) {
+    Script s(u"'x' c");
+    TKxCustomParser parser;
+    TKxCustomExpression* c = parser.yaccmakeExprFromConst(s.find(u"'x'"), T_String);
+    EXPECT_EQ(c->ExprType, Expr_Const);
+    auto* constant = dynamic_cast<TKx_Const*>(c->lexpr);
+    ASSERT_NE(constant, nullptr);
+    EXPECT_EQ(constant->ConstKind, T_String);
+    EXPECT_EQ(constant->_stConst, s.find(u"'x'"));
+    EXPECT_EQ(constant->GetAsText(), u"'x'");
+
+    TKxCustomExpression* name = parser.yaccmakeAttrExprFromColId(s.find(u"c"));
+    EXPECT_EQ(name->ExprType, Expr_Attr);
+    auto* attr = dynamic_cast<TKx_Attr*>(name->lexpr);
+    ASSERT_NE(attr, nullptr);
+    EXPECT_EQ(attr->FirstNameToken, s.find(u"c"));
+    EXPECT_EQ(attr->NameParts, nullptr);
 }
 
 TEST(KxYaccLib, SetOperation) {

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/kxyacclib.h"
 #include "engine/core/nodetree.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_query.h"
+#include "statements/sqlstatement.h"
 
 using namespace zant;
 using namespace zant::testing;
@@ -266,6 +269,22 @@ TEST_F(ParseNodes, SortItemForms) {
         if (!expected.empty() && expected[0] != u' ') expected = u" " + expected;
         EXPECT_EQ(walked, expected);
     }
+}
+
+TEST_F(ParseNodes, SortItemReportsTheColumnsOfAnExpressionItem) {
+    Script s(u"a");
+    TKxCustomParser parser;
+    auto* item = parser.yaccmakenode<TKx_SortGroupBy>();
+    item->SortExpr = parser.yaccmakeAttrExprFromColId(s[0]);
+    TCustomSqlStatement stmt(DbVMssql);
+    int reported = 0;
+    stmt.SetOnFieldToken([&](TKxComponent*, TSourceToken*, TCustomSqlStatement*) { ++reported; });
+    item->ItemKind = 2;
+    item->doParse(&stmt, elUnknown);
+    EXPECT_EQ(reported, 0);
+    item->ItemKind = 1;
+    item->doParse(&stmt, elUnknown);
+    EXPECT_EQ(reported, 1);
 }
 
 TEST_F(ParseNodes, SortItemLaysOutOnlyAnExpressionItsTextWrites) {

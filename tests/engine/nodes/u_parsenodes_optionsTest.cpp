@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/kxyacclib.h"
 #include "engine/core/nodetree.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_options.h"
+#include "statements/sqlstatement.h"
 
 using namespace zant;
 using namespace zant::testing;
@@ -217,6 +220,23 @@ TEST_F(ClauseNodes, GroupConcatWalk) {
     RecordingVisitor w;
     gc.Iterate(&w);
     EXPECT_EQ(w.tokens().back(), "b");
+}
+
+TEST_F(ClauseNodes, GroupConcatReportsTheColumnsOfItsArgumentsOnly) {
+    Script s(u"a b");
+    TKxCustomParser parser;
+    TKx_MySQLGroupConcat* gc = parser.yaccmakenode<TKx_MySQLGroupConcat>();
+    gc->Args = parser.yaccmakeList1(parser.yaccmakeAttrExprFromColId(s.find(u"a")), false);
+    gc->OrderByList = parser.yaccmakeList1(parser.yaccmakeAttrExprFromColId(s.find(u"b")), false);
+    TCustomSqlStatement stmt(DbVMysql);
+    std::vector<std::u16string> reported;
+    stmt.SetOnFieldToken([&](TKxComponent*, TSourceToken* token, TCustomSqlStatement*) {
+        reported.push_back(token->AsText);
+    });
+    gc->doParse(&parser, elUnknown);
+    EXPECT_TRUE(reported.empty());
+    gc->doParse(&stmt, elUnknown);
+    EXPECT_EQ(reported, std::vector<std::u16string>{u"a"});
 }
 
 TEST_F(ClauseNodes, MySqlTableOption) {
