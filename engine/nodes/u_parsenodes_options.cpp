@@ -13,8 +13,8 @@ using namespace parsenodes;
 
 namespace {
 
-// FIXME(#25): namesText and visitNames stand in for NamelistAsPrettyText and VisitNamelist of the
-// statement model's list helpers; call those once they land.
+// FIXME(#25): namesText stands in for NamelistAsPrettyText (list, false) of the statement model's
+// list helpers; call that once it lands.
 
 /// The items' pretty texts, each later item preceded by its separator's pretty text or ",".
 WideString namesText(TKx_List* list) {
@@ -32,16 +32,6 @@ WideString namesText(TKx_List* list) {
             text += n->GetAsPrettyText();
     }
     return text;
-}
-
-/// Visits the items in order, each later item preceded by its separator when it has one.
-void visitNames(TKx_List* list, TKxVisitorAbs* visitor) {
-    if (list == nullptr) return;
-    for (int i = 0; i < list->Count(); ++i) {
-        TKxVisitedAbs* item = list->GetItems(i);
-        if (i > 0) visit(separatorOf(item), visitor);
-        visit(item, visitor);
-    }
 }
 
 /// The hints of an OPTION clause as dummy nodes (an item of another class is passed over).
@@ -270,11 +260,11 @@ void TKx_MySQLGroupConcat::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         visitor->Execute(this);
         visit(_stDistinct, visitor);
-        iterateExprList(Args, visitor);
+        IterateExprlist(Args, visitor);
         if (OrderByList != nullptr) {
             visit(_stOrder, visitor);
             visit(_stBy, visitor);
-            iterateExprList(OrderByList, visitor);
+            IterateExprlist(OrderByList, visitor);
             visit(_stOrderTrailer, visitor);
         }
         if (_stSeparatorValue != nullptr) {
@@ -330,7 +320,7 @@ void TKx_MySQLCreateTableOption::Iterate(TKxVisitorAbs* visitor) {
         visit(_stEquals, visitor);
         visit(ValueGroup->Token1, visitor);
         if (auto* names = dynamic_cast<TKx_List*>(ValueGroup->Node5)) {
-            visitNames(names, visitor);
+            IterateNamelist(names, visitor, true);
             visit(ValueGroup->Token2, visitor);
         }
         visitor->PostExecute(this);

@@ -10,6 +10,7 @@
 
 #include "engine/core/tokenscript.h"
 #include "engine/parser/querytestparser.h"
+#include "nodes/kxexpression.h"
 #include "querytest_tables.h"
 #include "querytest_tokens.h"
 #include "statements/sqlstatement.h"
@@ -37,7 +38,7 @@ struct QueryScript {
         static const std::map<std::u16string, int> keywords = {
             {u"select", SELECT}, {u"from", FROM},     {u"order", ORDER}, {u"by", BY},
             {u"limit", LIMIT},   {u"offset", OFFSET}, {u"union", UNION}, {u"asc", ASC},
-            {u"desc", DESC},     {u"quit", QUIT}};
+            {u"desc", DESC},     {u"quit", QUIT},     {u"where", WHERE}};
         TSourceTokenList& list = script.list;
         for (int i = 0; i < list.Count(); ++i) {
             TSourceToken* t = list.GetItem(i);
@@ -127,6 +128,23 @@ TEST(KxYaccLibDriver, LimitWithOffsetKeyword) {
     ASSERT_NE(p.root(), nullptr);
     ASSERT_NE(p.root()->LimitClause, nullptr);
     EXPECT_EQ(p.root()->LimitClause->GetAsText(), u"10 offset 5");
+}
+
+TEST(KxYaccLibDriver, WhereConditionIsAnExpressionOverWrappedOperands) {
+    Parse p(u"select a from t where b = 1");
+    ASSERT_EQ(p.run(), 0);
+    TKxCustomExpression* where = p.root()->WhereCondition;
+    ASSERT_NE(where, nullptr);
+    EXPECT_EQ(where->ExprType, Expr_Comparison);
+    EXPECT_EQ(where->OperatorToken->AsText, u"=");
+    auto* left = dynamic_cast<TKxCustomExpression*>(where->lexpr);
+    auto* right = dynamic_cast<TKxCustomExpression*>(where->rexpr);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->ExprType, Expr_Attr);
+    EXPECT_EQ(right->ExprType, Expr_Const);
+    EXPECT_EQ(left->lexpr->GetAsText(), u"b");
+    EXPECT_EQ(right->lexpr->GetAsText(), u"1");
 }
 
 TEST(KxYaccLibDriver, SetOperation) {

@@ -8,6 +8,8 @@
  */
 
 %{
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
@@ -46,12 +48,21 @@ query_body
     ;
 
 simple_select
-    : SELECT item_list FROM name_list
+    : SELECT item_list FROM name_list opt_where
                                     { auto* q = yaccmakenode<TKx_SelectStmt>();
                                       q->_stSelect = $1.token;
                                       q->SelectList = $2.list;
                                       q->FromList = $4.list;
+                                      q->WhereCondition = static_cast<TKxCustomExpression*>($5.node);
                                       $$.node = q; }
+    ;
+
+/* WHERE name = number */
+opt_where
+    : /* empty */                   { $$.node = nullptr; }
+    | WHERE IDENT '=' NUMBER        { $$.node = yaccmakeA_Expr(Expr_Comparison, $3.token,
+                                                               yaccmakeAttrFromSourceToken($2.token),
+                                                               constant($4.token, T_Integer)); }
     ;
 
 item_list
