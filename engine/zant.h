@@ -41,4 +41,5 @@
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "statements/gettextvisitor.h"
+#include "facade/kxdbcmds.h"
 #include "statements/sqlstatement.h"

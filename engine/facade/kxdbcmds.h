@@ -1,0 +1,154 @@
+// TKxSqlCmds: the statement recogniser's start tables (one per dialect) and the matcher that
+// says which kind of statement starts at a token. The rows come from kxdbcmds_tables.txt, turned
+// into constant arrays at build time by tools/cmdgen. No statement splitting here: the facade's
+// splitters ask, this unit answers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/kxbasetype.h"
+#include "platform/widestring.h"
+
+namespace zant {
+
+class TSourceToken;
+class TCustomSqlStatement;
+
+/// TKxSqlCmdData – one constant row of a start table as the generator writes it; the words as
+/// in TKxSqlCmd, an empty view ending the row.
+struct TKxSqlCmdData {
+    int32_t TokenCode;
+    std::u16string_view Words[6];
+    TSqlStatementType SqlType;
+};
+
+namespace kxdbcmds_data {
+/// The six tables in table order (generated from kxdbcmds_tables.txt).
+extern const std::span<const TKxSqlCmdData> MssqlCmdData;
+extern const std::span<const TKxSqlCmdData> AccessCmdData;
+extern const std::span<const TKxSqlCmdData> OracleCmdData;
+extern const std::span<const TKxSqlCmdData> MySQLCmdData;
+extern const std::span<const TKxSqlCmdData> DB2CmdData;
+extern const std::span<const TKxSqlCmdData> MdxCmdData;
+}  // namespace kxdbcmds_data
+
+/// TKxSqlCmd – one row of a start table: the first token's code, then up to six words that the
+/// following solid tokens must have. A word is empty (the row ends before it), " " (the
+/// statement may end here), "*" (any token, see FindDBCmd) or a text compared ignoring case.
+struct TKxSqlCmd {
+    int32_t TokenCode = 0;
+    WideString Word1, Word2, Word3, Word4, Word5, Word6;
+    TSqlStatementType SqlType = sstUnknown;
+
+    /// Word k, 1 to 6.
+    const WideString& Word(int k) const;
+};
+
+/// The array type of each table.
+using TKxSqlCmdArray = std::vector<TKxSqlCmd>;
+
+/// Makes the statement object of a recognised statement for a vendor; the caller owns it.
+using TKxStatementMaker =
+    std::function<TCustomSqlStatement*(TSqlStatementType sqlType, TDbVendor vendor)>;
+
+/// TKxSqlCmds – the recogniser. Each table is filled on the first lookup for its dialect and
+/// kept until the object is freed. Used by one thread at a time; one object per facade or parser.
+class TKxSqlCmds {
+public:
+    TKxSqlCmds() = default;
+
+    /// The statement type the last lookup through FindCTE found; sstInvalid when none.
+    TSqlStatementType FoundSqlType = static_cast<TSqlStatementType>(0);
+    TKxSqlCmdArray MssqlCmds, OracleCmds, DB2Cmds, MySQLCmds, AccessCmds, MdxCmds;
+    int32_t AccessCmdCount = 0;
+    int32_t MssqlCmdCount = 0;
+    int32_t OracleCmdCount = 0;
+    int32_t DB2CmdCount = 0;
+    int32_t MySQLCmdCount = 0;
+    int32_t MdxCmdCount = 0;
+
+    /// Append one row to a dialect's table (an omitted word is empty) and count it; rows are
+    /// neither sorted nor checked.
+    void AddMssqlCmds(TSqlStatementType sqlType, int32_t tokenCode, const WideString& w1 = {},
+                      const WideString& w2 = {}, const WideString& w3 = {},
+                      const WideString& w4 = {});
+    void AddAccessCmds(TSqlStatementType sqlType, int32_t tokenCode, const WideString& w1 = {},
+                       const WideString& w2 = {}, const WideString& w3 = {},
+                       const WideString& w4 = {});
+    void AddDB2Cmds(TSqlStatementType sqlType, int32_t tokenCode, const WideString& w1 = {},
+                    const WideString& w2 = {}, const WideString& w3 = {},
+                    const WideString& w4 = {});
+    void AddMdxCmds(TSqlStatementType sqlType, int32_t tokenCode, const WideString& w1 = {},
+                    const WideString& w2 = {}, const WideString& w3 = {},
+                    const WideString& w4 = {});
+    void AddOracleCmds(TSqlStatementType sqlType, int32_t tokenCode, const WideString& w1 = {},
+                       const WideString& w2 = {}, const WideString& w3 = {},
+                       const WideString& w4 = {}, const WideString& w5 = {},
+                       const WideString& w6 = {});
+    void AddMySQLCmds(TSqlStatementType sqlType, int32_t tokenCode, const WideString& w1 = {},
+                      const WideString& w2 = {}, const WideString& w3 = {},
+                      const WideString& w4 = {}, const WideString& w5 = {},
+                      const WideString& w6 = {});
+
+    /// Rebuild a dialect's table from its constant rows (a second call gives the same table).
+    void InitMssqlCmds();
+    void InitAccessCmds();
+    void InitOracleCmds();
+    void InitMySQLCmds();
+    void InitDB2Cmds();
+    void InitMdxCmds();
+
+    /// The statement type that starts at the token in one dialect (its table filled first when
+    /// empty); sstInvalid when none.
+    TSqlStatementType FindMssqlCmd(TSourceToken* token);
+    TSqlStatementType FindAccessCmd(TSourceToken* token);
+    TSqlStatementType FindOracleCmd(TSourceToken* token);
+    TSqlStatementType FindMySQLCmd(TSourceToken* token);
+    TSqlStatementType FindDB2Cmd(TSourceToken* token);
+    TSqlStatementType FindMdxCmd(TSourceToken* token);
+
+    /// The matcher over rows 0..count-1 of a table: first fit in table order with an early stop
+    /// once the run of the token's first rows has matched deeper than a failing word (see the
+    /// implementation). An identifier (264) never starts a statement. nullptr gives sstInvalid.
+    TSqlStatementType FindDBCmd(TSourceToken* token, const TKxSqlCmdArray& table, int32_t count);
+
+    /// The next solid token after the token in its own list (blanks, line breaks and comments
+    /// passed over); nullptr without a list or when nothing follows.
+    static TSourceToken* NextSolidToken(TSourceToken* token);
+
+    /// For the SQL Server grammar: an open bracket followed (over further open brackets) by
+    /// SELECT gives sstSelect, any other bracket sstInvalid; otherwise FindMssqlCmd, where
+    /// sstMssqlExec becomes sstInvalid. The vendor is not used.
+    TSqlStatementType FindMssqlCmdUsedByYacc(TSourceToken* token, TDbVendor vendor = DbVMssql);
+
+    /// The WITH rule, called with a WITH token (311): after each AS, the first DELETE, MERGE,
+    /// INSERT, SELECT or UPDATE at bracket level 0 decides the statement that the common table
+    /// expressions belong to. The search ends at the end of the WITH's own statement (a ";" or
+    /// a SQL Server GO at bracket level 0). On success every token from the one after WITH to
+    /// that keyword gets status tsIgnoredByGetRawStatement (for INSERT also the tokens after it
+    /// up to its VALUES, SELECT, EXEC, EXECUTE, GO or ";"), FoundSqlType is set and a new
+    /// statement of that type from the statement maker is returned (the caller owns it).
+    /// nullptr, with nothing marked, when no AS leads to such a keyword.
+    TCustomSqlStatement* FindCTE(TSourceToken* token, TDbVendor vendor);
+
+    /// Makes the statement objects of FindCTE. Until the statement classes exist, the default
+    /// makes a TCustomSqlStatement of the vendor with SqlStatementType set.
+    TKxStatementMaker StatementMaker;
+
+    /// Stores `value` in every element of the array.
+    static void SetSqlStatementTypeOfArray(std::span<TSqlStatementType> array,
+                                           TSqlStatementType value);
+
+private:
+    static void addRow(TKxSqlCmdArray& table, int32_t& count, TSqlStatementType sqlType,
+                       int32_t tokenCode, const WideString* words, int wordCount);
+    static void initFrom(TKxSqlCmdArray& table, int32_t& count,
+                         std::span<const TKxSqlCmdData> rows);
+    TCustomSqlStatement* makeStatement(TSqlStatementType sqlType, TDbVendor vendor);
+};
+
+}  // namespace zant
