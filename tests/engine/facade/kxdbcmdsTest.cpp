@@ -57,14 +57,14 @@ public:
         return nullptr;
     }
     TSourceTokenList& list() const { return *list_; }
-    /// The statuses as one letter a token: i ignored by the splitter, . anything else; solid
-    /// tokens only.
+    /// The texts of the solid tokens marked tsIgnoredByGetRawStatement, joined by blanks.
     std::string marks() const {
         std::string s;
         for (int i = 0; i < list_->Count(); ++i) {
             TSourceToken* t = list_->GetItem(i);
-            if (!t->IsSolidToken()) continue;
-            s += t->TokenStatus == tsIgnoredByGetRawStatement ? 'i' : '.';
+            if (!t->IsSolidToken() || t->TokenStatus != tsIgnoredByGetRawStatement) continue;
+            if (!s.empty()) s += ' ';
+            s += ToUtf8(t->AsText);
         }
         return s;
     }
@@ -286,35 +286,34 @@ struct CteCase {
     const char* id;
     const char* tokens;
     TSqlStatementType expected;  // sstInvalid: no statement
-    const char* marks;           // statuses of the solid tokens after FindCTE
+    const char* marks;           // the solid tokens FindCTE marked for the splitter
 };
 
 const CteCase kCteCases[] = {
     {"cte-1.insert", "WITH#311 a AS#341 ( SELECT#301 1 ) , b AS#341 ( SELECT#301 2 ) INSERT#302 INTO t SELECT#301 * FROM#329 a",
-     sstInsert, ".iiiiiiiiiiiiiiiiii..."},
+     sstInsert, "a AS ( SELECT 1 ) , b AS ( SELECT 2 ) INSERT INTO t SELECT"},
     {"cte-1.insert-values", "WITH#311 a AS#341 ( SELECT#301 1 ) INSERT#302 t VALUES#326 ( 1 )",
-     sstInsert, ".iiiiiiiii..."},
+     sstInsert, "a AS ( SELECT 1 ) INSERT t VALUES"},
     {"cte-1.select", "WITH#311 a AS#341 ( SELECT#301 1 ) SELECT#301 * FROM#329 a", sstSelect,
-     ".iiiiii..."},
+     "a AS ( SELECT 1 ) SELECT"},
     {"cte-1.update", "WITH#311 a AS#341 ( SELECT#301 1 ) UPDATE#304 t SET#325 x = 1", sstUpdate,
-     ".iiiiii...."},
+     "a AS ( SELECT 1 ) UPDATE"},
     {"cte-1.delete", "WITH#311 a AS#341 ( SELECT#301 1 ) DELETE#303 FROM#329 t", sstDelete,
-     ".iiiiii.."},
-    {"cte-1.merge", "WITH#311 a AS#341 ( SELECT#301 1 ) MERGE#418 t", sstMerge, ".iiiiii."},
-    {"cte-2.no-as", "WITH#311 XMLNAMESPACES ( 'u' ) SELECT#301 1", sstInvalid, "......."},
-    {"cte-2.no-keyword-at-level-0", "WITH#311 a AS#341 ( SELECT#301 1 )", sstInvalid, "......"},
+     "a AS ( SELECT 1 ) DELETE"},
+    {"cte-1.merge", "WITH#311 a AS#341 ( SELECT#301 1 ) MERGE#418 t", sstMerge,
+     "a AS ( SELECT 1 ) MERGE"},
+    {"cte-2.no-as", "WITH#311 XMLNAMESPACES ( 'u' ) SELECT#301 1", sstInvalid, ""},
+    {"cte-2.no-keyword-at-level-0", "WITH#311 a AS#341 ( SELECT#301 1 )", sstInvalid, ""},
     // The search ends with the WITH's statement: a later statement is not taken for its body.
-    {"cte-3.semicolon-ends", "WITH#311 a AS#341 ( SELECT#301 1 ) x ; SELECT#301 2", sstInvalid,
-     "..........."},
-    {"cte-3.go-ends", "WITH#311 a AS#341 ( SELECT#301 1 ) x | GO#463 | SELECT#301 2", sstInvalid,
-     "..........."},
+    {"cte-3.semicolon-ends", "WITH#311 a AS#341 ( SELECT#301 1 ) x ; SELECT#301 2", sstInvalid, ""},
+    {"cte-3.go-ends", "WITH#311 a AS#341 ( SELECT#301 1 ) x | GO#463 | SELECT#301 2", sstInvalid, ""},
     // A semicolon inside brackets does not end the statement.
     {"cte-3.semicolon-in-brackets", "WITH#311 a AS#341 ( SELECT#301 1 ; ) SELECT#301 2", sstSelect,
-     ".iiiiiiii."},
+     "a AS ( SELECT 1 ; ) SELECT"},
     // The first AS whose walk reaches a keyword decides, even when a later AS meets one first:
-    // the AS inside the brackets sees SELECT#301 at its level before the outer AS sees DELETE.
-    {"cte-4.first-as-wins", "WITH#311 a AS#341 ( SELECT#301 x AS#341 y , ( SELECT#301 2 ) ) DELETE#303 t",
-     sstDelete, ".iiiiiiiiiiiiii."},
+    // "z AS" meets DELETE at its level, but the walk of "a AS" reaches the last SELECT.
+    {"cte-4.first-as-wins", "WITH#311 a AS#341 ( x ) , b AS#341 ( SELECT#301 z AS#341 w DELETE#303 ) SELECT#301 1",
+     sstSelect, "a AS ( x ) , b AS ( SELECT z AS w DELETE ) SELECT"},
 };
 
 TEST(KxSqlCmds, FindCTE) {
@@ -361,7 +360,7 @@ TEST(KxSqlCmds, FindCTEIsLinearInManyCommonTableExpressions) {
     Tokens t(text);
     TKxSqlCmds cmds;
     EXPECT_EQ(cmds.FindCTE(t.first(), DbVMssql), nullptr);
-    EXPECT_EQ(t.marks().find('i'), std::string::npos);
+    EXPECT_EQ(t.marks(), "");
 }
 
 }  // namespace
