@@ -34,6 +34,7 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_nodes_substvar.h"
 #include "nodes/u_nodes_value.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_parsenodes_dml.h"
