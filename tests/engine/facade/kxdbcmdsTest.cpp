@@ -2,14 +2,17 @@
 // whose first tokens carry the codes the dialects' lexers give those keywords.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/mssql/kxlexmssql.h"
 #include "facade/kxdbcmds.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
+#include "tools/tokendump/tokendump.h"
 
 using namespace zant;
 
@@ -361,6 +364,42 @@ TEST(KxSqlCmds, FindCTEIsLinearInManyCommonTableExpressions) {
     TKxSqlCmds cmds;
     EXPECT_EQ(cmds.FindCTE(t.first(), DbVMssql), nullptr);
     EXPECT_EQ(t.marks(), "");
+}
+
+// Every first token of the SQL Server table carries the code of that keyword in the SQL Server
+// lexer's word table (read from the tables file itself, so the data and the lexer cannot drift
+// apart). LOCK (296) is the code the tokenizer gives a LOCK before TABLE, not a table code.
+// RECONFIGURE and SHUTDOWN are keywords the lexer hands to the grammar as identifiers, so their
+// rows never match in a script; every other first keyword reaches the matcher with its code.
+TEST(KxSqlCmds, MssqlFirstTokenCodesAreTheLexersCodes) {
+    std::ifstream in(std::string(ZANT_SOURCE_DIR) + "/engine/facade/kxdbcmds_tables.txt");
+    ASSERT_TRUE(in.good());
+    std::string line;
+    bool inMssql = false;
+    int checked = 0;
+    TKxLexerMssql lexer;
+    while (std::getline(in, line)) {
+        if (line.rfind("[", 0) == 0) {
+            inMssql = line.rfind("[mssql ", 0) == 0;
+            continue;
+        }
+        const std::size_t open = line.find(" (");
+        if (!inMssql || line.empty() || line[0] < 'A' || line[0] > 'Z' || open == std::string::npos)
+            continue;
+        const std::string word = line.substr(0, open);
+        const int code = std::stoi(line.substr(open + 2));
+        if (code == 296) continue;
+        SCOPED_TRACE(line);
+        int value = 0;
+        ASSERT_TRUE(lexer.IsKeyword(FromUtf8(word), value));
+        EXPECT_EQ(value / 1000, code);
+        const auto tokens = tokendump::dumpTokens(lexer, FromUtf8(word));
+        ASSERT_EQ(tokens.size(), 1u);
+        const bool handedAsIdentifier = word == "RECONFIGURE" || word == "SHUTDOWN";
+        EXPECT_EQ(tokens[0].code, handedAsIdentifier ? kTokenCodeIdentifier : code);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 57);
 }
 
 }  // namespace
