@@ -43,4 +43,6 @@
 #include "nodes/u_parsenodes_query.h"
 #include "statements/gettextvisitor.h"
 #include "facade/kxdbcmds.h"
+#include "facade/parserfactory.h"
+#include "facade/quorinparser.h"
 #include "statements/sqlstatement.h"

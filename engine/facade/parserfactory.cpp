@@ -1,0 +1,80 @@
+// The parser factory and the front-end registry; see parserfactory.h.
+#include "facade/parserfactory.h"
+
+#include <array>
+#include <string>
+
+#include "core/kxerror.h"
+#include "dialects/mssql/kxlexmssql.h"
+#include "platform/widestring.h"
+
+namespace zant {
+
+namespace {
+
+using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
+
+/// The front ends built into the engine so far; filled on first use.
+// FIXME(#15): the grammar parsers join here as the dialect front ends land (SQL Server parser,
+// then Oracle, MySQL, Access, DB2 and MDX lexers and parsers).
+void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
+    frontEnds[DbVMssql].CreateLexer = [] { return new TKxLexerMssql(); };
+}
+
+FrontEnds& registry() {
+    static FrontEnds frontEnds = [] {
+        FrontEnds built{};
+        registerBuiltInFrontEnds(built);
+        return built;
+    }();
+    return frontEnds;
+}
+
+}  // namespace
+
+TDbVendor TKxParserFactory::VendorRule(TDbVendor vendor) {
+    switch (vendor) {
+        case DbVGeneric:
+            return DbVMssql;
+        case DbVMssql:
+        case DbVOracle:
+        case DbVMysql:
+        case DbVAccess:
+        case DbVDB2:
+        case DbVMdx:
+            return vendor;
+        default:
+            throw EKxError(std::string("No front end for the dialect ") +
+                           ToUtf8(DbVendorStr[static_cast<int>(vendor)]));
+    }
+}
+
+TKxParserFactory::TKxParserFactory(TDbVendor vendor) : Vendor_(VendorRule(vendor)) {}
+
+TKxCustomLexer* TKxParserFactory::CreateLexerInstance() {
+    Vendor_ = VendorRule(Vendor_);
+    const TKxFrontEnd& frontEnd = FrontEnd(Vendor_);
+    return frontEnd.CreateLexer ? frontEnd.CreateLexer() : nullptr;
+}
+
+TKxCustomParser* TKxParserFactory::CreateYaccInstance() {
+    Vendor_ = VendorRule(Vendor_);
+    const TKxFrontEnd& frontEnd = FrontEnd(Vendor_);
+    return frontEnd.CreateParser ? frontEnd.CreateParser(Vendor_) : nullptr;
+}
+
+TKxCustomParser* TKxParserFactory::CreateYaccPlSQLInstance() {
+    if (Vendor_ != DbVOracle) return nullptr;
+    const TKxFrontEnd& frontEnd = FrontEnd(Vendor_);
+    return frontEnd.CreatePlsqlParser ? frontEnd.CreatePlsqlParser(Vendor_) : nullptr;
+}
+
+void TKxParserFactory::RegisterFrontEnd(TDbVendor vendor, TKxFrontEnd frontEnd) {
+    registry()[VendorRule(vendor)] = std::move(frontEnd);
+}
+
+const TKxFrontEnd& TKxParserFactory::FrontEnd(TDbVendor vendor) {
+    return registry()[VendorRule(vendor)];
+}
+
+}  // namespace zant

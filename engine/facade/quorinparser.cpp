@@ -1,0 +1,186 @@
+// The facade object: construction, settings, the error table and the two ready-made token
+// handlers. Input and tokenizing are in quorinparser_input.cpp.
+#include "facade/quorinparser.h"
+
+#include <string>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxerror.h"
+#include "core/kxlexlib.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+
+namespace zant {
+
+namespace {
+constexpr int32_t kCodeTable = 308;
+constexpr int32_t kCodeFrom = 329;
+constexpr int32_t kCodeIdentity = 528;
+}  // namespace
+
+TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
+    : TKxComponent(nullptr),
+      DbVendor(TKxParserFactory::VendorRule(vendor)),  // refuses a vendor without front end
+      InputStream(std::make_unique<TKxMemoryStream>()),
+      SourceTokenList(std::make_unique<TSourceTokenList>(true)),
+      SqlCmds(std::make_unique<TKxSqlCmds>()),
+      LexerOutput_(std::make_unique<TKxMemoryStream>()),
+      LexerErrors_(std::make_unique<TKxMemoryStream>()) {
+    KxCodePage = KxDefaultSystemCodePage();
+    switch (DbVendor) {
+        case DbVOracle: DelimiterChar = u'/'; break;
+        case DbVMysql: DelimiterChar = u'$'; break;
+        case DbVDB2: DelimiterChar = u'@'; break;
+        default: DelimiterChar = u';'; break;
+    }
+    IsProcessSubstitutionVar = DbVendor == DbVOracle;
+    IsProcessSqlplusCmd = DbVendor == DbVOracle;
+    ParserFactory_ = std::make_unique<TKxParserFactory>(DbVendor);
+    Lexer_.reset(ParserFactory_->CreateLexerInstance());
+    if (Lexer_) {
+        Lexer_->IsQMarkToIdent = IsQMarkToIdent;
+        Lexer_->delimiterChar = DelimiterChar;
+    }
+    OnParserTokenError = [this](TKxComponent* sender, TSourceToken*& token, int v,
+                                const WideString& expected, TActionOnParseError& action,
+                                int& rollbackTokens, bool& rollbackState) {
+        On_ParserTokenErrorKeywordToIdent(sender, token, v, expected, action, rollbackTokens,
+                                          rollbackState);
+    };
+}
+
+TCustomQuorinParser::~TCustomQuorinParser() {
+    freeStatements();
+    SourceTokenList->Clear();
+}
+
+void TCustomQuorinParser::Clear() { InputStream->Clear(); }
+
+void TCustomQuorinParser::freeStatements() {
+    for (TCustomSqlStatement* stmt : SqlStatements) delete stmt;
+    SqlStatements.clear();
+    CurrentSqlStatement = nullptr;
+}
+
+TWideStringList& TCustomQuorinParser::GetFormattedSqlText() {
+    if (CheckSyntaxOnly) {
+        FormattedSqlText.Clear();
+        FormattedSqlText.Add(u"Current status is check syntax only,no formatted sql outputted!");
+    }
+    return FormattedSqlText;
+}
+
+void TCustomQuorinParser::SetSqlText(const TWideStringList& lines) {
+    SqlText.Clear();
+    for (int i = 0; i < lines.Count(); ++i) SqlText.Add(lines[i]);
+}
+
+void TCustomQuorinParser::SetFormattedSqlText(const TWideStringList& lines) {
+    FormattedSqlText.Clear();
+    for (int i = 0; i < lines.Count(); ++i) FormattedSqlText.Add(lines[i]);
+}
+
+// The lexer takes the flag too: a setter that only stored it would leave "?" as the lexer was
+// created, whatever the caller asked for.
+void TCustomQuorinParser::SetIsQMarkToIdent(bool value) {
+    IsQMarkToIdent = value;
+    if (Lexer_) Lexer_->IsQMarkToIdent = value;
+}
+
+void TCustomQuorinParser::SetDelimiterChar(WideChar value) {
+    DelimiterChar = value;
+    if (Lexer_) {
+        Lexer_->delimiterChar = value;
+        Lexer_->delimiterText = WideString(1, value);
+    }
+}
+
+void TCustomQuorinParser::Setcustomized_nonkeywords(const WideString& words) {
+    customized_nonkeywords = words;
+    if (Lexer_) Lexer_->customizeKeyword(words, false);
+}
+
+void TCustomQuorinParser::Setcustomized_keywords(const WideString& words) {
+    customized_keywords = words;
+    if (Lexer_) Lexer_->customizeKeyword(words, true);
+}
+
+// ---- Error table ---------------------------------------------------------------------------
+
+int TCustomQuorinParser::IncErrorCount() {
+    if (ErrorCount_ < kMaxSyntaxErrors) ++ErrorCount_;
+    return ErrorCount_;
+}
+
+void TCustomQuorinParser::addMessageError(const WideString& message) {
+    const int n = IncErrorCount();
+    SyntaxErrors_[static_cast<std::size_t>(n - 1)] = TSyntaxError{{}, 0, 0, message, spError};
+}
+
+TActionOnParseError TCustomQuorinParser::ParseErrorMessageHandle(TSyntaxParseError kind,
+                                                                 const WideString& message,
+                                                                 const WideString& tokenText,
+                                                                 int line, int column) {
+    // A recovery notice only counts when it is the first error.
+    if (kind == spmssqlrecover && ErrorCount_ >= 1) return aopContinue;
+    const int n = IncErrorCount();
+    SyntaxErrors_[static_cast<std::size_t>(n - 1)] =
+        TSyntaxError{tokenText, line, column < 0 ? 0 : column, message, kind};
+    return aopContinue;
+}
+
+WideString TCustomQuorinParser::GetErrorMessages() const {
+    WideString text;
+    for (int i = 0; i < ErrorCount_; ++i) {
+        const TSyntaxError& e = SyntaxErrors_[static_cast<std::size_t>(i)];
+        if (i > 0) text += u"\r\n";
+        if (e.ErrorType == spPpError || e.ErrorType == spPpDifferenceText) {
+            text += u"pretty print error(" + e.psMessage + u")";
+        } else {
+            text += e.errorstr + u"(" + FromUtf8(std::to_string(e.errorxpos)) + u"," +
+                    FromUtf8(std::to_string(e.errorypos)) + u")" + u" expected token:" +
+                    e.psMessage;
+        }
+    }
+    return text;
+}
+
+bool TCustomQuorinParser::GetErrorByType(TSyntaxParseError kind) const {
+    for (int i = 0; i < ErrorCount_; ++i) {
+        if (SyntaxErrors_[static_cast<std::size_t>(i)].ErrorType == kind) return true;
+    }
+    return false;
+}
+
+// ---- Token handlers ------------------------------------------------------------------------
+
+void TCustomQuorinParser::EH_IgnoreTableKeyword(TKxComponent*, TSourceToken*& token, int vendor) {
+    if (token == nullptr || token->Container == nullptr || token->TokenCode != kCodeTable) return;
+    TSourceToken* before = token->Container->NextSolidToken(token, -1, false);
+    if (before == nullptr || before->TokenCode != kCodeFrom) return;
+    const int32_t keptCode = token->TokenCode;
+    token->TokenCode = kTokenCodeIdentifier;
+    if (vendor == DbVOracle) {
+        // FROM TABLE(...) is Oracle's collection expression: TABLE stays a keyword there.
+        TSourceToken* after = token->Container->NextSolidToken(token, 1, false);
+        if (after != nullptr && after->TokenType == ttOpenBracket) token->TokenCode = keptCode;
+    }
+}
+
+void TCustomQuorinParser::On_ParserTokenErrorKeywordToIdent(TKxComponent*, TSourceToken*& token,
+                                                            int vendor, const WideString&,
+                                                            TActionOnParseError& action,
+                                                            int& rollbackTokens, bool&) {
+    if (token == nullptr || token->TokenCode < 300 ||
+        (vendor == DbVMssql && token->TokenCode == kCodeIdentity)) {
+        action = aopAbort;
+        return;
+    }
+    token->OriginalTokenCode = token->TokenCode;
+    token->TokenCode = kTokenCodeIdentifier;
+    token->TokenType = ttIdentifier;
+    action = aopContinue;
+    rollbackTokens = 1;
+}
+
+}  // namespace zant

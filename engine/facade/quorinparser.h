@@ -1,0 +1,250 @@
+// TCustomQuorinParser, the engine's facade for one SQL dialect, and TQuorinParser, the class the
+// programs create. This part holds the object with its settings and events, the error table, and
+// the input side: loading a script, the substitution pass, tokenizing it into one token list with
+// each dialect's token corrections, and tokenizing single texts for statements. Splitting,
+// parsing and output build on it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/kxbasetype.h"
+#include "core/kxcomponent.h"
+#include "facade/kxdbcmds.h"
+#include "facade/parserfactory.h"
+#include "nodes/u_nodes_substvar.h"
+#include "platform/streams.h"
+#include "platform/widestringlist.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+class TKxCustomLexer;
+class TKx_Node;
+class TSourceToken;
+class TSourceTokenList;
+
+/// Event types of the statement model that the facade copies into its statements.
+using TOnStatementFieldEvent = std::function<void(TKxComponent* sender, TKxField* field)>;
+using TOnStatementTableEvent = std::function<void(TKxComponent* sender, TKxTable* table)>;
+
+/// TCustomQuorinParser – the facade of one dialect. Owns its lexer, factory, recogniser, token
+/// list, statements, text lists, streams and error table. Used by one thread at a time.
+class TCustomQuorinParser : public TKxComponent {
+public:
+    /// Builds the facade for a vendor; DbVGeneric is stored as DbVMssql. A vendor without a
+    /// front end raises EKxError and no facade exists. A dialect whose lexer is not built yet
+    /// gives a facade whose runs fail with an error entry.
+    explicit TCustomQuorinParser(TDbVendor vendor);
+    ~TCustomQuorinParser() override;
+    TCustomQuorinParser(const TCustomQuorinParser&) = delete;
+    TCustomQuorinParser& operator=(const TCustomQuorinParser&) = delete;
+    const char* ClassName() const override { return "TCustomQuorinParser"; }
+
+    /// Empties InputStream; nothing else.
+    virtual void Clear();
+
+    // Queries.
+    TDbVendor GetDbVendor() const { return DbVendor; }
+    /// Always nullptr: a facade keeps no tree of its own.
+    TKx_Node* GetRoot() const { return nullptr; }
+    std::vector<TCustomSqlStatement*>& GetSqlStatements() { return SqlStatements; }
+    TSourceTokenList* GetSourceTokenList() const { return SourceTokenList.get(); }
+    /// FormattedSqlText; with CheckSyntaxOnly first emptied and given the one line
+    /// "Current status is check syntax only,no formatted sql outputted!".
+    TWideStringList& GetFormattedSqlText();
+    WideString GetHeaderSourceCode() const { return {}; }
+    /// The lexer of the whole script; nullptr while the dialect has none.
+    TKxCustomLexer* GetLexer() const { return Lexer_.get(); }
+
+    // Error table.
+    int GetErrorCount() const { return ErrorCount_; }
+    /// The entry i (0-based); entries 0..GetErrorCount()-1 are in use.
+    const TSyntaxError& GetSyntaxError(int i) const { return SyntaxErrors_[static_cast<std::size_t>(i)]; }
+    /// Takes the next entry: the count grows by 1 up to 100 and stays there (the last entry is
+    /// then overwritten). The count.
+    int IncErrorCount();
+    /// The error callback of the lexer: stores an entry (a negative column as 0) and answers
+    /// aopContinue; a spmssqlrecover notice is stored only as the first entry.
+    TActionOnParseError ParseErrorMessageHandle(TSyntaxParseError kind, const WideString& message,
+                                                const WideString& tokenText, int line, int column);
+    /// One line per entry, joined with CR LF: token text "(" line "," column ")" " expected
+    /// token:" message; entries of kind spPpError or spPpDifferenceText read
+    /// "pretty print error(" message ")".
+    WideString GetErrorMessages() const;
+    /// Whether a used entry has that kind.
+    bool GetErrorByType(TSyntaxParseError kind) const;
+    /// Copies all 100 entries; the count stays.
+    void SetSyntaxErrors(const TSyntaxErrorArray& errors) { SyntaxErrors_ = errors; }
+
+    // Setters.
+    void SetSqlText(const TWideStringList& lines);
+    void SetSqlfilename(const WideString& name) { Sqlfilename = name; }
+    void SetFormattedSqlText(const TWideStringList& lines);
+    void SetFormattedSqlfilename(const WideString& name) { FormattedSqlfilename = name; }
+    void SetCheckSyntaxOnly(bool value) { CheckSyntaxOnly = value; }
+    void SetIsCreateStatements(bool value) { IsCreateStatements = value; }
+    void SetIsProcessSqlplusCmd(bool value) { IsProcessSqlplusCmd = value; }
+    void SetIsProcessSubstitutionVar(bool value) { IsProcessSubstitutionVar = value; }
+    /// Stores the value and hands it to the lexer, so "?" follows it from the next token on.
+    void SetIsQMarkToIdent(bool value);
+    void SetIsLinebreakInSql(bool value) { IsLinebreakInSql = value; }
+    void SetKeepSqlWhenPp(bool value) { KeepSqlWhenPp = value; }
+    void SetStreamCharSet(TKxStreamCharSet value) { StreamCharSet = value; }
+    void SetKxCodePage(uint32_t value) { KxCodePage = value; }
+    /// DelimiterChar, and the lexer's delimiter character and delimiter text.
+    void SetDelimiterChar(WideChar value);
+    /// Store the comma-separated word lists and hand them to the lexer.
+    void Setcustomized_nonkeywords(const WideString& words);
+    void Setcustomized_keywords(const WideString& words);
+
+    void SetOnTokenlizerToken(TOnTokenlizerTokenEvent e) { OnTokenlizerToken = std::move(e); }
+    void SetOnTokenlizerTokenError(TOnTokenlizerTokenErrorEvent e) {
+        OnTokenlizerTokenError = std::move(e);
+    }
+    void SetAfterTokenlizer(TAfterTokenlizerEvent e) { AfterTokenlizer = std::move(e); }
+    void SetOnGetRawSqlStatement(TOnGetRawSqlStatementEvent e) { OnGetRawSqlStatement = std::move(e); }
+    void SetOnParserTokenEvent(TOnParserTokenEvent e) { OnParserTokenEvent = std::move(e); }
+    void SetOnParserTokenError(TOnParserTokenErrorEvent e) { OnParserTokenError = std::move(e); }
+    void SetOnBindVar(TOnBindVarEvent e) { OnBindVar = std::move(e); }
+    void SetOnSqlVar(TOnSqlVarEvent e) { OnSqlVar = std::move(e); }
+    void SetOnStatementField(TOnStatementFieldEvent e) { OnStatementField = std::move(e); }
+    void SetOnStatementTable(TOnStatementTableEvent e) { OnStatementTable = std::move(e); }
+    void SetOnFieldToken(TOnFieldTokenEvent e) { OnFieldToken = std::move(e); }
+    void SetOnTableToken(TOnTableTokenEvent e) { OnTableToken = std::move(e); }
+    void SetOnDatabaseToken(TOnDatabaseTokenEvent e) { OnDatabaseToken = std::move(e); }
+    void setOnMetaDatabaseTableColumn(TOnMetaDatabaseTableColumn e) {
+        OnMetaDatabaseTableColumn = std::move(e);
+    }
+    void SetAfterParseSql(TAfterParseSql e) { AfterParseSql = std::move(e); }
+    void SetBeforeBeforeGenerateFormattedSQL(TBeforeGenerateFormattedSQL e) {
+        BeforeGenerateFormattedSQL = std::move(e);
+    }
+
+    // Ready-made token handlers.
+    /// OnParserTokenEvent handler: a TABLE (308) right after FROM (329) becomes an identifier
+    /// (code 264, type unchanged); in Oracle (vendor 1) not when "(" follows it.
+    void EH_IgnoreTableKeyword(TKxComponent* sender, TSourceToken*& token, int vendor);
+    /// OnParserTokenError handler: a rejected keyword becomes an identifier (its code kept in
+    /// OriginalTokenCode) and the grammar tries again; tokens below 300, and IDENTITY (528) in
+    /// SQL Server, abort.
+    void On_ParserTokenErrorKeywordToIdent(TKxComponent* sender, TSourceToken*& token, int vendor,
+                                           const WideString& expected, TActionOnParseError& action,
+                                           int& rollbackTokens, bool& rollbackState);
+
+    // Script input and tokenizing.
+    /// Loads and prepares the input, resets the lexer and the token list. 0 when ready, else the
+    /// error count after one entry was added.
+    int readsql();
+    /// Runs the dialect's token builder over the prepared input, then fires AfterTokenlizer.
+    /// Exceptions pass to the caller.
+    void DoSQLTextToTokenList();
+    /// Error count := 0; readsql; tokenizing. 0, or a negative number when reading (-count) or
+    /// tokenizing (-1, entry "Tokenlizer error: " + message) failed.
+    int SQLTextToTokenList();
+    /// Fills the token with the lexer's next token, merging blanks at a line start into the line
+    /// break before them and line breaks in a row into one; fires OnTokenlizerToken. The code.
+    int GetANewSourceToken(TSourceToken*& token);
+    /// Appends the tokens of a text, tokenized by a fresh lexer of the dialect, to `list`; the
+    /// tokens are owned by `owner` (by the list when `owner` is nullptr and the list owns its
+    /// tokens). No merging, no corrections, no events. Raises EKxError
+    /// "In ParseStrToTokenList:" + message on failure; the tokens read so far stay.
+    void ParseStrToTokenList(TKxComponent* owner, const WideString& text, TSourceTokenList* list,
+                             TCodeSource source);
+    /// Whether IsProcessSqlplusCmd is on and the word is one of the SQL*Plus command words.
+    bool isvalidsqlpluscmd(const WideString& word) const;
+    /// Whether index is within 1..last and the token before it is a line break whose text does
+    /// not end with a blank.
+    static bool IsValidPlaceForDivToSqlplusCmd(const TSourceTokenList* list, int index);
+    /// The solid token before a token (see the implementation); nullptr when none.
+    static TSourceToken* getprevsolidtoken(const TSourceToken* token);
+    /// Changes nothing.
+    void CheckSqlplusCmd(TCustomSqlStatement*) {}
+    /// Gives the first n + 1 tokens with a code from 355 to 417 the object kind ttObjDataType.
+    void FindDBObjectInSourceTokenList(int n);
+
+    // Fields, in the facade's order.
+    WideString Sqlfilename;
+    TWideStringList SqlText;
+    WideString FormattedSqlfilename;
+    TWideStringList FormattedSqlText;
+    TDbVendor DbVendor = DbVMssql;
+    std::unique_ptr<TKxMemoryStream> InputStream;
+    bool CheckSyntaxOnly = false;
+    /// The raw statements of the last split; freed by the facade (slots may hold nullptr).
+    // FIXME(#15): becomes TKxStatementList once the statement list lands.
+    std::vector<TCustomSqlStatement*> SqlStatements;
+    bool IsCreateStatements = true;
+    /// The substitution-variable handler of readsql; a public field without a setter.
+    TOnSubstitutionVarEvent OnSubstitutionVar;
+    bool IsProcessSqlplusCmd = false;
+    bool IsProcessSubstitutionVar = false;
+    bool IsLinebreakInSql = false;
+    bool IsQMarkToIdent = true;
+    TKxStreamCharSet StreamCharSet = kxcsAnsi;
+    uint32_t KxCodePage = 0;
+    bool KeepSqlWhenPp = true;
+    WideChar DelimiterChar = u';';
+    /// Every token of the script; owns them.
+    std::unique_ptr<TSourceTokenList> SourceTokenList;
+    WideString customized_nonkeywords;
+    WideString customized_keywords;
+    /// The statement the splitter is filling; not owned by this field.
+    TCustomSqlStatement* CurrentSqlStatement = nullptr;
+    TKxFindSqlstateType FindSqlState = stNormal;
+    std::unique_ptr<TKxSqlCmds> SqlCmds;
+    /// Ends a routine in the DB2 and MySQL splitters; kept from run to run.
+    WideChar RoutineDelimiterChar = 0;
+
+    // Events.
+    TOnTokenlizerTokenEvent OnTokenlizerToken;
+    TOnTokenlizerTokenErrorEvent OnTokenlizerTokenError;
+    TAfterTokenlizerEvent AfterTokenlizer;
+    TOnGetRawSqlStatementEvent OnGetRawSqlStatement;
+    TOnParserTokenEvent OnParserTokenEvent;
+    TOnParserTokenErrorEvent OnParserTokenError;
+    TOnBindVarEvent OnBindVar;
+    TOnSqlVarEvent OnSqlVar;
+    TOnStatementFieldEvent OnStatementField;
+    TOnStatementTableEvent OnStatementTable;
+    TOnFieldTokenEvent OnFieldToken;
+    TOnTableTokenEvent OnTableToken;
+    TOnDatabaseTokenEvent OnDatabaseToken;
+    TOnMetaDatabaseTableColumn OnMetaDatabaseTableColumn;
+    TAfterParseSql AfterParseSql;
+    TBeforeGenerateFormattedSQL BeforeGenerateFormattedSQL;
+
+private:
+    /// Adds an entry carrying only a message (kind spError, no token, position 0,0).
+    void addMessageError(const WideString& message);
+    /// Frees every statement of SqlStatements and empties it.
+    void freeStatements();
+    /// Appends the token to SourceTokenList (GetANewSourceToken already set its list and index).
+    void appendToken(TSourceToken* token);
+    /// The per-dialect token builders.
+    void DoMssqlSQLTextToTokenList();
+    void DoOracleSQLTextToTokenList();
+    void DoMySQLTextToTokenList();
+    void DoDb2SQLTextToTokenList();
+    void DoMdxTextToTokenList() { DoCommonSQLTextToTokenList(); }
+    void DoCommonSQLTextToTokenList();
+
+    int ErrorCount_ = 0;
+    TSyntaxErrorArray SyntaxErrors_{};
+    std::unique_ptr<TKxParserFactory> ParserFactory_;
+    std::unique_ptr<TKxCustomLexer> Lexer_;
+    // FIXME(#11): the grammar parser from the factory joins here once the parser run time lands
+    // (readsql then gives it the token list, a rewound cursor and the error callback).
+    std::unique_ptr<TKxMemoryStream> LexerOutput_;
+    std::unique_ptr<TKxMemoryStream> LexerErrors_;
+};
+
+/// TQuorinParser – the facade the programs create; adds nothing.
+class TQuorinParser : public TCustomQuorinParser {
+public:
+    using TCustomQuorinParser::TCustomQuorinParser;
+    const char* ClassName() const override { return "TQuorinParser"; }
+};
+
+}  // namespace zant

@@ -1,0 +1,620 @@
+// The facade's input side: loading a script, the substitution pass, tokenizing the script into
+// SourceTokenList with each dialect's token corrections, and tokenizing single texts.
+#include <exception>
+#include <string>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxerror.h"
+#include "core/kxfmtopt.h"
+#include "core/kxlexlib.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/widecase.h"
+
+namespace zant {
+
+namespace {
+
+// Token codes every lexer shares.
+constexpr int32_t kCodeBlank = 259;
+constexpr int32_t kCodeLineBreak = 260;
+// Keyword codes the corrections look at.
+constexpr int32_t kCodeSelect = 301;
+constexpr int32_t kCodeFor = 306;
+constexpr int32_t kCodeWith = 311;
+constexpr int32_t kCodeEnd = 313;
+constexpr int32_t kCodeDrop = 314;
+constexpr int32_t kCodeCreate = 307;
+constexpr int32_t kCodeView = 310;
+constexpr int32_t kCodeNot = 321;
+constexpr int32_t kCodeJoin = 324;
+constexpr int32_t kCodeTable = 308;
+constexpr int32_t kCodeAll = 339;
+constexpr int32_t kCodeAs = 341;
+constexpr int32_t kCodeInner = 345;
+constexpr int32_t kCodeBegin = 351;
+constexpr int32_t kCodeMerge = 418;
+constexpr int32_t kCodeSend = 452;
+constexpr int32_t kCodeTry = 456;
+constexpr int32_t kCodeCatch = 462;
+constexpr int32_t kCodeGo = 463;
+constexpr int32_t kCodeOpenrowset = 464;
+constexpr int32_t kCodeLock = 473;
+constexpr int32_t kCodePrimary = 513;
+constexpr int32_t kCodeUnique = 514;
+constexpr int32_t kCodeConstraint = 515;
+constexpr int32_t kCodeForeign = 516;
+constexpr int32_t kCodeDirectLoad = 525;
+constexpr int32_t kCodeIs = 526;
+constexpr int32_t kCodeMysqlDelimiter = 531;
+constexpr int32_t kCodeMysqlDelimiterText = 532;
+constexpr int32_t kCodeErrors = 560;
+constexpr int32_t kCodeType = 565;
+constexpr int32_t kCodeLanguage = 572;
+constexpr int32_t kCodeC = 573;
+constexpr int32_t kCodeOf = 655;
+constexpr int32_t kCodeDeferrable = 711;
+constexpr int32_t kCodeExternal = 973;
+constexpr int32_t kCodeLog = 1012;
+constexpr int32_t kCodeDb2Rr = 292;
+constexpr int32_t kCodeDb2Ur = 295;
+
+/// The 76 SQL*Plus command words, upper case.
+constexpr std::u16string_view kSqlplusCommands[] = {
+    u"ACC",       u"ACCEPT",  u"A",         u"APPEND",     u"ATTRIBUTE", u"BRE",      u"BREAK",
+    u"BTI",       u"BTITLE",  u"C",         u"CHANGE",     u"CL",        u"CLEAR",    u"COL",
+    u"COLUMN",    u"COMP",    u"COMPUTE",   u"CONN",       u"CONNECT",   u"COPY",     u"DEF",
+    u"DEFINE",    u"DEL",     u"DESC",      u"DESCRIBE",   u"DISC",      u"DISCONNECT", u"ED",
+    u"EDIT",      u"EXEC",    u"EXIT",      u"QUIT",       u"GET",       u"HELP",     u"HO",
+    u"HOST",      u"I",       u"INPUT",     u"L",          u"LIST",      u"PASSW",    u"PASSWORD",
+    u"PAU",       u"PAUSE",   u"PRI",       u"PRINT",      u"PROMPT",    u"REM",      u"REMARK",
+    u"REPF",      u"REPFOOTER", u"REPH",    u"REPHEADER",  u"R",         u"RUN",      u"SAV",
+    u"SAVE",      u"SET",     u"SHO",       u"SHOW",       u"SPO",       u"SPOOL",    u"STA",
+    u"START",     u"STORE",   u"TIMI",      u"TIMING",     u"TTI",       u"TTITLE",   u"UNDEF",
+    u"UNDEFINE",  u"VAR",     u"VARIABLE",  u"WHENEVER",   u"@",         u"@@"};
+static_assert(std::size(kSqlplusCommands) == 76);
+
+bool isSolid(const TSourceToken* t) { return t != nullptr && t->IsSolidToken(); }
+
+/// The n-th solid token before the token in its list, comments not counted; nullptr when none.
+TSourceToken* solidBefore(const TSourceToken* token, int n) {
+    if (token == nullptr || token->Container == nullptr || token->PosInList < 0) return nullptr;
+    return token->Container->NextSolidToken(token->PosInList, -n, false);
+}
+
+WideString vendorName(TDbVendor vendor) {
+    return WideString(DbVendorStr[static_cast<int>(vendor)]);
+}
+
+}  // namespace
+
+// ---- Reading the input ---------------------------------------------------------------------
+
+int TCustomQuorinParser::readsql() {
+    InputStream->Clear();
+    freeStatements();
+
+    if (!Sqlfilename.empty()) {
+        const std::filesystem::path path(ToUtf8(Sqlfilename));
+        if (!FileExists(path)) {
+            addMessageError(Sqlfilename + u" does not exists!");
+            return ErrorCount_;
+        }
+        try {
+            SqlText.LoadFromFile(path);  // marks, then UTF-8, else Windows-1252
+        } catch (const std::exception& e) {
+            addMessageError(FromUtf8(e.what()));
+            return ErrorCount_;
+        }
+    }
+
+    if (OnSubstitutionVar && IsProcessSubstitutionVar) {
+        try {
+            TSubStitutionVarProcess process;
+            process.SetSubstitutionVarProcessEvent(OnSubstitutionVar);
+            process.SetSqlText(SqlText.Text());
+            process.ProcessIt();
+            SqlText.SetText(process.SqlText);
+        } catch (const std::exception& e) {
+            addMessageError(u"process substitution error: " + FromUtf8(e.what()));
+            return ErrorCount_;
+        }
+    }
+
+    if (SqlText.Count() == 0) {
+        addMessageError(u"No sql statement!");
+        return ErrorCount_;
+    }
+
+    if (gFmtOpt->TrimQuotedCharOfEachLine) {
+        for (int i = 0; i < SqlText.Count(); ++i) {
+            SqlText.SetStrings(i, MyTrimQuotedChar(SqlText[i], gFmtOpt->QuotedCharOfEachLine));
+        }
+    }
+    if (gFmtOpt->RemoveLinebreakBeforeParse) {
+        // Lines are joined with one blank: joining "select a" and "from t" with nothing between
+        // them would make "select afrom t".
+        WideString joined;
+        for (int i = 0; i < SqlText.Count(); ++i) {
+            if (i > 0) joined += u' ';
+            joined += SqlText[i];
+        }
+        SqlText.Clear();
+        SqlText.Add(joined);
+    }
+
+    if (!Lexer_) {
+        addMessageError(u"No lexer for the dialect " + vendorName(DbVendor));
+        return ErrorCount_;
+    }
+
+    try {
+        SqlText.SaveToStream(*InputStream, kCharSetUtf16LowByteFirst);
+    } catch (const std::exception& e) {
+        addMessageError(FromUtf8(e.what()));
+        return ErrorCount_;
+    }
+    InputStream->SetPosition(0);
+
+    Lexer_->setYyinput(InputStream.get());
+    Lexer_->yyoutput = LexerOutput_.get();
+    Lexer_->errorOutput = LexerErrors_.get();
+    Lexer_->OnParseErrorMessage = [this](TSyntaxParseError kind, const WideString& message,
+                                         const WideString& text, int line, int column) {
+        return ParseErrorMessageHandle(kind, message, text, line, column);
+    };
+    Lexer_->yyclear();
+
+    SourceTokenList->Clear();
+    SourceTokenList->Curpos = -1;
+    return 0;
+}
+
+int TCustomQuorinParser::SQLTextToTokenList() {
+    ErrorCount_ = 0;
+    const int r = readsql();
+    if (r > 0) return -r;
+    if (r < 0) {
+        addMessageError(u"Fatal error while read input!");
+        return -1;
+    }
+    try {
+        DoSQLTextToTokenList();
+    } catch (const std::exception& e) {
+        addMessageError(u"Tokenlizer error: " + FromUtf8(e.what()));
+        return -1;
+    }
+    return 0;
+}
+
+void TCustomQuorinParser::DoSQLTextToTokenList() {
+    switch (DbVendor) {
+        case DbVMssql:
+        case DbVGeneric: DoMssqlSQLTextToTokenList(); break;
+        case DbVOracle: DoOracleSQLTextToTokenList(); break;
+        case DbVMysql: DoMySQLTextToTokenList(); break;
+        case DbVDB2: DoDb2SQLTextToTokenList(); break;
+        case DbVMdx: DoMdxTextToTokenList(); break;
+        default: DoCommonSQLTextToTokenList(); break;
+    }
+    if (AfterTokenlizer) AfterTokenlizer(this, SourceTokenList.get());
+}
+
+// ---- One token -----------------------------------------------------------------------------
+
+// Blanks at the start of a line become part of the line break before them, and line breaks in
+// a row become one token, so a line break token carries the indentation of the next line:
+//   "a\r\n    b"  gives  a, "\r\n    ", b
+// Blanks at the end of a line keep their token, but their text moves to OriginalText.
+int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
+    int code = 0;
+    for (;;) {
+        NewSourceToken(token, u"", ttUnknown, wtNotAWord, eNotAComment, -1, -1);
+        token->DBVendor = DbVendor;
+        token->TokenStatus = tsOriginal;
+        token->CodeSource = csOriginal;
+        code = Lexer_->yylexwrap(token);
+        token->TokenCode = code;
+        if (code == kCodeLineBreak) token->AsText = ToWinLinebreak(token->AsText);
+
+        TSourceToken* last = SourceTokenList->Curpos >= 0 &&
+                                     SourceTokenList->Curpos < SourceTokenList->Count()
+                                 ? SourceTokenList->GetItem(SourceTokenList->Curpos)
+                                 : nullptr;
+        const bool lastIsLineBreak = last != nullptr && last->TokenCode == kCodeLineBreak;
+        if ((code == kCodeBlank || code == kCodeLineBreak) && lastIsLineBreak) {
+            last->AsText += token->AsText;
+            continue;
+        }
+        if (code == kCodeLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {
+            last->OriginalText = last->AsText;
+            last->AsText.clear();
+        }
+        break;
+    }
+    if (OnTokenlizerToken) OnTokenlizerToken(this, token);
+    if (code != 0) {
+        token->Container = SourceTokenList.get();
+        SourceTokenList->Curpos += 1;
+        token->PosInList = SourceTokenList->Curpos;
+    }
+    return code;
+}
+
+void TCustomQuorinParser::appendToken(TSourceToken* token) { SourceTokenList->Add(token); }
+
+// ---- Builders ------------------------------------------------------------------------------
+
+void TCustomQuorinParser::DoCommonSQLTextToTokenList() {
+    auto token = std::make_unique<TSourceToken>();
+    TSourceToken* raw = token.get();
+    while (GetANewSourceToken(raw) > 0) {
+        appendToken(token.release());
+        token = std::make_unique<TSourceToken>();
+        raw = token.get();
+    }
+}
+
+void TCustomQuorinParser::DoMssqlSQLTextToTokenList() {
+    bool inOpenrowset = false;
+    int openrowsetDepth = 0;
+    TSourceToken* pendingConstraint = nullptr;  // PRIMARY, FOREIGN, UNIQUE or a GO
+    int countdown = 0;
+
+    auto token = std::make_unique<TSourceToken>();
+    TSourceToken* t = token.get();
+    while (GetANewSourceToken(t) > 0) {
+        const int32_t code = t->TokenCode;
+        if (code == kCodeOpenrowset) {
+            inOpenrowset = true;
+            openrowsetDepth = 0;
+        } else if (t->TokenType == ttOpenBracket) {
+            // CONSTRAINT pk PRIMARY KEY CLUSTERED (  ->  table-constraint codes 298 and 299
+            if (countdown > 0 && pendingConstraint != nullptr) {
+                const int32_t pending = pendingConstraint->TokenCode;
+                if (pending == kCodePrimary || pending == kCodeForeign || pending == kCodeUnique) {
+                    pendingConstraint->TokenCode =
+                        pending == kCodePrimary ? 299 : pending == kCodeForeign ? 297 : 300;
+                    TSourceToken* constraint = solidBefore(pendingConstraint, 2);
+                    if (constraint != nullptr && constraint->TokenCode == kCodeConstraint)
+                        constraint->TokenCode = 298;
+                }
+                pendingConstraint = nullptr;
+                countdown = 0;
+            }
+            if (inOpenrowset) ++openrowsetDepth;
+        } else if (t->TokenType == ttCloseBracket) {
+            if (inOpenrowset) {
+                if (openrowsetDepth > 0) --openrowsetDepth;
+                if (openrowsetDepth == 0) inOpenrowset = false;
+            }
+        } else if (t->TokenType == ttSemicolon) {
+            if (inOpenrowset) {
+                t->TokenType = ttSemicolon2;  // no statement end inside OPENROWSET(...)
+            } else {
+                TSourceToken* prev = getprevsolidtoken(t);
+                TSourceToken* prevPrev = prev != nullptr ? getprevsolidtoken(prev) : nullptr;
+                if (prev != nullptr &&
+                    (prev->TokenCode == kCodeBegin ||
+                     ((prev->TokenCode == kCodeTry || prev->TokenCode == kCodeCatch) &&
+                      prevPrev != nullptr && prevPrev->TokenCode == kCodeBegin))) {
+                    t->TokenCode = 291;
+                    t->TokenType = ttSemicolon3;
+                } else if (prev != nullptr && prev->TokenType == ttSemicolon) {
+                    t->TokenStatus = tsIgnoreByYacc;
+                }
+            }
+        } else if (t->TokenType == ttDot) {
+            TSourceToken* prev = getprevsolidtoken(t);
+            if (prev != nullptr && prev->TokenCode == kCodeGo) {
+                prev->TokenCode = kTokenCodeIdentifier;
+                prev->TokenType = ttIdentifier;
+            }
+        } else if (code == kCodeTable) {
+            TSourceToken* prev = getprevsolidtoken(t);
+            if (prev != nullptr && prev->TokenCode == kCodeLock) prev->TokenCode = 296;
+        } else if (code == kCodeJoin) {
+            TSourceToken* prev = getprevsolidtoken(t);
+            if (prev != nullptr && prev->TokenCode == kCodeMerge) prev->TokenCode = 292;
+        } else if (code == kCodeSend) {
+            TSourceToken* prev = getprevsolidtoken(t);
+            if (prev != nullptr && prev->TokenCode == kCodeAs) t->TokenCode = kTokenCodeIdentifier;
+        } else if (code == kCodeGo) {
+            TSourceToken* prev = getprevsolidtoken(t);
+            if (prev != nullptr && prev->LineNo == t->LineNo) {
+                // "select 1 go" on one line: GO is a name there, not a batch end.
+                t->TokenCode = kTokenCodeIdentifier;
+                t->TokenType = ttIdentifier;
+            } else {
+                inOpenrowset = false;
+                openrowsetDepth = 0;
+                pendingConstraint = t;
+            }
+        } else if (code == kCodePrimary || code == kCodeForeign) {
+            pendingConstraint = t;
+            countdown = 2;
+        } else if (code == kCodeUnique) {
+            pendingConstraint = t;
+            countdown = 1;
+        } else if (isSolid(t) && countdown > 0) {
+            if (!MySameText(t->AsText, u"clustered") && !MySameText(t->AsText, u"nonclustered"))
+                --countdown;
+        }
+        appendToken(token.release());
+        token = std::make_unique<TSourceToken>();
+        t = token.get();
+    }
+}
+
+void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
+    bool inCommand = false;
+    bool continuation = false;
+    bool commandMayStart = true;
+    bool afterSemicolon = false;
+    TSourceToken* pendingDiv = nullptr;
+    TSourceToken* pendingInnerOrNot = nullptr;
+
+    auto token = std::make_unique<TSourceToken>();
+    TSourceToken* t = token.get();
+    while (GetANewSourceToken(t) > 0) {
+        appendToken(token.release());
+        const int32_t code = t->TokenCode;
+        if (code == 257 || code == 258 || code == kCodeBlank) {
+            if (inCommand) t->InSqlplusCmd = true;
+        } else if (code == kCodeLineBreak) {
+            if (inCommand) {
+                if (continuation) {
+                    // A command line ending in "-" goes on on the next line.
+                    t->InSqlplusCmd = true;
+                    commandMayStart = false;
+                } else {
+                    commandMayStart = true;
+                    inCommand = false;
+                }
+            }
+            if (pendingDiv != nullptr) {
+                pendingDiv->TokenCode = kTokenCodeSqlplusCmd;  // type stays ttDiv
+                pendingDiv = nullptr;
+                commandMayStart = true;
+            } else {
+                commandMayStart = commandMayStart || afterSemicolon;
+            }
+            Lexer_->inSqlPlusLine = inCommand;
+        } else {
+            if (inCommand) {
+                t->InSqlplusCmd = true;
+                continuation = t->AsText == u"-";
+                afterSemicolon = false;
+                pendingDiv = nullptr;
+            } else {
+                pendingDiv = t->TokenType == ttDiv &&
+                                     (commandMayStart ||
+                                      IsValidPlaceForDivToSqlplusCmd(SourceTokenList.get(),
+                                                                     t->PosInList))
+                                 ? t
+                                 : nullptr;
+                afterSemicolon = t->TokenType == ttSemicolon;
+                continuation = false;
+                if (commandMayStart && isvalidsqlpluscmd(t->AsText)) {
+                    t->TokenCode = kTokenCodeSqlplusCmd;
+                    if (t->TokenType != ttDiv) t->TokenType = ttsqlpluscmd;
+                    Lexer_->inSqlPlusLine = true;
+                    inCommand = true;
+                }
+            }
+
+            // Keyword corrections of every solid token.
+            if (pendingInnerOrNot != nullptr) {
+                if (pendingInnerOrNot->TokenCode == kCodeInner && code != kCodeJoin)
+                    pendingInnerOrNot->TokenCode = kTokenCodeIdentifier;
+                else if (pendingInnerOrNot->TokenCode == kCodeNot && code == kCodeDeferrable)
+                    pendingInnerOrNot->TokenCode = 284;
+                pendingInnerOrNot = nullptr;
+            }
+            if (code == kCodeInner || code == kCodeNot) pendingInnerOrNot = t;
+            TSourceToken* prev = getprevsolidtoken(t);
+            switch (code) {
+                case kCodeDirectLoad:
+                case kCodeAll:
+                    if (prev != nullptr && prev->TokenCode == kCodeFor) prev->TokenCode = 285;
+                    break;
+                case kCodeC:
+                    t->TokenCode = kTokenCodeIdentifier;
+                    if (prev != nullptr && prev->TokenCode == kCodeLanguage) t->TokenCode = kCodeC;
+                    break;
+                case kCodeEnd:
+                case kCodeBegin:
+                    if (prev != nullptr && prev->TokenCode == '.' && prev->LineNo == t->LineNo)
+                        t->TokenCode = kTokenCodeIdentifier;
+                    break;
+                case kCodeType: {
+                    bool keep = false;
+                    for (int n = 1; n <= 4 && !keep; ++n) {
+                        TSourceToken* b = solidBefore(t, n);
+                        if (b == nullptr) break;
+                        const int32_t bc = b->TokenCode;
+                        if (n <= 2 && bc == kCodeExternal) keep = true;
+                        if (n == 1 && (bc == kCodeDrop || bc == kCodeOf || bc == '%')) keep = true;
+                        if (bc == kCodeCreate) keep = true;
+                    }
+                    if (!keep) t->TokenCode = kTokenCodeIdentifier;
+                    break;
+                }
+                case kCodeErrors:
+                    if (prev != nullptr && prev->TokenCode == kCodeLog) prev->TokenCode = 580;
+                    break;
+                case kCodeLog:
+                    if (prev != nullptr && prev->TokenCode == kCodeView) t->TokenCode = 581;
+                    break;
+                case kCodeIs:
+                case kCodeAs:
+                    for (int n = 1; n <= 10; ++n) {
+                        TSourceToken* b = solidBefore(t, n);
+                        if (b == nullptr) break;
+                        if (MySameText(b->AsText, u"type")) {
+                            b->TokenCode = kCodeType;
+                            break;
+                        }
+                    }
+                    break;
+                default:
+                    break;
+            }
+            commandMayStart = false;
+        }
+        token = std::make_unique<TSourceToken>();
+        t = token.get();
+    }
+    if (pendingInnerOrNot != nullptr && pendingInnerOrNot->TokenCode == kCodeInner)
+        pendingInnerOrNot->TokenCode = kTokenCodeIdentifier;
+}
+
+void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
+    bool atLineStart = true;
+    bool inEchoLine = false;
+    auto token = std::make_unique<TSourceToken>();
+    TSourceToken* t = token.get();
+    while (GetANewSourceToken(t) > 0) {
+        const int32_t code = t->TokenCode;
+        if (code == 258) {
+            if (t->AsText.find(u"ScriptOptions") != WideString::npos) {
+                t->TokenCode = 278;
+                t->TokenType = ttIdentifier;
+            }
+            if (inEchoLine) t->InSqlplusCmd = true;
+        } else if (code == kCodeLineBreak) {
+            atLineStart = true;
+            inEchoLine = false;
+        } else {
+            if (code >= kCodeDb2Rr && code <= kCodeDb2Ur) {
+                // WITH UR: the isolation clause; UR anywhere else is a name.
+                TSourceToken* prev = solidBefore(t, 1);
+                if (prev != nullptr && prev->TokenCode == kCodeWith) {
+                    prev->TokenCode = 291;
+                } else {
+                    t->TokenCode = kTokenCodeIdentifier;
+                    t->TokenType = ttIdentifier;
+                }
+            }
+            if (inEchoLine) {
+                t->InSqlplusCmd = true;
+            } else if (atLineStart && WideLowerCase(t->AsText) == u"echo") {
+                t->TokenCode = kTokenCodeSqlplusCmd;
+                if (t->TokenType != ttDiv) t->TokenType = ttsqlpluscmd;
+                t->InSqlplusCmd = true;
+                inEchoLine = true;
+            }
+            atLineStart = false;
+        }
+        appendToken(token.release());
+        token = std::make_unique<TSourceToken>();
+        t = token.get();
+    }
+}
+
+void TCustomQuorinParser::DoMySQLTextToTokenList() {
+    bool delimiterPending = false;
+    auto token = std::make_unique<TSourceToken>();
+    TSourceToken* t = token.get();
+    while (GetANewSourceToken(t) > 0) {
+        if (t->TokenCode == kCodeMysqlDelimiter) {
+            delimiterPending = true;
+        } else if (t->TokenCode == kCodeLineBreak && delimiterPending) {
+            // DELIMITER $$ : the last token of the line is the new delimiter.
+            const int count = SourceTokenList->Count();
+            if (count > 0) {
+                TSourceToken* last = SourceTokenList->GetItem(count - 1);
+                last->TokenCode = kCodeMysqlDelimiterText;
+                Lexer_->delimiterText = last->AsText;
+            }
+            delimiterPending = false;
+        }
+        appendToken(token.release());
+        token = std::make_unique<TSourceToken>();
+        t = token.get();
+    }
+}
+
+// ---- Single texts --------------------------------------------------------------------------
+
+void TCustomQuorinParser::ParseStrToTokenList(TKxComponent* owner, const WideString& text,
+                                              TSourceTokenList* list, TCodeSource source) {
+    if (text.empty() || list == nullptr) return;
+    try {
+        std::unique_ptr<TKxCustomLexer> lexer(ParserFactory_->CreateLexerInstance());
+        if (!lexer) throw EKxError("No lexer for the dialect " + ToUtf8(vendorName(DbVendor)));
+        TKxMemoryStream input, output, errors;
+        TWideStringList lines;
+        lines.Add(text);
+        lines.SaveToStream(input, kCharSetUtf16LowByteFirst);
+        input.SetPosition(0);
+        lexer->setYyinput(&input);
+        lexer->yyoutput = &output;
+        lexer->errorOutput = &errors;
+        lexer->IsQMarkToIdent = IsQMarkToIdent;
+        lexer->delimiterChar = DelimiterChar;
+        lexer->yyclear();
+        list->Curpos = -1;
+        for (;;) {
+            auto* token = new TSourceToken(owner);
+            std::unique_ptr<TSourceToken> unowned(owner == nullptr ? token : nullptr);
+            NewSourceToken(token, u"", ttUnknown, wtNotAWord, eNotAComment, -1, -1);
+            token->DBVendor = DbVendor;
+            token->TokenStatus = tsOriginal;
+            token->CodeSource = csOriginal;
+            TSourceToken* raw = token;
+            const int code = lexer->yylexwrap(raw);
+            if (code == 0) {
+                if (owner != nullptr) delete token;
+                break;
+            }
+            token->TokenCode = code;
+            token->CodeSource = source;
+            token->TokenStatus = tsOriginal;
+            list->Add(token);
+            unowned.release();
+            list->Curpos += 1;
+            token->Container = list;
+            token->PosInList = list->Count() - 1;
+        }
+        lexer->setYyinput(nullptr);
+    } catch (const std::exception& e) {
+        throw EKxError(std::string("In ParseStrToTokenList:") + e.what());
+    }
+}
+
+// ---- Small helpers -------------------------------------------------------------------------
+
+bool TCustomQuorinParser::isvalidsqlpluscmd(const WideString& word) const {
+    if (!IsProcessSqlplusCmd) return false;
+    const WideString upper = WideUpperCase(word);
+    for (std::u16string_view command : kSqlplusCommands) {
+        if (MyCompareTextLocaleIndependant(upper, command) == 0) return true;
+    }
+    return false;
+}
+
+bool TCustomQuorinParser::IsValidPlaceForDivToSqlplusCmd(const TSourceTokenList* list, int index) {
+    if (list == nullptr || index <= 0 || index > list->Count() - 1) return false;
+    const TSourceToken* before = list->GetItem(index - 1);
+    if (before->TokenType != ttReturn) return false;
+    return before->AsText.empty() || before->AsText.back() != u' ';
+}
+
+TSourceToken* TCustomQuorinParser::getprevsolidtoken(const TSourceToken* token) {
+    if (token == nullptr || token->Container == nullptr || token->PosInList <= 0) return nullptr;
+    return token->Container->NextSolidToken(token->PosInList, -1, false);
+}
+
+void TCustomQuorinParser::FindDBObjectInSourceTokenList(int n) {
+    const int last = std::min(n, SourceTokenList->Count() - 1);
+    for (int i = 0; i <= last; ++i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (t->TokenCode >= 355 && t->TokenCode <= 417) t->DBObjType = ttObjDataType;
+    }
+}
+
+}  // namespace zant

@@ -1,0 +1,72 @@
+// The parser factory: the vendor rule, what each vendor gets, and the front-end registry.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/kxerror.h"
+#include "core/kxlexlib.h"
+#include "facade/parserfactory.h"
+
+using namespace zant;
+
+namespace {
+
+TEST(ParserFactory, VendorRule) {
+    TKxParserFactory generic(DbVGeneric);
+    EXPECT_EQ(generic.GetVendor(), DbVMssql);
+    std::unique_ptr<TKxCustomLexer> lexer(generic.CreateLexerInstance());
+    ASSERT_NE(lexer, nullptr);
+    EXPECT_STREQ(lexer->ClassName(), "TKxLexerMssql");
+    EXPECT_EQ(generic.GetVendor(), DbVMssql);
+
+    for (TDbVendor v : {DbVMssql, DbVOracle, DbVMysql, DbVAccess, DbVDB2, DbVMdx}) {
+        SCOPED_TRACE(EnumName(v));
+        EXPECT_EQ(TKxParserFactory(v).GetVendor(), v);
+    }
+    for (TDbVendor v : {DbVSybase, DbVInformix, DbVPostgresql, DbVfirebird, dbvTeradata,
+                        DbvNetezza, DbvGreenPlum, DbVHive}) {
+        SCOPED_TRACE(EnumName(v));
+        EXPECT_THROW(TKxParserFactory{v}, EKxError);
+    }
+}
+
+TEST(ParserFactory, LexersAreNewEachTimeAndPlsqlOnlyForOracle) {
+    TKxParserFactory factory(DbVMssql);
+    std::unique_ptr<TKxCustomLexer> a(factory.CreateLexerInstance());
+    std::unique_ptr<TKxCustomLexer> b(factory.CreateLexerInstance());
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a.get(), b.get());
+    a->delimiterText = u"$$";
+    EXPECT_EQ(b->delimiterText, u"");
+    for (TDbVendor v : {DbVMssql, DbVMysql, DbVAccess, DbVDB2, DbVMdx}) {
+        EXPECT_EQ(TKxParserFactory(v).CreateYaccPlSQLInstance(), nullptr);
+    }
+}
+
+TEST(ParserFactory, DialectWithoutFrontEndYetGivesNothing) {
+    // A registry entry that is empty gives nullptr, never a crash.
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMdx);
+    TKxParserFactory::RegisterFrontEnd(DbVMdx, TKxFrontEnd{});
+    TKxParserFactory factory(DbVMdx);
+    EXPECT_EQ(factory.CreateLexerInstance(), nullptr);
+    EXPECT_EQ(factory.CreateYaccInstance(), nullptr);
+    TKxParserFactory::RegisterFrontEnd(DbVMdx, saved);
+}
+
+TEST(ParserFactory, RegisteredFrontEndIsUsed) {
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMdx);
+    int made = 0;
+    TKxFrontEnd standIn;
+    standIn.CreateLexer = [&made] {
+        ++made;
+        return new TKxCustomLexer();
+    };
+    TKxParserFactory::RegisterFrontEnd(DbVMdx, standIn);
+    TKxParserFactory factory(DbVMdx);
+    std::unique_ptr<TKxCustomLexer> lexer(factory.CreateLexerInstance());
+    EXPECT_NE(lexer, nullptr);
+    EXPECT_EQ(made, 1);
+    TKxParserFactory::RegisterFrontEnd(DbVMdx, saved);
+}
+
+}  // namespace

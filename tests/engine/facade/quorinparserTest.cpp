@@ -1,0 +1,368 @@
+// The facade: construction per dialect, settings, the error table, reading a script and
+// tokenizing it with the SQL Server corrections.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/kxerror.h"
+#include "core/kxfmtopt.h"
+#include "core/kxlexlib.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+
+namespace {
+
+/// Tokenizes `sql` with a facade of the vendor; fails the test when tokenizing fails.
+std::unique_ptr<TQuorinParser> tokenize(const std::u16string& sql, TDbVendor vendor = DbVMssql) {
+    auto parser = std::make_unique<TQuorinParser>(vendor);
+    parser->SqlText.SetText(sql);
+    EXPECT_EQ(parser->SQLTextToTokenList(), 0) << ToUtf8(parser->GetErrorMessages());
+    return parser;
+}
+
+/// The solid token with this text (the first one at or after `from`); nullptr when none.
+TSourceToken* findToken(TQuorinParser& p, const std::u16string& text, int from = 0) {
+    TSourceTokenList* list = p.GetSourceTokenList();
+    for (int i = from; i < list->Count(); ++i)
+        if (list->GetItem(i)->AsText == text) return list->GetItem(i);
+    return nullptr;
+}
+
+std::string dump(TQuorinParser& p) {
+    std::string out;
+    TSourceTokenList* list = p.GetSourceTokenList();
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        std::string text = ToUtf8(t->AsText);
+        for (std::size_t k; (k = text.find("\r\n")) != std::string::npos;) text.replace(k, 2, "\\r\\n");
+        out += "[" + text + "]";
+    }
+    return out;
+}
+
+struct VendorCase {
+    TDbVendor vendor;
+    TDbVendor stored;
+    char16_t delimiter;
+    bool oracleFlags;
+};
+
+TEST(QuorinParser, ConstructionPerDialect) {
+    const VendorCase cases[] = {
+        {DbVGeneric, DbVMssql, u';', false}, {DbVMssql, DbVMssql, u';', false},
+        {DbVOracle, DbVOracle, u'/', true},  {DbVMysql, DbVMysql, u'$', false},
+        {DbVDB2, DbVDB2, u'@', false},       {DbVAccess, DbVAccess, u';', false},
+        {DbVMdx, DbVMdx, u';', false},
+    };
+    for (const VendorCase& c : cases) {
+        SCOPED_TRACE(EnumName(c.vendor));
+        TQuorinParser p(c.vendor);
+        EXPECT_EQ(p.GetDbVendor(), c.stored);
+        EXPECT_EQ(p.DelimiterChar, c.delimiter);
+        EXPECT_EQ(p.IsProcessSqlplusCmd, c.oracleFlags);
+        EXPECT_EQ(p.IsProcessSubstitutionVar, c.oracleFlags);
+        EXPECT_EQ(p.GetRoot(), nullptr);
+        EXPECT_TRUE(p.IsQMarkToIdent);
+        EXPECT_EQ(p.StreamCharSet, kxcsAnsi);
+        EXPECT_EQ(p.GetErrorCount(), 0);
+    }
+    EXPECT_THROW(TQuorinParser{DbVSybase}, EKxError);
+    TQuorinParser mssql(DbVMssql);
+    ASSERT_NE(mssql.GetLexer(), nullptr);
+    EXPECT_EQ(mssql.GetLexer()->delimiterChar, u';');
+    EXPECT_STREQ(mssql.ClassName(), "TQuorinParser");
+}
+
+TEST(QuorinParser, FailedReadsAreErrorEntries) {
+    {
+        TQuorinParser p(DbVMssql);
+        EXPECT_EQ(p.SQLTextToTokenList(), -1);
+        EXPECT_EQ(ToUtf8(p.GetErrorMessages()), "(0,0) expected token:No sql statement!");
+    }
+    {
+        TQuorinParser p(DbVMssql);
+        p.SetSqlfilename(u"/nonexistent/x.sql");
+        EXPECT_EQ(p.SQLTextToTokenList(), -1);
+        EXPECT_EQ(p.GetErrorCount(), 1);
+        EXPECT_EQ(p.GetSyntaxError(0).psMessage, u"/nonexistent/x.sql does not exists!");
+        EXPECT_EQ(p.GetSyntaxError(0).ErrorType, spError);
+    }
+    {
+        // A dialect whose lexer is not built yet reports it instead of crashing.
+        TQuorinParser p(DbVOracle);
+        p.SqlText.SetText(u"select 1 from dual");
+        EXPECT_EQ(p.SQLTextToTokenList(), -1);
+        EXPECT_EQ(p.GetSyntaxError(0).psMessage, u"No lexer for the dialect oracle");
+    }
+    {
+        // Each run starts with an empty table.
+        TQuorinParser p(DbVMssql);
+        EXPECT_EQ(p.SQLTextToTokenList(), -1);
+        p.SqlText.SetText(u"select 1");
+        EXPECT_EQ(p.SQLTextToTokenList(), 0);
+        EXPECT_EQ(p.GetErrorCount(), 0);
+    }
+}
+
+TEST(QuorinParser, ErrorTable) {
+    TQuorinParser p(DbVMssql);
+    EXPECT_EQ(p.GetErrorMessages(), u"");
+    p.ParseErrorMessageHandle(spSyntaxError, u"FROM", u"selec", 2, -4);
+    p.ParseErrorMessageHandle(spPpError, u"pp error. current:1 actually:2", u"x", 1, 1);
+    EXPECT_EQ(ToUtf8(p.GetErrorMessages()),
+              "selec(2,0) expected token:FROM\r\npretty print error(pp error. current:1 actually:2)");
+    EXPECT_TRUE(p.GetErrorByType(spPpError));
+    EXPECT_FALSE(p.GetErrorByType(spPpDifferenceText));
+    // A recovery notice counts only as the first error.
+    p.ParseErrorMessageHandle(spmssqlrecover, u"recover", u"", 0, 0);
+    EXPECT_EQ(p.GetErrorCount(), 2);
+    TQuorinParser q(DbVMssql);
+    q.ParseErrorMessageHandle(spmssqlrecover, u"recover", u"", 0, 0);
+    EXPECT_EQ(q.GetErrorCount(), 1);
+    // More than 100 errors: the count stays 100 and the last entry holds the newest.
+    for (int i = 0; i < 150; ++i)
+        q.ParseErrorMessageHandle(spError, FromUtf8(std::to_string(i)), u"t", i, i);
+    EXPECT_EQ(q.GetErrorCount(), 100);
+    EXPECT_EQ(q.GetSyntaxError(99).psMessage, u"149");
+}
+
+TEST(QuorinParser, CheckSyntaxOnlyReplacesTheFormattedText) {
+    TQuorinParser p(DbVMssql);
+    p.FormattedSqlText.Add(u"select 1");
+    p.SetCheckSyntaxOnly(true);
+    TWideStringList& out = p.GetFormattedSqlText();
+    ASSERT_EQ(out.Count(), 1);
+    EXPECT_EQ(out[0], u"Current status is check syntax only,no formatted sql outputted!");
+}
+
+TEST(QuorinParser, BlanksAndLineBreaksMerge) {
+    // Indentation goes into the line break before it; line breaks in a row are one token;
+    // blanks at a line end keep their token with the text moved aside.
+    auto p = tokenize(u"select a  \r\n    from t\r\n\r\n\r\n  go");
+    EXPECT_EQ(dump(*p), "[select][ ][a][][\\r\\n    ][from][ ][t][\\r\\n\\r\\n\\r\\n  ][go][\\r\\n]");
+    TSourceTokenList* list = p->GetSourceTokenList();
+    ASSERT_EQ(list->Count(), 11);
+    EXPECT_EQ(list->GetItem(3)->OriginalText, u"  ");
+    for (int i = 0; i < list->Count(); ++i) {
+        EXPECT_EQ(list->GetItem(i)->PosInList, i);
+        EXPECT_EQ(list->GetItem(i)->Container, list);
+    }
+    EXPECT_EQ(list->Curpos, list->Count() - 1);
+    // Lone LF and CR line ends become CR LF.
+    auto q = tokenize(u"a\nb");
+    EXPECT_EQ(dump(*q), "[a][\\r\\n][b][\\r\\n]");
+}
+
+struct CodeCase {
+    const char* id;
+    const char16_t* sql;
+    const char16_t* token;  // the token looked at (its first occurrence)
+    int code;
+    TTokenType type;        // ttUnknown: not checked
+};
+
+// Token codes of the SQL Server corrections.
+const CodeCase kMssqlCodeCases[] = {
+    {"mssql-1.constraint", u"alter table t add constraint pk primary key clustered (a)", u"constraint", 298, ttUnknown},
+    {"mssql-1.primary", u"alter table t add constraint pk primary key clustered (a)", u"primary", 299, ttUnknown},
+    {"mssql-1.primary-nonclustered", u"create table t (a int, primary key nonclustered (a))", u"primary", 299, ttUnknown},
+    {"mssql-1.unique", u"alter table t add unique nonclustered (a)", u"unique", 300, ttUnknown},
+    {"mssql-1.foreign", u"alter table t add foreign key (a) references u (b)", u"foreign", 297, ttUnknown},
+    {"mssql-1.primary-word-between", u"create table t (a int primary key identity (1, 1))", u"primary", 513, ttUnknown},
+    {"mssql-1.constraint-column", u"create table t (a int constraint c primary key)", u"constraint", 515, ttUnknown},
+    {"mssql-2.double-semicolon", u"select 1;;", u";", ';', ttSemicolon},
+    {"mssql-2.semicolon-after-begin", u"begin; select 1 end", u";", 291, ttSemicolon3},
+    {"mssql-2.semicolon-after-begin-try", u"begin try; select 1 end try begin catch end catch", u";", 291, ttSemicolon3},
+    {"mssql-2.semicolon-in-openrowset", u"select * from openrowset('p', 'a;b'; 'c')", u";", ';', ttSemicolon2},
+    {"mssql-3.go-in-line", u"select 1 go", u"go", 264, ttIdentifier},
+    {"mssql-3.go-at-line-start", u"select 1\r\ngo", u"go", 463, ttUnknown},
+    {"mssql-3.go-before-dot", u"select 1\r\ngo.t", u"go", 264, ttIdentifier},
+    {"mssql-4.lock-table", u"lock table t in share mode", u"lock", 296, ttUnknown},
+    {"mssql-4.merge-join", u"select * from a inner merge join b on a.x = b.x", u"merge", 292, ttUnknown},
+    {"mssql-4.as-send", u"select send from t as send", u"send", 452, ttUnknown},
+};
+
+TEST(QuorinParser, MssqlCorrections) {
+    for (const CodeCase& c : kMssqlCodeCases) {
+        SCOPED_TRACE(c.id);
+        auto p = tokenize(c.sql);
+        TSourceToken* t = findToken(*p, c.token);
+        ASSERT_NE(t, nullptr) << dump(*p);
+        EXPECT_EQ(t->TokenCode, c.code);
+        if (c.type != ttUnknown) {
+            EXPECT_EQ(EnumName(t->TokenType), std::string(EnumName(c.type)));
+        }
+    }
+    // ";;": the second one is skipped by the grammar, the first is not.
+    auto p = tokenize(u"select 1;;");
+    TSourceToken* first = findToken(*p, u";");
+    TSourceToken* second = findToken(*p, u";", first->PosInList + 1);
+    EXPECT_EQ(first->TokenStatus, tsOriginal);
+    EXPECT_EQ(second->TokenStatus, tsIgnoreByYacc);
+    // SEND after AS is a name.
+    auto q = tokenize(u"select 1 as send");
+    EXPECT_EQ(findToken(*q, u"send")->TokenCode, 264);
+}
+
+TEST(QuorinParser, QuestionMarkFollowsTheSetter) {
+    auto p = std::make_unique<TQuorinParser>(DbVMssql);
+    p->SqlText.SetText(u"select ?");
+    ASSERT_EQ(p->SQLTextToTokenList(), 0);
+    EXPECT_EQ(findToken(*p, u"?")->TokenCode, 264);
+    p->SetIsQMarkToIdent(false);
+    ASSERT_EQ(p->SQLTextToTokenList(), 0);
+    EXPECT_NE(findToken(*p, u"?")->TokenCode, 264);
+    p->SetIsQMarkToIdent(true);
+    ASSERT_EQ(p->SQLTextToTokenList(), 0);
+    EXPECT_EQ(findToken(*p, u"?")->TokenCode, 264);
+}
+
+TEST(QuorinParser, TokenizerEvents) {
+    TQuorinParser p(DbVMssql);
+    p.SqlText.SetText(u"select 1");
+    std::vector<int> codes;
+    int after = 0;
+    p.SetOnTokenlizerToken([&](TKxComponent* sender, TSourceToken* t) {
+        EXPECT_EQ(sender, &p);
+        codes.push_back(t->TokenCode);
+    });
+    p.SetAfterTokenlizer([&](TKxComponent*, TSourceTokenList* list) {
+        ++after;
+        EXPECT_EQ(list, p.GetSourceTokenList());
+    });
+    ASSERT_EQ(p.SQLTextToTokenList(), 0);
+    EXPECT_EQ(after, 1);
+    // select, blank, 1, line break and the end token (0).
+    ASSERT_EQ(codes.size(), 5u);
+    EXPECT_EQ(codes.back(), 0);
+    EXPECT_EQ(p.GetSourceTokenList()->Count(), 4);
+}
+
+TEST(QuorinParser, LineOptions) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->RemoveLinebreakBeforeParse = true;
+    auto p = tokenize(u"select a\r\nfrom t");
+    EXPECT_EQ(dump(*p), "[select][ ][a][ ][from][ ][t][\\r\\n]");
+    gFmtOpt->RemoveLinebreakBeforeParse = false;
+    gFmtOpt->TrimQuotedCharOfEachLine = true;
+    gFmtOpt->QuotedCharOfEachLine = u'"';
+    auto q = tokenize(u"\"select a \"\r\n  \"from t\"");
+    EXPECT_EQ(dump(*q), "[select][ ][a][\\r\\n][from][ ][t][\\r\\n]");
+}
+
+TEST(QuorinParser, SubstitutionPass) {
+    TQuorinParser p(DbVMssql);
+    p.SqlText.SetText(u"select &c from t where n = 'Tom & Jerry'");
+    p.OnSubstitutionVar = [](TSubstitutionVarList* vars) {
+        ASSERT_EQ(vars->Count(), 1);
+        vars->First()->SetVarValue(u"x");
+    };
+    ASSERT_EQ(p.SQLTextToTokenList(), 0);  // off by default outside Oracle
+    EXPECT_EQ(p.SqlText[0], u"select &c from t where n = 'Tom & Jerry'");
+    p.SetIsProcessSubstitutionVar(true);
+    ASSERT_EQ(p.SQLTextToTokenList(), 0);
+    EXPECT_EQ(p.SqlText[0], u"select x from t where n = 'Tom & Jerry'");
+}
+
+TEST(QuorinParser, ScriptFile) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "zant_quorinparser";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "cp1252.sql";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "select 'caf\xe9'\r\n";  // Windows-1252: not UTF-8
+    }
+    TQuorinParser p(DbVMssql);
+    p.SetSqlfilename(FromUtf8(file.string()));
+    ASSERT_EQ(p.SQLTextToTokenList(), 0) << ToUtf8(p.GetErrorMessages());
+    EXPECT_NE(findToken(p, u"'caf\u00e9'"), nullptr) << dump(p);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(QuorinParser, ParseStrToTokenList) {
+    TQuorinParser p(DbVMssql);
+    TSourceTokenList list(true);
+    p.ParseStrToTokenList(nullptr, u"", &list, csParser);
+    EXPECT_EQ(list.Count(), 0);
+    p.ParseStrToTokenList(nullptr, u"a\r\n    b", &list, csParser);
+    // No merging here: the indentation stays a blank token of its own.
+    ASSERT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.GetItem(2)->TokenCode, 259);
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list.GetItem(i)->CodeSource, csParser);
+        EXPECT_EQ(list.GetItem(i)->PosInList, i);
+    }
+    // Tokens owned by a component owner.
+    TKxComponent owner;
+    TSourceTokenList borrowed(false);
+    p.ParseStrToTokenList(&owner, u"x y", &borrowed, csTokenlizer);
+    EXPECT_EQ(borrowed.Count(), 4);
+}
+
+TEST(QuorinParser, TokenHandlers) {
+    auto p = tokenize(u"select * from table");
+    TSourceToken* table = findToken(*p, u"table");
+    ASSERT_EQ(table->TokenCode, 308);
+    p->EH_IgnoreTableKeyword(p.get(), table, DbVMssql);
+    EXPECT_EQ(table->TokenCode, 264);
+
+    // Oracle keeps FROM TABLE( as the collection expression; the list is SQL Server's here,
+    // the handler reads only codes and brackets.
+    auto q = tokenize(u"select * from table(f)");
+    TSourceToken* collection = findToken(*q, u"table");
+    q->EH_IgnoreTableKeyword(q.get(), collection, DbVOracle);
+    EXPECT_EQ(collection->TokenCode, 308);
+    q->EH_IgnoreTableKeyword(q.get(), collection, DbVMssql);
+    EXPECT_EQ(collection->TokenCode, 264);
+
+    auto r = tokenize(u"select identity from t");
+    TSourceToken* identity = findToken(*r, u"identity");
+    TActionOnParseError action = aopContinue;
+    int rollback = 0;
+    bool state = false;
+    ASSERT_EQ(identity->TokenCode, 528);
+    r->OnParserTokenError(r.get(), identity, DbVMssql, u"", action, rollback, state);
+    EXPECT_EQ(action, aopAbort);
+    EXPECT_EQ(identity->TokenCode, 528);
+    TSourceToken* from = findToken(*r, u"from");
+    r->OnParserTokenError(r.get(), from, DbVMssql, u"", action, rollback, state);
+    EXPECT_EQ(action, aopContinue);
+    EXPECT_EQ(rollback, 1);
+    EXPECT_EQ(from->TokenCode, 264);
+    EXPECT_EQ(from->OriginalTokenCode, 329);
+    EXPECT_EQ(from->TokenType, ttIdentifier);
+    TSourceToken* star = findToken(*r, u"t");
+    rollback = 0;
+    r->OnParserTokenError(r.get(), star, DbVMssql, u"", action, rollback, state);
+    EXPECT_EQ(action, aopAbort);
+    EXPECT_EQ(rollback, 0);
+}
+
+TEST(QuorinParser, SqlplusWordsAndDivPlaces) {
+    TQuorinParser oracle(DbVOracle);
+    EXPECT_TRUE(oracle.isvalidsqlpluscmd(u"set"));
+    EXPECT_TRUE(oracle.isvalidsqlpluscmd(u"@@"));
+    EXPECT_FALSE(oracle.isvalidsqlpluscmd(u"select"));
+    TQuorinParser mssql(DbVMssql);
+    EXPECT_FALSE(mssql.isvalidsqlpluscmd(u"set"));
+
+    auto p = tokenize(u"a\r\n/ b \r\n/");
+    TSourceTokenList* list = p->GetSourceTokenList();
+    const int firstDiv = findToken(*p, u"/")->PosInList;
+    EXPECT_TRUE(TCustomQuorinParser::IsValidPlaceForDivToSqlplusCmd(list, firstDiv));
+    EXPECT_FALSE(TCustomQuorinParser::IsValidPlaceForDivToSqlplusCmd(list, 0));
+    EXPECT_FALSE(TCustomQuorinParser::IsValidPlaceForDivToSqlplusCmd(list, list->Count()));
+    EXPECT_EQ(TCustomQuorinParser::getprevsolidtoken(list->GetItem(0)), nullptr);
+    EXPECT_EQ(TCustomQuorinParser::getprevsolidtoken(list->GetItem(firstDiv))->AsText, u"a");
+}
+
+}  // namespace
