@@ -2,6 +2,7 @@
 // handlers. Input and tokenizing are in quorinparser_input.cpp.
 #include "facade/quorinparser.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/kxbasetype_text.h"
@@ -16,6 +17,24 @@ namespace {
 constexpr int32_t kCodeTable = 308;
 constexpr int32_t kCodeFrom = 329;
 constexpr int32_t kCodeIdentity = 528;
+
+/// The script tokenizer of the foundation's text comparison: a generic-dialect facade tokenizes
+/// the text and hands its tokens over to the caller's owning list. The error count, or 0.
+int tokenizeGenericScript(const WideString& sql, TSourceTokenList& list) {
+    TQuorinParser parser(DbVGeneric);
+    parser.SqlText.SetText(sql);
+    if (parser.SQLTextToTokenList() != 0) return std::max(parser.GetErrorCount(), 1);
+    // Taken from the back, so that each removal is cheap, then added in script order.
+    TSourceTokenList* tokens = parser.GetSourceTokenList();
+    std::vector<TSourceToken*> taken;
+    taken.reserve(static_cast<std::size_t>(tokens->Count()));
+    while (tokens->Count() > 0) taken.push_back(tokens->Extract(tokens->Count() - 1));
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        (*it)->PosInList = list.Add(*it);
+        (*it)->Container = &list;
+    }
+    return 0;
+}
 }  // namespace
 
 TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
@@ -26,6 +45,9 @@ TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
       SqlCmds(std::make_unique<TKxSqlCmds>()),
       LexerOutput_(std::make_unique<TKxMemoryStream>()),
       LexerErrors_(std::make_unique<TKxMemoryStream>()) {
+    // The foundation compares scripts token by token with a tokenizer only the facade can give.
+    static const bool scriptTokenizerInstalled = (setScriptTokenizer(tokenizeGenericScript), true);
+    (void)scriptTokenizerInstalled;
     KxCodePage = KxDefaultSystemCodePage();
     switch (DbVendor) {
         case DbVOracle: DelimiterChar = u'/'; break;

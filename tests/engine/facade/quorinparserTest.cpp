@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kxbasetype_text.h"
 #include "core/kxerror.h"
 #include "core/kxfmtopt.h"
 #include "core/kxlexlib.h"
@@ -363,6 +364,17 @@ TEST(QuorinParser, SqlplusWordsAndDivPlaces) {
     EXPECT_FALSE(TCustomQuorinParser::IsValidPlaceForDivToSqlplusCmd(list, list->Count()));
     EXPECT_EQ(TCustomQuorinParser::getprevsolidtoken(list->GetItem(0)), nullptr);
     EXPECT_EQ(TCustomQuorinParser::getprevsolidtoken(list->GetItem(firstDiv))->AsText, u"a");
+}
+
+// A facade installs the tokenizer of the foundation's script comparison.
+TEST(QuorinParser, ScriptComparisonTokenizes) {
+    TQuorinParser p(DbVMssql);
+    WideString difference;
+    EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"select a\r\n  from t", u"select a from t", difference),
+              (TPoint{0, 0}));
+    const TPoint differs = CompareStrIgnoreSpaceAndLinebreak(u"select a from t", u"select b from t", difference);
+    EXPECT_NE(differs, (TPoint{0, 0}));
+    EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"", u"select 1", difference), (TPoint{-1, 0}));
 }
 
 }  // namespace
