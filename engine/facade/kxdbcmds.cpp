@@ -31,12 +31,18 @@ const WideString kAnyToken = u"*";
 /// The statement type a DML keyword after a common table expression gives; sstInvalid for others.
 TSqlStatementType cteStatementType(int32_t code) {
     switch (code) {
-        case kCodeDelete: return sstDelete;
-        case kCodeMerge: return sstMerge;
-        case kCodeInsert: return sstInsert;
-        case kCodeSelect: return sstSelect;
-        case kCodeUpdate: return sstUpdate;
-        default: return sstInvalid;
+        case kCodeDelete:
+            return sstDelete;
+        case kCodeMerge:
+            return sstMerge;
+        case kCodeInsert:
+            return sstInsert;
+        case kCodeSelect:
+            return sstSelect;
+        case kCodeUpdate:
+            return sstUpdate;
+        default:
+            return sstInvalid;
     }
 }
 
@@ -44,12 +50,18 @@ TSqlStatementType cteStatementType(int32_t code) {
 
 const WideString& TKxSqlCmd::Word(int k) const {
     switch (k) {
-        case 1: return Word1;
-        case 2: return Word2;
-        case 3: return Word3;
-        case 4: return Word4;
-        case 5: return Word5;
-        default: return Word6;
+        case 1:
+            return Word1;
+        case 2:
+            return Word2;
+        case 3:
+            return Word3;
+        case 4:
+            return Word4;
+        case 5:
+            return Word5;
+        default:
+            return Word6;
     }
 }
 
@@ -116,14 +128,18 @@ void TKxSqlCmds::initFrom(TKxSqlCmdArray& table, int32_t& count,
     }
 }
 
-void TKxSqlCmds::InitMssqlCmds() { initFrom(MssqlCmds, MssqlCmdCount, kxdbcmds_data::MssqlCmdData); }
+void TKxSqlCmds::InitMssqlCmds() {
+    initFrom(MssqlCmds, MssqlCmdCount, kxdbcmds_data::MssqlCmdData);
+}
 void TKxSqlCmds::InitAccessCmds() {
     initFrom(AccessCmds, AccessCmdCount, kxdbcmds_data::AccessCmdData);
 }
 void TKxSqlCmds::InitOracleCmds() {
     initFrom(OracleCmds, OracleCmdCount, kxdbcmds_data::OracleCmdData);
 }
-void TKxSqlCmds::InitMySQLCmds() { initFrom(MySQLCmds, MySQLCmdCount, kxdbcmds_data::MySQLCmdData); }
+void TKxSqlCmds::InitMySQLCmds() {
+    initFrom(MySQLCmds, MySQLCmdCount, kxdbcmds_data::MySQLCmdData);
+}
 void TKxSqlCmds::InitDB2Cmds() { initFrom(DB2Cmds, DB2CmdCount, kxdbcmds_data::DB2CmdData); }
 void TKxSqlCmds::InitMdxCmds() { initFrom(MdxCmds, MdxCmdCount, kxdbcmds_data::MdxCmdData); }
 
@@ -239,16 +255,18 @@ TCustomSqlStatement* TKxSqlCmds::FindCTE(TSourceToken* token, TDbVendor vendor) 
     if (token->PosInList < 0 || start > count) return nullptr;
 
     std::map<int, std::vector<int>> waitingAsByLevel;  // absolute level -> AS positions
-    int bestAs = -1;      // position of the earliest AS whose walk found its keyword
-    int bestKeyword = -1; // that keyword's position
+    int bestAs = -1;       // position of the earliest AS whose walk found its keyword
+    int bestKeyword = -1;  // that keyword's position
     int level = 0;
     for (int i = start; i < count; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (t == nullptr || NonSolidToken.contains(t->TokenType)) continue;
-        if (t->TokenType == ttOpenBracket) ++level;
-        else if (t->TokenType == ttCloseBracket) --level;
-        if (level <= 0 && (t->TokenType == ttSemicolon ||
-                           (vendor == DbVMssql && t->TokenCode == kCodeGo))) {
+        if (t->TokenType == ttOpenBracket)
+            ++level;
+        else if (t->TokenType == ttCloseBracket)
+            --level;
+        if (level <= 0 &&
+            (t->TokenType == ttSemicolon || (vendor == DbVMssql && t->TokenCode == kCodeGo))) {
             break;
         }
         if (cteStatementType(t->TokenCode) != sstInvalid) {

@@ -50,10 +50,18 @@ TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
     (void)scriptTokenizerInstalled;
     KxCodePage = KxDefaultSystemCodePage();
     switch (DbVendor) {
-        case DbVOracle: DelimiterChar = u'/'; break;
-        case DbVMysql: DelimiterChar = u'$'; break;
-        case DbVDB2: DelimiterChar = u'@'; break;
-        default: DelimiterChar = u';'; break;
+        case DbVOracle:
+            DelimiterChar = u'/';
+            break;
+        case DbVMysql:
+            DelimiterChar = u'$';
+            break;
+        case DbVDB2:
+            DelimiterChar = u'@';
+            break;
+        default:
+            DelimiterChar = u';';
+            break;
     }
     IsProcessSubstitutionVar = DbVendor == DbVOracle;
     IsProcessSqlplusCmd = DbVendor == DbVOracle;

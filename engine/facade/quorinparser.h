@@ -61,7 +61,9 @@ public:
     // Error table.
     int GetErrorCount() const { return ErrorCount_; }
     /// The entry i (0-based); entries 0..GetErrorCount()-1 are in use.
-    const TSyntaxError& GetSyntaxError(int i) const { return SyntaxErrors_[static_cast<std::size_t>(i)]; }
+    const TSyntaxError& GetSyntaxError(int i) const {
+        return SyntaxErrors_[static_cast<std::size_t>(i)];
+    }
     /// Takes the next entry: the count grows by 1 up to 100 and stays there (the last entry is
     /// then overwritten). The count.
     int IncErrorCount();
@@ -104,7 +106,9 @@ public:
         OnTokenlizerTokenError = std::move(e);
     }
     void SetAfterTokenlizer(TAfterTokenlizerEvent e) { AfterTokenlizer = std::move(e); }
-    void SetOnGetRawSqlStatement(TOnGetRawSqlStatementEvent e) { OnGetRawSqlStatement = std::move(e); }
+    void SetOnGetRawSqlStatement(TOnGetRawSqlStatementEvent e) {
+        OnGetRawSqlStatement = std::move(e);
+    }
     void SetOnParserTokenEvent(TOnParserTokenEvent e) { OnParserTokenEvent = std::move(e); }
     void SetOnParserTokenError(TOnParserTokenErrorEvent e) { OnParserTokenError = std::move(e); }
     void SetOnBindVar(TOnBindVarEvent e) { OnBindVar = std::move(e); }

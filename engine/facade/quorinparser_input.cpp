@@ -64,17 +64,17 @@ constexpr int32_t kCodeDb2Ur = 295;
 
 /// The 76 SQL*Plus command words, upper case.
 constexpr std::u16string_view kSqlplusCommands[] = {
-    u"ACC",       u"ACCEPT",  u"A",         u"APPEND",     u"ATTRIBUTE", u"BRE",      u"BREAK",
-    u"BTI",       u"BTITLE",  u"C",         u"CHANGE",     u"CL",        u"CLEAR",    u"COL",
-    u"COLUMN",    u"COMP",    u"COMPUTE",   u"CONN",       u"CONNECT",   u"COPY",     u"DEF",
-    u"DEFINE",    u"DEL",     u"DESC",      u"DESCRIBE",   u"DISC",      u"DISCONNECT", u"ED",
-    u"EDIT",      u"EXEC",    u"EXIT",      u"QUIT",       u"GET",       u"HELP",     u"HO",
-    u"HOST",      u"I",       u"INPUT",     u"L",          u"LIST",      u"PASSW",    u"PASSWORD",
-    u"PAU",       u"PAUSE",   u"PRI",       u"PRINT",      u"PROMPT",    u"REM",      u"REMARK",
-    u"REPF",      u"REPFOOTER", u"REPH",    u"REPHEADER",  u"R",         u"RUN",      u"SAV",
-    u"SAVE",      u"SET",     u"SHO",       u"SHOW",       u"SPO",       u"SPOOL",    u"STA",
-    u"START",     u"STORE",   u"TIMI",      u"TIMING",     u"TTI",       u"TTITLE",   u"UNDEF",
-    u"UNDEFINE",  u"VAR",     u"VARIABLE",  u"WHENEVER",   u"@",         u"@@"};
+    u"ACC",      u"ACCEPT",    u"A",        u"APPEND",    u"ATTRIBUTE", u"BRE",        u"BREAK",
+    u"BTI",      u"BTITLE",    u"C",        u"CHANGE",    u"CL",        u"CLEAR",      u"COL",
+    u"COLUMN",   u"COMP",      u"COMPUTE",  u"CONN",      u"CONNECT",   u"COPY",       u"DEF",
+    u"DEFINE",   u"DEL",       u"DESC",     u"DESCRIBE",  u"DISC",      u"DISCONNECT", u"ED",
+    u"EDIT",     u"EXEC",      u"EXIT",     u"QUIT",      u"GET",       u"HELP",       u"HO",
+    u"HOST",     u"I",         u"INPUT",    u"L",         u"LIST",      u"PASSW",      u"PASSWORD",
+    u"PAU",      u"PAUSE",     u"PRI",      u"PRINT",     u"PROMPT",    u"REM",        u"REMARK",
+    u"REPF",     u"REPFOOTER", u"REPH",     u"REPHEADER", u"R",         u"RUN",        u"SAV",
+    u"SAVE",     u"SET",       u"SHO",      u"SHOW",      u"SPO",       u"SPOOL",      u"STA",
+    u"START",    u"STORE",     u"TIMI",     u"TIMING",    u"TTI",       u"TTITLE",     u"UNDEF",
+    u"UNDEFINE", u"VAR",       u"VARIABLE", u"WHENEVER",  u"@",         u"@@"};
 static_assert(std::size(kSqlplusCommands) == 76);
 
 bool isSolid(const TSourceToken* t) { return t != nullptr && t->IsSolidToken(); }
@@ -191,14 +191,27 @@ int TCustomQuorinParser::SQLTextToTokenList() {
 }
 
 void TCustomQuorinParser::DoSQLTextToTokenList() {
+    if (!Lexer_) throw EKxError("No lexer for the dialect " + ToUtf8(vendorName(DbVendor)));
     switch (DbVendor) {
         case DbVMssql:
-        case DbVGeneric: DoMssqlSQLTextToTokenList(); break;
-        case DbVOracle: DoOracleSQLTextToTokenList(); break;
-        case DbVMysql: DoMySQLTextToTokenList(); break;
-        case DbVDB2: DoDb2SQLTextToTokenList(); break;
-        case DbVMdx: DoMdxTextToTokenList(); break;
-        default: DoCommonSQLTextToTokenList(); break;
+        case DbVGeneric:
+            DoMssqlSQLTextToTokenList();
+            break;
+        case DbVOracle:
+            DoOracleSQLTextToTokenList();
+            break;
+        case DbVMysql:
+            DoMySQLTextToTokenList();
+            break;
+        case DbVDB2:
+            DoDb2SQLTextToTokenList();
+            break;
+        case DbVMdx:
+            DoMdxTextToTokenList();
+            break;
+        default:
+            DoCommonSQLTextToTokenList();
+            break;
     }
     if (AfterTokenlizer) AfterTokenlizer(this, SourceTokenList.get());
 }
@@ -220,10 +233,10 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         token->TokenCode = code;
         if (code == kCodeLineBreak) token->AsText = ToWinLinebreak(token->AsText);
 
-        TSourceToken* last = SourceTokenList->Curpos >= 0 &&
-                                     SourceTokenList->Curpos < SourceTokenList->Count()
-                                 ? SourceTokenList->GetItem(SourceTokenList->Curpos)
-                                 : nullptr;
+        TSourceToken* last =
+            SourceTokenList->Curpos >= 0 && SourceTokenList->Curpos < SourceTokenList->Count()
+                ? SourceTokenList->GetItem(SourceTokenList->Curpos)
+                : nullptr;
         const bool lastIsLineBreak = last != nullptr && last->TokenCode == kCodeLineBreak;
         if ((code == kCodeBlank || code == kCodeLineBreak) && lastIsLineBreak) {
             last->AsText += token->AsText;
@@ -276,8 +289,9 @@ void TCustomQuorinParser::DoMssqlSQLTextToTokenList() {
             if (countdown > 0 && pendingConstraint != nullptr) {
                 const int32_t pending = pendingConstraint->TokenCode;
                 if (pending == kCodePrimary || pending == kCodeForeign || pending == kCodeUnique) {
-                    pendingConstraint->TokenCode =
-                        pending == kCodePrimary ? 299 : pending == kCodeForeign ? 297 : 300;
+                    pendingConstraint->TokenCode = pending == kCodePrimary   ? 299
+                                                   : pending == kCodeForeign ? 297
+                                                                             : 300;
                     TSourceToken* constraint = solidBefore(pendingConstraint, 2);
                     if (constraint != nullptr && constraint->TokenCode == kCodeConstraint)
                         constraint->TokenCode = 298;
@@ -391,9 +405,8 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                 pendingDiv = nullptr;
             } else {
                 pendingDiv = t->TokenType == ttDiv &&
-                                     (commandMayStart ||
-                                      IsValidPlaceForDivToSqlplusCmd(SourceTokenList.get(),
-                                                                     t->PosInList))
+                                     (commandMayStart || IsValidPlaceForDivToSqlplusCmd(
+                                                             SourceTokenList.get(), t->PosInList))
                                  ? t
                                  : nullptr;
                 afterSemicolon = t->TokenType == ttSemicolon;

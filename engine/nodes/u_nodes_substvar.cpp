@@ -68,8 +68,10 @@ void TSubStitutionVarProcess::SearchSVar() {
         if (c == u'\'') {  // string literal; '' stays inside it
             for (++i; i < n; ++i) {
                 if (text[i] == u'\'') {
-                    if (i + 1 < n && text[i + 1] == u'\'') ++i;
-                    else break;
+                    if (i + 1 < n && text[i + 1] == u'\'')
+                        ++i;
+                    else
+                        break;
                 }
             }
             ++i;

@@ -35,18 +35,25 @@ public:
             if (word.empty()) continue;
             if (!first) add(u" ", ttWhiteSpace, 259);
             first = false;
-            if (word == "(") add(u"(", ttOpenBracket, '(');
-            else if (word == ")") add(u")", ttCloseBracket, ')');
-            else if (word == ";") add(u";", ttSemicolon, ';');
-            else if (word == ".") add(u".", ttDot, '.');
-            else if (word == "|") add(u"\r\n", ttReturn, 260);
-            else if (word.rfind("/*", 0) == 0) add(FromUtf8(word), ttSlashStarComment, 257);
+            if (word == "(")
+                add(u"(", ttOpenBracket, '(');
+            else if (word == ")")
+                add(u")", ttCloseBracket, ')');
+            else if (word == ";")
+                add(u";", ttSemicolon, ';');
+            else if (word == ".")
+                add(u".", ttDot, '.');
+            else if (word == "|")
+                add(u"\r\n", ttReturn, 260);
+            else if (word.rfind("/*", 0) == 0)
+                add(FromUtf8(word), ttSlashStarComment, 257);
             else {
                 const std::size_t hash = word.find('#');
                 if (hash == std::string::npos) {
                     add(FromUtf8(word), ttIdentifier, kTokenCodeIdentifier);
                 } else {
-                    add(FromUtf8(word.substr(0, hash)), ttKeyWord, std::stoi(word.substr(hash + 1)));
+                    add(FromUtf8(word.substr(0, hash)), ttKeyWord,
+                        std::stoi(word.substr(hash + 1)));
                 }
             }
         }
@@ -88,12 +95,18 @@ enum Dialect { Mssql, Access, Oracle, MySQL, DB2, Mdx };
 
 TSqlStatementType find(TKxSqlCmds& cmds, Dialect d, TSourceToken* t) {
     switch (d) {
-        case Mssql: return cmds.FindMssqlCmd(t);
-        case Access: return cmds.FindAccessCmd(t);
-        case Oracle: return cmds.FindOracleCmd(t);
-        case MySQL: return cmds.FindMySQLCmd(t);
-        case DB2: return cmds.FindDB2Cmd(t);
-        case Mdx: return cmds.FindMdxCmd(t);
+        case Mssql:
+            return cmds.FindMssqlCmd(t);
+        case Access:
+            return cmds.FindAccessCmd(t);
+        case Oracle:
+            return cmds.FindOracleCmd(t);
+        case MySQL:
+            return cmds.FindMySQLCmd(t);
+        case DB2:
+            return cmds.FindDB2Cmd(t);
+        case Mdx:
+            return cmds.FindMdxCmd(t);
     }
     return sstUnknown;
 }
@@ -159,28 +172,35 @@ struct MatchCase {
 // First tokens carry the codes the dialects' lexers give them.
 const MatchCase kMatchCases[] = {
     // SQL Server.
-    {"mssql-1.alter-fulltext-index", Mssql, "ALTER#426 FULLTEXT INDEX i", sstMssqlAlterFulltextIndex},
-    {"mssql-1.alter-fulltext-catalog", Mssql, "ALTER#426 FULLTEXT CATALOG c", sstMssqlAlterFulltextCatalog},
+    {"mssql-1.alter-fulltext-index", Mssql, "ALTER#426 FULLTEXT INDEX i",
+     sstMssqlAlterFulltextIndex},
+    {"mssql-1.alter-fulltext-catalog", Mssql, "ALTER#426 FULLTEXT CATALOG c",
+     sstMssqlAlterFulltextCatalog},
     {"mssql-1.alter-at-end", Mssql, "ALTER#426", sstInvalid},
     {"mssql-1.alter-unknown-word", Mssql, "ALTER#426 bogus x", sstInvalid},
     {"mssql-1.alter-service", Mssql, "ALTER#426 SERVICE s", sstMssqlAlterService},
-    {"mssql-1.alter-service-master-key", Mssql, "ALTER#426 SERVICE MASTER KEY REGENERATE", sstMssqlAlterServiceMasterKey},
+    {"mssql-1.alter-service-master-key", Mssql, "ALTER#426 SERVICE MASTER KEY REGENERATE",
+     sstMssqlAlterServiceMasterKey},
     {"mssql-2.close-cursor", Mssql, "CLOSE#429 c", sstMssqlClose},
     {"mssql-2.close-master-key", Mssql, "CLOSE#429 MASTER KEY", sstMssqlCloseMasterKey},
-    {"mssql-2.close-all-symmetric", Mssql, "CLOSE#429 ALL SYMMETRIC KEYS", sstMssqlCloseSymmetricKey},
+    {"mssql-2.close-all-symmetric", Mssql, "CLOSE#429 ALL SYMMETRIC KEYS",
+     sstMssqlCloseSymmetricKey},
     {"mssql-2.commit-at-end", Mssql, "COMMIT#419", sstMssqlCommit},
     {"mssql-2.commit-tran", Mssql, "COMMIT#419 TRAN", sstMssqlCommit},
     {"mssql-3.kill-number", Mssql, "KILL#442 53", sstMssqlKill},
     {"mssql-3.kill-stats", Mssql, "KILL#442 STATS JOB 3", sstMssqlKillStats},
-    {"mssql-3.kill-query", Mssql, "KILL#442 QUERY NOTIFICATION SUBSCRIPTION ALL", sstMssqlKillQueryNotificationSubscription},
+    {"mssql-3.kill-query", Mssql, "KILL#442 QUERY NOTIFICATION SUBSCRIPTION ALL",
+     sstMssqlKillQueryNotificationSubscription},
     {"mssql-4.exec", Mssql, "EXEC#439 p", sstMssqlExec},
     {"mssql-4.execute", Mssql, "EXECUTE#440 p", sstMssqlExec},
     {"mssql-4.execute-as-user", Mssql, "EXECUTE#440 AS#341 USER = 'u'", sstMssqlExecuteAs},
     {"mssql-4.exec-as-other", Mssql, "EXEC#439 AS#341 x", sstMssqlExec},
-    {"mssql-5.create-unique-nonclustered", Mssql, "CREATE#307 UNIQUE NONCLUSTERED INDEX i", sstCreateIndex},
+    {"mssql-5.create-unique-nonclustered", Mssql, "CREATE#307 UNIQUE NONCLUSTERED INDEX i",
+     sstCreateIndex},
     {"mssql-5.create-unique-table", Mssql, "CREATE#307 UNIQUE TABLE t", sstInvalid},
     {"mssql-5.create-xml-index", Mssql, "CREATE#307 XML INDEX i", sstCreateIndex},
-    {"mssql-5.create-with-comment-and-break", Mssql, "CREATE#307 /*c*/ UNIQUE | INDEX i", sstCreateIndex},
+    {"mssql-5.create-with-comment-and-break", Mssql, "CREATE#307 /*c*/ UNIQUE | INDEX i",
+     sstCreateIndex},
     {"mssql-5.mixed-case", Mssql, "create#307 Unique iNDEX i", sstCreateIndex},
     {"mssql-5.create-view", Mssql, "CREATE#307 VIEW v", sstCreateView},
     {"mssql-6.begin-try", Mssql, "BEGIN#351 TRY", sstMssqlTryCatch},
@@ -201,46 +221,61 @@ const MatchCase kMatchCases[] = {
     {"access-1.drop-join-index", Access, "DROP#314 JOIN INDEX i", sstInvalid},
     {"access-1.throw-left-out", Access, "THROW#538 1", sstInvalid},
     // Oracle.
-    {"oracle-1.create-or-replace-package", Oracle, "CREATE#307 OR REPLACE PACKAGE p", sstplsql_createpackage},
-    {"oracle-1.create-or-replace-package-body", Oracle, "CREATE#307 OR REPLACE PACKAGE BODY p", sstOracleCreatePackageBody},
-    {"oracle-1.create-package-body", Oracle, "CREATE#307 PACKAGE BODY p", sstOracleCreatePackageBody},
-    {"oracle-2.create-mview-log", Oracle, "CREATE#307 MATERIALIZED VIEW LOG ON t", sstOracleCreateMaterializedViewLog},
+    {"oracle-1.create-or-replace-package", Oracle, "CREATE#307 OR REPLACE PACKAGE p",
+     sstplsql_createpackage},
+    {"oracle-1.create-or-replace-package-body", Oracle, "CREATE#307 OR REPLACE PACKAGE BODY p",
+     sstOracleCreatePackageBody},
+    {"oracle-1.create-package-body", Oracle, "CREATE#307 PACKAGE BODY p",
+     sstOracleCreatePackageBody},
+    {"oracle-2.create-mview-log", Oracle, "CREATE#307 MATERIALIZED VIEW LOG ON t",
+     sstOracleCreateMaterializedViewLog},
     {"oracle-2.drop-mview", Oracle, "DROP#314 MATERIALIZED VIEW v", sstOracleDropMaterializedView},
-    {"oracle-2.drop-mview-log", Oracle, "DROP#314 MATERIALIZED VIEW LOG ON t", sstOracleDropMaterializedViewLog},
+    {"oracle-2.drop-mview-log", Oracle, "DROP#314 MATERIALIZED VIEW LOG ON t",
+     sstOracleDropMaterializedViewLog},
     {"oracle-3.global-temporary", Oracle, "CREATE#307 GLOBAL TEMPORARY TABLE t", sstCreateTable},
     {"oracle-3.global-temp", Oracle, "CREATE#307 GLOBAL TEMP TABLE t", sstCreateTable},
     {"oracle-3.bitmap-index", Oracle, "CREATE#307 BITMAP INDEX i", sstOracleCreateIndex},
     {"oracle-3.unique-index", Oracle, "CREATE#307 UNIQUE INDEX i", sstOracleCreateIndex},
-    {"oracle-3.or-replace-force-editioning-view", Oracle, "CREATE#307 OR REPLACE FORCE EDITIONING VIEW v", sstOracleCreateView},
+    {"oracle-3.or-replace-force-editioning-view", Oracle,
+     "CREATE#307 OR REPLACE FORCE EDITIONING VIEW v", sstOracleCreateView},
     {"oracle-3.commit", Oracle, "COMMIT#419", sstOracleCommit},
     // MySQL.
-    {"mysql-1.definer-current-user", MySQL, "CREATE#307 DEFINER = CURRENT_USER TRIGGER t", sstMySQLCreateTrigger},
+    {"mysql-1.definer-current-user", MySQL, "CREATE#307 DEFINER = CURRENT_USER TRIGGER t",
+     sstMySQLCreateTrigger},
     {"mysql-1.definer-name", MySQL, "CREATE#307 DEFINER = me TRIGGER t", sstMySQLCreateTrigger},
-    {"mysql-1.or-replace-algorithm-view", MySQL, "CREATE#307 OR REPLACE ALGORITHM = MERGE VIEW v", sstCreateView},
+    {"mysql-1.or-replace-algorithm-view", MySQL, "CREATE#307 OR REPLACE ALGORITHM = MERGE VIEW v",
+     sstCreateView},
     {"mysql-1.or-replace-view", MySQL, "CREATE#307 OR REPLACE VIEW v", sstCreateView},
     {"mysql-2.show-session-status", MySQL, "SHOW#508 SESSION STATUS", sstMySQLShowStatus},
     {"mysql-2.show-session-variables", MySQL, "SHOW#508 SESSION VARIABLES", sstMySQLShowVariables},
     {"mysql-2.show-full-columns", MySQL, "SHOW#508 FULL COLUMNS", sstMySQLShowColumns},
     {"mysql-3.set-variable", MySQL, "SET#325 x = 1", sstMySQLSet},
-    {"mysql-3.set-global-transaction", MySQL, "SET#325 GLOBAL TRANSACTION ISOLATION LEVEL x", sstMySQLSetTransaction},
+    {"mysql-3.set-global-transaction", MySQL, "SET#325 GLOBAL TRANSACTION ISOLATION LEVEL x",
+     sstMySQLSetTransaction},
     {"mysql-3.set-password", MySQL, "SET#325 PASSWORD = x", sstMySQLSetPassword},
     {"mysql-3.set-password-lower", MySQL, "SET#325 password = x", sstMySQLSetPassword},
     // DB2.
     {"db2-1.create-function", DB2, "CREATE#307 FUNCTION f", sstDb2Createfunction},
-    {"db2-1.create-function-mapping", DB2, "CREATE#307 FUNCTION MAPPING m", sstDb2Createfunctionmapping},
+    {"db2-1.create-function-mapping", DB2, "CREATE#307 FUNCTION MAPPING m",
+     sstDb2Createfunctionmapping},
     {"db2-1.create-unique-index", DB2, "CREATE#307 UNIQUE INDEX i", sstCreateIndex},
-    {"db2-2.set-current-isolation", DB2, "SET#325 CURRENT ISOLATION = UR", sstDb2SetCurrentIsolation},
+    {"db2-2.set-current-isolation", DB2, "SET#325 CURRENT ISOLATION = UR",
+     sstDb2SetCurrentIsolation},
     {"db2-2.set-variable", DB2, "SET#325 v = 1", sstDb2Set},
     {"db2-2.set-schema", DB2, "SET#325 SCHEMA s", sstDb2Setschema},
     {"db2-2.set-connection", DB2, "SET#325 CONNECTION c", sstDb2Setconnection},
-    {"db2-2.set-current-default-transform-group", DB2, "SET#325 CURRENT DEFAULT TRANSFORM GROUP g", sstDb2Set},
+    {"db2-2.set-current-default-transform-group", DB2, "SET#325 CURRENT DEFAULT TRANSFORM GROUP g",
+     sstDb2Set},
     {"db2-3.declare-cursor", DB2, "DECLARE#315 c CURSOR FOR#306 x", sstDb2Declarecursor},
     {"db2-3.declare-variable", DB2, "DECLARE#315 v INTEGER", sstDb2StatementDeclaration},
-    {"db2-3.declare-global-temporary", DB2, "DECLARE#315 GLOBAL TEMPORARY TABLE t", sstDb2Declareglobaltemporarytable},
+    {"db2-3.declare-global-temporary", DB2, "DECLARE#315 GLOBAL TEMPORARY TABLE t",
+     sstDb2Declareglobaltemporarytable},
     {"db2-3.rename-tablespace", DB2, "RENAME#476 tablespace t", sstDb2Renametablespace},
     // MDX.
-    {"mdx-1.drop-session-calculated-member", Mdx, "DROP#314 SESSION CALCULATED MEMBER m", sstMdxDropMember},
-    {"mdx-1.drop-session-cell-calculation", Mdx, "DROP#314 SESSION CELL CALCULATION c", sstMdxDropCellCalculation},
+    {"mdx-1.drop-session-calculated-member", Mdx, "DROP#314 SESSION CALCULATED MEMBER m",
+     sstMdxDropMember},
+    {"mdx-1.drop-session-cell-calculation", Mdx, "DROP#314 SESSION CELL CALCULATION c",
+     sstMdxDropCellCalculation},
     {"mdx-1.create-calculated-member", Mdx, "CREATE#307 CALCULATED MEMBER m", sstMdxCreateMember},
     {"mdx-1.create-session-member", Mdx, "CREATE#307 SESSION MEMBER m", sstMdxCreateMember},
     {"mdx-1.create-hidden-set", Mdx, "CREATE#307 HIDDEN SET s", sstMdxCreateSet},
@@ -293,7 +328,9 @@ struct CteCase {
 };
 
 const CteCase kCteCases[] = {
-    {"cte-1.insert", "WITH#311 a AS#341 ( SELECT#301 1 ) , b AS#341 ( SELECT#301 2 ) INSERT#302 INTO t SELECT#301 * FROM#329 a",
+    {"cte-1.insert",
+     "WITH#311 a AS#341 ( SELECT#301 1 ) , b AS#341 ( SELECT#301 2 ) INSERT#302 INTO t SELECT#301 "
+     "* FROM#329 a",
      sstInsert, "a AS ( SELECT 1 ) , b AS ( SELECT 2 ) INSERT INTO t SELECT"},
     {"cte-1.insert-values", "WITH#311 a AS#341 ( SELECT#301 1 ) INSERT#302 t VALUES#326 ( 1 )",
      sstInsert, "a AS ( SELECT 1 ) INSERT t VALUES"},
@@ -309,13 +346,15 @@ const CteCase kCteCases[] = {
     {"cte-2.no-keyword-at-level-0", "WITH#311 a AS#341 ( SELECT#301 1 )", sstInvalid, ""},
     // The search ends with the WITH's statement: a later statement is not taken for its body.
     {"cte-3.semicolon-ends", "WITH#311 a AS#341 ( SELECT#301 1 ) x ; SELECT#301 2", sstInvalid, ""},
-    {"cte-3.go-ends", "WITH#311 a AS#341 ( SELECT#301 1 ) x | GO#463 | SELECT#301 2", sstInvalid, ""},
+    {"cte-3.go-ends", "WITH#311 a AS#341 ( SELECT#301 1 ) x | GO#463 | SELECT#301 2", sstInvalid,
+     ""},
     // A semicolon inside brackets does not end the statement.
     {"cte-3.semicolon-in-brackets", "WITH#311 a AS#341 ( SELECT#301 1 ; ) SELECT#301 2", sstSelect,
      "a AS ( SELECT 1 ; ) SELECT"},
     // The first AS whose walk reaches a keyword decides, even when a later AS meets one first:
     // "z AS" meets DELETE at its level, but the walk of "a AS" reaches the last SELECT.
-    {"cte-4.first-as-wins", "WITH#311 a AS#341 ( x ) , b AS#341 ( SELECT#301 z AS#341 w DELETE#303 ) SELECT#301 1",
+    {"cte-4.first-as-wins",
+     "WITH#311 a AS#341 ( x ) , b AS#341 ( SELECT#301 z AS#341 w DELETE#303 ) SELECT#301 1",
      sstSelect, "a AS ( x ) , b AS ( SELECT z AS w DELETE ) SELECT"},
 };
 

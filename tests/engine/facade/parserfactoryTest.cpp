@@ -23,8 +23,8 @@ TEST(ParserFactory, VendorRule) {
         SCOPED_TRACE(EnumName(v));
         EXPECT_EQ(TKxParserFactory(v).GetVendor(), v);
     }
-    for (TDbVendor v : {DbVSybase, DbVInformix, DbVPostgresql, DbVfirebird, dbvTeradata,
-                        DbvNetezza, DbvGreenPlum, DbVHive}) {
+    for (TDbVendor v : {DbVSybase, DbVInformix, DbVPostgresql, DbVfirebird, dbvTeradata, DbvNetezza,
+                        DbvGreenPlum, DbVHive}) {
         SCOPED_TRACE(EnumName(v));
         EXPECT_THROW(TKxParserFactory{v}, EKxError);
     }

@@ -44,7 +44,8 @@ std::string dump(TQuorinParser& p) {
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
         std::string text = ToUtf8(t->AsText);
-        for (std::size_t k; (k = text.find("\r\n")) != std::string::npos;) text.replace(k, 2, "\\r\\n");
+        for (std::size_t k; (k = text.find("\r\n")) != std::string::npos;)
+            text.replace(k, 2, "\\r\\n");
         out += "[" + text + "]";
     }
     return out;
@@ -119,8 +120,9 @@ TEST(QuorinParser, ErrorTable) {
     EXPECT_EQ(p.GetErrorMessages(), u"");
     p.ParseErrorMessageHandle(spSyntaxError, u"FROM", u"selec", 2, -4);
     p.ParseErrorMessageHandle(spPpError, u"pp error. current:1 actually:2", u"x", 1, 1);
-    EXPECT_EQ(ToUtf8(p.GetErrorMessages()),
-              "selec(2,0) expected token:FROM\r\npretty print error(pp error. current:1 actually:2)");
+    EXPECT_EQ(
+        ToUtf8(p.GetErrorMessages()),
+        "selec(2,0) expected token:FROM\r\npretty print error(pp error. current:1 actually:2)");
     EXPECT_TRUE(p.GetErrorByType(spPpError));
     EXPECT_FALSE(p.GetErrorByType(spPpDifferenceText));
     // A recovery notice counts only as the first error.
@@ -149,7 +151,8 @@ TEST(QuorinParser, BlanksAndLineBreaksMerge) {
     // Indentation goes into the line break before it; line breaks in a row are one token;
     // blanks at a line end keep their token with the text moved aside.
     auto p = tokenize(u"select a  \r\n    from t\r\n\r\n\r\n  go");
-    EXPECT_EQ(dump(*p), "[select][ ][a][][\\r\\n    ][from][ ][t][\\r\\n\\r\\n\\r\\n  ][go][\\r\\n]");
+    EXPECT_EQ(dump(*p),
+              "[select][ ][a][][\\r\\n    ][from][ ][t][\\r\\n\\r\\n\\r\\n  ][go][\\r\\n]");
     TSourceTokenList* list = p->GetSourceTokenList();
     ASSERT_EQ(list->Count(), 11);
     EXPECT_EQ(list->GetItem(3)->OriginalText, u"  ");
@@ -168,27 +171,36 @@ struct CodeCase {
     const char16_t* sql;
     const char16_t* token;  // the token looked at (its first occurrence)
     int code;
-    TTokenType type;        // ttUnknown: not checked
+    TTokenType type;  // ttUnknown: not checked
 };
 
 // Token codes of the SQL Server corrections.
 const CodeCase kMssqlCodeCases[] = {
-    {"mssql-1.constraint", u"alter table t add constraint pk primary key clustered (a)", u"constraint", 298, ttUnknown},
-    {"mssql-1.primary", u"alter table t add constraint pk primary key clustered (a)", u"primary", 299, ttUnknown},
-    {"mssql-1.primary-nonclustered", u"create table t (a int, primary key nonclustered (a))", u"primary", 299, ttUnknown},
+    {"mssql-1.constraint", u"alter table t add constraint pk primary key clustered (a)",
+     u"constraint", 298, ttUnknown},
+    {"mssql-1.primary", u"alter table t add constraint pk primary key clustered (a)", u"primary",
+     299, ttUnknown},
+    {"mssql-1.primary-nonclustered", u"create table t (a int, primary key nonclustered (a))",
+     u"primary", 299, ttUnknown},
     {"mssql-1.unique", u"alter table t add unique nonclustered (a)", u"unique", 300, ttUnknown},
-    {"mssql-1.foreign", u"alter table t add foreign key (a) references u (b)", u"foreign", 297, ttUnknown},
-    {"mssql-1.primary-word-between", u"create table t (a int primary key identity (1, 1))", u"primary", 513, ttUnknown},
-    {"mssql-1.constraint-column", u"create table t (a int constraint c primary key)", u"constraint", 515, ttUnknown},
+    {"mssql-1.foreign", u"alter table t add foreign key (a) references u (b)", u"foreign", 297,
+     ttUnknown},
+    {"mssql-1.primary-word-between", u"create table t (a int primary key identity (1, 1))",
+     u"primary", 513, ttUnknown},
+    {"mssql-1.constraint-column", u"create table t (a int constraint c primary key)", u"constraint",
+     515, ttUnknown},
     {"mssql-2.double-semicolon", u"select 1;;", u";", ';', ttSemicolon},
     {"mssql-2.semicolon-after-begin", u"begin; select 1 end", u";", 291, ttSemicolon3},
-    {"mssql-2.semicolon-after-begin-try", u"begin try; select 1 end try begin catch end catch", u";", 291, ttSemicolon3},
-    {"mssql-2.semicolon-in-openrowset", u"select * from openrowset('p', 'a;b'; 'c')", u";", ';', ttSemicolon2},
+    {"mssql-2.semicolon-after-begin-try", u"begin try; select 1 end try begin catch end catch",
+     u";", 291, ttSemicolon3},
+    {"mssql-2.semicolon-in-openrowset", u"select * from openrowset('p', 'a;b'; 'c')", u";", ';',
+     ttSemicolon2},
     {"mssql-3.go-in-line", u"select 1 go", u"go", 264, ttIdentifier},
     {"mssql-3.go-at-line-start", u"select 1\r\ngo", u"go", 463, ttUnknown},
     {"mssql-3.go-before-dot", u"select 1\r\ngo.t", u"go", 264, ttIdentifier},
     {"mssql-4.lock-table", u"lock table t in share mode", u"lock", 296, ttUnknown},
-    {"mssql-4.merge-join", u"select * from a inner merge join b on a.x = b.x", u"merge", 292, ttUnknown},
+    {"mssql-4.merge-join", u"select * from a inner merge join b on a.x = b.x", u"merge", 292,
+     ttUnknown},
     {"mssql-4.as-send", u"select send from t as send", u"send", 452, ttUnknown},
 };
 
@@ -370,9 +382,11 @@ TEST(QuorinParser, SqlplusWordsAndDivPlaces) {
 TEST(QuorinParser, ScriptComparisonTokenizes) {
     TQuorinParser p(DbVMssql);
     WideString difference;
-    EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"select a\r\n  from t", u"select a from t", difference),
-              (TPoint{0, 0}));
-    const TPoint differs = CompareStrIgnoreSpaceAndLinebreak(u"select a from t", u"select b from t", difference);
+    EXPECT_EQ(
+        CompareStrIgnoreSpaceAndLinebreak(u"select a\r\n  from t", u"select a from t", difference),
+        (TPoint{0, 0}));
+    const TPoint differs =
+        CompareStrIgnoreSpaceAndLinebreak(u"select a from t", u"select b from t", difference);
     EXPECT_NE(differs, (TPoint{0, 0}));
     EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"", u"select 1", difference), (TPoint{-1, 0}));
 }

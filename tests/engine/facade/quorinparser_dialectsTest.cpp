@@ -70,8 +70,12 @@ public:
         } else {
             ++pos_;
             code = c;
-            type = c == u'/' ? ttDiv : c == u';' ? ttSemicolon : c == u'(' ? ttOpenBracket
-                 : c == u')' ? ttCloseBracket : c == u'.' ? ttDot : ttUnknown;
+            type = c == u'/'   ? ttDiv
+                   : c == u';' ? ttSemicolon
+                   : c == u'(' ? ttOpenBracket
+                   : c == u')' ? ttCloseBracket
+                   : c == u'.' ? ttDot
+                               : ttUnknown;
         }
         token->AsText = text_.substr(start, pos_ - start);
         token->TokenType = type;
@@ -90,12 +94,12 @@ private:
 };
 
 const CodeTable kOracleCodes = {
-    {u"SELECT", 301}, {u"UPDATE", 304}, {u"CREATE", 307}, {u"SET", 325}, {u"FROM", 329},
+    {u"SELECT", 301}, {u"UPDATE", 304}, {u"CREATE", 307}, {u"SET", 325},   {u"FROM", 329},
     {u"AS", 341},     {u"TYPE", 565},   {u"IS", 526},     {u"INNER", 345}, {u"JOIN", 324},
     {u"FOR", 306},    {u"ALL", 339},    {u"END", 313},    {u"BEGIN", 351}, {u"DROP", 314},
 };
-const CodeTable kDb2Codes = {{u"SELECT", 301}, {u"FROM", 329}, {u"WITH", 311}, {u"UR", 295},
-                             {u"RR", 292}};
+const CodeTable kDb2Codes = {
+    {u"SELECT", 301}, {u"FROM", 329}, {u"WITH", 311}, {u"UR", 295}, {u"RR", 292}};
 const CodeTable kMysqlCodes = {{u"SELECT", 301}, {u"DELIMITER", 531}};
 
 /// Registers the stand-in lexer for a vendor while it lives; puts the original back after.
@@ -128,7 +132,8 @@ std::string run(TDbVendor vendor, const CodeTable& codes, const std::u16string& 
         TSourceToken* t = list->GetItem(i);
         if (t->TokenCode == 259) continue;
         if (!out.empty()) out += ' ';
-        out += t->TokenCode == 260 ? std::string("|") : ToUtf8(t->AsText) + ":" + std::to_string(t->TokenCode);
+        out += t->TokenCode == 260 ? std::string("|")
+                                   : ToUtf8(t->AsText) + ":" + std::to_string(t->TokenCode);
         if (t->InSqlplusCmd) out += '*';
     }
     if (keep != nullptr) *keep = std::move(p);
@@ -144,7 +149,8 @@ struct DialectCase {
 
 const DialectCase kCases[] = {
     // SET after a line ending in ";" starts a SQL*Plus command; SET inside UPDATE does not.
-    {"oracle-1.set-command", DbVOracle, u"update t\r\nset a = 1;\r\nset serveroutput on\r\nselect 1",
+    {"oracle-1.set-command", DbVOracle,
+     u"update t\r\nset a = 1;\r\nset serveroutput on\r\nselect 1",
      "update:304 t:264 | set:325 a:264 =:61 1:264 ;:59 | set:273 serveroutput:264* on:264* | "
      "select:301 1:264 |"},
     // A "/" alone on a line ends a block; one after indentation is a division.
@@ -158,8 +164,7 @@ const DialectCase kCases[] = {
      "select:301 type:264 from:329 t:264 | create:307 type:565 x:264 as:341 object:264 |"},
     {"oracle-4.inner", DbVOracle, u"select 1 from a inner join b, c inner",
      "select:301 1:264 from:329 a:264 inner:345 join:324 b:264 ,:44 c:264 inner:264 |"},
-    {"oracle-4.for-all", DbVOracle, u"select 1 for all",
-     "select:301 1:264 for:285 all:339 |"},
+    {"oracle-4.for-all", DbVOracle, u"select 1 for all", "select:301 1:264 for:285 all:339 |"},
     {"oracle-4.end-after-dot", DbVOracle, u"select x.end from t",
      "select:301 x:264 .:46 end:264 from:329 t:264 |"},
     // WITH UR is the isolation clause; UR elsewhere, also first in the script, is a name.

@@ -15,13 +15,16 @@ namespace {
 struct SubstCase {
     const char* id;
     const char16_t* text;
-    std::vector<std::string> names;   // the entries found, in order
+    std::vector<std::string> names;      // the entries found, in order
     std::vector<std::u16string> values;  // given by the handler, entry by entry
     const char16_t* result;
 };
 
 const SubstCase kCases[] = {
-    {"subst-1.two-names", u"select &col from &&tab", {"&col", "&&tab"}, {u"a", u"b"},
+    {"subst-1.two-names",
+     u"select &col from &&tab",
+     {"&col", "&&tab"},
+     {u"a", u"b"},
      u"select a from b"},
     {"subst-1.zero-ends-name", u"x &w0", {"&w"}, {u"v"}, u"x v0"},
     {"subst-1.empty-value-is-blank", u"a&b", {"&b"}, {u""}, u"a "},
