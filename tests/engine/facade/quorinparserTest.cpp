@@ -15,6 +15,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
+#include "platform/encoding.h"
 #include "platform/widestring.h"
 #include "tools/fmtoptscope.h"
 
@@ -289,15 +290,30 @@ TEST(QuorinParser, SubstitutionPass) {
 TEST(QuorinParser, ScriptFile) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "zant_quorinparser";
     std::filesystem::create_directories(dir);
-    const auto file = dir / "cp1252.sql";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << "select 'caf\xe9'\r\n";  // Windows-1252: not UTF-8
+    struct FileCase {
+        const char* id;
+        std::string bytes;
+    };
+    const FileCase cases[] = {
+        {"file-1.windows-1252", "select 'caf\xe9'\r\n"},
+        {"file-1.utf8", "select 'caf\xc3\xa9'\n"},
+        {"file-1.utf8-mark", "\xef\xbb\xbfselect 'caf\xc3\xa9'"},
+        {"file-1.utf16-le-mark", EncodeUtf16(u"\uFEFFselect 'caf\u00e9'", true)},
+        {"file-1.utf16-be-mark", EncodeUtf16(u"\uFEFFselect 'caf\u00e9'", false)},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto file = dir / "script.sql";
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        TQuorinParser p(DbVMssql);
+        p.SetSqlfilename(FromUtf8(file.string()));
+        ASSERT_EQ(p.SQLTextToTokenList(), 0) << ToUtf8(p.GetErrorMessages());
+        EXPECT_NE(findToken(p, u"'caf\u00e9'"), nullptr) << dump(p);
+        EXPECT_NE(findToken(p, u"select"), nullptr) << dump(p);
     }
-    TQuorinParser p(DbVMssql);
-    p.SetSqlfilename(FromUtf8(file.string()));
-    ASSERT_EQ(p.SQLTextToTokenList(), 0) << ToUtf8(p.GetErrorMessages());
-    EXPECT_NE(findToken(p, u"'caf\u00e9'"), nullptr) << dump(p);
     std::filesystem::remove_all(dir);
 }
 
