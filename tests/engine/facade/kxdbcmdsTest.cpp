@@ -10,6 +10,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/mssql/kxlexmssql.h"
 #include "facade/kxdbcmds.h"
+#include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 #include "tools/tokendump/tokendump.h"
@@ -439,6 +440,36 @@ TEST(KxSqlCmds, MssqlFirstTokenCodesAreTheLexersCodes) {
         ++checked;
     }
     EXPECT_EQ(checked, 57);
+}
+
+// The same questions on scripts tokenized by the facade with the SQL Server lexer.
+TEST(KxSqlCmds, MssqlScriptsThroughTheLexer) {
+    struct ScriptCase {
+        const char* id;
+        const char16_t* sql;
+        TSqlStatementType expected;
+    };
+    const ScriptCase cases[] = {
+        {"lexed-1.alter-fulltext-index", u"ALTER FULLTEXT INDEX ON t ENABLE",
+         sstMssqlAlterFulltextIndex},
+        {"lexed-1.close-cursor", u"CLOSE c", sstMssqlClose},
+        {"lexed-1.close-master-key", u"close master key", sstMssqlCloseMasterKey},
+        {"lexed-1.commit-at-end", u"COMMIT", sstMssqlCommit},
+        {"lexed-1.alter-at-end", u"ALTER\r\n", sstInvalid},
+        {"lexed-1.kill-stats", u"KILL STATS JOB 3", sstMssqlKillStats},
+        {"lexed-1.create-comment-index", u"CREATE /* c */ UNIQUE\r\n  INDEX i ON t (a)",
+         sstCreateIndex},
+        {"lexed-1.reconfigure-is-a-name", u"RECONFIGURE", sstInvalid},
+    };
+    for (const ScriptCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuorinParser parser(DbVMssql);
+        parser.SqlText.SetText(c.sql);
+        ASSERT_EQ(parser.SQLTextToTokenList(), 0);
+        TKxSqlCmds cmds;
+        EXPECT_EQ(EnumName(cmds.FindMssqlCmd(parser.GetSourceTokenList()->GetItem(0))),
+                  std::string(EnumName(c.expected)));
+    }
 }
 
 }  // namespace
