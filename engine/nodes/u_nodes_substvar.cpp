@@ -128,7 +128,7 @@ void TSubStitutionVarProcess::ProcessIt() {
             ReplaceSVar();
         }
     } catch (const std::exception&) {
-        // A failing handler leaves the text as it was; callers see no error by design.
+        // A failing handler leaves the text as it was; the callers report nothing.
     }
 }
 

@@ -63,12 +63,12 @@ def parse(text):
         if m:
             if code is None:
                 raise TableError("%s: row before its first keyword" % where)
-            spec = m.group(1)
-            if spec == "(no words)":
+            words_text = m.group(1)
+            if words_text == "(no words)":
                 words = []
             else:
-                words = WORDS_RE.findall(spec)
-                if " ".join('"%s"' % w for w in words) != spec or not words:
+                words = WORDS_RE.findall(words_text)
+                if " ".join('"%s"' % w for w in words) != words_text or not words:
                     raise TableError("%s: words must be quoted and separated by one blank" % where)
             if len(words) > MAX_WORDS:
                 raise TableError("%s: more than %d words" % (where, MAX_WORDS))
