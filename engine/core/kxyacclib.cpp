@@ -8,6 +8,7 @@
 #include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/kxdbcmds.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_value.h"
@@ -210,6 +211,11 @@ int TKxCustomParser::AddRecoverToken(const WideString& text) {
 TKxDbConsts* TKxCustomParser::getdbconsts() {
     if (!dbConsts_) dbConsts_ = std::make_unique<TKxDbConsts>();
     return dbConsts_.get();
+}
+
+TKxSqlCmds* TKxCustomParser::getSqlCmds() {
+    if (!sqlCmds_) sqlCmds_ = std::make_unique<TKxSqlCmds>();
+    return sqlCmds_.get();
 }
 
 TKxObjectList* TKxCustomParser::getparsetreeobjs() {

@@ -26,6 +26,7 @@ class TKxCustomLexer;
 class TKx_Attr;
 class TKxCustomExpression;
 class TKx_SelectStmt;
+class TKxSqlCmds;
 
 /// What a grammar action asked the driver for; set through yyaccept, yyabort and yyerrlab.
 enum TYYFlag : uint8_t { yyfnone, yyfaccept, yyfabort, yyferror };
@@ -95,9 +96,10 @@ public:
     void SetAfterParseSql(TAfterParseSql e) { AfterParseSql = std::move(e); }
 
     // Companion objects, made on first use and owned by the parser.
-    // FIXME(#15): getSqlCmds (the statement-start tables TKxSqlCmds of the facade) joins these
-    // once the facade lands.
     TKxDbConsts* getdbconsts();
+    /// The parser's own statement recogniser (the SQL Server grammar asks it where raw statement
+    /// bodies end).
+    TKxSqlCmds* getSqlCmds();
     /// Owning: nodes made without an owner statement, subquery statements, recover tokens.
     TKxObjectList* getparsetreeobjs();
     /// Not owning: the top-level objects the dialect actions register.
@@ -219,6 +221,7 @@ private:
     void reportVariable(TSourceToken* token, const TOnBindVarEvent& event, bool sqlVariable);
 
     std::unique_ptr<TKxDbConsts> dbConsts_;
+    std::unique_ptr<TKxSqlCmds> sqlCmds_;
     std::unique_ptr<TKxObjectList> parseTreeObjs_;
     std::unique_ptr<TKxObjectList> topObjs_;
     /// Variable tokens already reported in this parse: the token feed reads a token again after

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/kxerror.h"
+#include "core/kxyacclib.h"
 #include "dialects/mssql/kxlexmssql.h"
 #include "platform/widestring.h"
 
@@ -57,16 +58,33 @@ TKxCustomLexer* TKxParserFactory::CreateLexerInstance() {
     return frontEnd.CreateLexer ? frontEnd.CreateLexer() : nullptr;
 }
 
+namespace {
+
+/// A parser made by the factory knows its dialect and where the lexers of its recover tokens
+/// come from (SQL Server, Oracle, MySQL and Access only).
+TKxCustomParser* prepareParser(TKxCustomParser* parser, TDbVendor vendor) {
+    if (parser == nullptr) return nullptr;
+    parser->vendor = vendor;
+    parser->RecoverLexerFactory = [](TDbVendor v) -> std::unique_ptr<TKxCustomLexer> {
+        if (v != DbVMssql && v != DbVOracle && v != DbVMysql && v != DbVAccess) return nullptr;
+        return std::unique_ptr<TKxCustomLexer>(TKxParserFactory(v).CreateLexerInstance());
+    };
+    return parser;
+}
+
+}  // namespace
+
 TKxCustomParser* TKxParserFactory::CreateYaccInstance() {
     Vendor_ = VendorRule(Vendor_);
     const TKxFrontEnd& frontEnd = FrontEnd(Vendor_);
-    return frontEnd.CreateParser ? frontEnd.CreateParser(Vendor_) : nullptr;
+    return prepareParser(frontEnd.CreateParser ? frontEnd.CreateParser(Vendor_) : nullptr, Vendor_);
 }
 
 TKxCustomParser* TKxParserFactory::CreateYaccPlSQLInstance() {
     if (Vendor_ != DbVOracle) return nullptr;
     const TKxFrontEnd& frontEnd = FrontEnd(Vendor_);
-    return frontEnd.CreatePlsqlParser ? frontEnd.CreatePlsqlParser(Vendor_) : nullptr;
+    return prepareParser(frontEnd.CreatePlsqlParser ? frontEnd.CreatePlsqlParser(Vendor_) : nullptr,
+                         Vendor_);
 }
 
 void TKxParserFactory::RegisterFrontEnd(TDbVendor vendor, TKxFrontEnd frontEnd) {

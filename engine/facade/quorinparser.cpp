@@ -67,10 +67,9 @@ TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
     IsProcessSqlplusCmd = DbVendor == DbVOracle;
     ParserFactory_ = std::make_unique<TKxParserFactory>(DbVendor);
     Lexer_.reset(ParserFactory_->CreateLexerInstance());
-    if (Lexer_) {
-        Lexer_->IsQMarkToIdent = IsQMarkToIdent;
-        Lexer_->delimiterChar = DelimiterChar;
-    }
+    if (Lexer_) Lexer_->IsQMarkToIdent = IsQMarkToIdent;
+    GrammarParser_.reset(ParserFactory_->CreateYaccInstance());
+    if (Lexer_) Lexer_->delimiterChar = DelimiterChar;
     OnParserTokenError = [this](TKxComponent* sender, TSourceToken*& token, int v,
                                 const WideString& expected, TActionOnParseError& action,
                                 int& rollbackTokens, bool& rollbackState) {
@@ -82,6 +81,8 @@ TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
 TCustomQuorinParser::~TCustomQuorinParser() {
     freeStatements();
     SourceTokenList->Clear();
+    GrammarParser_.reset();
+    Lexer_.reset();
 }
 
 void TCustomQuorinParser::Clear() { InputStream->Clear(); }

@@ -11,6 +11,7 @@
 
 #include "core/kxbasetype.h"
 #include "core/kxcomponent.h"
+#include "core/kxyacclib.h"
 #include "facade/kxdbcmds.h"
 #include "facade/parserfactory.h"
 #include "nodes/u_nodes_substvar.h"
@@ -57,6 +58,8 @@ public:
     WideString GetHeaderSourceCode() const { return {}; }
     /// The lexer of the whole script; nullptr while the dialect has none.
     TKxCustomLexer* GetLexer() const { return Lexer_.get(); }
+    /// The grammar parser of the dialect; nullptr while the dialect has none.
+    TKxCustomParser* GetGrammarParser() const { return GrammarParser_.get(); }
 
     // Error table.
     int GetErrorCount() const { return ErrorCount_; }
@@ -238,8 +241,8 @@ private:
     TSyntaxErrorArray SyntaxErrors_{};
     std::unique_ptr<TKxParserFactory> ParserFactory_;
     std::unique_ptr<TKxCustomLexer> Lexer_;
-    // FIXME(#11): the grammar parser from the factory joins here once the parser run time lands
-    // (readsql then gives it the token list, a rewound cursor and the error callback).
+    /// The dialect's grammar parser; nullptr while the dialect has none.
+    std::unique_ptr<TKxCustomParser> GrammarParser_;
     std::unique_ptr<TKxMemoryStream> LexerOutput_;
     std::unique_ptr<TKxMemoryStream> LexerErrors_;
 };

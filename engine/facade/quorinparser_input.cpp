@@ -170,6 +170,16 @@ int TCustomQuorinParser::readsql() {
 
     SourceTokenList->Clear();
     SourceTokenList->Curpos = -1;
+
+    if (GrammarParser_) {
+        GrammarParser_->sourceTokens = SourceTokenList.get();
+        GrammarParser_->nextIndex = 0;
+        GrammarParser_->OnParseErrorMessage = [this](TSyntaxParseError kind,
+                                                     const WideString& message,
+                                                     const WideString& text, int line, int column) {
+            return ParseErrorMessageHandle(kind, message, text, line, column);
+        };
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/kxerror.h"
 #include "core/kxlexlib.h"
+#include "core/kxyacclib.h"
 #include "facade/parserfactory.h"
 
 using namespace zant;
@@ -67,6 +68,24 @@ TEST(ParserFactory, RegisteredFrontEndIsUsed) {
     EXPECT_NE(lexer, nullptr);
     EXPECT_EQ(made, 1);
     TKxParserFactory::RegisterFrontEnd(DbVMdx, saved);
+}
+
+TEST(ParserFactory, ParsersKnowTheirDialectAndRecoverLexers) {
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVAccess);
+    TKxFrontEnd standIn = saved;
+    standIn.CreateParser = [](TDbVendor) { return new TKxCustomParser(); };
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, standIn);
+    TKxParserFactory factory(DbVAccess);
+    std::unique_ptr<TKxCustomParser> parser(factory.CreateYaccInstance());
+    ASSERT_NE(parser, nullptr);
+    EXPECT_EQ(parser->vendor, DbVAccess);
+    ASSERT_TRUE(parser->RecoverLexerFactory);
+    EXPECT_NE(parser->RecoverLexerFactory(DbVMssql), nullptr);
+    EXPECT_EQ(parser->RecoverLexerFactory(DbVDB2), nullptr);
+    // Each parser has a recogniser of its own.
+    ASSERT_NE(parser->getSqlCmds(), nullptr);
+    EXPECT_EQ(parser->getSqlCmds(), parser->getSqlCmds());
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, saved);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/kxerror.h"
 #include "core/kxfmtopt.h"
 #include "core/kxlexlib.h"
+#include "core/kxyacclib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
@@ -405,6 +406,28 @@ TEST(QuorinParser, ScriptComparisonTokenizes) {
         CompareStrIgnoreSpaceAndLinebreak(u"select a from t", u"select b from t", difference);
     EXPECT_NE(differs, (TPoint{0, 0}));
     EXPECT_EQ(CompareStrIgnoreSpaceAndLinebreak(u"", u"select 1", difference), (TPoint{-1, 0}));
+}
+
+// readsql hands the grammar parser the script's token list, a rewound cursor and the error
+// callback.
+TEST(QuorinParser, GrammarParserGetsTheTokenList) {
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMssql);
+    TKxFrontEnd standIn = saved;
+    standIn.CreateParser = [](TDbVendor) { return new TKxCustomParser(); };
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, standIn);
+    {
+        TQuorinParser p(DbVMssql);
+        ASSERT_NE(p.GetGrammarParser(), nullptr);
+        EXPECT_EQ(p.GetGrammarParser()->vendor, DbVMssql);
+        p.GetGrammarParser()->nextIndex = 5;
+        p.SqlText.SetText(u"select 1");
+        ASSERT_EQ(p.SQLTextToTokenList(), 0);
+        EXPECT_EQ(p.GetGrammarParser()->sourceTokens, p.GetSourceTokenList());
+        EXPECT_EQ(p.GetGrammarParser()->nextIndex, 0);
+        p.GetGrammarParser()->OnParseErrorMessage(spSyntaxError, u"m", u"t", 1, 2);
+        EXPECT_EQ(p.GetErrorCount(), 1);
+    }
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, saved);
 }
 
 }  // namespace
