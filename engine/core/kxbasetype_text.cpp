@@ -367,8 +367,8 @@ void setScriptTokenizer(TKxScriptTokenizer tokenizer) { scriptTokenizer() = std:
 
 TPoint CompareStrIgnoreSpaceAndLinebreak(const WideString& a, const WideString& b,
                                          WideString& difference) {
-    // FIXME(#3): the parser facade installs the tokenizer with setScriptTokenizer once it lands;
-    // until then no script tokenizes and the answer is (-1, 0).
+    // The first parser facade created installs the tokenizer; before that no script tokenizes
+    // and the answer is (-1, 0).
     const auto& tokenize = scriptTokenizer();
     if (!tokenize) return {-1, 0};
     TSourceTokenList first(true);
