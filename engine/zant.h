@@ -32,6 +32,7 @@
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_nodes_substvar.h"

@@ -10,6 +10,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
@@ -380,7 +381,7 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         // the sub-query with the owner statement, once the SELECT statement lands.
         return;
     }
-    // FIXME(#10): TKx_FuncCall.doParse(owner statement, this, location) once the call node lands.
+    if (auto* call = dynamic_cast<TKx_FuncCall*>(node)) call->doParse(OwnerStmt, this, location);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -527,12 +528,10 @@ bool TKxCustomExpression::isValidComparison(TKx_Node* expr) {
     }
     if (e->ExprType == Expr_FuncCall) {
         if (DBVendor == DbVMysql) return true;
-        // FIXME(#10): true also for the CONTAINS and FREETEXT forms (fntContains, fntFreeText)
-        // and, in Oracle, for GetFunctionName = REGEXP_LIKE; until the call node lands the
-        // function name is read from the call's first token.
-        if (DBVendor == DbVOracle && e->lexpr != nullptr) {
-            TSourceToken* name = e->lexpr->GetStartToken();
-            if (name != nullptr && MySameText(name->AsText, u"REGEXP_LIKE")) return true;
+        if (auto* call = dynamic_cast<TKx_FuncCall*>(e->lexpr)) {
+            if (call->FuncType == fntContains || call->FuncType == fntFreeText) return true;
+            if (DBVendor == DbVOracle && MySameText(call->GetFunctionName(), u"REGEXP_LIKE"))
+                return true;
         }
     }
     if (DBVendor == DbVMysql && (e->ExprType == Expr_Attr || e->ExprType == Expr_Const))

@@ -6,6 +6,7 @@
 #include "core/sourcetoken.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "statements/sqlstatement.h"
 
@@ -308,7 +309,9 @@ void TKxObjectAccess::doParse(TKxComponent* owner, TKxComponent*, TKxOwnerLocati
         for (TKxVisitedAbs* item : MemberExprs->Items)
             if (TKxCustomExpression* e = asExpr(asNode(item)))
                 e->doParse(owner, elUnknown, true, nullptr);
-    // FIXME(#10): TKx_FuncCall.doParse(owner, nullptr, location) of each method call.
+    for (TKxVisitedAbs* item : MethodCalls->Items)
+        if (auto* call = dynamic_cast<TKx_FuncCall*>(asNode(item)))
+            call->doParse(owner, nullptr, location);
     for (TKx_Node* name : {AttributeName, AttributeName2})
         if (auto* attr = dynamic_cast<TKx_Attr*>(name)) attr->doParse(owner, this, location);
 }
