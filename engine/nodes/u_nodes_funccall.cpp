@@ -29,7 +29,9 @@ void visitNode(TKx_Node* n, TKxVisitorAbs* visitor) {
 
 WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
-WideString tokenPretty(TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); }
+WideString tokenPretty(TSourceToken* t) {
+    return t != nullptr ? t->GetAsPrettyText() : WideString();
+}
 
 /// The separator the text and layout read before an argument: its SeparatorToken.
 TSourceToken* separatorBefore(TKxVisitedAbs* item) {
@@ -194,7 +196,8 @@ void TKx_FuncCall::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLo
         default:
             if (FuncType == fntConvert && DBVendor == DbVMssql) {
                 for (TKx_Node* part : {ConvertExpr, ConvertStyle})
-                    if (TKxCustomExpression* e = asExpr(part)) e->doParse(owner, location, true, nullptr);
+                    if (TKxCustomExpression* e = asExpr(part))
+                        e->doParse(owner, location, true, nullptr);
                 break;
             }
             if (Args == nullptr) break;
@@ -242,11 +245,20 @@ WideString TKx_FuncCall::GetAsText() {
     }
     TKx_Node* xmlNode = nullptr;
     switch (FuncType) {
-        case fntXmlQuery: xmlNode = XmlQuery; break;
-        case fntXmlSerialize: xmlNode = XmlSerialize; break;
-        case fntXmlElement: xmlNode = XmlElement; break;
-        case fntXmlRoot: xmlNode = XmlRoot; break;
-        default: break;
+        case fntXmlQuery:
+            xmlNode = XmlQuery;
+            break;
+        case fntXmlSerialize:
+            xmlNode = XmlSerialize;
+            break;
+        case fntXmlElement:
+            xmlNode = XmlElement;
+            break;
+        case fntXmlRoot:
+            xmlNode = XmlRoot;
+            break;
+        default:
+            break;
     }
     if (xmlNode != nullptr) {
         text += xmlNode->GetAsText();
@@ -561,7 +573,8 @@ WideString TKx_AnalyticFunction::GetAsPrettyText() { return buildText(true); }
 
 void TKx_AnalyticFunction::Iterate(TKxVisitorAbs* visitor) {
     auto orderBy = [&](TKx_DummyNode* holder) {
-        for (int i = 0; i < rawCount(holder) && i < 3; ++i) visitToken(rawToken(holder, i), visitor);
+        for (int i = 0; i < rawCount(holder) && i < 3; ++i)
+            visitToken(rawToken(holder, i), visitor);
         if (TKx_List* items = sortItems(holder)) {
             for (int i = 0; i < items->Count(); ++i) {
                 TKxVisitedAbs* item = items->GetItems(i);
@@ -607,8 +620,9 @@ void TKx_AnalyticFunction::p3_linebreak() {
     // over (
     //   partition by a
     //   order by b)
-    for (TSourceToken* t : {PartitionToken, OrderByNode != nullptr ? rawToken(OrderByNode, 0)
-                                                                   : static_cast<TSourceToken*>(nullptr)}) {
+    for (TSourceToken* t :
+         {PartitionToken, OrderByNode != nullptr ? rawToken(OrderByNode, 0)
+                                                 : static_cast<TSourceToken*>(nullptr)}) {
         if (t == nullptr) continue;
         t->pp_linebreakbefore = 1;
         t->pp_spacebefore = indent;

@@ -9,6 +9,7 @@
 #include "engine/core/nodetree.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
 #include "platform/widestringlist.h"
@@ -432,7 +433,11 @@ TEST_F(ExprTest, FunctionCallAsWholeWhereCondition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Script s(c.name + u"(a)");
-        auto* call = leaf(s[0], Expr_FuncCall);
+        auto* fn = new TKx_FuncCall(&owner);
+        fn->NameToken = s[0];
+        auto* call = new TKxExpression(&owner);
+        call->ExprType = Expr_FuncCall;
+        call->lexpr = fn;
         call->SetDBVendor(c.vendor);
         TCustomSqlStatement stmt(c.vendor);
         call->doParse(&stmt, elWhere, true, nullptr);
