@@ -9,6 +9,8 @@
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_options.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -223,9 +225,9 @@ void TKx_FuncCall::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLo
                     if (stmt != nullptr) reportColumn(stmt, t, location);
                 } else if (TKxCustomExpression* e = asExpr(asNode(item))) {
                     e->doParse(owner, location, true, nullptr);
+                } else if (auto* concat = dynamic_cast<TKx_MySQLGroupConcat*>(asNode(item))) {
+                    concat->doParse(owner, location);
                 }
-                // FIXME(#11): a TKx_MySQLGroupConcat argument is resolved with its doParse
-                // (owner, this call, location) once that node lands.
             }
             break;
     }
@@ -466,8 +468,8 @@ void TKx_FuncCall::p3_subnode() {
         for (int i = 0; i < Args->Count(); ++i) {
             TKxVisitedAbs* item = Args->GetItems(i);
             if (TKx_Node* n = asNode(item)) {
-                const bool ownColumn = n->ClassName() == std::string_view("TKx_CastArg") ||
-                                       n->ClassName() == std::string_view("TKx_MySQLGroupConcat") ||
+                const bool ownColumn = dynamic_cast<TKx_CastArg*>(n) != nullptr ||
+                                       dynamic_cast<TKx_MySQLGroupConcat*>(n) != nullptr ||
                                        IsA(n, T_MySQLCastTypename);
                 n->ppv3(this, false, 0, 0, ownColumn ? nullptr : anchor, elUnknown);
             }
@@ -508,8 +510,12 @@ void TKx_AnalyticFunction::doParse(TKxComponent* owner, TKxComponent* parent,
                                    TKxOwnerLocation location) {
     if (OverToken == nullptr) return;
     DoParseExprlist(PartitionList, owner, parent, location);
-    // FIXME(#11): each sort item of OrderByNode is resolved with TKx_SortGroupBy.doParse
-    // (owner, parent, location) once the sort item node lands.
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+    TKx_List* items = sortItems(OrderByNode);
+    if (stmt == nullptr || items == nullptr) return;
+    for (TKxVisitedAbs* item : items->Items)
+        if (auto* sort = dynamic_cast<TKx_SortGroupBy*>(asNode(item)))
+            sort->doParse(stmt, location);
 }
 
 WideString TKx_AnalyticFunction::buildText(bool pretty) {

@@ -13,6 +13,8 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_options.h"
 #include "statements/sqlstatement.h"
 
 using namespace zant;
@@ -543,17 +545,46 @@ TEST_F(AnalyticTest, WithinGroupAndKeepWithoutOver) {
     EXPECT_TRUE(ns.fieldEvents.empty());
 }
 
-TEST_F(AnalyticTest, CallResolvesPartitionExpressions) {
+TEST_F(AnalyticTest, CallResolvesPartitionAndSortItems) {
     NameStatement ns(DbVMssql);
-    Script s(u"row_number() over (partition by p)");
+    Script s(u"row_number() over (partition by p ORDER BY o DESC)");
     TKx_FuncCall* call = build(s);
     call->RightParen = s.find(u")");
     auto* over = new TKx_AnalyticFunction(&owner);
     over->PartitionList = new TKx_List(&owner);
     over->PartitionList->Add(nameExpr(s.find(u"p")));
+    over->OrderByNode = new TKx_DummyNode(&owner);
+    over->OrderByNode->GetRawTokens()->Add(s.find(u"ORDER"));
+    over->OrderByNode->GetRawTokens()->Add(s.find(u"BY"));
+    auto* sort = new TKx_SortGroupBy(&owner);
+    sort->SortExpr = nameExpr(s.find(u"o"));
+    sort->_stSortOrder = s.find(u"DESC");
+    auto* items = new TKx_List(&owner);
+    items->Add(sort);
+    over->OrderByNode->Node5 = items;
     call->AnalyticFunction = over;
     call->doParse(&ns.stmt, nullptr, elselectlist);
-    EXPECT_EQ(ns.fieldEvents, std::vector<std::string>{"p"});
+    EXPECT_EQ(ns.fieldEvents, (std::vector<std::string>{"p", "o"}));
+    EXPECT_EQ(ToUtf8(call->GetAsText()), "row_number() over(partition by p ORDER BY o DESC)");
+}
+
+TEST_F(AnalyticTest, GroupConcatArgumentIsResolvedAndLaidOutInItsOwnColumn) {
+    NameStatement ns(DbVMysql);
+    Script s(u"GROUP_CONCAT(a)");
+    auto* call = new TKx_FuncCall(&owner);
+    call->SetDBVendor(DbVMysql);
+    call->Setfuncname(buildName(s, &owner, 0, 0));
+    call->LeftParen = s.find(u"(");
+    call->RightParen = s.find(u")");
+    auto* concat = new TKx_MySQLGroupConcat(&owner);
+    concat->Args = new TKx_List(&owner);
+    concat->Args->Add(nameExpr(s.find(u"a")));
+    call->Args = new TKx_List(&owner);
+    call->Args->Add(concat);
+    call->doParse(&ns.stmt, nullptr, elselectlist);
+    EXPECT_EQ(ns.fieldEvents, std::vector<std::string>{"a"});
+    call->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    EXPECT_EQ(layoutText(s.list), "GROUP_CONCAT(a)") << layoutDump(s.list);
 }
 
 TEST_F(AnalyticTest, CastArgumentWalksValueAsAndType) {
