@@ -88,6 +88,31 @@ TKx_List* sortItems(TKx_DummyNode* orderBy) {
     return orderBy != nullptr ? dynamic_cast<TKx_List*>(orderBy->Node5) : nullptr;
 }
 
+/// The deepest nesting of calls in one text: f(g(h(...))) recurses through the argument
+/// expressions once per call, with large frames, so the limit is well below the node base's;
+/// real statements nest calls a few dozen levels at most.
+constexpr int32_t kMaxCallNestingDepth = 256;
+
+/// Counts the calls nested in the text being built; a deeper tree is refused with
+/// EKxLayoutTooDeep (as the node base refuses a deep walk) rather than exhausting the stack.
+class NestingGuard {
+public:
+    explicit NestingGuard(const char* what) {
+        if (++depth_ > kMaxCallNestingDepth) {
+            --depth_;
+            throw EKxLayoutTooDeep(what);
+        }
+    }
+    ~NestingGuard() { --depth_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    static thread_local int32_t depth_;
+};
+
+thread_local int32_t NestingGuard::depth_ = 0;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -238,6 +263,7 @@ void TKx_FuncCall::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLo
 // TKx_FuncCall: text, XML, walk
 
 WideString TKx_FuncCall::GetAsText() {
+    NestingGuard guard("TKx_FuncCall GetAsText: calls nested too deep");
     WideString text = funcname != nullptr ? funcname->GetAsText() : tokenText(NameToken);
     text += tokenText(LeftParen);
     if (QualifierToken != nullptr) {
@@ -303,6 +329,7 @@ WideString TKx_FuncCall::GetAsText() {
 }
 
 WideString TKx_FuncCall::GetAsXmlText() {
+    NestingGuard guard("TKx_FuncCall GetAsXmlText: calls nested too deep");
     WideString xml = u"<funccall>";
     auto piece = [&](const WideString& s) {
         xml = PPAddLinebreak(xml);

@@ -458,6 +458,37 @@ TEST_F(CallTest, AnalyticPartOnItsOwnLine) {
     }
 }
 
+TEST_F(CallTest, DeeplyNestedCallsAreRefusedRatherThanOverflowTheStack) {
+    // f(f(f(...))): each call's only argument is an expression around the next call.
+    auto nest = [&](const Script& s, int depth) {
+        TKx_FuncCall* outer = nullptr;
+        TKxCustomExpression* slot = nullptr;
+        for (int i = 0; i < depth; ++i) {
+            auto* call = new TKx_FuncCall(&owner);
+            call->NameToken = s.find(u"f");
+            call->LeftParen = s.find(u"(");
+            call->RightParen = s.find(u")");
+            if (slot != nullptr) slot->lexpr = call;
+            if (outer == nullptr) outer = call;
+            slot = new TKxExpression(&owner);
+            slot->ExprType = Expr_FuncCall;
+            call->Args = new TKx_List(&owner);
+            call->Args->Add(slot);
+        }
+        slot->ExprType = Expr_Const;
+        slot->lexpr = constExpr(s.find(u"1"));
+        return outer;
+    };
+    Script s(u"f ( 1 )");
+    EXPECT_EQ(ToUtf8(nest(s, 3)->GetAsText()), "f(f(f(1)))");
+    TKx_FuncCall* nested = nest(s, 200);
+    EXPECT_NO_THROW(nested->GetAsText());
+    EXPECT_NO_THROW(nested->GetAsXmlText());
+    TKx_FuncCall* deep = nest(s, 100000);
+    EXPECT_THROW(deep->GetAsText(), EKxLayoutTooDeep);
+    EXPECT_THROW(deep->GetAsXmlText(), EKxLayoutTooDeep);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Analytic part and CAST argument
 
