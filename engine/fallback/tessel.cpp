@@ -361,6 +361,7 @@ TTesselSettings TTessel::settingsFromOptions() {
     s.LinefeedsAndOr_options = gFmtOpt->LinefeedsAndOr_options;
     s.Select_FromclauseJoinOnInNewline = gFmtOpt->Select_FromclauseJoinOnInNewline;
     s.WSPadding_OperatorArithmetic = gFmtOpt->WSPadding_OperatorArithmetic;
+    s.case_keywords = gFmtOpt->case_keywords;
     return s;
 }
 
@@ -382,6 +383,10 @@ void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
     alignSimilarOperators = false;
     caseThenInNewline = false;
     blankLinesAroundSeparatorWords = false;
+    // The user's keyword case: upper case (the default) as the design has it, lower case, or
+    // neither, so the writer's case rule sees the words as they were written.
+    keywordUpperCase = settings.case_keywords == coUppercase;
+    keywordLowerCase = settings.case_keywords == coLowercase;
     // 3.
     itemInNewLine = settings.SelectItemInNewLine;
     // 4. Every comma style but the trailing one stacks the list with a leading comma.
@@ -516,8 +521,8 @@ void TTessel::formatsqltext(std::string_view text) {
     // 18-19.
     initStatementRelatedArray();
     SQLLevelAndScope();
-    // 20. FIXME(#20): doFormat_space (blank normalisation and spacing modes) runs here once it
-    // is built.
+    // 20.
+    doFormat_space();
     // 21.
     synchronizeTokenBlockID();
     resetSomeBracketArrayIfNotInASQL();

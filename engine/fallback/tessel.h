@@ -50,6 +50,10 @@ bool tryParseCount(std::string_view text, int32_t& count);
 
 // ---------------------------------------------------------------------------------------------
 
+/// Columns of a UTF-8 text: one per code point, so a name in letters beyond ASCII counts as wide
+/// as it looks.
+int32_t textColumns(std::string_view text);
+
 /// TTextTokenizer – cuts a text at single delimiter characters; every delimiter is a token of
 /// its own, blanks included (three spaces are three tokens).
 class TTextTokenizer {
@@ -96,7 +100,7 @@ private:
 /// The 26 delimiter characters of the fallback tokenizer, in table order.
 const std::vector<std::string>& tokenSeparatorArray();
 
-/// TTesselSettings – the seven values that synchronizeFormatOptions copies from the engine's
+/// TTesselSettings – the values that synchronizeFormatOptions copies from the engine's
 /// formatting options (gFmtOpt, or values a caller fills in). The defaults are those of gFmtOpt.
 struct TTesselSettings {
     int IdentLen = 2;                  ///< columns per indentation level (0 to 30)
@@ -106,6 +110,9 @@ struct TTesselSettings {
     TLinefeedsAndOrOption LinefeedsAndOr_options = lfbeforeAndOr;
     bool Select_FromclauseJoinOnInNewline = true;  ///< ON of a join on its own line
     bool WSPadding_OperatorArithmetic = true;      ///< one blank around operators
+    /// The letter case of keywords: coUppercase upper-cases them, coLowercase lower-cases
+    /// them, any other case leaves them as written for the writer's own case rule.
+    TCaseOption case_keywords = coUppercase;
 };
 
 /// An "@"-list ("@word@word@") with a fast membership test. Membership is what containsText of
@@ -149,11 +156,11 @@ public:
 
     /// Options: every option to its built-in default.
     void initFormatOptions();
-    /// Options: the fixed values of a formatting run plus the seven values read from gFmtOpt.
+    /// Options: the fixed values of a formatting run plus the values read from gFmtOpt.
     void synchronizeFormatOptions();
-    /// The same with the seven values given by the caller.
+    /// The same with the values given by the caller.
     void synchronizeFormatOptions(const TTesselSettings& settings);
-    /// The seven values as gFmtOpt holds them now.
+    /// The values as gFmtOpt holds them now.
     static TTesselSettings settingsFromOptions();
     /// Runs every pass over `text` (UTF-8). Call once per object.
     void formatsqltext(std::string_view text);
@@ -305,15 +312,30 @@ public:
     void doCalculatePrecedingSpace1();
     /// Appends the current token's text to the processed-token builder.
     void doAddProcessedTokenToStringBuilder();
-    // FIXME(#20): the steps below are empty until blanks, alignment, letter case and the SQL
-    // Server, MySQL and DB2 procedural rules are built.
+    /// Procedural rules of SQL Server (batches, declaration lists, blocks, routine headings).
     void processSQLServerLinebreak();
+    /// Procedural rules of MySQL routines (one family with DB2).
     void processMySQLLinebreak();
+    /// Procedural rules of DB2 compound statements and routines.
     void processDB2Linebreak();
+    /// Blank runs and the bracket, comma and operator spacing modes; a pass of formatsqltext.
+    void doFormat_space();
+    /// indentAdjust of a line that begins at curPos: right-aligned keywords, hanging leading
+    /// commas, continued concatenations.
     void doIndentRelated();
+    /// Pads the first item after a keyword, on the keyword's line, to the item column.
     void doCalculateNbrOfPrecedingBlanks1();
+    /// The line-width wrap of curPos.
     void unknownMethod3();
+    /// Picks the alignment type of curPos, if any, and aligns it (AlignToken).
     void doAlign();
+    /// Records token p as an entry of alignment type `type` and pads the group it continues.
+    /// `scope` is kw103 (any bracket level) or kw104 (one level); `edge` kw101 (first
+    /// characters) or kw102 (last characters).
+    void AlignToken(int32_t p, int32_t type, std::string_view scope, std::string_view edge);
+    /// Empties entry `index` of alignment type `type`.
+    void initNextTokenOfThisAlignType(int32_t type, int32_t index);
+    /// Quote escapes, host variables and letter case of curPos's text.
     void doModifyCase();
 
     // --- Output (tessel_output.cpp) ------------------------------------------------------------
@@ -746,6 +768,21 @@ private:
     void listCommaRule();
     /// The heading test of the procedural rules: a break before, and a pending block closed.
     void headingCheck(std::string_view prev);
+    /// DL of the SQL Server rules: curPos opens a declaration list and begins a line.
+    void openDeclareList();
+    /// The MySQL and DB2 rule family.
+    void processMySQLOrDB2Linebreak(bool db2);
+    /// Writing token p right after the token before it would join the two into another token
+    /// ("-" "-", "/" "*", "<" ">"...).
+    bool wouldJoin(int32_t p);
+    /// precedingBlanks[p] := count, but one blank where none would join p to its neighbour.
+    void setBlanks(int32_t p, int32_t count);
+    /// The "-" or "+" at p is the sign of an exponent written against its number ("1e-5").
+    bool isExponentSign(int32_t p, int32_t next);
+    /// The comma at p stands between two integers written against it ("1,5").
+    bool isNumberCommaAt(int32_t p, int32_t next);
+    /// Index of the entry of alignment type `type` on output line `line`, -1 when none.
+    int32_t alignEntryOnLine(int32_t type, int32_t line) const;
     /// Texts of the vertical-bar and tab indentations of an output line.
     std::string indentationText(int32_t line) const;
     bool isEmpty(int32_t p) const { return tokenText[p].empty(); }

@@ -10,15 +10,6 @@ namespace zant {
 
 namespace {
 
-// Columns of a UTF-8 text: one per code point, so that a name written in letters beyond ASCII
-// counts as wide as it looks.
-int32_t textColumns(const std::string& text) {
-    int32_t columns = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++columns;
-    return columns;
-}
-
 int16_t clampIndent(int32_t value) {
     return static_cast<int16_t>(std::clamp<int32_t>(value, 0, INT16_MAX));
 }

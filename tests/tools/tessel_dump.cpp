@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     TTessel tessel;
     tessel.vendor = vendor;
     tessel.synchronizeFormatOptions();
+    // The dump shows the tokens as written; the layout shows them as the formatter writes them.
+    if (!layout) tessel.keywordUpperCase = false;
     tessel.formatsqltext(text);
     std::string dump;
     if (layout) {

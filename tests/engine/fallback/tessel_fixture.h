@@ -15,16 +15,28 @@
 namespace zant::testing_fallback {
 
 /// Runs synchronizeFormatOptions and formatsqltext on `text`; `adjust` may change options after
-/// the synchronisation.
+/// the synchronisation. With `writtenCase` (for the analysis tests, which find tokens by their
+/// text) keywords keep the letter case they were written in.
 inline std::unique_ptr<TTessel> Analyse(const std::string& text, TDbVendor vendor = DbVMssql,
                                         const std::function<void(TTessel&)>& adjust = {},
-                                        const TTesselSettings& settings = TTesselSettings()) {
+                                        const TTesselSettings& settings = TTesselSettings(),
+                                        bool writtenCase = true) {
     auto t = std::make_unique<TTessel>();
     t->vendor = vendor;
     t->synchronizeFormatOptions(settings);
+    if (writtenCase) t->keywordUpperCase = false;
     if (adjust) adjust(*t);
     t->formatsqltext(text);
     return t;
+}
+
+/// Leaves the blanks as written: no compressed runs and no spacing modes (for tests of the
+/// passes that read blanks).
+inline void KeepBlanks(TTessel& t) {
+    t.compressBlanks = false;
+    t.bracketSpacing.clear();
+    t.commaSpacing.clear();
+    t.operatorSpacing.clear();
 }
 
 /// Positions of the non-empty tokens, in order.

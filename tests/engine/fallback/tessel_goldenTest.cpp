@@ -39,6 +39,7 @@ TEST(TesselGolden, ScriptsGiveTheirExpectedDumps) {
             TTessel t;
             t.vendor = vendor;
             t.synchronizeFormatOptions();
+            t.keywordUpperCase = false;  // the dump shows the tokens as written, as tessel_dump
             t.formatsqltext(ReadFile(entry.path()));
             const std::string actual = testtools::DumpTessel(t);
             const std::string expected = ReadFile(expectedPath);

@@ -53,9 +53,9 @@ void RunCases(const std::vector<LayoutCase>& cases) {
 // clauses stand 8 columns in from its bracket's indentation.
 TEST(TesselLayout, StatementRules) {
     RunCases({
-        {"stmt-1.first-token", DbVMssql, "\n\n   SELECT a FROM t", "SELECT a\nFROM t"},
+        {"stmt-1.first-token", DbVMssql, "\n\n   SELECT a FROM t", "SELECT a\nFROM   t"},
         {"stmt-1.clauses", DbVMssql, "select a, b from t where x = 1 order by a",
-         "select a,\n         b\nfrom t\nwhere x = 1\norder by a"},
+         "SELECT   a,\n         b\nFROM     t\nWHERE    x = 1\nORDER BY a"},
         {"stmt-2.items-in-new-line",
          DbVMssql,
          "SELECT abc FROM t",
@@ -66,51 +66,51 @@ TEST(TesselLayout, StatementRules) {
         {"stmt-3.semicolon-leaves-empty-line", DbVOracle, "SELECT 1;\nSELECT 2;",
          "SELECT 1;\n\nSELECT 2;"},
         {"stmt-4.between-and", DbVMssql, "SELECT a FROM t WHERE a BETWEEN 1 AND 2 AND b = 1",
-         "SELECT a\nFROM t\nWHERE a BETWEEN 1 AND 2\n       AND b = 1"},
-        {"stmt-5.decimal-comma", DbVMssql, "SELECT 1,5 FROM t", "SELECT 1,5\nFROM t"},
-        {"stmt-5.integer-list", DbVMssql, "SELECT 1, 5 FROM t", "SELECT 1,\n       5\nFROM t"},
+         "SELECT a\nFROM   t\nWHERE  a BETWEEN 1 AND 2\n       AND b = 1"},
+        {"stmt-5.decimal-comma", DbVMssql, "SELECT 1,5 FROM t", "SELECT 1,5\nFROM   t"},
+        {"stmt-5.integer-list", DbVMssql, "SELECT 1, 5 FROM t", "SELECT 1,\n       5\nFROM   t"},
         {"stmt-6.three-items-a-line", DbVMssql, "SELECT a, b, c, d, e FROM t",
-         "SELECT a, b, c,\n       d, e\nFROM t", [](TTessel& t) { t.listItemsPerLine = 3; }},
+         "SELECT a, b, c,\n       d, e\nFROM   t", [](TTessel& t) { t.listItemsPerLine = 3; }},
         {"stmt-7.no-line-break-comma-stacks-with-leading-comma",
          DbVMssql,
          "SELECT a, b FROM t",
-         "SELECT a\n       , b\nFROM t",
+         "SELECT a\n     , b\nFROM   t",
          {},
          LeadingCommas(lfNolinebreakComma)},
         {"stmt-7.leading-comma",
          DbVMssql,
          "SELECT a, b FROM t",
-         "SELECT a\n       , b\nFROM t",
+         "SELECT a\n     , b\nFROM   t",
          {},
          LeadingCommas(lfBeforeComma)},
         {"stmt-8.join-on-new-line", DbVMssql, "SELECT a FROM t JOIN u ON u.id = t.id WHERE x = 1",
-         "SELECT a\nFROM t\nJOIN u\nON u.id = t.id\nWHERE x = 1"},
+         "SELECT a\nFROM   t\nJOIN   u\nON     u.id = t.id\nWHERE  x = 1"},
         {"stmt-8.join-on-same-line",
          DbVMssql,
          "SELECT a FROM t JOIN u ON u.id = t.id WHERE x = 1",
-         "SELECT a\nFROM t\nJOIN u ON u.id = t.id\nWHERE x = 1",
+         "SELECT a\nFROM   t\nJOIN   u ON u.id = t.id\nWHERE  x = 1",
          {},
          JoinOnSameLine()},
         {"stmt-9.select-top-kept-together", DbVMssql, "SELECT TOP 10 a, b FROM t",
-         "SELECT TOP 10\n       a,\n       b\nFROM t"},
+         "SELECT TOP 10\n       a,\n       b\nFROM   t"},
         {"stmt-10.delete-from", DbVMssql, "DELETE FROM t WHERE a = 1",
-         "DELETE FROM t\nWHERE a = 1"},
+         "DELETE FROM   t\nWHERE  a = 1"},
     });
 }
 
 TEST(TesselLayout, CommentsStayWhereTheyEndLines) {
     RunCases({
-        {"cmt-1.after-code", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a -- note\nFROM t"},
+        {"cmt-1.after-code", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a -- note\nFROM   t"},
         {"cmt-1.after-comma", DbVMssql, "SELECT a, -- note\nb FROM t",
-         "SELECT a, -- note\n       b\nFROM t"},
+         "SELECT a, -- note\n       b\nFROM   t"},
         {"cmt-2.block-comment-on-new-line", DbVMssql, "SELECT a /* x */ FROM t",
-         "SELECT a\n       /* x */\nFROM t"},
-        {"cmt-3.removed", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a\nFROM t",
+         "SELECT a\n       /* x */\nFROM   t"},
+        {"cmt-3.removed", DbVMssql, "SELECT a -- note\nFROM t", "SELECT a\nFROM   t",
          [](TTessel& t) { t.removeComments = true; }},
-        {"cmt-4.tab-before-line-end", DbVMssql, "SELECT a -- x\t\nFROM t", "SELECT a -- x\nFROM t"},
+        {"cmt-4.tab-before-line-end", DbVMssql, "SELECT a -- x\t\nFROM t", "SELECT a -- x\nFROM   t"},
         {"cmt-4.unterminated-name-ending-in-tab", DbVOracle, "SELECT a FROM t \"b c\t",
-         "SELECT a\nFROM t \"b c"},
-        {"cmt-3.removed-at-start", DbVMssql, "-- note\nSELECT a FROM t", "SELECT a\nFROM t",
+         "SELECT a\nFROM   t \"b c"},
+        {"cmt-3.removed-at-start", DbVMssql, "-- note\nSELECT a FROM t", "SELECT a\nFROM   t",
          [](TTessel& t) { t.removeComments = true; }},
     });
 }
@@ -119,22 +119,22 @@ TEST(TesselLayout, BracketsAndCase) {
     RunCases({
         {"brk-1.subquery-keeps-keyword-on-bracket-line", DbVMssql,
          "SELECT a, (SELECT b FROM u) c FROM t",
-         "SELECT a,\n       (SELECT b\n               FROM u) c\nFROM t"},
+         "SELECT a,\n       (SELECT b\n               FROM    u) c\nFROM   t"},
         {"brk-2.subquery-after-leading-comma",
          DbVMssql,
          "SELECT a, (SELECT b FROM u) c FROM t",
-         "SELECT a\n       , (SELECT b\n               FROM u) c\nFROM t",
+         "SELECT a\n     , (SELECT b\n               FROM    u) c\nFROM   t",
          {},
          LeadingCommas(lfBeforeComma)},
         {"brk-3.subquery-after-clause-keyword-stays-on-its-line", DbVMssql,
-         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM (SELECT b\n      FROM u) x"},
+         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n      FROM    u) x"},
         {"brk-4.subquery-bracket-not-on-new-line", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
-         "SELECT a, (SELECT b\n               FROM u) c\nFROM t",
+         "SELECT a, (SELECT b\n               FROM    u) c\nFROM   t",
          [](TTessel& t) { t.subqueryLeftParenInNewline = false; }},
         {"case-1.segments", DbVMssql, "SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END FROM t",
          "SELECT\n       CASE\n              WHEN a = 1 THEN 'x'\n              ELSE 'y'\n       "
          "END\n"
-         "FROM t"},
+         "FROM   t"},
     });
 }
 
@@ -162,7 +162,7 @@ TEST(TesselLayout, LongStatementsGrowTheLineTable) {
         expected += ",\n       a" + std::to_string(k);
     }
     input += " FROM t";
-    expected += "\nFROM t";
+    expected += "\nFROM   t";
     auto t = Analyse(input);
     const std::string output = t->getFormattedSQL();
     EXPECT_EQ(WithLf(output), expected);

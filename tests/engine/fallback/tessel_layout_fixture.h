@@ -15,7 +15,7 @@ namespace zant::testing_fallback {
 inline std::string Layout(const std::string& text, TDbVendor vendor = DbVMssql,
                           const std::function<void(TTessel&)>& adjust = {},
                           const TTesselSettings& settings = TTesselSettings()) {
-    return Analyse(text, vendor, adjust, settings)->getFormattedSQL();
+    return Analyse(text, vendor, adjust, settings, false)->getFormattedSQL();
 }
 
 /// The text with every CR LF written as LF; a lone CR or LF stays, so a stray one still shows.
@@ -56,6 +56,14 @@ inline std::vector<ReadToken> ReadTokens(const std::string& text, TDbVendor vend
     return out;
 }
 
+/// The same token read from the input and the output: code may change its letter case (the
+/// formatter's case options), a literal, comment or name may not change at all.
+inline bool SameReadToken(const ReadToken& a, const ReadToken& b) {
+    if (a.comment != b.comment || a.literal != b.literal || a.name != b.name) return false;
+    if (a.comment || a.literal || a.name) return a.text == b.text;
+    return asciiLowerCase(a.text) == asciiLowerCase(b.text);
+}
+
 /// The output reads as the same tokens, in the same zones, as the input: nothing lost, added,
 /// joined or split, and no comment swallowed what followed it.
 /// With `withoutComments`, the comments of the input are left out of the comparison (the
@@ -67,7 +75,7 @@ inline ::testing::AssertionResult KeepsEveryToken(const std::string& input,
     const std::vector<ReadToken> b = ReadTokens(output, vendor);
     if (withoutComments) std::erase_if(a, [](const ReadToken& t) { return t.comment; });
     for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
-        if (k < a.size() && k < b.size() && a[k] == b[k]) continue;
+        if (k < a.size() && k < b.size() && SameReadToken(a[k], b[k])) continue;
         const auto show = [](const std::vector<ReadToken>& v, std::size_t i) {
             if (i >= v.size()) return std::string("<end>");
             return "\"" + v[i].text + "\"" + (v[i].comment ? " comment" : "") +

@@ -36,7 +36,7 @@ TEST(TesselMerge, CommentMarkersAndEscapes) {
 }
 
 TEST(TesselMerge, TabsBecomeBlanksOfTheNextToken) {
-    auto t = Analyse("a\t\tb \tc");
+    auto t = Analyse("a\t\tb \tc", DbVMssql, KeepBlanks);
     EXPECT_EQ(Texts(*t), (std::vector<std::string>{"a", "b", "c"})) << Dump(*t);
     const int32_t b = Find(*t, "b");
     EXPECT_EQ(t->precedingBlanks[b], 2);

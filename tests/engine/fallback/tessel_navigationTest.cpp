@@ -45,7 +45,7 @@ TEST(TesselNavigation, EmptyingStopsAtTheLastToken) {
 }
 
 TEST(TesselNavigation, NeighboursWrittenWithoutBlanks) {
-    auto t = Analyse("f(1,2) , 3");
+    auto t = Analyse("f(1,2) , 3", DbVMssql, KeepBlanks);
     const int32_t comma = Find(*t, ",");
     EXPECT_EQ(t->unknownMethod1(comma), "2");
     EXPECT_EQ(t->unknownMethod2(comma), "1");
@@ -55,7 +55,7 @@ TEST(TesselNavigation, NeighboursWrittenWithoutBlanks) {
 }
 
 TEST(TesselNavigation, JoinModes) {
-    auto t = Analyse("a  b c(d");
+    auto t = Analyse("a  b c(d", DbVMssql, KeepBlanks);
     EXPECT_EQ(t->concatTokens(1, 3, "1"), " b c (");
     EXPECT_EQ(t->concatTokens(1, 3, "n"), "  b c(");
     EXPECT_EQ(t->concatTokens(1, 3, t->kw077), " b c(");

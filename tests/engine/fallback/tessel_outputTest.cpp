@@ -10,7 +10,7 @@ using namespace zant::testing_fallback;
 
 namespace {
 
-// "SELECT a FROM t" gives two lines: SELECT a / FROM t.
+// "SELECT a FROM t" gives two lines: SELECT a / FROM   t (the item at the item column).
 std::unique_ptr<TTessel> TwoLines(const std::function<void(TTessel&)>& adjust = {}) {
     auto t = Analyse("SELECT a FROM t", DbVMssql, adjust);
     EXPECT_EQ(t->outputLineCount, 2);
@@ -24,12 +24,12 @@ TEST(TesselOutput, IndentationForms) {
         int16_t size, base, indent;
         const char* expected;
     } cases[] = {
-        {"ind-1.blanks", false, false, 4, 10, 10, "SELECT a\r\n          FROM t"},
-        {"ind-2.tabs", true, false, 4, 10, 10, "SELECT a\r\n\t\t  FROM t"},
-        {"ind-2.tabs-of-one", true, false, 1, 3, 3, "SELECT a\r\n\t\t\tFROM t"},
-        {"ind-3.bars", false, true, 4, 8, 8, "SELECT a\r\n|   |   FROM t"},
-        {"ind-3.bars-within-base", false, true, 4, 4, 9, "SELECT a\r\n|        FROM t"},
-        {"ind-4.zero-width", true, true, 0, 3, 3, "SELECT a\r\n   FROM t"},
+        {"ind-1.blanks", false, false, 4, 10, 10, "SELECT a\r\n          FROM   t"},
+        {"ind-2.tabs", true, false, 4, 10, 10, "SELECT a\r\n\t\t  FROM   t"},
+        {"ind-2.tabs-of-one", true, false, 1, 3, 3, "SELECT a\r\n\t\t\tFROM   t"},
+        {"ind-3.bars", false, true, 4, 8, 8, "SELECT a\r\n|   |   FROM   t"},
+        {"ind-3.bars-within-base", false, true, 4, 4, 9, "SELECT a\r\n|        FROM   t"},
+        {"ind-4.zero-width", true, true, 0, 3, 3, "SELECT a\r\n   FROM   t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -54,9 +54,9 @@ TEST(TesselOutput, LinesBlanksAndNumbers) {
     // A run of blanks is written as at most 200.
     auto t = TwoLines();
     t->precedingBlanks[Find(*t, "a")] = 250;
-    EXPECT_EQ(t->getFormattedSQL(), "SELECT" + std::string(200, ' ') + "a\r\nFROM t");
+    EXPECT_EQ(t->getFormattedSQL(), "SELECT" + std::string(200, ' ') + "a\r\nFROM   t");
     // The builder is emptied only by formatsqltext: a second call repeats the text.
-    EXPECT_EQ(t->getFormattedSQL().size(), 2 * (6 + 200 + 1 + 2 + 6));
+    EXPECT_EQ(t->getFormattedSQL().size(), 2 * (6 + 200 + 1 + 2 + 8));
     // Without token texts only line breaks and indentation remain.
     t = TwoLines();
     t->omitTokenText = true;
@@ -65,7 +65,7 @@ TEST(TesselOutput, LinesBlanksAndNumbers) {
     // The base prefix of keepInitialIndent stands before every line.
     EXPECT_EQ(
         Layout("   SELECT a FROM t", DbVMssql, [](TTessel& x) { x.keepInitialIndent = true; }),
-        "   SELECT a\r\n   FROM t");
+        "   SELECT a\r\n   FROM   t");
 }
 
 TEST(TesselOutput, ALineBreakIsNeverLost) {
@@ -73,7 +73,7 @@ TEST(TesselOutput, ALineBreakIsNeverLost) {
     // still stands between the two lines.
     auto t = TwoLines();
     t->outputLineBreaks[Find(*t, "SELECT")] = 0;
-    EXPECT_EQ(t->getFormattedSQL(), "SELECT a\r\nFROM t");
+    EXPECT_EQ(t->getFormattedSQL(), "SELECT a\r\nFROM   t");
 }
 
 TEST(TesselOutput, NoFormatZonesAreWrittenAsRead) {
@@ -92,15 +92,21 @@ TEST(TesselOutput, FallbackRoadLaysOutOneStatement) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
     EXPECT_EQ(layoutUnparsedStatement(u"select a, b from t where x = 1", DbVMssql),
-              u"select a,\r\n       b\r\nfrom t\r\nwhere x = 1");
+              u"SELECT a,\r\n       b\r\nFROM   t\r\nWHERE  x = 1");
     EXPECT_EQ(layoutUnparsedStatement(u"select 'été' from t", DbVOracle),
-              u"select 'été'\r\nfrom t");
-    // The options come from gFmtOpt: leading commas, and tabs of IdentLen columns.
+              u"SELECT 'été'\r\nFROM   t");
+    // The options come from gFmtOpt: leading commas, and tabs of IdentLen columns (the comma
+    // hangs two columns left of the items, so its line of 5 columns has no full tab).
     gFmtOpt->Select_Columnlist_Comma = lfBeforeComma;
     gFmtOpt->UseTab = true;
     gFmtOpt->IdentLen = 7;
     EXPECT_EQ(layoutUnparsedStatement(u"select a, b from t", DbVMssql),
-              u"select a\r\n\t, b\r\nfrom t");
+              u"SELECT a\r\n     , b\r\nFROM   t");
+    // The keyword case follows the user's option: lower case, or as written for the writer.
+    gFmtOpt->case_keywords = coLowercase;
+    EXPECT_EQ(layoutUnparsedStatement(u"Select a FROM t", DbVMssql), u"select a\r\nfrom   t");
+    gFmtOpt->case_keywords = coNoChange;
+    EXPECT_EQ(layoutUnparsedStatement(u"Select a FROM t", DbVMssql), u"Select a\r\nFROM   t");
 }
 
 }  // namespace

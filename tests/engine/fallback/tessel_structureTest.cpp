@@ -156,7 +156,7 @@ TEST(TesselStructure, KeywordWidthAndLength) {
     EXPECT_TRUE(shortOne->shortStatementStart[Find(*shortOne, "select")]);
     EXPECT_TRUE(shortOne->shortStatementEnd[Find(*shortOne, "1")]);
     EXPECT_EQ(shortOne->statementLength[1], 8);
-    auto longer = Analyse("select  12");
+    auto longer = Analyse("select  12", DbVMssql, KeepBlanks);
     EXPECT_EQ(longer->statementLength[1], 10);
     EXPECT_FALSE(longer->shortStatement[Find(*longer, "12")]);
     // A nested statement's length counts in the enclosing one too.

@@ -1,0 +1,59 @@
+// TTessel's letter case: doModifyCase rewrites the current token's text for the output: the
+// double quotes of a quoted name for the output language, host variables as placeholders when
+// asked, and the letter case of words by the five case options. Blanks and line breaks are
+// decided before and do not change here.
+#include "fallback/tessel.h"
+
+namespace zant {
+
+namespace {
+
+std::string upperAz(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// A host variable is ":" followed by a name or a number: ":id", ":1". Operators that begin with
+// a colon (":=", "::") are no variables.
+bool isHostVariable(std::string_view text) {
+    if (text.size() < 2 || text[0] != ':') return false;
+    const auto c = static_cast<unsigned char>(text[1]);
+    return c == '_' || c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+           (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+void TTessel::doModifyCase() {
+    const int32_t p = curPos;
+    std::string& text = tokenText[p];
+    // 1. Quoted names: "a""b" for VB, \"a\" for other host languages, as written for SQL.
+    if (inQuotedName[p] && quotedNameEnd[p] && !sameWord(outputLanguage, kw247)) {
+        std::string escaped;
+        const bool doubled = sameWord(outputLanguage, kw258);
+        for (char c : text) {
+            if (c == '"') escaped += doubled ? '"' : '\\';
+            escaped += c;
+        }
+        text = std::move(escaped);
+    }
+    // 2. Host variables.
+    if (replaceHostVariables && !inComment[p] && !protectedToken[p] && isHostVariable(text))
+        text = keepHostVariableAsComment ? "? /* " + text + " */" : std::string("?");
+    // 3.
+    if (protectedToken[p]) return;
+    // 4. Letter case; each option acts on the result of the ones before. A function name counts
+    // only where it is called: "SELECT user FROM t" keeps its column and table names as
+    // written (some servers tell table names apart by their case), "USER()" is a call.
+    const bool called = strOfNextToken_nonComment_nonEmtpy(p) == "(";
+    const bool keyword = keyword1Mark[p] || (called && isFunction(text, functionNames)) ||
+                         userWordsAList_.contains(text) || userWordsBList_.contains(text);
+    if (keywordUpperCase && keyword) text = upperAz(text);
+    if (keywordLowerCase && keyword) text = asciiLowerCase(text);
+    if (identifierLowerCase) text = keyword ? upperAz(text) : asciiLowerCase(text);
+    if (allUpperCase) text = upperAz(text);
+    if (allLowerCase) text = asciiLowerCase(text);
+}
+
+}  // namespace zant

@@ -1,0 +1,453 @@
+// TTessel's procedural line-break rules of SQL Server, MySQL and DB2: the keyword rules of a
+// token that lies outside every statement (batches, declarations, control flow, routine
+// headings). Like the rules of tessel_rules.cpp they only set the layout state of the current
+// token (breaks, indentation steps, marks) and the declaration-list state.
+#include "fallback/tessel.h"
+
+namespace zant {
+
+namespace {
+
+bool isAnyOf(std::string_view text, std::initializer_list<const std::string*> words) {
+    for (const std::string* w : words)
+        if (sameWord(text, *w)) return true;
+    return false;
+}
+
+}  // namespace
+
+void TTessel::openDeclareList() {
+    setSPKeyword(tokenText[curPos]);
+    declareListOpen = true;
+    declareListLevel = blockBracketLevel[blockId[curPos]];
+    declareListIndented = false;
+    lineBreaksBefore = 1;
+}
+
+void TTessel::processSQLServerLinebreak() {
+    const int32_t p = curPos;
+    const int32_t b = blockId[p];
+    const std::string text = tokenText[p];
+    const std::string prev = prevToken_nonComment_noEmpty(p);
+    const bool afterEnd = sameWord(prev, kw147);
+    const auto isHeadingKeyword = [&](std::string_view sp) {
+        return isAnyOf(sp, {&kw221, &kw192, &kw216});
+    };
+
+    // S1. The parameter bracket of a routine heading: "CREATE FUNCTION f (@a int, @b int)".
+    if (text == "(" && !userKeywordList.contains(prevToken_nonEmpty(p)) &&
+        isHeadingKeyword(spKeyword[getLastNoBracketnoCommentPos(p)])) {
+        blockIsParameterList[b] = true;
+        blockCommaBreaks[b] = true;
+    }
+    // S2. LOOP, BREAK.
+    if (isAnyOf(text, {&kw200, &kw263})) {
+        setSPKeyword(text);
+        if (!afterEnd) lineBreaksBefore = 1;
+    }
+    // S3. END and its T-SQL forms close a block, and an indented declaration list with it.
+    if (isAnyOf(text, {&kw147, &kw148, &kw149, &kw150, &kw151})) {
+        const bool listIndented = declareListIndented;
+        setSPKeyword(text);
+        indentDecreaseBefore = listIndented ? 2 : 1;
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 1;
+    }
+    // S4.
+    if (sameWord(text, kw188)) setSPKeyword(text);
+    // S5. CASE, unless it ends "END CASE".
+    if (sameWord(text, kw120)) {
+        setSPKeyword(text);
+        if (!afterEnd) {
+            indentIncreaseAfter = 1;
+            lineBreaksBefore = 1;
+        }
+    }
+    // S6. WHEN.
+    if (sameWord(text, kw259)) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+    }
+    // S7. BEGIN, BEGIN TRY, BEGIN CATCH open a block.
+    if (isAnyOf(text, {&kw113, &kw114, &kw117})) {
+        setSPKeyword(text);
+        indentIncreaseAfter = 1;
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 1;
+    }
+    // S8. BEGIN TRAN.
+    if (isAnyOf(text, {&kw115, &kw116})) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+    }
+    // S9. IF keeps its condition on its line.
+    if (sameWord(text, kw167)) {
+        setSPKeyword(text);
+        indentIncreaseAfter = 0;
+        lineBreaksBefore = 1;
+    }
+    // S10.
+    if (sameWord(text, kw250)) {
+        setSPKeyword(text);
+        lineBreaksAfter = 1;
+    }
+    // S11. ELSE stands at the column of its IF.
+    if (sameWord(text, kw144)) {
+        setSPKeyword(text);
+        indentIncreaseAfter = 0;
+        indentDecreaseBefore = 0;
+        lineBreaksBefore = 1;
+    }
+    // S12.
+    if (isAnyOf(text, {&kw146, &kw145})) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 0;
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+    }
+    // S13.
+    if (sameWord(text, kw252)) {
+        setSPKeyword(text);
+        indentDecreaseBefore = 1;
+    }
+    // S14. AS (or IS) of a routine heading begins its body:  CREATE PROC p @a int
+    //                                                         AS
+    //                                                           SELECT ...
+    if (isAnyOf(text, {&kw177, &kw112}) && !startsWithText(prev, "@") &&
+        !sameWord(blockLeadWord[b], kw121) && isHeadingKeyword(spKeyword[p])) {
+        setSPKeyword(text);
+        blockKeywordPending = true;
+        indentIncreaseAfter = 1;
+        lineBreaksAfter = 1;
+        lineBreaksBefore = 1;
+    }
+    // S15. Parameters of a heading written without brackets, one a line, one step in.
+    if (startsWithText(text, "@") && !blockIsParameterList[b] && sameWord(spKeyword[p], kw221)) {
+        lineBreaksBefore = 1;
+        if (!declareListIndented) {
+            declareListIndented = true;
+            indentIncreaseBefore = 1;
+        }
+    }
+    // S16. FETCH NEXT FROM c stays on one line.
+    if (sameWord(text, kw207) && matchByPattern2(kw292, true, joinModeOneBlank, 3, p)) {
+        lineBreaksAfter = 1;
+        setFalseCanGetLineBreakAfter();
+    }
+    // S17. DECLARE c CURSOR ... FOR stays on one line.
+    if (sameWord(text, kw137)) {
+        if (matchByPattern2(kw285, true, joinModeOneBlank, 5, p)) {
+            lineBreaksAfter = 1;
+            setFalseCanGetLineBreakAfter();
+        }
+        if (matchByPattern2(kw286, true, joinModeOneBlank, 9, p)) {
+            lineBreaksAfter = 1;
+            setFalseCanGetLineBreakAfter();
+        }
+    }
+    // S18. WHILE: its body ends with the next statement.
+    if (sameWord(text, kw135)) {
+        setSPKeyword(text);
+        kw135Pending = true;
+        indentIncreaseAfter = 1;
+        lineBreaksBefore = 1;
+    }
+    // S19.
+    if (sameWord(text, kw155) && nextSolidToken(p) != ";") {
+        setSPKeyword(text);
+        lineBreaksAfter = 1;
+        lineBreaksBefore = 1;
+    }
+    // S20-S21.
+    if (sameWord(text, kw168)) setSPKeyword(text);
+    if (sameWord(text, kw236)) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 1;
+    }
+    // S22. FETCH, OPEN and CLOSE keep the next word on their line:  OPEN c
+    if (isAnyOf(text, {&kw207, &kw122, &kw136})) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        deferredBreakCount = 2;
+        deferredBreakHold = true;
+    }
+    // S23-S29. Declaration lists and headings.
+    if (isAnyOf(text, {&kw218, &kw225})) openDeclareList();
+    if (isAnyOf(text, {&kw152, &kw153})) {
+        openDeclareList();
+        if (matchByPattern2(kw290, true, joinModeOneBlank, 1, p)) {
+            lineBreaksAfter = 1;
+            indentIncreaseAfter = 1;
+            setFalseCanGetLineBreakAfter();
+            declareListIndented = true;
+        }
+    }
+    if (sameWord(text, kw266)) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+    }
+    if (sameWord(text, kw163)) openDeclareList();
+    // S27. A routine heading starts at column 0 whatever came before it.
+    if (isAnyOf(text, {&kw130, &kw129, &kw142, &kw128, &kw106, &kw108, &kw107})) {
+        setSPKeyword(kw221);
+        currentIndent = 0;
+        declareListOpen = true;
+        declareListLevel = blockBracketLevel[b];
+        declareListIndented = false;
+        lineBreaksBefore = 1;
+        indentIncreaseAfter = 0;
+    }
+    if (sameWord(text, kw137)) {
+        openDeclareList();
+        lineBreaksAfter = 0;
+    }
+    if (sameWord(text, kw245)) openDeclareList();
+    // S30-S33.
+    if (isAnyOf(text, {&kw230, &kw232})) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+    }
+    if (sameWord(text, kw194)) {
+        setSPKeyword(text);
+        currentIndent = 0;
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 1;
+    }
+    if (sameWord(text, kw230)) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 0;
+    }
+    if (sameWord(text, kw124)) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 0;
+    }
+    // S34.
+    if (isAnyOf(text, {&kw212, &kw111})) {
+        if (linebreakAfterProceduralAndOr) lineBreaksAfter = 1;
+        if (linebreakBeforeProceduralAndOr) lineBreaksBefore = 1;
+    }
+    // S35. A comma of an open declaration list, at the list's own bracket level (the comma of
+    // "decimal(10,2)" breaks nothing):  DECLARE @a int,
+    //                                       @b decimal(10,2)
+    if (text == "," && declareListOpen && blockBracketLevel[b] == declareListLevel) {
+        if (commaAfterItem) {
+            lineBreaksAfter = 1;
+            if (!declareListIndented) {
+                indentIncreaseAfter = 1;
+                declareListIndented = true;
+            }
+        }
+        if (commaBeforeItem) {
+            lineBreaksBefore = 1;
+            if (!declareListIndented) {
+                indentIncreaseBefore = 1;
+                declareListIndented = true;
+            }
+        }
+    }
+    // S36.
+    if (text == "," && blockCommaBreaks[b]) lineBreaksAfter = 1;
+    // S37.
+    if (text == ";") {
+        setSPKeyword(text);
+        lineBreaksBefore = 0;
+        lineBreaksAfter = 1;
+    }
+}
+
+void TTessel::processMySQLLinebreak() { processMySQLOrDB2Linebreak(false); }
+
+void TTessel::processDB2Linebreak() { processMySQLOrDB2Linebreak(true); }
+
+void TTessel::processMySQLOrDB2Linebreak(bool db2) {
+    const int32_t p = curPos;
+    const int32_t b = blockId[p];
+    const std::string text = tokenText[p];
+    const std::string prev = prevToken_nonComment_noEmpty(p);
+    const bool afterEnd = sameWord(prev, kw147);
+    const auto blockCheck = [&] {
+        if (!afterEnd) {
+            indentIncreaseAfter = 1;
+            lineBreaksBefore = 1;
+        }
+    };
+
+    // M1. RECORD ( ... ) and OBJECT ( ... ): one field a line.
+    if (text == "(" &&
+        (sameWord(lastNonBracketToken, kw204) || sameWord(lastNonBracketToken, kw226))) {
+        blockCommaBreaks[b] = true;
+        lineBreaksAfter = 1;
+        lineBreaksBefore = 1;
+        indentIncreaseAfter = 1;
+    }
+    // M2. The parameter bracket of a routine heading continues under its first item.
+    if (text == "(" && !userKeywordList.contains(prevToken_nonEmpty(p)) &&
+        isAnyOf(spKeyword[getLastNoBracketnoCommentPos(p)], {&kw221, &kw192, &kw216})) {
+        blockCommaBreaks[b] = true;
+        blockIndentAtBracket[b] = true;
+    }
+    // M3. CREATE ... PROCEDURE / FUNCTION / TRIGGER / TYPE: the last matching heading counts.
+    if (sameWord(text, kw127)) {
+        setSPKeyword(text);
+        indentIncreaseAfter = 1;
+        lineBreaksBefore = 1;
+        const auto heading = [&](const std::string& pattern, const std::string& keyword,
+                                 int32_t count, bool breakAfter) {
+            if (!matchByPattern2(pattern, true, joinModeOneBlank, count, p)) return;
+            setSPKeyword(keyword);
+            if (breakAfter) lineBreaksAfter = 1;
+        };
+        if (db2) {
+            heading(kw274, kw221, 4, true);
+            heading(kw272, kw216, 4, true);
+            heading(kw270, kw192, 4, true);
+            heading(kw274, kw221, 4, true);
+            heading(kw277, kw131, 4, false);
+            heading(kw272, kw216, 4, true);
+            heading(kw270, kw192, 4, true);
+        } else {
+            heading(kw275, kw221, 3, true);
+            heading(kw273, kw216, 3, true);
+            heading(kw271, kw192, 3, true);
+        }
+    }
+    // M4.
+    if (db2 && sameWord(text, kw142)) setSPKeyword(kw221);
+    // M5. The routine body word; a later one closes the earlier body first.
+    if (sameWord(text, kw162)) {
+        setSPKeyword(kw192);
+        if (kw162Seen) {
+            indentDecreaseBefore = 1;
+            blockKeywordPending = false;
+        }
+        kw162Seen = true;
+        indentIncreaseAfter = 1;
+        headingCheck(prev);
+    }
+    // M6.
+    if (sameWord(text, kw204) || sameWord(text, kw226)) {
+        setSPKeyword(text);
+        indentIncreaseAfter = 1;
+        lineBreaksBefore = 1;
+    }
+    // M7-M8.
+    if (text == "," && blockCommaBreaks[b]) commaBreak();
+    if (text == "||") concatBreaks();
+    // M9-M10. PROCEDURE and FUNCTION headings.
+    if (sameWord(text, kw220)) {
+        setSPKeyword(kw221);
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+        headingCheck(prev);
+    }
+    if (sameWord(text, kw215) || startsWithText(text, kw215 + ".")) {
+        setSPKeyword(kw216);
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+        headingCheck(prev);
+    }
+    // M11-M12. IF, and REPEAT in MySQL, open a block unless they end one ("END IF").
+    if (sameWord(text, kw167)) {
+        setSPKeyword(text);
+        blockCheck();
+    }
+    if (!db2 && sameWord(text, kw229)) {
+        setSPKeyword(text);
+        blockCheck();
+    }
+    // M13. EXIT outdents, but not in "DECLARE EXIT HANDLER".
+    if (sameWord(text, kw252)) {
+        setSPKeyword(text);
+        if (!sameWord(prev, kw137)) indentDecreaseBefore = 1;
+    }
+    // M14.
+    if (sameWord(text, kw200)) {
+        setSPKeyword(text);
+        if (!afterEnd) {
+            indentIncreaseAfter = 1;
+            lineBreaksAfter = 1;
+            lineBreaksBefore = 1;
+        }
+    }
+    // M15-M16.
+    if (sameWord(text, kw137)) setSPKeyword(text);
+    if (sameWord(text, kw230)) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+    }
+    // M17. BEGIN: the heading's indentation step becomes the block's, unless a branch keyword
+    // already took it back.
+    if (sameWord(text, kw113)) {
+        setSPKeyword(text);
+        indentIncreaseAfter = 1;
+        blockKeywordPending = false;
+        if (!isAnyOf(lastSolidToken, {&kw250, &kw144, &kw145, &kw146})) indentDecreaseBefore = 1;
+        lineBreaksAfter = 1;
+        lineBreaksBefore = 1;
+    }
+    // M18. IS / AS of a routine heading ("IS NULL" and "IS NOT" are comparisons).
+    if (isAnyOf(text, {&kw177, &kw112})) {
+        const std::string next = nextSolidToken(p);
+        if (!sameWord(next, kw184) && !sameWord(next, kw182) &&
+            !sameWord(blockLeadWord[b], kw121)) {
+            setSPKeyword(text);
+            blockKeywordPending = true;
+            indentIncreaseAfter = 1;
+            indentDecreaseBefore = 1;
+            lineBreaksAfter = 1;
+            lineBreaksBefore = 1;
+        }
+    }
+    // M19.
+    if (sameWord(text, kw155)) {
+        setSPKeyword(text);
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+        lineBreaksAfter = 1;
+        lineBreaksBefore = 1;
+    }
+    // M20-M22.
+    if (sameWord(text, kw147)) {
+        setSPKeyword(text);
+        indentDecreaseBefore = 1;
+        lineBreaksBefore = 1;
+    }
+    if (sameWord(text, kw120)) {
+        setSPKeyword(text);
+        blockCheck();
+    }
+    if (sameWord(text, kw259)) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+    }
+    // M23-M25.
+    if (sameWord(text, kw188)) setSPKeyword(text);
+    if (sameWord(text, kw250)) {
+        setSPKeyword(text);
+        lineBreaksAfter = 1;
+    }
+    if (isAnyOf(text, {&kw168, &kw209, &kw170})) setSPKeyword(text);
+    // M26-M27. ELSE, ELSEIF, ELSIF.
+    if (isAnyOf(text, {&kw144, &kw146, &kw145})) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
+        lineBreaksAfter = 1;
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+    }
+    // M28.
+    if (text == ";") {
+        setSPKeyword(text);
+        lineBreaksAfter = 1;
+    }
+}
+
+}  // namespace zant
