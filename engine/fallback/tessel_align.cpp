@@ -11,8 +11,8 @@ namespace zant {
 namespace {
 
 bool isComparisonOperator(std::string_view text) {
-    static constexpr std::string_view kOperators[] = {"=",  ">",  "<",  "<=", ">=", ":=",
-                                                      "!=", "<>", "=*", "=:", "*="};
+    static constexpr std::string_view kOperators[] = {
+        "=", ">", "<", "<=", ">=", ":=", "!=", "<>", "=*", "=:", "*="};
     return std::find(std::begin(kOperators), std::end(kOperators), text) != std::end(kOperators);
 }
 
@@ -71,7 +71,8 @@ void TTessel::AlignToken(int32_t p, int32_t type, std::string_view scope, std::s
                     const int32_t line = alignLine[type][e];
                     const int32_t room = lineWidth - lineLengthAt[line];
                     if (room <= 0) continue;
-                    const int32_t shift = std::max(0, std::min(column - alignColumn[type][e], room));
+                    const int32_t shift =
+                        std::max(0, std::min(column - alignColumn[type][e], room));
                     if (shift == 0) continue;
                     const int32_t pos = alignTokenPos[type][e];
                     const int32_t from = alignColumn[type][e];
@@ -133,9 +134,9 @@ void TTessel::doAlign() {
         return;
     }
     // 3. Listed words (data types of a declaration list), by their first character.
-    const bool oracleLoopWord = vendor == DbVOracle && (sameWord(lastSolidToken, kw168) ||
-                                                        sameWord(lastSolidToken, kw209) ||
-                                                        sameWord(lastSolidToken, kw170));
+    const bool oracleLoopWord =
+        vendor == DbVOracle && (sameWord(lastSolidToken, kw168) ||
+                                sameWord(lastSolidToken, kw209) || sameWord(lastSolidToken, kw170));
     if ((userKeywordList.contains(text) || (sameWord(text, kw155) && nextSolidToken(p) == ";")) &&
         alignListedWords && !isProtected &&
         ((!inside && !oracleLoopWord) || (inside && !shortStatement[p] && !compactSQL))) {
@@ -173,7 +174,8 @@ void TTessel::doAlign() {
         return;
     }
     // 16. Aliases.
-    if (isAlias[p] && alignColumnAlias && !isProtected && aliasAligned) AlignToken(p, 16, kw103, kw101);
+    if (isAlias[p] && alignColumnAlias && !isProtected && aliasAligned)
+        AlignToken(p, 16, kw103, kw101);
 }
 
 }  // namespace zant

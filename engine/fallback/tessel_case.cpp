@@ -46,7 +46,7 @@ void TTessel::doModifyCase() {
     // 4. Letter case; each option acts on the result of the ones before. A function name counts
     // only where it is called: "SELECT user FROM t" keeps its column and table names as
     // written (some servers tell table names apart by their case), "USER()" is a call.
-    const bool called = strOfNextToken_nonComment_nonEmtpy(p) == "(";
+    const bool called = startsWithText(strOfNextToken_nonComment_nonEmtpy(p), "(");
     const bool keyword = keyword1Mark[p] || (called && isFunction(text, functionNames)) ||
                          userWordsAList_.contains(text) || userWordsBList_.contains(text);
     if (keywordUpperCase && keyword) text = upperAz(text);

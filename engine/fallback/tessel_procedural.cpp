@@ -2,6 +2,8 @@
 // token that lies outside every statement (batches, declarations, control flow, routine
 // headings). Like the rules of tessel_rules.cpp they only set the layout state of the current
 // token (breaks, indentation steps, marks) and the declaration-list state.
+#include <algorithm>
+
 #include "fallback/tessel.h"
 
 namespace zant {
@@ -70,9 +72,19 @@ void TTessel::processSQLServerLinebreak() {
         indentIncreaseAfter = 1;
         indentDecreaseBefore = 1;
     }
-    // S7. BEGIN, BEGIN TRY, BEGIN CATCH open a block.
+    // S7. BEGIN, BEGIN TRY, BEGIN CATCH open a block. A BEGIN that is the body of a WHILE
+    // stands at the WHILE's column and takes over its step; otherwise the first statement end
+    // inside the block would close the loop's step and the block's lines would lose theirs:
+    //   WHILE @n < 10
+    //   BEGIN
+    //     SET @n = @n + 1
+    //   END
     if (isAnyOf(text, {&kw113, &kw114, &kw117})) {
         setSPKeyword(text);
+        if (sameWord(text, kw113) && kw135Pending && !afterEnd) {
+            kw135Pending = false;
+            indentDecreaseBefore = static_cast<int16_t>(indentDecreaseBefore + 1);
+        }
         indentIncreaseAfter = 1;
         lineBreaksBefore = 1;
         lineBreaksAfter = 1;
@@ -169,10 +181,11 @@ void TTessel::processSQLServerLinebreak() {
         lineBreaksAfter = 1;
     }
     // S22. FETCH, OPEN and CLOSE keep the next word on their line:  OPEN c
+    // A longer phrase that S16 kept ("FETCH NEXT FROM c") stays whole.
     if (isAnyOf(text, {&kw207, &kw122, &kw136})) {
         setSPKeyword(text);
         lineBreaksBefore = 1;
-        deferredBreakCount = 2;
+        deferredBreakCount = std::max<int32_t>(deferredBreakCount, 2);
         deferredBreakHold = true;
     }
     // S23-S29. Declaration lists and headings.
@@ -361,6 +374,14 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
         setSPKeyword(text);
         blockCheck();
     }
+    // WHILE ... DO opens a block like IF ... THEN; its "END WHILE" closes it again:
+    //   WHILE v_n < 10 DO
+    //     SET v_n = v_n + 1;
+    //   END WHILE;
+    if (sameWord(text, kw135)) {
+        setSPKeyword(text);
+        blockCheck();
+    }
     // M13. EXIT outdents, but not in "DECLARE EXIT HANDLER".
     if (sameWord(text, kw252)) {
         setSPKeyword(text);
@@ -435,6 +456,10 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
         lineBreaksAfter = 1;
     }
     if (isAnyOf(text, {&kw168, &kw209, &kw170})) setSPKeyword(text);
+    // DO of a WHILE ends its heading line, as THEN does.
+    if (sameWord(text, kw209) &&
+        sameWord(spKeyword[prevToken_nonComment_noEmpty_returnPos(p)], kw135))
+        lineBreaksAfter = 1;
     // M26-M27. ELSE, ELSEIF, ELSIF.
     if (isAnyOf(text, {&kw144, &kw146, &kw145})) {
         setSPKeyword(text);

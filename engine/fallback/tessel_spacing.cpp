@@ -17,9 +17,8 @@ bool isOperatorChar(char c) {
 }
 
 bool isSpacedOperator(std::string_view text) {
-    static constexpr std::string_view kOperators[] = {"=",  ">",  "<",  "<=", ">=",
-                                                      ":=", "!=", "<>", "=*", "=:",
-                                                      "*=", "+",  "-",  "*",  "/"};
+    static constexpr std::string_view kOperators[] = {
+        "=", ">", "<", "<=", ">=", ":=", "!=", "<>", "=*", "=:", "*=", "+", "-", "*", "/"};
     for (std::string_view op : kOperators)
         if (text == op) return true;
     return false;
@@ -174,12 +173,13 @@ void TTessel::doIndentRelated() {
 
 void TTessel::doCalculateNbrOfPrecedingBlanks1() {
     const int32_t p = curPos;
-    if (!inStatement[p] || shortStatement[p] || inComment[p] || lineBreaksBefore != 0 ||
-        compactSQL)
+    if (!inStatement[p] || shortStatement[p] || inComment[p] || lineBreaksBefore != 0 || compactSQL)
         return;
     const std::string& text = tokenText[p];
     const int32_t prevLength = textColumns(prevSolidToken);
-    const auto pad = [&](int32_t k) { return rightAlignMainKeyword ? 0 : indentUnit - prevLength - k; };
+    const auto pad = [&](int32_t k) {
+        return rightAlignMainKeyword ? 0 : indentUnit - prevLength - k;
+    };
     int32_t a = 0;
     // 1. "(SELECT" with the keyword on the bracket's line.
     if (isSelectToken(text) && prevSolidToken == "(" && !subqueryFirstKeywordInNewline)
@@ -202,17 +202,14 @@ void TTessel::doCalculateNbrOfPrecedingBlanks1() {
             (sameWord(prevSolidToken, kw245) && isUpdateToken(blockMasterKeyword[qb])) ||
             sameWord(prevSolidToken, kw176)) {
             if (text == "(" && blockHasStatement[blockId[p]] && indentByLongestKeyword)
-                a = rightAlignMainKeyword
-                        ? 0
-                        : statementKeywordWidth[statementId[q]] - prevLength;
+                a = rightAlignMainKeyword ? 0 : statementKeywordWidth[statementId[q]] - prevLength;
             else
                 a = pad(1);
         }
-        if (breakCaseExpression &&
-            (sameWord(prevSolidToken, kw120) ||
-             (sameWord(prevSolidToken, kw259) && caseKw259InNewline) ||
-             (sameWord(prevSolidToken, kw250) && caseThenInNewline) ||
-             (sameWord(prevSolidToken, kw144) && caseKw144InNewline)))
+        if (breakCaseExpression && (sameWord(prevSolidToken, kw120) ||
+                                    (sameWord(prevSolidToken, kw259) && caseKw259InNewline) ||
+                                    (sameWord(prevSolidToken, kw250) && caseThenInNewline) ||
+                                    (sameWord(prevSolidToken, kw144) && caseKw144InNewline)))
             a = indentUnit - prevLength - 1;
         if (isSelectToken(prevSolidToken)) {
             a = prevPrevSolidToken == "(" && !subqueryFirstKeywordInNewline ? pad(2) : pad(1);
