@@ -230,8 +230,8 @@ void TTessel::unknownMethod3() {
         const int32_t next = skipToNextNonEmptyToken(p);
         if (next <= tokenCount) total += precedingBlanks[next];
     }
-    // 2.
-    if (total <= lineWidth || compactSQL) return;
+    // 2. A no-format zone is written as read, whatever its width.
+    if (total <= lineWidth || compactSQL || inNoFormatZone[p]) return;
     // 3. The token begins a new line; a word of a line comment carries the comment on with it.
     if (lineBreaksBefore == 0) lineBreaksBefore = 1;
     precedingBlanks[p] = 0;

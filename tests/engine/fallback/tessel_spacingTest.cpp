@@ -90,6 +90,16 @@ TEST(TesselSpacing, ItemColumnAndLineWidth) {
     const std::string input = "SELECT a -- one two three\nFROM t";
     const std::string output = Layout(input, DbVMssql, [](TTessel& t) { t.lineWidth = 20; });
     EXPECT_EQ(WithLf(output), "SELECT a -- one\n       -- two\n       -- three\nFROM   t");
+    // A no-format zone is written as read, however wide.
+    const std::string zone =
+        "-- begin_no_format\nSELECT  a -- one two three\n-- end_no_format\nSELECT b FROM t";
+    const std::string kept = Layout(zone, DbVOracle, [](TTessel& t) {
+        t.noFormatZones = true;
+        t.lineWidth = 20;
+    });
+    EXPECT_NE(WithLf(kept).find("\nSELECT  a -- one two three\n"), std::string::npos)
+        << WithLf(kept);
+    EXPECT_TRUE(KeepsEveryToken(zone, kept, DbVOracle));
 }
 
 // Operators on consecutive lines stand in one column (so do listed words, such as the types of
