@@ -815,6 +815,9 @@ private:
     int32_t scanBackward(int32_t p, int kind);
     bool skipsFor(int32_t q, int kind) const;
     std::vector<int32_t> jumpForward_[3], jumpBackward_[3];
+    /// Columns a statement end takes back for the loop (kw135) whose one-statement body it
+    /// ends, in the unit of procedural code; applied with the token's other steps after it.
+    int32_t loopStepAfter_ = 0;
     int32_t lastMatchWholeTokens_ = -1;  ///< tokens the last match covered exactly, or -1
     int16_t literalLineBreaks_ = 0, bracketNameLineBreaks_ = 0, quotedNameLineBreaks_ = 0;
     int32_t lastMergedPos_ = 0;  ///< last position mergeLiteralIntoOneToken reached

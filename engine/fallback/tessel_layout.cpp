@@ -45,6 +45,7 @@ void TTessel::doFormat_linebreak() {
     declareListLevel = 0;
     declareListIndented = false;
     blockKeywordPending = kw137Pending = kw135Pending = kw162Seen = false;
+    loopStepAfter_ = 0;
     std::fill(lineBaseIndent.begin(), lineBaseIndent.end(), 0);
     std::fill(lineIndent.begin(), lineIndent.end(), 0);
     std::fill(lineLengthAt.begin(), lineLengthAt.end(), 0);
@@ -195,7 +196,12 @@ void TTessel::doFormat_linebreak() {
                     if (kw135Pending) {
                         const int32_t next = skipToNextNonEmptyToken(p);
                         if (next > tokenCount || !statementStart[next]) {
-                            ++indentDecreaseAfter;
+                            // The loop's step was taken in the unit of procedural code; the
+                            // statement's own unit (its widest keyword plus one) would take
+                            // back more than the loop gave:  BEGIN
+                            //                                  WHILE @n < 3 UPDATE t ...
+                            //                                  PRINT 1     (not at column 0)
+                            loopStepAfter_ = indentSize;
                             kw135Pending = false;
                         }
                     }
@@ -295,7 +301,8 @@ void TTessel::prepareForNextToken() {
         currentIndent = indentBeforeBlock[b];
     // 3.
     currentIndent = clampIndent(currentIndent + indentIncreaseAfter * indentUnit -
-                                indentDecreaseAfter * indentUnit);
+                                indentDecreaseAfter * indentUnit - loopStepAfter_);
+    loopStepAfter_ = 0;
     // 4.
     if (protectedToken[p]) {
         prevSolidToken.clear();

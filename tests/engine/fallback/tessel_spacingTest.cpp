@@ -181,6 +181,12 @@ TEST(TesselSpacing, SqlServerDeclarationLists) {
          "CREATE FUNCTION f(@a int,\n@b                   int)\nRETURNS int"},
         {"decl-5.fetch-and-open", DbVMssql, "OPEN c FETCH NEXT FROM c INTO @a CLOSE c",
          "OPEN c\nFETCH NEXT FROM c\nINTO @a\nCLOSE c"},
+        // A loop whose body is one statement gives back its own step at the statement's end.
+        {"loop-1.one-statement-body", DbVMssql,
+         "BEGIN WHILE @n < 3 UPDATE t SET a = 1 WHERE b = 2 PRINT 1 END",
+         "BEGIN\n  WHILE @n < 3\n    UPDATE t\n    SET    a = 1\n    WHERE  b = 2\n  PRINT 1\nEND"},
+        {"loop-2.block-body", DbVMssql, "WHILE @n < 3 BEGIN SET @n = @n + 1 END PRINT 1",
+         "WHILE @n < 3\nBEGIN\n  SET @n = @n + 1\nEND\nPRINT 1"},
         {"decl-6.heading-at-column-0", DbVMssql, "BEGIN CREATE PROC p AS RETURN END",
          "BEGIN\nCREATE PROC p\nAS\n  RETURN\nEND"},
     });
