@@ -1,0 +1,345 @@
+// The console program's command line and its two roads.
+#include "console/vorlancmd.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+#include "converter/fileconverter.h"
+#include "converter/fileutils.h"
+#include "converter/jcflog.h"
+#include "converter/jcfregistrysettings.h"
+#include "converter/sqlformat.h"
+#include "core/kxfmtopt.h"
+#include "platform/files.h"
+#include "platform/widestringlist.h"
+
+namespace zant {
+
+namespace {
+
+const char* const kUsageLines[] = {
+    " Vorlan Ver3.6.0",
+    " 2016-02-19",
+    " A SQL formatter",
+    " A GUI version of this program is also available",
+    " Latest version at https://www.brenmorsoft.example/vorlan",
+    "",
+    " Syntax: vorlan_cmd [options] path/filename ",
+    " Parameters to the command-line program: ",
+    "",
+    " Mode of source: ",
+    " -F Format a file. The file name must be specified.",
+    " -D Format a directory. The directory name must be specified.",
+    " -R Format a directory tree. The root directory name must be specified.",
+    "",
+    " Output type: ",
+    " -sql create formatted sql output",
+    " -html create html output use span attribute",
+    " -html2 create html output use font attribute ",
+    " -xml create xml output ",
+    " -dbobject create output for db objects in sql script ",
+    " -rtf create rtf output",
+    "  If no output type is specified, sql output mode will be used.",
+    "",
+    " How to save output: ",
+    " -inplace change the source file without backup",
+    " -out output to a file with name: [inputfilename].vrl",
+    " -stdout stand output, useful when used as plugin for editors",
+    " -backup change the file and leave the original file as a backup",
+    "  If no output mode is specified, stdout mode will be used.",
+    "",
+    " file type to process: ",
+    " -all process all files",
+    " -txt process all txt files",
+    " -sql process all sql files",
+    "  If no file type is specified, all file will be processed.",
+    "",
+    " Database options : ",
+    " -generic for most sql99 syntax",
+    " -access ",
+    " -mssql ",
+    " -mysql ",
+    " -oracle ",
+    " -db2 ",
+    " -mdx ",
+    " -informix ",
+    " -sybase ",
+    " -postgresql ",
+    " -teradata ",
+    "  If no database is specified, generic type  will be used.",
+    "",
+    " Other options: ",
+    " -config=filename  To specify a format option file",
+    " -? Display this help",
+};
+
+/// The values the command line fills before any job starts.
+struct TCommandLine {
+    bool showUsage = false;
+    bool isUsageError = false;
+    bool stop = false;
+    std::string path;
+    uint8_t saveMode = 3;
+    uint8_t recursion = 0;
+    bool recursionGiven = false;
+    std::string fileTypeFilter = "all";
+    TDbVendor dialect = DbVGeneric;
+    TOutputFmt outputFormat = ofSql;
+    bool configGiven = false;
+    std::string configFile;
+};
+
+bool sameTextAscii(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+bool startsWithAscii(const std::string& text, const char* prefix) {
+    const std::string head = text.substr(0, std::char_traits<char>::length(prefix));
+    return sameTextAscii(head, prefix);
+}
+
+/// Applies one option word; false when the word is unknown.
+bool applyOption(const std::string& word, TCommandLine& line) {
+    struct Dialect {
+        const char* word;
+        TDbVendor value;
+    };
+    struct Format {
+        const char* word;
+        TOutputFmt value;
+    };
+    static const Dialect dialects[] = {
+        {"mssql", DbVMssql},       {"access", DbVAccess},  {"mysql", DbVMysql},
+        {"oracle", DbVOracle},     {"db2", DbVDB2},        {"mdx", DbVMdx},
+        {"informix", DbVInformix}, {"sybase", DbVSybase},  {"postgresql", DbVPostgresql},
+        {"teradata", dbvTeradata},
+    };
+    static const Format formats[] = {
+        {"html", ofhtml}, {"html2", ofhtml2}, {"dbobject", ofdbobject},
+        {"xml", ofxml},   {"rtf", ofrtf},
+    };
+    static const char* const saveModes[] = {"inplace", "backup", "out", "stdout"};
+    static const char* const recursions[] = {"f", "d", "r"};
+
+    for (uint8_t mode = 0; mode < 4; ++mode) {
+        if (sameTextAscii(word, saveModes[mode])) {
+            line.saveMode = mode;
+            return true;
+        }
+    }
+    if (sameTextAscii(word, "txt")) {
+        line.fileTypeFilter = ".txt";
+        return true;
+    }
+    if (sameTextAscii(word, "sql")) {
+        line.fileTypeFilter = ".sql";  // a filter only; the output format stays
+        return true;
+    }
+    for (const Dialect& d : dialects) {
+        if (sameTextAscii(word, d.word)) {
+            line.dialect = d.value;
+            return true;
+        }
+    }
+    for (const Format& f : formats) {
+        if (sameTextAscii(word, f.word)) {
+            line.outputFormat = f.value;
+            return true;
+        }
+    }
+    for (uint8_t r = 0; r < 3; ++r) {
+        if (sameTextAscii(word, recursions[r])) {
+            line.recursion = r;
+            line.recursionGiven = true;
+            return true;
+        }
+    }
+    if (startsWithAscii(word, "config")) {
+        line.configGiven = true;
+        const std::size_t eq = word.find('=');
+        line.configFile = eq == std::string::npos ? std::string() : word.substr(eq + 1);
+        return true;
+    }
+    return false;
+}
+
+/// A path given between two equal quote characters loses them.
+std::string unquoted(const std::string& arg) {
+    if (arg.size() > 1 && (arg.front() == '"' || arg.front() == '\'') && arg.back() == arg.front()) {
+        return arg.substr(1, arg.size() - 2);
+    }
+    return arg;
+}
+
+TCommandLine readCommandLine(const std::vector<std::string>& args, std::ostream& err) {
+    TCommandLine line;
+    line.showUsage = args.empty();
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.empty() || (arg[0] != '-' && arg != "?")) {
+            line.path = unquoted(arg);
+            continue;
+        }
+        const std::string word = arg == "?" ? arg : arg.substr(1);
+        if (word == "?") {
+            line.showUsage = true;
+            break;
+        }
+        if (!applyOption(word, line)) {
+            err << "Unknown option \"" << word << "\"\n\n";
+            line.showUsage = true;
+            line.isUsageError = true;
+            break;
+        }
+    }
+    if (line.path.empty() && !line.showUsage) {
+        err << "No path found\n\n";
+        line.showUsage = true;
+        line.isUsageError = true;
+    }
+    return line;
+}
+
+/// The converter road: every message goes to the log; ceFileError when any file failed.
+int runConverter(const TCommandLine& line, std::ostream& err) {
+    TJCFRegistrySettings& settings = GetRegSettings();
+    settings.BackupExtension = "vrl";
+    settings.OutputExtension = "vrl";
+    settings.LogFolderMode = 1;
+    settings.LogRunTime = true;
+    settings.ShowLogAfterRun = false;
+    GetLog().IgnoreIOErrors = true;  // the log's name is fixed here, after the settings
+
+    TFileConverter converter;
+    converter.SetDialect(line.dialect);
+    converter.SetOutputFormat(line.outputFormat);
+    converter.RecurseType = settings.RecurseType;
+    // Standard output with a folder or tree run writes separate output files.
+    converter.BackupMode = settings.BackupMode == 3 ? 2 : settings.BackupMode;
+    if (settings.RecurseType == 0) {
+        converter.Files.push_back(settings.InputPath);
+    } else {
+        converter.SetSourceDirectory(settings.InputPath);
+    }
+    converter.SetFileTypeFilter(line.fileTypeFilter);
+    try {
+        converter.Convert();
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return ceFileError;
+    }
+    return converter.FailedFileCount == 0 ? ceOk : ceFileError;
+}
+
+/// The standard-output road: the formatted script to `out`, the engine's errors to `err`.
+int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream& err) {
+    TWideStringList script;
+    try {
+        script.LoadFromFile(line.path);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return ceFileError;
+    }
+    TFormatResult result;
+    try {
+        result = FormatSqlText(script, line.dialect, line.outputFormat);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return ceFileError;
+    }
+    const std::string lineBreak = ToUtf8(result.Lines.LineBreak());
+    for (int i = 0; i < result.Lines.Count(); ++i) out << ToUtf8(result.Lines[i]) << lineBreak;
+    out << lineBreak;
+    out.flush();
+    if (result.ErrorCount == 0) return ceOk;
+    err << ToUtf8(result.ErrorMessages) << '\n';
+    // A count is never allowed to wrap to 0 or reach the codes above 100.
+    return std::clamp(result.ErrorCount, 1, static_cast<int>(ceMaxErrorCount));
+}
+
+}  // namespace
+
+const std::string& UsageText() {
+    static const std::string text = [] {
+        std::string t;
+        for (const char* line : kUsageLines) t += std::string(line) + "\n";
+        return t + "\n";
+    }();
+    return text;
+}
+
+int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    TCommandLine line = readCommandLine(args, err);
+
+    bool isConfigMissing = false;
+    if (line.configGiven && !line.configFile.empty()) {
+        // A relative name is taken from the current folder.
+        if (FileExists(line.configFile)) {
+            try {
+                gFmtOpt->SetConfigFile(FromUtf8(line.configFile));
+                if (gFmtOpt->ReadConfig() != 0) {
+                    err << "Format config file " << line.configFile
+                        << " could not be read, default format options used!\n\n";
+                    isConfigMissing = true;
+                }
+                gFmtOpt->SetDictionaryFile(FromUtf8(DictionaryFileName().string()));
+            } catch (const std::exception& e) {
+                err << e.what() << '\n';
+                return ceFileError;
+            }
+            line.dialect = gFmtOpt->DbVendor;
+            line.outputFormat = gFmtOpt->OutputFmt;
+        } else {
+            err << "Format config file " << line.configFile
+                << " was not found, default format options used!\n\n";
+            isConfigMissing = true;
+        }
+    }
+
+    TJCFRegistrySettings& settings = GetRegSettings();
+    if (line.recursionGiven) settings.RecurseType = line.recursion;
+    settings.BackupMode = line.saveMode;
+
+    if (!line.showUsage) {
+        if (settings.RecurseType != 0) {
+            if (!DirectoryExists(line.path)) {
+                err << "Directory \"" << line.path << "\" not found\n";
+                line.stop = true;
+            }
+        } else if (!FileExists(line.path)) {
+            err << "File \"" << line.path << "\" not found\n";
+            line.stop = true;
+        }
+    }
+    settings.InputPath = line.path;
+
+    if (line.stop) return ceNotFound;
+    if (line.showUsage) {
+        (line.isUsageError ? err : out) << UsageText();
+        return line.isUsageError ? ceUsageError : ceOk;
+    }
+    std::string reason;
+    if (!HasFrontEnd(line.dialect, reason)) {
+        err << reason << '\n';
+        return ceNoFrontEnd;
+    }
+    const int code = settings.BackupMode != 3 || settings.RecurseType != 0
+                         ? runConverter(line, err)
+                         : runStandardOutput(line, out, err);
+    return code == ceOk && isConfigMissing ? ceNotFound : code;
+}
+
+}  // namespace zant

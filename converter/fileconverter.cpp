@@ -1,0 +1,276 @@
+// The batch converter's run: folders, files, output names, the format road and the writes.
+//
+// A source is never left half-written or missing: the formatted text is made in memory first,
+// and only then written to a temporary file in the source's own folder that is renamed over the
+// target. A failed format writes nothing, so there is nothing to restore.
+#include "converter/fileconverter.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "converter/jcflog.h"
+#include "converter/jcfregistrysettings.h"
+#include "converter/sqlformat.h"
+#include "core/kxerror.h"
+#include "platform/files.h"
+#include "platform/widestringlist.h"
+
+namespace zant {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void logLine(const std::string& text) { GetLog().LogMessage(text, 0); }
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+bool isHtmlFormat(TOutputFmt format) {
+    return OutputHtmlSet.contains(format) || OutputHtml2Set.contains(format);
+}
+
+/// The output name of a format other than SQL: the whole source name and a suffix.
+std::string outputNameFor(const std::string& file, TOutputFmt format) {
+    if (format == ofdbobject) return file + ".dbobject.txt";
+    if (OutputRTFSet.contains(format)) return file + ".rtf";
+    if (isHtmlFormat(format)) return file + ".htm";
+    if (format == oftxtmodifycase || OutputLangSet.contains(format)) return file + ".txt";
+    return file + ".htm";
+}
+
+/// Whether two names lead to one file: the same text once normalised, or the same file on disk.
+bool isSameFile(const std::string& a, const std::string& b) {
+    if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+/// The seconds in their shortest decimal form ("2.54").
+std::string secondsText(double seconds) {
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    return std::string(buffer, r.ptr);
+}
+
+/// The head lines of an HTML output file. The text is written as UTF-8, so the head says so.
+const char* const kHtmlHead[] = {
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">",
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\">",
+    "<head>",
+    "<title>SQL to Html created by Vorlan at https://www.brenmorsoft.example/vorlan</title>",
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />",
+};
+
+}  // namespace
+
+void TFileConverter::Convert() {
+    const TJCFRegistrySettings& settings = GetRegSettings();
+    {
+        std::error_code ec;
+        fs::remove(GetLog().FileName, ec);  // every run starts a new log
+    }
+    const auto start = std::chrono::steady_clock::now();
+    FileCount = 0;
+    FailedFileCount = 0;
+    const int dialect = static_cast<int>(Dialect);
+    logLine("SQL Dialect: " + (dialect >= 0 && dialect < EnumTraits<TDbVendor>::count
+                                   ? ToUtf8(DbVendorStr[dialect])
+                                   : std::to_string(dialect)));
+    if (RecurseType > 2) throw EKxError("Convert: Bad file recurse type");
+
+    // The dialect is refused before any file is touched.
+    std::string reason;
+    if (!HasFrontEnd(Dialect, reason)) {
+        logLine(reason);
+        FailedFileCount = 1;
+    } else if (RecurseType == 0) {
+        for (const std::string& file : Files) ProcessFile(file);
+    } else {
+        ProcessDirectory(SourceDirectory);
+    }
+
+    if (settings.LogRunTime) {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        logLine("Run took " + secondsText(static_cast<double>(elapsed.count()) / 1000.0) +
+                " seconds");
+    }
+    GetLog().Close();
+    if (settings.ShowLogAfterRun) settings.ViewLog();
+}
+
+void TFileConverter::ProcessDirectory(const std::string& folder) {
+    if (!DirectoryExists(folder)) {
+        logLine("The directory " + folder + " does not exist");
+        ++FailedFileCount;
+        return;
+    }
+    const std::string withSeparator =
+        !folder.empty() && folder.back() == '/' ? folder : folder + "/";
+    logLine("Processing directory " + withSeparator);
+    for (const std::string& name : ListFiles(withSeparator)) ProcessFile(withSeparator + name);
+    if (RecurseType == 2) {
+        for (const std::string& name : ListSubDirectories(withSeparator)) {
+            ProcessDirectory(withSeparator + name);
+        }
+    }
+}
+
+std::vector<std::string> TFileConverter::ListFiles(const std::string& folder) const {
+    // The list is taken whole before any file is written, so outputs of this run are not met
+    // again. Hidden files and symbolic links are left out.
+    std::vector<std::string> names;
+    const std::string filter = lowerAscii(FileTypeFilter);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        std::error_code statusError;
+        if (!entry.is_regular_file(statusError) || entry.is_symlink(statusError)) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        if (filter != "all") {
+            const std::size_t dot = name.rfind('.');
+            const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+            if (lowerAscii(extension) != filter) continue;
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> TFileConverter::ListSubDirectories(const std::string& folder) const {
+    // Linked folders are not followed: a link back up the tree would never end.
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        std::error_code statusError;
+        if (!entry.is_directory(statusError) || entry.is_symlink(statusError)) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        names.push_back(name);
+    }
+    return names;
+}
+
+void TFileConverter::ProcessFile(const std::string& file) {
+    if (file.empty()) {
+        logLine("Empty file name");
+        ++FailedFileCount;
+        return;
+    }
+    if (!FileExists(file)) {
+        logLine("The file \"" + file + "\" does not exist");
+        ++FailedFileCount;
+        return;
+    }
+    // Output that is not SQL never replaces its source: it goes to a separate output file.
+    const uint8_t mode = OutputFormat == ofSql ? BackupMode : uint8_t{2};
+    if (mode != 2 && ::access(file.c_str(), W_OK) != 0) {
+        GetLog().Log("File: " + file + " cannot be processed as it is read only");
+        ++FailedFileCount;
+        return;
+    }
+    logLine("Processing file " + file);
+    CurrentFile = file;
+
+    std::string outputName;
+    try {
+        outputName = OutputFormat == ofSql ? GetRegSettings().GetOutputFileName(file, mode)
+                                           : outputNameFor(file, OutputFormat);
+    } catch (const std::exception& e) {
+        logLine(file + ": " + e.what());
+        ++FailedFileCount;
+        return;
+    }
+    if (mode != 0) {
+        if (outputName.empty()) {
+            logLine(file + ": No output/backup file specifed");
+            ++FailedFileCount;
+            return;
+        }
+        if (isSameFile(outputName, file)) {
+            logLine(file + ": Output/backup file " + outputName +
+                    " is the source file itself; not processed");
+            ++FailedFileCount;
+            return;
+        }
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(outputName, ec))) {
+            logLine("Output/backup file " + outputName + " exists already. Deleted");
+            if (!fs::remove(outputName, ec) || ec) {
+                logLine("ProcessFile: Failed to delete file " + outputName);
+            }
+        }
+    }
+    InputFile = file;
+    OutputFile = mode == 0 ? file : (mode == 1 ? file : outputName);
+    if (mode == 2 && FileExists(outputName)) {
+        logLine("ProcessFile: Destination file " + outputName + " exists already");
+    }
+
+    try {
+        LastFileFailed = !formatFile(file, mode, outputName);
+    } catch (const std::exception& e) {
+        // Every write is atomic, so the source is as it was.
+        logLine("ProcessFile: " + std::string(e.what()) + " for " + file);
+        LastFileFailed = true;
+    }
+    ++FileCount;
+    if (LastFileFailed) ++FailedFileCount;
+}
+
+bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
+                                const std::string& outputName) {
+    const std::string sourceBytes = ReadFileBytes(file);
+    TWideStringList script;
+    script.LoadFromFile(file);
+    TFormatResult result = FormatSqlText(script, Dialect, OutputFormat);
+
+    if (OutputFormat == ofSql || OutputFormat == ofdbobject) {
+        if (result.ErrorCount != 0) {
+            logLine(ToUtf8(result.ErrorMessages));
+            return false;  // nothing was written, so the source is untouched
+        }
+    } else if (result.ErrorCount != 0) {
+        logLine(ToUtf8(result.ErrorMessages));
+    }
+
+    TWideStringList output;
+    output.SetLineBreak(result.Lines.LineBreak());
+    if (isHtmlFormat(OutputFormat)) {
+        for (const char* line : kHtmlHead) output.Add(FromUtf8(line));
+    }
+    for (int i = 0; i < result.Lines.Count(); ++i) output.Add(result.Lines[i]);
+    if (isHtmlFormat(OutputFormat)) {
+        output.Add(u"</body>");
+        output.Add(u"</html>");
+    }
+    const std::string bytes = output.EncodedText();
+
+    switch (mode) {
+        case 0:
+            ReplaceFileAtomically(file, bytes);
+            break;
+        case 1:
+            // The backup is written (and checked by the write) before the source is replaced.
+            ReplaceFileAtomically(outputName, sourceBytes);
+            ReplaceFileAtomically(file, bytes);
+            break;
+        default:
+            ReplaceFileAtomically(outputName, bytes);
+            break;
+    }
+    return true;
+}
+
+}  // namespace zant

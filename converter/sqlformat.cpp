@@ -1,0 +1,116 @@
+// The single formatting call of the console and the batch converter.
+#include "converter/sqlformat.h"
+
+#include "core/kxerror.h"
+#include "core/kxlexlib.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+
+namespace zant {
+
+namespace {
+constexpr int32_t kCodeBlank = 259;
+constexpr int32_t kCodeLineBreak = 260;
+
+/// Every CR LF of a line-break token's text becomes the script's own line end.
+WideString withLineBreak(const WideString& text, const WideString& lineBreak) {
+    if (lineBreak == u"\r\n") return text;
+    WideString out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            out += lineBreak;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::optional<TDbVendor> FacadeVendorFor(TDbVendor dialect) {
+    switch (dialect) {
+        case DbVMssql:
+        case DbVSybase:
+            return DbVMssql;
+        case DbVOracle:
+        case DbVInformix:
+        case DbVPostgresql:
+        case DbVfirebird:
+        case dbvTeradata:
+            return DbVOracle;
+        case DbVGeneric:
+        case DbvNetezza:
+        case DbvGreenPlum:
+        case DbVHive:
+            return DbVGeneric;
+        case DbVMysql:
+        case DbVAccess:
+        case DbVDB2:
+        case DbVMdx:
+            return dialect;
+    }
+    return std::nullopt;
+}
+
+bool HasFrontEnd(TDbVendor dialect, std::string& reason) {
+    const std::optional<TDbVendor> vendor = FacadeVendorFor(dialect);
+    if (!vendor) {
+        reason = "No front end for the dialect number " + std::to_string(static_cast<int>(dialect));
+        return false;
+    }
+    try {
+        TQuorinParser parser(*vendor);
+        if (parser.GetLexer() == nullptr) {
+            reason = "No front end for the dialect " +
+                     ToUtf8(DbVendorStr[static_cast<int>(dialect)]) + " in this build";
+            return false;
+        }
+    } catch (const std::exception& e) {
+        reason = e.what();
+        return false;
+    }
+    return true;
+}
+
+TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
+    (void)format;
+    const std::optional<TDbVendor> vendor = FacadeVendorFor(dialect);
+    if (!vendor) throw EKxError("No front end for the dialect");
+    TQuorinParser parser(*vendor);
+    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
+        parser.EH_IgnoreTableKeyword(sender, token, v);
+    });
+    parser.SetSqlText(script);
+
+    TFormatResult result;
+    result.Lines.SetLineBreak(script.LineBreak());
+    // FIXME(#17): the facade's ppv4 does not exist yet; until it lands the script is tokenized
+    // and its tokens are written back unchanged, so the output is the input and nothing is lost.
+    // Replace this block by a ppv4(format) call and GetFormattedSqlText when the driver lands.
+    const int r = parser.SQLTextToTokenList();
+    if (r == 0 && parser.GetErrorCount() == 0) {
+        WideString text;
+        const TSourceTokenList* tokens = parser.GetSourceTokenList();
+        for (int i = 0; i < tokens->Count(); ++i) {
+            const TSourceToken* token = tokens->GetItem(i);
+            if (token->TokenCode == kCodeLineBreak) {
+                text += withLineBreak(token->AsText, script.LineBreak());
+            } else if (token->TokenCode == kCodeBlank && token->AsText.empty()) {
+                // Blanks before a line break are emptied by the facade and kept aside.
+                text += token->OriginalText;
+            } else {
+                text += token->AsText;
+            }
+        }
+        result.Lines.SetText(text);
+        return result;
+    }
+    result.ErrorCount = std::max(parser.GetErrorCount(), 1);
+    result.ErrorMessages = parser.GetErrorMessages();
+    return result;
+}
+
+}  // namespace zant

@@ -1,0 +1,39 @@
+// The one call that formats a script for the console and the batch converter: the dialect is
+// mapped to the facade that serves it, the facade runs, and the text and error count come back.
+// No file is read or written here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/kxbasetype.h"
+#include "platform/widestring.h"
+#include "platform/widestringlist.h"
+
+namespace zant {
+
+/// The result of one formatting run.
+struct TFormatResult {
+    /// The formatted script, one entry a line; its LineBreak is the input script's.
+    TWideStringList Lines;
+    /// 0 when the script formatted without errors, else the facade's error count (at least 1).
+    int ErrorCount = 0;
+    /// The facade's error lines (GetErrorMessages); empty when ErrorCount is 0.
+    WideString ErrorMessages;
+};
+
+/// The vendor of the facade that formats a dialect: SQL Server and Sybase the SQL Server facade;
+/// Oracle, Informix, PostgreSQL, Firebird and Teradata the Oracle facade; Netezza, GreenPlum,
+/// Hive and generic the generic facade; MySQL, Access, DB2 and MDX their own. Empty for a value
+/// outside the enumeration.
+std::optional<TDbVendor> FacadeVendorFor(TDbVendor dialect);
+
+/// Whether a facade for the dialect can be made and has a tokenizer in this build. When not,
+/// `reason` says why (in UTF-8).
+bool HasFrontEnd(TDbVendor dialect, std::string& reason);
+
+/// Formats the script with the facade of the dialect into the output format. Raises EKxError
+/// when the dialect has no front end (check HasFrontEnd first).
+TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
+
+}  // namespace zant
