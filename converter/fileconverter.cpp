@@ -5,6 +5,7 @@
 // target. A failed format writes nothing, so there is nothing to restore.
 #include "converter/fileconverter.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -52,6 +53,14 @@ bool isSameFile(const std::string& a, const std::string& b) {
     if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
+}
+
+/// Whether the file may not be written: no write right of its owner, or none for this process
+/// (a process of the super-user passes the second test, not the first).
+bool isReadOnly(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return true;
+    return (st.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
 /// The seconds in their shortest decimal form ("2.54").
@@ -175,7 +184,7 @@ void TFileConverter::ProcessFile(const std::string& file) {
     }
     // Output that is not SQL never replaces its source: it goes to a separate output file.
     const uint8_t mode = OutputFormat == ofSql ? BackupMode : uint8_t{2};
-    if (mode != 2 && ::access(file.c_str(), W_OK) != 0) {
+    if (mode != 2 && isReadOnly(file)) {
         GetLog().Log("File: " + file + " cannot be processed as it is read only");
         ++FailedFileCount;
         return;

@@ -1,0 +1,318 @@
+// The batch converter in this process: output names, the log, folder and tree runs, and that a
+// user's file is never lost or replaced by anything but its formatted SQL.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "consoletestutil.h"
+#include "converter/fileconverter.h"
+#include "converter/jcflog.h"
+#include "converter/jcfregistrysettings.h"
+#include "core/kxerror.h"
+
+namespace zant {
+namespace {
+
+using testing::TempFolder;
+using testing::readFile;
+using testing::writeFile;
+
+const std::string kScript = "select a\nfrom t;\n";
+
+/// The log of this test process lies in one folder for the whole run (the log keeps its name).
+const std::filesystem::path& logFolder() {
+    static TempFolder folder;
+    static const bool set = [] {
+        GetRegSettings().LogFolderMode = 2;
+        GetRegSettings().LogFolder = folder.path().string();
+        return true;
+    }();
+    (void)set;
+    return folder.path();
+}
+
+class FileConverterTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    TFileConverter converter;
+    void SetUp() override {
+        logFolder();
+        TJCFRegistrySettings& s = GetRegSettings();
+        s.BackupExtension = "bak";
+        s.OutputExtension = "";
+        s.LogRunTime = true;
+        converter.SetDialect(DbVGeneric);
+        converter.SetFileTypeFilter("all");
+    }
+    std::string log() const { return readFile(GetLog().FileName); }
+    std::vector<std::string> logLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(log());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    void convertFile(const std::string& file, uint8_t mode, TOutputFmt format = ofSql) {
+        converter.Files = {file};
+        converter.BackupMode = mode;
+        converter.SetOutputFormat(format);
+        converter.Convert();
+    }
+};
+
+TEST(GetOutputFileNameTest, NamesByModeAndExtension) {
+    struct Case {
+        const char* id;
+        std::string file;
+        int mode;
+        std::string backupExtension;
+        std::string outputExtension;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"name-1.backup-default", "/x/a.sql", 1, "", "", "/x/a.bak"},
+        {"name-1.output-vrl", "/x/a.sql", 2, "", "vrl", "/x/a.vrl"},
+        {"name-1.output-default", "/x/a.sql", 2, "", "", "/x/a.out"},
+        {"name-1.mode-0", "/x/a.sql", 0, "", "", ""},
+        {"name-2.no-extension", "/x/a", 2, "", "vrl", "/x/a.vrl"},
+        {"name-2.only-extension", "/x/.sql", 1, "", "", ""},
+        {"name-2.only-extension-out", ".sql", 2, "", "", ""},
+        {"name-2.dot-in-folder", "/x.d/a", 1, "", "", "/x.d/a.bak"},
+        {"name-2.two-dots", "/x/a.b.sql", 2, "", "txt", "/x/a.b.txt"},
+        {"name-2.relative", "a.sql", 1, "old", "", "a.old"},
+        {"name-3.dot-given", "/x/a.sql", 2, "", ".vrl", "/x/a..vrl"},
+        {"name-3.same-as-source", "/x/a.sql", 2, "", "sql", "/x/a.sql"},
+    };
+    TJCFRegistrySettings settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        settings.BackupExtension = c.backupExtension;
+        settings.OutputExtension = c.outputExtension;
+        EXPECT_EQ(settings.GetOutputFileName(c.file, c.mode), c.expected);
+    }
+}
+
+TEST(GetOutputFileNameTest, BadModesAndExtensionsAreRefused) {
+    TJCFRegistrySettings settings;
+    try {
+        settings.GetOutputFileName("/x/a.sql", 3);
+        ADD_FAILURE() << "mode 3 accepted";
+    } catch (const EKxError& e) {
+        EXPECT_STREQ(e.what(), "TCodeFormatSettings.Output: bad backup mode 3");
+    }
+    for (const char* extension : {"../b", "x/y", "..", "/etc"}) {
+        SCOPED_TRACE(extension);
+        settings.OutputExtension = extension;
+        EXPECT_THROW(settings.GetOutputFileName("/x/a.sql", 2), EKxError);
+    }
+}
+
+TEST(LogFolderTest, FolderByMode) {
+    TJCFRegistrySettings settings;
+    settings.LogFolder = "/some/where";
+    settings.LogFolderMode = 2;
+    EXPECT_EQ(settings.LogFileName(), "/some/where/vorlan.log");
+    settings.LogFolderMode = 0;
+    EXPECT_EQ(settings.LogFileName().filename(), "vorlan.log");
+    EXPECT_NE(settings.LogFileName().string().find("vorlan/vorlan.log"), std::string::npos);
+}
+
+TEST(LogFileTest, IsOwnerOnlyAndNeverFollowsALink) {
+    TempFolder folder;
+    {
+        TJCFLog log(folder.path() / "vorlan.log");
+        log.LogMessage("first", 0);
+        log.Log("second");
+    }
+    struct stat st{};
+    ASSERT_EQ(::stat((folder.path() / "vorlan.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const std::string text = readFile(folder.path() / "vorlan.log");
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("Logging started at \\d\\d [A-Z][a-z][a-z] \\d{4} \\d\\d:\\d\\d:\\d\\d\n"
+                         "first\nsecond\n")))
+        << text;
+
+    writeFile(folder.path() / "victim.txt", "keep");
+    std::filesystem::create_symlink(folder.path() / "victim.txt", folder.path() / "link.log");
+    TJCFLog linked(folder.path() / "link.log");
+    EXPECT_THROW(linked.LogMessage("x", 0), EKxError);
+    linked.IgnoreIOErrors = true;
+    EXPECT_NO_THROW(linked.LogMessage("x", 0));
+    EXPECT_EQ(readFile(folder.path() / "victim.txt"), "keep");
+}
+
+TEST_F(FileConverterTest, FolderRunLogsEveryStep) {
+    writeFile(dir / "A.SQL", kScript);
+    writeFile(dir / "b.txt", kScript);
+    writeFile(dir / ".hidden.sql", kScript);
+    converter.RecurseType = 1;
+    converter.BackupMode = 2;
+    converter.SetSourceDirectory(dir.path().string());
+    converter.SetFileTypeFilter(".sql");
+    converter.Convert();
+    EXPECT_EQ(converter.FileCount, 1);
+    EXPECT_EQ(converter.FailedFileCount, 0);
+    EXPECT_EQ(readFile(dir / "A.out"), kScript);
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.out"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".hidden.out"));
+
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 5u) << log();
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("Logging started at \\d\\d \\w{3} \\d{4} "
+                                                      "\\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_EQ(lines[1], "SQL Dialect: generic");
+    EXPECT_EQ(lines[2], "Processing directory " + dir.path().string() + "/");
+    EXPECT_EQ(lines[3], "Processing file " + (dir / "A.SQL"));
+    EXPECT_TRUE(std::regex_match(lines[4], std::regex("Run took [0-9.e-]+ seconds"))) << lines[4];
+}
+
+TEST_F(FileConverterTest, TreeRunTakesFilesBeforeSubFolders) {
+    writeFile(dir / "sub/b.sql", kScript);
+    writeFile(dir / "a.sql", kScript);
+    converter.RecurseType = 2;
+    converter.BackupMode = 2;
+    converter.SetSourceDirectory(dir.path().string());
+    converter.Convert();
+    const std::string text = log();
+    const std::size_t a = text.find("Processing file " + (dir / "a.sql"));
+    const std::size_t sub = text.find("Processing directory " + (dir / "sub") + "/");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(sub, std::string::npos);
+    EXPECT_LT(a, sub);
+    EXPECT_EQ(converter.FileCount, 2);
+}
+
+TEST_F(FileConverterTest, MissingFileIsLoggedAndTheOthersConverted) {
+    writeFile(dir / "a.sql", kScript);
+    converter.Files = {dir / "missing.sql", dir / "a.sql", ""};
+    converter.BackupMode = 2;
+    converter.Convert();
+    EXPECT_NE(log().find("The file \"" + (dir / "missing.sql") + "\" does not exist"),
+              std::string::npos);
+    EXPECT_NE(log().find("\nEmpty file name\n"), std::string::npos);
+    EXPECT_EQ(readFile(dir / "a.out"), kScript);
+    EXPECT_EQ(converter.FileCount, 1);
+    EXPECT_EQ(converter.FailedFileCount, 2);
+}
+
+TEST_F(FileConverterTest, BackupReplacesAnOlderBackup) {
+    writeFile(dir / "a.sql", kScript);
+    writeFile(dir / "a.bak", "old");
+    convertFile(dir / "a.sql", 1);
+    EXPECT_EQ(converter.FailedFileCount, 0) << log();
+    EXPECT_EQ(readFile(dir / "a.bak"), kScript);
+    EXPECT_EQ(readFile(dir / "a.sql"), kScript);
+    EXPECT_NE(log().find("Output/backup file " + (dir / "a.bak") + " exists already. Deleted"),
+              std::string::npos);
+}
+
+TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
+    // CR LF, a byte that is not UTF-8, and an unterminated literal that fails the format road.
+    const std::string bad = "select 'caf\xe9\r\nfrom t";
+    for (uint8_t mode : {0, 1, 2}) {
+        SCOPED_TRACE(int{mode});
+        writeFile(dir / "a.sql", bad);
+        convertFile(dir / "a.sql", mode);
+        EXPECT_TRUE(converter.LastFileFailed);
+        EXPECT_EQ(converter.FailedFileCount, 1);
+        EXPECT_EQ(readFile(dir / "a.sql"), bad);
+        EXPECT_FALSE(std::filesystem::exists(dir / "a.out"));
+        EXPECT_NE(log().find("not termincated"), std::string::npos) << log();
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            EXPECT_EQ(entry.path().filename(), "a.sql");
+        }
+    }
+}
+
+TEST_F(FileConverterTest, InPlaceKeepsLineEndsAndPermissions) {
+    const std::string crlf = "select a\r\nfrom t;\r\n";
+    writeFile(dir / "a.sql", crlf);
+    std::filesystem::permissions(dir / "a.sql", std::filesystem::perms(0640));
+    convertFile(dir / "a.sql", 0);
+    EXPECT_FALSE(converter.LastFileFailed) << log();
+    EXPECT_EQ(readFile(dir / "a.sql"), crlf);
+    EXPECT_EQ(std::filesystem::status(dir / "a.sql").permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(FileConverterTest, OutputThatIsNotSqlNeverReplacesTheSource) {
+    struct Case {
+        const char* id;
+        TOutputFmt format;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"fmt-1.html", ofhtml, ".htm"},       {"fmt-1.html2", ofhtml2, ".htm"},
+        {"fmt-1.rtf", ofrtf, ".rtf"},         {"fmt-1.xml", ofxml, ".htm"},
+        {"fmt-1.dbobject", ofdbobject, ".dbobject.txt"},
+        {"fmt-1.lang", ofCsharp, ".txt"},
+    };
+    for (const Case& c : cases) {
+        for (uint8_t mode : {0, 1}) {
+            SCOPED_TRACE(std::string(c.id) + " mode " + std::to_string(mode));
+            writeFile(dir / "a.sql", kScript);
+            convertFile(dir / "a.sql", mode, c.format);
+            EXPECT_EQ(readFile(dir / "a.sql"), kScript);
+            EXPECT_TRUE(std::filesystem::exists(dir / ("a.sql" + std::string(c.suffix))));
+            EXPECT_FALSE(std::filesystem::exists(dir / "a.bak"));
+            std::filesystem::remove(dir / ("a.sql" + std::string(c.suffix)));
+        }
+    }
+}
+
+TEST_F(FileConverterTest, OutputNamesEqualToTheSourceAreRefused) {
+    writeFile(dir / "a.sql", kScript);
+    GetRegSettings().OutputExtension = "sql";
+    GetRegSettings().BackupExtension = "SQL/../sql";
+    const std::pair<uint8_t, const char*> cases[] = {{1, "bad extension SQL/../sql"},
+                                                     {2, "is the source file itself"}};
+    for (const auto& [mode, message] : cases) {
+        SCOPED_TRACE(int{mode});
+        convertFile(dir / "a.sql", mode);
+        EXPECT_EQ(converter.FailedFileCount, 1);
+        EXPECT_EQ(converter.FileCount, 0);
+        EXPECT_EQ(readFile(dir / "a.sql"), kScript);
+        EXPECT_NE(log().find(message), std::string::npos) << log();
+    }
+}
+
+TEST_F(FileConverterTest, ReadOnlyFilesAreSkippedInPlaceOnly) {
+    writeFile(dir / "a.sql", kScript);
+    std::filesystem::permissions(dir / "a.sql", std::filesystem::perms(0444));
+    for (uint8_t mode : {0, 1}) {
+        convertFile(dir / "a.sql", mode);
+        EXPECT_NE(log().find("File: " + (dir / "a.sql") + " cannot be processed as it is read only"),
+                  std::string::npos);
+        EXPECT_EQ(converter.FileCount, 0);
+    }
+    convertFile(dir / "a.sql", 2);
+    EXPECT_EQ(converter.FileCount, 1);
+    EXPECT_EQ(readFile(dir / "a.out"), kScript);
+}
+
+TEST_F(FileConverterTest, NameThatIsOnlyAnExtensionIsLeftAlone) {
+    writeFile(dir / ".sql", kScript);
+    convertFile(dir / ".sql", 2);
+    EXPECT_NE(log().find((dir / ".sql") + ": No output/backup file specifed"), std::string::npos);
+    EXPECT_EQ(readFile(dir / ".sql"), kScript);
+}
+
+TEST_F(FileConverterTest, DialectWithoutFrontEndTouchesNothing) {
+    writeFile(dir / "a.sql", kScript);
+    converter.SetDialect(static_cast<TDbVendor>(99));
+    convertFile(dir / "a.sql", 0);
+    EXPECT_EQ(converter.FailedFileCount, 1);
+    EXPECT_EQ(converter.FileCount, 0);
+    EXPECT_NE(log().find("SQL Dialect: 99\nNo front end"), std::string::npos) << log();
+    EXPECT_EQ(readFile(dir / "a.sql"), kScript);
+}
+
+TEST_F(FileConverterTest, BadRecurseTypeIsRaised) {
+    converter.RecurseType = 3;
+    EXPECT_THROW(converter.Convert(), EKxError);
+    GetLog().Close();
+}
+
+}  // namespace
+}  // namespace zant

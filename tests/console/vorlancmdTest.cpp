@@ -1,0 +1,242 @@
+// vorlan_cmd run as a process: the usage text, option errors and their exit codes, the
+// standard-output road, the options file and the converter road's files.
+#include <gtest/gtest.h>
+
+#include "console/vorlancmd.h"
+#include "consoletestutil.h"
+
+namespace zant {
+namespace {
+
+using testing::RunResult;
+using testing::TempFolder;
+using testing::readFile;
+using testing::runVorlanCmd;
+using testing::writeFile;
+
+// Written out here, not taken from the program, so a changed byte is caught.
+const char* const kUsage = R"( Vorlan Ver3.6.0
+ 2016-02-19
+ A SQL formatter
+ A GUI version of this program is also available
+ Latest version at https://www.brenmorsoft.example/vorlan
+
+ Syntax: vorlan_cmd [options] path/filename 
+ Parameters to the command-line program: 
+
+ Mode of source: 
+ -F Format a file. The file name must be specified.
+ -D Format a directory. The directory name must be specified.
+ -R Format a directory tree. The root directory name must be specified.
+
+ Output type: 
+ -sql create formatted sql output
+ -html create html output use span attribute
+ -html2 create html output use font attribute 
+ -xml create xml output 
+ -dbobject create output for db objects in sql script 
+ -rtf create rtf output
+  If no output type is specified, sql output mode will be used.
+
+ How to save output: 
+ -inplace change the source file without backup
+ -out output to a file with name: [inputfilename].vrl
+ -stdout stand output, useful when used as plugin for editors
+ -backup change the file and leave the original file as a backup
+  If no output mode is specified, stdout mode will be used.
+
+ file type to process: 
+ -all process all files
+ -txt process all txt files
+ -sql process all sql files
+  If no file type is specified, all file will be processed.
+
+ Database options : 
+ -generic for most sql99 syntax
+ -access 
+ -mssql 
+ -mysql 
+ -oracle 
+ -db2 
+ -mdx 
+ -informix 
+ -sybase 
+ -postgresql 
+ -teradata 
+  If no database is specified, generic type  will be used.
+
+ Other options: 
+ -config=filename  To specify a format option file
+ -? Display this help
+
+)";
+
+const std::string kScript = "select a, b\nfrom t\nwhere a = 1;\n";
+
+class VorlanCmdTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    std::string sqlFile;
+    void SetUp() override {
+        sqlFile = dir / "a.sql";
+        writeFile(sqlFile, kScript);
+    }
+    RunResult run(const std::vector<std::string>& args) { return runVorlanCmd(args, dir.path()); }
+};
+
+TEST_F(VorlanCmdTest, UsageTextWithoutArgumentsAndOnRequest) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"-?"}, {"?"}, {"a.sql", "-?", "-nonsense"}}) {
+        SCOPED_TRACE(args.empty() ? "no arguments" : args[0]);
+        const RunResult r = run(args);
+        EXPECT_EQ(r.out, kUsage);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exitCode, 0);
+    }
+    EXPECT_EQ(UsageText(), kUsage);
+}
+
+TEST_F(VorlanCmdTest, UsageErrorsGoToStandardErrorWithExitCode101) {
+    struct Case {
+        const char* id;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown-1.all", {"-all", "a.sql"}, "Unknown option \"all\"\n\n"},
+        {"unknown-1.generic", {"-generic", "a.sql"}, "Unknown option \"generic\"\n\n"},
+        {"unknown-1.double-dash", {"--inplace", "a.sql"}, "Unknown option \"-inplace\"\n\n"},
+        {"unknown-1.slash-prefix-is-a-path", {"-/inplace"}, "Unknown option \"/inplace\"\n\n"},
+        {"unknown-1.stops-reading", {"-x", "-?"}, "Unknown option \"x\"\n\n"},
+        {"nopath-1.option-only", {"-oracle"}, "No path found\n\n"},
+        {"nopath-1.empty-quotes", {"-mssql", "''"}, "No path found\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.err, c.message + kUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.exitCode, 101);
+    }
+}
+
+TEST_F(VorlanCmdTest, MissingPathsExitWith102AndRunNothing) {
+    struct Case {
+        const char* id;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::string missing = dir / "missing.sql";
+    const Case cases[] = {
+        {"file-1.missing", {missing}, "File \"" + missing + "\" not found\n"},
+        {"dir-1.file-given", {"-d", sqlFile}, "Directory \"" + sqlFile + "\" not found\n"},
+        {"dir-1.tree", {"-r", missing}, "Directory \"" + missing + "\" not found\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.exitCode, 102);
+    }
+}
+
+TEST_F(VorlanCmdTest, StandardOutputRoadPrintsTheScript) {
+    // Absolute and relative paths, quotes, "--" before a name that starts with "-", and a later
+    // path replacing an earlier one.
+    writeFile(dir / "-b.sql", kScript);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{sqlFile}, {"a.sql"}, {"'a.sql'"}, {"\"a.sql\""},
+          {"-MSSQL", "-stdout", "a.sql"}, {"--", "-b.sql"}, {"missing.sql", "a.sql"}}) {
+        SCOPED_TRACE(args.back());
+        const RunResult r = run(args);
+        EXPECT_EQ(r.out, kScript + "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exitCode, 0);
+    }
+}
+
+TEST_F(VorlanCmdTest, ScriptErrorsGiveTheirCountAndMessages) {
+    writeFile(dir / "bad.sql", "select 'abc");
+    const RunResult r = run({"bad.sql"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("not termincated"), std::string::npos) << r.err;
+}
+
+TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {
+    const RunResult r = run({"-oracle", "a.sql"});
+    EXPECT_EQ(r.exitCode, 104);
+    EXPECT_NE(r.err.find("oracle"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(VorlanCmdTest, OptionsFileDecidesTheDialect) {
+    // The options file's dialect replaces the command line's: Oracle alone is refused, but the
+    // file names SQL Server. A relative name is taken from the current folder.
+    writeFile(dir / "opts.ini", "[main]\ndatabase=mssql\n");
+    for (const char* config : {"-config=opts.ini", "-CONFIG=./opts.ini"}) {
+        SCOPED_TRACE(config);
+        const RunResult r = run({"-oracle", config, "a.sql"});
+        EXPECT_EQ(r.out, kScript + "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exitCode, 0);
+    }
+}
+
+TEST_F(VorlanCmdTest, MissingOptionsFileRunsWithDefaultsAndExitsWith102) {
+    const RunResult r = run({"-config=nothere.ini", "a.sql"});
+    EXPECT_EQ(r.err,
+              "Format config file nothere.ini was not found, default format options used!\n\n");
+    EXPECT_EQ(r.out, kScript + "\n");
+    EXPECT_EQ(r.exitCode, 102);
+}
+
+TEST_F(VorlanCmdTest, BackupKeepsTheOriginalAsVrl) {
+    writeFile(dir / "a.vrl", "older backup");
+    const RunResult r = run({"-backup", "a.sql"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readFile(dir / "a.vrl"), kScript);
+    EXPECT_EQ(readFile(sqlFile), kScript);
+}
+
+TEST_F(VorlanCmdTest, HtmlOutputGoesToItsOwnFileAndNeverReplacesTheSource) {
+    for (const char* mode : {"-out", "-inplace", "-backup"}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove(dir / "a.sql.htm");
+        const RunResult r = run({"-html", mode, "a.sql"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(readFile(sqlFile), kScript);
+        const std::string html = readFile(dir / "a.sql.htm");
+        EXPECT_EQ(html.rfind("<?xml version=\"1.0\"", 0), 0u) << html;
+        EXPECT_NE(html.find("<head>\n"), std::string::npos);
+        EXPECT_NE(html.find(kScript + "</body>\n</html>\n"), std::string::npos) << html;
+        EXPECT_FALSE(std::filesystem::exists(dir / "a.vrl"));
+    }
+}
+
+TEST_F(VorlanCmdTest, TreeRunWritesVrlOutputsAndFilters) {
+    writeFile(dir / "sub/b.SQL", kScript);
+    writeFile(dir / "sub/c.txt", kScript);
+    const RunResult r = run({"-r", "-sql", dir.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readFile(dir / "a.vrl"), kScript);
+    EXPECT_EQ(readFile(dir / "sub/b.vrl"), kScript);
+    EXPECT_FALSE(std::filesystem::exists(dir / "sub/c.vrl"));
+    EXPECT_EQ(readFile(sqlFile), kScript);
+}
+
+TEST_F(VorlanCmdTest, FailedInPlaceRunLeavesTheSourceAndExitsWith103) {
+    const std::string bad = "select 'abc\r\nfrom t";
+    writeFile(sqlFile, bad);
+    const RunResult r = run({"-inplace", "a.sql"});
+    EXPECT_EQ(r.exitCode, 103);
+    EXPECT_EQ(readFile(sqlFile), bad);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename(), "a.sql");
+    }
+}
+
+}  // namespace
+}  // namespace zant
