@@ -284,7 +284,7 @@ const std::string& UsageText() {
 int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TCommandLine line = readCommandLine(args, err);
 
-    bool isConfigMissing = false;
+    int configCode = ceOk;  // ceNotFound or ceFileError when the options file was not used
     if (line.configGiven && !line.configFile.empty()) {
         // A relative name is taken from the current folder.
         if (FileExists(line.configFile)) {
@@ -293,7 +293,7 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
                 if (gFmtOpt->ReadConfig() != 0) {
                     err << "Format config file " << line.configFile
                         << " could not be read, default format options used!\n\n";
-                    isConfigMissing = true;
+                    configCode = ceFileError;
                 }
                 gFmtOpt->SetDictionaryFile(FromUtf8(DictionaryFileName().string()));
             } catch (const std::exception& e) {
@@ -305,7 +305,7 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else {
             err << "Format config file " << line.configFile
                 << " was not found, default format options used!\n\n";
-            isConfigMissing = true;
+            configCode = ceNotFound;
         }
     }
 
@@ -339,7 +339,7 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
     const int code = settings.BackupMode != 3 || settings.RecurseType != 0
                          ? runConverter(line, err)
                          : runStandardOutput(line, out, err);
-    return code == ceOk && isConfigMissing ? ceNotFound : code;
+    return code == ceOk ? configCode : code;
 }
 
 }  // namespace zant

@@ -108,6 +108,9 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         result.Lines.SetText(text);
         return result;
     }
+    // A script the facade cannot read comes back as it was, so a caller that shows or saves the
+    // text loses nothing.
+    result.Lines.SetText(script.Text());
     result.ErrorCount = std::max(parser.GetErrorCount(), 1);
     result.ErrorMessages = parser.GetErrorMessages();
     return result;

@@ -14,7 +14,8 @@ namespace zant {
 
 /// The result of one formatting run.
 struct TFormatResult {
-    /// The formatted script, one entry a line; its LineBreak is the input script's.
+    /// The formatted script, one entry a line; its LineBreak is the input script's. The input
+    /// unchanged when the script could not be tokenized.
     TWideStringList Lines;
     /// 0 when the script formatted without errors, else the facade's error count (at least 1).
     int ErrorCount = 0;

@@ -160,6 +160,7 @@ TEST_F(VorlanCmdTest, ScriptErrorsGiveTheirCountAndMessages) {
     writeFile(dir / "bad.sql", "select 'abc");
     const RunResult r = run({"bad.sql"});
     EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "select 'abc\n\n");  // the script comes back as it was
     EXPECT_NE(r.err.find("not termincated"), std::string::npos) << r.err;
 }
 
