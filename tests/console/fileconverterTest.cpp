@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "consoletestutil.h"
 #include "converter/fileconverter.h"
@@ -20,6 +20,22 @@ using testing::readFile;
 using testing::writeFile;
 
 const std::string kScript = "select a\nfrom t;\n";
+
+/// Whether the line is "Logging started at " and a stamp "dd Mmm yyyy hh:mm:ss".
+bool isLogStartLine(const std::string& line) {
+    const std::string head = "Logging started at ";
+    const std::string shape = "00 Aaa 0000 00:00:00";
+    if (line.size() != head.size() + shape.size() || line.rfind(head, 0) != 0) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[head.size() + i]);
+        const bool matches = shape[i] == '0'   ? std::isdigit(c) != 0
+                             : shape[i] == 'A' ? std::isupper(c) != 0
+                             : shape[i] == 'a' ? std::islower(c) != 0
+                                               : c == static_cast<unsigned char>(shape[i]);
+        if (!matches) return false;
+    }
+    return true;
+}
 
 /// The log of this test process lies in one folder for the whole run (the log keeps its name).
 const std::filesystem::path& logFolder() {
@@ -129,10 +145,10 @@ TEST(LogFileTest, IsOwnerOnlyAndNeverFollowsALink) {
     ASSERT_EQ(::stat((folder.path() / "vorlan.log").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     const std::string text = readFile(folder.path() / "vorlan.log");
-    EXPECT_TRUE(std::regex_match(
-        text, std::regex("Logging started at \\d\\d [A-Z][a-z][a-z] \\d{4} \\d\\d:\\d\\d:\\d\\d\n"
-                         "first\nsecond\n")))
-        << text;
+    const std::size_t firstBreak = text.find('\n');
+    ASSERT_NE(firstBreak, std::string::npos) << text;
+    EXPECT_TRUE(isLogStartLine(text.substr(0, firstBreak))) << text;
+    EXPECT_EQ(text.substr(firstBreak + 1), "first\nsecond\n");
 
     writeFile(folder.path() / "victim.txt", "keep");
     std::filesystem::create_symlink(folder.path() / "victim.txt", folder.path() / "link.log");
@@ -160,12 +176,16 @@ TEST_F(FileConverterTest, FolderRunLogsEveryStep) {
 
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 5u) << log();
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex("Logging started at \\d\\d \\w{3} \\d{4} "
-                                                      "\\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_TRUE(isLogStartLine(lines[0])) << lines[0];
     EXPECT_EQ(lines[1], "SQL Dialect: generic");
     EXPECT_EQ(lines[2], "Processing directory " + dir.path().string() + "/");
     EXPECT_EQ(lines[3], "Processing file " + (dir / "A.SQL"));
-    EXPECT_TRUE(std::regex_match(lines[4], std::regex("Run took [0-9.e-]+ seconds"))) << lines[4];
+    const std::string took = lines[4];
+    ASSERT_EQ(took.rfind("Run took ", 0), 0u) << took;
+    ASSERT_GT(took.size(), 17u);
+    EXPECT_EQ(took.substr(took.size() - 8), " seconds");
+    const std::string seconds = took.substr(9, took.size() - 17);
+    EXPECT_EQ(seconds.find_first_not_of("0123456789."), std::string::npos) << took;
 }
 
 TEST_F(FileConverterTest, TreeRunTakesFilesBeforeSubFolders) {
