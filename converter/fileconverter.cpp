@@ -66,7 +66,8 @@ bool isReadOnly(const std::string& file) {
 /// The seconds in their shortest decimal form ("2.54").
 std::string secondsText(double seconds) {
     char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
     return std::string(buffer, r.ptr);
 }
 

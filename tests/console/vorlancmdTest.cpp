@@ -226,6 +226,12 @@ TEST_F(VorlanCmdTest, TreeRunWritesVrlOutputsAndFilters) {
     EXPECT_EQ(readFile(dir / "sub/b.vrl"), kScript);
     EXPECT_FALSE(std::filesystem::exists(dir / "sub/c.vrl"));
     EXPECT_EQ(readFile(sqlFile), kScript);
+    // The log lies beside the program (its folder is writable here).
+    const std::string log =
+        readFile(std::filesystem::path(VORLAN_CMD).parent_path() / "vorlan.log");
+    EXPECT_EQ(log.rfind("Logging started at ", 0), 0u) << log;
+    EXPECT_NE(log.find("\nProcessing directory " + (dir / "sub") + "/\n"), std::string::npos);
+    EXPECT_NE(log.find("\nRun took "), std::string::npos);
 }
 
 TEST_F(VorlanCmdTest, FailedInPlaceRunLeavesTheSourceAndExitsWith103) {
