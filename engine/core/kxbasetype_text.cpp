@@ -685,6 +685,38 @@ uint32_t myColorToRGB(int64_t colour) {
     return value;  // 0x1FFFFFFF, "no colour", stays as it is
 }
 
+// ---- XML ----
+
+WideString escapeXmlText(std::u16string_view text, bool escapeApostrophe) {
+    WideString out;
+    out.reserve(text.size());
+    for (WideChar c : text) {
+        switch (c) {
+            case u'&':
+                out += u"&amp;";
+                break;
+            case u'<':
+                out += u"&lt;";
+                break;
+            case u'>':
+                out += u"&gt;";
+                break;
+            case u'"':
+                out += u"&quot;";
+                break;
+            case u'\'':
+                if (escapeApostrophe) {
+                    out += u"&apos;";
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 // ---- names ----
 
 const char16_t* GetOutputName(TOutputFmt format) {

@@ -1,7 +1,7 @@
 // Text and string helpers of the shared vocabulary: line and column arithmetic on generated text,
 // blanks and trimming, line-break normalisation, comparisons, splitting, quotes, hexadecimal
-// forms, RTF escaping, output-format names, byte-order-mark detection and the no-format marks.
-// Free routines with no state of their own; a few read the formatting options (gFmtOpt).
+// forms, RTF and XML escaping, output-format names, byte-order-mark detection and the no-format
+// marks. Free routines with no state of their own; a few read the formatting options (gFmtOpt).
 #pragma once
 
 #include <cstdint>
@@ -175,6 +175,12 @@ void RTFReplaceHex(std::string& text, bool keywords);
 /// A colour value (red in the lowest byte) with system colours (0x80000000 + index) resolved to
 /// their usual light-theme values; any other value comes back unchanged.
 uint32_t myColorToRGB(int64_t colour);
+
+// XML escaping.
+
+/// "&", "<", ">" and the double quote as entities, and the apostrophe too when asked; one pass,
+/// so no entity is escaped twice.
+WideString escapeXmlText(std::u16string_view text, bool escapeApostrophe = false);
 
 // Names.
 

@@ -24,37 +24,6 @@ WideString cdata(const WideString& text) {
     return out;
 }
 
-/// One pass, so no entity is escaped twice.
-WideString escapeXml(const WideString& text, bool apostrophe) {
-    WideString out;
-    out.reserve(text.size());
-    for (WideChar c : text) {
-        switch (c) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            case u'\'':
-                if (apostrophe) {
-                    out += u"&apos;";
-                    break;
-                }
-                [[fallthrough]];
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 TSourceToken::TSourceToken(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
@@ -136,11 +105,11 @@ WideString TSourceToken::PrepareAsTextForXml() const {
             return cdata(AsText);
         case kTokenCodeStringLiteral:
             if (AsText.find(u'<') != WideString::npos) return cdata(AsText);
-            return escapeXml(AsText, true);
+            return escapeXmlText(AsText, true);
         default:
             // Identifiers ("&&var" included), operators, "<<", ">>", "<" and every other token:
             // escaping each special character once gives the entity forms the XML asks for.
-            return escapeXml(AsText, false);
+            return escapeXmlText(AsText);
     }
 }
 

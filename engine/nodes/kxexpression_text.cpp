@@ -136,31 +136,6 @@ TKxCustomExpression* textLink(TKx_Node* n) {
     return e;
 }
 
-/// Plain text placed in XML: "&", "<", ">" and the double quote escaped.
-WideString escapeXmlText(const WideString& text) {
-    WideString out;
-    out.reserve(text.size());
-    for (WideChar c : text) {
-        switch (c) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 /// Whether a statement operand of EXISTS failed to parse (its text is then left out).
 // FIXME(#26): only a TSelectSqlStatement; any statement counts meanwhile.
 bool isFailedSubquery(TKx_Node* n) {

@@ -26,30 +26,6 @@ void visit(TSourceToken* token, TKxVisitorAbs* visitor) {
 
 bool isDot(const TSourceToken* token) { return token != nullptr && token->TokenType == ttDot; }
 
-/// "&", "<", ">" and the double quote as entities.
-WideString escapeXml(const WideString& text) {
-    WideString out;
-    for (WideChar c : text) {
-        switch (c) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 /// The six source-prefix tokens of shape 9.
 TSourceToken* prefixToken(const TKx_DummyNode* prefix, int i) {
     switch (i) {
@@ -416,7 +392,7 @@ WideString TKx_Attr::GetAsXmlText() {
     WideString text = u"<attr>";
     auto piece = [&text](const WideString& s) { text = PPAddLinebreak(text) + s; };
     if (FirstNameToken != nullptr) piece(FirstNameToken->GetAsXmlText());
-    if (SourcePrefixNode != nullptr) piece(escapeXml(prefixText(SourcePrefixNode, false)));
+    if (SourcePrefixNode != nullptr) piece(escapeXmlText(prefixText(SourcePrefixNode, false)));
     if (FirstSeparator != nullptr) piece(FirstSeparator->GetAsXmlText());
     for (int i = 0; i < partCount(); ++i) {
         TSourceToken* p = part(i);

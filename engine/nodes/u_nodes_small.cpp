@@ -32,30 +32,6 @@ TSourceToken* separatorOf(TKxVisitedAbs* item) {
     return nullptr;
 }
 
-/// XML content: "&", "<", ">" and the double quote escaped.
-WideString escapeXmlText(const WideString& text) {
-    WideString out;
-    for (WideChar c : text) {
-        switch (c) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// Text and string helpers: layout text, comparisons, splitting, quotes, hexadecimal and RTF forms,
-// names, byte-order marks and the no-format marks.
+// Text and string helpers: layout text, comparisons, splitting, quotes, hexadecimal, RTF and XML
+// forms, names, byte-order marks and the no-format marks.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -397,6 +397,17 @@ TEST(KxTextRtf, Colours) {
     EXPECT_EQ(myColorToRGB(0x80000008), 0x000000u);    // window text
     EXPECT_EQ(myColorToRGB(0x8000000D), 0xFF9933u);    // selection, red in the lowest byte
     EXPECT_EQ(myColorToRGB(0x1FFFFFFF), 0x1FFFFFFFu);  // no colour
+}
+
+// ---- XML ----
+
+TEST(KxTextXml, Escaping) {
+    // An entity already in the text is escaped again, once: "&amp;" stands for itself.
+    EXPECT_EQ(escapeXmlText(u"a<b & c>\"d\" &amp;"),
+              u"a&lt;b &amp; c&gt;&quot;d&quot; &amp;amp;");
+    EXPECT_EQ(escapeXmlText(u"'x'"), u"'x'");
+    EXPECT_EQ(escapeXmlText(u"'x'", true), u"&apos;x&apos;");
+    EXPECT_EQ(escapeXmlText(u""), u"");
 }
 
 // ---- names ----
