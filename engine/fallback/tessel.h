@@ -804,6 +804,8 @@ private:
     /// The zone steps of one position (used by both zone passes).
     struct ZoneScan;
     void scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosingQuote);
+    /// Every per-token flag array, so that sizing and clearing cannot miss one.
+    std::vector<std::vector<bool>*> tokenFlagArrays();
     void allocateTokenArrays(int32_t size);
     void allocateBlockArrays();
     void allocateBlockArraysKeeping();  ///< grows the block arrays to blockCapacity
