@@ -768,6 +768,11 @@ private:
     void listCommaRule();
     /// The heading test of the procedural rules: a break before, and a pending block closed.
     void headingCheck(std::string_view prev);
+    /// The routine-body word of the procedural rules: it opens the body, closing an earlier one.
+    void routineBodyRule(std::string_view text, std::string_view prev);
+    /// The procedural rules for commas and concatenation in block b and for the PROCEDURE and
+    /// FUNCTION headings.
+    void routineHeadingRules(std::string_view text, std::string_view prev, int32_t b);
     /// DL of the SQL Server rules: curPos opens a declaration list and begins a line.
     void openDeclareList();
     /// The MySQL and DB2 rule family.

@@ -333,38 +333,15 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     // M4.
     if (db2 && sameWord(text, kw142)) setSPKeyword(kw221);
     // M5. The routine body word; a later one closes the earlier body first.
-    if (sameWord(text, kw162)) {
-        setSPKeyword(kw192);
-        if (kw162Seen) {
-            indentDecreaseBefore = 1;
-            blockKeywordPending = false;
-        }
-        kw162Seen = true;
-        indentIncreaseAfter = 1;
-        headingCheck(prev);
-    }
+    routineBodyRule(text, prev);
     // M6.
     if (sameWord(text, kw204) || sameWord(text, kw226)) {
         setSPKeyword(text);
         indentIncreaseAfter = 1;
         lineBreaksBefore = 1;
     }
-    // M7-M8.
-    if (text == "," && blockCommaBreaks[b]) commaBreak();
-    if (text == "||") concatBreaks();
-    // M9-M10. PROCEDURE and FUNCTION headings.
-    if (sameWord(text, kw220)) {
-        setSPKeyword(kw221);
-        indentIncreaseAfter = 1;
-        indentDecreaseBefore = 1;
-        headingCheck(prev);
-    }
-    if (sameWord(text, kw215) || startsWithText(text, kw215 + ".")) {
-        setSPKeyword(kw216);
-        indentIncreaseAfter = 1;
-        indentDecreaseBefore = 1;
-        headingCheck(prev);
-    }
+    // M7-M10. Commas, concatenation, PROCEDURE and FUNCTION headings.
+    routineHeadingRules(text, prev, b);
     // M11-M12. IF, and REPEAT in MySQL, open a block unless they end one ("END IF").
     if (sameWord(text, kw167)) {
         setSPKeyword(text);

@@ -247,6 +247,36 @@ void TTessel::headingCheck(std::string_view prev) {
     }
 }
 
+void TTessel::routineBodyRule(std::string_view text, std::string_view prev) {
+    if (sameWord(text, kw162)) {
+        setSPKeyword(kw192);
+        if (kw162Seen) {
+            indentDecreaseBefore = 1;
+            blockKeywordPending = false;
+        }
+        kw162Seen = true;
+        indentIncreaseAfter = 1;
+        headingCheck(prev);
+    }
+}
+
+void TTessel::routineHeadingRules(std::string_view text, std::string_view prev, int32_t b) {
+    if (text == "," && blockCommaBreaks[b]) commaBreak();
+    if (text == "||") concatBreaks();
+    if (sameWord(text, kw220)) {
+        setSPKeyword(kw221);
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+        headingCheck(prev);
+    }
+    if (sameWord(text, kw215) || startsWithText(text, kw215 + ".")) {
+        setSPKeyword(kw216);
+        indentIncreaseAfter = 1;
+        indentDecreaseBefore = 1;
+        headingCheck(prev);
+    }
+}
+
 void TTessel::processProceduralLinebreak() {
     const int32_t p = curPos;
     const int32_t b = blockId[p];
@@ -322,32 +352,9 @@ void TTessel::processProceduralLinebreak() {
         }
     }
     // P7.
-    if (sameWord(text, kw162)) {
-        setSPKeyword(kw192);
-        if (kw162Seen) {
-            indentDecreaseBefore = 1;
-            blockKeywordPending = false;
-        }
-        kw162Seen = true;
-        indentIncreaseAfter = 1;
-        headingCheck(prev);
-    }
-    // P8-P9.
-    if (text == "," && blockCommaBreaks[b]) commaBreak();
-    if (text == "||") concatBreaks();
-    // P10-P11. PROCEDURE and FUNCTION headings.
-    if (sameWord(text, kw220)) {
-        setSPKeyword(kw221);
-        indentIncreaseAfter = 1;
-        indentDecreaseBefore = 1;
-        headingCheck(prev);
-    }
-    if (sameWord(text, kw215) || startsWithText(text, kw215 + ".")) {
-        setSPKeyword(kw216);
-        indentIncreaseAfter = 1;
-        indentDecreaseBefore = 1;
-        headingCheck(prev);
-    }
+    routineBodyRule(text, prev);
+    // P8-P11.
+    routineHeadingRules(text, prev, b);
     // P12-P16.
     if (sameWord(text, kw167)) {
         setSPKeyword(text);
