@@ -4,7 +4,9 @@
 // marks. Free routines with no state of their own; a few read the formatting options (gFmtOpt).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,6 +105,29 @@ TPoint CompareStrIgnoreSpaceAndLinebreak(const WideString& a, const WideString& 
 /// The comparison over two token lists that are already made.
 TPoint compareTokenListsIgnoreSpaceAndLinebreak(const TSourceTokenList& a,
                                                 const TSourceTokenList& b, WideString& difference);
+
+/// Binary search of `word` among entries low..high, clamped to 0..count-1, of a list sorted by
+/// MyCompareTextLocaleIndependant; `entryAt(i)` gives entry i. The index found, or -1 (also when
+/// reading an entry throws).
+template <class EntryAt>
+int searchSortedWords(std::u16string_view word, int low, int high, int count, EntryAt entryAt) {
+    low = std::max(low, 0);
+    high = std::min(high, count - 1);
+    try {
+        while (low <= high) {
+            const int mid = low + (high - low) / 2;
+            const int order = MyCompareTextLocaleIndependant(word, entryAt(mid));
+            if (order == 0) return mid;
+            if (order < 0)
+                high = mid - 1;
+            else
+                low = mid + 1;
+        }
+    } catch (const std::exception&) {
+        return -1;
+    }
+    return -1;
+}
 
 // Case and replacement: the platform's simple case mapping (lengths never change).
 

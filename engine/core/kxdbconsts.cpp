@@ -2,9 +2,6 @@
 // checks) and their binary search.
 #include "core/kxdbconsts.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "core/kxbasetype_text.h"
 
 namespace zant {
@@ -289,22 +286,8 @@ const std::array<std::u16string_view, 236> plsqlkeywords = {
 
 int TKxDbConsts::erfenSearch(int low, int high, std::u16string_view text,
                              std::span<const std::u16string_view> table) const {
-    low = std::max(low, 0);
-    high = std::min(high, static_cast<int>(table.size()) - 1);
-    try {
-        while (low <= high) {
-            const int mid = low + (high - low) / 2;
-            const int order = MyCompareTextLocaleIndependant(text, table[mid]);
-            if (order == 0) return mid;
-            if (order < 0)
-                high = mid - 1;
-            else
-                low = mid + 1;
-        }
-    } catch (const std::exception&) {
-        return -1;
-    }
-    return -1;
+    return searchSortedWords(text, low, high, static_cast<int>(table.size()),
+                             [&](int i) { return table[i]; });
 }
 
 bool TKxDbConsts::isoraclekeyword(std::u16string_view word) const {

@@ -361,25 +361,12 @@ bool TKxCustomLexer::erfenSearch_Customizedkeyword(int low, int high, bool keywo
     const TWideStringList* list =
         keywords ? customizedKeywords_.get() : customizedNonKeywords_.get();
     if (list == nullptr) return false;
-    low = std::max(low, 0);
-    high = std::min(high, list->Count() - 1);
-    try {
-        while (low <= high) {
-            const int mid = low + (high - low) / 2;
-            const int order = MyCompareTextLocaleIndependant(word, list->Strings(mid));
-            if (order == 0) {
-                index = mid;
-                return true;
-            }
-            if (order < 0)
-                high = mid - 1;
-            else
-                low = mid + 1;
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return false;
+    const int found =
+        searchSortedWords(word, low, high, list->Count(),
+                          [&](int i) -> const WideString& { return list->Strings(i); });
+    if (found < 0) return false;
+    index = found;
+    return true;
 }
 
 TWideStringList* TKxCustomLexer::getCustomizedKeywords() {

@@ -2,8 +2,6 @@
 // kxlexmssql.lexrules, and the conversion of each match into a TSourceToken.
 #include "dialects/mssql/kxlexmssql.h"
 
-#include <exception>
-
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "dialects/mssql/kxlexmssqltables.h"
@@ -105,25 +103,11 @@ void TKxLexerMssql::addsystemvariables(const WideString& text, int16_t code, TTo
 
 bool TKxLexerMssql::erfenSearch(const std::vector<TRWord>& table, int low, int high,
                                 std::u16string_view text, int& index) const {
-    if (low < 0) low = 0;
-    if (high > static_cast<int>(table.size()) - 1) high = static_cast<int>(table.size()) - 1;
-    try {
-        while (low <= high) {
-            const int mid = low + (high - low) / 2;
-            const int order = MyCompareTextLocaleIndependant(text, table[mid].text);
-            if (order == 0) {
-                index = mid;
-                return true;
-            }
-            if (order < 0)
-                high = mid - 1;
-            else
-                low = mid + 1;
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return false;
+    const int found = searchSortedWords(text, low, high, static_cast<int>(table.size()),
+                                        [&](int i) -> const WideString& { return table[i].text; });
+    if (found < 0) return false;
+    index = found;
+    return true;
 }
 
 bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
