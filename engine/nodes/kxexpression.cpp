@@ -12,12 +12,15 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::visit;
 
 /// Expressions already checked by the predicate test during one doParse run, so a parent does
 /// not report an operand a second time. Lives for the outermost doParse call of the thread.
@@ -78,14 +81,6 @@ bool isRawTokenOperator(TKxOpType k) {
         default:
             return false;
     }
-}
-
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
-
-void visitNode(TKx_Node* n, TKxVisitorAbs* visitor) {
-    if (n != nullptr) n->Iterate(visitor);
 }
 
 /// Runs one step of an emulated visit frame, containing its failure as VisitFrame does.
@@ -818,13 +813,13 @@ bool TKxCustomExpression::ParseAsText(const WideString& text) {
 void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool withRight) {
     auto rawTokens = [&] {
         if (!RawTokens) return;
-        for (int i = 0; i < RawTokens->Count(); ++i) visitToken(RawTokens->GetItem(i), visitor);
+        for (int i = 0; i < RawTokens->Count(); ++i) visit(RawTokens->GetItem(i), visitor);
     };
     switch (ExprType) {
         case Expr_Parenthesis:
-            visitToken(LeftParenToken, visitor);
-            visitNode(lexpr, visitor);
-            visitToken(RightParenToken, visitor);
+            visit(LeftParenToken, visitor);
+            visit(lexpr, visitor);
+            visit(RightParenToken, visitor);
             return;
         case Expr_subquery:
         case Expr_Attr:
@@ -832,36 +827,36 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
         case Expr_Const:
         case Expr_ObjectAccess:
         case Expr_ArrayAccess:
-            visitNode(lexpr, visitor);
+            visit(lexpr, visitor);
             return;
         case Expr_FuncCall:
-            visitNode(lexpr, visitor);
+            visit(lexpr, visitor);
             if (OperatorToken != nullptr) {
-                visitToken(OperatorToken->SeparatorToken, visitor);
-                visitToken(OperatorToken, visitor);
+                visit(OperatorToken->SeparatorToken, visitor);
+                visit(OperatorToken, visitor);
             }
             return;
         case Expr_Rollup:
         case Expr_Cube:
-            visitToken(OperatorToken, visitor);
-            visitNode(lexpr, visitor);
+            visit(OperatorToken, visitor);
+            visit(lexpr, visitor);
             return;
         case Expr_GroupingSets:
-            visitToken(OperatorToken, visitor);
-            visitToken(OperatorToken2, visitor);
-            visitNode(lexpr, visitor);
+            visit(OperatorToken, visitor);
+            visit(OperatorToken2, visitor);
+            visit(lexpr, visitor);
             return;
         case Expr_Comma: {
-            visitNode(lexpr, visitor);
-            visitToken(OperatorToken, visitor);
+            visit(lexpr, visitor);
+            visit(OperatorToken, visitor);
             TKx_Node* rest = rexpr;
             while (IsExprOf(rest, Expr_Comma)) {
                 TKxCustomExpression* c = asExpr(rest);
-                visitNode(c->lexpr, visitor);
-                visitToken(c->OperatorToken, visitor);
+                visit(c->lexpr, visitor);
+                visit(c->OperatorToken, visitor);
                 rest = c->rexpr;
             }
-            visitNode(rest, visitor);
+            visit(rest, visitor);
             return;
         }
         case Expr_func_exprs:
@@ -871,18 +866,18 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
                     if (item != nullptr) item->Iterate(visitor);
                     if (i + 1 < list->Count()) {
                         TKxVisitedAbs* next = list->GetItems(i + 1);
-                        if (TKx_Node* n = asNode(next)) visitToken(n->SeparatorToken, visitor);
-                        if (TSourceToken* t = asToken(next)) visitToken(t->SeparatorToken, visitor);
+                        if (TKx_Node* n = asNode(next)) visit(n->SeparatorToken, visitor);
+                        if (TSourceToken* t = asToken(next)) visit(t->SeparatorToken, visitor);
                     }
                 }
             }
             if (RawTokens && RawTokens->Count() == 2) {
-                visitToken(RawTokens->GetItem(0), visitor);
-                visitNode(rexpr, visitor);
-                visitToken(RawTokens->GetItem(1), visitor);
+                visit(RawTokens->GetItem(0), visitor);
+                visit(rexpr, visitor);
+                visit(RawTokens->GetItem(1), visitor);
             } else {
-                visitToken(OperatorToken, visitor);
-                visitNode(rexpr, visitor);
+                visit(OperatorToken, visitor);
+                visit(rexpr, visitor);
             }
             return;
         case Expr_Plsql_sql_condition:
@@ -891,57 +886,57 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
         case Expr_Mssql_timestamp_literal:
             if (RawTokens)
                 for (int i = 0; i < std::min(4, RawTokens->Count()); ++i)
-                    visitToken(RawTokens->GetItem(i), visitor);
+                    visit(RawTokens->GetItem(i), visitor);
             return;
         case Expr_DeterminedBy:
-            visitNode(lexpr, visitor);
-            visitToken(OperatorToken, visitor);
-            visitToken(OperatorToken2, visitor);
-            visitNode(rexpr, visitor);
+            visit(lexpr, visitor);
+            visit(OperatorToken, visitor);
+            visit(OperatorToken2, visitor);
+            visit(rexpr, visitor);
             return;
         case Expr_isoftype:
-            visitNode(lexpr, visitor);
+            visit(lexpr, visitor);
             rawTokens();
-            visitNode(rexpr, visitor);
+            visit(rexpr, visitor);
             return;
         case Expr_isoftype_list:
             // IS OF (ONLY t1, t2): Token1 "(", Node1 the items (Token1 ONLY, Node1 the type),
             // Token2 ")".
             if (auto* d = dynamic_cast<TKx_DummyNode*>(lexpr)) {
-                visitToken(d->Token1, visitor);
+                visit(d->Token1, visitor);
                 if (auto* items = dynamic_cast<TKx_List*>(d->Node1)) {
                     for (int i = 0; i < items->Count(); ++i) {
                         auto* item = dynamic_cast<TKx_DummyNode*>(asNode(items->GetItems(i)));
                         if (item == nullptr) continue;
-                        visitToken(item->Token1, visitor);
-                        visitNode(item->Node1, visitor);
+                        visit(item->Token1, visitor);
+                        visit(item->Node1, visitor);
                         if (i + 1 < items->Count())
                             if (TKx_Node* next = asNode(items->GetItems(i + 1)))
-                                visitToken(next->SeparatorToken, visitor);
+                                visit(next->SeparatorToken, visitor);
                     }
                 }
-                visitToken(d->Token2, visitor);
+                visit(d->Token2, visitor);
             }
             return;
         case Expr_NextValueFor:
-            visitToken(OperatorToken, visitor);
-            visitToken(OperatorToken2, visitor);
-            visitToken(OperatorToken3, visitor);
-            visitNode(lexpr, visitor);
-            visitNode(OverClause, visitor);
+            visit(OperatorToken, visitor);
+            visit(OperatorToken2, visitor);
+            visit(OperatorToken3, visitor);
+            visit(lexpr, visitor);
+            visit(OverClause, visitor);
             return;
         case Expr_NotSupported:
             return;
         default:
             break;
     }
-    if (withLeft) visitNode(lexpr, visitor);
+    if (withLeft) visit(lexpr, visitor);
     if (isRawTokenOperator(ExprType))
         rawTokens();
     else
-        visitToken(OperatorToken, visitor);
-    if (QuantifierKind >= 1 && QuantifierKind <= 3) visitToken(QuantifierToken, visitor);
-    if (withRight) visitNode(rexpr, visitor);
+        visit(OperatorToken, visitor);
+    if (QuantifierKind >= 1 && QuantifierKind <= 3) visit(QuantifierToken, visitor);
+    if (withRight) visit(rexpr, visitor);
     if (ExprType == Expr_IsNull || ExprType == Expr_IsNotNull) rawTokens();
 }
 
@@ -975,7 +970,7 @@ void TKxCustomExpression::Iterate(TKxVisitorAbs* visitor) {
         });
         ++entered;
     }
-    if (entered == spine.size()) guarded([&] { visitNode(spine.back()->lexpr, visitor); });
+    if (entered == spine.size()) guarded([&] { visit(spine.back()->lexpr, visitor); });
     for (std::size_t i = entered; i-- > 0;) {
         guarded([&] { spine[i]->iterateOwn(visitor, false, true); });
         guarded([&] { visitor->PostExecute(spine[i]); });

@@ -8,31 +8,18 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
 
+using parsenodes::nodeText;
+using parsenodes::tokenText;
+using parsenodes::visit;
+
 const WideString kBlank(1, DmChars);
-
-WideString tokText(TSourceToken* t, bool pretty) {
-    if (t == nullptr) return WideString();
-    return pretty ? t->GetAsPrettyText() : t->AsText;
-}
-
-WideString nodeText(TKx_Node* n, bool pretty) {
-    if (n == nullptr) return WideString();
-    return pretty ? n->GetAsPrettyText() : n->GetAsText();
-}
-
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
-
-void visitNode(TKx_Node* n, TKxVisitorAbs* visitor) {
-    if (n != nullptr) n->Iterate(visitor);
-}
 
 TSourceToken* rawToken(TKx_Node* n, int i) {
     if (!n->RawTokens || i >= n->RawTokens->Count()) return nullptr;
@@ -48,7 +35,7 @@ TSourceToken* separatorOf(TKxVisitedAbs* item) {
 
 WideString itemText(TKxVisitedAbs* item, bool pretty) {
     if (TKx_Node* n = asNode(item)) return nodeText(n, pretty);
-    if (TSourceToken* t = asToken(item)) return tokText(t, pretty);
+    if (TSourceToken* t = asToken(item)) return tokenText(t, pretty);
     return WideString();
 }
 
@@ -87,21 +74,21 @@ void TKxCaseExpression::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitToken(rawToken(this, 0), visitor);
-        visitNode(ConditionExpr, visitor);
+        visit(rawToken(this, 0), visitor);
+        visit(ConditionExpr, visitor);
         if (WhenClauseList != nullptr)
             for (TKxVisitedAbs* item : WhenClauseList->Items)
                 if (item != nullptr) item->Iterate(visitor);
-        visitToken(elseToken(), visitor);
-        visitNode(elseResult(), visitor);
-        visitToken(rawToken(this, 1), visitor);
+        visit(elseToken(), visitor);
+        visit(elseResult(), visitor);
+        visit(rawToken(this, 1), visitor);
         visitor->PostExecute(this);
     });
 }
 
 WideString TKxCaseExpression::buildText(bool pretty) {
     if (WhenClauseList == nullptr) return WideString();
-    WideString text = tokText(rawToken(this, 0), pretty);
+    WideString text = tokenText(rawToken(this, 0), pretty);
     if (ConditionExpr != nullptr)
         text += kBlank + AdjustPos(nodeText(ConditionExpr, pretty), 5) + kBlank;
     else
@@ -114,9 +101,9 @@ WideString TKxCaseExpression::buildText(bool pretty) {
     }
     if (!branches.empty()) text = PPAddLinebreak(text) + u"  " + AdjustPos(branches, 2);
     if (ElseExpr != nullptr)
-        text = PPAddLinebreak(text) + u"  " + tokText(elseToken(), pretty) + kBlank +
+        text = PPAddLinebreak(text) + u"  " + tokenText(elseToken(), pretty) + kBlank +
                AdjustPos(nodeText(elseResult(), pretty), 7);
-    return PPAddLinebreak(text) + tokText(rawToken(this, 1), pretty);
+    return PPAddLinebreak(text) + tokenText(rawToken(this, 1), pretty);
 }
 
 WideString TKxCaseExpression::GetAsText() {
@@ -197,10 +184,10 @@ void TKxCaseWhen::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitToken(rawToken(this, 0), visitor);
-        visitNode(WhenExpr, visitor);
-        visitToken(rawToken(this, 1), visitor);
-        visitNode(ThenExpr, visitor);
+        visit(rawToken(this, 0), visitor);
+        visit(WhenExpr, visitor);
+        visit(rawToken(this, 1), visitor);
+        visit(ThenExpr, visitor);
         visitor->PostExecute(this);
     });
 }
@@ -208,12 +195,12 @@ void TKxCaseWhen::Iterate(TKxVisitorAbs* visitor) {
 WideString TKxCaseWhen::buildText(bool pretty) {
     if (WhenExpr == nullptr || ThenExpr == nullptr) return WideString();
     WideString text =
-        tokText(rawToken(this, 0), pretty) + kBlank + AdjustPos(nodeText(WhenExpr, pretty), 5);
+        tokenText(rawToken(this, 0), pretty) + kBlank + AdjustPos(nodeText(WhenExpr, pretty), 5);
     if (pretty && !gFmtOpt->CaseWhenThenInSameLine) {
-        text = PPAddLinebreak(text) + tokText(rawToken(this, 1), pretty) + kBlank;
+        text = PPAddLinebreak(text) + tokenText(rawToken(this, 1), pretty) + kBlank;
     } else {
-        text +=
-            kBlank + AdjustPos(tokText(rawToken(this, 1), pretty), GetPPLength(text) + 1) + kBlank;
+        text += kBlank + AdjustPos(tokenText(rawToken(this, 1), pretty), GetPPLength(text) + 1) +
+                kBlank;
     }
     text += AdjustPos(nodeText(ThenExpr, pretty), GetPPLength(text));
     return text;
@@ -320,17 +307,17 @@ void TKxObjectAccess::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitNode(ObjectExpr, visitor);
+        visit(ObjectExpr, visitor);
         for (TKx_List* list : {MemberExprs, MethodCalls}) {
             if (list == nullptr) continue;
             for (TKxVisitedAbs* item : list->Items) {
-                visitToken(separatorOf(item), visitor);
+                visit(separatorOf(item), visitor);
                 if (item != nullptr) item->Iterate(visitor);
             }
         }
         for (TKx_Node* name : {AttributeName, AttributeName2}) {
             if (name == nullptr) continue;
-            visitToken(name->SeparatorToken, visitor);
+            visit(name->SeparatorToken, visitor);
             name->Iterate(visitor);
         }
         visitor->PostExecute(this);
@@ -342,10 +329,10 @@ WideString TKxObjectAccess::GetAsText() {
     for (TKx_List* list : {MemberExprs, MethodCalls}) {
         if (list == nullptr) continue;
         for (TKxVisitedAbs* item : list->Items)
-            text += tokText(separatorOf(item), false) + itemText(item, false);
+            text += tokenText(separatorOf(item), false) + itemText(item, false);
     }
     for (TKx_Node* name : {AttributeName, AttributeName2})
-        if (name != nullptr) text += tokText(name->SeparatorToken, false) + name->GetAsText();
+        if (name != nullptr) text += tokenText(name->SeparatorToken, false) + name->GetAsText();
     return text;
 }
 
@@ -357,12 +344,12 @@ void TKxArrayAccess::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitNode(ArrayExpr, visitor);
-        visitNode(FirstIndex, visitor);
-        visitNode(SecondIndex, visitor);
+        visit(ArrayExpr, visitor);
+        visit(FirstIndex, visitor);
+        visit(SecondIndex, visitor);
         if (MemberNode != nullptr) {
-            visitToken(MemberSeparatorToken, visitor);
-            visitNode(MemberNode, visitor);
+            visit(MemberSeparatorToken, visitor);
+            visit(MemberNode, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -372,7 +359,7 @@ WideString TKxArrayAccess::GetAsText() {
     WideString text =
         nodeText(ArrayExpr, false) + nodeText(FirstIndex, false) + nodeText(SecondIndex, false);
     if (MemberNode != nullptr)
-        text += tokText(MemberSeparatorToken, false) + MemberNode->GetAsText();
+        text += tokenText(MemberSeparatorToken, false) + MemberNode->GetAsText();
     return text;
 }
 
@@ -397,13 +384,13 @@ void TKxReturningClause::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitToken(ReturningToken, visitor);
+        visit(ReturningToken, visitor);
         IterateExprlist(ReturningList, visitor);
         if (IntoKind == 2) {
-            visitToken(BulkToken, visitor);
-            visitToken(CollectToken, visitor);
+            visit(BulkToken, visitor);
+            visit(CollectToken, visitor);
         }
-        visitToken(IntoToken, visitor);
+        visit(IntoToken, visitor);
         IterateExprlist(IntoList, visitor);
         visitor->PostExecute(this);
     });
@@ -413,12 +400,12 @@ WideString TKxReturningClause::buildText(bool pretty) {
     // FIXME(#25): the pretty form is the statement model's ExprlistAsPrettyText (list,
     // elUnknown); exprListText stands in for it.
     auto list = [&](TKx_List* l) { return pretty ? exprListText(l, true) : ExprlistAstext(l); };
-    WideString text = tokText(ReturningToken, pretty) + kBlank + list(ReturningList);
+    WideString text = tokenText(ReturningToken, pretty) + kBlank + list(ReturningList);
     if (IntoKind == 1)
-        text += kBlank + tokText(IntoToken, pretty);
+        text += kBlank + tokenText(IntoToken, pretty);
     else if (IntoKind == 2)
-        text += kBlank + tokText(BulkToken, pretty) + kBlank + tokText(CollectToken, pretty) +
-                kBlank + tokText(IntoToken, pretty);
+        text += kBlank + tokenText(BulkToken, pretty) + kBlank + tokenText(CollectToken, pretty) +
+                kBlank + tokenText(IntoToken, pretty);
     return text + kBlank + list(IntoList);
 }
 
@@ -508,7 +495,7 @@ void IterateNodelist(TKx_List* list, TKxVisitorAbs* visitor, bool withSeparators
     for (int i = 0; i < n; ++i) {
         TKxVisitedAbs* item = list->GetItems(i);
         if (item != nullptr) item->Iterate(visitor);
-        if (withSeparators && i + 1 < n) visitToken(separatorOf(list->GetItems(i + 1)), visitor);
+        if (withSeparators && i + 1 < n) visit(separatorOf(list->GetItems(i + 1)), visitor);
     }
 }
 

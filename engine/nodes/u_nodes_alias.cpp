@@ -4,26 +4,21 @@
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
 
+using parsenodes::tokenText;
+using parsenodes::visit;
+
 TSourceToken* makeKeyword(const char16_t* text) {
     auto* token = new TSourceToken();
     token->AsText = text;
     token->TokenType = ttKeyWord;
     return token;
-}
-
-WideString tokenText(TSourceToken* token, bool pretty) {
-    if (token == nullptr) return {};
-    return pretty ? token->GetAsPrettyText() : token->AsText;
-}
-
-void visit(TSourceToken* token, TKxVisitorAbs* visitor) {
-    if (token != nullptr) token->Iterate(visitor);
 }
 
 /// The pretty texts of a list of names, each later one after its separator's (or ",").

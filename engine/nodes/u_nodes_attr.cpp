@@ -6,22 +6,17 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString tokenText(TSourceToken* token, bool pretty) {
-    if (token == nullptr) return {};
-    return pretty ? token->GetAsPrettyText() : token->AsText;
-}
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 void append(WideString& text, TSourceToken* token, bool pretty) {
     if (token != nullptr) text += tokenText(token, pretty);
-}
-
-void visit(TSourceToken* token, TKxVisitorAbs* visitor) {
-    if (token != nullptr) token->Iterate(visitor);
 }
 
 bool isDot(const TSourceToken* token) { return token != nullptr && token->TokenType == ttDot; }

@@ -9,29 +9,16 @@
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
 
-WideString tokenText(TSourceToken* token, bool pretty) {
-    if (token == nullptr) return {};
-    return pretty ? token->GetAsPrettyText() : token->AsText;
-}
-
-WideString nodeText(TKx_Node* node, bool pretty) {
-    if (node == nullptr) return {};
-    return pretty ? node->GetAsPrettyText() : node->GetAsText();
-}
-
-void visitToken(TSourceToken* token, TKxVisitorAbs* visitor) {
-    if (token != nullptr) token->Iterate(visitor);
-}
-
-void visitNode(TKx_Node* node, TKxVisitorAbs* visitor) {
-    if (node != nullptr) node->Iterate(visitor);
-}
+using parsenodes::nodeText;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 /// The pieces of a text form. A piece writes its blank (when it has one), then its token, node,
 /// list or literal; a piece with none of them writes only its blank. The same pieces drive the
@@ -127,10 +114,10 @@ void visitPieces(const std::vector<FormPiece>& pieces, TKxVisitorAbs* visitor) {
     for (const FormPiece& p : pieces) {
         switch (p.kind) {
             case FormPiece::Token:
-                visitToken(p.token, visitor);
+                visit(p.token, visitor);
                 break;
             case FormPiece::Node:
-                visitNode(p.node, visitor);
+                visit(p.node, visitor);
                 break;
             case FormPiece::ExprList:
                 IterateExprlist(p.list, visitor);
@@ -441,10 +428,10 @@ void TKxConstraint::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitToken(_stConstraint, visitor);
-        visitToken(_stConstraintName, visitor);
+        visit(_stConstraint, visitor);
+        visit(_stConstraintName, visitor);
         visitPieces(formPieces(*this), visitor);
-        visitNode(TrailingNode, visitor);
+        visit(TrailingNode, visitor);
         visitor->PostExecute(this);
     });
 }
@@ -545,8 +532,8 @@ void TKxConstraintColumn::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitNode(ColumnAttr, visitor);
-        visitToken(_stColumnTrailer, visitor);
+        visit(ColumnAttr, visitor);
+        visit(_stColumnTrailer, visitor);
         visitor->PostExecute(this);
     });
 }
@@ -677,7 +664,7 @@ void TKxConstraintList::Iterate(TKxVisitorAbs* visitor) {
             item->Iterate(visitor);
             if (item->ConstraintLevel != clTable || i + 1 >= Count()) continue;
             if (TKxConstraint* next = Items_[static_cast<std::size_t>(i) + 1])
-                visitToken(next->SeparatorToken, visitor);
+                visit(next->SeparatorToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -751,10 +738,10 @@ void TKxConstraintColumnList::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         visitor->Execute(this);
         for (int i = 0; i < Count(); ++i) {
-            visitNode(Items_[static_cast<std::size_t>(i)], visitor);
+            visit(Items_[static_cast<std::size_t>(i)], visitor);
             if (i + 1 >= Count()) continue;
             if (TKxConstraintColumn* next = Items_[static_cast<std::size_t>(i) + 1])
-                visitToken(next->SeparatorToken, visitor);
+                visit(next->SeparatorToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -830,24 +817,24 @@ void TKxConstraintRefClause::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitToken(_stReferences, visitor);
-        visitNode(RefTable, visitor);
+        visit(_stReferences, visitor);
+        visit(RefTable, visitor);
         if (ColumnsNode != nullptr && ColumnsNode->Node5 != nullptr) {
             // The raw tokens are "(" and ")"; a list without them is walked without them.
             TSourceTokenList* parens = ColumnsNode->GetRawTokens();
-            if (parens->Count() > 0) visitToken(parens->GetItem(0), visitor);
-            visitNode(Columns.get(), visitor);
-            if (parens->Count() > 1) visitToken(parens->GetItem(1), visitor);
+            if (parens->Count() > 0) visit(parens->GetItem(0), visitor);
+            visit(Columns.get(), visitor);
+            if (parens->Count() > 1) visit(parens->GetItem(1), visitor);
         }
         if (ActionGroup != nullptr && KeyAction != catNone) {
             const int last = KeyAction == catDeleteUpdate ? 8 : 4;
-            for (int n = 1; n <= last; ++n) visitToken(ActionGroup->tokenAt(n), visitor);
+            for (int n = 1; n <= last; ++n) visit(ActionGroup->tokenAt(n), visitor);
         }
         if (MatchGroup != nullptr && KeyMatch != ckmNone) {
-            visitToken(MatchGroup->Token1, visitor);
-            visitToken(MatchGroup->Token2, visitor);
+            visit(MatchGroup->Token1, visitor);
+            visit(MatchGroup->Token2, visitor);
         }
-        visitNode(RefTrailer, visitor);
+        visit(RefTrailer, visitor);
         if (NotForReplicationGroup != nullptr) NotForReplicationGroup->IterateAllTokens(visitor);
         visitor->PostExecute(this);
     });

@@ -10,6 +10,7 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "nodes/u_parsenodes_options.h"
 #include "statements/sqlstatement.h"
 
@@ -17,17 +18,11 @@ namespace zant {
 
 namespace {
 
+using parsenodes::visit;
+
 /// SQL Server token codes of DATEADD, DATEDIFF, DATENAME and DATEPART.
 constexpr int32_t kTokenCodeDateAdd = 529;
 constexpr int32_t kTokenCodeDatePart = 532;
-
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
-
-void visitNode(TKx_Node* n, TKxVisitorAbs* visitor) {
-    if (n != nullptr) n->Iterate(visitor);
-}
 
 WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
@@ -376,10 +371,10 @@ void TKx_FuncCall::Iterate(TKxVisitorAbs* visitor) {
             funcname->IsFunctionName = true;
             funcname->Iterate(visitor);
         } else {
-            visitToken(NameToken, visitor);
+            visit(NameToken, visitor);
         }
-        visitToken(LeftParen, visitor);
-        visitToken(QualifierToken, visitor);
+        visit(LeftParen, visitor);
+        visit(QualifierToken, visitor);
         TKx_Node* xmlNode = FuncType == fntXmlQuery       ? XmlQuery
                             : FuncType == fntXmlSerialize ? XmlSerialize
                             : FuncType == fntXmlElement   ? XmlElement
@@ -388,12 +383,12 @@ void TKx_FuncCall::Iterate(TKxVisitorAbs* visitor) {
         if (xmlNode != nullptr) {
             xmlNode->Iterate(visitor);
         } else if (FuncType == fntConvert && DBVendor == DbVMssql) {
-            visitNode(ConvertType, visitor);
-            if (ConvertTypeToken2 != nullptr) visitToken(ConvertTypeToken1, visitor);
-            visitToken(ConvertTypeToken2, visitor);
+            visit(ConvertType, visitor);
+            if (ConvertTypeToken2 != nullptr) visit(ConvertTypeToken1, visitor);
+            visit(ConvertTypeToken2, visitor);
             for (TKx_Node* part : {ConvertExpr, ConvertStyle}) {
                 if (part == nullptr) continue;
-                visitToken(part->SeparatorToken, visitor);
+                visit(part->SeparatorToken, visitor);
                 part->Iterate(visitor);
             }
         } else if (Args != nullptr) {
@@ -404,25 +399,25 @@ void TKx_FuncCall::Iterate(TKxVisitorAbs* visitor) {
                     t->Iterate(visitor);
                 } else if (TKx_Node* n = asNode(item)) {
                     if (TKx_DummyNode* d = holderOf(n, T_MSSQLLangTerm)) {
-                        visitToken(d->Token1, visitor);
-                        visitToken(d->Token2, visitor);
+                        visit(d->Token1, visitor);
+                        visit(d->Token2, visitor);
                     } else if (TKx_DummyNode* d = holderOf(n, T_MySQLAddDateInterval)) {
-                        visitToken(d->Token1, visitor);
-                        visitNode(d->Node1, visitor);
-                        visitToken(d->Token2, visitor);
+                        visit(d->Token1, visitor);
+                        visit(d->Node1, visitor);
+                        visit(d->Token2, visitor);
                     } else {
                         n->Iterate(visitor);
                     }
                 }
-                if (i + 1 < count) visitToken(walkedSeparator(Args->GetItems(i + 1)), visitor);
+                if (i + 1 < count) visit(walkedSeparator(Args->GetItems(i + 1)), visitor);
             }
         }
         if (UsingToken != nullptr) {
-            visitToken(UsingToken, visitor);
-            visitToken(UsingTarget, visitor);
+            visit(UsingToken, visitor);
+            visit(UsingTarget, visitor);
         }
-        visitToken(RightParen, visitor);
-        visitNode(AnalyticFunction, visitor);
+        visit(RightParen, visitor);
+        visit(AnalyticFunction, visitor);
         visitor->PostExecute(this);
     });
 }
@@ -606,14 +601,12 @@ WideString TKx_AnalyticFunction::GetAsPrettyText() { return buildText(true); }
 
 void TKx_AnalyticFunction::Iterate(TKxVisitorAbs* visitor) {
     auto orderBy = [&](TKx_DummyNode* holder) {
-        for (int i = 0; i < rawCount(holder) && i < 3; ++i)
-            visitToken(rawToken(holder, i), visitor);
+        for (int i = 0; i < rawCount(holder) && i < 3; ++i) visit(rawToken(holder, i), visitor);
         if (TKx_List* items = sortItems(holder)) {
             for (int i = 0; i < items->Count(); ++i) {
                 TKxVisitedAbs* item = items->GetItems(i);
                 if (item != nullptr) item->Iterate(visitor);
-                if (i + 1 < items->Count())
-                    visitToken(separatorBefore(items->GetItems(i + 1)), visitor);
+                if (i + 1 < items->Count()) visit(separatorBefore(items->GetItems(i + 1)), visitor);
             }
         }
     };
@@ -621,28 +614,28 @@ void TKx_AnalyticFunction::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         visitor->Execute(this);
         if (WithinToken != nullptr) {
-            visitToken(WithinToken, visitor);
-            visitToken(GroupToken, visitor);
-            visitToken(WithinLeftParen, visitor);
+            visit(WithinToken, visitor);
+            visit(GroupToken, visitor);
+            visit(WithinLeftParen, visitor);
             if (WithinOrderByNode != nullptr) orderBy(WithinOrderByNode);
-            visitToken(WithinRightParen, visitor);
+            visit(WithinRightParen, visitor);
         }
-        visitNode(KeepClause, visitor);
+        visit(KeepClause, visitor);
         if (OverToken != nullptr) {
-            visitToken(OverToken, visitor);
-            visitToken(LeftParen, visitor);
+            visit(OverToken, visitor);
+            visit(LeftParen, visitor);
             if (PartitionList != nullptr) {
-                visitToken(PartitionToken, visitor);
-                visitToken(ByToken, visitor);
+                visit(PartitionToken, visitor);
+                visit(ByToken, visitor);
                 IterateExprlist(PartitionList, visitor);
             }
             if (OrderByNode != nullptr) orderBy(OrderByNode);
             if (WindowNode != nullptr) {
-                visitToken(WindowNode->Token1, visitor);
+                visit(WindowNode->Token1, visitor);
                 for (int i = 0; i < rawCount(WindowNode->Node1); ++i)
-                    visitToken(rawToken(WindowNode->Node1, i), visitor);
+                    visit(rawToken(WindowNode->Node1, i), visitor);
             }
-            visitToken(RightParen, visitor);
+            visit(RightParen, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -671,9 +664,9 @@ void TKx_CastArg::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         visitor->Execute(this);
-        visitNode(CastExpr, visitor);
-        visitToken(CastAsToken, visitor);
-        visitNode(CastType, visitor);
+        visit(CastExpr, visitor);
+        visit(CastAsToken, visitor);
+        visit(CastType, visitor);
         visitor->PostExecute(this);
     });
 }

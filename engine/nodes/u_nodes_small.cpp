@@ -5,24 +5,15 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString tokenText(TSourceToken* token, bool pretty) {
-    if (token == nullptr) return {};
-    return pretty ? token->GetAsPrettyText() : token->AsText;
-}
-
-WideString nodeText(TKx_Node* node, bool pretty) {
-    if (node == nullptr) return {};
-    return pretty ? node->GetAsPrettyText() : node->GetAsText();
-}
-
-void visitToken(TSourceToken* token, TKxVisitorAbs* visitor) {
-    if (token != nullptr) token->Iterate(visitor);
-}
+using parsenodes::nodeText;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 /// The separator written before a list item (a token or a node).
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
@@ -60,7 +51,7 @@ void iterateExprList(TKx_List* list, TKxVisitorAbs* visitor) {
     if (list == nullptr) return;
     for (int i = 0; i < list->Count(); ++i) {
         TKxVisitedAbs* item = list->GetItems(i);
-        if (i > 0) visitToken(separatorOf(item), visitor);
+        if (i > 0) visit(separatorOf(item), visitor);
         if (item != nullptr) item->Iterate(visitor);
     }
 }
@@ -326,7 +317,7 @@ WideString TKx_DummyNode::AllTokensAsPrettyText() {
 }
 
 void TKx_DummyNode::IterateAllTokens(TKxVisitorAbs* visitor) {
-    for (int n = 1; n <= 8; ++n) visitToken(tokenAt(n), visitor);
+    for (int n = 1; n <= 8; ++n) visit(tokenAt(n), visitor);
 }
 
 TSourceToken* TKx_DummyNode::GetStartToken() {
@@ -384,13 +375,13 @@ void TKx_SelectDistinct::Iterate(TKxVisitorAbs* visitor) {
             return RawTokens && i < RawTokens->Count() ? RawTokens->GetItem(i) : nullptr;
         };
         if (DistinctType == dtDistinctOn) {
-            visitToken(raw(0), visitor);
-            visitToken(raw(1), visitor);
-            visitToken(raw(2), visitor);
+            visit(raw(0), visitor);
+            visit(raw(1), visitor);
+            visit(raw(2), visitor);
             iterateExprList(OnList, visitor);
-            visitToken(raw(3), visitor);
+            visit(raw(3), visitor);
         } else if (DistinctType != dtNone) {
-            visitToken(raw(0), visitor);
+            visit(raw(0), visitor);
         }
         visitor->PostExecute(this);
     });
@@ -407,7 +398,7 @@ void TKx_TrimList::Iterate(TKxVisitorAbs* visitor) {
         visitor->Execute(this);
         if (TrimMode == 1) {
             if (TrimChar != nullptr) TrimChar->Iterate(visitor);
-            if (RawTokens && RawTokens->Count() > 0) visitToken(RawTokens->GetItem(0), visitor);
+            if (RawTokens && RawTokens->Count() > 0) visit(RawTokens->GetItem(0), visitor);
         }
         if (Args != nullptr) {
             for (int i = 0; i < Args->Count(); ++i) {
@@ -417,7 +408,7 @@ void TKx_TrimList::Iterate(TKxVisitorAbs* visitor) {
                     TSourceToken* sep = nullptr;
                     if (TSourceToken* t = asToken(item)) sep = t->SeparatorToken;
                     if (TKx_Node* n = asNode(item)) sep = n->SeparatorToken;
-                    visitToken(sep, visitor);
+                    visit(sep, visitor);
                 }
             }
         }

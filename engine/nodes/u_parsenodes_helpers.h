@@ -1,5 +1,5 @@
-// Small text and walk helpers shared by the clause-node files of U_parsenodes; internal to
-// engine/nodes (not part of the exported interface).
+// Small text and walk helpers shared by the node files of engine/nodes; internal to that folder
+// (not part of the exported interface).
 #pragma once
 
 #include "core/kxbasetype.h"
