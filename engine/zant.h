@@ -19,6 +19,8 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/mssql/kxlexmssql.h"
+#include "dialects/mssql/kxparsermssqlsql.h"
+#include "dialects/mssql/mssqlrawnodes.h"
 #include "fallback/tessel.h"
 #include "platform/encoding.h"
 #include "platform/files.h"

@@ -1,0 +1,239 @@
+// TKxParserMssqlSql: the SQL Server driver policy, the token feed and the helpers of the grammar
+// actions (the actions themselves are generated from kxparsermssqlsql.y).
+#include "dialects/mssql/kxparsermssqlsql.h"
+
+#include <array>
+
+#include "kxparsermssqlsql_tables.h"
+#include "kxparsermssqlsql_tokens.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+
+namespace zant::mssql {
+
+namespace {
+
+/// Names of terminals in expected-token messages (messages upper-case them).
+const std::array<TRWord, 72>& keywordTokens() {
+    static const std::array<TRWord, 72> table = {{
+        {u"Identifier", 264}, {u"Select", 301},    {u"Insert", 302},     {u"Update", 304},
+        {u"Delete", 303},     {u"From", 329},      {u"Where", 317},      {u"Group", 330},
+        {u"Having", 318},     {u"Order", 333},     {u"And", 319},        {u"Or", 320},
+        {u"Not", 321},        {u"Is", 526},        {u"Null", 666},       {u"Distinct", 338},
+        {u"Any", 644},        {u"All", 339},       {u"As", 341},         {u",", 44},
+        {u"By", 340},         {u"Asc", 645},       {u"Desc", 651},       {u"In", 656},
+        {u"Like", 659},       {u"Minus", 353},     {u"Union", 342},      {u"intersect", 354},
+        {u"CREATE", 307},     {u"DROP", 314},      {u"INDEX", 309},      {u"INTO", 332},
+        {u"JOIN", 324},       {u"CASCADE", 726},   {u"UNIQUE", 514},     {u"ON", 323},
+        {u"REVOKE", 422},     {u"TABLE", 308},     {u"TRIGGER", 684},    {u"USER", 706},
+        {u"VALUES", 326},     {u"CASE", 316},      {u"CAST", 727},       {u"CLOSE", 429},
+        {u"COMMIT", 419},     {u"CONSTRAINT", 515}, {u"COUNT", 747},     {u"CURSOR", 589},
+        {u"FUNCTION", 478},   {u"OVERLAPS", 977},  {u"PACKAGE", 479},    {u"PASSWORD", 873},
+        {u"TIMESTAMP", 395},  {u"TOP", 988},       {u"TRANSACTION", 951}, {u"TRIGGERS", 953},
+        {u"TRUNCATE", 424},   {u"TYPE", 712},      {u"(", 40},           {u")", 41},
+        {u"[", 91},           {u"]", 93},          {u".", 46},           {u":", 58},
+        {u"-", 45},           {u"/", 47},          {u"*", 42},           {u"+", 43},
+        {u"=", 61},           {u">", 62},          {u"<", 60},           {u"@", 64},
+    }};
+    return table;
+}
+
+}  // namespace
+
+const TKxLrPolicy& MssqlLrPolicy() {
+    static const TKxLrPolicy policy = [] {
+        TKxLrPolicy p;
+        p.immediateErrorCode = 1139;
+        p.immediateErrorSkipsHandler = true;
+        p.recovery = LrRecovery::Statement;
+        p.consultsTokenErrorHandler = true;
+        p.reportsFailuresToHandler = true;
+        p.recordsConsumedIndex = true;
+        p.nothingToParseResult = 0;
+        p.failedResult = -1;
+        p.overflowResult = 1;
+        p.giveUpResult = -1;
+        p.syntaxErrorKind = spSyntaxError;
+        p.endOfInputText = WideString(u"end of input");
+        p.expectedTokens = LrExpectedTokens::Named;
+        p.tokenNames = std::span<const TRWord>(keywordTokens());
+        p.routineHeadCodes = {CREATE, ALTER};
+        p.routineKindCodes = {PROCEDURE, PROC, FUNCTION};
+        return p;
+    }();
+    return policy;
+}
+
+TKxParserMssqlSql::TKxParserMssqlSql(TKxComponent* AOwner) : TKxLrParser(AOwner) {
+    ParserType = ptMssql;
+}
+
+int TKxParserMssqlSql::yyparse() {
+    batchStart = true;
+    statementStartIndex = 0;
+    errorRegionToken = nullptr;
+    TKxLrDriver<mssqlYYSType> driver(kxparsermssqlsqlTables, MssqlLrPolicy(), *this);
+    return driver.yyparse();
+}
+
+int TKxParserMssqlSql::yylexwrap(bool skipBlanks) {
+    if (sourceTokens == nullptr) return 0;
+    const int code = TKxLrParser::yylexwrap(skipBlanks);
+    return code == BIND_VARIABLE ? IDENT : code;
+}
+
+void TKxParserMssqlSql::SetErrorRegionToken(int index) {
+    errorRegionToken = sourceTokens != nullptr && index >= 0 && index < sourceTokens->Count()
+                           ? sourceTokens->GetItem(index)
+                           : nullptr;
+}
+
+void TKxParserMssqlSql::AfterParseCheck(mssqlYYSType& yyval) {
+    auto* wrapper = dynamic_cast<_TMssqlStmt*>(yyval.node);
+    if (wrapper != nullptr && IsA(wrapper->StmtNode, T_ErrorStmt) && AfterParseSql)
+        AfterParseSql(this, wrapper);
+}
+
+void TKxParserMssqlSql::MarkGivenUpStatement(mssqlYYSType& yyval, int errorRegionIndex) {
+    SetErrorRegionToken(errorRegionIndex);
+    auto* wrapper = dynamic_cast<_TMssqlStmt*>(yyval.node);
+    if (wrapper == nullptr || wrapper->StmtNode == nullptr) return;
+    if (auto* error = dynamic_cast<_TMssqlErrorStmt*>(wrapper->StmtNode))
+        error->ErrorToken = errorRegionToken;
+    else if (auto* exec = dynamic_cast<_TMssqlExecute*>(wrapper->StmtNode))
+        exec->ErrorToken = errorRegionToken;
+}
+
+WideString TKxParserMssqlSql::EndOfInputNotes() const {
+    if (sourceTokens == nullptr) return {};
+    static const TKxLrBalanceCodes codes{BEGIN, CASE, END,
+                                         {TRANSACTION, TRAN}};
+    return LrBalanceNotes(*sourceTokens, codes);
+}
+
+// Helpers of the grammar actions.
+
+TKx_Node* TKxParserMssqlSql::stmtOf(const mssqlYYSType& wrapper) {
+    auto* w = static_cast<_TMssqlStmt*>(wrapper.node);
+    return w->StmtNode;
+}
+
+TSourceToken* TKxParserMssqlSql::firstToken(TKx_List* list) {
+    return static_cast<TSourceToken*>(list->GetItems(0));
+}
+
+TKx_Node* TKxParserMssqlSql::wrapStatement(TKx_Node* statement, TSqlStatementType kind) {
+    auto* wrapper = yaccmakenode<_TMssqlStmt>();
+    wrapper->StmtNode = statement;
+    if (OnGetRawSqlStatement)
+        OnGetRawSqlStatement(wrapper, kind, statementStartIndex, lastConsumedIndex);
+    statementStartIndex = lastConsumedIndex + 1;
+    batchStart = kind == sstMssqlGo;
+    return wrapper;
+}
+
+TKx_Node* TKxParserMssqlSql::errorStatement() {
+    auto* wrapper = yaccmakenode<_TMssqlStmt>();
+    if (batchStart) {
+        // At the start of a batch a bare name is a call of that procedure.
+        auto* exec = yaccmakenode<_TMssqlExecute>();
+        exec->ExecType = metNoExecKeyword;
+        exec->ErrorToken = errorRegionToken;
+        wrapper->StmtNode = exec;
+    } else {
+        auto* error = yaccmakenode<_TMssqlErrorStmt>();
+        error->ErrorToken = errorRegionToken;
+        wrapper->StmtNode = error;
+        if (OnParseErrorMessage)
+            ErrorMessage(spmssqlrecover, u" ", CurrentTokenText());
+    }
+    batchStart = false;
+    return wrapper;
+}
+
+TKx_Node* TKxParserMssqlSql::block(TSourceToken* beginToken, TKx_List* items,
+                                   TSourceToken* endToken) {
+    auto* node = yaccmakenode<_TMssqlBlock>();
+    node->BeginToken = beginToken;
+    node->Items = items;
+    node->EndToken = endToken;
+    return node;
+}
+
+TKx_Node* TKxParserMssqlSql::returnStatement(TSourceToken* returnToken, TKx_Node* value) {
+    auto* node = yaccmakenode<_TMssqlReturn>();
+    node->ReturnValue = value;
+    node->GetRawTokens()->Add(returnToken);
+    return node;
+}
+
+TKx_Node* TKxParserMssqlSql::dummyStatement(TSourceToken* keyword, TNodeTag tag) {
+    auto* node = yaccmakenode<_TMssqlDummyStmt>();
+    node->NodeTag = tag;
+    node->GetRawTokens()->Add(keyword);
+    return node;
+}
+
+TKx_Node* TKxParserMssqlSql::exprWithRaw(TKxOpType kind, TSourceToken* op, TKx_Node* left,
+                                         TKx_Node* right,
+                                         std::initializer_list<TSourceToken*> raw) {
+    TKxCustomExpression* e = yaccmakeA_Expr(kind, op, left, right);
+    for (TSourceToken* t : raw) e->GetRawTokens()->Add(t);
+    return e;
+}
+
+TKx_Node* TKxParserMssqlSql::parenthesis(TSourceToken* open, TKx_Node* inner,
+                                         TSourceToken* close) {
+    TKxCustomExpression* e = yaccmakeA_Expr(Expr_Parenthesis, nullptr, inner, nullptr);
+    e->LeftParenToken = open;
+    e->RightParenToken = close;
+    return e;
+}
+
+TKx_Node* TKxParserMssqlSql::quantified(TKx_Node* left, TSourceToken* op,
+                                        TKx_DummyNode* quantifier, TKx_Node* right) {
+    TKxCustomExpression* e = yaccmakeA_Expr(Expr_Comparison, op, left, right);
+    e->QuantifierKind = static_cast<uint8_t>(quantifier->Int1);
+    e->QuantifierToken = quantifier->Token1;
+    return e;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::quantifier(int kind, TSourceToken* token) {
+    auto* node = yaccmakenode<TKx_DummyNode>();
+    node->Int1 = kind;
+    node->Token1 = token;
+    return node;
+}
+
+TKx_Node* TKxParserMssqlSql::collation(TSourceToken* name) {
+    auto* constant = yaccmakenode<TKx_Const>();
+    constant->ConstKind = T_String;
+    constant->_stConst = name;
+    constant->GetRawTokens()->Add(name);
+    return constant;
+}
+
+TKx_Attr* TKxParserMssqlSql::attr(TSourceToken* first, TSourceToken* dot, TKx_List* parts) {
+    auto* a = yaccmakenode<TKx_Attr>();
+    a->FirstNameToken = first;
+    a->FirstSeparator = dot;
+    a->NameParts = parts;
+    return a;
+}
+
+TKx_Attr* TKxParserMssqlSql::shapedAttr(int kind, TSourceToken* first, TSourceToken* lead1,
+                                        TSourceToken* lead2, TSourceToken* lead3,
+                                        TKx_List* parts) {
+    auto* a = attr(first, nullptr, parts);
+    a->AttrType = kind;
+    a->Separator1 = lead1;
+    a->Separator2 = lead2;
+    a->Separator3 = lead3;
+    return a;
+}
+
+void TKxParserMssqlSql::markXmlMethod(TSourceToken* token) { token->TokenFlags |= 1; }
+
+}  // namespace zant::mssql

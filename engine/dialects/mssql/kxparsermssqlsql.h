@@ -1,0 +1,111 @@
+// TKxParserMssqlSql, the parser of the SQL Server dialect (and of the generic dialect): the
+// parser run time as host of the shared LR driver, the SQL Server driver policy, and the
+// helpers its grammar actions call. kxparsermssqlsql.y holds the grammar and the actions; the
+// tables and the action routine are generated from it into the build tree.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/kxlrdriver.h"
+#include "core/kxyacclib.h"
+#include "dialects/mssql/mssqlrawnodes.h"
+
+namespace zant {
+
+class TKx_TypeName;
+class TKx_DummyNode;
+class TKx_Attr;
+
+// The parser lives in zant::mssql beside its generated token codes and tables (which would
+// clash with other names in zant); the using-declarations at the end bring it into zant.
+namespace mssql {
+
+/// mssqlYYSType – the value record of the SQL Server grammar. A terminal's value holds only its
+/// token; a value is always copied whole.
+struct mssqlYYSType {
+    TKx_DummyNode* clause = nullptr;
+    TKx_Node* node = nullptr;
+    TKx_TypeName* typeName = nullptr;
+    TKx_List* list = nullptr;
+    TSourceToken* token = nullptr;
+    WideString text;
+};
+
+/// The driver policy of the SQL Server grammar: statement-level recovery, the end-of-input
+/// token, the statement closed before CREATE or ALTER PROCEDURE, PROC or FUNCTION.
+const TKxLrPolicy& MssqlLrPolicy();
+
+/// TKxParserMssqlSql – one instance per statement object. Set the token list (and the read
+/// position 0, the owner statement and the handlers), call yyparse, then take rootNode (a
+/// _TMssqlStmt) after a result of 0 with no error reported.
+class TKxParserMssqlSql : public TKxLrParser<mssqlYYSType> {
+public:
+    explicit TKxParserMssqlSql(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxParserMssqlSql"; }
+
+    /// 0 accepted (also after recovered errors, and for a list of only blanks and comments),
+    /// 1 stack overflow, -1 given up.
+    int yyparse() override;
+    /// The run time's token feed; a BIND_VARIABLE is handed to the grammar as IDENT.
+    int yylexwrap(bool skipBlanks) override;
+
+    void yyaction(int yyrule, mssqlYYSType& yyval, mssqlYYSType* yyvs) override;
+    template <int Part>
+    void yyactionPart(int yyrule, mssqlYYSType& yyval, mssqlYYSType* yyvs);
+
+    // TKxLrHost parts that the SQL Server driver uses beyond the run time's.
+    void ResetBeforeAction(mssqlYYSType& yyval) override {
+        yyval.node = nullptr;
+        yyval.token = nullptr;
+    }
+    void SetStatementStartIndex(int index) override { statementStartIndex = index; }
+    void SetErrorRegionToken(int index) override;
+    void AfterParseCheck(mssqlYYSType& yyval) override;
+    void MarkGivenUpStatement(mssqlYYSType& yyval, int errorRegionIndex) override;
+    WideString EndOfInputNotes() const override;
+
+    /// True while no statement has been completed since the start of the parse or the last GO.
+    bool batchStart = true;
+    /// First token of the statement being parsed (raw-statement report).
+    int statementStartIndex = 0;
+    /// First token of the region the last error recovery skipped.
+    TSourceToken* errorRegionToken = nullptr;
+
+    // Helpers of the grammar actions.
+
+    /// The raw statement of a wrapper value.
+    static TKx_Node* stmtOf(const mssqlYYSType& wrapper);
+    static TSourceToken* firstToken(TKx_List* list);
+    /// Wraps a statement node in a _TMssqlStmt, reports its range, starts the next range.
+    TKx_Node* wrapStatement(TKx_Node* statement, TSqlStatementType kind);
+    /// The statement built where recovery shifted the error token.
+    TKx_Node* errorStatement();
+    TKx_Node* block(TSourceToken* beginToken, TKx_List* items, TSourceToken* endToken);
+    TKx_Node* returnStatement(TSourceToken* returnToken, TKx_Node* value);
+    TKx_Node* dummyStatement(TSourceToken* keyword, TNodeTag tag);
+    /// yaccmakeA_Expr, then the keywords appended to the expression's raw tokens.
+    TKx_Node* exprWithRaw(TKxOpType kind, TSourceToken* op, TKx_Node* left, TKx_Node* right,
+                          std::initializer_list<TSourceToken*> raw);
+    /// An Expr_Parenthesis over a node or a list, with its parenthesis tokens.
+    TKx_Node* parenthesis(TSourceToken* open, TKx_Node* inner, TSourceToken* close);
+    /// A quantified comparison: right is wrapped as Expr_subquery when it is a query.
+    TKx_Node* quantified(TKx_Node* left, TSourceToken* op, TKx_DummyNode* quantifier,
+                         TKx_Node* right);
+    TKx_DummyNode* quantifier(int kind, TSourceToken* token);
+    /// The constant of a COLLATE name.
+    TKx_Node* collation(TSourceToken* name);
+    TKx_Attr* attr(TSourceToken* first, TSourceToken* dot = nullptr, TKx_List* parts = nullptr);
+    /// A name of a special shape (kinds 2 to 8) with its lead separators.
+    TKx_Attr* shapedAttr(int kind, TSourceToken* first, TSourceToken* lead1, TSourceToken* lead2,
+                         TSourceToken* lead3, TKx_List* parts);
+    /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
+    static void markXmlMethod(TSourceToken* token);
+};
+
+}  // namespace mssql
+
+using mssql::mssqlYYSType;
+using mssql::MssqlLrPolicy;
+using mssql::TKxParserMssqlSql;
+
+}  // namespace zant

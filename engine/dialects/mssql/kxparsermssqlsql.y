@@ -1,0 +1,620 @@
+/* The SQL Server grammar (also the generic dialect's). The parser tables and the action routine
+ * are rebuilt from this file by tools/lrgen; edit here.
+ *
+ * One parse accepts one statement, optionally followed by ';'. Every statement is wrapped in a
+ * _TMssqlStmt; the wrapper of the parsed statement becomes the root node. Terminals are the
+ * token names of mssql_keywords.txt; single characters stand for themselves.
+ *
+ * Built so far: the statement spine (block, RETURN, BREAK, CONTINUE, the error statement),
+ * operator expressions and their precedence, qualified names, the name classes, literals and
+ * system variables. Rules marked "placeholder" stand for constructs of later grammar work.
+ */
+
+%{
+#include "dialects/mssql/kxparsermssqlsql.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+%}
+
+%expect 0
+
+/* Operator precedence, loosest first. */
+%left OR
+%left AND
+%right NOT
+%right '='
+%nonassoc '<' '>'
+%nonassoc LIKE
+%nonassoc ESCAPE COLLATE CONCAT
+%nonassoc BETWEEN
+%nonassoc IN_KW
+%left PREC_POSTFIX
+%left OPERATOR COMPARE_OP STAR_EQUALS EQUALS_STAR
+%nonassoc IS
+%left '+' '-'
+%left '*' '/' '%'
+%left '^' '|' '&'
+%left AT
+%right PREC_UNARY
+
+%%
+
+/* Statement spine ------------------------------------------------------------------------- */
+
+parse_input
+    : top_statement                 { rootNode = $1.node; }
+    | top_statement ';'             { stmtOf($1)->SemicolonToken = $2.token; rootNode = $1.node; }
+    ;
+
+top_statement
+    : statement                     { $$ = $1; }
+    ;
+
+statement
+    : begin_end_block               { $$.node = wrapStatement($1.node, sstMssqlBlock); }
+    | return_statement              { $$.node = wrapStatement($1.node, sstMssqlReturn); }
+    | break_statement               { $$.node = wrapStatement($1.node, sstMssqlBreak); }
+    | continue_statement            { $$.node = wrapStatement($1.node, sstMssqlContinue); }
+    | error                         { $$.node = errorStatement(); }
+    ;
+
+nested_statement
+    : statement                     { $$ = $1; }
+    | statement ';'                 { stmtOf($1)->SemicolonToken = $2.token; $$.node = $1.node; }
+    ;
+
+statement_list
+    : statement_list nested_statement
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    | nested_statement              { $$.list = yaccmakeList1($1.node, false); }
+    ;
+
+begin_end_block
+    : BEGIN opt_block_mark statement_list END
+                                    { $$.node = block($1.token, $3.list, $4.token); }
+    | BEGIN opt_block_mark END      { $$.node = block($1.token, nullptr, $3.token); }
+    ;
+
+opt_block_mark
+    : /* empty */                   { $$.token = nullptr; }
+    ;
+
+return_statement
+    : RETURN                        { $$.node = returnStatement($1.token, nullptr); }
+    | RETURN expr                   { $$.node = returnStatement($1.token, $2.node); }
+    ;
+
+continue_statement
+    : CONTINUE                      { $$.node = dummyStatement($1.token, T_MssqlContinue); }
+    ;
+
+break_statement
+    : BREAK                         { $$.node = dummyStatement($1.token, T_MssqlBreak); }
+    ;
+
+/* Operator expressions -------------------------------------------------------------------- */
+
+expr
+    : primary_expr                  { $$ = $1; }
+    | expr AT TIME ZONE primary_expr
+                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | '+' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '~' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | expr '+' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '-' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '*' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '/' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '%' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '^' expr                 { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | expr '|' expr                 { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | expr '&' expr                 { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | expr '<' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '>' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '=' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr COMPARE_OP expr          { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr OPERATOR expr            { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | expr STAR_EQUALS expr         { $$.node = yaccmakeA_Expr(Expr_Leftjoin, $2.token, $1.node, $3.node); }
+    | expr EQUALS_STAR expr         { $$.node = yaccmakeA_Expr(Expr_Rightjoin, $2.token, $1.node, $3.node); }
+    | OPERATOR expr                 { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr OPERATOR %prec PREC_POSTFIX
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | expr AND expr                 { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, $3.node); }
+    | expr OR expr                  { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, $3.node); }
+    | NOT expr                      { $$.node = yaccmakeA_Expr(Expr_NOT, $1.token, nullptr, $2.node); }
+    | expr LIKE expr                { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, $3.node); }
+    | expr LIKE expr ESCAPE expr    { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+    | expr NOT LIKE expr %prec LIKE { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr NOT LIKE expr ESCAPE expr
+                                    { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+    | expr IS NULL_KW               { $$.node = exprWithRaw(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+    | expr IS NOT NULL_KW           { $$.node = exprWithRaw(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+                                    { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+    | expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+                                    { $$.node = exprWithRaw(Expr_NotBetween, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+    | expr IN_KW in_operand         { $$.node = yaccmakeA_Expr(Expr_In, $2.token, $1.node, $3.node); }
+    | expr NOT IN_KW in_operand     { $$.node = exprWithRaw(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr quantified_comparison_op group_quantifier '(' expr ')'
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.node, $6.token)); }
+    | expr quantified_comparison_op group_quantifier '(' row_value_list ')'
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.list, $6.token)); }
+    | row_value_predicate           { $$ = $1; }
+    | expr COLLATE ident            { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, collation($3.token)); }
+    | expr CONCAT expr              { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    ;
+
+restricted_expr
+    : primary_expr                  { $$ = $1; }
+    | '+' restricted_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' restricted_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '~' restricted_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | restricted_expr '+' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '-' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '*' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '/' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '%' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '^' restricted_expr { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | restricted_expr '|' restricted_expr { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | restricted_expr '&' restricted_expr { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | restricted_expr '<' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr '>' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr '=' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr COMPARE_OP restricted_expr { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr OPERATOR restricted_expr { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | restricted_expr STAR_EQUALS restricted_expr { $$.node = yaccmakeA_Expr(Expr_Leftjoin, $2.token, $1.node, $3.node); }
+    | restricted_expr EQUALS_STAR restricted_expr { $$.node = yaccmakeA_Expr(Expr_Rightjoin, $2.token, $1.node, $3.node); }
+    | OPERATOR restricted_expr      { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | restricted_expr OPERATOR %prec PREC_POSTFIX
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | restricted_expr COLLATE ident { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, collation($3.token)); }
+    ;
+
+row_value_predicate
+    : '(' row_value_list ')' IN_KW in_operand
+                                    { $$.node = yaccmakeA_Expr(Expr_In, $4.token, parenthesis($1.token, $2.list, $3.token), $5.node); }
+    | '(' row_value_list ')' NOT IN_KW in_operand
+                                    { $$.node = exprWithRaw(Expr_NotIn, $4.token, parenthesis($1.token, $2.list, $3.token), $6.node, {$4.token, $5.token}); }
+    | '(' row_value_list ')' quantified_comparison_op '(' row_value_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
+    | '(' row_value_list ')' quantified_comparison_op group_quantifier '(' row_value_list ')'
+                                    { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.clause, parenthesis($6.token, $7.list, $8.token)); }
+    ;
+
+row_value_list
+    : row_value_list_head ',' expr  { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+row_value_list_head
+    : row_value_list_head ',' expr  { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    | expr                          { $$.list = yaccmakeList1($1.node, false); }
+    ;
+
+group_quantifier
+    : ANY                           { $$.clause = quantifier(1, $1.token); }
+    | SOME                          { $$.clause = quantifier(2, $1.token); }
+    | ALL                           { $$.clause = quantifier(3, $1.token); }
+    ;
+
+quantified_comparison_op
+    : OPERATOR                      { $$ = $1; }
+    | single_char_operator          { $$ = $1; }
+    | COMPARE_OP                    { $$ = $1; }
+    ;
+
+single_char_operator
+    : '+' { $$ = $1; } | '-' { $$ = $1; } | '*' { $$ = $1; } | '/' { $$ = $1; } | '%' { $$ = $1; }
+    | '^' { $$ = $1; } | '<' { $$ = $1; } | '>' { $$ = $1; } | '=' { $$ = $1; }
+    ;
+
+/* Placeholder: the IN operand is a parenthesised value list only, until the query rules come. */
+in_operand
+    : '(' expr_list ')'             { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    ;
+
+expr_list
+    : expr                          { $$.list = yaccmakeList1($1.node, false); }
+    | expr_list ',' expr            { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* Primary expressions (placeholder subset: literals, variables, names, parentheses) -------- */
+
+primary_expr
+    : literal                       { $$ = $1; }
+    | VARIABLE                      { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | qualified_name                { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.node, nullptr); }
+    | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
+    ;
+
+literal
+    : INTEGER_LITERAL               { $$.node = yaccmakeExprFromConst($1.token, T_Integer); }
+    | REAL_LITERAL                  { $$.node = yaccmakeExprFromConst($1.token, T_Float); }
+    | STRING_LITERAL                { $$.node = yaccmakeExprFromConst($1.token, T_String); }
+    | NULL_KW                       { $$.node = yaccmakeExprFromConst($1.token, T_Null); }
+    | system_variable               { $$.node = yaccmakeExprFromConst($1.token, T_Mssql_SystemVariable); }
+    ;
+
+/* Qualified names -------------------------------------------------------------------------- */
+
+qualified_name
+    : ident                         { $$.node = attr($1.token); }
+    | '*'                           { $$.node = attr($1.token); }
+    | ident '.' name_part_after_dot { $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    | keyword_name_part '.' name_part_after_dot
+                                    { $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    | ident '.' name_part_after_dot '.' name_part_list
+                                    { firstToken($5.list)->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yaccnconc(yaccmakeList1($3.token, false), $5.list)); }
+    | ident '.' name_part_after_dot '.' '*'
+                                    { $5.token->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
+    | keyword_name_part '.' name_part_after_dot '.' name_part_list
+                                    { firstToken($5.list)->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yaccnconc(yaccmakeList1($3.token, false), $5.list)); }
+    | ident '.' name_part_after_dot '.' '.' name_part_list
+                                    { auto* a = shapedAttr(8, $1.token, $2.token, $4.token, $5.token, $6.list); a->MidNameToken = $3.token; $$.node = a; }
+    | DOUBLE_COLON ident            { auto* a = shapedAttr(2, $2.token, $1.token, nullptr, nullptr, nullptr); a->FirstSeparator = $1.token; $$.node = a; }
+    | '.' ident                     { $$.node = shapedAttr(2, $2.token, $1.token, nullptr, nullptr, nullptr); }
+    | '.' ident '.' name_part_list  { $$.node = shapedAttr(3, $2.token, $1.token, $3.token, nullptr, $4.list); }
+    | '.' '.' name_part_list        { $$.node = shapedAttr(4, nullptr, $1.token, $2.token, nullptr, $3.list); }
+    | ident '.' '.' name_part_list  { $$.node = shapedAttr(5, $1.token, $2.token, $3.token, nullptr, $4.list); }
+    | ident '.' '.' '.' name_part_list
+                                    { $$.node = shapedAttr(6, $1.token, $2.token, $3.token, $4.token, $5.list); }
+    | OBJECT DOUBLE_COLON ident '.' ident
+                                    { $5.token->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
+    | SCHEMA DOUBLE_COLON name_part_after_dot
+                                    { $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    ;
+
+name_part_after_dot
+    : ident                         { $$ = $1; }
+    | keyword_name_part             { $$ = $1; }
+    ;
+
+keyword_name_part
+    : FULL                          { $$ = $1; }
+    | LEFT                          { $$ = $1; }
+    | UNION                         { $$ = $1; }
+    ;
+
+name_part_list
+    : ident                         { $$.list = yaccmakeList1($1.token, false); }
+    | name_part_list '.' ident      { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | name_part_list '.' '*'        { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | keyword_name_part             { $$.list = yaccmakeList1($1.token, false); }
+    ;
+
+/* Identifier classes ----------------------------------------------------------------------- */
+
+ident
+    : IDENT                         { $$ = $1; }
+    | ident_keywords_cursor         { $$ = $1; }
+    | type_keyword_name             { $$ = $1; }
+    ;
+
+ident_keywords_cursor
+    : ident_keywords_tran           { $$ = $1; }
+    | FIRST                         { $$ = $1; }
+    | LAST                          { $$ = $1; }
+    | SCROLL                        { $$ = $1; }
+    | INSENSITIVE                   { $$ = $1; }
+    | BINARY                        { $$ = $1; }
+    ;
+
+ident_keywords_tran
+    : ident_keywords_common         { $$ = $1; }
+    | WORK                          { $$ = $1; }
+    | TRAN                          { $$ = $1; }
+    | TRANSACTION                   { $$ = $1; }
+    ;
+
+ident_keywords_common
+    : nonreserved_keyword           { $$ = $1; }
+    | IDENTITY                      { $$ = $1; }
+    | XML                           { $$ = $1; }
+    ;
+
+/* Keywords usable as names and system variables -------------------------------------------- */
+
+nonreserved_keyword
+    : ACTION                         { $$ = $1; }
+    | AFTER                          { $$ = $1; }
+    | BY                             { $$ = $1; }
+    | CONCAT                         { $$ = $1; }
+    | COUNT                          { $$ = $1; }
+    | DECODE                         { $$ = $1; }
+    | DEFERRED                       { $$ = $1; }
+    | DOUBLE                         { $$ = $1; }
+    | ESCAPE                         { $$ = $1; }
+    | EXTRACT                        { $$ = $1; }
+    | HOUR                           { $$ = $1; }
+    | KEY                            { $$ = $1; }
+    | LOG                            { $$ = $1; }
+    | MAX                            { $$ = $1; }
+    | MIN                            { $$ = $1; }
+    | MINUTE                         { $$ = $1; }
+    | NATIONAL                       { $$ = $1; }
+    | NO                             { $$ = $1; }
+    | OBJECT                         { $$ = $1; }
+    | OF                             { $$ = $1; }
+    | OUT_KW                         { $$ = $1; }
+    | OVERLAPS                       { $$ = $1; }
+    | PRECISION                      { $$ = $1; }
+    | READ                           { $$ = $1; }
+    | REF                            { $$ = $1; }
+    | RESTRICT                       { $$ = $1; }
+    | RULE                           { $$ = $1; }
+    | SECOND                         { $$ = $1; }
+    | SUM                            { $$ = $1; }
+    | TRIGGER                        { $$ = $1; }
+    | TYPE_CAST_OP                   { $$ = $1; }
+    | VARYING                        { $$ = $1; }
+    | VIEW                           { $$ = $1; }
+    | ZONE                           { $$ = $1; }
+    | SQL                            { $$ = $1; }
+    | INTERVAL                       { $$ = $1; }
+    | UNLEXED_KEYWORD                { $$ = $1; }
+    | THEN                           { $$ = $1; }
+    | DATE                           { $$ = $1; }
+    | TYPE                           { $$ = $1; }
+    | CAST                           { $$ = $1; }
+    | TRY_CAST                       { $$ = $1; }
+    | TRY_PARSE                      { $$ = $1; }
+    | CONVERT                        { $$ = $1; }
+    | RAW                            { $$ = $1; }
+    | ENCRYPTION                     { $$ = $1; }
+    | RECOMPILE                      { $$ = $1; }
+    | REPLICATION                    { $$ = $1; }
+    | RETURNS                        { $$ = $1; }
+    | REPLACE                        { $$ = $1; }
+    | FORMAT                         { $$ = $1; }
+    | COMMENT                        { $$ = $1; }
+    | PROC                           { $$ = $1; }
+    | CONNECT                        { $$ = $1; }
+    | GLOBAL                         { $$ = $1; }
+    | LOCAL                          { $$ = $1; }
+    | TEMPORARY                      { $$ = $1; }
+    | AVG                            { $$ = $1; }
+    | STDEV                          { $$ = $1; }
+    | STDEVP                         { $$ = $1; }
+    | VAR                            { $$ = $1; }
+    | VARP                           { $$ = $1; }
+    | TEXTIMAGE_ON                   { $$ = $1; }
+    | RELATIVE                       { $$ = $1; }
+    | ABSOLUTE                       { $$ = $1; }
+    | TEMP                           { $$ = $1; }
+    | MARK                           { $$ = $1; }
+    | FORWARD_ONLY                   { $$ = $1; }
+    | STATIC                         { $$ = $1; }
+    | KEYSET                         { $$ = $1; }
+    | DYNAMIC                        { $$ = $1; }
+    | FAST_FORWARD                   { $$ = $1; }
+    | READ_ONLY                      { $$ = $1; }
+    | SCROLL_LOCKS                   { $$ = $1; }
+    | OPTIMISTIC                     { $$ = $1; }
+    | TYPE_WARNING                   { $$ = $1; }
+    | NOCHECK                        { $$ = $1; }
+    | COLUMN                         { $$ = $1; }
+    | CLUSTERED                      { $$ = $1; }
+    | NONCLUSTERED                   { $$ = $1; }
+    | INSTEAD                        { $$ = $1; }
+    | ROLLUP                         { $$ = $1; }
+    | CUBE                           { $$ = $1; }
+    | FAST                           { $$ = $1; }
+    | FORCE                          { $$ = $1; }
+    | PLAN                           { $$ = $1; }
+    | KEEP                           { $$ = $1; }
+    | ROBUST                         { $$ = $1; }
+    | MAXDOP                         { $$ = $1; }
+    | KEEPFIXED                      { $$ = $1; }
+    | EXPAND                         { $$ = $1; }
+    | VIEWS                          { $$ = $1; }
+    | PRIVILEGES                     { $$ = $1; }
+    | CONTAINS                       { $$ = $1; }
+    | CONTAINSTABLE                  { $$ = $1; }
+    | FREETEXT                       { $$ = $1; }
+    | FREETEXTTABLE                  { $$ = $1; }
+    | LANGUAGE                       { $$ = $1; }
+    | MAXRECURSION                   { $$ = $1; }
+    | CONTROL                        { $$ = $1; }
+    | PIVOT                          { $$ = $1; }
+    | UNPIVOT                        { $$ = $1; }
+    | BROWSE                         { $$ = $1; }
+    | AUTO                           { $$ = $1; }
+    | EXPLICIT                       { $$ = $1; }
+    | PATH                           { $$ = $1; }
+    | BASE64                         { $$ = $1; }
+    | ROOT                           { $$ = $1; }
+    | XMLDATA                        { $$ = $1; }
+    | XMLSCHEMA                      { $$ = $1; }
+    | ELEMENTS                       { $$ = $1; }
+    | XSINIL                         { $$ = $1; }
+    | ABSENT                         { $$ = $1; }
+    | MONTH                          { $$ = $1; }
+    | YEAR                           { $$ = $1; }
+    | DAY                            { $$ = $1; }
+    | BITMAP                         { $$ = $1; }
+    | OPENDATASOURCE                 { $$ = $1; }
+    | OPENROWSET                     { $$ = $1; }
+    | FORMATFILE                     { $$ = $1; }
+    | SINGLE_BLOB                    { $$ = $1; }
+    | SINGLE_CLOB                    { $$ = $1; }
+    | SINGLE_NCLOB                   { $$ = $1; }
+    | OPENXML                        { $$ = $1; }
+    | TRY                            { $$ = $1; }
+    | CATCH                          { $$ = $1; }
+    | OUTPUT                         { $$ = $1; }
+    | APPLY                          { $$ = $1; }
+    | table_hint_keyword             { $$ = $1; }
+    | SCHEMABINDING                  { $$ = $1; }
+    | INPUT                          { $$ = $1; }
+    | CALLED                         { $$ = $1; }
+    | INCLUDE                        { $$ = $1; }
+    | TEXT                           { $$ = $1; }
+    | FILLFACTOR                     { $$ = $1; }
+    | DISTRIBUTED                    { $$ = $1; }
+    | MOVE                           { $$ = $1; }
+    | SIGN                           { $$ = $1; }
+    | UNSIGNED                       { $$ = $1; }
+    | AGGREGATE                      { $$ = $1; }
+    | SIGNATURE                      { $$ = $1; }
+    | COUNTER                        { $$ = $1; }
+    | LOGIN                          { $$ = $1; }
+    | APPLICATION                    { $$ = $1; }
+    | ASSEMBLY                       { $$ = $1; }
+    | ASYMMETRIC                     { $$ = $1; }
+    | AUTHORIZATION                  { $$ = $1; }
+    | CERTIFICATE                    { $$ = $1; }
+    | CREDENTIAL                     { $$ = $1; }
+    | ENDPOINT                       { $$ = $1; }
+    | FULLTEXT                       { $$ = $1; }
+    | MASTER                         { $$ = $1; }
+    | MESSAGE                        { $$ = $1; }
+    | PARTITION                      { $$ = $1; }
+    | QUEUE                          { $$ = $1; }
+    | ROLE                           { $$ = $1; }
+    | ROUTE                          { $$ = $1; }
+    | SCHEMA                         { $$ = $1; }
+    | USER                           { $$ = $1; }
+    | CONTRACT                       { $$ = $1; }
+    | CONVERSATION                   { $$ = $1; }
+    | CLEANUP                        { $$ = $1; }
+    | DESCRIPTION                    { $$ = $1; }
+    | DIALOG                         { $$ = $1; }
+    | OFF                            { $$ = $1; }
+    | RELATED_CONVERSATION           { $$ = $1; }
+    | RELATED_CONVERSATION_GROUP     { $$ = $1; }
+    | LIFETIME                       { $$ = $1; }
+    | SYSTEM                         { $$ = $1; }
+    | REPEATABLE                     { $$ = $1; }
+    | PERSISTED                      { $$ = $1; }
+    | LOCK                           { $$ = $1; }
+    | EXTERNAL                       { $$ = $1; }
+    | TARGET                         { $$ = $1; }
+    | SOURCE                         { $$ = $1; }
+    | READONLY                       { $$ = $1; }
+    | xml_method_name                { $$ = $1; }
+    | HIERARCHYID                    { $$ = $1; }
+    | GROUPING                       { $$ = $1; }
+    | SETS                           { $$ = $1; }
+    | SPARSE                         { $$ = $1; }
+    | EXPLAIN                        { $$ = $1; }
+    | ONLINE                         { $$ = $1; }
+    | FILESTREAM_ON                  { $$ = $1; }
+    | DATEADD                        { $$ = $1; }
+    | DATENAME                       { $$ = $1; }
+    | DATEDIFF                       { $$ = $1; }
+    | DATEPART                       { $$ = $1; }
+    | INSERTED                       { $$ = $1; }
+    | DELETED                        { $$ = $1; }
+    | RANK                           { $$ = $1; }
+    | SYSTEM_USER                    { $$ = $1; }
+    | OPTIMIZE                       { $$ = $1; }
+    | UNKNOWN                        { $$ = $1; }
+    | CHANGETABLE                    { $$ = $1; }
+    | CHANGES                        { $$ = $1; }
+    | UNBOUNDED                      { $$ = $1; }
+    | PRECEDING                      { $$ = $1; }
+    | NAME                           { $$ = $1; }
+    | DELAY                          { $$ = $1; }
+    | TIMEOUT                        { $$ = $1; }
+    | TAKE                           { $$ = $1; }
+    | OWNERSHIP                      { $$ = $1; }
+    | TRACKING                       { $$ = $1; }
+    | DEFINITION                     { $$ = $1; }
+    | DDL                            { $$ = $1; }
+    | STATE                          { $$ = $1; }
+    | CONNECTION                     { $$ = $1; }
+    | NOTIFICATION                   { $$ = $1; }
+    | AUTHENTICATE                   { $$ = $1; }
+    | NOTIFICATIONS                  { $$ = $1; }
+    | SUBSCRIBE                      { $$ = $1; }
+    | SHOWPLAN                       { $$ = $1; }
+    | COLLECTION                     { $$ = $1; }
+    | BINDING                        { $$ = $1; }
+    | CATALOG                        { $$ = $1; }
+    | SERVICE                        { $$ = $1; }
+    | DATASPACE                      { $$ = $1; }
+    | PERCENTILE_DISC                { $$ = $1; }
+    | PERCENTILE_CONT                { $$ = $1; }
+    | WITHIN                         { $$ = $1; }
+    ;
+
+xml_method_name
+    : EXIST                          { $$.token = $1.token; markXmlMethod($1.token); }
+    | QUERY                          { $$.token = $1.token; markXmlMethod($1.token); }
+    | MODIFY                         { $$.token = $1.token; markXmlMethod($1.token); }
+    | NODES                          { $$.token = $1.token; markXmlMethod($1.token); }
+    | VALUE                          { $$.token = $1.token; markXmlMethod($1.token); }
+    ;
+
+table_hint_keyword
+    : HOLDLOCK                       { $$ = $1; }
+    | NOWAIT                         { $$ = $1; }
+    | UNLEXED_TABLE_HINT             { $$ = $1; }
+    ;
+
+type_keyword_name
+    : CHARACTER                      { $$ = $1; }
+    | DEC                            { $$ = $1; }
+    | INTEGER                        { $$ = $1; }
+    | INT_KW                         { $$ = $1; }
+    | NCHAR                          { $$ = $1; }
+    | REAL                           { $$ = $1; }
+    | FLOAT                          { $$ = $1; }
+    | NUMERIC                        { $$ = $1; }
+    | NUMBER                         { $$ = $1; }
+    | DECIMAL                        { $$ = $1; }
+    | BIT                            { $$ = $1; }
+    | SMALLINT                       { $$ = $1; }
+    | TINYINT                        { $$ = $1; }
+    | BIGINT                         { $$ = $1; }
+    | TIME                           { $$ = $1; }
+    | TIMESTAMP                      { $$ = $1; }
+    | VARCHAR2                       { $$ = $1; }
+    | CURRENT                        { $$ = $1; }
+    | PRIOR                          { $$ = $1; }
+    | VARBINARY                      { $$ = $1; }
+    | GEOMETRY                       { $$ = $1; }
+    | GEOGRAPHY                      { $$ = $1; }
+    ;
+
+
+
+system_variable
+    : SYSVAR_CONNECTIONS             { $$ = $1; }
+    | SYSVAR_CPU_BUSY                { $$ = $1; }
+    | UNLEXED_SYSVAR                 { $$ = $1; }
+    | SYSVAR_DATEFIRST               { $$ = $1; }
+    | SYSVAR_DBTS                    { $$ = $1; }
+    | SYSVAR_ERROR                   { $$ = $1; }
+    | SYSVAR_FETCH_STATUS            { $$ = $1; }
+    | SYSVAR_IDLE                    { $$ = $1; }
+    | SYSVAR_IO_BUSY                 { $$ = $1; }
+    | SYSVAR_LANGID                  { $$ = $1; }
+    | SYSVAR_LANGUAGE                { $$ = $1; }
+    | SYSVAR_LOCK_TIMEOUT            { $$ = $1; }
+    | SYSVAR_MAX_CONNECTIONS         { $$ = $1; }
+    | SYSVAR_MAX_PRECISION           { $$ = $1; }
+    | SYSVAR_NESTLEVEL               { $$ = $1; }
+    | SYSVAR_OPTIONS                 { $$ = $1; }
+    | SYSVAR_PACK_RECEIVED           { $$ = $1; }
+    | SYSVAR_PACK_SENT               { $$ = $1; }
+    | SYSVAR_PACKET_ERRORS           { $$ = $1; }
+    | SYSVAR_PROCID                  { $$ = $1; }
+    | SYSVAR_REMSERVER               { $$ = $1; }
+    | SYSVAR_ROWCOUNT                { $$ = $1; }
+    | SYSVAR_SERVERNAME              { $$ = $1; }
+    | SYSVAR_SERVICENAME             { $$ = $1; }
+    | SYSVAR_SPID                    { $$ = $1; }
+    | SYSVAR_TEXTSIZE                { $$ = $1; }
+    | SYSVAR_TIMETICKS               { $$ = $1; }
+    | SYSVAR_TOTAL_ERRORS            { $$ = $1; }
+    | SYSVAR_TOTAL_READ              { $$ = $1; }
+    | SYSVAR_TOTAL_WRITE             { $$ = $1; }
+    | SYSVAR_TRANCOUNT               { $$ = $1; }
+    | SYSVAR_VERSION                 { $$ = $1; }
+    | SYSVAR_IDENTITY                { $$ = $1; }
+    ;

@@ -1,0 +1,106 @@
+// The raw T-SQL nodes the SQL Server grammar builds: plain data holders of the tokens and
+// sub-nodes of one construct. The statement classes bind them after the parse; nodes are
+// registered with the owner statement (or the parser) when created and freed with it.
+#pragma once
+
+#include "core/kxbasetype.h"
+#include "core/kxnode.h"
+
+namespace zant {
+
+class TKx_DummyNode;
+
+/// _TMssqlElement – base of every raw T-SQL node; tag T_MssqlElement.
+class _TMssqlElement : public TKx_Node {
+public:
+    explicit _TMssqlElement(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlElement"; }
+    /// Binds the node into `statement`; nothing here, 0.
+    virtual int DoParse(TKxComponent* statement);
+    /// Empties what DoParse bound; nothing here, 0.
+    virtual int DoClear();
+};
+
+/// _TMssqlStmt – the wrapper of one statement; tag T_MssqlStmt. The grammar sets StmtNode.
+class _TMssqlStmt : public _TMssqlElement {
+public:
+    explicit _TMssqlStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlStmt"; }
+    int DoClear() override;
+    /// The statement's own raw node.
+    TKx_Node* StmtNode = nullptr;
+};
+
+/// _TMssqlBlock – BEGIN … END; tag T_MssqlBlock.
+class _TMssqlBlock : public _TMssqlElement {
+public:
+    explicit _TMssqlBlock(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlBlock"; }
+    TSourceToken* BeginToken = nullptr;
+    TSourceToken* EndToken = nullptr;
+    /// The ";" written right after BEGIN; nullptr when none.
+    TSourceToken* BeginSemicolon = nullptr;
+    /// The wrappers of the body; nullptr for BEGIN END.
+    TKx_List* Items = nullptr;
+};
+
+/// _TMssqlReturn – RETURN; tag T_MssqlReturn. Raw token 0: RETURN.
+class _TMssqlReturn : public _TMssqlElement {
+public:
+    explicit _TMssqlReturn(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlReturn"; }
+    /// The returned expression; nullptr for a bare RETURN.
+    TKx_Node* ReturnValue = nullptr;
+};
+
+/// _TMssqlDummyStmt – the raw node of many small statements, re-tagged by the grammar for
+/// each; tag T_MssqlDummyStmt after construction. Its words are its raw tokens.
+class _TMssqlDummyStmt : public _TMssqlElement {
+public:
+    explicit _TMssqlDummyStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlDummyStmt"; }
+    /// The label of GOTO.
+    TSourceToken* TargetToken = nullptr;
+    /// The form of COMMIT, ROLLBACK and SAVE TRAN.
+    int32_t KindNumber = 0;
+    /// The transaction or savepoint name.
+    TSourceToken* NameToken = nullptr;
+    bool IsGlobal = false;
+    TSourceToken* CursorToken = nullptr;
+};
+
+/// _TMssqlErrorStmt – a statement the grammar could not parse; tag T_ErrorStmt.
+class _TMssqlErrorStmt : public _TMssqlElement {
+public:
+    explicit _TMssqlErrorStmt(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlErrorStmt"; }
+    /// The first token of the skipped text.
+    TSourceToken* ErrorToken = nullptr;
+};
+
+/// _TMssqlExecute – EXECUTE, or a bare procedure call at the start of a batch;
+/// tag T_MssqlExecute.
+class _TMssqlExecute : public _TMssqlElement {
+public:
+    explicit _TMssqlExecute(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlExecute"; }
+    TKxMssqlExecType ExecType = metExecSp;
+    TSourceToken* ExecToken = nullptr;
+    /// The two tokens of a return-status assignment (EXEC @rc = p).
+    TSourceToken* ReturnVariable = nullptr;
+    TSourceToken* EqualsToken = nullptr;
+    /// Holds the procedure name (Node1, a TKx_Attr) or a variable naming it (Token1).
+    TKx_DummyNode* ProcedureHolder = nullptr;
+    /// One parameter node per argument, or the string pieces of the string form.
+    TKx_List* Arguments = nullptr;
+    TSourceToken* WithToken = nullptr;
+    TSourceToken* RecompileToken = nullptr;
+    TSourceToken* AtToken = nullptr;
+    TSourceToken* LinkedServer = nullptr;
+    /// The AS clause: first word, second and third words, last word.
+    TSourceToken* ContextTokens[4] = {nullptr, nullptr, nullptr, nullptr};
+    /// The procedure name of a call without EXECUTE (the first token of the error region).
+    TSourceToken* ErrorToken = nullptr;
+};
+
+}  // namespace zant

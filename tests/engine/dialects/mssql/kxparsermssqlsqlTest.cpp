@@ -1,0 +1,206 @@
+// The SQL Server parser on real token lists from the SQL Server lexer: the statement spine, the
+// error statement, names, operator precedence and the driver's messages. Each case is an input
+// and the dump of its root node (tests/tools/treedump) or the messages it yields.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/treedump/treedump.h"
+
+using namespace zant;
+using namespace zant::treedump;
+
+namespace {
+
+struct DumpCase {
+    const char16_t* sql;
+    const char* dump;
+};
+
+/// Parses `sql`; expects result 0 and no message; the root node's dump.
+std::string parsed(const char16_t* sql) {
+    MssqlParse p(sql);
+    EXPECT_EQ(p.run(), 0) << ToUtf8(sql);
+    for (const Message& m : p.messages)
+        ADD_FAILURE() << ToUtf8(sql) << ": " << m.message << " / " << m.errorText;
+    return dump(p.parser.rootNode);
+}
+
+TEST(MssqlSpine, Statements) {
+    const DumpCase cases[] = {
+        {u"return", "_TMssqlStmt{_TMssqlReturn{nil raw=return}}"},
+        {u"return 1;", "_TMssqlStmt{_TMssqlReturn{Const{T_Integer 1} raw=return} ;}"},
+        {u"break", "_TMssqlStmt{_TMssqlDummyStmt{T_MssqlBreak raw=break}}"},
+        {u"continue", "_TMssqlStmt{_TMssqlDummyStmt{T_MssqlContinue raw=continue}}"},
+        {u"BEGIN END", "_TMssqlStmt{_TMssqlBlock{BEGIN nil END}}"},
+        {u"begin return; break end",
+         "_TMssqlStmt{_TMssqlBlock{begin [_TMssqlStmt{_TMssqlReturn{nil raw=return} ;} "
+         "_TMssqlStmt{_TMssqlDummyStmt{T_MssqlBreak raw=break}}] end}}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(parsed(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlSpine, OnlyBlanksAndCommentsParseToNothing) {
+    MssqlParse p(u"  -- nothing\r\n /* here */ ");
+    const int count = p.tokens.Count();
+    EXPECT_EQ(p.run(), 0);
+    EXPECT_EQ(p.parser.rootNode, nullptr);
+    EXPECT_EQ(p.tokens.Count(), count);  // no end-of-input token appended
+}
+
+TEST(MssqlSpine, UnknownWordAtBatchStartIsAProcedureCall) {
+    MssqlParse p(u"myproc");
+    EXPECT_EQ(p.run(), 0);
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(dump(p.parser.rootNode), "_TMssqlStmt{_TMssqlExecute{metNoExecKeyword myproc}}");
+    EXPECT_EQ(p.tokens.GetItem(0)->TokenStatus, tsSynataxError);
+}
+
+TEST(MssqlSpine, UnknownStatementAfterAnotherIsAnErrorStatement) {
+    MssqlParse p(u"begin return myproc end");
+    EXPECT_EQ(p.run(), 0);
+    EXPECT_EQ(dump(p.parser.rootNode),
+              "_TMssqlStmt{_TMssqlBlock{begin [_TMssqlStmt{_TMssqlReturn{Attr{myproc} "
+              "raw=return}}] end}}");
+
+    MssqlParse q(u"begin break myproc end");
+    EXPECT_EQ(q.run(), 0);
+    EXPECT_EQ(dump(q.parser.rootNode),
+              "_TMssqlStmt{_TMssqlBlock{begin [_TMssqlStmt{_TMssqlDummyStmt{T_MssqlBreak "
+              "raw=break}} _TMssqlStmt{_TMssqlErrorStmt{myproc}}] end}}");
+    ASSERT_FALSE(q.messages.empty());
+    EXPECT_EQ(q.messages.back().kind, spmssqlrecover);
+    EXPECT_EQ(q.messages.back().message, " ");
+}
+
+TEST(MssqlSpine, RawStatementReportsNestedStatementsFirst) {
+    MssqlParse p(u"begin return; break end");
+    std::vector<std::string> reports;
+    p.parser.SetOnGetRawSqlStatement(
+        [&reports](TKxComponent*, TSqlStatementType kind, int start, int end) {
+            reports.push_back(std::string(EnumName(kind)) + " " + std::to_string(start) + "-" +
+                              std::to_string(end));
+        });
+    EXPECT_EQ(p.run(), 0);
+    // Tokens: begin(0) ' '(1) return(2) ;(3) ' '(4) break(5) ' '(6) end(7).
+    EXPECT_EQ(reports, (std::vector<std::string>{"sstMssqlReturn 0-2", "sstMssqlBreak 3-5",
+                                                 "sstMssqlBlock 6-7"}));
+}
+
+TEST(MssqlNames, Shapes) {
+    const DumpCase cases[] = {
+        {u"return srv.db.dbo.t.c",
+         "Attr{srv dot=. parts=[db .|dbo .|t .|c]}"},
+        {u"return db..t", "Attr{db kind=5 lead1=. lead2=. parts=[t]}"},
+        {u"return srv...t", "Attr{srv kind=6 lead1=. lead2=. lead3=. parts=[t]}"},
+        {u"return srv.db..t", "Attr{srv kind=8 lead1=. lead2=. lead3=. second=db parts=[t]}"},
+        {u"return ..t", "Attr{nil kind=4 lead1=. lead2=. parts=[t]}"},
+        {u"return .t", "Attr{t kind=2 lead1=.}"},
+        {u"return a.b.*", "Attr{a dot=. parts=[b .|*]}"},
+        {u"return x.left", "Attr{x dot=. parts=[left]}"},
+        {u"return left.x.y", "Attr{left dot=. parts=[x .|y]}"},
+        {u"return date", "Attr{date}"},
+        {u"return @@rowcount", "Const{T_Mssql_SystemVariable @@rowcount}"},
+    };
+    for (const DumpCase& c : cases) {
+        const std::string root = parsed(c.sql);
+        const std::string prefix = "_TMssqlStmt{_TMssqlReturn{";
+        const std::string suffix = " raw=return}}";
+        ASSERT_GT(root.size(), prefix.size() + suffix.size()) << root;
+        EXPECT_EQ(root.substr(prefix.size(), root.size() - prefix.size() - suffix.size()), c.dump)
+            << ToUtf8(c.sql);
+    }
+}
+
+/// The returned expression's dump.
+std::string returned(const char16_t* expression) {
+    const std::u16string sql = std::u16string(u"return ") + expression;
+    const std::string root = parsed(sql.c_str());
+    const std::string prefix = "_TMssqlStmt{_TMssqlReturn{";
+    const std::string suffix = " raw=return}}";
+    if (root.size() < prefix.size() + suffix.size()) return root;
+    return root.substr(prefix.size(), root.size() - prefix.size() - suffix.size());
+}
+
+TEST(MssqlExpressions, Precedence) {
+    const DumpCase cases[] = {
+        {u"a + b * c ^ d",
+         "Expr_Arithmetic(+ Attr{a} Expr_Arithmetic(* Attr{b} Expr_BitWise(^ Attr{c} Attr{d})))"},
+        {u"-a * b", "Expr_Arithmetic(* Expr_Unary(- nil Attr{a}) Attr{b})"},
+        {u"a = b like c", "Expr_Comparison(= Attr{a} Expr_Like(like Attr{b} Attr{c}))"},
+        {u"a = b not like c",
+         "Expr_NotLike(not Expr_Comparison(= Attr{a} Attr{b}) Attr{c} raw=not,like)"},
+        {u"x between a and b and c",
+         "Expr_AND(and Expr_Between(between Attr{x} Expr_BetweenTo(and Attr{a} Attr{b})) "
+         "Attr{c})"},
+        {u"a not between 1 and 2",
+         "Expr_NotBetween(not Attr{a} Expr_BetweenTo(and Const{T_Integer 1} Const{T_Integer 2}) "
+         "raw=not,between)"},
+        {u"a is not null", "Expr_IsNotNull(nil Attr{a} nil raw=is,not,null)"},
+        {u"not a = b or c", "Expr_OR(or Expr_NOT(not nil Expr_Comparison(= Attr{a} Attr{b})) Attr{c})"},
+        {u"a - b - c", "Expr_Arithmetic(- Expr_Arithmetic(- Attr{a} Attr{b}) Attr{c})"},
+        {u"a in (1, 2)",
+         "Expr_In(in Attr{a} Expr_Parenthesis(nil Expr_Comma(, Const{T_Integer 1} "
+         "Const{T_Integer 2}) nil ()))"},
+        {u"a = any (b)",
+         "Expr_Comparison(= Attr{a} Expr_Parenthesis(nil Attr{b} nil ()) q=1:any)"},
+        {u"c collate Latin1_General_CI_AS",
+         "Expr_OP(collate Attr{c} Const{T_String Latin1_General_CI_AS})"},
+        {u"name like 'x!%' escape '!'",
+         "Expr_Like(like Attr{name} Expr_Escape(escape Const{T_String 'x!%'} "
+         "Const{T_String '!'}))"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlExpressions, NonAssociativeComparisonsAreSyntaxErrors) {
+    for (const char16_t* sql : {u"return a < b < c", u"return a < b > c"}) {
+        MssqlParse p(sql);
+        p.run();
+        ASSERT_FALSE(p.messages.empty()) << ToUtf8(sql);
+        EXPECT_EQ(p.messages.front().kind, spSyntaxError) << ToUtf8(sql);
+    }
+}
+
+TEST(MssqlDriver, MessagesAtTheEndOfInput) {
+    MssqlParse p(u"begin return 1 +");
+    p.run();
+    ASSERT_FALSE(p.messages.empty());
+    const Message& m = p.messages.front();
+    EXPECT_EQ(m.kind, spSyntaxError);
+    EXPECT_EQ(m.errorText.rfind("end of input", 0), 0u) << m.errorText;
+    EXPECT_NE(m.errorText.find("\r\nCorresponding end keyword not found of: begin(1,1)\r\n"),
+              std::string::npos)
+        << m.errorText;
+    EXPECT_EQ(m.message.back(), ' ');
+}
+
+TEST(MssqlDriver, EndWithoutBeginIsNoted) {
+    MssqlParse p(u"return 1 end");
+    p.run();
+    bool noted = false;
+    for (const Message& m : p.messages)
+        noted = noted || m.errorText.find("Corresponding begin keyword not found of: end(1,10)") !=
+                             std::string::npos;
+    // The END is the offending token here, not the end of input: the notes come only when the
+    // error is met at the end.
+    EXPECT_FALSE(noted);
+    ASSERT_FALSE(p.messages.empty());
+    EXPECT_EQ(p.messages.front().errorText, "end");
+}
+
+TEST(MssqlDriver, DeepNestingOverflowsTheStack) {
+    std::u16string sql = u"return ";
+    for (int i = 0; i < 1100; ++i) sql += u"(";
+    sql += u"1";
+    for (int i = 0; i < 1100; ++i) sql += u")";
+    MssqlParse p(sql);
+    EXPECT_EQ(p.run(), 1);
+    ASSERT_GE(p.messages.size(), 2u);
+    EXPECT_EQ(p.messages[0].message, "yyparse stack overflow");
+    EXPECT_EQ(p.messages[0].errorText, "error 1010");
+    EXPECT_EQ(p.messages[1].kind, spFatalAbort);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The tree dumper's lexing, parsing and printing (see treedump.h).
+#include "tools/treedump/treedump.h"
+
+#include "dialects/mssql/kxlexmssql.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "platform/encoding.h"
+#include "platform/streams.h"
+
+namespace zant::treedump {
+
+MssqlParse::MssqlParse(const WideString& sql) {
+    TKxLexerMssql lexer;
+    TKxMemoryStream stream;
+    stream.WriteBytes(EncodeUtf16(u"\xFEFF" + sql, true));
+    stream.SetPosition(0);
+    lexer.setYyinput(&stream);
+    lexer.yyclear();
+    for (;;) {
+        auto token = std::make_unique<TSourceToken>();
+        TSourceToken* raw = token.get();
+        if (lexer.yylexwrap(raw) == 0) break;
+        token->Container = &tokens;
+        token->PosInList = tokens.Add(token.get());
+        token.release();
+    }
+    lexer.setYyinput(nullptr);
+    parser.vendor = DbVMssql;
+    parser.sourceTokens = &tokens;
+    parser.OnParseErrorMessage = [this](TSyntaxParseError kind, const WideString& message,
+                                        const WideString& errorText, int line, int column) {
+        messages.push_back({kind, ToUtf8(message), ToUtf8(errorText), line, column});
+        return aopContinue;
+    };
+}
+
+int MssqlParse::run() {
+    result = parser.yyparse();
+    return result;
+}
+
+std::string text(const TSourceToken* token) { return token ? ToUtf8(token->AsText) : "nil"; }
+
+namespace {
+
+std::string rawTokens(TKx_Node* node) {
+    TSourceTokenList* raw = node->GetRawTokens();
+    if (raw == nullptr || raw->Count() == 0) return "";
+    std::string out = " raw=";
+    for (int i = 0; i < raw->Count(); ++i) {
+        if (i > 0) out += ",";
+        out += text(raw->GetItem(i));
+    }
+    return out;
+}
+
+std::string item(TKxVisitedAbs* v) {
+    if (auto* t = dynamic_cast<TSourceToken*>(v)) {
+        std::string s = t->SeparatorToken ? text(t->SeparatorToken) + "|" : "";
+        return s + text(t);
+    }
+    auto* n = dynamic_cast<TKx_Node*>(v);
+    std::string s = n && n->SeparatorToken ? text(n->SeparatorToken) + "|" : "";
+    return s + dump(n);
+}
+
+std::string list(TKx_List* l) {
+    if (l == nullptr) return "nil";
+    std::string out = "[";
+    for (int i = 0; i < l->Count(); ++i) {
+        if (i > 0) out += " ";
+        out += item(l->GetItems(i));
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+std::string dump(TKx_Node* node) {
+    if (node == nullptr) return "nil";
+    if (auto* e = dynamic_cast<TKxCustomExpression*>(node)) {
+        if (e->ExprType == Expr_Attr || e->ExprType == Expr_Const) return dump(e->lexpr);
+        std::string out = std::string(EnumName(e->ExprType)) + "(" + text(e->OperatorToken) + " " +
+                          dump(e->lexpr) + " " + dump(e->rexpr);
+        if (e->QuantifierKind != 0)
+            out += " q=" + std::to_string(e->QuantifierKind) + ":" + text(e->QuantifierToken);
+        if (e->LeftParenToken || e->RightParenToken)
+            out += " " + text(e->LeftParenToken) + text(e->RightParenToken);
+        return out + rawTokens(e) + ")";
+    }
+    if (auto* a = dynamic_cast<TKx_Attr*>(node)) {
+        std::string out = "Attr{" + text(a->FirstNameToken);
+        if (a->AttrType != -1) out += " kind=" + std::to_string(a->AttrType);
+        if (a->FirstSeparator) out += " dot=" + text(a->FirstSeparator);
+        if (a->Separator1) out += " lead1=" + text(a->Separator1);
+        if (a->Separator2) out += " lead2=" + text(a->Separator2);
+        if (a->Separator3) out += " lead3=" + text(a->Separator3);
+        if (a->MidNameToken) out += " second=" + text(a->MidNameToken);
+        if (a->NameParts) out += " parts=" + list(a->NameParts);
+        return out + "}";
+    }
+    if (auto* c = dynamic_cast<TKx_Const*>(node))
+        return "Const{" + std::string(EnumName(c->ConstKind)) + " " + text(c->_stConst) + "}";
+    if (auto* l = dynamic_cast<TKx_List*>(node)) return list(l);
+    if (auto* w = dynamic_cast<_TMssqlStmt*>(node)) {
+        std::string out = "_TMssqlStmt{" + dump(w->StmtNode);
+        if (w->StmtNode && w->StmtNode->SemicolonToken) out += " ;";
+        return out + "}";
+    }
+    if (auto* b = dynamic_cast<_TMssqlBlock*>(node))
+        return "_TMssqlBlock{" + text(b->BeginToken) + " " + list(b->Items) + " " +
+               text(b->EndToken) + "}";
+    if (auto* r = dynamic_cast<_TMssqlReturn*>(node))
+        return "_TMssqlReturn{" + dump(r->ReturnValue) + rawTokens(r) + "}";
+    if (auto* d = dynamic_cast<_TMssqlDummyStmt*>(node))
+        return "_TMssqlDummyStmt{" + std::string(EnumName(d->NodeTag)) + rawTokens(d) + "}";
+    if (auto* x = dynamic_cast<_TMssqlErrorStmt*>(node))
+        return "_TMssqlErrorStmt{" + text(x->ErrorToken) + "}";
+    if (auto* x = dynamic_cast<_TMssqlExecute*>(node))
+        return "_TMssqlExecute{" + std::string(EnumName(x->ExecType)) + " " + text(x->ErrorToken) +
+               "}";
+    return std::string(node->ClassName()) + "{" + rawTokens(node) + "}";
+}
+
+}  // namespace zant::treedump
