@@ -234,6 +234,73 @@ TKx_Attr* TKxParserMssqlSql::shapedAttr(int kind, TSourceToken* first, TSourceTo
     return a;
 }
 
+TKx_DummyNode* TKxParserMssqlSql::clause() { return yaccmakenode<TKx_DummyNode>(); }
+
+_TMssqlExecute* TKxParserMssqlSql::execProcedure(TSourceToken* exec, TSourceToken* status,
+                                                 TSourceToken* equals, TKx_DummyNode* moduleName,
+                                                 TKx_List* params) {
+    auto* node = yaccmakenode<_TMssqlExecute>();
+    node->ExecToken = exec;
+    node->ExecType = metExecSp;
+    node->StatusVariable = status;
+    node->StatusEquals = equals;
+    node->ModuleName = moduleName;
+    node->Params = params;
+    return node;
+}
+
+_TMssqlExecute* TKxParserMssqlSql::execString(TSourceToken* exec, TSourceToken* open,
+                                              TKx_List* pieces, TSourceToken* close) {
+    auto* node = yaccmakenode<_TMssqlExecute>();
+    node->ExecToken = exec;
+    node->ExecType = metExecStringCmd;
+    node->Params = pieces;
+    node->GetRawTokens()->Add(open);
+    node->GetRawTokens()->Add(close);
+    return node;
+}
+
+void TKxParserMssqlSql::execContext(_TMssqlExecute* exec, TKx_DummyNode* context) {
+    exec->AsToken = context->Token1;
+    exec->ContextName = context->Token2;
+    exec->LoginOrUserToken = context->Token3;
+    exec->ContextEquals = context->Token4;
+}
+
+void TKxParserMssqlSql::execAt(_TMssqlExecute* exec, TKx_DummyNode* at) {
+    if (at == nullptr) return;
+    exec->AtToken = at->Token1;
+    exec->LinkedServer = at->Token2;
+}
+
+TKx_Node* TKxParserMssqlSql::execParam(TSourceToken* name, TSourceToken* equals, TKx_Node* value,
+                                       TSourceToken* keyword) {
+    auto* node = yaccmakenode<TKx_MssqlExecParam>();
+    node->NameToken = name;
+    node->EqualsToken = equals;
+    node->Value = value;
+    node->KeywordToken = keyword;
+    return node;
+}
+
+_TMssqlExecuteAs* TKxParserMssqlSql::executeAs(TSourceToken* exec, TSourceToken* open,
+                                               TKx_List* pieces, TSourceToken* close,
+                                               TSourceToken* as, TSourceToken* context,
+                                               TSourceToken* equals, TSourceToken* name) {
+    auto* node = yaccmakenode<_TMssqlExecuteAs>();
+    node->ExecToken = exec;
+    node->StringList = pieces;
+    if (open != nullptr) {
+        node->GetRawTokens()->Add(open);
+        node->GetRawTokens()->Add(close);
+    }
+    node->AsToken = as;
+    node->ContextToken = context;
+    node->EqualsToken = equals;
+    node->ContextName = name;
+    return node;
+}
+
 void TKxParserMssqlSql::markXmlMethod(TSourceToken* token) { token->TokenFlags |= 1; }
 
 }  // namespace zant::mssql

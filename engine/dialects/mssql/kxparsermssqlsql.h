@@ -98,6 +98,20 @@ public:
     /// A name of a special shape (kinds 2 to 8) with its lead separators.
     TKx_Attr* shapedAttr(int kind, TSourceToken* first, TSourceToken* lead1, TSourceToken* lead2,
                          TSourceToken* lead3, TKx_List* parts);
+    TKx_DummyNode* clause();
+    _TMssqlExecute* execProcedure(TSourceToken* exec, TSourceToken* status, TSourceToken* equals,
+                                  TKx_DummyNode* moduleName, TKx_List* params);
+    _TMssqlExecute* execString(TSourceToken* exec, TSourceToken* open, TKx_List* pieces,
+                               TSourceToken* close);
+    /// The AS clause (tokens 1 to 4 of the clause node) of a procedure call.
+    static void execContext(_TMssqlExecute* exec, TKx_DummyNode* context);
+    /// The AT clause (tokens 1 and 2); nothing for nullptr.
+    static void execAt(_TMssqlExecute* exec, TKx_DummyNode* at);
+    TKx_Node* execParam(TSourceToken* name, TSourceToken* equals, TKx_Node* value,
+                        TSourceToken* keyword);
+    _TMssqlExecuteAs* executeAs(TSourceToken* exec, TSourceToken* open, TKx_List* pieces,
+                                TSourceToken* close, TSourceToken* as, TSourceToken* context,
+                                TSourceToken* equals, TSourceToken* name);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 };

@@ -57,6 +57,8 @@ statement
     | return_statement              { $$.node = wrapStatement($1.node, sstMssqlReturn); }
     | break_statement               { $$.node = wrapStatement($1.node, sstMssqlBreak); }
     | continue_statement            { $$.node = wrapStatement($1.node, sstMssqlContinue); }
+    | exec_stmt                     { $$.node = wrapStatement($1.node, sstMssqlExec); }
+    | execute_as_stmt               { $$.node = wrapStatement($1.node, sstMssqlExecuteAs); }
     | error                         { $$.node = errorStatement(); }
     ;
 
@@ -92,6 +94,129 @@ continue_statement
 
 break_statement
     : BREAK                         { $$.node = dummyStatement($1.token, T_MssqlBreak); }
+    ;
+
+/* EXECUTE and EXECUTE AS ------------------------------------------------------------------ */
+
+exec_keyword
+    : EXECUTE                       { $$ = $1; }
+    | EXEC                          { $$ = $1; }
+    ;
+
+exec_stmt
+    : exec_keyword exec_module_name exec_param_list_opt
+                                    { $$.node = execProcedure($1.token, nullptr, nullptr, $2.clause, $3.list); }
+    | exec_keyword exec_module_name exec_param_list_opt exec_context_clause exec_at_server_opt
+                                    { auto* e = execProcedure($1.token, nullptr, nullptr, $2.clause, $3.list); execContext(e, $4.clause); execAt(e, $5.clause); $$.node = e; }
+    | exec_keyword exec_module_name exec_param_list_opt exec_at_server
+                                    { auto* e = execProcedure($1.token, nullptr, nullptr, $2.clause, $3.list); execAt(e, $4.clause); $$.node = e; }
+    | exec_keyword VARIABLE '=' exec_module_name exec_param_list_opt
+                                    { $$.node = execProcedure($1.token, $2.token, $3.token, $4.clause, $5.list); }
+    | exec_keyword exec_module_name exec_param_list_opt WITH RECOMPILE
+                                    { auto* e = execProcedure($1.token, nullptr, nullptr, $2.clause, $3.list); e->WithToken = $4.token; e->RecompileToken = $5.token; $$.node = e; }
+    | exec_keyword VARIABLE '=' exec_module_name exec_param_list_opt WITH RECOMPILE
+                                    { auto* e = execProcedure($1.token, $2.token, $3.token, $4.clause, $5.list); e->WithToken = $6.token; e->RecompileToken = $7.token; $$.node = e; }
+    | exec_keyword '(' exec_string_list ')' exec_at_server_opt
+                                    { auto* e = execString($1.token, $2.token, $3.list, $4.token); execAt(e, $5.clause); $$.node = e; }
+    ;
+
+exec_module_name
+    : qualified_name                { $$.clause = clause(); $$.clause->Node1 = $1.node; }
+    | VARIABLE                      { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    ;
+
+exec_at_server
+    : AT ident                      { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+/* The clause travels in the clause member; an empty alternative sets it to nil explicitly,
+ * since that member carries over from the previous reduction otherwise. */
+exec_at_server_opt
+    : exec_at_server                { $$ = $1; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+exec_context_clause
+    : AS string_literal             { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | AS LOGIN '=' string_literal   { $$.clause = clause(); $$.clause->setAllTokens($1.token, $4.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr); }
+    | AS USER '=' string_literal    { $$.clause = clause(); $$.clause->setAllTokens($1.token, $4.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr); }
+    ;
+
+exec_param_list_opt
+    : exec_param_list               { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+exec_param_list
+    : exec_param                    { $$.list = yaccmakeList1($1.node, false); }
+    | exec_param_list ',' exec_param
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+exec_param
+    : VARIABLE '=' exec_param_value exec_param_keyword_opt
+                                    { $$.node = execParam($1.token, $2.token, $3.node, $4.token); }
+    | exec_param_value exec_param_keyword_opt
+                                    { $$.node = execParam(nullptr, nullptr, $1.node, $2.token); }
+    ;
+
+exec_param_keyword_opt
+    : OUTPUT                        { $$ = $1; }
+    | OUT_KW                        { $$ = $1; }
+    | DEFAULT                       { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+exec_param_value
+    : ident                         { $$.node = yaccmakeExprFromConst($1.token, T_Ident); }
+    | NULL_KW                       { $$.node = yaccmakeExprFromConst($1.token, T_Null); }
+    | DEFAULT                       { $$.node = yaccmakeExprFromConst($1.token, T_Default); }
+    | integer_literal               { $$.node = yaccmakeExprFromConst($1.token, T_Integer); }
+    | VARIABLE                      { $$.node = yaccmakeExprFromConst($1.token, T_Variable); }
+    | string_literal                { $$.node = yaccmakeExprFromConst($1.token, T_String); }
+    | system_variable               { $$.node = yaccmakeExprFromConst($1.token, T_Mssql_SystemVariable); }
+    | decimal_literal               { $$.node = yaccmakeExprFromConst($1.token, T_Float); }
+    | exec_param_sign integer_literal
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, yaccmakeExprFromConst($2.token, T_Integer)); }
+    | exec_param_sign decimal_literal
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, yaccmakeExprFromConst($2.token, T_Float)); }
+    ;
+
+exec_param_sign
+    : '-'                           { $$ = $1; }
+    | '+'                           { $$ = $1; }
+    ;
+
+exec_string_list
+    : exec_string_piece             { $$.list = yaccmakeList1($1.token, false); }
+    | exec_string_list '+' exec_string_piece
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    ;
+
+exec_string_piece
+    : VARIABLE                      { $$ = $1; }
+    | STRING_LITERAL                { $$ = $1; }
+    | ident                         { $$ = $1; }
+    ;
+
+execute_as_stmt
+    : exec_keyword AS execute_as_context
+                                    { $$.node = executeAs($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, nullptr, nullptr); }
+    | exec_keyword '(' exec_string_list ')' AS execute_as_context
+                                    { $$.node = executeAs($1.token, $2.token, $3.list, $4.token, $5.token, $6.token, nullptr, nullptr); }
+    | exec_keyword AS execute_as_context '=' string_literal
+                                    { $$.node = executeAs($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token, $5.token); }
+    | exec_keyword '(' exec_string_list ')' AS execute_as_context '=' string_literal
+                                    { $$.node = executeAs($1.token, $2.token, $3.list, $4.token, $5.token, $6.token, $7.token, $8.token); }
+    | exec_keyword AS execute_as_context '=' string_literal WITH NO REVERT
+                                    { auto* e = executeAs($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token, $5.token); e->WithToken = $6.token; e->NoToken = $7.token; e->RevertToken = $8.token; $$.node = e; }
+    | exec_keyword AS execute_as_context '=' string_literal WITH ident INTO VARIABLE
+                                    { auto* e = executeAs($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token, $5.token); e->WithToken = $6.token; e->CookieWord = $7.token; e->IntoToken = $8.token; e->CookieVariable = $9.token; $$.node = e; }
+    ;
+
+execute_as_context
+    : IDENT                         { $$ = $1; }
+    | USER                          { $$ = $1; }
     ;
 
 /* Operator expressions -------------------------------------------------------------------- */
@@ -232,11 +357,23 @@ primary_expr
     ;
 
 literal
-    : INTEGER_LITERAL               { $$.node = yaccmakeExprFromConst($1.token, T_Integer); }
-    | REAL_LITERAL                  { $$.node = yaccmakeExprFromConst($1.token, T_Float); }
-    | STRING_LITERAL                { $$.node = yaccmakeExprFromConst($1.token, T_String); }
+    : integer_literal               { $$.node = yaccmakeExprFromConst($1.token, T_Integer); }
+    | decimal_literal               { $$.node = yaccmakeExprFromConst($1.token, T_Float); }
+    | string_literal                { $$.node = yaccmakeExprFromConst($1.token, T_String); }
     | NULL_KW                       { $$.node = yaccmakeExprFromConst($1.token, T_Null); }
     | system_variable               { $$.node = yaccmakeExprFromConst($1.token, T_Mssql_SystemVariable); }
+    ;
+
+integer_literal
+    : INTEGER_LITERAL               { $$ = $1; }
+    ;
+
+decimal_literal
+    : REAL_LITERAL                  { $$ = $1; }
+    ;
+
+string_literal
+    : STRING_LITERAL                { $$ = $1; }
     ;
 
 /* Qualified names -------------------------------------------------------------------------- */

@@ -42,4 +42,12 @@ _TMssqlExecute::_TMssqlExecute(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
     NodeTag = T_MssqlExecute;
 }
 
+_TMssqlExecuteAs::_TMssqlExecuteAs(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlExecuteAs;
+}
+
+TKx_MssqlExecParam::TKx_MssqlExecParam(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_MssqlExecParam;
+}
+
 }  // namespace zant

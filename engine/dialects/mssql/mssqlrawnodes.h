@@ -78,29 +78,71 @@ public:
     TSourceToken* ErrorToken = nullptr;
 };
 
-/// _TMssqlExecute – EXECUTE, or a bare procedure call at the start of a batch;
-/// tag T_MssqlExecute.
+/// _TMssqlExecute – EXECUTE of a procedure or of a string, or a bare procedure call at the
+/// start of a batch; tag T_MssqlExecute. String form: raw tokens "(" and ")".
 class _TMssqlExecute : public _TMssqlElement {
 public:
     explicit _TMssqlExecute(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssqlExecute"; }
-    TKxMssqlExecType ExecType = metExecSp;
+    /// EXEC or EXECUTE.
     TSourceToken* ExecToken = nullptr;
-    /// The two tokens of a return-status assignment (EXEC @rc = p).
-    TSourceToken* ReturnVariable = nullptr;
-    TSourceToken* EqualsToken = nullptr;
-    /// Holds the procedure name (Node1, a TKx_Attr) or a variable naming it (Token1).
-    TKx_DummyNode* ProcedureHolder = nullptr;
-    /// One parameter node per argument, or the string pieces of the string form.
-    TKx_List* Arguments = nullptr;
+    /// The @variable receiving the return status, and the "=" after it.
+    TSourceToken* StatusVariable = nullptr;
+    TSourceToken* StatusEquals = nullptr;
+    /// WITH RECOMPILE.
     TSourceToken* WithToken = nullptr;
     TSourceToken* RecompileToken = nullptr;
+    /// Node1: the procedure name (a TKx_Attr), or Token1: the @variable naming it.
+    TKx_DummyNode* ModuleName = nullptr;
+    /// Procedure form: TKx_MssqlExecParam items; string form: the string pieces (tokens).
+    TKx_List* Params = nullptr;
+    TKxMssqlExecType ExecType = metExecSp;
+    /// The procedure name of a call without EXEC (the first token of the error region).
+    TSourceToken* ErrorToken = nullptr;
+    /// AT linked_server.
     TSourceToken* AtToken = nullptr;
     TSourceToken* LinkedServer = nullptr;
-    /// The AS clause: first word, second and third words, last word.
-    TSourceToken* ContextTokens[4] = {nullptr, nullptr, nullptr, nullptr};
-    /// The procedure name of a call without EXECUTE (the first token of the error region).
-    TSourceToken* ErrorToken = nullptr;
+    /// AS [LOGIN | USER =] 'name'.
+    TSourceToken* AsToken = nullptr;
+    TSourceToken* LoginOrUserToken = nullptr;
+    TSourceToken* ContextName = nullptr;
+    TSourceToken* ContextEquals = nullptr;
+};
+
+/// _TMssqlExecuteAs – EXECUTE AS; tag T_MssqlExecuteAs. String form: raw tokens "(" and ")".
+class _TMssqlExecuteAs : public _TMssqlElement {
+public:
+    explicit _TMssqlExecuteAs(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlExecuteAs"; }
+    TSourceToken* ExecToken = nullptr;
+    TSourceToken* AsToken = nullptr;
+    /// CALLER, SELF, OWNER, USER or another word.
+    TSourceToken* ContextToken = nullptr;
+    TSourceToken* EqualsToken = nullptr;
+    TSourceToken* ContextName = nullptr;
+    TSourceToken* WithToken = nullptr;
+    TSourceToken* NoToken = nullptr;
+    TSourceToken* RevertToken = nullptr;
+    /// The word after WITH (COOKIE), INTO and the cookie variable.
+    TSourceToken* CookieWord = nullptr;
+    TSourceToken* IntoToken = nullptr;
+    TSourceToken* CookieVariable = nullptr;
+    /// The pieces of EXECUTE ('...') AS.
+    TKx_List* StringList = nullptr;
+};
+
+/// TKx_MssqlExecParam – one parameter of EXECUTE; tag T_MssqlExecParam.
+class TKx_MssqlExecParam : public TKx_Node {
+public:
+    explicit TKx_MssqlExecParam(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_MssqlExecParam"; }
+    /// @name and "=" of a named parameter.
+    TSourceToken* NameToken = nullptr;
+    TSourceToken* EqualsToken = nullptr;
+    /// The value: an expression.
+    TKx_Node* Value = nullptr;
+    /// OUTPUT, OUT or DEFAULT written after the value.
+    TSourceToken* KeywordToken = nullptr;
 };
 
 }  // namespace zant

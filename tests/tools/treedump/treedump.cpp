@@ -9,6 +9,8 @@
 #include "platform/encoding.h"
 #include "platform/streams.h"
 
+#include <utility>
+
 namespace zant::treedump {
 
 MssqlParse::MssqlParse(const WideString& sql) {
@@ -118,9 +120,42 @@ std::string dump(TKx_Node* node) {
         return "_TMssqlDummyStmt{" + std::string(EnumName(d->NodeTag)) + rawTokens(d) + "}";
     if (auto* x = dynamic_cast<_TMssqlErrorStmt*>(node))
         return "_TMssqlErrorStmt{" + text(x->ErrorToken) + "}";
-    if (auto* x = dynamic_cast<_TMssqlExecute*>(node))
-        return "_TMssqlExecute{" + std::string(EnumName(x->ExecType)) + " " + text(x->ErrorToken) +
-               "}";
+    if (auto* x = dynamic_cast<_TMssqlExecute*>(node)) {
+        std::string out = "_TMssqlExecute{" + std::string(EnumName(x->ExecType));
+        const std::pair<const char*, TSourceToken*> slots[] = {
+            {"exec", x->ExecToken},        {"status", x->StatusVariable},
+            {"eq", x->StatusEquals},       {"with", x->WithToken},
+            {"recompile", x->RecompileToken}, {"error", x->ErrorToken},
+            {"at", x->AtToken},            {"server", x->LinkedServer},
+            {"as", x->AsToken},            {"loginuser", x->LoginOrUserToken},
+            {"context", x->ContextName},   {"ctxeq", x->ContextEquals}};
+        for (const auto& [name, token] : slots)
+            if (token) out += std::string(" ") + name + "=" + text(token);
+        if (x->ModuleName)
+            out += " module=" + (x->ModuleName->Node1 ? dump(x->ModuleName->Node1)
+                                                      : text(x->ModuleName->Token1));
+        if (x->Params) out += " params=" + list(x->Params);
+        return out + rawTokens(x) + "}";
+    }
+    if (auto* x = dynamic_cast<_TMssqlExecuteAs*>(node)) {
+        std::string out = "_TMssqlExecuteAs{";
+        const std::pair<const char*, TSourceToken*> slots[] = {
+            {"exec", x->ExecToken},     {"as", x->AsToken},         {"context", x->ContextToken},
+            {"eq", x->EqualsToken},     {"name", x->ContextName},   {"with", x->WithToken},
+            {"no", x->NoToken},         {"revert", x->RevertToken}, {"cookie", x->CookieWord},
+            {"into", x->IntoToken},     {"var", x->CookieVariable}};
+        for (const auto& [name, token] : slots)
+            if (token) out += std::string(name) + "=" + text(token) + " ";
+        if (x->StringList) out += "strings=" + list(x->StringList);
+        return out + rawTokens(x) + "}";
+    }
+    if (auto* x = dynamic_cast<TKx_MssqlExecParam*>(node)) {
+        std::string out = "Param{";
+        if (x->NameToken) out += text(x->NameToken) + text(x->EqualsToken);
+        out += dump(x->Value);
+        if (x->KeywordToken) out += " " + text(x->KeywordToken);
+        return out + "}";
+    }
     return std::string(node->ClassName()) + "{" + rawTokens(node) + "}";
 }
 

@@ -53,7 +53,7 @@ TEST(MssqlSpine, UnknownWordAtBatchStartIsAProcedureCall) {
     MssqlParse p(u"myproc");
     EXPECT_EQ(p.run(), 0);
     EXPECT_TRUE(p.messages.empty());
-    EXPECT_EQ(dump(p.parser.rootNode), "_TMssqlStmt{_TMssqlExecute{metNoExecKeyword myproc}}");
+    EXPECT_EQ(dump(p.parser.rootNode), "_TMssqlStmt{_TMssqlExecute{metNoExecKeyword error=myproc}}");
     EXPECT_EQ(p.tokens.GetItem(0)->TokenStatus, tsSynataxError);
 }
 
@@ -86,6 +86,38 @@ TEST(MssqlSpine, RawStatementReportsNestedStatementsFirst) {
     // Tokens: begin(0) ' '(1) return(2) ;(3) ' '(4) break(5) ' '(6) end(7).
     EXPECT_EQ(reports, (std::vector<std::string>{"sstMssqlReturn 0-2", "sstMssqlBreak 3-5",
                                                  "sstMssqlBlock 6-7"}));
+}
+
+TEST(MssqlExecute, Forms) {
+    const DumpCase cases[] = {
+        {u"EXEC p", "_TMssqlStmt{_TMssqlExecute{metExecSp exec=EXEC module=Attr{p}}}"},
+        {u"EXEC @rc = p @a = 1, @b OUTPUT",
+         "_TMssqlStmt{_TMssqlExecute{metExecSp exec=EXEC status=@rc eq== module=Attr{p} "
+         "params=[Param{@a=Const{T_Integer 1}} ,|Param{Const{T_Variable @b} OUTPUT}]}}"},
+        {u"exec @proc_name 1",
+         "_TMssqlStmt{_TMssqlExecute{metExecSp exec=exec module=@proc_name "
+         "params=[Param{Const{T_Integer 1}}]}}"},
+        {u"exec p -5",
+         "_TMssqlStmt{_TMssqlExecute{metExecSp exec=exec module=Attr{p} "
+         "params=[Param{Expr_Unary(- nil Const{T_Integer 5})}]}}"},
+        {u"exec ('SELECT ' + @cols + ' FROM t') at srv",
+         "_TMssqlStmt{_TMssqlExecute{metExecStringCmd exec=exec at=at server=srv "
+         "params=['SELECT ' +|@cols +|' FROM t'] raw=(,)}}"},
+        {u"exec p as login = 'x'",
+         "_TMssqlStmt{_TMssqlExecute{metExecSp exec=exec as=as loginuser=login context='x' "
+         "ctxeq== module=Attr{p}}}"},
+        {u"exec p as 'x'",
+         "_TMssqlStmt{_TMssqlExecute{metExecSp exec=exec as=as context='x' module=Attr{p}}}"},
+        {u"exec p with recompile",
+         "_TMssqlStmt{_TMssqlExecute{metExecSp exec=exec with=with recompile=recompile "
+         "module=Attr{p}}}"},
+        {u"EXECUTE AS USER = 'u' WITH NO REVERT",
+         "_TMssqlStmt{_TMssqlExecuteAs{exec=EXECUTE as=AS context=USER eq== name='u' "
+         "with=WITH no=NO revert=REVERT }}"},
+        {u"execute as caller",
+         "_TMssqlStmt{_TMssqlExecuteAs{exec=execute as=as context=caller }}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(parsed(c.sql), c.dump) << ToUtf8(c.sql);
 }
 
 TEST(MssqlNames, Shapes) {
