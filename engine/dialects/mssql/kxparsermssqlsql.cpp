@@ -3,13 +3,16 @@
 #include "dialects/mssql/kxparsermssqlsql.h"
 
 #include <array>
+#include <utility>
 
 #include "kxparsermssqlsql_tables.h"
 #include "kxparsermssqlsql_tokens.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "platform/widecase.h"
 
 namespace zant::mssql {
 
@@ -299,6 +302,124 @@ _TMssqlExecuteAs* TKxParserMssqlSql::executeAs(TSourceToken* exec, TSourceToken*
     node->EqualsToken = equals;
     node->ContextName = name;
     return node;
+}
+
+TKx_FuncCall* TKxParserMssqlSql::call(TKx_Node* nameNode, TSourceToken* open,
+                                      TSourceToken* qualifier, TKx_List* args,
+                                      TSourceToken* close, TKx_Node* over) {
+    auto* f = yaccmakenode<TKx_FuncCall>();
+    f->Setfuncname(static_cast<TKx_Attr*>(nameNode));
+    f->LeftParen = open;
+    f->QualifierToken = qualifier;
+    f->Args = args;
+    f->RightParen = close;
+    f->AnalyticFunction = static_cast<TKx_AnalyticFunction*>(over);
+    return f;
+}
+
+TKx_Node* TKxParserMssqlSql::over(TSourceToken* overToken, TSourceToken* open,
+                                  TSourceToken* partition, TSourceToken* by,
+                                  TKx_List* partitionList, TKx_DummyNode* orderBy,
+                                  TSourceToken* close) {
+    // The node's own PARTITION and BY tokens stay where none is written.
+    auto* a = yaccmakenode<TKx_AnalyticFunction>();
+    a->OverToken = overToken;
+    a->LeftParen = open;
+    if (partition != nullptr) a->PartitionToken = partition;
+    if (by != nullptr) a->ByToken = by;
+    a->PartitionList = partitionList;
+    a->OrderByNode = orderBy;
+    a->RightParen = close;
+    return a;
+}
+
+TKx_FuncCall* TKxParserMssqlSql::castCall(TSourceToken* keyword, TSourceToken* open,
+                                          TKx_Node* value, TSourceToken* as, TKx_TypeName* type,
+                                          TSourceToken* close) {
+    TKx_FuncCall* f = call(attr(keyword), open, nullptr, nullptr, close, nullptr);
+    f->FuncType = fntCast;
+    f->MainExpr = value;
+    f->MainType = type;
+    TKxCustomExpression* typeExpr = yaccmakeA_Expr(Expr_Typename, nullptr, type, nullptr);
+    f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Other, as, value, typeExpr), false);
+    return f;
+}
+
+TKx_FuncCall* TKxParserMssqlSql::convertCall(TSourceToken* keyword, TSourceToken* open,
+                                             TKx_TypeName* type, TSourceToken* notToken,
+                                             TSourceToken* nullToken, TSourceToken* comma1,
+                                             TKx_Node* value, TSourceToken* comma2,
+                                             TKx_Node* style, TSourceToken* close) {
+    TKx_FuncCall* f = call(attr(keyword), open, nullptr, nullptr, close, nullptr);
+    f->FuncType = fntConvert;
+    f->ConvertType = type;
+    f->MainType = type;
+    f->ConvertTypeToken1 = notToken;
+    f->ConvertTypeToken2 = nullToken;
+    value->SeparatorToken = comma1;
+    f->ConvertExpr = value;
+    f->MainExpr = value;
+    if (style != nullptr) style->SeparatorToken = comma2;
+    f->ConvertStyle = style;
+    return f;
+}
+
+void TKxParserMssqlSql::markMethod(TSourceToken* token) { token->TokenFlags |= 4; }
+
+TKx_TypeName* TKxParserMssqlSql::typeName(TKxFieldDataType kind, TSourceToken* name,
+                                          TSourceToken* open, TSourceToken* length,
+                                          TSourceToken* comma, TSourceToken* scale,
+                                          TSourceToken* close) {
+    (void)comma;  // the type writes its own comma between length and scale
+    auto* t = yaccmakenode<TKx_TypeName>();
+    t->DataType = kind;
+    t->Set_stTypename(name);
+    t->_stLeftParen = open;
+    t->_stPrecision = length;
+    t->_stScale = scale;
+    t->_stRightParen = close;
+    return t;
+}
+
+TKx_TypeName* TKxParserMssqlSql::namedType(TSourceToken* name) {
+    TKx_TypeName* t = typeName(lfdGeneric, name);
+    static const std::pair<const char16_t*, TKxFieldDataType> kinds[] = {
+        {u"text", lfdtext}, {u"ntext", lfdntext}, {u"image", lfdimage},
+        {u"smallmoney", lfdsmallmoney}};
+    const WideString lower = WideLowerCase(name->AsText);
+    for (const auto& [text, kind] : kinds)
+        if (lower == text) {
+            t->DataType = kind;
+            break;
+        }
+    return t;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::typeWord(TKxFieldDataType kind, TSourceToken* word,
+                                           TSourceToken* national, TSourceToken* varying) {
+    TKx_DummyNode* c = clause();
+    c->Int1 = kind;
+    c->Token1 = word;
+    c->Token2 = national;
+    c->Token3 = varying;
+    return c;
+}
+
+TKx_TypeName* TKxParserMssqlSql::characterType(TKx_DummyNode* word, TSourceToken* open,
+                                               TSourceToken* length, TSourceToken* close) {
+    TKx_TypeName* t = typeName(static_cast<TKxFieldDataType>(word->Int1), word->Token1, open,
+                               length, nullptr, nullptr, close);
+    t->_stPrefix = word->Token2;      // NATIONAL
+    t->_stMiddleWord = word->Token3;  // VARYING
+    return t;
+}
+
+void TKxParserMssqlSql::timeZone(TKx_TypeName* type, TSourceToken* with, TSourceToken* local,
+                                 TSourceToken* time, TSourceToken* zone) {
+    type->_stWith = with;
+    type->_stLocal = local;
+    type->_stTime = time;
+    type->_stZone = zone;
 }
 
 void TKxParserMssqlSql::markXmlMethod(TSourceToken* token) { token->TokenFlags |= 1; }

@@ -15,6 +15,7 @@ namespace zant {
 class TKx_TypeName;
 class TKx_DummyNode;
 class TKx_Attr;
+class TKx_FuncCall;
 
 // The parser lives in zant::mssql beside its generated token codes and tables (which would
 // clash with other names in zant); the using-declarations at the end bring it into zant.
@@ -112,6 +113,33 @@ public:
     _TMssqlExecuteAs* executeAs(TSourceToken* exec, TSourceToken* open, TKx_List* pieces,
                                 TSourceToken* close, TSourceToken* as, TSourceToken* context,
                                 TSourceToken* equals, TSourceToken* name);
+    /// An ordinary function call; `nameNode` is the TKx_Attr of function_name.
+    TKx_FuncCall* call(TKx_Node* nameNode, TSourceToken* open, TSourceToken* qualifier,
+                       TKx_List* args, TSourceToken* close, TKx_Node* over);
+    TKx_Node* over(TSourceToken* overToken, TSourceToken* open, TSourceToken* partition,
+                   TSourceToken* by, TKx_List* partitionList, TKx_DummyNode* orderBy,
+                   TSourceToken* close);
+    TKx_FuncCall* castCall(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
+                           TSourceToken* as, TKx_TypeName* type, TSourceToken* close);
+    TKx_FuncCall* convertCall(TSourceToken* keyword, TSourceToken* open, TKx_TypeName* type,
+                              TSourceToken* notToken, TSourceToken* nullToken,
+                              TSourceToken* comma1, TKx_Node* value, TSourceToken* comma2,
+                              TKx_Node* style, TSourceToken* close);
+    /// Sets the method-name mark (4) of the token's flag word.
+    static void markMethod(TSourceToken* token);
+    /// A new type of `kind` named by `name`, with its parenthesised arguments.
+    TKx_TypeName* typeName(TKxFieldDataType kind, TSourceToken* name, TSourceToken* open = nullptr,
+                           TSourceToken* length = nullptr, TSourceToken* comma = nullptr,
+                           TSourceToken* scale = nullptr, TSourceToken* close = nullptr);
+    /// A named type; the bare names text, ntext, image and smallmoney get their own kinds.
+    TKx_TypeName* namedType(TSourceToken* name);
+    /// The kind and words of a character type (Int1; tokens 1 to 3: the word, NATIONAL, VARYING).
+    TKx_DummyNode* typeWord(TKxFieldDataType kind, TSourceToken* word, TSourceToken* national,
+                            TSourceToken* varying);
+    TKx_TypeName* characterType(TKx_DummyNode* word, TSourceToken* open, TSourceToken* length,
+                                TSourceToken* close);
+    static void timeZone(TKx_TypeName* type, TSourceToken* with, TSourceToken* local,
+                         TSourceToken* time, TSourceToken* zone);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 };

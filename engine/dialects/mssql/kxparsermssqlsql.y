@@ -14,11 +14,17 @@
 #include "dialects/mssql/kxparsermssqlsql.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 %}
 
-%expect 0
+/* Four shift-reduce conflicts, all meant, all resolved by shifting:
+ * - CAST, TRY_CAST and CONVERT before '(' start their special forms, not a call of a name that
+ *   happens to be a keyword usable as a name (three conflicts);
+ * - f(*) is a call with the "*" argument, not a call of the name "*".
+ * No reduce-reduce conflict. */
+%expect 4
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -353,6 +359,7 @@ primary_expr
     : literal                       { $$ = $1; }
     | VARIABLE                      { $$.node = yaccmakeAttrExprFromColId($1.token); }
     | qualified_name                { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.node, nullptr); }
+    | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
     ;
 
@@ -374,6 +381,280 @@ decimal_literal
 
 string_literal
     : STRING_LITERAL                { $$ = $1; }
+    ;
+
+/* Function calls, window clauses and special-syntax functions ---------------------------- */
+
+function_call
+    : special_function_call         { $$ = $1; }
+    | function_name '(' ')' over_clause_opt
+                                    { $$.node = call($1.node, $2.token, nullptr, nullptr, $3.token, $4.node); }
+    | function_name '(' expr_list ')' over_clause_opt
+                                    { $$.node = call($1.node, $2.token, nullptr, $3.list, $4.token, $5.node); }
+    | function_name '(' ALL expr_list ')' over_clause_opt
+                                    { auto* f = call($1.node, $2.token, $3.token, $4.list, $5.token, $6.node); f->HasAll = true; $$.node = f; }
+    | function_name '(' DISTINCT expr_list ')' over_clause_opt
+                                    { auto* f = call($1.node, $2.token, $3.token, $4.list, $5.token, $6.node); f->HasDistinct = true; $$.node = f; }
+    | function_name '(' '*' ')' over_clause_opt
+                                    { auto* f = call($1.node, $2.token, $3.token, nullptr, $4.token, $5.node); f->HasStar = true; $$.node = f; }
+    ;
+
+over_clause_opt
+    : OVER '(' ')'                  { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, nullptr, $3.token); }
+    | OVER '(' PARTITION BY expr_list ')'
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, nullptr, $6.token); }
+    | OVER '(' PARTITION BY expr_list order_by_clause window_frame_opt ')'
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, $6.clause, $8.token); }
+    | OVER '(' order_by_clause ')'  { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, $3.clause, $4.token); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* A window frame is recognised, not stored. */
+window_frame_opt
+    : window_frame_unit window_frame_extent
+                                    { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+window_frame_unit
+    : ROWS                          { $$ = $1; }
+    | RANGE                         { $$ = $1; }
+    ;
+
+window_frame_extent
+    : window_frame_start            { $$ = $1; }
+    | window_frame_between          { $$ = $1; }
+    ;
+
+window_frame_between
+    : BETWEEN window_frame_between_bound AND window_frame_between_bound
+                                    { $$ = $1; }
+    ;
+
+window_frame_between_bound
+    : window_frame_start            { $$ = $1; }
+    ;
+
+window_frame_start
+    : UNBOUNDED PRECEDING           { $$ = $1; }
+    | integer_literal PRECEDING     { $$ = $1; }
+    | CURRENT ROW                   { $$ = $1; }
+    ;
+
+/* Placeholder: ORDER BY with plain sort items, until the query rules come. The clause node
+ * holds the sort list in Node1 and ORDER, BY in tokens 1 and 2. */
+order_by_clause
+    : ORDER BY sort_item_list       { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Node1 = $3.list; }
+    ;
+
+sort_item_list
+    : expr opt_sort_direction       { $$.list = yaccmakeList1($1.node, false); }
+    | sort_item_list ',' expr opt_sort_direction
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+opt_sort_direction
+    : /* empty */                   { $$.token = nullptr; }
+    | ASC                           { $$ = $1; }
+    | DESC                          { $$ = $1; }
+    ;
+
+special_function_call
+    : CAST '(' expr AS type_name ')'
+                                    { $$.node = castCall($1.token, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
+    | TRY_CAST '(' expr AS type_name ')'
+                                    { $$.node = castCall($1.token, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
+    | CONVERT '(' type_name ',' expr ')'
+                                    { $$.node = convertCall($1.token, $2.token, $3.typeName, nullptr, nullptr, $4.token, $5.node, nullptr, nullptr, $6.token); }
+    | CONVERT '(' type_name NULL_KW ',' expr ')'
+                                    { $$.node = convertCall($1.token, $2.token, $3.typeName, nullptr, $4.token, $5.token, $6.node, nullptr, nullptr, $7.token); }
+    | CONVERT '(' type_name NOT NULL_KW ',' expr ')'
+                                    { $$.node = convertCall($1.token, $2.token, $3.typeName, $4.token, $5.token, $6.token, $7.node, nullptr, nullptr, $8.token); }
+    | CONVERT '(' type_name ',' expr ',' expr ')'
+                                    { $$.node = convertCall($1.token, $2.token, $3.typeName, nullptr, nullptr, $4.token, $5.node, $6.token, $7.node, $8.token); }
+    | CONVERT '(' type_name NULL_KW ',' expr ',' expr ')'
+                                    { $$.node = convertCall($1.token, $2.token, $3.typeName, nullptr, $4.token, $5.token, $6.node, $7.token, $8.node, $9.token); }
+    | CONVERT '(' type_name NOT NULL_KW ',' expr ',' expr ')'
+                                    { $$.node = convertCall($1.token, $2.token, $3.typeName, $4.token, $5.token, $6.token, $7.node, $8.token, $9.node, $10.token); }
+    ;
+
+/* Function and object names ---------------------------------------------------------------- */
+
+function_name
+    : reserved_function_name        { $$.node = attr($1.token); }
+    | GEOMETRY DOUBLE_COLON ident   { markMethod($3.token); $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    | GEOGRAPHY DOUBLE_COLON ident  { markMethod($3.token); $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    | HIERARCHYID DOUBLE_COLON ident
+                                    { markMethod($3.token); $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    | object_name                   { $$ = $1; }
+    ;
+
+object_name
+    : qualified_name                { $$ = $1; }
+    | VARIABLE                      { $$.node = attr($1.token); }
+    | VARIABLE '.' method_ident     { markMethod($3.token); $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    ;
+
+method_ident
+    : IDENT                         { $$ = $1; }
+    | ident_keywords_common         { $$ = $1; }
+    ;
+
+/* Data types ------------------------------------------------------------------------------- */
+
+/* Array bounds are accepted and not kept: the type node has no slot for them. */
+type_name
+    : simple_type_name opt_array_bounds
+                                    { $$.typeName = $1.typeName; }
+    ;
+
+opt_array_bounds
+    : opt_array_bounds '[' ']'      { $$ = $1; }
+    | opt_array_bounds '[' integer_literal ']'
+                                    { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+simple_type_name
+    : type_name_kind                { $$ = $1; }
+    ;
+
+type_name_kind
+    : generic_type                  { $$ = $1; }
+    | numeric_type                  { $$ = $1; }
+    | character_type                { $$ = $1; }
+    | datetime_type                 { $$ = $1; }
+    | long_type                     { $$ = $1; }
+    | lob_type                      { $$ = $1; }
+    | spatial_type                  { $$ = $1; }
+    | xml_type                      { $$ = $1; }
+    ;
+
+generic_type
+    : type_ident                    { $$.typeName = namedType($1.token); }
+    | type_ident '(' integer_literal ')'
+                                    { $$.typeName = typeName(lfdGeneric, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | type_ident '(' MAX ')'        { $$.typeName = typeName(lfdGeneric, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | type_ident '(' integer_literal ',' integer_literal ')'
+                                    { $$.typeName = typeName(lfdGeneric, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    | IDENT '.' type_ident          { auto* t = typeName(lfdpldt_userdef, $3.token); t->TypeNode = attr($1.token, $2.token, yaccmakeList1($3.token, false)); $$.typeName = t; }
+    ;
+
+numeric_type
+    : FLOAT                         { $$.typeName = typeName(lfdFloat, $1.token); }
+    | FLOAT '(' integer_literal ')' { $$.typeName = typeName(lfdFloat, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | DOUBLE PRECISION              { auto* t = typeName(lfdDoublePrecision, $1.token); t->Set_stTypename2($2.token); $$.typeName = t; }
+    | DECIMAL                       { $$.typeName = typeName(lfddecimal, $1.token); }
+    | DECIMAL '(' integer_literal ')'
+                                    { $$.typeName = typeName(lfddecimal, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | DECIMAL '(' integer_literal ',' integer_literal ')'
+                                    { $$.typeName = typeName(lfddecimal, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    | DEC                           { $$.typeName = typeName(lfdDec, $1.token); }
+    | DEC '(' integer_literal ')'   { $$.typeName = typeName(lfdDec, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | DEC '(' integer_literal ',' integer_literal ')'
+                                    { $$.typeName = typeName(lfdDec, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    | BIT                           { $$.typeName = typeName(lfdBit, $1.token); }
+    | NUMERIC                       { $$.typeName = typeName(lfdNumeric, $1.token); }
+    | NUMERIC '(' integer_literal ')'
+                                    { $$.typeName = typeName(lfdNumeric, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | NUMERIC '(' integer_literal ',' integer_literal ')'
+                                    { $$.typeName = typeName(lfdNumeric, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    | NUMBER                        { $$.typeName = typeName(lfdnumber, $1.token); }
+    | NUMBER '(' integer_literal ')'
+                                    { $$.typeName = typeName(lfdnumber, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | NUMBER '(' integer_literal ',' integer_literal ')'
+                                    { $$.typeName = typeName(lfdnumber, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    | INTEGER                       { $$.typeName = typeName(lfdInteger, $1.token); }
+    | INT_KW                        { $$.typeName = typeName(lfdInt, $1.token); }
+    | UNSIGNED INT_KW               { auto* t = typeName(lfdInt, $2.token); t->_stPrefix = $1.token; $$.typeName = t; }
+    | SMALLINT                      { $$.typeName = typeName(lfdSmallint, $1.token); }
+    | UNSIGNED SMALLINT             { auto* t = typeName(lfdSmallint, $2.token); t->_stPrefix = $1.token; $$.typeName = t; }
+    | TINYINT                       { $$.typeName = typeName(lfdTinyInt, $1.token); }
+    | UNSIGNED TINYINT              { auto* t = typeName(lfdTinyInt, $2.token); t->_stPrefix = $1.token; $$.typeName = t; }
+    | BIGINT                        { $$.typeName = typeName(lfdBigInt, $1.token); }
+    | UNSIGNED BIGINT               { auto* t = typeName(lfdBigInt, $2.token); t->_stPrefix = $1.token; $$.typeName = t; }
+    | REAL                          { $$.typeName = typeName(lfdReal, $1.token); }
+    ;
+
+character_type
+    : character_type_word '(' integer_literal ')'
+                                    { $$.typeName = characterType($1.clause, $2.token, $3.token, $4.token); }
+    | character_type_word           { $$.typeName = characterType($1.clause, nullptr, nullptr, nullptr); }
+    | character_type_word '(' MAX ')'
+                                    { $$.typeName = characterType($1.clause, $2.token, $3.token, $4.token); }
+    ;
+
+character_type_word
+    : CHAR_KW                       { $$.clause = typeWord(lfdChar, $1.token, nullptr, nullptr); }
+    | NCHAR                         { $$.clause = typeWord(lfdNchar, $1.token, nullptr, nullptr); }
+    | VARCHAR                       { $$.clause = typeWord(lfdVarchar, $1.token, nullptr, nullptr); }
+    | NVARCHAR                      { $$.clause = typeWord(lfdNVarchar, $1.token, nullptr, nullptr); }
+    | VARBINARY                     { $$.clause = typeWord(lfdvarbinary, $1.token, nullptr, nullptr); }
+    | CHARACTER                     { $$.clause = typeWord(lfdCharacter, $1.token, nullptr, nullptr); }
+    | CHAR_KW VARYING               { $$.clause = typeWord(lfdCharVar, $1.token, nullptr, $2.token); }
+    | CHARACTER VARYING             { $$.clause = typeWord(lfdCharacterVar, $1.token, nullptr, $2.token); }
+    | BINARY                        { $$.clause = typeWord(lfdbinary, $1.token, nullptr, nullptr); }
+    | BINARY VARYING                { $$.clause = typeWord(lfdbinaryVar, $1.token, nullptr, $2.token); }
+    | NATIONAL CHARACTER            { $$.clause = typeWord(lfdCharacter, $2.token, $1.token, nullptr); }
+    | NATIONAL CHAR_KW              { $$.clause = typeWord(lfdChar, $2.token, $1.token, nullptr); }
+    | NATIONAL CHARACTER VARYING    { $$.clause = typeWord(lfdCharacter, $2.token, $1.token, $3.token); }
+    | NATIONAL CHAR_KW VARYING      { $$.clause = typeWord(lfdChar, $2.token, $1.token, $3.token); }
+    | NATIONAL TEXT                 { $$.clause = typeWord(lfdntext, $2.token, $1.token, nullptr); }
+    ;
+
+datetime_type
+    : TIMESTAMP                     { $$.typeName = typeName(lfdTimeStamp, $1.token); }
+    | TIMESTAMP '(' integer_literal ')'
+                                    { $$.typeName = typeName(lfdTimeStamp, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | TIMESTAMP WITH TIME ZONE      { auto* t = typeName(lfdTimeStampWithTZ, $1.token); timeZone(t, $2.token, nullptr, $3.token, $4.token); $$.typeName = t; }
+    | TIMESTAMP WITH LOCAL TIME ZONE
+                                    { auto* t = typeName(lfdTimeStampWithLTZ, $1.token); timeZone(t, $2.token, $3.token, $4.token, $5.token); $$.typeName = t; }
+    | TIMESTAMP '(' integer_literal ')' WITH TIME ZONE
+                                    { auto* t = typeName(lfdTimeStampWithTZ, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); timeZone(t, $5.token, nullptr, $6.token, $7.token); $$.typeName = t; }
+    | TIMESTAMP '(' integer_literal ')' WITH LOCAL TIME ZONE
+                                    { auto* t = typeName(lfdTimeStampWithLTZ, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); timeZone(t, $5.token, $6.token, $7.token, $8.token); $$.typeName = t; }
+    | DATE FORMAT string_literal    { auto* t = typeName(lfdDateWithFmt, $1.token); t->Set_stTypename2($2.token); t->_stPrecision = $3.token; $$.typeName = t; }
+    ;
+
+long_type
+    : LONG                          { $$.typeName = typeName(lfdLong, $1.token); }
+    | LONG RAW                      { auto* t = typeName(lfdLongRaw, $1.token); t->Set_stTypename2($2.token); $$.typeName = t; }
+    ;
+
+lob_type
+    : BLOB                          { $$.typeName = typeName(lfdBlob, $1.token); }
+    | CLOB                          { $$.typeName = typeName(lfdClob, $1.token); }
+    | NCLOB                         { $$.typeName = typeName(lfdNClob, $1.token); }
+    | BFILE                         { $$.typeName = typeName(lfdBfile, $1.token); }
+    ;
+
+spatial_type
+    : GEOMETRY                      { $$.typeName = typeName(lfdGeoMetry, $1.token); }
+    | GEOGRAPHY                     { $$.typeName = typeName(lfdGeoGraphy, $1.token); }
+    ;
+
+xml_type
+    : XML                           { $$.typeName = typeName(lfdXml, $1.token); }
+    | XML '(' qualified_name ')'    { auto* t = typeName(lfdXml, $1.token, $2.token, nullptr, nullptr, nullptr, $4.token); t->TypeNode = $3.node; $$.typeName = t; }
+    ;
+
+type_ident
+    : IDENT                         { $$ = $1; }
+    | type_ident_keywords           { $$ = $1; }
+    | CURSOR                        { $$ = $1; }
+    ;
+
+type_ident_keywords
+    : nonreserved_keyword           { $$ = $1; }
+    | WORK                          { $$ = $1; }
+    | TRAN                          { $$ = $1; }
+    | TRANSACTION                   { $$ = $1; }
+    ;
+
+reserved_function_name
+    : BETWEEN { $$ = $1; } | FULL { $$ = $1; } | IS { $$ = $1; } | LIKE { $$ = $1; }
+    | JOIN { $$ = $1; } | LEFT { $$ = $1; } | CHAR_KW { $$ = $1; } | UNIQUE { $$ = $1; }
+    | TABLE_UNIQUE { $$ = $1; } | RIGHT { $$ = $1; } | OUTER { $$ = $1; }
     ;
 
 /* Qualified names -------------------------------------------------------------------------- */

@@ -4,6 +4,7 @@
 #include "dialects/mssql/kxlexmssql.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "platform/encoding.h"
@@ -101,6 +102,42 @@ std::string dump(TKx_Node* node) {
         if (a->Separator3) out += " lead3=" + text(a->Separator3);
         if (a->MidNameToken) out += " second=" + text(a->MidNameToken);
         if (a->NameParts) out += " parts=" + list(a->NameParts);
+        return out + "}";
+    }
+    if (auto* f = dynamic_cast<TKx_FuncCall*>(node)) {
+        std::string out = "Call{" + dump(f->funcname);
+        if (f->FuncType != fntNormal) out += " " + std::string(EnumName(f->FuncType));
+        if (f->HasStar) out += " star";
+        if (f->HasDistinct) out += " distinct";
+        if (f->HasAll) out += " all";
+        if (f->QualifierToken) out += " q=" + text(f->QualifierToken);
+        out += " " + text(f->LeftParen) + text(f->RightParen);
+        if (f->Args) out += " args=" + list(f->Args);
+        if (f->MainExpr) out += " value=" + dump(f->MainExpr);
+        if (f->MainType) out += " type=" + dump(f->MainType);
+        if (f->ConvertTypeToken1) out += " not=" + text(f->ConvertTypeToken1);
+        if (f->ConvertTypeToken2) out += " null=" + text(f->ConvertTypeToken2);
+        if (f->ConvertStyle) out += " style=" + item(f->ConvertStyle);
+        if (f->AnalyticFunction) out += " over=" + dump(f->AnalyticFunction);
+        return out + "}";
+    }
+    if (auto* a = dynamic_cast<TKx_AnalyticFunction*>(node)) {
+        std::string out = "Over{" + text(a->OverToken) + text(a->LeftParen) + " " +
+                          text(a->PartitionToken) + " " + text(a->ByToken);
+        if (a->PartitionList) out += " partition=" + list(a->PartitionList);
+        if (a->OrderByNode) out += " order=" + dump(a->OrderByNode->Node1);
+        return out + " " + text(a->RightParen) + "}";
+    }
+    if (auto* t = dynamic_cast<TKx_TypeName*>(node)) {
+        std::string out = "Type{" + std::string(EnumName(t->DataType)) + " " + text(t->_stTypename);
+        const std::pair<const char*, TSourceToken*> slots[] = {
+            {"name2", t->_stTypename2}, {"prefix", t->_stPrefix},  {"(", t->_stLeftParen},
+            {"len", t->_stPrecision},   {"scale", t->_stScale},    {")", t->_stRightParen},
+            {"varying", t->_stMiddleWord}, {"with", t->_stWith},   {"local", t->_stLocal},
+            {"time", t->_stTime},       {"zone", t->_stZone}};
+        for (const auto& [name, token] : slots)
+            if (token) out += std::string(" ") + name + "=" + text(token);
+        if (t->TypeNode) out += " arg=" + dump(t->TypeNode);
         return out + "}";
     }
     if (auto* c = dynamic_cast<TKx_Const*>(node))

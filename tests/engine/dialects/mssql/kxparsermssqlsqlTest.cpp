@@ -186,6 +186,78 @@ TEST(MssqlExpressions, Precedence) {
     for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
 }
 
+TEST(MssqlFunctions, Calls) {
+    const DumpCase cases[] = {
+        {u"count(*)", "Expr_FuncCall(nil Call{Attr{count} star q=* ()} nil)"},
+        {u"count(distinct a)",
+         "Expr_FuncCall(nil Call{Attr{count} distinct q=distinct () args=[Attr{a}]} nil)"},
+        {u"f()", "Expr_FuncCall(nil Call{Attr{f} ()} nil)"},
+        {u"f() over ()", "Expr_FuncCall(nil Call{Attr{f} () over=Over{over( partition by )}} nil)"},
+        {u"row_number() over (partition by a order by b rows between unbounded preceding and "
+         u"1 preceding)",
+         "Expr_FuncCall(nil Call{Attr{row_number} () over=Over{over( partition by "
+         "partition=[Attr{a}] order=[Attr{b}] )}} nil)"},
+        {u"left(x, 2)", "Expr_FuncCall(nil Call{Attr{left} () args=[Attr{x} ,|Const{T_Integer 2}]} nil)"},
+        {u"dbo.f(1)", "Expr_FuncCall(nil Call{Attr{dbo dot=. parts=[f]} () args=[Const{T_Integer 1}]} nil)"},
+        {u"cast(x as int)",
+         "Expr_FuncCall(nil Call{Attr{cast} fntCast () args=[Expr_Other(as Attr{x} "
+         "Expr_Typename(nil Type{lfdInt int} nil))] value=Attr{x} type=Type{lfdInt int}} nil)"},
+        {u"convert(varchar(10), d, 120)",
+         "Expr_FuncCall(nil Call{Attr{convert} fntConvert () value=Attr{d} "
+         "type=Type{lfdVarchar varchar (=( len=10 )=)} style=,|Const{T_Integer 120}} nil)"},
+        {u"convert(int not null, x)",
+         "Expr_FuncCall(nil Call{Attr{convert} fntConvert () value=Attr{x} type=Type{lfdInt int} "
+         "not=not null=null} nil)"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlFunctions, FunctionNameTokenIsMarked) {
+    MssqlParse p(u"return cast(x as int)");
+    EXPECT_EQ(p.run(), 0);
+    EXPECT_EQ(p.tokens.GetItem(2)->DBObjType, ttObjFunction);
+}
+
+TEST(MssqlFunctions, WindowFrameNeedsPartitionBy) {
+    for (const char16_t* sql :
+         {u"return f() over (order by b rows unbounded preceding)",
+          u"return f() over (partition by a order by b rows between unbounded preceding and "
+          u"current row)"}) {
+        MssqlParse p(sql);
+        p.run();
+        EXPECT_FALSE(p.messages.empty()) << ToUtf8(sql);
+    }
+}
+
+TEST(MssqlTypes, Kinds) {
+    const DumpCase cases[] = {
+        {u"varchar(max)", "Type{lfdVarchar varchar (=( len=max )=)}"},
+        {u"smallmoney", "Type{lfdsmallmoney smallmoney}"},
+        {u"smallmoney(4)", "Type{lfdGeneric smallmoney (=( len=4 )=)}"},
+        {u"Text", "Type{lfdtext Text}"},
+        {u"money", "Type{lfdGeneric money}"},
+        {u"decimal(10, 2)", "Type{lfddecimal decimal (=( len=10 scale=2 )=)}"},
+        {u"national character varying(20)",
+         "Type{lfdCharacter character prefix=national (=( len=20 )=) varying=varying}"},
+        {u"dbo.MyType", "Type{lfdpldt_userdef MyType arg=Attr{dbo dot=. parts=[MyType]}}"},
+        {u"xml(dbo.Schemas)", "Type{lfdXml xml (=( )=) arg=Attr{dbo dot=. parts=[Schemas]}}"},
+        {u"unsigned int", "Type{lfdInt int prefix=unsigned}"},
+        {u"double precision", "Type{lfdDoublePrecision double name2=precision}"},
+        {u"timestamp with local time zone",
+         "Type{lfdTimeStampWithLTZ timestamp with=with local=local time=time zone=zone}"},
+    };
+    for (const DumpCase& c : cases) {
+        const std::u16string sql = std::u16string(u"cast(x as ") + c.sql + u")";
+        const std::string call = returned(sql.c_str());
+        const std::string key = " type=";
+        const size_t at = call.find(key);
+        ASSERT_NE(at, std::string::npos) << call;
+        EXPECT_EQ(call.substr(at + key.size(), call.size() - at - key.size() - std::string("} nil)").size()),
+                  c.dump)
+            << ToUtf8(c.sql);
+    }
+}
+
 TEST(MssqlExpressions, NonAssociativeComparisonsAreSyntaxErrors) {
     for (const char16_t* sql : {u"return a < b < c", u"return a < b > c"}) {
         MssqlParse p(sql);
