@@ -422,6 +422,78 @@ void TKxParserMssqlSql::timeZone(TKx_TypeName* type, TSourceToken* with, TSource
     type->_stZone = zone;
 }
 
+TKx_Const* TKxParserMssqlSql::constant(TSourceToken* token, TNodeTag kind) {
+    auto* c = yaccmakenode<TKx_Const>();
+    c->ConstKind = kind;
+    c->_stConst = token;
+    c->GetRawTokens()->Add(token);
+    return c;
+}
+
+namespace {
+
+/// The method call `.method(args)`: its name marked as a method, the dot as its separator.
+TKx_FuncCall* methodCall(TKxParserMssqlSql& p, TSourceToken* dot, TSourceToken* method,
+                         TSourceToken* open, TKx_List* args, TSourceToken* close) {
+    TKxParserMssqlSql::markMethod(method);
+    TKx_FuncCall* f = p.call(p.yaccmakeAttrFromSourceToken(method), open, nullptr, args, close,
+                             nullptr);
+    f->SeparatorToken = dot;
+    return f;
+}
+
+}  // namespace
+
+TKx_Node* TKxParserMssqlSql::objectAccess(TKx_Node* object, TSourceToken* dot,
+                                          TSourceToken* method, TSourceToken* open,
+                                          TKx_List* args, TSourceToken* close) {
+    auto* access = yaccmakenode<TKxObjectAccess>();
+    access->ObjectExpr = static_cast<TKxCustomExpression*>(object);
+    access->MethodCalls->Add(methodCall(*this, dot, method, open, args, close));
+    return yaccmakeA_Expr(Expr_ObjectAccess, nullptr, access, nullptr);
+}
+
+TKx_Node* TKxParserMssqlSql::chainMethod(TKx_Node* chain, TSourceToken* dot, TSourceToken* method,
+                                         TSourceToken* open, TKx_List* args,
+                                         TSourceToken* close) {
+    auto* access = static_cast<TKxObjectAccess*>(static_cast<TKxCustomExpression*>(chain)->lexpr);
+    access->MethodCalls->Add(methodCall(*this, dot, method, open, args, close));
+    return yaccmakeA_Expr(Expr_ObjectAccess, nullptr, access, nullptr);
+}
+
+TKx_Node* TKxParserMssqlSql::nextValueFor(TSourceToken* next, TSourceToken* value,
+                                          TSourceToken* forToken, TKx_Node* sequence,
+                                          TKx_Node* over) {
+    TKxCustomExpression* e = yaccmakeA_Expr(
+        Expr_NextValueFor, next, yaccmakeA_Expr(Expr_Attr, nullptr, sequence, nullptr), nullptr);
+    e->OperatorToken2 = value;
+    e->OperatorToken3 = forToken;
+    e->OverClause = over;
+    return e;
+}
+
+TKx_Node* TKxParserMssqlSql::caseExpr(TSourceToken* caseToken, TKx_Node* operand,
+                                      TKx_List* whens, TKx_DummyNode* elsePart,
+                                      TSourceToken* endToken) {
+    auto* c = yaccmakenode<TKxCaseExpression>();
+    if (operand != nullptr) c->SetConditionExpr(static_cast<TKxCustomExpression*>(operand));
+    c->WhenClauseList = whens;
+    c->SetElseExpr(elsePart);
+    c->GetRawTokens()->Add(caseToken);
+    c->GetRawTokens()->Add(endToken);
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::caseWhen(TSourceToken* when, TKx_Node* condition,
+                                      TSourceToken* then, TKx_Node* result) {
+    auto* w = yaccmakenode<TKxCaseWhen>();
+    w->SetWhenExpr(static_cast<TKxCustomExpression*>(condition));
+    w->SetThenExpr(static_cast<TKxCustomExpression*>(result));
+    w->GetRawTokens()->Add(when);
+    w->GetRawTokens()->Add(then);
+    return w;
+}
+
 void TKxParserMssqlSql::markXmlMethod(TSourceToken* token) { token->TokenFlags |= 1; }
 
 }  // namespace zant::mssql

@@ -16,6 +16,7 @@ class TKx_TypeName;
 class TKx_DummyNode;
 class TKx_Attr;
 class TKx_FuncCall;
+class TKx_Const;
 
 // The parser lives in zant::mssql beside its generated token codes and tables (which would
 // clash with other names in zant); the using-declarations at the end bring it into zant.
@@ -140,6 +141,20 @@ public:
                                 TSourceToken* close);
     static void timeZone(TKx_TypeName* type, TSourceToken* with, TSourceToken* local,
                          TSourceToken* time, TSourceToken* zone);
+    /// A TKx_Const of `kind` over the token, which is also its raw token.
+    TKx_Const* constant(TSourceToken* token, TNodeTag kind);
+    /// A method call `.method(args)` on `object`, in a new access node; Expr_ObjectAccess.
+    TKx_Node* objectAccess(TKx_Node* object, TSourceToken* dot, TSourceToken* method,
+                           TSourceToken* open, TKx_List* args, TSourceToken* close);
+    /// One more method call on the access node of the chain `chain`.
+    TKx_Node* chainMethod(TKx_Node* chain, TSourceToken* dot, TSourceToken* method,
+                          TSourceToken* open, TKx_List* args, TSourceToken* close);
+    TKx_Node* nextValueFor(TSourceToken* next, TSourceToken* value, TSourceToken* forToken,
+                           TKx_Node* sequence, TKx_Node* over);
+    TKx_Node* caseExpr(TSourceToken* caseToken, TKx_Node* operand, TKx_List* whens,
+                       TKx_DummyNode* elsePart, TSourceToken* endToken);
+    TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
+                       TKx_Node* result);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 };

@@ -19,12 +19,15 @@
 #include "nodes/u_parsenodes_clause.h"
 %}
 
-/* Four shift-reduce conflicts, all meant, all resolved by shifting:
+/* Six shift-reduce conflicts, all resolved by shifting as yacc does:
  * - CAST, TRY_CAST and CONVERT before '(' start their special forms, not a call of a name that
  *   happens to be a keyword usable as a name (three conflicts);
- * - f(*) is a call with the "*" argument, not a call of the name "*".
+ * - f(*) is a call with the "*" argument, not a call of the name "*";
+ * - after "a OPERATOR" (in expr and in restricted_expr) a THEN is a name, the right operand,
+ *   because THEN is also a keyword usable as a name and has no precedence; so CASE WHEN a
+ *   OPERATOR THEN ... does not parse, while WHEN a OPERATOR b THEN ... does (two conflicts).
  * No reduce-reduce conflict. */
-%expect 4
+%expect 6
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -343,9 +346,20 @@ single_char_operator
     | '^' { $$ = $1; } | '<' { $$ = $1; } | '>' { $$ = $1; } | '=' { $$ = $1; }
     ;
 
-/* Placeholder: the IN operand is a parenthesised value list only, until the query rules come. */
+/* The IN operand; a subquery operand comes with the query rules. */
 in_operand
-    : '(' expr_list ')'             { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    : '(' in_value_list ')'         { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    ;
+
+in_value_list
+    : in_value_item                 { $$.list = yaccmakeList1($1.node, false); }
+    | in_value_list ',' in_value_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+in_value_item
+    : expr                          { $$ = $1; }
+    | '(' row_value_list ')'        { $$.node = parenthesis($1.token, $2.list, $3.token); }
     ;
 
 expr_list
@@ -353,22 +367,70 @@ expr_list
     | expr_list ',' expr            { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
     ;
 
-/* Primary expressions (placeholder subset: literals, variables, names, parentheses) -------- */
+/* Primary expressions. Subqueries (plain, after CURSOR and EXISTS) come with the query rules. */
 
 primary_expr
-    : literal                       { $$ = $1; }
-    | VARIABLE                      { $$.node = yaccmakeAttrExprFromColId($1.token); }
-    | qualified_name                { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.node, nullptr); }
+    : function_name                 { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.node, nullptr); }
+    | ident '.' '*'                 { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, attr($1.token, $2.token, yaccmakeList1($3.token, false)), nullptr); }
+    | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
     | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
+    | case_expr                     { $$ = $1; }
+    | '{' ident string_literal '}'  { $$.node = exprWithRaw(Expr_Mssql_timestamp_literal, nullptr, nullptr, nullptr, {$1.token, $2.token, $3.token, $4.token}); }
+    | method_call_chain             { $$ = $1; }
+    | '(' expr ')' '.' method_ident '(' ')'
+                                    { $$.node = objectAccess(parenthesis($1.token, $2.node, $3.token), $4.token, $5.token, $6.token, nullptr, $7.token); }
+    | '(' expr ')' '.' method_ident '(' expr_list ')'
+                                    { $$.node = objectAccess(parenthesis($1.token, $2.node, $3.token), $4.token, $5.token, $6.token, $7.list, $8.token); }
+    | SYSVAR_ERROR '.' ident        { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, attr($1.token, $2.token, yaccmakeList1($3.token, false)), nullptr); }
+    | NEXT VALUE FOR qualified_name over_clause_opt
+                                    { $$.node = nextValueFor($1.token, $2.token, $3.token, $4.node, $5.node); }
+    ;
+
+method_call_chain
+    : function_call '.' method_ident '(' ')'
+                                    { $$.node = objectAccess(yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token, $4.token, nullptr, $5.token); }
+    | function_call '.' method_ident '(' expr_list ')'
+                                    { $$.node = objectAccess(yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token, $4.token, $5.list, $6.token); }
+    | method_call_chain '.' method_ident '(' ')'
+                                    { $$.node = chainMethod($1.node, $2.token, $3.token, $4.token, nullptr, $5.token); }
+    | method_call_chain '.' method_ident '(' expr_list ')'
+                                    { $$.node = chainMethod($1.node, $2.token, $3.token, $4.token, $5.list, $6.token); }
+    ;
+
+case_expr
+    : CASE case_operand_opt case_when_list case_else_opt END
+                                    { $$.node = caseExpr($1.token, $2.node, $3.list, $4.clause, $5.token); }
+    ;
+
+case_operand_opt
+    : expr                          { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+case_when_list
+    : case_when_list case_when_clause
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    | case_when_clause              { $$.list = yaccmakeList1($1.node, false); }
+    ;
+
+case_when_clause
+    : WHEN expr THEN expr           { $$.node = caseWhen($1.token, $2.node, $3.token, $4.node); }
+    ;
+
+case_else_opt
+    : ELSE expr                     { $$.clause = clause(); $$.clause->Node1 = $2.node; $$.clause->Token1 = $1.token; }
+    | /* empty */                   { $$.clause = nullptr; }
     ;
 
 literal
-    : integer_literal               { $$.node = yaccmakeExprFromConst($1.token, T_Integer); }
-    | decimal_literal               { $$.node = yaccmakeExprFromConst($1.token, T_Float); }
-    | string_literal                { $$.node = yaccmakeExprFromConst($1.token, T_String); }
-    | NULL_KW                       { $$.node = yaccmakeExprFromConst($1.token, T_Null); }
-    | system_variable               { $$.node = yaccmakeExprFromConst($1.token, T_Mssql_SystemVariable); }
+    : integer_literal               { $$.node = constant($1.token, T_Integer); }
+    | decimal_literal               { $$.node = constant($1.token, T_Float); }
+    | string_literal                { $$.node = constant($1.token, T_String); }
+    | NULL_KW                       { $$.node = constant($1.token, T_Null); }
+    | DEFAULT                       { $$.node = constant($1.token, T_Null); }
+    | DEFERRABLE                    { $$.node = constant($1.token, T_Null); }
+    | system_variable               { $$.node = constant($1.token, T_Mssql_SystemVariable); }
     ;
 
 integer_literal

@@ -83,12 +83,23 @@ std::string list(TKx_List* l) {
 
 std::string dump(TKx_Node* node) {
     if (node == nullptr) return "nil";
+    if (auto* c = dynamic_cast<TKxCaseExpression*>(node)) {
+        std::string out = "Case{" + dump(c->ConditionExpr) + " " + list(c->WhenClauseList);
+        if (c->ElseExpr) out += " " + text(c->ElseExpr->Token1) + " " + dump(c->ElseExpr->Node1);
+        return out + rawTokens(c) + "}";
+    }
+    if (auto* w = dynamic_cast<TKxCaseWhen*>(node))
+        return "When{" + dump(w->WhenExpr) + " " + dump(w->ThenExpr) + rawTokens(w) + "}";
+    if (auto* a = dynamic_cast<TKxObjectAccess*>(node))
+        return "Access{" + dump(a->ObjectExpr) + " " + list(a->MethodCalls) + "}";
     if (auto* e = dynamic_cast<TKxCustomExpression*>(node)) {
         if (e->ExprType == Expr_Attr || e->ExprType == Expr_Const) return dump(e->lexpr);
         std::string out = std::string(EnumName(e->ExprType)) + "(" + text(e->OperatorToken) + " " +
                           dump(e->lexpr) + " " + dump(e->rexpr);
         if (e->QuantifierKind != 0)
             out += " q=" + std::to_string(e->QuantifierKind) + ":" + text(e->QuantifierToken);
+        if (e->OperatorToken2) out += " " + text(e->OperatorToken2) + " " + text(e->OperatorToken3);
+        if (e->OverClause) out += " over=" + dump(e->OverClause);
         if (e->LeftParenToken || e->RightParenToken)
             out += " " + text(e->LeftParenToken) + text(e->RightParenToken);
         return out + rawTokens(e) + ")";

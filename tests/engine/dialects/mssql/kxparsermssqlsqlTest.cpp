@@ -186,6 +186,41 @@ TEST(MssqlExpressions, Precedence) {
     for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
 }
 
+TEST(MssqlPrimaries, Forms) {
+    const DumpCase cases[] = {
+        {u"t.*", "Attr{t dot=. parts=[*]}"},
+        {u"@v", "Attr{@v}"},
+        {u"x in (1)", "Expr_In(in Attr{x} Expr_Parenthesis(nil Const{T_Integer 1} nil ()))"},
+        {u"x in (1, 2, 3)",
+         "Expr_In(in Attr{x} Expr_Parenthesis(nil Expr_Comma(, Const{T_Integer 1} "
+         "Expr_Comma(, Const{T_Integer 2} Const{T_Integer 3})) nil ()))"},
+        {u"case when a = 1 then 'x' end",
+         "Case{nil [When{Expr_Comparison(= Attr{a} Const{T_Integer 1}) Const{T_String 'x'} "
+         "raw=when,then}] raw=case,end}"},
+        {u"case c when 1 then 'a' else 'b' end",
+         "Case{Attr{c} [When{Const{T_Integer 1} Const{T_String 'a'} raw=when,then}] else "
+         "Const{T_String 'b'} raw=case,end}"},
+        {u"f(x).a().b(1)",
+         "Expr_ObjectAccess(nil Access{Expr_FuncCall(nil Call{Attr{f} () args=[Attr{x}]} nil) "
+         "[.|Call{Attr{a} ()} .|Call{Attr{b} () args=[Const{T_Integer 1}]}]} nil)"},
+        {u"next value for dbo.s",
+         "Expr_NextValueFor(next Attr{dbo dot=. parts=[s]} nil value for)"},
+        {u"default", "Const{T_Null default}"},
+        {u"deferrable", "Const{T_Null deferrable}"},
+        {u"error", "Const{T_Mssql_SystemVariable error}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlPrimaries, MethodNamesKeepTheirCase) {
+    MssqlParse p(u"return f(x).Nodes()");
+    EXPECT_EQ(p.run(), 0);
+    TSourceToken* method = p.tokens.GetItem(7);
+    EXPECT_EQ(text(method), "Nodes");
+    EXPECT_EQ(method->TokenFlags & 4, 4);
+    EXPECT_EQ(method->DBObjType, ttObjFunction);
+}
+
 TEST(MssqlFunctions, Calls) {
     const DumpCase cases[] = {
         {u"count(*)", "Expr_FuncCall(nil Call{Attr{count} star q=* ()} nil)"},
