@@ -7,6 +7,7 @@
 
 #include "kxparsermssqlsql_tables.h"
 #include "kxparsermssqlsql_tokens.h"
+#include "facade/kxdbcmds.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
@@ -114,6 +115,71 @@ WideString TKxParserMssqlSql::EndOfInputNotes() const {
     static const TKxLrBalanceCodes codes{BEGIN, CASE, END,
                                          {TRANSACTION, TRAN}};
     return LrBalanceNotes(*sourceTokens, codes);
+}
+
+void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
+    auto startsStatement = [this](const TSourceToken& t) {
+        return getSqlCmds()->FindMssqlCmdUsedByYacc(const_cast<TSourceToken*>(&t), DbVMssql) !=
+               sstInvalid;
+    };
+    TKxLrRawStatementRules rules;
+    switch (node->NodeTag) {
+        case T_MssqlDBCC:
+        case T_MssqlRestore:
+        case T_MssqlBackup:
+        case T_MssqlRevoke:
+        case T_MssqlReadText:
+        case T_MssqlOpenSymmetricKey:
+        case T_MssqlCloseSymmetricKey: {
+            node->GetRawTokens()->Add(token);
+            // Only a blank right after the keyword is passed over: a ';', a comment or a line
+            // break there belongs to the statement (the ';' ends it).
+            if (sourceTokens != nullptr && nextIndex < sourceTokens->Count() &&
+                sourceTokens->GetItem(nextIndex)->TokenCode == WHITESPACE)
+                ++nextIndex;
+            rules.endsBefore = [startsStatement](const TSourceToken& t) {
+                return startsStatement(t) || t.TokenCode == LABEL || t.TokenCode == ELSE ||
+                       t.TokenCode == END || t.TokenCode == BEGIN;
+            };
+            rules.take = [node](TSourceToken& t) { node->GetRawTokens()->Add(&t); };
+            break;
+        }
+        case T_MssqlDropDbObject:
+        case T_MssqlSet:
+        case T_Mssqlupdatestatistics:
+        case T_MssqlStmtStub:
+        case T_MssqlWithXMLNAMESPACES:
+        case T_AlterIndex: {
+            const bool endsAtExec = node->NodeTag == T_MssqlSet;
+            rules.endsBefore = [startsStatement, endsAtExec](const TSourceToken& t) {
+                return startsStatement(t) || t.TokenCode == LABEL || t.TokenCode == END ||
+                       t.TokenCode == BEGIN || (endsAtExec && t.TokenCode == EXEC);
+            };
+            rules.take = [node](TSourceToken& t) {
+                node->setEndToken(&t);
+                if (t.TokenType != ttSemicolon) node->GetRawTokens()->Add(&t);
+            };
+            break;
+        }
+        case T_MssqlDrop:
+            node->GetRawTokens()->Add(token);
+            --nextIndex;
+            rules.endsBefore = [startsStatement](const TSourceToken& t) {
+                return startsStatement(t) || t.TokenCode == LABEL;
+            };
+            rules.take = [node](TSourceToken& t) {
+                if (t.TokenType != ttSemicolon) node->GetRawTokens()->Add(&t);
+            };
+            break;
+        case T_MssqlCreateSchema:
+            rules.take = [node](TSourceToken& t) {
+                if (t.TokenType != ttSemicolon) node->GetRawTokens()->Add(&t);
+            };
+            break;
+        default:
+            return;
+    }
+    LrReadRawStatement(*this, rules);
 }
 
 // Helpers of the grammar actions.

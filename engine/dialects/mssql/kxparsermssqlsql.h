@@ -66,6 +66,12 @@ public:
     void MarkGivenUpStatement(mssqlYYSType& yyval, int errorRegionIndex) override;
     WideString EndOfInputNotes() const override;
 
+    /// Completes a statement held as raw tokens, right after the rule of its leading keywords was
+    /// reduced: reads the following tokens (blanks and comments too) into the node until the
+    /// statement ends, as the node's tag decides; the token that ends it stays the look-ahead or
+    /// is read again. Nothing for other tags.
+    void make_stmt(TKx_Node* node, TSourceToken* token);
+
     /// True while no statement has been completed since the start of the parse or the last GO.
     bool batchStart = true;
     /// First token of the statement being parsed (raw-statement report).

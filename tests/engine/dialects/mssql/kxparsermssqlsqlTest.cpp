@@ -302,6 +302,68 @@ TEST(MssqlExpressions, NonAssociativeComparisonsAreSyntaxErrors) {
     }
 }
 
+/// make_stmt called as the action of a rule reduced right after the statement's first token:
+/// the raw tokens it collected (each token's text, "|" between), the read position and the
+/// look-ahead code afterwards.
+struct RawStatement {
+    std::string raw;
+    std::string endToken;
+    int readPosition;
+    int lookahead;
+};
+
+RawStatement rawStatement(const char16_t* sql, TNodeTag tag) {
+    MssqlParse p(sql);
+    p.parser.sourceTokens = &p.tokens;
+    p.parser.nextIndex = 1;
+    p.parser.TKxCustomParser::yychar = -1;
+    TKx_Node* node = p.parser.yaccmakenode<_TMssqlDummyStmt>();
+    node->NodeTag = tag;
+    p.parser.make_stmt(node, p.tokens.GetItem(0));
+    RawStatement out{"", text(node->EndToken), p.parser.nextIndex,
+                     p.parser.TKxCustomParser::yychar};
+    TSourceTokenList* raw = node->GetRawTokens();
+    for (int i = 0; i < raw->Count(); ++i) out.raw += (i ? "|" : "") + text(raw->GetItem(i));
+    return out;
+}
+
+TEST(MssqlRawStatements, DbccKeepsWhatFollowsTheKeyword) {
+    struct Case {
+        const char16_t* sql;
+        const char* raw;
+        int readPosition;
+        int lookahead;
+    };
+    const Case cases[] = {
+        // The blank after the keyword is passed over; the ';' is kept and stays the look-ahead.
+        {u"dbcc checkdb ;", "dbcc|checkdb| |;", 5, ';'},
+        // A ';', a line break or a comment right after the keyword belongs to the statement.
+        {u"dbcc;", "dbcc|;", 2, ';'},
+        {u"dbcc\r\ncheckdb", "dbcc|\r\n|checkdb", 3, 0},
+        {u"dbcc/*c*/ x", "dbcc|/*c*/| |x", 4, 0},
+        // A statement start ends it before itself: read again by the grammar.
+        {u"dbcc checkdb select 1", "dbcc|checkdb| ", 4, -1},
+        {u"dbcc checkdb end", "dbcc|checkdb| ", 4, -1},
+    };
+    for (const Case& c : cases) {
+        const RawStatement r = rawStatement(c.sql, T_MssqlDBCC);
+        EXPECT_EQ(r.raw, c.raw) << ToUtf8(c.sql);
+        EXPECT_EQ(r.readPosition, c.readPosition) << ToUtf8(c.sql);
+        EXPECT_EQ(r.lookahead, c.lookahead) << ToUtf8(c.sql);
+    }
+}
+
+TEST(MssqlRawStatements, SetKeepsTheSemicolonOnlyAsItsEndToken) {
+    RawStatement r = rawStatement(u"set nocount on; x", T_MssqlSet);
+    EXPECT_EQ(r.raw, " |nocount| |on");
+    EXPECT_EQ(r.endToken, ";");
+    EXPECT_EQ(r.lookahead, ';');
+
+    r = rawStatement(u"set @a = 1 exec p", T_MssqlSet);
+    EXPECT_EQ(r.raw, " |@a| |=| |1| ");
+    EXPECT_EQ(r.lookahead, -1);
+}
+
 TEST(MssqlDriver, MessagesAtTheEndOfInput) {
     MssqlParse p(u"begin return 1 +");
     p.run();
@@ -313,6 +375,18 @@ TEST(MssqlDriver, MessagesAtTheEndOfInput) {
               std::string::npos)
         << m.errorText;
     EXPECT_EQ(m.message.back(), ' ');
+}
+
+TEST(MssqlDriver, UnclosedBlockAtTheEndGivesUp) {
+    // Recovery shifts the error token after BEGIN without a message; the end of input that
+    // follows is skipped, so the parse is given up.
+    for (const char16_t* sql : {u"begin", u"begin "}) {
+        MssqlParse p(sql);
+        EXPECT_EQ(p.run(), -1) << ToUtf8(sql);
+        ASSERT_FALSE(p.messages.empty()) << ToUtf8(sql);
+        EXPECT_EQ(p.messages.back().kind, spFatalAbort);
+        EXPECT_EQ(p.messages.back().errorText, "error 1001");
+    }
 }
 
 TEST(MssqlDriver, EndWithoutBeginIsNoted) {
