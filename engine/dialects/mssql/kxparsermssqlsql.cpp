@@ -430,6 +430,49 @@ TKx_FuncCall* TKxParserMssqlSql::convertCall(TSourceToken* keyword, TSourceToken
     return f;
 }
 
+TKx_FuncCall* TKxParserMssqlSql::special(TSourceToken* keyword, TSourceToken* open,
+                                         TKxFuncType kind, TSourceToken* close) {
+    TKx_FuncCall* f = call(attr(keyword), open, nullptr, nullptr, close, nullptr);
+    f->FuncType = kind;
+    return f;
+}
+
+TKx_FuncCall* TKxParserMssqlSql::fulltextCall(TSourceToken* keyword, TKxFuncType kind,
+                                              TSourceToken* open, TKx_Node* column,
+                                              TSourceToken* comma1, TKx_Node* value,
+                                              TSourceToken* comma2, TKx_DummyNode* language,
+                                              TSourceToken* close) {
+    TKx_FuncCall* f = special(keyword, open, kind, close);
+    value->SeparatorToken = comma1;
+    f->Args = yacclappend(yaccmakeList1(column, false), value, false);
+    if (language != nullptr) {
+        language->SeparatorToken = comma2;
+        f->Args = yacclappend(f->Args, language, false);
+    }
+    return f;
+}
+
+TKx_FuncCall* TKxParserMssqlSql::parseCall(TSourceToken* keyword, TKxFuncType kind,
+                                           TSourceToken* open, TKx_Node* value, TSourceToken* as,
+                                           TKx_TypeName* type, TSourceToken* close) {
+    if (kind == fntTryParse) {
+        TKx_FuncCall* f = castCall(keyword, open, value, as, type, close);
+        f->FuncType = kind;
+        return f;
+    }
+    TKx_FuncCall* f = special(keyword, open, kind, close);
+    f->Args = yaccmakeList1(value, false);
+    return f;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::languageTerm(TSourceToken* language, TSourceToken* value) {
+    TKx_DummyNode* c = clause();
+    c->NodeTag = T_MSSQLLangTerm;
+    c->Token1 = language;
+    c->Token2 = value;
+    return c;
+}
+
 void TKxParserMssqlSql::markMethod(TSourceToken* token) { token->TokenFlags |= 4; }
 
 TKx_TypeName* TKxParserMssqlSql::typeName(TKxFieldDataType kind, TSourceToken* name,

@@ -132,6 +132,18 @@ public:
                               TSourceToken* notToken, TSourceToken* nullToken,
                               TSourceToken* comma1, TKx_Node* value, TSourceToken* comma2,
                               TKx_Node* style, TSourceToken* close);
+    /// A special-syntax call: its keyword as the name, its parentheses and kind.
+    TKx_FuncCall* special(TSourceToken* keyword, TSourceToken* open, TKxFuncType kind,
+                          TSourceToken* close);
+    TKx_FuncCall* fulltextCall(TSourceToken* keyword, TKxFuncType kind, TSourceToken* open,
+                               TKx_Node* column, TSourceToken* comma1, TKx_Node* value,
+                               TSourceToken* comma2, TKx_DummyNode* language,
+                               TSourceToken* close);
+    /// PARSE keeps its value as its one argument; TRY_PARSE is built as CAST.
+    TKx_FuncCall* parseCall(TSourceToken* keyword, TKxFuncType kind, TSourceToken* open,
+                            TKx_Node* value, TSourceToken* as, TKx_TypeName* type,
+                            TSourceToken* close);
+    TKx_DummyNode* languageTerm(TSourceToken* language, TSourceToken* value);
     /// Sets the method-name mark (4) of the token's flag word.
     static void markMethod(TSourceToken* token);
     /// A new type of `kind` named by `name`, with its parenthesised arguments.

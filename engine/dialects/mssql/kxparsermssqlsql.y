@@ -19,15 +19,17 @@
 #include "nodes/u_parsenodes_clause.h"
 %}
 
-/* Six shift-reduce conflicts, all resolved by shifting as yacc does:
- * - CAST, TRY_CAST and CONVERT before '(' start their special forms, not a call of a name that
- *   happens to be a keyword usable as a name (three conflicts);
+/* Fourteen shift-reduce conflicts, all resolved by shifting as yacc does:
+ * - CAST, TRY_CAST, CONVERT, EXTRACT, CONTAINS, FREETEXT, PERCENTILE_CONT, PERCENTILE_DISC,
+ *   TRY_PARSE and OPENDATASOURCE before '(' start their special forms, not a call of a name
+ *   that happens to be a keyword usable as a name (ten conflicts);
  * - f(*) is a call with the "*" argument, not a call of the name "*";
  * - after "a OPERATOR" (in expr and in restricted_expr) a THEN is a name, the right operand,
  *   because THEN is also a keyword usable as a name and has no precedence; so CASE WHEN a
- *   OPERATOR THEN ... does not parse, while WHEN a OPERATOR b THEN ... does (two conflicts).
+ *   OPERATOR THEN ... does not parse, while WHEN a OPERATOR b THEN ... does (two conflicts);
+ * - in the type list of IS OF, s.t is the user type t of schema s (one conflict).
  * No reduce-reduce conflict. */
-%expect 6
+%expect 14
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -276,8 +278,29 @@ expr
     | expr quantified_comparison_op group_quantifier '(' row_value_list ')'
                                     { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.list, $6.token)); }
     | row_value_predicate           { $$ = $1; }
+    | expr IS OF '(' is_of_type_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS OF TYPE '(' is_of_type_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS NOT OF '(' is_of_type_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS NOT OF TYPE '(' is_of_type_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr COLLATE ident            { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, collation($3.token)); }
     | expr CONCAT expr              { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    ;
+
+/* The type list of IS OF is accepted and not kept. */
+is_of_type_list
+    : is_of_type_item
+    | is_of_type_list ',' is_of_type_item
+    ;
+
+is_of_type_item
+    : type_name
+    | ONLY type_name
+    | ONLY ident '.' type_name
+    | ident '.' type_name
     ;
 
 restricted_expr
@@ -538,6 +561,55 @@ special_function_call
                                     { $$.node = convertCall($1.token, $2.token, $3.typeName, nullptr, $4.token, $5.token, $6.node, $7.token, $8.node, $9.token); }
     | CONVERT '(' type_name NOT NULL_KW ',' expr ',' expr ')'
                                     { $$.node = convertCall($1.token, $2.token, $3.typeName, $4.token, $5.token, $6.token, $7.node, $8.token, $9.node, $10.token); }
+    | EXTRACT '(' extract_arg_opt ')'
+                                    { auto* f = special($1.token, $2.token, fntExtract, $4.token); if ($3.node) f->Args = yaccmakeList1($3.node, false); $$.node = f; }
+    | CONTAINS '(' fulltext_column_spec ',' primary_expr ')'
+                                    { $$.node = fulltextCall($1.token, fntContains, $2.token, $3.node, $4.token, $5.node, nullptr, nullptr, $6.token); }
+    | CONTAINS '(' fulltext_column_spec ',' primary_expr ',' fulltext_language_term ')'
+                                    { $$.node = fulltextCall($1.token, fntContains, $2.token, $3.node, $4.token, $5.node, $6.token, $7.clause, $8.token); }
+    | FREETEXT '(' fulltext_column_spec ',' primary_expr ')'
+                                    { $$.node = fulltextCall($1.token, fntFreeText, $2.token, $3.node, $4.token, $5.node, nullptr, nullptr, $6.token); }
+    | FREETEXT '(' fulltext_column_spec ',' primary_expr ',' fulltext_language_term ')'
+                                    { $$.node = fulltextCall($1.token, fntFreeText, $2.token, $3.node, $4.token, $5.node, $6.token, $7.clause, $8.token); }
+    | PERCENTILE_CONT '(' numeric_literal ')' WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expr_list ')'
+                                    { auto* f = special($1.token, $2.token, fntPercentile_cont, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false); $$.node = f; }
+    | PERCENTILE_DISC '(' numeric_literal ')' WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expr_list ')'
+                                    { auto* f = special($1.token, $2.token, fntPercentile_disc, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false); $$.node = f; }
+    | PARSE '(' expr AS type_name ')'
+                                    { $$.node = parseCall($1.token, fntParse, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
+    | PARSE '(' expr AS type_name USING STRING_LITERAL ')'
+                                    { $$.node = parseCall($1.token, fntParse, $2.token, $3.node, $4.token, $5.typeName, $8.token); }
+    | TRY_PARSE '(' expr AS type_name ')'
+                                    { $$.node = parseCall($1.token, fntTryParse, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
+    | TRY_PARSE '(' expr AS type_name USING STRING_LITERAL ')'
+                                    { $$.node = parseCall($1.token, fntTryParse, $2.token, $3.node, $4.token, $5.typeName, $8.token); }
+    ;
+
+extract_arg_opt
+    : datetime_part FROM expr       { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeAttrExprFromColId($1.token), $3.node); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+datetime_part
+    : IDENT { $$ = $1; } | YEAR { $$ = $1; } | MONTH { $$ = $1; } | DAY { $$ = $1; }
+    | HOUR { $$ = $1; } | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | string_literal { $$ = $1; }
+    ;
+
+fulltext_language_term
+    : LANGUAGE string_literal       { $$.clause = languageTerm($1.token, $2.token); }
+    | LANGUAGE VARIABLE             { $$.clause = languageTerm($1.token, $2.token); }
+    ;
+
+fulltext_column_spec
+    : ident                         { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | '*'                           { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | ident '.' ident               { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, attr($1.token, $2.token, yaccmakeList1($3.token, false)), nullptr); }
+    | '(' in_value_list ')'         { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    ;
+
+numeric_literal
+    : integer_literal               { $$.node = constant($1.token, T_Integer); }
+    | decimal_literal               { $$.node = constant($1.token, T_Float); }
     ;
 
 /* Function and object names ---------------------------------------------------------------- */
@@ -742,10 +814,21 @@ qualified_name
     | ident '.' '.' name_part_list  { $$.node = shapedAttr(5, $1.token, $2.token, $3.token, nullptr, $4.list); }
     | ident '.' '.' '.' name_part_list
                                     { $$.node = shapedAttr(6, $1.token, $2.token, $3.token, $4.token, $5.list); }
+    | opendatasource_call '.' '.' '.' ident
+                                    { auto* a = shapedAttr(9, nullptr, $2.token, $3.token, $4.token, nullptr); a->SourcePrefixNode = $1.clause; a->SetObjectNameToken($5.token); $$.node = a; }
+    | opendatasource_call '.' ident '.' ident '.' ident
+                                    { auto* a = shapedAttr(9, nullptr, $2.token, $4.token, $6.token, nullptr); a->SourcePrefixNode = $1.clause; a->SetDatabaseNameToken($3.token); a->SetSchemaNameToken($5.token); a->SetObjectNameToken($7.token); $$.node = a; }
     | OBJECT DOUBLE_COLON ident '.' ident
                                     { $5.token->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
     | SCHEMA DOUBLE_COLON name_part_after_dot
                                     { $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
+    ;
+
+/* The data-source clause travels in the clause member (the node member in the design's
+ * words; this record keeps clause nodes there). */
+opendatasource_call
+    : OPENDATASOURCE '(' string_literal ',' string_literal ')'
+                                    { $$.clause = clause(); $$.clause->setAllTokens($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr, nullptr); }
     ;
 
 name_part_after_dot

@@ -112,6 +112,10 @@ std::string dump(TKx_Node* node) {
         if (a->Separator2) out += " lead2=" + text(a->Separator2);
         if (a->Separator3) out += " lead3=" + text(a->Separator3);
         if (a->MidNameToken) out += " second=" + text(a->MidNameToken);
+        if (a->SourcePrefixNode) out += " source=" + text(a->SourcePrefixNode->Token1);
+        if (a->DatabaseNameToken) out += " db=" + text(a->DatabaseNameToken);
+        if (a->SchemaNameToken) out += " schema=" + text(a->SchemaNameToken);
+        if (a->ObjectNameToken) out += " object=" + text(a->ObjectNameToken);
         if (a->NameParts) out += " parts=" + list(a->NameParts);
         return out + "}";
     }
@@ -154,6 +158,9 @@ std::string dump(TKx_Node* node) {
     if (auto* c = dynamic_cast<TKx_Const*>(node))
         return "Const{" + std::string(EnumName(c->ConstKind)) + " " + text(c->_stConst) + "}";
     if (auto* l = dynamic_cast<TKx_List*>(node)) return list(l);
+    if (auto* d = dynamic_cast<TKx_DummyNode*>(node))
+        return std::string(EnumName(d->NodeTag)) + "{" + text(d->Token1) + " " + text(d->Token2) +
+               "}";
     if (auto* w = dynamic_cast<_TMssqlStmt*>(node)) {
         std::string out = "_TMssqlStmt{" + dump(w->StmtNode);
         if (w->StmtNode && w->StmtNode->SemicolonToken) out += " ;";

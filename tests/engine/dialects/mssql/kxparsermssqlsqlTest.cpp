@@ -247,6 +247,33 @@ TEST(MssqlFunctions, Calls) {
     for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
 }
 
+TEST(MssqlFunctions, SpecialForms) {
+    const DumpCase cases[] = {
+        {u"extract()", "Expr_FuncCall(nil Call{Attr{extract} fntExtract ()} nil)"},
+        {u"extract(year from d)",
+         "Expr_FuncCall(nil Call{Attr{extract} fntExtract () args=[Expr_Other(from Attr{year} "
+         "Attr{d})]} nil)"},
+        {u"contains(*, 'word', language 'English')",
+         "Expr_FuncCall(nil Call{Attr{contains} fntContains () args=[Attr{*} ,|Const{T_String "
+         "'word'} ,|T_MSSQLLangTerm{language 'English'}]} nil)"},
+        {u"percentile_cont(0.5) within group (order by x) over (partition by y)",
+         "Expr_FuncCall(nil Call{Attr{percentile_cont} fntPercentile_cont () "
+         "args=[Const{T_Float 0.5}]} nil)"},
+        {u"parse(s as int using 'en-US')",
+         "Expr_FuncCall(nil Call{Attr{parse} fntParse () args=[Attr{s}]} nil)"},
+        {u"try_parse(s as int)",
+         "Expr_FuncCall(nil Call{Attr{try_parse} fntTryParse () args=[Expr_Other(as Attr{s} "
+         "Expr_Typename(nil Type{lfdInt int} nil))] value=Attr{s} type=Type{lfdInt int}} nil)"},
+        {u"a is of (int, only dbo.t)", "Expr_NotSupported(is nil nil)"},
+        {u"opendatasource('p', 'c').db.dbo.t",
+         "Attr{nil kind=9 lead1=. lead2=. lead3=. source=opendatasource db=db schema=dbo "
+         "object=t}"},
+        {u"opendatasource('p', 'c')...t",
+         "Attr{nil kind=9 lead1=. lead2=. lead3=. source=opendatasource object=t}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
 TEST(MssqlFunctions, FunctionNameTokenIsMarked) {
     MssqlParse p(u"return cast(x as int)");
     EXPECT_EQ(p.run(), 0);
