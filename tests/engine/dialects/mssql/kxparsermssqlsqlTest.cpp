@@ -416,6 +416,18 @@ TEST(MssqlDriver, UnclosedBlockAtTheEndGivesUp) {
     }
 }
 
+TEST(MssqlDriver, ExpectedTokensAreNamedInCodeOrder) {
+    // After "+" an operand is expected: the named terminals of the state's shifts by ascending
+    // code, at most 20, each followed by a blank.
+    MssqlParse p(u"return 1 +");
+    p.run();
+    ASSERT_FALSE(p.messages.empty());
+    EXPECT_EQ(p.messages.front().message,
+              "( * + - . IDENTIFIER CASE NOT JOIN BY UNION TIMESTAMP UNIQUE IS LIKE NULL TRIGGER "
+              "USER TYPE CAST ");
+    EXPECT_EQ(p.messages.front().errorText, "end of input");
+}
+
 TEST(MssqlDriver, EndWithoutBeginIsNoted) {
     MssqlParse p(u"return 1 end");
     p.run();
