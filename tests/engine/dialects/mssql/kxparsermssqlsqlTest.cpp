@@ -179,6 +179,20 @@ TEST(MssqlExpressions, Precedence) {
          "Expr_Comparison(= Attr{a} Expr_Parenthesis(nil Attr{b} nil ()) q=1:any)"},
         {u"c collate Latin1_General_CI_AS",
          "Expr_OP(collate Attr{c} Const{T_String Latin1_General_CI_AS})"},
+        {u"a at time zone z + 1",
+         "Expr_Arithmetic(+ Expr_AtTimeZone(at Attr{a} Attr{z} raw=at,time,zone) "
+         "Const{T_Integer 1})"},
+        {u"(a, b) = (1, 2)",
+         "Expr_Comparison(= Expr_Parenthesis(nil Expr_Comma(, Attr{a} Attr{b}) nil ()) "
+         "Expr_Parenthesis(nil Expr_Comma(, Const{T_Integer 1} Const{T_Integer 2}) nil ()))"},
+        {u"(a, b) in ((1, 2))",
+         "Expr_In(in Expr_Parenthesis(nil Expr_Comma(, Attr{a} Attr{b}) nil ()) "
+         "Expr_Parenthesis(nil Expr_Parenthesis(nil Expr_Comma(, Const{T_Integer 1} "
+         "Const{T_Integer 2}) nil ()) nil ()))"},
+        {u"a * any (1, 2)",
+         "Expr_Comparison(* Attr{a} Expr_Parenthesis(nil Expr_Comma(, Const{T_Integer 1} "
+         "Const{T_Integer 2}) nil ()) q=1:any)"},
+        {u"a = b = c", "Expr_Comparison(= Attr{a} Expr_Comparison(= Attr{b} Attr{c}))"},
         {u"name like 'x!%' escape '!'",
          "Expr_Like(like Attr{name} Expr_Escape(escape Const{T_String 'x!%'} "
          "Const{T_String '!'}))"},
