@@ -13,6 +13,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_query.h"
 #include "platform/widecase.h"
 
 namespace zant::mssql {
@@ -601,6 +602,19 @@ TKx_Node* TKxParserMssqlSql::caseWhen(TSourceToken* when, TKx_Node* condition,
     w->GetRawTokens()->Add(when);
     w->GetRawTokens()->Add(then);
     return w;
+}
+
+TKx_Node* TKxParserMssqlSql::query(TSourceToken* select, TKx_List* targets) {
+    auto* q = yaccmakenode<TKx_SelectStmt>();
+    q->_stSelect = select;
+    q->SelectList = targets;
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::resTarget(TKx_Node* value) {
+    auto* r = yaccmakenode<TKx_ResTarget>();
+    r->Expression = static_cast<TKxCustomExpression*>(value);
+    return r;
 }
 
 void TKxParserMssqlSql::markXmlMethod(TSourceToken* token) { token->TokenFlags |= 1; }

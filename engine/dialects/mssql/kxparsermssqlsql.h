@@ -173,6 +173,9 @@ public:
                        TKx_DummyNode* elsePart, TSourceToken* endToken);
     TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
                        TKx_Node* result);
+    /// A query of the placeholder query rules: SELECT and its result targets.
+    TKx_Node* query(TSourceToken* select, TKx_List* targets);
+    TKx_Node* resTarget(TKx_Node* value);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 };

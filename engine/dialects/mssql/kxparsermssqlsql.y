@@ -19,7 +19,8 @@
 #include "nodes/u_parsenodes_clause.h"
 %}
 
-/* Fourteen shift-reduce conflicts, all resolved by shifting as yacc does:
+/* Fifteen shift-reduce conflicts, all resolved by shifting as yacc does:
+ * - RETURN before SELECT returns the query, rather than ending before a SELECT statement;
  * - CAST, TRY_CAST, CONVERT, EXTRACT, CONTAINS, FREETEXT, PERCENTILE_CONT, PERCENTILE_DISC,
  *   TRY_PARSE and OPENDATASOURCE before '(' start their special forms, not a call of a name
  *   that happens to be a keyword usable as a name (ten conflicts);
@@ -29,7 +30,7 @@
  *   OPERATOR THEN ... does not parse, while WHEN a OPERATOR b THEN ... does (two conflicts);
  * - in the type list of IS OF, s.t is the user type t of schema s (one conflict).
  * No reduce-reduce conflict. */
-%expect 14
+%expect 15
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -64,7 +65,8 @@ top_statement
     ;
 
 statement
-    : begin_end_block               { $$.node = wrapStatement($1.node, sstMssqlBlock); }
+    : select_stmt_or_paren          { $$.node = wrapStatement($1.node, sstSelect); }
+    | begin_end_block               { $$.node = wrapStatement($1.node, sstMssqlBlock); }
     | return_statement              { $$.node = wrapStatement($1.node, sstMssqlReturn); }
     | break_statement               { $$.node = wrapStatement($1.node, sstMssqlBreak); }
     | continue_statement            { $$.node = wrapStatement($1.node, sstMssqlContinue); }
@@ -97,6 +99,7 @@ opt_block_mark
 return_statement
     : RETURN                        { $$.node = returnStatement($1.token, nullptr); }
     | RETURN expr                   { $$.node = returnStatement($1.token, $2.node); }
+    | RETURN query_expression       { $$.node = returnStatement($1.token, yaccmakeA_Expr(Expr_subquery, nullptr, $2.node, nullptr)); }
     ;
 
 continue_statement
@@ -105,6 +108,20 @@ continue_statement
 
 break_statement
     : BREAK                         { $$.node = dummyStatement($1.token, T_MssqlBreak); }
+    ;
+
+/* Placeholders of the query rules (a later grammar issue replaces them): a query is SELECT
+ * and a list of result targets, without FROM or any other clause. */
+select_stmt_or_paren
+    : query_expression              { $$ = $1; }
+    ;
+
+query_expression
+    : SELECT result_target_list     { $$.node = query($1.token, $2.list); }
+    ;
+
+paren_query
+    : '(' query_expression ')'      { $$ = $2; }
     ;
 
 /* EXECUTE and EXECUTE AS ------------------------------------------------------------------ */
@@ -273,6 +290,8 @@ expr
                                     { $$.node = exprWithRaw(Expr_NotBetween, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
     | expr IN_KW in_operand         { $$.node = yaccmakeA_Expr(Expr_In, $2.token, $1.node, $3.node); }
     | expr NOT IN_KW in_operand     { $$.node = exprWithRaw(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr quantified_comparison_op group_quantifier paren_query
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, yaccmakeA_Expr(Expr_subquery, nullptr, $4.node, nullptr)); }
     | expr quantified_comparison_op group_quantifier '(' expr ')'
                                     { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.node, $6.token)); }
     | expr quantified_comparison_op group_quantifier '(' row_value_list ')'
@@ -337,6 +356,10 @@ row_value_predicate
                                     { $$.node = yaccmakeA_Expr(Expr_In, $4.token, parenthesis($1.token, $2.list, $3.token), $5.node); }
     | '(' row_value_list ')' NOT IN_KW in_operand
                                     { $$.node = exprWithRaw(Expr_NotIn, $4.token, parenthesis($1.token, $2.list, $3.token), $6.node, {$4.token, $5.token}); }
+    | '(' row_value_list ')' quantified_comparison_op group_quantifier paren_query
+                                    { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.clause, yaccmakeA_Expr(Expr_subquery, nullptr, $6.node, nullptr)); }
+    | '(' row_value_list ')' quantified_comparison_op paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
     | '(' row_value_list ')' quantified_comparison_op '(' row_value_list ')'
                                     { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
     | '(' row_value_list ')' quantified_comparison_op group_quantifier '(' row_value_list ')'
@@ -371,7 +394,8 @@ single_char_operator
 
 /* The IN operand; a subquery operand comes with the query rules. */
 in_operand
-    : '(' in_value_list ')'         { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    : paren_query                   { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    | '(' in_value_list ')'         { $$.node = parenthesis($1.token, $2.list, $3.token); }
     ;
 
 in_value_list
@@ -398,7 +422,12 @@ primary_expr
     | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
     | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
+    | CURSOR paren_query            { $$.node = exprWithRaw(Expr_Cursor, $1.token, nullptr, $2.node, {$1.token}); }
     | case_expr                     { $$ = $1; }
+    | paren_query                   { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    | paren_query '.' VALUE '(' string_literal ',' string_literal ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    | EXISTS paren_query            { $$.node = exprWithRaw(Expr_Exists, $1.token, nullptr, $2.node, {$1.token}); }
     | '{' ident string_literal '}'  { $$.node = exprWithRaw(Expr_Mssql_timestamp_literal, nullptr, nullptr, nullptr, {$1.token, $2.token, $3.token, $4.token}); }
     | method_call_chain             { $$ = $1; }
     | '(' expr ')' '.' method_ident '(' ')'
@@ -419,6 +448,49 @@ method_call_chain
                                     { $$.node = chainMethod($1.node, $2.token, $3.token, $4.token, nullptr, $5.token); }
     | method_call_chain '.' method_ident '(' expr_list ')'
                                     { $$.node = chainMethod($1.node, $2.token, $3.token, $4.token, $5.list, $6.token); }
+    ;
+
+/* Value expressions: the operator grammar of result targets (and of ORDER BY and OUTPUT
+ * items); the precedence declarations above decide it. */
+value_expr
+    : primary_expr                  { $$ = $1; }
+    | '+' value_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' value_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '~' value_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | value_expr '+' value_expr     { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expr '-' value_expr     { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expr '*' value_expr     { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expr '/' value_expr     { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expr '%' value_expr     { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expr '^' value_expr     { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | value_expr '|' value_expr     { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | value_expr '&' value_expr     { $$.node = yaccmakeA_Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
+    | value_expr '<' value_expr     { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | value_expr '>' value_expr     { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | value_expr COMPARE_OP value_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | value_expr '=' value_expr     { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, $1.node, $3.node); }
+    | value_expr OPERATOR value_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | value_expr STAR_EQUALS value_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR value_expr           { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | value_expr COLLATE ident      { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, collation($3.token)); }
+    ;
+
+/* Placeholder: a result target without alias, until the alias rules come. */
+result_target
+    : value_expr                    { $$.node = resTarget($1.node); }
+    ;
+
+result_target_list
+    : result_target                 { $$.list = yaccmakeList1($1.node, false); }
+    | result_target_list ',' result_target
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    | result_target_list ','        { $1.list->GetRawTokens()->Add($2.token); $$ = $1; }
     ;
 
 case_expr

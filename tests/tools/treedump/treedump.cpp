@@ -7,6 +7,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_query.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 
@@ -157,7 +158,12 @@ std::string dump(TKx_Node* node) {
     }
     if (auto* c = dynamic_cast<TKx_Const*>(node))
         return "Const{" + std::string(EnumName(c->ConstKind)) + " " + text(c->_stConst) + "}";
-    if (auto* l = dynamic_cast<TKx_List*>(node)) return list(l);
+    if (auto* l = dynamic_cast<TKx_List*>(node)) return list(l) + rawTokens(l);
+    if (auto* q = dynamic_cast<TKx_SelectStmt*>(node)) {
+        std::string targets = q->SelectList ? list(q->SelectList) + rawTokens(q->SelectList) : "nil";
+        return "Query{" + targets + "}";
+    }
+    if (auto* r = dynamic_cast<TKx_ResTarget*>(node)) return "Target{" + dump(r->Expression) + "}";
     if (auto* d = dynamic_cast<TKx_DummyNode*>(node))
         return std::string(EnumName(d->NodeTag)) + "{" + text(d->Token1) + " " + text(d->Token2) +
                "}";

@@ -226,6 +226,40 @@ TEST(MssqlPrimaries, Forms) {
     for (const DumpCase& c : cases) EXPECT_EQ(returned(c.sql), c.dump) << ToUtf8(c.sql);
 }
 
+TEST(MssqlPrimaries, SubqueriesAndResultTargets) {
+    const DumpCase cases[] = {
+        {u"select a + b * c ^ d",
+         "_TMssqlStmt{Query{[Target{Expr_Arithmetic(+ Attr{a} Expr_Arithmetic(* Attr{b} "
+         "Expr_BitWise(^ Attr{c} Attr{d})))}]}}"},
+        {u"select a = b + 1",
+         "_TMssqlStmt{Query{[Target{Expr_Assign(= Attr{a} Expr_Arithmetic(+ Attr{b} "
+         "Const{T_Integer 1}))}]}}"},
+        {u"select -a * b, c,",
+         "_TMssqlStmt{Query{[Target{Expr_Arithmetic(* Expr_Unary(- nil Attr{a}) Attr{b})} "
+         ",|Target{Attr{c}}] raw=,}}"},
+        {u"select a < b = c",
+         "_TMssqlStmt{Query{[Target{Expr_Assign(= Expr_Comparison(< Attr{a} Attr{b}) "
+         "Attr{c})}]}}"},
+        {u"return select 1",
+         "_TMssqlStmt{_TMssqlReturn{Expr_subquery(nil Query{[Target{Const{T_Integer 1}}]} nil) "
+         "raw=return}}"},
+        {u"return exists (select 1)",
+         "_TMssqlStmt{_TMssqlReturn{Expr_Exists(exists nil Query{[Target{Const{T_Integer 1}}]} "
+         "raw=exists) raw=return}}"},
+        {u"return a > all (select b)",
+         "_TMssqlStmt{_TMssqlReturn{Expr_Comparison(> Attr{a} Expr_subquery(nil "
+         "Query{[Target{Attr{b}}]} nil) q=3:all) raw=return}}"},
+        {u"return x in (select b)",
+         "_TMssqlStmt{_TMssqlReturn{Expr_In(in Attr{x} Expr_subquery(nil "
+         "Query{[Target{Attr{b}}]} nil)) raw=return}}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(parsed(c.sql), c.dump) << ToUtf8(c.sql);
+
+    MssqlParse p(u"select a < b < c");
+    p.run();
+    EXPECT_FALSE(p.messages.empty());
+}
+
 TEST(MssqlPrimaries, MethodNamesKeepTheirCase) {
     MssqlParse p(u"return f(x).Nodes()");
     EXPECT_EQ(p.run(), 0);
@@ -437,8 +471,8 @@ TEST(MssqlDriver, ExpectedTokensAreNamedInCodeOrder) {
     p.run();
     ASSERT_FALSE(p.messages.empty());
     EXPECT_EQ(p.messages.front().message,
-              "( * + - . IDENTIFIER CASE NOT JOIN BY UNION TIMESTAMP UNIQUE IS LIKE NULL TRIGGER "
-              "USER TYPE CAST ");
+              "( * + - . IDENTIFIER CASE NOT JOIN BY UNION TIMESTAMP UNIQUE IS CURSOR LIKE NULL "
+              "TRIGGER USER TYPE ");
     EXPECT_EQ(p.messages.front().errorText, "end of input");
 }
 
