@@ -476,6 +476,33 @@ TEST(MssqlDriver, ExpectedTokensAreNamedInCodeOrder) {
     EXPECT_EQ(p.messages.front().errorText, "end of input");
 }
 
+TEST(MssqlDriver, BalanceNotesUseTheSqlServerKeywords) {
+    struct Case {
+        const char16_t* sql;
+        const char* notes;
+    };
+    const Case cases[] = {
+        {u"case when a then b end", ""},
+        {u"begin tran", ""},
+        {u"begin /*c*/ tran", "\r\nCorresponding end keyword not found of: begin(1,1)\r\n"},
+        {u"x end begin", "\r\nCorresponding begin keyword not found of: end(1,3)\r\n"},
+        {u"begin case", "\r\nCorresponding end keyword not found of: begin(1,1)\r\n"
+                        "\r\nCorresponding end keyword not found of: case(1,7)\r\n"},
+    };
+    for (const Case& c : cases) {
+        MssqlParse p(c.sql);
+        p.parser.sourceTokens = &p.tokens;
+        EXPECT_EQ(ToUtf8(p.parser.EndOfInputNotes()), c.notes) << ToUtf8(c.sql);
+    }
+}
+
+TEST(MssqlDriver, BalancedCaseAddsNoNote) {
+    MssqlParse p(u"return case when a = 1 then 2 end +");
+    p.run();
+    ASSERT_FALSE(p.messages.empty());
+    EXPECT_EQ(p.messages.front().errorText, "end of input");
+}
+
 TEST(MssqlDriver, EndWithoutBeginIsNoted) {
     MssqlParse p(u"return 1 end");
     p.run();
