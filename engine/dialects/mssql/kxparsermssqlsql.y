@@ -896,8 +896,7 @@ qualified_name
                                     { $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
     ;
 
-/* The data-source clause travels in the clause member (the node member in the design's
- * words; this record keeps clause nodes there). */
+/* The data-source clause is a clause node, so it travels in the clause member. */
 opendatasource_call
     : OPENDATASOURCE '(' string_literal ',' string_literal ')'
                                     { $$.clause = clause(); $$.clause->setAllTokens($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr, nullptr); }
