@@ -46,6 +46,8 @@
 #include "nodes/u_parsenodes_query.h"
 #include "statements/gettextvisitor.h"
 #include "facade/kxdbcmds.h"
+#include "facade/langconverter.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
+#include "facade/quorinparser_hostcode.h"
 #include "statements/sqlstatement.h"

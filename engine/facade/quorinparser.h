@@ -171,6 +171,22 @@ public:
     /// Gives the first n + 1 tokens with a code from 355 to 417 the object kind ttObjDataType.
     void FindDBObjectInSourceTokenList(int n);
 
+    // Host-language code output (quorinparser_hostcode.cpp).
+    /// Sets OutputVarname to varname for the run, writes the script in the format and
+    /// restores the option; the text written (also left in FormattedSqlText).
+    WideString DoToLang(const WideString& varname, TOutputFmt fmt);
+    WideString ToCSharp(const WideString& varname);
+    WideString ToCSharpStringBuilder(const WideString& varname);
+    WideString ToVb(const WideString& varname);
+    WideString ToVbStringBuilder(const WideString& varname);
+    WideString ToJava(const WideString& varname);
+    WideString ToJavaStringBuffer(const WideString& varname);
+    WideString ToVc(const WideString& varname);
+    WideString ToPascal(const WideString& varname);
+    WideString ToPhp(const WideString& varname);
+    WideString ToProc();
+    WideString ToProCobol();
+
     // Fields, in the facade's order.
     WideString Sqlfilename;
     TWideStringList SqlText;
