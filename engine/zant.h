@@ -49,5 +49,4 @@
 #include "facade/langconverter.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
-#include "facade/quorinparser_hostcode.h"
 #include "statements/sqlstatement.h"

@@ -1,5 +1,5 @@
 // Host-language code output: token escaping, statement wrapping and the facade's entries.
-#include "facade/quorinparser_hostcode.h"
+#include "facade/quorinparser.h"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,6 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
-#include "facade/quorinparser.h"
 
 namespace zant {
 

@@ -7,7 +7,6 @@
 #include "core/kxfmtopt.h"
 #include "facade/langconverter.h"
 #include "facade/quorinparser.h"
-#include "facade/quorinparser_hostcode.h"
 #include "platform/widestring.h"
 #include "tools/fmtoptscope.h"
 
