@@ -50,3 +50,4 @@
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "statements/sqlstatement.h"
+#include "statements/statementshells.h"

@@ -9,6 +9,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "statements/sqlstatement.h"
+#include "statements/statementshells.h"
 
 namespace zant {
 
@@ -233,9 +234,7 @@ void TKxSqlCmds::SetSqlStatementTypeOfArray(std::span<TSqlStatementType> array,
 
 TCustomSqlStatement* TKxSqlCmds::makeStatement(TSqlStatementType sqlType, TDbVendor vendor) {
     if (StatementMaker) return StatementMaker(sqlType, vendor);
-    auto* stmt = new TCustomSqlStatement(vendor);
-    stmt->SqlStatementType = sqlType;
-    return stmt;
+    return MakeStatementOfType(sqlType, vendor);
 }
 
 // Each AS after WITH starts a walk at bracket level 0; the first DELETE, MERGE, INSERT, SELECT
@@ -289,8 +288,8 @@ TCustomSqlStatement* TKxSqlCmds::FindCTE(TSourceToken* token, TDbVendor vendor) 
     const TSqlStatementType sqlType = cteStatementType(keyword->TokenCode);
     TCustomSqlStatement* stmt = makeStatement(sqlType, vendor);
     FoundSqlType = sqlType;
-    // FIXME(#15): the statement's StartsWithCTE (and for INSERT and UPDATE its ContinuationMark
-    // of 1) are set here once the statement base carries those fields.
+    stmt->StartsWithCTE = true;
+    if (sqlType == sstInsert || sqlType == sstUpdate) stmt->ContinuationMark = 1;
     for (int i = start; i <= bestKeyword; ++i) {
         list->GetItem(i)->TokenStatus = tsIgnoredByGetRawStatement;
     }

@@ -135,8 +135,19 @@ public:
     /// nullptr, with nothing marked, when no AS leads to such a keyword.
     TCustomSqlStatement* FindCTE(TSourceToken* token, TDbVendor vendor);
 
-    /// Makes the statement objects of FindCTE. Until the statement classes exist, the default
-    /// makes a TCustomSqlStatement of the vendor with SqlStatementType set.
+    /// The statement registry: whether a statement starts at the token (a solid token of the
+    /// splitter's walk, the list's cursor set to it), given the splitter's state and current
+    /// statement. A new statement (the caller owns it) or nullptr. May mark later tokens
+    /// tsIgnoredByGetRawStatement and reset the current statement's ContinuationMark.
+    TCustomSqlStatement* isSql(TSourceToken* token, TDbVendor vendor, TKxFindSqlstateType state,
+                               TCustomSqlStatement* current);
+    /// The registries of SQL Server (and the generic dialect) and of Access.
+    TCustomSqlStatement* isMssqlSql(TSourceToken* token, TDbVendor vendor,
+                                    TKxFindSqlstateType state, TCustomSqlStatement* current);
+    TCustomSqlStatement* isAccessSql(TSourceToken* token, TDbVendor vendor,
+                                     TKxFindSqlstateType state, TCustomSqlStatement* current);
+
+    /// Makes the statement objects of FindCTE; unset, the class of the type (MakeStatementOfType).
     TKxStatementMaker StatementMaker;
 
     /// Stores `value` in every element of the array.

@@ -88,8 +88,7 @@ TCustomQuorinParser::~TCustomQuorinParser() {
 void TCustomQuorinParser::Clear() { InputStream->Clear(); }
 
 void TCustomQuorinParser::freeStatements() {
-    for (TCustomSqlStatement* stmt : SqlStatements) delete stmt;
-    SqlStatements.clear();
+    SqlStatements.Clear();
     CurrentSqlStatement = nullptr;
 }
 

@@ -50,7 +50,7 @@ public:
     TDbVendor GetDbVendor() const { return DbVendor; }
     /// Always nullptr: a facade keeps no tree of its own.
     TKx_Node* GetRoot() const { return nullptr; }
-    std::vector<TCustomSqlStatement*>& GetSqlStatements() { return SqlStatements; }
+    TKxStatementList& GetSqlStatements() { return SqlStatements; }
     TSourceTokenList* GetSourceTokenList() const { return SourceTokenList.get(); }
     /// FormattedSqlText; with CheckSyntaxOnly first emptied and given the one line
     /// "Current status is check syntax only,no formatted sql outputted!".
@@ -187,6 +187,34 @@ public:
     WideString ToProc();
     WideString ToProCobol();
 
+    // Splitting into raw statements.
+    /// Reads, tokenizes and splits the script: the error count (0 or more), or a negative
+    /// number when reading (-count), tokenizing or splitting (-1) failed.
+    int GetRawSqlStatements();
+    /// Runs the dialect's splitter over SourceTokenList; -1 without a token list.
+    int DoGetRawSqlStatements();
+    /// Reports a finished statement: OnGetRawSqlStatement, then appended to SqlStatements, its
+    /// owner facade set and the facade's handlers copied into it.
+    void DoOnGetRawSqlStatementEvent(TCustomSqlStatement* statement);
+    /// The splitter of SQL Server, the generic dialect and Access; the error count.
+    int DoMssqlGetRawSqlStatements();
+    /// Whether the token at index is a line break followed (over blanks and comments) by a word
+    /// that can start a new statement after a statement of that type.
+    bool IsValidForNewMssqlCmd(TSqlStatementType type, int index) const;
+
+    // Parse run.
+    /// DoParse.
+    int Parse() { return DoParse(true); }
+    int CheckSyntax() { return DoParse(true); }
+    int ParseSqlStatements() { return DoParse(true); }
+    /// Splits the script and parses each statement, copying its errors into the facade's table.
+    /// A negative number when reading or tokenizing failed, else the error count.
+    int DoParse(bool unused);
+    /// Appends the statement's error entries to the facade's table.
+    void CopyErrorMsg(const TCustomSqlStatement* statement);
+    /// The texts of all statements without comments, separated by a line "-------".
+    WideString _getrawtext();
+
     // Fields, in the facade's order.
     WideString Sqlfilename;
     TWideStringList SqlText;
@@ -195,9 +223,8 @@ public:
     TDbVendor DbVendor = DbVMssql;
     std::unique_ptr<TKxMemoryStream> InputStream;
     bool CheckSyntaxOnly = false;
-    /// The raw statements of the last split; freed by the facade (slots may hold nullptr).
-    // FIXME(#15): becomes TKxStatementList once the statement list lands.
-    std::vector<TCustomSqlStatement*> SqlStatements;
+    /// The raw statements of the last split; owns them (slots may hold nullptr).
+    TKxStatementList SqlStatements{true};
     bool IsCreateStatements = true;
     /// The substitution-variable handler of readsql; a public field without a setter.
     TOnSubstitutionVarEvent OnSubstitutionVar;
@@ -243,6 +270,9 @@ private:
     void addMessageError(const WideString& message);
     /// Frees every statement of SqlStatements and empties it.
     void freeStatements();
+    /// The start error of a splitter: an entry "Error when tokenlize" at the token, which opens
+    /// an sstInvalid TUnknownSqlStatement.
+    void startError(TSourceToken* token);
     /// Appends the token to SourceTokenList (GetANewSourceToken already set its list and index).
     void appendToken(TSourceToken* token);
     /// The per-dialect token builders.

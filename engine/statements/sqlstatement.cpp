@@ -114,15 +114,6 @@ int TKxTableList::IndexOf(const TKxTable* table) const {
 // ---------------------------------------------------------------------------------------------
 // TCustomSqlStatement
 
-TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor, TKxComponent* AOwner)
-    : TKx_Node(AOwner), SourceTokenList(std::make_unique<TSourceTokenList>(false)) {
-    DBVendor = vendor;
-}
-
-TCustomSqlStatement::~TCustomSqlStatement() {
-    // The parse objects go first: the child-node list only points at some of them.
-    YaccObjs_.reset();
-}
 
 int TCustomSqlStatement::AddTokenToList(TSourceToken* token) {
     token->OwnerStmt = this;
@@ -422,20 +413,6 @@ void TCustomSqlStatement::DoOnPackageTokenEvent(TKxComponent*, TSourceToken* tok
 TKxObjectList* TCustomSqlStatement::getyaccobj() {
     if (!YaccObjs_) YaccObjs_ = std::make_unique<TKxObjectList>(true);
     return YaccObjs_.get();
-}
-
-bool TCustomSqlStatement::ParseErrorMessageHandle(TSyntaxParseError kind, const WideString& message,
-                                                  const WideString& tokenText, int line,
-                                                  int column) {
-    TCustomSqlStatement* top = GetAncestorStmt();
-    TSyntaxError err;
-    err.ErrorType = kind;
-    err.psMessage = message;
-    err.errorstr = tokenText;
-    err.errorxpos = line;
-    err.errorypos = column;
-    AddSyntaxError(top->SyntaxErrors, top->ErrorCount, err);
-    return true;
 }
 
 }  // namespace zant

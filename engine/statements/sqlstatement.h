@@ -1,8 +1,9 @@
-// TCustomSqlStatement, the base of every statement object: for now what tokens, token lists and
-// the name nodes read of it (its own token list, first and last token, parsed flag, owner
-// statement; its tables, columns, parameters and variables; the token events that classify and
-// link names and report them). Also the column and table records TKxField and TKxTable in their
-// least form. The statement model fills in the rest; nothing here parses or lays out.
+// TCustomSqlStatement, the base of every statement object: its tokens, its own grammar parser and
+// the parse road (ParseStatement -> DoCheckSyntax -> DoParseStatement), its error table, the
+// token events that classify and link names, and its texts (raw, prepared, rebuilt). Also the
+// column and table records TKxField and TKxTable in their least form, the statement list
+// TKxStatementList, and the small statements that need no grammar (unknown text, SQL*Plus
+// command lines, ALTER SESSION). Layout of parsed statements lives with the node layout.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "core/kxbasetype.h"
 #include "core/kxnode.h"
 #include "core/kxobjectlist.h"
+#include "core/kxyacclib.h"
 
 namespace zant {
 
@@ -23,6 +25,9 @@ class TKx_AliasClause;
 class TKxValueList;
 class TKxTable;
 class TCustomSqlStatement;
+class TKxCustomParser;
+class TKxParserFactory;
+class TKxVisitorAbs;
 
 /// Column, table and database token events: sender, the token, the statement that handled it.
 using TOnFieldTokenEvent = std::function<void(TKxComponent* sender, TSourceToken* pToken,
@@ -132,6 +137,7 @@ public:
     /// The table at index; nullptr for a bad index.
     TKxTable* GetTable(int index) const;
     int IndexOf(const TKxTable* table) const;
+    void Clear() { Items_.clear(); }
 
 private:
     std::vector<TKxTable*> Items_;
@@ -232,15 +238,130 @@ public:
     /// nodes here); made empty on first use, owning its items, freed with the statement.
     TKxObjectList* getyaccobj();
 
+    // Error table.
     /// Records one error entry in the outermost statement's error table (at most 100 entries;
-    /// further ones overwrite the last); returns true.
-    // FIXME(#16): the statement base owns this table; kept here until it lands.
-    virtual bool ParseErrorMessageHandle(TSyntaxParseError kind, const WideString& message,
-                                         const WideString& tokenText, int line, int column);
+    /// further ones overwrite the last); answers aopContinue so the parser recovers.
+    virtual TActionOnParseError ParseErrorMessageHandle(TSyntaxParseError kind,
+                                                        const WideString& message,
+                                                        const WideString& tokenText, int line,
+                                                        int column);
+    /// The same entry, without an answer.
+    void SetErrorMessage(TSyntaxParseError kind, const WideString& message,
+                         const WideString& tokenText, int line, int column);
     /// Entries in this statement's error table, 0 to 100.
     int GetErrorCount() const { return ErrorCount; }
-    /// The error table; the first GetErrorCount entries are used.
-    TSyntaxErrorArray SyntaxErrors;
+    /// Takes the next entry of this statement's own table: the count grows up to 100 and stays.
+    int IncErrorCount();
+    /// Appends the other statement's entries, in order, to this statement's own table.
+    void CopyErrorMsg(const TCustomSqlStatement* other);
+    /// Copies all 100 entries over the table; the count stays.
+    void SetSyntaxErrors(const TSyntaxErrorArray& errors) { SyntaxErrors.get() = errors; }
+    /// One line per entry joined with CR LF: token text "(" line "," column ")" then
+    /// " pretty print error(" message ")" for spPpError, else " expected token:" message.
+    WideString GetErrorMessages() const;
+    /// True when not parsed, of type sstInvalid, or holding an entry of a kind before
+    /// spSyntaxError5 (errors; warnings, hints and layout kinds do not count).
+    bool isnotParsedOrParseError() const;
+
+    // Parse road.
+    /// Parses the statement: 0 on success (Parsed set). On failure the entries are copied into
+    /// the owner's outermost statement when an owner is given. Nothing is raised.
+    int ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck);
+    /// ParseStatement(nullptr, false).
+    int Parse() { return ParseStatement(nullptr, false); }
+    /// DoCheckSyntax.
+    int CheckSyntax() { return DoCheckSyntax(); }
+    /// Runs the grammar parser over the statement's tokens (or over RawSqlText tokenized) and
+    /// sets Root; -1 without tokens; exceptions become an spError entry "fatal error 100090".
+    virtual int DoCheckSyntax();
+    /// Binds the parse tree into the model; the base sets the owner statement, clears and
+    /// marks the statement parsed. 0 on success.
+    virtual int DoParseStatement(TCustomSqlStatement* owner);
+    /// Resets the model: the error count and the column, table and table-token lists.
+    virtual void clear();
+    /// Empty in the base class.
+    virtual void MarkFieldsInExpr(TKx_Node*) {}
+    /// Root of the parse tree (belongs to the parser's node tree); nullptr when none.
+    TKx_Node* GetRoot() const { return Root; }
+    TKx_Node* GetRawNode() override { return Root != nullptr ? Root : this; }
+    /// TerminatorToken when set, else the node's end token.
+    TSourceToken* GetEndToken() override;
+    /// Offers the statement's solid tokens to the visitor, up to its terminator or a token
+    /// with code 0.
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+    // Texts.
+    /// Rebuilds the statement's SQL into SqlText; the base keeps the raw text.
+    virtual void BuildSql();
+    /// RawSqlText when not empty, else DoGetRawSqlText.
+    WideString GetRawSqlText();
+    /// The statement's source text; the first statement of a script keeps the comments and
+    /// blank lines before it.
+    virtual WideString DoGetRawSqlText();
+    /// The text without the final semicolon and the line breaks and comments after it.
+    virtual WideString GetPreparedSqlText();
+    /// The prepared text without any comment.
+    WideString PreparedSqlTextWithNoCmt();
+    /// The pretty texts of every token but comments.
+    WideString GetRawSqlTextWithoutCmt();
+    /// The texts of the tokens before the first semicolon.
+    WideString GetRawSqlTextBeforeSemiColon();
+    /// The trailing run of line breaks, blanks and comments when it holds a comment.
+    WideString GetCommentAfterStmt();
+    /// BuildSql's SqlText when RawSqlText is empty or the statement is parsed; else RawSqlText.
+    WideString GetSqlDesc();
+    WideString GetAsText() override { return GetSqlDesc(); }
+    /// SetRawSqlText.
+    void SetAsText(const WideString& text) override { SetRawSqlText(text); }
+    /// Back to the unparsed state with a text: the next parse tokenizes it.
+    void SetRawSqlText(const WideString& text);
+    /// Stores RawSqlText only.
+    void setrawtextonly(const WideString& text) { RawSqlText = text; }
+    /// GetAsText of WhereClause ("current of " before it with WHERE CURRENT OF), or WhereText.
+    WideString GetWhereClauseText();
+    bool GetIsWhereClauseTextReadyForPP() const { return WhereClause != nullptr; }
+
+    // Layout entry.
+    /// Adds a missing semicolon (SQL Server, when the option asks), then lays the statement out
+    /// unless it did not parse.
+    void ppv3(TKx_Node* parent, bool forceBreak, int32_t indent, int32_t shift,
+              TSourceToken* token, TKxOwnerLocation location) override;
+    /// Keeps empty lines after the end token and the blank line between statements.
+    void p3_preprocess() override;
+
+    // Setters that store.
+    void SetOwnerZANT(TKxComponent* owner) { OwnerZANT = owner; }
+    void SetIsProcessSubstitutionVar(bool value) { IsProcessSubstitutionVar = value; }
+    void SetWhereClause(TKxCustomExpression* clause) { WhereClause = clause; }
+    void SetOracleHint(const WideString& hint) { OracleHint = hint; }
+    /// Store the handler and pass it on to the grammar parser.
+    void SetOnParserTokenEvent(TOnParserTokenEvent handler);
+    void SetOnParserTokenError(TOnParserTokenErrorEvent handler);
+    void SetOnBindVar(TOnBindVarEvent handler);
+    void SetOnSqlVar(TOnSqlVarEvent handler);
+    void setOnMetaDatabaseTableColumn(TOnMetaDatabaseTableColumn handler) {
+        OnMetaDatabaseTableColumn = std::move(handler);
+    }
+    /// Scratch list handed to the parser, and the list of tokens made from RawSqlText; both
+    /// made on first use, not owning.
+    TSourceTokenList* getTempSourceTokenList();
+    TSourceTokenList* getmysourcetokenlist();
+    /// The error table; the first GetErrorCount entries are used. Its 100 entries are made on
+    /// the first write, so that a script of many statements does not carry 100 empty entries
+    /// for each.
+    struct TErrorTable {
+        std::unique_ptr<TSyntaxErrorArray> entries;
+        TSyntaxErrorArray& get() {
+            if (!entries) entries = std::make_unique<TSyntaxErrorArray>();
+            return *entries;
+        }
+        TSyntaxError& operator[](std::size_t i) { return get()[i]; }
+        const TSyntaxError& operator[](std::size_t i) const {
+            static const TSyntaxError empty{};
+            return entries ? (*entries)[i] : empty;
+        }
+    };
+    TErrorTable SyntaxErrors;
     int ErrorCount = 0;
 
     TSqlStatementType SqlStatementType = sstUnknown;
@@ -255,6 +376,47 @@ public:
     TOnFieldTokenEvent OnFieldToken;
     TOnTableTokenEvent OnTableToken;
     TOnDatabaseTokenEvent OnDatabaseToken;
+    /// Parser events; copied into Parser when set.
+    TOnParserTokenEvent OnParserTokenEvent;
+    TOnParserTokenErrorEvent OnParserTokenError;
+    TOnBindVarEvent OnBindVar;
+    TOnSqlVarEvent OnSqlVar;
+    /// Asked whether a physical table has a column; unset at creation.
+    TOnMetaDatabaseTableColumn OnMetaDatabaseTableColumn;
+
+    /// The factory of the statement's dialect; nullptr for a dialect without front end.
+    std::unique_ptr<TKxParserFactory> ParserFactory;
+    /// The statement's own grammar parser; nullptr while the dialect has no grammar (a parse
+    /// then records an error and the statement stays unparsed).
+    std::unique_ptr<TKxCustomParser> Parser;
+    /// Oracle's PL/SQL parser; nullptr for the other dialects.
+    std::unique_ptr<TKxCustomParser> PlsqlParser;
+    /// Whether SQL*Plus substitution variables are processed; true for Oracle.
+    bool IsProcessSubstitutionVar = false;
+    /// The facade that made the statement; not owned.
+    TKxComponent* OwnerZANT = nullptr;
+    /// Text standing for the statement (when it has no tokens); empty when none.
+    WideString RawSqlText;
+    /// What BuildSql produced.
+    WideString SqlText;
+    /// Stored WHERE text replacing the text of WhereClause when not empty.
+    WideString WhereText;
+    /// The WHERE condition; not owned.
+    TKxCustomExpression* WhereClause = nullptr;
+    /// The optimizer-hint comment text.
+    WideString OracleHint;
+    /// Root of the parse tree; not owned (it belongs to the parser's node tree).
+    TKx_Node* Root = nullptr;
+    /// The delimiter the splitter found at the statement's end; nullptr when none.
+    TSourceToken* TerminatorToken = nullptr;
+    /// CURRENT and OF of WHERE CURRENT OF; nullptr when none.
+    TSourceToken* CurrentToken = nullptr;
+    TSourceToken* OfToken = nullptr;
+    /// 1 while the statement still expects the keyword that continues it (IF/WHILE body, the
+    /// SET of UPDATE, the VALUES or SELECT of INSERT); set by the recogniser and splitter.
+    int ContinuationMark = 0;
+    /// True when the statement begins with a WITH clause.
+    bool StartsWithCTE = false;
 
 private:
     /// A token list that takes each token once.
@@ -281,6 +443,105 @@ private:
     /// Column tokens already reported to OnFieldToken (on the outermost statement).
     std::unordered_set<const TSourceToken*> ReportedFieldTokens_;
     std::unique_ptr<TKxObjectList> YaccObjs_;
+    std::unique_ptr<TSourceTokenList> TempSourceTokenList_;
+    std::unique_ptr<TSourceTokenList> mysourcetokenlist_;
+    /// Owns the tokens made from RawSqlText when the dialect has no parser to own them.
+    std::unique_ptr<TKxComponent> RawTokenOwner_;
+};
+
+class TKxStatementList;
+
+/// TKxStatementEnumerator – walks the slots of a statement list in order.
+class TKxStatementEnumerator {
+public:
+    explicit TKxStatementEnumerator(const TKxStatementList* list) : List_(list) {}
+    /// The statement at the current slot (nullptr for a nilled slot).
+    TCustomSqlStatement* GetCurrent() const;
+    /// Advances; whether the index is still inside the list.
+    bool MoveNext();
+
+private:
+    const TKxStatementList* List_;
+    int Index_ = -1;
+};
+
+/// TKxStatementList – the ordered statements of a script or a body; owns them when made so.
+class TKxStatementList : public TKx_Node {
+public:
+    explicit TKxStatementList(bool ownsStatements);
+    ~TKxStatementList() override;
+    const char* ClassName() const override { return "TKxStatementList"; }
+
+    int Add(TCustomSqlStatement* statement);
+    /// Inserts at a zero-based index.
+    void Insert(int index, TCustomSqlStatement* statement);
+    /// Number of slots (nilled slots included).
+    int Count() const { return static_cast<int>(Items_.size()); }
+    /// The statement in the slot; nullptr for a nilled slot or a bad index.
+    TCustomSqlStatement* GetStatement(int index) const;
+    TCustomSqlStatement* First() const { return GetStatement(0); }
+    int IndexOf(const TCustomSqlStatement* statement) const;
+    /// Takes the statement out without freeing it; nullptr for a bad index.
+    TCustomSqlStatement* Extract(int index);
+    TCustomSqlStatement* ExtractFirst() { return Extract(0); }
+    /// Removes the slot, freeing the statement when the list owns it.
+    void Remove(int index);
+    /// Empties the list, freeing the statements when it owns them.
+    void Clear();
+    /// Puts nullptr into the slot; the argument is not stored and nothing is freed (the
+    /// caller has freed the statement of that slot).
+    void SetStatement(int index, TCustomSqlStatement* statement);
+    /// The first statement's start token / the last statement's end token; nullptr when empty.
+    TSourceToken* GetStartToken() override;
+    TSourceToken* GetEndToken() override;
+    TKxStatementEnumerator GetEnumerator() const { return TKxStatementEnumerator(this); }
+    bool OwnsStatements() const { return OwnsStatements_; }
+
+private:
+    std::vector<TCustomSqlStatement*> Items_;
+    bool OwnsStatements_;
+};
+
+/// TUnknownSqlStatement – text the splitter does not recognise as a statement (type sstUnknown,
+/// or sstInvalid when no statement could start at its first token). Needs no grammar.
+class TUnknownSqlStatement : public TCustomSqlStatement {
+public:
+    explicit TUnknownSqlStatement(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TUnknownSqlStatement"; }
+    /// Parsed := true; 0.
+    int DoCheckSyntax() override;
+    int DoParseStatement(TCustomSqlStatement*) override { return 0; }
+    /// SqlText := the prepared text.
+    void BuildSql() override;
+    /// The tokens up to the first semicolon, comments dropped, empty lines not repeated.
+    WideString GetAsPrettyText() override;
+};
+
+/// TSqlplusCmdStatement – one SQL*Plus command line of an Oracle script (sstSqlplusCmd).
+class TSqlplusCmdStatement : public TCustomSqlStatement {
+public:
+    explicit TSqlplusCmdStatement(TDbVendor vendor = DbVOracle);
+    const char* ClassName() const override { return "TSqlplusCmdStatement"; }
+    int DoCheckSyntax() override;
+    /// A lone "/" becomes the statement delimiter; 0.
+    int DoParseStatement(TCustomSqlStatement*) override;
+    /// SqlText := the texts of the tokens with a code, alternative texts where they stand.
+    void BuildSql() override;
+    /// "/" for a lone "/"; else the texts without line breaks, comments and continuation
+    /// characters, and without a last ";", "/" or comment.
+    WideString GetPreparedSqlText() override;
+    /// "<TSqlplusCmdStatement><![CDATA[" text "]]></TSqlplusCmdStatement>".
+    WideString GetAsXmlText() override;
+};
+
+/// TAlterSessionStatement – an Oracle ALTER SESSION statement, kept as its tokens.
+class TAlterSessionStatement : public TCustomSqlStatement {
+public:
+    explicit TAlterSessionStatement(TDbVendor vendor = DbVOracle);
+    const char* ClassName() const override { return "TAlterSessionStatement"; }
+    int DoCheckSyntax() override;
+    /// SqlText := the prepared text.
+    void BuildSql() override;
 };
 
 }  // namespace zant

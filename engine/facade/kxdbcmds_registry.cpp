@@ -1,0 +1,312 @@
+// The statement registries of SQL Server (with the generic dialect) and Access: for a solid
+// token, whether a statement starts there and which statement object it gets. The context rules
+// here keep keywords that also occur inside a statement (a sub-query's SELECT, FOR UPDATE,
+// ON DELETE SET NULL, MERGE ... THEN INSERT) from cutting that statement.
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/kxdbcmds.h"
+#include "statements/statementshells.h"
+
+namespace zant {
+
+namespace {
+
+constexpr int32_t kSelect = 301, kInsert = 302, kUpdate = 304, kFor = 306, kWith = 311,
+                  kOn = 323, kJoin = 324, kValues = 326, kAll = 339, kAs = 341, kUnion = 342,
+                  kThen = 348, kExcept = 352, kMinus = 353, kIntersect = 354, kGrant = 423,
+                  kReturn = 427, kBulk = 433, kDeny = 436, kExec = 439, kExecute = 440,
+                  kGo = 463, kTo = 512, kRows = 541, kLabel = 276;
+
+bool isNonSolidCode(const TSourceToken* t) {
+    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
+           t->TokenCode == 260;
+}
+
+bool sameWord(const TSourceToken* t, const char16_t* word) {
+    return t != nullptr && MyCompareText(t->AsText, word) == 0;
+}
+
+bool isRoutineType(TSqlStatementType type) {
+    return type >= sstMssqlCreateProcedure && type <= sstMssqlAlterFunction;
+}
+
+/// What a rule reads about the token's surroundings.
+struct Context {
+    TSourceToken* token;
+    TSourceTokenList* list;
+    int index;
+    bool inside;  // a state other than stNormal
+    TCustomSqlStatement* current;
+    TSourceToken* prev;
+    bool access;
+
+    TSqlStatementType cur() const { return current != nullptr ? current->SqlStatementType : sstUnknown; }
+    bool curIs(TSqlStatementType t) const { return current != nullptr && cur() == t; }
+    bool prevIs(int32_t code) const { return prev != nullptr && prev->TokenCode == code; }
+    bool prevIsComma() const { return prev != nullptr && prev->TokenType == ttComma; }
+    TSourceToken* nextSolid() const {
+        return list != nullptr ? list->NextSolidToken(index, 1, false) : nullptr;
+    }
+    /// GRANT SELECT, INSERT ON t: the words after GRANT (or a comma of it) are privileges.
+    bool grantCondition() const { return curIs(sstMssqlGrant) && (prevIs(kGrant) || prevIsComma()); }
+    bool denyCondition() const {
+        return !access && curIs(sstMssqlDeny) && (prevIs(kDeny) || prevIsComma());
+    }
+    /// FOR INSERT, UPDATE / AFTER DELETE / INSTEAD OF INSERT in a trigger header.
+    bool triggerCondition() const {
+        if (!curIs(sstMssqlCreateTrigger) && !curIs(sstMssqlAlterTrigger)) return false;
+        return prevIs(kFor) || prevIsComma() || sameWord(prev, u"after") || sameWord(prev, u"of");
+    }
+    bool dmlHeldInside() const { return grantCondition() || denyCondition() || triggerCondition(); }
+};
+
+/// An open bracket at `pos` followed, over further open brackets, by SELECT.
+bool bracketOpensSelect(const TSourceTokenList* list, int pos) {
+    return list != nullptr && list->SolidTokenAfterPos(pos, kSelect, 1, u"(") > 0;
+}
+
+TCustomSqlStatement* bareProcedureCall(TDbVendor vendor) {
+    auto* exec = new TKxStatementShell("TMssqlExecute", vendor, sstMssqlExec);
+    exec->ExecType = metNoExecKeyword;
+    return exec;
+}
+
+/// INSERT INTO t (a, b) SELECT ...: the tokens up to VALUES or SELECT belong to the INSERT.
+void insertScan(const Context& c, TCustomSqlStatement* insert) {
+    if (c.list == nullptr) return;
+    int stop = c.list->Count() - 1;
+    for (int i = c.index + 1; i < c.list->Count(); ++i) {
+        TSourceToken* t = c.list->GetItem(i);
+        if (NonSolidToken.contains(t->TokenType)) continue;
+        if (t->TokenCode == kValues || t->TokenCode == kSelect) {
+            insert->ContinuationMark = 0;
+            stop = i;
+            break;
+        }
+        if (t->TokenCode == kGo || t->TokenType == ttSemicolon || t->TokenCode == kExecute ||
+            t->TokenCode == kExec) {
+            stop = i;
+            break;
+        }
+    }
+    for (int i = c.index + 1; i <= stop; ++i)
+        c.list->GetItem(i)->TokenStatus = tsIgnoredByGetRawStatement;
+}
+
+/// GRANT SELECT, INSERT ON t TO u: the solid tokens up to GO, ";" or TO belong to the GRANT.
+void grantScan(const Context& c) {
+    if (c.list == nullptr) return;
+    for (int i = c.index + 1; i < c.list->Count(); ++i) {
+        TSourceToken* t = c.list->GetItem(i);
+        if (NonSolidToken.contains(t->TokenType)) continue;
+        if (t->TokenCode == kGo || t->TokenType == ttSemicolon || t->TokenCode == kTo) break;
+        t->TokenStatus = tsIgnoredByGetRawStatement;
+    }
+}
+
+TCustomSqlStatement* unknownOfType(TSqlStatementType type, TDbVendor vendor) {
+    auto* s = new TUnknownSqlStatement(vendor);
+    s->SqlStatementType = type;
+    return s;
+}
+
+TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor vendor) {
+    const TSqlStatementType found = cmds.FoundSqlType;
+    const bool in = c.inside;
+    switch (found) {
+        case sstInvalid:
+            if (c.token->TokenCode == kLabel) return MakeStatementOfType(sstMssqlLabel, vendor);
+            return nullptr;
+        case sstSelect:
+            if (in && c.prev != nullptr) {
+                const int32_t p = c.prev->TokenCode;
+                if (c.prev->TokenType == ttOpenBracket || p == kUnion || p == kIntersect ||
+                    p == kMinus || p == kExcept || p == kReturn)
+                    return nullptr;
+                if (p == kAs && (c.curIs(sstCreateTable) || c.curIs(sstCreateView))) return nullptr;
+                if (p == kFor && (c.curIs(sstMssqlSet) || c.curIs(sstMssqlDeclare))) return nullptr;
+                if (p == kAll && c.list != nullptr &&
+                    c.list->NextSolidToken(c.prev->PosInList, -1, false) != nullptr &&
+                    c.list->NextSolidToken(c.prev->PosInList, -1, false)->TokenCode == kUnion)
+                    return nullptr;
+                if (c.grantCondition()) return nullptr;
+                if (c.access ? c.curIs(sstAccessTransform) : c.denyCondition()) return nullptr;
+            }
+            if (in && (c.curIs(sstCreateView) || (!c.access && c.curIs(sstMssqlAlterView))))
+                return nullptr;
+            return MakeStatementOfType(sstSelect, vendor);
+        case sstDelete:
+        case sstUpdate: {
+            if (in) {
+                if (c.prevIs(kOn) && (c.access || !c.curIs(sstMssqlSet))) return nullptr;
+                if (c.curIs(sstMerge) && c.prevIs(kThen)) return nullptr;
+                if (c.dmlHeldInside()) return nullptr;
+                if (found == sstUpdate) {
+                    if (c.prevIs(kFor)) return nullptr;
+                    TSourceToken* next = c.nextSolid();
+                    // IF UPDATE(col) in a trigger: a bracket without SELECT after UPDATE.
+                    if (next != nullptr && next->TokenType == ttOpenBracket &&
+                        !bracketOpensSelect(c.list, next->PosInList))
+                        return nullptr;
+                }
+            }
+            TCustomSqlStatement* s = MakeStatementOfType(found, vendor);
+            if (found == sstUpdate) s->ContinuationMark = 1;
+            return s;
+        }
+        case sstInsert: {
+            if (in) {
+                if (c.curIs(sstMerge) && c.prevIs(kThen)) return nullptr;
+                if (c.curIs(sstMssqlBulkInsert) && c.prevIs(kBulk)) return nullptr;
+                if (c.dmlHeldInside()) return nullptr;
+            }
+            TCustomSqlStatement* s = MakeStatementOfType(sstInsert, vendor);
+            s->ContinuationMark = 1;
+            insertScan(c, s);
+            return s;
+        }
+        case sstMerge: {
+            TSourceToken* next = c.nextSolid();
+            if (in && c.curIs(sstSelect) && next != nullptr &&
+                (next->TokenCode == kUnion || next->TokenCode == kJoin))
+                return nullptr;
+            return MakeStatementOfType(sstMerge, vendor);
+        }
+        case sstMssqlIf:
+        case sstMssqlWhile: {
+            TCustomSqlStatement* s = MakeStatementOfType(found, vendor);
+            s->ContinuationMark = 1;
+            return s;
+        }
+        case sstMssqlGrant: {
+            if (in && c.prevIs(kWith)) return nullptr;
+            TCustomSqlStatement* s = MakeStatementOfType(sstMssqlGrant, vendor);
+            grantScan(c);
+            return s;
+        }
+        case sstMssqlDisableTrigger:
+        case sstMssqlEnableTrigger:
+            if (c.curIs(sstAlterTable)) return nullptr;  // in any state
+            return c.access ? unknownOfType(found, vendor) : MakeStatementOfType(found, vendor);
+        case sstMssqlExecuteAs:
+            if (in && isRoutineType(c.cur()) && c.current != nullptr &&
+                (c.prevIs(kWith) || c.prevIsComma()))
+                return nullptr;
+            return MakeStatementOfType(found, vendor);
+        case sstMssqlFetch:
+            if (in && !c.access && c.prevIs(kRows)) return nullptr;
+            return MakeStatementOfType(found, vendor);
+        case sstMssqlReceive:
+            if (c.access) return unknownOfType(found, vendor);
+            if (in && c.curIs(sstMssqlWaitfor)) return nullptr;
+            return MakeStatementOfType(found, vendor);
+        case sstMssqlSet: {
+            if (in) {
+                if (!c.access && c.curIs(sstAlterTable)) return nullptr;
+                if (c.curIs(sstMerge) && c.prevIs(kUpdate)) return nullptr;
+                if (c.curIs(sstUpdate) && c.current->ContinuationMark == 1) {
+                    c.current->ContinuationMark = 0;  // the SET of UPDATE ... SET
+                    return nullptr;
+                }
+                TSourceToken* next = c.nextSolid();
+                if (sameWord(next, u"null") || sameWord(next, u"default")) return nullptr;
+            }
+            return MakeStatementOfType(found, vendor);
+        }
+        case sstMssqlExec: {
+            if (in && c.current != nullptr) {
+                if (c.curIs(sstInsert) && c.current->ContinuationMark == 1) {
+                    c.current->ContinuationMark = 0;  // INSERT ... EXEC
+                    return nullptr;
+                }
+                if (c.grantCondition()) return nullptr;
+                if (isRoutineType(c.cur()) && (c.prevIs(kWith) || c.prevIsComma())) return nullptr;
+            }
+            return MakeStatementOfType(found, vendor);
+        }
+        case sstMssqlDropFunction:
+        case sstMssqlDropTrigger:
+        case sstMssqlDropType:
+            if (c.access) return new TKxStatementShell("TMssqlDropDbObject", DbVMssql, found);
+            if (found == sstMssqlDropFunction)
+                return new TKxStatementShell("TMssqlDropFunction", DbVMssql, found);
+            return MakeStatementOfType(found, vendor);
+        case sstMssqlDropProcedure:
+            return new TKxStatementShell("TMssqlDropProcedure", DbVMssql, found);
+        case sstMssqlAlterView:
+        case sstMssqlCreateStatistics:
+        case sstMssqlCreateType:
+        case sstMssqlWritetext:
+        case sstMssqlThrow:
+        case sstAlterIndex:
+            return c.access ? unknownOfType(found, vendor) : MakeStatementOfType(found, vendor);
+        case sstAccessTransform:
+        case sstAccessParameters:
+            return c.access ? MakeStatementOfType(found, vendor) : unknownOfType(found, vendor);
+        default:
+            return MakeStatementOfType(found, vendor);
+    }
+}
+
+}  // namespace
+
+TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
+                                       TKxFindSqlstateType state, TCustomSqlStatement* current) {
+    switch (vendor) {
+        case DbVAccess:
+            return isAccessSql(token, vendor, state, current);
+        case DbVMssql:
+        case DbVGeneric:
+            return isMssqlSql(token, vendor, state, current);
+        default:
+            // FIXME(#17): the registries of Oracle, MySQL, DB2 and MDX.
+            FoundSqlType = sstInvalid;
+            return nullptr;
+    }
+}
+
+static TCustomSqlStatement* isMssqlOrAccessSql(TKxSqlCmds& cmds, TSourceToken* token,
+                                               TDbVendor vendor, TKxFindSqlstateType state,
+                                               TCustomSqlStatement* current, bool access) {
+    cmds.FoundSqlType = sstInvalid;
+    if (token == nullptr || isNonSolidCode(token) || token->TokenType == ttSemicolon)
+        return nullptr;
+    Context c{token, token->Container, token->PosInList, state != stNormal, current, nullptr,
+              access};
+    if (c.list != nullptr && c.index < 0) c.index = c.list->IndexOf(token);
+    // A bare procedure call: sp_who at the start of a line.
+    if (!access && !c.curIs(sstMssqlExec) && c.list != nullptr) {
+        const int saved = c.list->Curpos;
+        c.list->Curpos = c.index;
+        const bool atLineStart = c.list->tokenAtStartOfLine();
+        c.list->Curpos = saved;
+        const WideString& w = token->AsText;
+        if (atLineStart && w.size() > 3 && (w[0] == u's' || w[0] == u'S') &&
+            (w[1] == u'p' || w[1] == u'P') && w[2] == u'_')
+            return bareProcedureCall(vendor);
+    }
+    if (state == stNormal && token->TokenType == ttOpenBracket)
+        return bracketOpensSelect(c.list, c.index) ? MakeStatementOfType(sstSelect, vendor)
+                                                   : nullptr;
+    if (state == stNormal && token->TokenCode == kWith) {
+        if (TCustomSqlStatement* s = cmds.FindCTE(token, vendor)) return s;
+    }
+    cmds.FoundSqlType = access ? cmds.FindAccessCmd(token) : cmds.FindMssqlCmd(token);
+    c.prev = c.list != nullptr && c.index > 0 ? c.list->SolidTokenBefore(c.index) : nullptr;
+    return registryRule(cmds, c, vendor);
+}
+
+TCustomSqlStatement* TKxSqlCmds::isMssqlSql(TSourceToken* token, TDbVendor vendor,
+                                            TKxFindSqlstateType state,
+                                            TCustomSqlStatement* current) {
+    return isMssqlOrAccessSql(*this, token, vendor, state, current, false);
+}
+
+TCustomSqlStatement* TKxSqlCmds::isAccessSql(TSourceToken* token, TDbVendor vendor,
+                                             TKxFindSqlstateType state,
+                                             TCustomSqlStatement* current) {
+    return isMssqlOrAccessSql(*this, token, vendor, state, current, true);
+}
+
+}  // namespace zant

@@ -1,0 +1,452 @@
+// Cutting the script's token list into raw statements: the entry GetRawSqlStatements, what every
+// splitter shares, and the splitter of SQL Server (which serves the generic dialect and Access).
+// One pass over the tokens; the recogniser is asked once per solid token.
+#include <string>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxerror.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "statements/statementshells.h"
+
+namespace zant {
+
+namespace {
+
+constexpr int32_t kCodeReturn = 260, kCodeBlank = 259, kCodeBegin = 351, kCodeCase = 316,
+                  kCodeEnd = 313, kCodeElse = 349, kCodeGo = 463, kCodeCreate = 307,
+                  kCodeAlter = 426, kCodeCatch = 462, kCodeConversation = 1075;
+
+bool isNonSolidCode(const TSourceToken* t) {
+    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == kCodeBlank ||
+           t->TokenCode == kCodeReturn;
+}
+
+bool isRoutineType(TSqlStatementType type) {
+    return type >= sstMssqlCreateProcedure && type <= sstMssqlAlterFunction;
+}
+
+bool isIfOrWhile(const TCustomSqlStatement* s) {
+    return s != nullptr &&
+           (s->SqlStatementType == sstMssqlIf || s->SqlStatementType == sstMssqlWhile);
+}
+
+TCustomSqlStatement* newBareExecute(TDbVendor vendor) {
+    auto* exec = new TKxStatementShell("TMssqlExecute", vendor, sstMssqlExec);
+    exec->ExecType = metNoExecKeyword;
+    return exec;
+}
+
+}  // namespace
+
+int TCustomQuorinParser::GetRawSqlStatements() {
+    ErrorCount_ = 0;
+    const int r = readsql();
+    if (r > 0) return -r;
+    if (r < 0) {
+        addMessageError(u"Fatal error while read input!");
+        return -1;
+    }
+    try {
+        DoSQLTextToTokenList();
+    } catch (const std::exception& e) {
+        addMessageError(u"Tokenlizer error: " + FromUtf8(e.what()));
+        return -1;
+    }
+    try {
+        return DoGetRawSqlStatements();
+    } catch (const std::exception& e) {
+        // The statement being filled was never reported: nobody else owns it.
+        if (CurrentSqlStatement != nullptr && SqlStatements.IndexOf(CurrentSqlStatement) < 0)
+            delete CurrentSqlStatement;
+        CurrentSqlStatement = nullptr;
+        addMessageError(u"Fatal error(123):" + FromUtf8(e.what()));
+        return -1;
+    }
+}
+
+int TCustomQuorinParser::DoGetRawSqlStatements() {
+    // The statements were freed by readsql; only the slots remain.
+    while (SqlStatements.Count() > 0) SqlStatements.Extract(SqlStatements.Count() - 1);
+    if (!SourceTokenList) return -1;
+    switch (DbVendor) {
+        case DbVOracle:
+        case DbVMysql:
+        case DbVDB2:
+        case DbVMdx:
+            // FIXME(#17): the splitters of Oracle, MySQL, DB2 and MDX.
+            throw EKxError("No statement splitter for the dialect " +
+                           ToUtf8(WideString(DbVendorStr[DbVendor])));
+        default:
+            return DoMssqlGetRawSqlStatements();
+    }
+}
+
+void TCustomQuorinParser::DoOnGetRawSqlStatementEvent(TCustomSqlStatement* statement) {
+    if (OnGetRawSqlStatement) {
+        const TSourceTokenList* list = statement->SourceTokenList.get();
+        const int n = list->Count();
+        const int startPos = n > 0 ? list->GetItem(0)->PosInList : -1;
+        const int endPos = n > 0 ? list->GetItem(n - 1)->PosInList : -1;
+        OnGetRawSqlStatement(this, statement->SqlStatementType, startPos, endPos);
+    }
+    SqlStatements.Add(statement);
+    statement->SetOwnerZANT(this);
+    statement->SetOnParserTokenEvent(OnParserTokenEvent);
+    statement->SetOnBindVar(OnBindVar);
+    statement->SetOnSqlVar(OnSqlVar);
+    statement->SetOnParserTokenError(OnParserTokenError);
+    // FIXME(#16): OnStatementField and OnStatementTable join once the statement classes fire them.
+    statement->SetOnTableToken(OnTableToken);
+    statement->SetOnFieldToken(OnFieldToken);
+    statement->SetOnDatabaseToken(OnDatabaseToken);
+    statement->setOnMetaDatabaseTableColumn(OnMetaDatabaseTableColumn);
+}
+
+void TCustomQuorinParser::startError(TSourceToken* token) {
+    if (OnTokenlizerTokenError) OnTokenlizerTokenError(this, token);
+    ParseErrorMessageHandle(spTokenlize, u"Error when tokenlize", token->AsText, token->LineNo,
+                            token->ColumnNo);
+    token->TokenType = ttTokenlizerErrorToken;
+    FindSqlState = stError;
+    auto* unknown = new TUnknownSqlStatement(DbVendor);
+    unknown->SqlStatementType = sstInvalid;
+    CurrentSqlStatement = unknown;
+    unknown->AddTokenToList(token);
+}
+
+bool TCustomQuorinParser::IsValidForNewMssqlCmd(TSqlStatementType type, int index) const {
+    const TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr || index < 0 || index >= list->Count()) return false;
+    if (list->GetItem(index)->TokenType != ttReturn) return false;
+    const TSourceToken* next = nullptr;
+    for (int i = index + 1; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace || t->IsComment()) continue;
+        next = t;
+        break;
+    }
+    if (next == nullptr) return false;
+    auto is = [&](const char16_t* w) { return MyCompareText(next->AsText, w) == 0; };
+    if (type >= sstMssqlCreateProcedure && type <= sstMssqlBlock)
+        return is(u"go") || is(u"use") || (type == sstMssqlIf && is(u"if")) ||
+               (type == sstMssqlWhile && is(u"while"));
+    static const char16_t* const words[] = {
+        u"alter",  u"backup", u"begin",    u"bulk",     u"close",    u"commit",  u"deallocate",
+        u"declare", u"delete", u"deny",    u"drop",     u"exec",     u"execute", u"fetch",
+        u"go",     u"if",     u"insert",   u"kill",     u"open",     u"print",   u"restore",
+        u"revoke", u"rollback", u"save",   u"select",   u"set",      u"setuser", u"shutdown",
+        u"truncate", u"update", u"use",    u"while"};
+    for (const char16_t* w : words)
+        if (is(w)) return true;
+    return false;
+}
+
+int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
+    CurrentSqlStatement = nullptr;
+    FindSqlState = stNormal;
+    int blockDepth = 0, tryDepth = 0, caseDepth = 0;
+    TSourceToken* prevSolid = nullptr;
+    TSourceTokenList* list = SourceTokenList.get();
+    const int count = list->Count();
+
+    auto report = [this](TCustomSqlStatement* s) { DoOnGetRawSqlStatementEvent(s); };
+    auto appendPlain = [this](TSourceToken* t) {
+        if (CurrentSqlStatement != nullptr) CurrentSqlStatement->SourceTokenList->Add(t);
+    };
+    auto link = [this](TSourceToken* t) {
+        if (CurrentSqlStatement != nullptr) CurrentSqlStatement->AddTokenToList(t);
+    };
+    auto stateForNew = [&](TCustomSqlStatement* n) {
+        const TSqlStatementType type = n->SqlStatementType;
+        if (isRoutineType(type)) return stStoredProcedure;
+        if (type == sstMssqlGo) return stNormal;
+        if (type == sstMssqlTryCatch) {
+            tryDepth = 0;
+            return stTryCatch;
+        }
+        return stSql;
+    };
+    // GO ends whatever is open: the current statement, then the GO itself.
+    auto goEndsAll = [&](TCustomSqlStatement* go, TSourceToken* t) {
+        if (CurrentSqlStatement != nullptr) report(CurrentSqlStatement);
+        CurrentSqlStatement = go;
+        link(t);
+        report(go);
+        FindSqlState = stNormal;
+    };
+    auto startBlock = [&](TSourceToken* t) {
+        CurrentSqlStatement = MakeStatementOfType(sstMssqlBlock, DbVendor);
+        link(t);
+        FindSqlState = stBlock;
+    };
+    auto nextSolid = [&](int i) { return list->NextSolidToken(i, 1, false); };
+
+    for (int i = 0; i < count; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        list->Curpos = i;
+        const TSourceToken* prev = prevSolid;
+        if (t->IsSolidToken()) prevSolid = t;
+
+        if (t->TokenStatus == tsIgnoredByGetRawStatement) {
+            appendPlain(t);
+            continue;
+        }
+        if (FindSqlState == stStoredProcedureBody && t->TokenCode != kCodeGo &&
+            t->TokenCode != kCodeCreate && t->TokenCode != kCodeAlter) {
+            appendPlain(t);
+            continue;
+        }
+        TCustomSqlStatement* n = SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
+        std::unique_ptr<TCustomSqlStatement> dropped;  // an answer the state does not keep
+
+        switch (FindSqlState) {
+            case stNormal: {
+                if (isNonSolidCode(t) || t->TokenType == ttSemicolon) {
+                    if (t->TokenType == ttSemicolon && (prev == nullptr || prev->TokenType == ttSemicolon)) {
+                        // ";;" or a script that begins with ";": the extra one ends nothing.
+                        t->TokenType = ttDoublehyphenComment;
+                        t->TokenCode = 258;
+                        prevSolid = const_cast<TSourceToken*>(prev);
+                    }
+                    link(t);
+                    break;
+                }
+                CurrentSqlStatement = n;
+                if (n != nullptr) {
+                    link(t);
+                    FindSqlState = stateForNew(n);
+                    if (n->SqlStatementType == sstMssqlGo) report(n);
+                    break;
+                }
+                if (t->TokenCode == kCodeBegin) {
+                    startBlock(t);
+                    break;
+                }
+                bool bareCall = false;
+                if (SqlStatements.Count() > 0) {
+                    TCustomSqlStatement* last = SqlStatements.GetStatement(SqlStatements.Count() - 1);
+                    bareCall = last != nullptr && last->SqlStatementType == sstMssqlGo;
+                } else {
+                    // The first statement of the script: a name alone on a line before GO.
+                    TSourceToken* look = nullptr;
+                    int j = i + 1;
+                    while (j < count && list->GetItem(j)->TokenCode != kCodeReturn) ++j;
+                    if (j < count) {
+                        for (++j; j < count; ++j)
+                            if (list->GetItem(j)->TokenCode != kCodeBlank) {
+                                look = list->GetItem(j);
+                                break;
+                            }
+                    } else {
+                        look = list->GetItem(count - 1);
+                    }
+                    bareCall = look != nullptr && look->TokenCode == kCodeGo;
+                }
+                if (bareCall) {
+                    FindSqlState = stSql;
+                    CurrentSqlStatement = newBareExecute(DbVendor);
+                    link(t);
+                    break;
+                }
+                startError(t);
+                break;
+            }
+            case stSql: {
+                if (t->TokenType == ttSemicolon) {
+                    TSourceToken* next = nextSolid(i);
+                    if (isIfOrWhile(CurrentSqlStatement) && next != nullptr &&
+                        next->TokenCode == kCodeElse) {
+                        link(t);
+                        break;
+                    }
+                    link(t);
+                    CurrentSqlStatement->TerminatorToken = t;
+                    FindSqlState = stNormal;
+                    report(CurrentSqlStatement);
+                    break;
+                }
+                if (n != nullptr && n->SqlStatementType != sstMssqlGo) {
+                    TCustomSqlStatement* cur = CurrentSqlStatement;
+                    if (isIfOrWhile(cur) && n->SqlStatementType == sstMssqlTryCatch) {
+                        link(t);
+                        FindSqlState = stBlock;
+                        blockDepth = 1;
+                        dropped.reset(n);
+                        break;
+                    }
+                    if (isIfOrWhile(cur) && cur->ContinuationMark == 1) {
+                        // The body of the IF or WHILE.
+                        link(t);
+                        const TSqlStatementType nt = n->SqlStatementType;
+                        cur->ContinuationMark =
+                            (nt == sstMssqlIf || nt == sstMssqlWhile || nt == sstUpdate) ? 1 : 0;
+                        dropped.reset(n);
+                        break;
+                    }
+                    if ((cur->SqlStatementType == sstMssqlAlterQueue &&
+                         n->SqlStatementType == sstMssqlExec) ||
+                        cur->SqlStatementType == sstMssqlCreateSchema) {
+                        link(t);
+                        dropped.reset(n);
+                        break;
+                    }
+                    report(cur);
+                    CurrentSqlStatement = n;
+                    link(t);
+                    FindSqlState = stateForNew(n);
+                    break;
+                }
+                if (n != nullptr) {
+                    goEndsAll(n, t);
+                    break;
+                }
+                switch (t->TokenCode) {
+                    case kCodeBegin:
+                        if (isIfOrWhile(CurrentSqlStatement)) {
+                            FindSqlState = stBlock;
+                            blockDepth = 0;
+                            link(t);
+                        } else if (CurrentSqlStatement->SqlStatementType == sstMssqlDeclare ||
+                                   CurrentSqlStatement->SqlStatementType == sstMssqlLabel) {
+                            report(CurrentSqlStatement);
+                            startBlock(t);
+                        } else {
+                            link(t);
+                        }
+                        break;
+                    case kCodeCase:
+                        ++caseDepth;
+                        link(t);
+                        break;
+                    case kCodeEnd:
+                        if (caseDepth > 0) --caseDepth;
+                        link(t);
+                        break;
+                    case kCodeElse:
+                        link(t);
+                        if (isIfOrWhile(CurrentSqlStatement) && caseDepth == 0)
+                            CurrentSqlStatement->ContinuationMark = 1;
+                        break;
+                    default:
+                        link(t);
+                        break;
+                }
+                break;
+            }
+            case stStoredProcedure: {
+                if (n != nullptr && n->SqlStatementType == sstMssqlGo) {
+                    goEndsAll(n, t);
+                    break;
+                }
+                if (n != nullptr) {
+                    FindSqlState = stStoredProcedureBody;
+                    link(t);
+                    dropped.reset(n);
+                    break;
+                }
+                link(t);
+                if (t->TokenCode == kCodeBegin) FindSqlState = stBlock;
+                break;
+            }
+            case stError: {
+                if (n != nullptr) {
+                    report(CurrentSqlStatement);
+                    CurrentSqlStatement = n;
+                    appendPlain(t);
+                    FindSqlState = stSql;
+                    break;
+                }
+                appendPlain(t);
+                if (t->TokenType == ttSemicolon) {
+                    report(CurrentSqlStatement);
+                    FindSqlState = stNormal;
+                }
+                break;
+            }
+            case stBlock: {
+                if (n != nullptr && n->SqlStatementType == sstMssqlGo) {
+                    goEndsAll(n, t);
+                    break;
+                }
+                dropped.reset(n);
+                link(t);
+                if (t->TokenCode == kCodeBegin) {
+                    // BEGIN TRAN, BEGIN DIALOG ... inside a block open no block.
+                    TSourceToken* next = nextSolid(i);
+                    static const char16_t* const noBlock[] = {u"tran", u"transaction",
+                                                              u"distributed", u"dialog",
+                                                              u"conversation"};
+                    bool opens = true;
+                    for (const char16_t* w : noBlock)
+                        if (next != nullptr && MyCompareText(next->AsText, w) == 0) opens = false;
+                    if (opens) ++blockDepth;
+                } else if (t->TokenCode == kCodeCase) {
+                    ++blockDepth;
+                } else if (t->TokenCode == kCodeEnd) {
+                    TSourceToken* next = nextSolid(i);
+                    if (next != nullptr && next->TokenCode == kCodeConversation) break;
+                    if (blockDepth > 0) {
+                        --blockDepth;
+                        break;
+                    }
+                    bool elseFollows = next != nullptr && next->TokenCode == kCodeElse;
+                    if (!elseFollows && next != nullptr && next->TokenType == ttSemicolon) {
+                        TSourceToken* after = list->NextSolidToken(next->PosInList, 1, false);
+                        elseFollows = after != nullptr && after->TokenCode == kCodeElse;
+                    }
+                    if (isIfOrWhile(CurrentSqlStatement) && elseFollows) {
+                        FindSqlState = stSql;
+                    } else {
+                        report(CurrentSqlStatement);
+                        FindSqlState = stNormal;
+                    }
+                }
+                break;
+            }
+            case stTryCatch: {
+                if (n != nullptr && n->SqlStatementType == sstMssqlGo) {
+                    goEndsAll(n, t);
+                    break;
+                }
+                if (n != nullptr && n->SqlStatementType == sstMssqlTryCatch) ++tryDepth;
+                dropped.reset(n);
+                link(t);
+                if (t->TokenCode == kCodeCatch && prev != nullptr && prev->TokenCode == kCodeEnd) {
+                    if (tryDepth > 0) {
+                        --tryDepth;
+                    } else {
+                        report(CurrentSqlStatement);
+                        FindSqlState = stNormal;
+                    }
+                }
+                break;
+            }
+            case stStoredProcedureBody: {
+                if (n != nullptr && isRoutineType(n->SqlStatementType)) {
+                    report(CurrentSqlStatement);
+                    CurrentSqlStatement = n;
+                    link(t);
+                    FindSqlState = stStoredProcedure;
+                    break;
+                }
+                if (n != nullptr && n->SqlStatementType == sstMssqlGo) {
+                    goEndsAll(n, t);
+                    break;
+                }
+                dropped.reset(n);
+                link(t);
+                break;
+            }
+            default:
+                dropped.reset(n);
+                link(t);
+                break;
+        }
+    }
+    if (CurrentSqlStatement != nullptr && FindSqlState != stNormal) report(CurrentSqlStatement);
+    return GetErrorCount();
+}
+
+}  // namespace zant

@@ -1,0 +1,296 @@
+// The statement's life: construction with its own grammar parser, the parse road
+// (ParseStatement -> DoCheckSyntax -> DoParseStatement) and the error table. Nothing here
+// formats; a statement that fails to parse is left to the fallback formatter.
+#include <string>
+
+#include "core/kxbasevisitor.h"
+#include "core/kxerror.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/parserfactory.h"
+#include "facade/quorinparser.h"
+#include "nodes/u_nodes_value.h"
+#include "platform/widestring.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+constexpr int32_t kCodeOpenParen = 40;
+constexpr int32_t kCodeCloseParen = 41;
+constexpr int32_t kCodeSemicolon = 59;
+constexpr int32_t kCodeYaccIgnored = 273;
+constexpr int32_t kCodeSelect = 301;
+constexpr int32_t kCodeAs = 341;
+
+WideString trimmed(const WideString& text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] <= u' ') ++b;
+    while (e > b && text[e - 1] <= u' ') --e;
+    return text.substr(b, e - b);
+}
+
+/// CREATE TABLE t (a int) followed by storage options the grammar does not know: every token
+/// after the column list gets the code the parser skips, unless AS ( SELECT follows the list.
+/// Whether a solid token other than ";" was changed.
+bool neutraliseTrailingText(TSourceTokenList* list) {
+    int depth = 0;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == kCodeOpenParen) {
+            ++depth;
+        } else if (t->TokenCode == kCodeCloseParen) {
+            if (--depth != 0) continue;
+            const int32_t expected[3] = {kCodeAs, kCodeOpenParen, kCodeSelect};
+            int matched = 0;
+            for (int j = i + 1; j < list->Count() && matched < 3; ++j) {
+                TSourceToken* n = list->GetItem(j);
+                if (!n->IsSolidToken()) continue;
+                if (n->TokenCode != expected[matched]) break;
+                ++matched;
+            }
+            if (matched == 3) return false;
+            bool changed = false;
+            for (int j = i + 1; j < list->Count(); ++j) {
+                TSourceToken* n = list->GetItem(j);
+                if (n->TokenCode == 0) continue;
+                if (n->IsSolidToken() && n->TokenCode != kCodeSemicolon) changed = true;
+                n->TokenCode = kCodeYaccIgnored;
+            }
+            return changed;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor, TKxComponent* AOwner)
+    : TKx_Node(AOwner), SourceTokenList(std::make_unique<TSourceTokenList>(false)) {
+    DBVendor = vendor == DbVGeneric ? DbVMssql : vendor;
+    // A dialect without a front end (or without a grammar yet) leaves the statement without a
+    // parser: its parse then records an error instead of running.
+    try {
+        ParserFactory = std::make_unique<TKxParserFactory>(DBVendor);
+        Parser.reset(ParserFactory->CreateYaccInstance());
+        if (DBVendor == DbVOracle) PlsqlParser.reset(ParserFactory->CreateYaccPlSQLInstance());
+    } catch (const EKxError&) {
+        ParserFactory.reset();
+    }
+    IsProcessSubstitutionVar = DBVendor == DbVOracle;
+    auto handler = [this](TSyntaxParseError kind, const WideString& message,
+                          const WideString& tokenText, int line, int column) {
+        return ParseErrorMessageHandle(kind, message, tokenText, line, column);
+    };
+    if (Parser) Parser->OnParseErrorMessage = handler;
+    if (PlsqlParser) PlsqlParser->OnParseErrorMessage = handler;
+}
+
+TCustomSqlStatement::~TCustomSqlStatement() {
+    // The parse objects go first: the child-node list only points at some of them.
+    YaccObjs_.reset();
+    if (ChildNodes_) ChildNodes_->Clear();
+    SourceTokenList->Clear();
+    if (mysourcetokenlist_) mysourcetokenlist_->Clear();
+    PlsqlParser.reset();
+    Parser.reset();
+    RawTokenOwner_.reset();
+}
+
+TSourceTokenList* TCustomSqlStatement::getTempSourceTokenList() {
+    if (!TempSourceTokenList_) TempSourceTokenList_ = std::make_unique<TSourceTokenList>(false);
+    return TempSourceTokenList_.get();
+}
+
+TSourceTokenList* TCustomSqlStatement::getmysourcetokenlist() {
+    if (!mysourcetokenlist_) mysourcetokenlist_ = std::make_unique<TSourceTokenList>(false);
+    return mysourcetokenlist_.get();
+}
+
+void TCustomSqlStatement::SetOnParserTokenEvent(TOnParserTokenEvent handler) {
+    OnParserTokenEvent = std::move(handler);
+    if (Parser) Parser->SetOnParserTokenEvent(OnParserTokenEvent);
+}
+
+void TCustomSqlStatement::SetOnParserTokenError(TOnParserTokenErrorEvent handler) {
+    OnParserTokenError = std::move(handler);
+    if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
+}
+
+void TCustomSqlStatement::SetOnBindVar(TOnBindVarEvent handler) {
+    OnBindVar = std::move(handler);
+    if (Parser) Parser->SetOnBindVar(OnBindVar);
+}
+
+void TCustomSqlStatement::SetOnSqlVar(TOnSqlVarEvent handler) {
+    OnSqlVar = std::move(handler);
+    if (Parser) Parser->SetOnSqlVar(OnSqlVar);
+}
+
+// ---- Error table ----------------------------------------------------------------------------
+
+TActionOnParseError TCustomSqlStatement::ParseErrorMessageHandle(TSyntaxParseError kind,
+                                                                 const WideString& message,
+                                                                 const WideString& tokenText,
+                                                                 int line, int column) {
+    SetErrorMessage(kind, message, tokenText, line, column);
+    return aopContinue;
+}
+
+void TCustomSqlStatement::SetErrorMessage(TSyntaxParseError kind, const WideString& message,
+                                          const WideString& tokenText, int line, int column) {
+    TCustomSqlStatement* top = GetAncestorStmt();
+    TSyntaxError err;
+    err.ErrorType = kind;
+    err.psMessage = message;
+    err.errorstr = tokenText;
+    err.errorxpos = line;
+    err.errorypos = column;
+    AddSyntaxError(top->SyntaxErrors.get(), top->ErrorCount, err);
+}
+
+int TCustomSqlStatement::IncErrorCount() {
+    if (ErrorCount < kMaxSyntaxErrors) ++ErrorCount;
+    return ErrorCount;
+}
+
+void TCustomSqlStatement::CopyErrorMsg(const TCustomSqlStatement* other) {
+    if (other == nullptr || other == this) return;
+    for (int i = 0; i < other->ErrorCount; ++i)
+        AddSyntaxError(SyntaxErrors.get(), ErrorCount,
+                       other->SyntaxErrors[static_cast<std::size_t>(i)]);
+}
+
+WideString TCustomSqlStatement::GetErrorMessages() const {
+    WideString text;
+    for (int i = 0; i < ErrorCount; ++i) {
+        const TSyntaxError& e = SyntaxErrors[static_cast<std::size_t>(i)];
+        if (i > 0) text += u"\r\n";
+        text += e.errorstr + u"(" + FromUtf8(std::to_string(e.errorxpos)) + u"," +
+                FromUtf8(std::to_string(e.errorypos)) + u")";
+        if (e.ErrorType == spPpError)
+            text += u" pretty print error(" + e.psMessage + u")";
+        else
+            text += u" expected token:" + e.psMessage;
+    }
+    return text;
+}
+
+bool TCustomSqlStatement::isnotParsedOrParseError() const {
+    if (!Parsed || SqlStatementType == sstInvalid) return true;
+    for (int i = 0; i < ErrorCount; ++i)
+        if (SyntaxErrors[static_cast<std::size_t>(i)].ErrorType < spSyntaxError5) return true;
+    return false;
+}
+
+// ---- Parse road -----------------------------------------------------------------------------
+
+int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck) {
+    Parsed = false;
+    if (!skipSyntaxCheck) {
+        int result = CheckSyntax();
+        if (result != 0 || Root == nullptr) {
+            if ((SqlStatementType == sstCreateTable || SqlStatementType == sstCreateIndex) &&
+                neutraliseTrailingText(SourceTokenList.get())) {
+                result = CheckSyntax();
+            }
+        }
+        if (result != 0 || Root == nullptr) {
+            if (owner != nullptr) owner->GetAncestorStmt()->CopyErrorMsg(this);
+            return result;
+        }
+    }
+    const int result = DoParseStatement(owner);
+    if (result == 0) Parsed = true;
+    return result;
+}
+
+int TCustomSqlStatement::DoCheckSyntax() {
+    int result = -1;
+    try {
+        clear();
+        if (SourceTokenList->Count() == 0 && !trimmed(RawSqlText).empty()) {
+            // The tokens of a text-only statement live as long as the statement.
+            if (!RawTokenOwner_) RawTokenOwner_ = std::make_unique<TKxComponent>(nullptr);
+            TKxComponent* tokenOwner =
+                Parser ? static_cast<TKxComponent*>(Parser.get()) : RawTokenOwner_.get();
+            TQuorinParser facade(DBVendor);
+            facade.ParseStrToTokenList(tokenOwner, RawSqlText, getmysourcetokenlist(),
+                                       csOriginal);
+        }
+        TSourceTokenList* tokens =
+            SourceTokenList->Count() > 0 ? SourceTokenList.get() : getmysourcetokenlist();
+        if (tokens->Count() == 0) return -1;
+        if (!Parser)
+            throw EKxError("No grammar parser for the dialect " + ToUtf8(WideString(DbVendorStr[DBVendor])));
+        Parser->sourceTokens = tokens;
+        Parser->SetTempSourceTokenList(getTempSourceTokenList());
+        Parser->nextIndex = 0;
+        Parser->ownerStmt = this;
+        Parser->vendor = DBVendor;
+        getyaccobj()->Clear();
+        Root = nullptr;
+        getParams()->Clear();
+        const int r = Parser->yyparse();
+        result = r;
+        if (r == 0 && GetAncestorStmt()->GetErrorCount() == 0) {
+            if (DBVendor == DbVMssql) {
+                if (Parser->rootNode == nullptr) throw EKxError("No sql found in mssql parser");
+                // FIXME(#23): Root becomes the statement node that the grammar's wrapper holds
+                // once the SQL Server grammar lands; until then the wrapper itself.
+                if (Parser->rootNode->NodeTag == T_MssqlStmt) Root = Parser->rootNode;
+            } else {
+                Root = Parser->rootNode;
+            }
+            return 0;
+        }
+        Parser->rootNode = nullptr;
+        return GetAncestorStmt()->GetErrorCount();
+    } catch (const std::exception& e) {
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+    }
+    return result;
+}
+
+int TCustomSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    SetOwnerStmt(owner);
+    clear();
+    Parsed = true;
+    return 0;
+}
+
+void TCustomSqlStatement::clear() {
+    ErrorCount = 0;
+    if (Fields_) Fields_->Clear();
+    if (Tables_) Tables_->Clear();
+    if (TableTokens_.list) {
+        TableTokens_.list->Clear();
+        TableTokens_.seen.clear();
+    }
+    if (UnlinkedFields_) UnlinkedFields_->Clear();
+}
+
+void TCustomSqlStatement::SetRawSqlText(const WideString& text) {
+    RawSqlText = text;
+    Parsed = false;
+    SourceTokenList->Clear();
+    if (mysourcetokenlist_) mysourcetokenlist_->Clear();
+}
+
+TSourceToken* TCustomSqlStatement::GetEndToken() {
+    if (TerminatorToken != nullptr) return TerminatorToken;
+    return TKx_Node::GetEndToken();
+}
+
+void TCustomSqlStatement::Iterate(TKxVisitorAbs* visitor) {
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (t->TokenCode == 0) break;
+        if (!t->IsSolidToken()) continue;
+        if (t->TokenType == ttSemicolon && t == TerminatorToken) break;
+        t->Iterate(visitor);
+    }
+}
+
+}  // namespace zant

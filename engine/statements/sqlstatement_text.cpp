@@ -1,0 +1,202 @@
+// The statement's texts: raw source text, prepared text (no final semicolon, no trailing
+// comments), the rebuilt SQL, the WHERE text; and its entry into the layout engine, which may
+// add a missing semicolon first. Nothing here parses.
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+bool isReturnOrComment(const TSourceToken* t) {
+    return t->TokenType == ttReturn || t->IsComment();
+}
+
+/// Whether every token after index i of the list is a line break, blank or comment.
+bool onlyNonSolidAfter(const TSourceTokenList* list, int i) {
+    for (int j = i + 1; j < list->Count(); ++j)
+        if (list->GetItem(j)->IsSolidToken()) return false;
+    return true;
+}
+
+bool endsWithIgnoringCase(const WideString& text, WideChar c) {
+    return !text.empty() && text.back() == c;
+}
+
+WideString trimmedText(const WideString& text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] <= u' ') ++b;
+    while (e > b && text[e - 1] <= u' ') --e;
+    return text.substr(b, e - b);
+}
+
+}  // namespace
+
+void TCustomSqlStatement::BuildSql() { SqlText = GetRawSqlText(); }
+
+WideString TCustomSqlStatement::GetRawSqlText() {
+    return RawSqlText.empty() ? DoGetRawSqlText() : RawSqlText;
+}
+
+WideString TCustomSqlStatement::DoGetRawSqlText() {
+    if (SourceTokenList->Count() == 0 && StartToken != nullptr && EndToken != nullptr &&
+        StartToken->Container != nullptr) {
+        TSourceTokenList* list = StartToken->Container;
+        const int from = list->IndexOf(StartToken);
+        const int to = list->IndexOf(EndToken);
+        for (int i = from; from >= 0 && i <= to; ++i) SourceTokenList->Add(list->GetItem(i));
+    }
+    if (SourceTokenList->Count() == 0) return {};
+
+    // Only the first statement of a script carries the comments and blank lines above it.
+    WideString leading;
+    TSourceToken* first = SourceTokenList->GetItem(0);
+    if (first->Container != nullptr && first->PosInList > 0) {
+        for (int i = first->PosInList - 1; i >= 0; --i) {
+            TSourceToken* t = first->Container->GetItem(i);
+            if (t->IsSolidToken()) {
+                leading.clear();
+                break;
+            }
+            leading = t->AsText + leading;
+        }
+    }
+    WideString body;
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (t->TokenCode != 0) body += t->AsText;
+    }
+    return leading + body;
+}
+
+WideString TCustomSqlStatement::GetPreparedSqlText() {
+    WideString result, held;
+    bool semicolonFollowed = false;
+    const int n = SourceTokenList->Count();
+    for (int i = 0; i < n; ++i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (t->TokenCode == 0) break;
+        if (t->TokenType == ttSemicolon) {
+            const bool last = onlyNonSolidAfter(SourceTokenList.get(), i);
+            if (last && !semicolonFollowed) {
+                result += held;
+                return result;
+            }
+            if (!last) semicolonFollowed = true;
+        }
+        if (isReturnOrComment(t)) {
+            held += t->AsText;
+        } else {
+            result += held + t->AsText;
+            held.clear();
+        }
+    }
+    return result;
+}
+
+WideString TCustomSqlStatement::PreparedSqlTextWithNoCmt() {
+    WideString result;
+    bool semicolonFollowed = false;
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (t->TokenType == ttSemicolon) {
+            const bool last = onlyNonSolidAfter(SourceTokenList.get(), i);
+            if (last && !semicolonFollowed) break;
+            if (!last) semicolonFollowed = true;
+        }
+        if (!t->IsComment()) result += t->AsText;
+    }
+    return result;
+}
+
+WideString TCustomSqlStatement::GetRawSqlTextWithoutCmt() {
+    WideString result;
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (!t->IsComment()) result += t->GetAsPrettyText();
+    }
+    return result;
+}
+
+WideString TCustomSqlStatement::GetRawSqlTextBeforeSemiColon() {
+    WideString result;
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (t->TokenType == ttSemicolon) break;
+        result += t->AsText;
+    }
+    return result;
+}
+
+WideString TCustomSqlStatement::GetCommentAfterStmt() {
+    WideString text;
+    bool hasComment = false;
+    for (int i = SourceTokenList->Count() - 1; i >= 0; --i) {
+        TSourceToken* t = SourceTokenList->GetItem(i);
+        if (t->IsSolidToken()) break;
+        hasComment = hasComment || t->IsComment();
+        text = t->AsText + text;
+    }
+    return hasComment ? text : WideString();
+}
+
+WideString TCustomSqlStatement::GetSqlDesc() {
+    if (RawSqlText.empty() || Parsed) {
+        BuildSql();
+        return SqlText;
+    }
+    return RawSqlText;
+}
+
+WideString TCustomSqlStatement::GetWhereClauseText() {
+    if (WhereText.empty() && WhereClause != nullptr) {
+        WideString text = WhereClause->GetAsText();
+        return CurrentToken != nullptr ? u"current of " + text : text;
+    }
+    return WhereText;
+}
+
+// ---- Layout entry ---------------------------------------------------------------------------
+
+// With addMissingSemicolon on, a SQL Server statement gets its ";" before the layout:
+//   select 1        ->   select 1;
+// A statement ending in ")" (a procedure call's argument list, a nested query) is left alone.
+void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent, int32_t shift,
+                               TSourceToken* token, TKxOwnerLocation location) {
+    if (DBVendor == DbVMssql && gFmtOpt->addMissingSemicolon && SqlStatementType != sstMssqlGo &&
+        SqlStatementType != sstMssqlBlock) {
+        TSourceToken* last = nullptr;
+        if (SourceTokenList->Count() > 0)
+            last = SourceTokenList->LastSolidToken(false);
+        else if (TerminatorToken == nullptr)
+            last = GetEndToken();
+        if (last != nullptr && last->TokenCode != ';') {
+            const WideString text = trimmedText(last->AsText);
+            if (!endsWithIgnoringCase(text, u';') && !endsWithIgnoringCase(text, u')')) {
+                last->AsText += u";";
+                gFmtOpt->recordRewrite("addMissingSemicolon", last->LineNo, last->ColumnNo);
+            }
+        }
+    }
+    if (!isnotParsedOrParseError()) TKx_Node::ppv3(parent, forceBreak, indent, shift, token, location);
+}
+
+void TCustomSqlStatement::p3_preprocess() {
+    TSourceToken* end = GetEndToken();
+    if (end != nullptr) end->setpp_allowToKeepEmptyLines(true);
+    // FIXME(#26): a SELECT enclosed in parentheses keeps no empty lines; its bracket counts
+    // live in the SELECT statement.
+    if (p3_parent == nullptr && gFmtOpt->InsertBlankLineInBatchSqls &&
+        SqlStatementType != sstSqlplusCmd && end != nullptr) {
+        if (DBVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo) {
+            if (SqlStatementType == sstMssqlGo) end->setpp_linebreakafter(2);
+        } else {
+            end->setpp_linebreakafter(2);
+        }
+    }
+}
+
+}  // namespace zant

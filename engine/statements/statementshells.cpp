@@ -1,0 +1,122 @@
+// Stand-ins for statement classes not built yet (see the header).
+#include "statements/statementshells.h"
+
+#include "core/sourcetoken.h"
+#include "platform/widestring.h"
+
+namespace zant {
+
+TKxStatementShell::TKxStatementShell(const char* className, TDbVendor vendor,
+                                     TSqlStatementType type)
+    : TCustomSqlStatement(vendor), ClassName_(className) {
+    SqlStatementType = type;
+}
+
+// FIXME(#16): each statement issue replaces its shells with the real class, which binds the tree.
+int TKxStatementShell::DoParseStatement(TCustomSqlStatement* owner) {
+    SetOwnerStmt(owner);
+    TSourceToken* first = GetFirstToken();
+    SetErrorMessage(spError, FromUtf8(ClassName_) + u" cannot bind its parse tree yet",
+                    first != nullptr ? first->AsText : WideString(),
+                    first != nullptr ? first->LineNo : 0, first != nullptr ? first->ColumnNo : 0);
+    return 1;
+}
+
+namespace {
+
+struct ClassOfType {
+    TSqlStatementType type;
+    const char* className;
+};
+
+// The class each statement type gets; types in no row get TUnknownSqlStatement.
+constexpr ClassOfType kClasses[] = {
+    {sstSelect, "TSelectSqlStatement"},
+    {sstDelete, "TDeleteSqlStatement"},
+    {sstUpdate, "TUpdateSqlStatement"},
+    {sstInsert, "TInsertSqlStatement"},
+    {sstCreateTable, "TCreateTableSqlStatement"},
+    {sstCreateView, "TCreateViewSqlStatement"},
+    {sstMssqlAlterView, "TCreateViewSqlStatement"},
+    {sstCreateIndex, "TCreateIndexSqlStatement"},
+    {sstAlterIndex, "TAlterIndexSqlStatement"},
+    {sstAlterTable, "TAlterTableStatement"},
+    {sstMerge, "TMergeSqlStatement"},
+    {sstMssqlCreateProcedure, "TMssqlCreateProcedure"},
+    {sstMssqlAlterProcedure, "TMssqlCreateProcedure"},
+    {sstMssqlCreateTrigger, "TMssqlCreateTrigger"},
+    {sstMssqlAlterTrigger, "TMssqlCreateTrigger"},
+    {sstMssqlCreateFunction, "TMssqlCreateFunction"},
+    {sstMssqlAlterFunction, "TMssqlCreateFunction"},
+    {sstMssqlIf, "TMssqlIfElse"},
+    {sstMssqlWhile, "TMssqlIfElse"},
+    {sstMssqlBlock, "TMssqlBlock"},
+    {sstMssqlGo, "TMssqlGo"},
+    {sstMssqlDBCC, "TMssqlDummyStmt"},
+    {sstMssqlRestore, "TMssqlDummyStmt"},
+    {sstMssqlBackup, "TMssqlDummyStmt"},
+    {sstMssqlRevoke, "TMssqlDummyStmt"},
+    {sstMssqlReadtext, "TMssqlDummyStmt"},
+    {sstMssqlGrant, "TMssqlGrant"},
+    {sstMssqlTruncateTable, "TMssqlTruncateTable"},
+    {sstMssqlBeginDialog, "TMssqlBeginDialog"},
+    {sstMssqlBeginTran, "TMssqlBeginTran"},
+    {sstMssqlBreak, "TMssqlBreak"},
+    {sstMssqlBulkInsert, "TMssqlBulkInsert"},
+    {sstMssqlClose, "TMssqlClose"},
+    {sstMssqlContinue, "TMssqlContinue"},
+    {sstMssqlCreateStatistics, "TMssqlCreateStatistics"},
+    {sstMssqlCreateType, "TMssqlCreateType"},
+    {sstMssqlDeallocate, "TMssqlDeallocate"},
+    {sstMssqlDeclare, "TMssqlDeclare"},
+    {sstMssqlDisableTrigger, "TMssqlDisableTrigger"},
+    {sstMssqlEnableTrigger, "TMssqlDisableTrigger"},
+    {sstMssqlDropFunction, "TMssqlDropFunction"},
+    {sstMssqlDropProcedure, "TMssqlDropProcedure"},
+    {sstMssqlDropindex, "TMssqlDropIndex"},
+    {sstMssqlDropTable, "TMssqlDropTable"},
+    {sstMssqlDropTrigger, "TMssqlDropTrigger"},
+    {sstMssqlDropType, "TMssqlDropType"},
+    {sstMssqlDropView, "TMssqlDropView"},
+    {sstMssqlEndConversation, "TMssqlEndConversation"},
+    {sstMssqlExecuteAs, "TMssqlExecuteAs"},
+    {sstMssqlFetch, "TMssqlFetch"},
+    {sstMssqlGoto, "TMssqlGoTo"},
+    {sstMssqlOpen, "TMssqlOpen"},
+    {sstMssqlPrint, "TMssqlPrint"},
+    {sstMssqlRaiserror, "TMssqlRaiserror"},
+    {sstMssqlReceive, "TMssqlReceive"},
+    {sstMssqlRevert, "TMssqlRevert"},
+    {sstMssqlReturn, "TMssqlReturn"},
+    {sstMssqlSaveTran, "TMssqlSaveTran"},
+    {sstMssqlSendOnConversation, "TMssqlSendOnConversation"},
+    {sstMssqlSet, "TMssqlSet"},
+    {sstMssqlTryCatch, "TMssqlTryCatch"},
+    {sstMssqlUpdatetext, "TMssqlUpdateText"},
+    {sstMssqlUse, "TMssqlUse"},
+    {sstMssqlWaitfor, "TMssqlWaitFor"},
+    {sstMssqlWritetext, "TMssqlWriteText"},
+    {sstMssqlExec, "TMssqlExecute"},
+    {sstMssqlCommit, "TMssqlCommit"},
+    {sstMssqlRollback, "TMssqlRollback"},
+    {sstMssqlThrow, "TMssqlThrow"},
+    {sstMssqlLabel, "TMssqlLabel"},
+    {sstAccessTransform, "TAccessTransform"},
+    {sstAccessParameters, "TAccessParameters"},
+};
+
+}  // namespace
+
+TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendor) {
+    if (type == sstSqlplusCmd) return new TSqlplusCmdStatement(vendor);
+    if (type == sstAlterSession) return new TAlterSessionStatement(vendor);
+    for (const ClassOfType& c : kClasses)
+        if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
+    if (type > sstMssqlDisableTrigger && type < sstMssqlEnableTrigger && type != sstMssqlDropDbObject)
+        return new TKxStatementShell("TMssqlDropDbObject", DbVMssql, type);
+    auto* unknown = new TUnknownSqlStatement(vendor);
+    unknown->SqlStatementType = type;
+    return unknown;
+}
+
+}  // namespace zant

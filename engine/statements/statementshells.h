@@ -1,0 +1,33 @@
+// Stand-ins for the statement classes that the dialects and the statement model build later:
+// each answers its class's name and statement type, carries what the splitter reads
+// (ContinuationMark, StartsWithCTE, the EXECUTE kind) and reports, when parsed, that it cannot
+// bind its tree yet, so the statement is laid out by the fallback formatter.
+#pragma once
+
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+/// TKxStatementShell – a statement of a class not built yet. The class name is observable (XML,
+/// messages) and is the real class's name.
+class TKxStatementShell : public TCustomSqlStatement {
+public:
+    /// `className` must outlive the statement (a string literal).
+    TKxStatementShell(const char* className, TDbVendor vendor, TSqlStatementType type);
+    const char* ClassName() const override { return ClassName_; }
+    /// Records "<class> cannot bind its parse tree yet" and answers 1: not parsed.
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+
+    /// The EXECUTE kind (TMssqlExecute); metExecSp by default.
+    TKxMssqlExecType ExecType = metExecSp;
+
+private:
+    const char* ClassName_;
+};
+
+/// A new statement of the class that a statement type of SQL Server (and the generic dialect)
+/// or Access gets: the small statements of the model for the types they serve, shells for the
+/// rest; TUnknownSqlStatement with the type set for a type without a class.
+TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendor);
+
+}  // namespace zant
