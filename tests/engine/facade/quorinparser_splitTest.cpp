@@ -1,0 +1,214 @@
+// Splitting SQL Server scripts into raw statements (read by the real SQL Server lexer), the
+// registry's context rules seen through the splitter, start errors, and the parse run while the
+// dialect has no grammar yet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "statements/statementshells.h"
+
+using namespace zant;
+
+namespace {
+
+/// "Class:text" of each statement, the text being its own tokens joined and trimmed.
+std::vector<std::string> describe(TCustomQuorinParser& p) {
+    std::vector<std::string> out;
+    TKxStatementList& list = p.GetSqlStatements();
+    for (int i = 0; i < list.Count(); ++i) {
+        TCustomSqlStatement* s = list.GetStatement(i);
+        WideString text;
+        for (int j = 0; j < s->SourceTokenList->Count(); ++j)
+            text += s->SourceTokenList->GetItem(j)->AsText;
+        std::string t = ToUtf8(text);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r'))
+            t.pop_back();
+        out.push_back(std::string(s->ClassName()) + ":" + t);
+    }
+    return out;
+}
+
+struct Split {
+    TQuorinParser parser{DbVMssql};
+    int result = 0;
+    explicit Split(const char* sql) {
+        parser.SqlText.SetText(FromUtf8(sql));
+        result = parser.GetRawSqlStatements();
+    }
+};
+
+TEST(MssqlSplitter, StatementBoundaries) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"split-1.no-semicolons", "select 1\nselect 2",
+         {"TSelectSqlStatement:select 1", "TSelectSqlStatement:select 2"}},
+        {"split-1.procedure-go",
+         "CREATE PROCEDURE p AS SELECT 1 SELECT 2\nGO\nSELECT 3",
+         {"TMssqlCreateProcedure:CREATE PROCEDURE p AS SELECT 1 SELECT 2", "TMssqlGo:GO",
+          "TSelectSqlStatement:SELECT 3"}},
+        {"split-1.if-else", "IF 1 = 1 SELECT 1\nELSE SELECT 2",
+         {"TMssqlIfElse:IF 1 = 1 SELECT 1\r\nELSE SELECT 2"}},
+        {"split-1.if-semicolon-else", "IF 1 = 1 SELECT 1; ELSE SELECT 2; SELECT 3",
+         {"TMssqlIfElse:IF 1 = 1 SELECT 1; ELSE SELECT 2;", "TSelectSqlStatement:SELECT 3"}},
+        {"split-1.if-exists-subquery", "IF EXISTS (SELECT 1 FROM t) SELECT 1",
+         {"TMssqlIfElse:IF EXISTS (SELECT 1 FROM t) SELECT 1"}},
+        {"split-1.if-block-else",
+         "IF @a = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END SELECT 3",
+         {"TMssqlIfElse:IF @a = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END",
+          "TSelectSqlStatement:SELECT 3"}},
+        {"split-2.block-begin-tran",
+         "BEGIN BEGIN TRAN SELECT 1 END SELECT 2",
+         {"TMssqlBlock:BEGIN BEGIN TRAN SELECT 1 END", "TSelectSqlStatement:SELECT 2"}},
+        {"split-2.try-catch-nested",
+         "BEGIN TRY BEGIN TRY SELECT 1 END TRY BEGIN CATCH SELECT 2 END CATCH END TRY "
+         "BEGIN CATCH SELECT 3 END CATCH SELECT 4",
+         {"TMssqlTryCatch:BEGIN TRY BEGIN TRY SELECT 1 END TRY BEGIN CATCH SELECT 2 END CATCH "
+          "END TRY BEGIN CATCH SELECT 3 END CATCH",
+          "TSelectSqlStatement:SELECT 4"}},
+        {"split-3.update-set", "UPDATE t SET a = 1\nSET @x = 1",
+         {"TUpdateSqlStatement:UPDATE t SET a = 1", "TMssqlSet:SET @x = 1"}},
+        {"split-3.insert-exec", "INSERT INTO t EXEC p",
+         {"TInsertSqlStatement:INSERT INTO t EXEC p"}},
+        {"split-3.insert-select", "INSERT INTO t (a, b) SELECT a, b FROM s",
+         {"TInsertSqlStatement:INSERT INTO t (a, b) SELECT a, b FROM s"}},
+        {"split-3.grant-with-grant", "GRANT EXECUTE ON p TO u WITH GRANT OPTION",
+         {"TMssqlGrant:GRANT EXECUTE ON p TO u WITH GRANT OPTION"}},
+        {"split-3.offset-fetch", "SELECT a FROM t ORDER BY a OFFSET 10 ROWS FETCH NEXT 5 ROWS ONLY",
+         {"TSelectSqlStatement:SELECT a FROM t ORDER BY a OFFSET 10 ROWS FETCH NEXT 5 ROWS ONLY"}},
+        {"split-3.create-view", "CREATE VIEW v AS SELECT 1",
+         {"TCreateViewSqlStatement:CREATE VIEW v AS SELECT 1"}},
+        {"split-3.union", "SELECT 1 UNION SELECT 2 UNION ALL SELECT 3",
+         {"TSelectSqlStatement:SELECT 1 UNION SELECT 2 UNION ALL SELECT 3"}},
+        {"split-3.for-update", "SELECT a FROM t FOR UPDATE",
+         {"TSelectSqlStatement:SELECT a FROM t FOR UPDATE"}},
+        {"split-3.cte", "WITH c AS (SELECT 1 AS x) SELECT x FROM c",
+         {"TSelectSqlStatement:WITH c AS (SELECT 1 AS x) SELECT x FROM c"}},
+        {"split-4.bare-call-first-line", "sp_who\nGO\n",
+         {"TMssqlExecute:sp_who", "TMssqlGo:GO"}},
+        {"split-4.name-alone-after-go", "SELECT 1\nGO\nmyproc\nGO",
+         {"TSelectSqlStatement:SELECT 1", "TMssqlGo:GO", "TMssqlExecute:myproc", "TMssqlGo:GO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Split s(c.sql);
+        EXPECT_EQ(s.result, 0) << ToUtf8(s.parser.GetErrorMessages());
+        EXPECT_EQ(describe(s.parser), c.expected);
+    }
+}
+
+TEST(MssqlSplitter, StatementFieldsSetBySplitting) {
+    Split bare("sp_who\nGO\n");
+    auto* exec = dynamic_cast<TKxStatementShell*>(bare.parser.GetSqlStatements().GetStatement(0));
+    ASSERT_NE(exec, nullptr);
+    EXPECT_EQ(exec->ExecType, metNoExecKeyword);
+
+    Split cte("WITH c AS (SELECT 1 AS x) SELECT x FROM c");
+    EXPECT_TRUE(cte.parser.GetSqlStatements().GetStatement(0)->StartsWithCTE);
+
+    Split term("select 1; select 2");
+    TCustomSqlStatement* first = term.parser.GetSqlStatements().GetStatement(0);
+    ASSERT_NE(first->TerminatorToken, nullptr);
+    EXPECT_EQ(ToUtf8(first->TerminatorToken->AsText), ";");
+    EXPECT_EQ(first->OwnerZANT, &term.parser);
+}
+
+TEST(MssqlSplitter, ExtraSemicolonsBecomeComments) {
+    Split s(";select 1;;select 2");
+    const TSourceTokenList* tokens = s.parser.GetSourceTokenList();
+    std::vector<int> commentSemicolons;
+    for (int i = 0; i < tokens->Count(); ++i) {
+        const TSourceToken* t = tokens->GetItem(i);
+        if (t->AsText == u";" && t->TokenType == ttDoublehyphenComment) commentSemicolons.push_back(i);
+    }
+    EXPECT_EQ(commentSemicolons.size(), 2u);
+    EXPECT_EQ(s.parser.GetSqlStatements().Count(), 2);
+}
+
+TEST(MssqlSplitter, WordThatStartsNothing) {
+    Split s("select 1;\nselec 2; select 3");
+    EXPECT_EQ(s.result, 1);
+    ASSERT_EQ(s.parser.GetErrorCount(), 1);
+    const TSyntaxError& e = s.parser.GetSyntaxError(0);
+    EXPECT_EQ(ToUtf8(e.psMessage), "Error when tokenlize");
+    EXPECT_EQ(e.ErrorType, spTokenlize);
+    EXPECT_EQ(ToUtf8(e.errorstr), "selec");
+    EXPECT_EQ(e.errorxpos, 2);
+    EXPECT_EQ(describe(s.parser),
+              (std::vector<std::string>{"TSelectSqlStatement:select 1;",
+                                        "TUnknownSqlStatement:selec 2;",
+                                        "TSelectSqlStatement:select 3"}));
+    EXPECT_EQ(s.parser.GetSqlStatements().GetStatement(1)->SqlStatementType, sstInvalid);
+}
+
+TEST(MssqlSplitter, StartErrorEndsAtTheNextStatementStart) {
+    Split s("selec 2 select 3");
+    EXPECT_EQ(describe(s.parser), (std::vector<std::string>{"TUnknownSqlStatement:selec 2",
+                                                            "TSelectSqlStatement:select 3"}));
+}
+
+TEST(MssqlSplitter, EventGetsTheTokenRangeOfEachStatement) {
+    TQuorinParser p(DbVMssql);
+    std::vector<std::pair<int, int>> ranges;
+    p.SetOnGetRawSqlStatement([&](TKxComponent*, TSqlStatementType, int start, int end) {
+        ranges.emplace_back(start, end);
+    });
+    p.SqlText.SetText(u"select 1;\nselect 2;");
+    ASSERT_EQ(p.GetRawSqlStatements(), 0);
+    // select,blank,1,; | return | select,blank,2,;
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{0, 3}, {5, 8}}));
+}
+
+TEST(MssqlSplitter, ManySmallStatementsSplitInOnePass) {
+    std::string sql;
+    for (int i = 0; i < 100000; ++i) sql += "select 1;\n";
+    Split s(sql.c_str());
+    EXPECT_EQ(s.result, 0);
+    EXPECT_EQ(s.parser.GetSqlStatements().Count(), 100000);
+}
+
+TEST(ParseRun, FailuresBecomeEntries) {
+    {
+        SCOPED_TRACE("missing file");
+        TQuorinParser p(DbVMssql);
+        p.SetSqlfilename(u"/nonexistent/zant/x.sql");
+        EXPECT_EQ(p.Parse(), -1);
+        EXPECT_EQ(ToUtf8(p.GetErrorMessages()),
+                  "(0,0) expected token:/nonexistent/zant/x.sql does not exists!");
+    }
+    {
+        SCOPED_TRACE("no splitter yet");
+        TQuorinParser p(DbVOracle);
+        p.SqlText.SetText(u"select 1 from dual;");
+        const int r = p.Parse();
+        if (p.GetLexer() != nullptr) {
+            EXPECT_EQ(r, -1);
+            EXPECT_EQ(ToUtf8(p.GetErrorMessages()).rfind("(0,0) expected token:Fatal error(123):", 0),
+                      0u);
+        }
+    }
+}
+
+TEST(ParseRun, StatementWithoutGrammarIsNotParsedAndSaysWhy) {
+    TQuorinParser p(DbVMssql);
+    if (p.GetGrammarParser() != nullptr) GTEST_SKIP() << "the SQL Server grammar is present";
+    p.SqlText.SetText(u"select 1\nselect 2");
+    EXPECT_EQ(p.Parse(), 2);
+    for (int i = 0; i < 2; ++i) {
+        TCustomSqlStatement* s = p.GetSqlStatements().GetStatement(i);
+        EXPECT_FALSE(s->Parsed);
+        EXPECT_TRUE(s->isnotParsedOrParseError());
+        EXPECT_EQ(ToUtf8(p.GetSyntaxError(i).errorstr), "fatal error 100090");
+    }
+    EXPECT_NE(ToUtf8(p.GetErrorMessages()).find("No grammar parser"), std::string::npos);
+}
+
+}  // namespace
