@@ -3,6 +3,7 @@
 // dialect has no grammar yet.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,18 @@ TEST(MssqlSplitter, StatementBoundaries) {
          {"TSelectSqlStatement:SELECT a FROM t FOR UPDATE"}},
         {"split-3.cte", "WITH c AS (SELECT 1 AS x) SELECT x FROM c",
          {"TSelectSqlStatement:WITH c AS (SELECT 1 AS x) SELECT x FROM c"}},
+        {"split-3.disable-trigger", "DISABLE TRIGGER ALL ON t\nSELECT 1",
+         {"TMssqlDisableTrigger:DISABLE TRIGGER ALL ON t", "TSelectSqlStatement:SELECT 1"}},
+        {"split-3.alter-table-enable-trigger", "ALTER TABLE t ENABLE TRIGGER tr",
+         {"TAlterTableStatement:ALTER TABLE t ENABLE TRIGGER tr"}},
+        {"split-3.waitfor-receive", "WAITFOR (RECEIVE a FROM q), TIMEOUT 10",
+         {"TMssqlWaitFor:WAITFOR (RECEIVE a FROM q), TIMEOUT 10"}},
+        {"split-3.on-delete-set-null",
+         "CREATE TABLE t (a int REFERENCES s ON DELETE SET NULL ON UPDATE CASCADE)",
+         {"TCreateTableSqlStatement:CREATE TABLE t (a int REFERENCES s ON DELETE SET NULL ON "
+          "UPDATE CASCADE)"}},
+        {"split-3.set-then-update", "SET ANSI_NULLS ON\nUPDATE t SET a = 1",
+         {"TMssqlSet:SET ANSI_NULLS ON", "TUpdateSqlStatement:UPDATE t SET a = 1"}},
         {"split-4.bare-call-first-line", "sp_who\nGO\n",
          {"TMssqlExecute:sp_who", "TMssqlGo:GO"}},
         {"split-4.name-alone-after-go", "SELECT 1\nGO\nmyproc\nGO",
@@ -102,6 +115,36 @@ TEST(MssqlSplitter, StatementBoundaries) {
         Split s(c.sql);
         EXPECT_EQ(s.result, 0) << ToUtf8(s.parser.GetErrorMessages());
         EXPECT_EQ(describe(s.parser), c.expected);
+    }
+}
+
+TEST(MssqlRegistry, BareProcedureCallsAndBrackets) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        int tokenIndex;
+        TKxFindSqlstateType state;
+        const char* expected;  // class name, or "" for none
+    };
+    const Case cases[] = {
+        {"reg-1.sp-at-line-start", "sp_who", 0, stNormal, "TMssqlExecute"},
+        {"reg-1.sp-inside-statement-line-start", "select 1\nsp_who", 4, stSql, "TMssqlExecute"},
+        {"reg-1.sp-after-tokens", "x sp_who", 2, stSql, ""},
+        {"reg-1.xsp", "xsp_a", 0, stNormal, ""},
+        {"reg-1.too-short", "sp_", 0, stNormal, ""},
+        {"reg-1.spa", "spa_b", 0, stNormal, ""},
+        {"reg-2.brackets-select", "( ( SELECT 1 ) )", 0, stNormal, "TSelectSqlStatement"},
+        {"reg-2.bracket-value", "( 1 )", 0, stNormal, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuorinParser p(DbVMssql);
+        p.SqlText.SetText(FromUtf8(c.sql));
+        ASSERT_EQ(p.SQLTextToTokenList(), 0);
+        TKxSqlCmds cmds;
+        std::unique_ptr<TCustomSqlStatement> s(
+            cmds.isSql(p.GetSourceTokenList()->GetItem(c.tokenIndex), DbVMssql, c.state, nullptr));
+        EXPECT_EQ(s ? std::string(s->ClassName()) : std::string(), c.expected);
     }
 }
 
