@@ -319,6 +319,11 @@ public:
     void setrawtextonly(const WideString& text) { RawSqlText = text; }
     /// GetAsText of WhereClause ("current of " before it with WHERE CURRENT OF), or WhereText.
     WideString GetWhereClauseText();
+    /// WhereText when not empty; else the pretty text of WhereClause, after CURRENT OF when
+    /// set; else empty.
+    WideString GetWhereClauseAsPrettyText();
+    /// The statement's printed form (GetAsPrettyText).
+    WideString GetPrettySql() { return GetAsPrettyText(); }
     bool GetIsWhereClauseTextReadyForPP() const { return WhereClause != nullptr; }
 
     // Layout entry.

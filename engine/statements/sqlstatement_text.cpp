@@ -159,6 +159,18 @@ WideString TCustomSqlStatement::GetWhereClauseText() {
     return WhereText;
 }
 
+WideString TCustomSqlStatement::GetWhereClauseAsPrettyText() {
+    if (!WhereText.empty()) return WhereText;
+    if (WhereClause == nullptr) return {};
+    WideString text = WhereClause->GetAsPrettyText();
+    if (CurrentToken != nullptr) {
+        WideString head = CurrentToken->GetAsPrettyText() + u" ";
+        if (OfToken != nullptr) head += OfToken->GetAsPrettyText();
+        text = head + text;
+    }
+    return text;
+}
+
 // ---- Layout entry ---------------------------------------------------------------------------
 
 // With addMissingSemicolon on, a SQL Server statement gets its ";" before the layout:

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/kxfmtopt.h"
+#include "core/kxyacclib.h"
+#include "nodes/kxexpression.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
@@ -273,6 +275,27 @@ TEST(SmallStatements, Texts) {
         EXPECT_EQ(ToUtf8(s.GetAsXmlText()),
                   "<TSqlplusCmdStatement><![CDATA[set x ]]]]><![CDATA[>;]]></TSqlplusCmdStatement>");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StatementText, WhereClauseTexts) {
+    Tokens t("current of c");
+    TSourceTokenList* list = t.list();
+    TKxCustomParser parser;
+    TKxCustomExpression* expr = parser.yaccmakeAttrExprFromColId(list->GetItem(4));
+    TCustomSqlStatement s(DbVMssql);
+    EXPECT_EQ(ToUtf8(s.GetWhereClauseText()), "");
+    s.SetWhereClause(expr);
+    EXPECT_EQ(ToUtf8(s.GetWhereClauseText()), "c");
+    s.CurrentToken = list->GetItem(0);
+    s.OfToken = list->GetItem(2);
+    EXPECT_EQ(ToUtf8(s.GetWhereClauseText()), "current of c");
+    s.WhereText = u"a = 1";
+    EXPECT_EQ(ToUtf8(s.GetWhereClauseText()), "a = 1");
+    EXPECT_EQ(ToUtf8(s.GetWhereClauseAsPrettyText()), "a = 1");
 }
 
 }  // namespace
