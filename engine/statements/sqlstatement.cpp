@@ -232,6 +232,18 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
     return OwnerStmt != nullptr && OwnerStmt->TableOrTableAlias(token, location, sender);
 }
 
+bool TCustomSqlStatement::fireOnMetaDatabaseTableColumn(TKxTable* table, TKxField* field) {
+    TCustomSqlStatement* top = GetAncestorStmt();
+    if (!top->OnMetaDatabaseTableColumn) return false;
+    const TKx_Attr* name = table->TableAttr;
+    auto text = [](const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); };
+    TSourceToken* tableName = table->TableNameToken();
+    return top->OnMetaDatabaseTableColumn(this, text(name->ServerNameToken),
+                                          text(name->DatabaseNameToken),
+                                          text(name->SchemaNameToken), text(tableName),
+                                          field->GetfieldAttrName());
+}
+
 void TCustomSqlStatement::giveFieldToTable(TKxTable* table, TKxField* field, bool setSource) {
     if (!table->Fields->Contains(field)) table->Fields->Add(field);
     if (setSource) field->SetSourceTable(table);
@@ -265,8 +277,13 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
         } else if (isStar) {
             giveFieldToTable(table, field, true);
             linked = true;
+        } else if (table->TableType == lttAttr && table->TableAttr != nullptr &&
+                   fireOnMetaDatabaseTableColumn(table, field)) {
+            giveFieldToTable(table, field, true);
+            linked = true;
+            break;
         } else {
-            // FIXME(#16): ask OnMetaDatabaseTableColumn and the result columns of sub-queries.
+            // FIXME(#26): the result columns of sub-queries and common table expressions.
             ++failures;
         }
     }

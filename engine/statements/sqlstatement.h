@@ -433,6 +433,9 @@ private:
     static void addOnce(TokenBag& bag, TSourceToken* token);
     /// Adds the field to the table's columns unless it is there already; makes it its source.
     static void giveFieldToTable(TKxTable* table, TKxField* field, bool setSource);
+    /// Asks the outermost statement's OnMetaDatabaseTableColumn whether the named table has the
+    /// field's column; false without a handler.
+    bool fireOnMetaDatabaseTableColumn(TKxTable* table, TKxField* field);
     /// linkColumnToTable; `nested` when an inner statement asks, which leaves the lone-table
     /// fallback to the statement where the search started.
     bool linkColumn(TKxComponent* sender, TKxField* field, bool nested);

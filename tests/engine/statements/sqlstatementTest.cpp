@@ -82,3 +82,27 @@ TEST(StatementNames, NameTokensGatherOnTheOutermostStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StatementNames, MetadataHandlerChoosesAmongSeveralTables) {
+    Script script(u"c");
+    NameStatement st(DbVMssql);
+    TKxTable* t1 = st.addTable(u"t1");
+    TKxTable* t2 = st.addTable(u"t2");
+    std::vector<std::string> asked;
+    st.stmt.setOnMetaDatabaseTableColumn([&](TKxComponent*, const WideString&, const WideString&,
+                                             const WideString&, const WideString& table,
+                                             const WideString& column) {
+        asked.push_back(ToUtf8(table) + "." + ToUtf8(column));
+        return table == u"t2";
+    });
+    TKx_Attr* attr = buildName(script, &st.stmt);
+    attr->doParse(&st.stmt, nullptr, elselectlist);
+    EXPECT_EQ(asked, (std::vector<std::string>{"t1.c", "t2.c"}));
+    EXPECT_EQ(t1->Fields->Count(), 0);
+    EXPECT_EQ(t2->Fields->Count(), 1);
+    EXPECT_EQ(st.stmt.getUnlinkedFields()->Count(), 0);
+}
+
+}  // namespace
