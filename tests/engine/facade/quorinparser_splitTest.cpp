@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/kxerror.h"
+#include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/statementshells.h"
@@ -238,6 +241,24 @@ TEST(ParseRun, FailuresBecomeEntries) {
                       0u);
         }
     }
+}
+
+TEST(ParseRun, ExceptionWhileTokenizingBecomesAnEntry) {
+    struct ThrowingLexer : TKxCustomLexer {
+        int yylexwrap(TSourceToken*&) override { throw EKxError("boom"); }
+    };
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMssql);
+    TKxFrontEnd standIn = saved;
+    standIn.CreateLexer = [] { return new ThrowingLexer(); };
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, standIn);
+    {
+        TQuorinParser p(DbVMssql);
+        p.SqlText.SetText(u"select 1");
+        EXPECT_EQ(p.Parse(), -1);
+        EXPECT_EQ(ToUtf8(p.GetErrorMessages()), "(0,0) expected token:Tokenlizer error: boom");
+        EXPECT_EQ(p.GetSqlStatements().Count(), 0);
+    }
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, saved);
 }
 
 TEST(ParseRun, StatementWithoutGrammarIsNotParsedAndSaysWhy) {
