@@ -201,7 +201,17 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
             return result;
         }
     }
-    const int result = DoParseStatement(owner);
+    // A binding that raises leaves the statement unparsed with an entry saying why, never a
+    // silent success.
+    int result = 0;
+    try {
+        result = DoParseStatement(owner);
+    } catch (const std::exception& e) {
+        Parsed = false;
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+        const int count = GetAncestorStmt()->GetErrorCount();
+        return count > 0 ? count : 1;
+    }
     if (result == 0) Parsed = true;
     return result;
 }

@@ -151,6 +151,44 @@ TEST(MssqlRegistry, BareProcedureCallsAndBrackets) {
     }
 }
 
+TEST(MssqlRegistry, ContextOfTheCurrentStatement) {
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char* sql;
+        int tokenIndex;
+        TSqlStatementType current;
+        const char* expected;  // class name, or "" for none
+    };
+    // Tokens come from the SQL Server lexer; Access shares its keyword codes.
+    const Case cases[] = {
+        {"ctx-1.select-in-transform", DbVAccess, "x SELECT a", 2, sstAccessTransform, ""},
+        {"ctx-1.select-after-name", DbVAccess, "x SELECT a", 2, sstSelect, "TSelectSqlStatement"},
+        {"ctx-1.mssql-select-in-alter-view", DbVMssql, "x SELECT a", 2, sstMssqlAlterView, ""},
+        {"ctx-1.access-select-in-alter-view", DbVAccess, "x SELECT a", 2, sstMssqlAlterView,
+         "TSelectSqlStatement"},
+        {"ctx-2.fetch-after-rows", DbVMssql, "ROWS FETCH NEXT", 2, sstSelect, ""},
+        {"ctx-2.access-fetch-after-rows", DbVAccess, "ROWS FETCH NEXT", 2, sstSelect,
+         "TMssqlFetch"},
+        {"ctx-3.set-null", DbVMssql, "ON DELETE SET NULL", 4, sstCreateTable, ""},
+        {"ctx-3.update-on", DbVMssql, "ON UPDATE CASCADE", 2, sstCreateTable, ""},
+        {"ctx-3.delete-on-in-set", DbVMssql, "ON DELETE", 2, sstMssqlSet, "TDeleteSqlStatement"},
+        {"ctx-3.access-delete-on-in-set", DbVAccess, "ON DELETE", 2, sstMssqlSet, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuorinParser p(DbVMssql);
+        p.SqlText.SetText(FromUtf8(c.sql));
+        ASSERT_EQ(p.SQLTextToTokenList(), 0);
+        TUnknownSqlStatement current(DbVMssql);
+        current.SqlStatementType = c.current;
+        TKxSqlCmds cmds;
+        std::unique_ptr<TCustomSqlStatement> s(cmds.isSql(
+            p.GetSourceTokenList()->GetItem(c.tokenIndex), c.vendor, stSql, &current));
+        EXPECT_EQ(s ? std::string(s->ClassName()) : std::string(), c.expected);
+    }
+}
+
 TEST(MssqlSplitter, StatementFieldsSetBySplitting) {
     Split bare("sp_who\nGO\n");
     auto* exec = dynamic_cast<TKxStatementShell*>(bare.parser.GetSqlStatements().GetStatement(0));

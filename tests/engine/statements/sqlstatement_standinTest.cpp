@@ -117,6 +117,23 @@ TEST_F(StandInGrammar, Outcomes) {
     }
 }
 
+TEST_F(StandInGrammar, BindingThatRaisesLeavesTheStatementUnparsed) {
+    struct Raising : TCustomSqlStatement {
+        Raising() : TCustomSqlStatement(DbVMssql) {}
+        int DoParseStatement(TCustomSqlStatement*) override { throw EKxError("bind failed"); }
+    };
+    facade_ = std::make_unique<TQuorinParser>(DbVMssql);
+    facade_->SqlText.SetText(u"select a");
+    ASSERT_EQ(facade_->SQLTextToTokenList(), 0);
+    Raising s;
+    TSourceTokenList* list = facade_->GetSourceTokenList();
+    for (int i = 0; i < list->Count(); ++i) s.AddTokenToList(list->GetItem(i));
+    EXPECT_EQ(s.ParseStatement(nullptr, false), 1);
+    EXPECT_FALSE(s.Parsed);
+    EXPECT_TRUE(s.isnotParsedOrParseError());
+    EXPECT_EQ(ToUtf8(s.GetErrorMessages()), "fatal error 100090(-1,0) expected token:bind failed");
+}
+
 TEST_F(StandInGrammar, OwnerReceivesTheErrors) {
     auto s = statement("select bad", sstSelect);
     TCustomSqlStatement owner(DbVMssql);
