@@ -7,6 +7,7 @@
 #include "core/kxerror.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/mssql/mssqlrawnodes.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "nodes/u_nodes_value.h"
@@ -247,9 +248,9 @@ int TCustomSqlStatement::DoCheckSyntax() {
         if (r == 0 && GetAncestorStmt()->GetErrorCount() == 0) {
             if (DBVendor == DbVMssql) {
                 if (Parser->rootNode == nullptr) throw EKxError("No sql found in mssql parser");
-                // FIXME(#23): Root becomes the statement node that the grammar's wrapper holds
-                // once the SQL Server grammar lands; until then the wrapper itself.
-                if (Parser->rootNode->NodeTag == T_MssqlStmt) Root = Parser->rootNode;
+                // The grammar wraps each statement; the statement's tree is the wrapped node.
+                if (auto* wrapper = dynamic_cast<_TMssqlStmt*>(Parser->rootNode))
+                    Root = wrapper->StmtNode;
             } else {
                 Root = Parser->rootNode;
             }

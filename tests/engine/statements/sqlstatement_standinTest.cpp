@@ -9,6 +9,7 @@
 #include "core/kxerror.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/mssql/mssqlrawnodes.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -37,13 +38,14 @@ public:
                 return 1;
             }
         }
-        root_.NodeTag = T_MssqlStmt;
-        rootNode = &root_;
+        wrapper_.StmtNode = &statementNode_;
+        rootNode = &wrapper_;
         return 0;
     }
 
 private:
-    TKx_Node root_{nullptr};
+    _TMssqlStmt wrapper_{nullptr};
+    TKx_Node statementNode_{nullptr};
 };
 int StandInParser::parses = 0;
 
