@@ -41,19 +41,7 @@ TCustomSqlStatement* newBareExecute(TDbVendor vendor) {
 }  // namespace
 
 int TCustomQuorinParser::GetRawSqlStatements() {
-    ErrorCount_ = 0;
-    const int r = readsql();
-    if (r > 0) return -r;
-    if (r < 0) {
-        addMessageError(u"Fatal error while read input!");
-        return -1;
-    }
-    try {
-        DoSQLTextToTokenList();
-    } catch (const std::exception& e) {
-        addMessageError(u"Tokenlizer error: " + FromUtf8(e.what()));
-        return -1;
-    }
+    if (const int r = SQLTextToTokenList(); r != 0) return r;
     try {
         return DoGetRawSqlStatements();
     } catch (const std::exception& e) {
