@@ -9,6 +9,8 @@
 #include "kxparsermssqlsql_tokens.h"
 #include "facade/kxdbcmds.h"
 #include "nodes/kxexpression.h"
+#include "core/kxerror.h"
+#include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
@@ -604,11 +606,143 @@ TKx_Node* TKxParserMssqlSql::caseWhen(TSourceToken* when, TKx_Node* condition,
     return w;
 }
 
-TKx_Node* TKxParserMssqlSql::query(TSourceToken* select, TKx_List* targets) {
+TKx_Node* TKxParserMssqlSql::queryBlock(TSourceToken* select, TKx_Node* distinctNode,
+                                        TKx_List* targets, TKx_DummyNode* into,
+                                        TKx_DummyNode* from, TKx_DummyNode* where,
+                                        TKx_DummyNode* groupHaving, TKx_DummyNode* orderByNode) {
     auto* q = yaccmakenode<TKx_SelectStmt>();
     q->_stSelect = select;
+    q->DistinctClause = static_cast<TKx_SelectDistinct*>(distinctNode);
     q->SelectList = targets;
+    q->IntoNode = into;
+    q->IntoList = static_cast<TKx_List*>(into->Node5);
+    q->FromNode = from;
+    q->FromList = static_cast<TKx_List*>(from->Node5);
+    q->WhereNode = where;
+    q->WhereCondition = static_cast<TKxCustomExpression*>(where->Node1);
+    if (auto* g = static_cast<TKx_DummyNode*>(groupHaving->Node1)) {
+        q->GroupByNode = g;
+        q->GroupByList = static_cast<TKx_List*>(g->Node5);
+    }
+    if (auto* h = static_cast<TKx_DummyNode*>(groupHaving->Node2)) {
+        q->HavingNode = h;
+        q->HavingCondition = static_cast<TKxCustomExpression*>(h->Node1);
+    }
+    if (orderByNode) {
+        q->OrderByNode = orderByNode;
+        q->OrderByList = static_cast<TKx_List*>(orderByNode->Node5);
+        q->OrderByTrailer = orderByNode->Node1;
+    }
+    q->GetRawTokens()->Add(select);
     return q;
+}
+
+TKx_Node* TKxParserMssqlSql::wrapQuery(TSourceToken* open, TKx_Node* query, TSourceToken* close) {
+    auto* q = static_cast<TKx_SelectStmt*>(query);
+    q->GetRawTokens()->Insert(2 * (q->KeywordOffset1 + q->KeywordOffset2), close);
+    q->GetRawTokens()->Insert(0, open);
+    ++q->KeywordOffset1;
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::orderQuery(TKx_Node* query, TKx_DummyNode* orderByNode) {
+    auto* q = static_cast<TKx_SelectStmt*>(query);
+    if (q->OrderByNode) throw EKxError("Multiple ORDER BY clauses not allowed");
+    q->OrderByNode = orderByNode;
+    q->OrderByList = static_cast<TKx_List*>(orderByNode->Node5);
+    q->OrderByTrailer = orderByNode->Node1;
+    q->KeywordOffset2 = q->KeywordOffset1;
+    q->KeywordOffset1 = 0;
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::setOperation(TSelectSetType type, TSourceToken* op,
+                                          TSourceToken* all, TKx_Node* left, TKx_Node* right) {
+    if (type == sltUnion && all) type = sltUnionAll;
+    TKx_SelectStmt* q = yaccmakeSetOp(type, op, static_cast<TKx_SelectStmt*>(left),
+                                      static_cast<TKx_SelectStmt*>(right));
+    q->_stSetQualifier = all;
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::distinct(TDistinctType type, TSourceToken* keyword) {
+    auto* d = yaccmakenode<TKx_SelectDistinct>();
+    d->DistinctType = type;
+    d->_stDistinct = keyword;
+    return d;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::orderBy(TSourceToken* order, TSourceToken* by,
+                                          TKx_List* items) {
+    TKx_DummyNode* c = clause();
+    c->Token1 = order;
+    c->Token2 = by;
+    c->GetRawTokens()->Add(order);
+    c->GetRawTokens()->Add(by);
+    c->Node5 = items;
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::sortItem(TKx_Node* expression, TSourceToken* direction) {
+    auto* s = yaccmakenode<TKx_SortGroupBy>();
+    s->SortExpr = expression;
+    s->_stSortOrder = direction;
+    s->NullsKind = 0;
+    return s;
+}
+
+TKx_Node* TKxParserMssqlSql::tableRef(TKx_Node* source, TKx_Node* aliasClause) {
+    auto* t = yaccmakenode<TKx_TableRef>();
+    t->TableSource = source;
+    t->HasHints = false;
+    t->AliasClause = static_cast<TKx_AliasClause*>(aliasClause);
+    return t;
+}
+
+TKx_Node* TKxParserMssqlSql::alias(TSourceToken* as, TSourceToken* name) {
+    auto* a = yaccmakenode<TKx_AliasClause>();
+    a->AliasNameToken = name;
+    if (as) {
+        a->AsToken = as;
+        a->WithAs = true;
+    }
+    return a;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::joinKind(TJoinType type, TSourceToken* word,
+                                           TSourceToken* outer) {
+    TKx_DummyNode* c = clause();
+    c->Int1 = static_cast<int32_t>(type);
+    c->Token1 = word;
+    c->Token2 = outer;
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left,
+                                      TKx_Node* right, TSourceToken* on, TKx_Node* condition) {
+    auto* j = yaccmakenode<TKx_JoinExpr>();
+    j->JoinType = static_cast<TJoinType>(kind->Int1);
+    j->LeftArg = left;
+    j->RightArg = right;
+    auto* qual = yaccmakenode<TKx_JoinQual>();
+    qual->QualKind = 2;
+    qual->OnCondition = static_cast<TKxCustomExpression*>(condition);
+    qual->GetRawTokens()->Add(on);
+    j->JoinQual = qual;
+    j->JoinKeywords = kind;
+    j->GetRawTokens()->Add(join);
+    return j;
+}
+
+TKx_Node* TKxParserMssqlSql::crossJoin(TJoinType type, TSourceToken* word, TSourceToken* second,
+                                       TKx_Node* left, TKx_Node* right) {
+    auto* j = yaccmakenode<TKx_JoinExpr>();
+    j->JoinType = type;
+    j->LeftArg = left;
+    j->RightArg = right;
+    j->JoinKeywords = joinKind(type, word, nullptr);
+    j->GetRawTokens()->Add(second);
+    return j;
 }
 
 TKx_Node* TKxParserMssqlSql::resTarget(TKx_Node* value) {

@@ -173,8 +173,32 @@ public:
                        TKx_DummyNode* elsePart, TSourceToken* endToken);
     TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
                        TKx_Node* result);
-    /// A query of the placeholder query rules: SELECT and its result targets.
-    TKx_Node* query(TSourceToken* select, TKx_List* targets);
+    /// A query block from its clause holders (each present, ORDER BY nullptr when absent).
+    TKx_Node* queryBlock(TSourceToken* select, TKx_Node* distinctNode,
+                         TKx_List* targets, TKx_DummyNode* into, TKx_DummyNode* from,
+                         TKx_DummyNode* where, TKx_DummyNode* groupHaving,
+                         TKx_DummyNode* orderByNode);
+    /// One more pair of parentheses around a query: '(' goes first in its raw tokens, ')' behind
+    /// the ')' tokens already counted; the enclosing count grows by one.
+    TKx_Node* wrapQuery(TSourceToken* open, TKx_Node* query, TSourceToken* close);
+    /// ORDER BY after a parenthesised query. A second ORDER BY raises an error rather than
+    /// replacing the first.
+    TKx_Node* orderQuery(TKx_Node* query, TKx_DummyNode* orderByNode);
+    TKx_Node* setOperation(TSelectSetType type, TSourceToken* op, TSourceToken* all,
+                           TKx_Node* left, TKx_Node* right);
+    TKx_Node* distinct(TDistinctType type, TSourceToken* keyword);
+    TKx_DummyNode* orderBy(TSourceToken* order, TSourceToken* by, TKx_List* items);
+    TKx_Node* sortItem(TKx_Node* expression, TSourceToken* direction);
+    /// A table reference over a name or a derived table, with its alias (nullptr when none).
+    TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause);
+    /// An alias: the AS token (nullptr when not written) and the name.
+    TKx_Node* alias(TSourceToken* as, TSourceToken* name);
+    /// Holder of a join kind: Int1 the TJoinType, tokens 1 and 2 the kind words.
+    TKx_DummyNode* joinKind(TJoinType type, TSourceToken* word, TSourceToken* outer);
+    TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left, TKx_Node* right,
+                       TSourceToken* on, TKx_Node* condition);
+    TKx_Node* crossJoin(TJoinType type, TSourceToken* word, TSourceToken* second, TKx_Node* left,
+                        TKx_Node* right);
     TKx_Node* resTarget(TKx_Node* value);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);

@@ -6,8 +6,9 @@
  * token names of mssql_keywords.txt; single characters stand for themselves.
  *
  * Built so far: the statement spine (block, RETURN, BREAK, CONTINUE, the error statement),
- * operator expressions and their precedence, qualified names, the name classes, literals and
- * system variables. Rules marked "placeholder" stand for constructs of later grammar work.
+ * operator expressions and their precedence, qualified names, the name classes, literals,
+ * system variables, and queries: query blocks with DISTINCT, INTO, FROM, WHERE and ORDER BY, set
+ * operations, parenthesised queries, table names, derived tables, aliases and joins.
  */
 
 %{
@@ -29,8 +30,19 @@
  *   because THEN is also a keyword usable as a name and has no precedence; so CASE WHEN a
  *   OPERATOR THEN ... does not parse, while WHEN a OPERATOR b THEN ... does (two conflicts);
  * - in the type list of IS OF, s.t is the user type t of schema s (one conflict).
+ * Fifteen more come with the query rules, also resolved by shifting:
+ * - '(' after RETURN, after a function name, after a postfix OPERATOR (in an expression or in
+ *   a restricted expression) and after a trailing ',' of the select list continues the current
+ *   statement (a call, an operand, a subquery), rather than starting a parenthesised query
+ *   statement (five conflicts);
+ * - ')' after '(' paren_query wraps the query once more, so ((SELECT 1)) is one query node with
+ *   two pairs of parentheses, not a query inside a parenthesised expression (one conflict);
+ * - UNION after a trailing ',' of the select list is read as a column name (one conflict);
+ * - JOIN, LEFT, RIGHT and FULL after a postfix OPERATOR are read as its right operand, in an
+ *   expression and in a restricted expression: a join after an ON condition ending in a postfix
+ *   operator needs parentheses around the condition (eight conflicts).
  * No reduce-reduce conflict. */
-%expect 15
+%expect 30
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -50,6 +62,7 @@
 %left '^' '|' '&'
 %left AT
 %right PREC_UNARY
+%left UNION INTERSECT EXCEPT MINUS
 
 %%
 
@@ -110,18 +123,128 @@ break_statement
     : BREAK                         { $$.node = dummyStatement($1.token, T_MssqlBreak); }
     ;
 
-/* Placeholders of the query rules (a later grammar issue replaces them): a query is SELECT
- * and a list of result targets, without FROM or any other clause. */
+/* Queries ---------------------------------------------------------------------------------
+ * Every rule here yields a TKx_SelectStmt, also a set operation. Parentheses around a query
+ * keep no wrapper: they live in the node's raw tokens and its two parenthesis counts. */
 select_stmt_or_paren
     : query_expression              { $$ = $1; }
-    ;
-
-query_expression
-    : SELECT result_target_list     { $$.node = query($1.token, $2.list); }
+    | paren_query                   { $$ = $1; }
     ;
 
 paren_query
-    : '(' query_expression ')'      { $$ = $2; }
+    : '(' query_expression ')'      { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    | '(' paren_query ')'           { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    ;
+
+query_expression
+    : query_term                    { $$ = $1; }
+    | paren_query order_by_clause   { $$.node = orderQuery($1.node, $2.clause); }
+    ;
+
+set_operand
+    : query_term                    { $$ = $1; }
+    | paren_query                   { $$ = $1; }
+    | paren_query order_by_clause   { $$.node = orderQuery($1.node, $2.clause); }
+    ;
+
+/* A set operation is reduced as soon as its right operand is complete: all four operators
+ * share one left-associative level, so a chain nests to the left. */
+query_term
+    : SELECT opt_select_distinct opt_top_clause result_target_list opt_select_into opt_from_clause dml_where_clause group_having_clauses opt_order_by_clause
+                                    { $$.node = queryBlock($1.token, $2.node, $4.list, $5.clause, $6.clause, $7.clause, $8.clause, $9.clause); }
+    | set_operand UNION opt_set_all set_operand
+                                    { $$.node = setOperation(sltUnion, $2.token, $3.token, $1.node, $4.node); }
+    | set_operand INTERSECT opt_set_all set_operand
+                                    { $$.node = setOperation(sltIntersect, $2.token, $3.token, $1.node, $4.node); }
+    | set_operand EXCEPT opt_set_all set_operand
+                                    { $$.node = setOperation(sltExcept, $2.token, $3.token, $1.node, $4.node); }
+    | set_operand MINUS opt_set_all set_operand
+                                    { $$.node = setOperation(sltMinus, $2.token, $3.token, $1.node, $4.node); }
+    ;
+
+opt_set_all
+    : /* empty */                   { $$.token = nullptr; }
+    | ALL                           { $$ = $1; }
+    ;
+
+/* Query block clauses --------------------------------------------------------------------- */
+
+opt_select_distinct
+    : /* empty */                   { $$.node = distinct(dtNone, nullptr); }
+    | ALL                           { $$.node = distinct(dtAll, $1.token); }
+    | DISTINCT                      { $$.node = distinct(dtDistinct, $1.token); }
+    ;
+
+opt_top_clause
+    : /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_select_into
+    : /* empty */                   { $$.clause = clause(); }
+    | INTO qualified_name           { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node5 = yaccmakeList1($2.node, false); }
+    ;
+
+opt_from_clause
+    : /* empty */                   { $$.clause = clause(); }
+    | FROM from_list                { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node5 = $2.list; }
+    ;
+
+dml_where_clause
+    : /* empty */                   { $$.clause = clause(); }
+    | WHERE expr                    { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node1 = $2.node; }
+    ;
+
+group_having_clauses
+    : /* empty */                   { $$.clause = clause(); }
+    ;
+
+opt_order_by_clause
+    : /* empty */                   { $$.clause = nullptr; }
+    | order_by_clause               { $$ = $1; }
+    ;
+
+/* FROM and joins -------------------------------------------------------------------------- */
+
+from_list
+    : table_source                  { $$.list = yaccmakeList1($1.node, false); }
+    | from_list ',' table_source    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+table_source
+    : table_primary                 { $$ = $1; }
+    | joined_table                  { $$ = $1; }
+    ;
+
+table_primary
+    : qualified_name opt_table_alias
+                                    { $$.node = tableRef($1.node, $2.node); }
+    | paren_query opt_table_alias   { $$.node = tableRef($1.node, $2.node); }
+    ;
+
+opt_table_alias
+    : /* empty */                   { $$.node = nullptr; }
+    | AS ident                      { $$.node = alias($1.token, $2.token); }
+    | IDENT                         { $$.node = alias(nullptr, $1.token); }
+    ;
+
+joined_table
+    : table_source join_type JOIN table_source ON expr
+                                    { $$.node = joinExpr($2.clause, $3.token, $1.node, $4.node, $5.token, $6.node); }
+    | table_source CROSS JOIN table_primary
+                                    { $$.node = crossJoin(JOIN_CROSS, $2.token, $3.token, $1.node, $4.node); }
+    ;
+
+join_type
+    : /* empty */                   { $$.clause = joinKind(JOIN_INNER, nullptr, nullptr); }
+    | INNER                         { $$.clause = joinKind(JOIN_INNER, $1.token, nullptr); }
+    | LEFT opt_outer                { $$.clause = joinKind(JOIN_LEFT, $1.token, $2.token); }
+    | RIGHT opt_outer               { $$.clause = joinKind(JOIN_RIGHT, $1.token, $2.token); }
+    | FULL opt_outer                { $$.clause = joinKind(JOIN_FULL, $1.token, $2.token); }
+    ;
+
+opt_outer
+    : /* empty */                   { $$.token = nullptr; }
+    | OUTER                         { $$ = $1; }
     ;
 
 /* EXECUTE and EXECUTE AS ------------------------------------------------------------------ */
@@ -598,16 +721,16 @@ window_frame_start
     | CURRENT ROW                   { $$ = $1; }
     ;
 
-/* Placeholder: ORDER BY with plain sort items, until the query rules come. The clause node
- * holds the sort list in Node1 and ORDER, BY in tokens 1 and 2. */
+/* ORDER BY: the clause node holds the sort items in Node5 and the OFFSET/FETCH node in Node1;
+ * ORDER and BY are its raw tokens and also its tokens 1 and 2. */
 order_by_clause
-    : ORDER BY sort_item_list       { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Node1 = $3.list; }
+    : ORDER BY sort_item_list       { $$.clause = orderBy($1.token, $2.token, $3.list); }
     ;
 
 sort_item_list
-    : expr opt_sort_direction       { $$.list = yaccmakeList1($1.node, false); }
+    : expr opt_sort_direction       { $$.list = yaccmakeList1(sortItem($1.node, $2.token), false); }
     | sort_item_list ',' expr opt_sort_direction
-                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+                                    { TKx_Node* item = sortItem($3.node, $4.token); item->SeparatorToken = $2.token; $$.list = yacclappend($1.list, item, false); }
     ;
 
 opt_sort_direction

@@ -3,6 +3,7 @@
 
 #include "dialects/mssql/kxlexmssql.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
@@ -141,7 +142,7 @@ std::string dump(TKx_Node* node) {
         std::string out = "Over{" + text(a->OverToken) + text(a->LeftParen) + " " +
                           text(a->PartitionToken) + " " + text(a->ByToken);
         if (a->PartitionList) out += " partition=" + list(a->PartitionList);
-        if (a->OrderByNode) out += " order=" + dump(a->OrderByNode->Node1);
+        if (a->OrderByNode) out += " order=" + dump(a->OrderByNode->Node5);
         return out + " " + text(a->RightParen) + "}";
     }
     if (auto* t = dynamic_cast<TKx_TypeName*>(node)) {
@@ -160,8 +161,43 @@ std::string dump(TKx_Node* node) {
         return "Const{" + std::string(EnumName(c->ConstKind)) + " " + text(c->_stConst) + "}";
     if (auto* l = dynamic_cast<TKx_List*>(node)) return list(l) + rawTokens(l);
     if (auto* q = dynamic_cast<TKx_SelectStmt*>(node)) {
-        std::string targets = q->SelectList ? list(q->SelectList) + rawTokens(q->SelectList) : "nil";
-        return "Query{" + targets + "}";
+        // Parts are printed only when present, so a bare query block reads Query{targets}.
+        std::string out;
+        if (q->SetType != sltNone) {
+            out = std::string("SetOp{") + EnumName(q->SetType) + " " + text(q->_stSetOperator);
+            if (q->_stSetQualifier) out += " " + text(q->_stSetQualifier);
+            out += " " + dump(q->LeftQuery) + " " + dump(q->RightQuery);
+        } else {
+            out = "Query{";
+            if (q->DistinctClause && q->DistinctClause->_stDistinct)
+                out += text(q->DistinctClause->_stDistinct) + " ";
+            out += q->SelectList ? list(q->SelectList) + rawTokens(q->SelectList) : "nil";
+            if (q->IntoList) out += " into=" + list(q->IntoList);
+            if (q->FromList) out += " from=" + list(q->FromList);
+            if (q->WhereCondition) out += " where=" + dump(q->WhereCondition);
+        }
+        if (q->OrderByList) out += " order=" + list(q->OrderByList);
+        if (q->KeywordOffset1 || q->KeywordOffset2)
+            out += " parens=" + std::to_string(q->KeywordOffset1) + "/" +
+                   std::to_string(q->KeywordOffset2) + rawTokens(q);
+        return out + "}";
+    }
+    if (auto* s = dynamic_cast<TKx_SortGroupBy*>(node))
+        return "Sort{" + dump(s->SortExpr) + (s->_stSortOrder ? " " + text(s->_stSortOrder) : "") +
+               "}";
+    if (auto* t = dynamic_cast<TKx_TableRef*>(node)) {
+        std::string out = "Table{" + dump(t->TableSource);
+        if (t->AliasClause)
+            out += std::string(" alias=") + (t->AliasClause->WithAs ? "as " : "") +
+                   text(t->AliasClause->AliasNameToken);
+        return out + "}";
+    }
+    if (auto* j = dynamic_cast<TKx_JoinExpr*>(node)) {
+        std::string out = std::string("Join{") + EnumName(j->JoinType) + " " + dump(j->LeftArg) +
+                          " " + dump(j->RightArg);
+        if (auto* qual = dynamic_cast<TKx_JoinQual*>(j->JoinQual))
+            out += " on=" + dump(qual->OnCondition);
+        return out + rawTokens(j) + "}";
     }
     if (auto* r = dynamic_cast<TKx_ResTarget*>(node)) return "Target{" + dump(r->Expression) + "}";
     if (auto* d = dynamic_cast<TKx_DummyNode*>(node))

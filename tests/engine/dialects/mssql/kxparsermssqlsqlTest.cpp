@@ -244,14 +244,14 @@ TEST(MssqlPrimaries, SubqueriesAndResultTargets) {
          "_TMssqlStmt{_TMssqlReturn{Expr_subquery(nil Query{[Target{Const{T_Integer 1}}]} nil) "
          "raw=return}}"},
         {u"return exists (select 1)",
-         "_TMssqlStmt{_TMssqlReturn{Expr_Exists(exists nil Query{[Target{Const{T_Integer 1}}]} "
-         "raw=exists) raw=return}}"},
+         "_TMssqlStmt{_TMssqlReturn{Expr_Exists(exists nil Query{[Target{Const{T_Integer 1}}] "
+         "parens=1/0 raw=(,),select} raw=exists) raw=return}}"},
         {u"return a > all (select b)",
          "_TMssqlStmt{_TMssqlReturn{Expr_Comparison(> Attr{a} Expr_subquery(nil "
-         "Query{[Target{Attr{b}}]} nil) q=3:all) raw=return}}"},
+         "Query{[Target{Attr{b}}] parens=1/0 raw=(,),select} nil) q=3:all) raw=return}}"},
         {u"return x in (select b)",
          "_TMssqlStmt{_TMssqlReturn{Expr_In(in Attr{x} Expr_subquery(nil "
-         "Query{[Target{Attr{b}}]} nil)) raw=return}}"},
+         "Query{[Target{Attr{b}}] parens=1/0 raw=(,),select} nil)) raw=return}}"},
     };
     for (const DumpCase& c : cases) EXPECT_EQ(parsed(c.sql), c.dump) << ToUtf8(c.sql);
 
@@ -279,7 +279,7 @@ TEST(MssqlFunctions, Calls) {
         {u"row_number() over (partition by a order by b rows between unbounded preceding and "
          u"1 preceding)",
          "Expr_FuncCall(nil Call{Attr{row_number} () over=Over{over( partition by "
-         "partition=[Attr{a}] order=[Attr{b}] )}} nil)"},
+         "partition=[Attr{a}] order=[Sort{Attr{b}}] )}} nil)"},
         {u"left(x, 2)", "Expr_FuncCall(nil Call{Attr{left} () args=[Attr{x} ,|Const{T_Integer 2}]} nil)"},
         {u"dbo.f(1)", "Expr_FuncCall(nil Call{Attr{dbo dot=. parts=[f]} () args=[Const{T_Integer 1}]} nil)"},
         {u"cast(x as int)",
