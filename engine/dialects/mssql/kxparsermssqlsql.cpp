@@ -13,6 +13,7 @@
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_query.h"
@@ -702,6 +703,7 @@ TKx_Node* TKxParserMssqlSql::tableRef(TKx_Node* source, TKx_Node* aliasClause) {
 TKx_Node* TKxParserMssqlSql::alias(TSourceToken* as, TSourceToken* name) {
     auto* a = yaccmakenode<TKx_AliasClause>();
     a->AliasNameToken = name;
+    name->DBObjType = ttObjAlias;
     if (as) {
         a->AsToken = as;
         a->WithAs = true;
@@ -718,37 +720,95 @@ TKx_DummyNode* TKxParserMssqlSql::joinKind(TJoinType type, TSourceToken* word,
     return c;
 }
 
-TKx_Node* TKxParserMssqlSql::joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left,
-                                      TKx_Node* right, TSourceToken* on, TKx_Node* condition) {
+TKx_Node* TKxParserMssqlSql::joinExpr(TKx_DummyNode* kind, TSourceToken* hint,
+                                      TSourceToken* join, TKx_Node* left, TKx_Node* right,
+                                      TKx_Node* condition) {
     auto* j = yaccmakenode<TKx_JoinExpr>();
-    j->JoinType = static_cast<TJoinType>(kind->Int1);
+    j->JoinType = kind ? static_cast<TJoinType>(kind->Int1) : JOIN_INNER;
     j->LeftArg = left;
     j->RightArg = right;
-    auto* qual = yaccmakenode<TKx_JoinQual>();
-    qual->QualKind = 2;
-    qual->OnCondition = static_cast<TKxCustomExpression*>(condition);
-    qual->GetRawTokens()->Add(on);
-    j->JoinQual = qual;
+    j->JoinQual = condition;
     j->JoinKeywords = kind;
+    j->JoinHintToken = hint;
     j->GetRawTokens()->Add(join);
     return j;
 }
 
-TKx_Node* TKxParserMssqlSql::crossJoin(TJoinType type, TSourceToken* word, TSourceToken* second,
-                                       TKx_Node* left, TKx_Node* right) {
+TKx_Node* TKxParserMssqlSql::wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second,
+                                      TKx_Node* left, TKx_Node* right) {
     auto* j = yaccmakenode<TKx_JoinExpr>();
     j->JoinType = type;
     j->LeftArg = left;
     j->RightArg = right;
-    j->JoinKeywords = joinKind(type, word, nullptr);
+    j->GetRawTokens()->Add(first);
     j->GetRawTokens()->Add(second);
     return j;
 }
 
-TKx_Node* TKxParserMssqlSql::resTarget(TKx_Node* value) {
+TKx_Node* TKxParserMssqlSql::nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close) {
+    auto* j = yaccmakenode<TKx_JoinExpr>();
+    j->JoinType = JOIN_NESTED;
+    j->LeftArg = join;
+    j->GetRawTokens()->Add(open);
+    j->GetRawTokens()->Add(close);
+    return j;
+}
+
+TKx_Node* TKxParserMssqlSql::joinOn(TSourceToken* on, TKx_Node* condition) {
+    auto* qual = yaccmakenode<TKx_JoinQual>();
+    qual->QualKind = 2;
+    qual->OnCondition = static_cast<TKxCustomExpression*>(condition);
+    qual->GetRawTokens()->Add(on);
+    return qual;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::groupHaving(TKx_DummyNode* groupBy, TSourceToken* having,
+                                              TKx_Node* condition) {
+    TKx_DummyNode* havingNode = clause();
+    if (having) havingNode->GetRawTokens()->Add(having);
+    havingNode->Node1 = condition;
+    TKx_DummyNode* pair = clause();
+    pair->Node1 = groupBy;
+    pair->Node2 = havingNode;
+    return pair;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::groupBy(TSourceToken* group, TSourceToken* by,
+                                          TSourceToken* all, TKx_List* items, TSourceToken* with,
+                                          TSourceToken* cubeOrRollup) {
+    TKx_DummyNode* c = clause();
+    c->GetRawTokens()->Add(group);
+    c->GetRawTokens()->Add(by);
+    c->Node5 = items;
+    c->Token3 = all;
+    c->Token4 = with;
+    c->Token5 = cubeOrRollup;
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::tokenStretch(TSourceToken* first, TSourceToken* last) {
+    auto* n = yaccmakenode<TKxSimpleNode>();
+    n->setStartToken(first);
+    n->setEndToken(last);
+    return n;
+}
+
+TKx_Node* TKxParserMssqlSql::resTarget(TKx_Node* value, TKx_Node* aliasClause) {
     auto* r = yaccmakenode<TKx_ResTarget>();
     r->Expression = static_cast<TKxCustomExpression*>(value);
+    r->AliasClause = static_cast<TKx_AliasClause*>(aliasClause);
+    r->HasAlias = aliasClause != nullptr;
     return r;
+}
+
+TKx_Node* TKxParserMssqlSql::dottedAlias(TSourceToken* as, TKx_List* parts) {
+    auto* a = yaccmakenode<TKx_AliasClause>();
+    a->AliasNameParts = parts;
+    if (as) {
+        a->AsToken = as;
+        a->WithAs = true;
+    }
+    return a;
 }
 
 void TKxParserMssqlSql::markXmlMethod(TSourceToken* token) { token->TokenFlags |= 1; }

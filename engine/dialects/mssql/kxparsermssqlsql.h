@@ -195,11 +195,24 @@ public:
     TKx_Node* alias(TSourceToken* as, TSourceToken* name);
     /// Holder of a join kind: Int1 the TJoinType, tokens 1 and 2 the kind words.
     TKx_DummyNode* joinKind(TJoinType type, TSourceToken* word, TSourceToken* outer);
-    TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left, TKx_Node* right,
-                       TSourceToken* on, TKx_Node* condition);
-    TKx_Node* crossJoin(TJoinType type, TSourceToken* word, TSourceToken* second, TKx_Node* left,
-                        TKx_Node* right);
-    TKx_Node* resTarget(TKx_Node* value);
+    /// A join with a condition; `kind` nullptr for a plain JOIN (then JOIN_INNER).
+    TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* hint, TSourceToken* join,
+                       TKx_Node* left, TKx_Node* right, TKx_Node* condition);
+    /// CROSS JOIN, CROSS APPLY, OUTER APPLY: the two words are the join's raw tokens.
+    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second, TKx_Node* left,
+                       TKx_Node* right);
+    TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close);
+    TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
+    /// The GROUP BY / HAVING pair; the HAVING holder is always made.
+    TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having, TKx_Node* condition);
+    TKx_DummyNode* groupBy(TSourceToken* group, TSourceToken* by, TSourceToken* all,
+                           TKx_List* items, TSourceToken* with, TSourceToken* cubeOrRollup);
+    /// A node over the tokens from `first` to `last`.
+    TKx_Node* tokenStretch(TSourceToken* first, TSourceToken* last);
+    /// A select item; `aliasClause` nullptr when it has none.
+    TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);
+    /// An alias written as a dotted name (not marked as an alias, unlike a one-token alias).
+    TKx_Node* dottedAlias(TSourceToken* as, TKx_List* parts);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 };

@@ -7,8 +7,9 @@
  *
  * Built so far: the statement spine (block, RETURN, BREAK, CONTINUE, the error statement),
  * operator expressions and their precedence, qualified names, the name classes, literals,
- * system variables, and queries: query blocks with DISTINCT, INTO, FROM, WHERE and ORDER BY, set
- * operations, parenthesised queries, table names, derived tables, aliases and joins.
+ * system variables, and queries: query blocks with DISTINCT, INTO, FROM, WHERE, GROUP BY, HAVING
+ * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
+ * derived tables, aliases, joins and APPLY.
  */
 
 %{
@@ -30,7 +31,7 @@
  *   because THEN is also a keyword usable as a name and has no precedence; so CASE WHEN a
  *   OPERATOR THEN ... does not parse, while WHEN a OPERATOR b THEN ... does (two conflicts);
  * - in the type list of IS OF, s.t is the user type t of schema s (one conflict).
- * Fifteen more come with the query rules, also resolved by shifting:
+ * Seventeen more come with the query rules, also resolved by shifting:
  * - '(' after RETURN, after a function name, after a postfix OPERATOR (in an expression or in
  *   a restricted expression) and after a trailing ',' of the select list continues the current
  *   statement (a call, an operand, a subquery), rather than starting a parenthesised query
@@ -38,11 +39,11 @@
  * - ')' after '(' paren_query wraps the query once more, so ((SELECT 1)) is one query node with
  *   two pairs of parentheses, not a query inside a parenthesised expression (one conflict);
  * - UNION after a trailing ',' of the select list is read as a column name (one conflict);
- * - JOIN, LEFT, RIGHT and FULL after a postfix OPERATOR are read as its right operand, in an
- *   expression and in a restricted expression: a join after an ON condition ending in a postfix
- *   operator needs parentheses around the condition (eight conflicts).
+ * - JOIN, LEFT, RIGHT, FULL and OUTER after a postfix OPERATOR are read as its right operand,
+ *   in an expression and in a restricted expression: a join after an ON condition ending in a
+ *   postfix operator needs parentheses around the condition (ten conflicts).
  * No reduce-reduce conflict. */
-%expect 30
+%expect 32
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -194,8 +195,36 @@ dml_where_clause
     | WHERE expr                    { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node1 = $2.node; }
     ;
 
+/* The pair holder: Node1 the GROUP BY holder (an empty one when neither clause is written, none
+ * after HAVING alone), Node2 the HAVING holder (always). */
 group_having_clauses
-    : /* empty */                   { $$.clause = clause(); }
+    : /* empty */                   { $$.clause = groupHaving(clause(), nullptr, nullptr); }
+    | group_by_clause               { $$.clause = groupHaving($1.clause, nullptr, nullptr); }
+    | group_by_clause HAVING expr   { $$.clause = groupHaving($1.clause, $2.token, $3.node); }
+    | HAVING expr group_by_clause   { $$.clause = groupHaving($3.clause, $1.token, $2.node); }
+    | HAVING expr                   { $$.clause = groupHaving(nullptr, $1.token, $2.node); }
+    ;
+
+/* GROUP BY holder: Node5 the items, raw tokens GROUP and BY, Token3 ALL, Token4 WITH, Token5
+ * CUBE or ROLLUP. */
+group_by_clause
+    : GROUP BY group_by_item_list   { $$.clause = groupBy($1.token, $2.token, nullptr, $3.list, nullptr, nullptr); }
+    | GROUP BY ALL group_by_item_list
+                                    { $$.clause = groupBy($1.token, $2.token, $3.token, $4.list, nullptr, nullptr); }
+    | GROUP BY group_by_item_list WITH group_by_with_word
+                                    { $$.clause = groupBy($1.token, $2.token, nullptr, $3.list, $4.token, $5.token); }
+    | GROUP BY ALL group_by_item_list WITH group_by_with_word
+                                    { $$.clause = groupBy($1.token, $2.token, $3.token, $4.list, $5.token, $6.token); }
+    ;
+
+group_by_with_word
+    : CUBE                          { $$ = $1; }
+    | ROLLUP                        { $$ = $1; }
+    ;
+
+group_by_item_list
+    : expr                          { $$.list = yaccmakeList1($1.node, false); }
+    | group_by_item_list ',' expr   { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
     ;
 
 opt_order_by_clause
@@ -216,35 +245,58 @@ table_source
     ;
 
 table_primary
-    : qualified_name opt_table_alias
-                                    { $$.node = tableRef($1.node, $2.node); }
-    | paren_query opt_table_alias   { $$.node = tableRef($1.node, $2.node); }
+    : qualified_name                { $$.node = tableRef($1.node, nullptr); }
+    | qualified_name table_alias    { $$.node = tableRef($1.node, $2.node); }
+    | paren_query                   { $$.node = tableRef($1.node, nullptr); }
+    | paren_query table_alias       { $$.node = tableRef($1.node, $2.node); }
+    | '(' joined_table ')'          { $$.node = nestedJoin($1.token, $2.node, $3.token); }
     ;
 
-opt_table_alias
-    : /* empty */                   { $$.node = nullptr; }
-    | AS ident                      { $$.node = alias($1.token, $2.token); }
-    | IDENT                         { $$.node = alias(nullptr, $1.token); }
+table_alias
+    : AS ident                      { $$.node = alias($1.token, $2.token); }
+    | AS string_literal             { $$.node = alias($1.token, $2.token); }
+    | ident                         { $$.node = alias(nullptr, $1.token); }
+    | string_literal                { $$.node = alias(nullptr, $1.token); }
     ;
 
+/* A join takes its kind words in a holder (Int1 the join type); its own raw tokens are the
+ * words that connect the operands: JOIN, or CROSS JOIN, CROSS APPLY, OUTER APPLY. */
 joined_table
-    : table_source join_type JOIN table_source ON expr
-                                    { $$.node = joinExpr($2.clause, $3.token, $1.node, $4.node, $5.token, $6.node); }
+    : table_source JOIN table_source join_condition
+                                    { $$.node = joinExpr(nullptr, nullptr, $2.token, $1.node, $3.node, $4.node); }
+    | table_source join_hint JOIN table_source join_condition
+                                    { $$.node = joinExpr(nullptr, $2.token, $3.token, $1.node, $4.node, $5.node); }
+    | table_source join_kind JOIN table_source join_condition
+                                    { $$.node = joinExpr($2.clause, nullptr, $3.token, $1.node, $4.node, $5.node); }
+    | table_source join_kind join_hint JOIN table_source join_condition
+                                    { $$.node = joinExpr($2.clause, $3.token, $4.token, $1.node, $5.node, $6.node); }
     | table_source CROSS JOIN table_primary
-                                    { $$.node = crossJoin(JOIN_CROSS, $2.token, $3.token, $1.node, $4.node); }
+                                    { $$.node = wordJoin(JOIN_CROSS, $2.token, $3.token, $1.node, $4.node); }
+    | table_source CROSS APPLY table_primary
+                                    { $$.node = wordJoin(JOIN_CROSSAPPLY, $2.token, $3.token, $1.node, $4.node); }
+    | table_source OUTER APPLY table_primary
+                                    { $$.node = wordJoin(JOIN_OUTERAPPLY, $2.token, $3.token, $1.node, $4.node); }
     ;
 
-join_type
-    : /* empty */                   { $$.clause = joinKind(JOIN_INNER, nullptr, nullptr); }
-    | INNER                         { $$.clause = joinKind(JOIN_INNER, $1.token, nullptr); }
-    | LEFT opt_outer                { $$.clause = joinKind(JOIN_LEFT, $1.token, $2.token); }
-    | RIGHT opt_outer               { $$.clause = joinKind(JOIN_RIGHT, $1.token, $2.token); }
-    | FULL opt_outer                { $$.clause = joinKind(JOIN_FULL, $1.token, $2.token); }
+join_kind
+    : INNER                         { $$.clause = joinKind(JOIN_INNER, $1.token, nullptr); }
+    | LEFT                          { $$.clause = joinKind(JOIN_LEFT, $1.token, nullptr); }
+    | LEFT OUTER                    { $$.clause = joinKind(JOIN_LEFTOUTER, $1.token, $2.token); }
+    | RIGHT                         { $$.clause = joinKind(JOIN_RIGHT, $1.token, nullptr); }
+    | RIGHT OUTER                   { $$.clause = joinKind(JOIN_RIGHTOUTER, $1.token, $2.token); }
+    | FULL                          { $$.clause = joinKind(JOIN_FULL, $1.token, nullptr); }
+    | FULL OUTER                    { $$.clause = joinKind(JOIN_FULLOUTER, $1.token, $2.token); }
     ;
 
-opt_outer
-    : /* empty */                   { $$.token = nullptr; }
-    | OUTER                         { $$ = $1; }
+join_hint
+    : LOOP                          { $$ = $1; }
+    | HASH                          { $$ = $1; }
+    | MERGE_JOIN_HINT               { $$ = $1; }
+    | REMOTE                        { $$ = $1; }
+    ;
+
+join_condition
+    : ON expr                       { $$.node = joinOn($1.token, $2.node); }
     ;
 
 /* EXECUTE and EXECUTE AS ------------------------------------------------------------------ */
@@ -604,9 +656,24 @@ value_expr
     | value_expr COLLATE ident      { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, collation($3.token)); }
     ;
 
-/* Placeholder: a result target without alias, until the alias rules come. */
 result_target
-    : value_expr                    { $$.node = resTarget($1.node); }
+    : value_expr                    { $$.node = resTarget($1.node, nullptr); }
+    | value_expr result_alias       { $$.node = resTarget($1.node, $2.node); }
+    ;
+
+/* A select-list alias that is a name is always a dotted name, also of one part. */
+result_alias
+    : AS string_literal             { $$.node = alias($1.token, $2.token); }
+    | string_literal                { $$.node = alias(nullptr, $1.token); }
+    | AS integer_literal            { $$.node = alias($1.token, $2.token); }
+    | integer_literal               { $$.node = alias(nullptr, $1.token); }
+    | AS dotted_alias_name          { $$.node = dottedAlias($1.token, $2.list); }
+    | dotted_alias_name             { $$.node = dottedAlias(nullptr, $1.list); }
+    ;
+
+dotted_alias_name
+    : ident                         { $$.list = yaccmakeList1($1.token, false); }
+    | dotted_alias_name '.' ident   { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 result_target_list
@@ -724,7 +791,26 @@ window_frame_start
 /* ORDER BY: the clause node holds the sort items in Node5 and the OFFSET/FETCH node in Node1;
  * ORDER and BY are its raw tokens and also its tokens 1 and 2. */
 order_by_clause
-    : ORDER BY sort_item_list       { $$.clause = orderBy($1.token, $2.token, $3.list); }
+    : ORDER BY sort_item_list opt_offset_fetch
+                                    { $$.clause = orderBy($1.token, $2.token, $3.list); $$.clause->Node1 = $4.node; }
+    ;
+
+/* OFFSET ... FETCH is kept as the stretch of its tokens; its counts are not stored. */
+opt_offset_fetch
+    : /* empty */                   { $$.node = nullptr; }
+    | OFFSET expr offset_rows_word  { $$.node = tokenStretch($1.token, $3.token); }
+    | OFFSET expr offset_rows_word FETCH fetch_first_word expr offset_rows_word ONLY
+                                    { $$.node = tokenStretch($1.token, $8.token); }
+    ;
+
+offset_rows_word
+    : ROW                           { $$ = $1; }
+    | ROWS                          { $$ = $1; }
+    ;
+
+fetch_first_word
+    : FIRST                         { $$ = $1; }
+    | NEXT                          { $$ = $1; }
     ;
 
 sort_item_list

@@ -71,6 +71,15 @@ std::string item(TKxVisitedAbs* v) {
     return s + dump(n);
 }
 
+std::string list(TKx_List* l);
+
+/// "as " when AS was written, then the alias name or its dotted parts.
+std::string aliasText(TKx_AliasClause* a) {
+    std::string out = a->WithAs ? "as " : "";
+    if (a->AliasNameParts) return out + list(a->AliasNameParts);
+    return out + text(a->AliasNameToken);
+}
+
 std::string list(TKx_List* l) {
     if (l == nullptr) return "nil";
     std::string out = "[";
@@ -175,8 +184,16 @@ std::string dump(TKx_Node* node) {
             if (q->IntoList) out += " into=" + list(q->IntoList);
             if (q->FromList) out += " from=" + list(q->FromList);
             if (q->WhereCondition) out += " where=" + dump(q->WhereCondition);
+            if (q->GroupByNode && q->GroupByList) {
+                out += " group=" + list(q->GroupByList);
+                for (TSourceToken* t : {q->GroupByNode->Token3, q->GroupByNode->Token4,
+                                        q->GroupByNode->Token5})
+                    if (t) out += " " + text(t);
+            }
+            if (q->HavingCondition) out += " having=" + dump(q->HavingCondition);
         }
         if (q->OrderByList) out += " order=" + list(q->OrderByList);
+        if (q->OrderByTrailer) out += " paging=" + ToUtf8(q->OrderByTrailer->GetAsText());
         if (q->KeywordOffset1 || q->KeywordOffset2)
             out += " parens=" + std::to_string(q->KeywordOffset1) + "/" +
                    std::to_string(q->KeywordOffset2) + rawTokens(q);
@@ -187,19 +204,22 @@ std::string dump(TKx_Node* node) {
                "}";
     if (auto* t = dynamic_cast<TKx_TableRef*>(node)) {
         std::string out = "Table{" + dump(t->TableSource);
-        if (t->AliasClause)
-            out += std::string(" alias=") + (t->AliasClause->WithAs ? "as " : "") +
-                   text(t->AliasClause->AliasNameToken);
+        if (t->AliasClause) out += " alias=" + aliasText(t->AliasClause);
         return out + "}";
     }
     if (auto* j = dynamic_cast<TKx_JoinExpr*>(node)) {
         std::string out = std::string("Join{") + EnumName(j->JoinType) + " " + dump(j->LeftArg) +
                           " " + dump(j->RightArg);
+        if (j->JoinHintToken) out += " hint=" + text(j->JoinHintToken);
         if (auto* qual = dynamic_cast<TKx_JoinQual*>(j->JoinQual))
             out += " on=" + dump(qual->OnCondition);
         return out + rawTokens(j) + "}";
     }
-    if (auto* r = dynamic_cast<TKx_ResTarget*>(node)) return "Target{" + dump(r->Expression) + "}";
+    if (auto* r = dynamic_cast<TKx_ResTarget*>(node)) {
+        std::string out = "Target{" + dump(r->Expression);
+        if (r->AliasClause) out += " alias=" + aliasText(r->AliasClause);
+        return out + "}";
+    }
     if (auto* d = dynamic_cast<TKx_DummyNode*>(node))
         return std::string(EnumName(d->NodeTag)) + "{" + text(d->Token1) + " " + text(d->Token2) +
                "}";

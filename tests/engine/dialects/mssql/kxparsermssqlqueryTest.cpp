@@ -139,18 +139,81 @@ TEST(MssqlQuery, Joins) {
          "Join{JOIN_INNER Table{Attr{b}} Table{Attr{c}} on=Attr{y} raw=join} on=Attr{x} "
          "raw=join}]}}"},
         {u"select * from a inner join b on x right outer join c on y full join d on z",
-         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Join{JOIN_FULL Join{JOIN_RIGHT "
+         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Join{JOIN_FULL Join{JOIN_RIGHTOUTER "
          "Join{JOIN_INNER Table{Attr{a}} Table{Attr{b}} on=Attr{x} raw=join} Table{Attr{c}} "
          "on=Attr{y} raw=join} Table{Attr{d}} on=Attr{z} raw=join}]}}"},
-        {u"select * from a cross join b",
-         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Join{JOIN_CROSS Table{Attr{a}} "
-         "Table{Attr{b}} raw=join}]}}"},
+        {u"select * from a cross join b cross apply f outer apply g",
+         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Join{JOIN_OUTERAPPLY Join{JOIN_CROSSAPPLY "
+         "Join{JOIN_CROSS Table{Attr{a}} Table{Attr{b}} raw=cross,join} "
+         "Table{Attr{f}} raw=cross,apply} Table{Attr{g}} raw=outer,apply}]}}"},
+        {u"select * from a left outer hash join b on x",
+         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Join{JOIN_LEFTOUTER Table{Attr{a}} "
+         "Table{Attr{b}} hint=hash on=Attr{x} raw=join}]}}"},
+        {u"select * from (a join b on x) left join c on y",
+         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Join{JOIN_LEFT Join{JOIN_NESTED "
+         "Join{JOIN_INNER Table{Attr{a}} Table{Attr{b}} on=Attr{x} raw=join} nil raw=(,)} "
+         "Table{Attr{c}} on=Attr{y} raw=join}]}}"},
     };
     expectDumps(std::begin(cases), std::end(cases));
 }
 
+TEST(MssqlQuery, GroupByHavingAndPaging) {
+    const DumpCase cases[] = {
+        {u"select a from t group by all a, b with rollup having count(*) > 1",
+         "_TMssqlStmt{Query{[Target{Attr{a}}] from=[Table{Attr{t}}] group=[Attr{a} ,|Attr{b}] "
+         "all with rollup having=Expr_Comparison(> Expr_FuncCall(nil Call{Attr{count} star q=* ()} nil) "
+         "Const{T_Integer 1})}}"},
+        {u"select a from t having a > 1 group by a",
+         "_TMssqlStmt{Query{[Target{Attr{a}}] from=[Table{Attr{t}}] group=[Attr{a}] "
+         "having=Expr_Comparison(> Attr{a} Const{T_Integer 1})}}"},
+        {u"select a from t order by a offset 10 rows fetch next 5 rows only",
+         "_TMssqlStmt{Query{[Target{Attr{a}}] from=[Table{Attr{t}}] order=[Sort{Attr{a}}] "
+         "paging=offset 10 rows fetch next 5 rows only}}"},
+    };
+    expectDumps(std::begin(cases), std::end(cases));
+
+    // HAVING alone gives a HAVING clause node and no GROUP BY clause node; neither gives an
+    // empty GROUP BY clause node.
+    MssqlParse having(u"select 1 having 1 = 1");
+    TKx_SelectStmt* q = rootQuery(having);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->GroupByNode, nullptr);
+    ASSERT_NE(q->HavingNode, nullptr);
+    EXPECT_EQ(q->HavingNode->GetRawTokens()->Count(), 1);
+    MssqlParse neither(u"select 1");
+    q = rootQuery(neither);
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q->GroupByNode, nullptr);
+    EXPECT_EQ(q->GroupByList, nullptr);
+    ASSERT_NE(q->HavingNode, nullptr);
+    EXPECT_EQ(q->HavingCondition, nullptr);
+}
+
+TEST(MssqlQuery, Aliases) {
+    const DumpCase cases[] = {
+        {u"select a as x, b y, c as 'z', d 'w', e as s.t from t as u",
+         "_TMssqlStmt{Query{[Target{Attr{a} alias=as [x]} ,|Target{Attr{b} alias=[y]} "
+         ",|Target{Attr{c} alias=as 'z'} ,|Target{Attr{d} alias='w'} ,|Target{Attr{e} alias=as "
+         "[s .|t]}] from=[Table{Attr{t} alias=as u}]}}"},
+        {u"select * from t 'q'", "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Table{Attr{t} alias='q'}]}}"},
+    };
+    expectDumps(std::begin(cases), std::end(cases));
+
+    // A one-token alias is marked as an alias; a dotted one is left as it is.
+    MssqlParse p(u"select a x from t y");
+    ASSERT_EQ(p.run(), 0);
+    for (int i = 0; i < p.tokens.Count(); ++i) {
+        TSourceToken* t = p.tokens.GetItem(i);
+        if (t->AsText == u"y") {
+            EXPECT_EQ(t->DBObjType, ttObjAlias);
+        } else if (t->AsText == u"x") {
+            EXPECT_NE(t->DBObjType, ttObjAlias);
+        }
+    }
+}
+
 TEST(MssqlQuery, TheFirstExampleQuery) {
-    MssqlParse p(u"SELECT a FROM t JOIN u ON t.id = u.id WHERE a > 1 ORDER BY a DESC");
+    MssqlParse p(u"SELECT a AS x FROM t JOIN u ON t.id = u.id WHERE a > 1 ORDER BY a DESC");
     TKx_SelectStmt* q = rootQuery(p);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->SetType, sltNone);
