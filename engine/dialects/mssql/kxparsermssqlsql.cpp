@@ -16,6 +16,7 @@
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "platform/widecase.h"
 
@@ -655,6 +656,37 @@ TKx_Node* TKxParserMssqlSql::orderQuery(TKx_Node* query, TKx_DummyNode* orderByN
     q->KeywordOffset2 = q->KeywordOffset1;
     q->KeywordOffset1 = 0;
     return q;
+}
+
+TKx_Node* TKxParserMssqlSql::optionQuery(TKx_Node* query, TKx_Node* option, bool paren) {
+    auto* q = static_cast<TKx_SelectStmt*>(query);
+    if (q->OptionClause) throw EKxError("Multiple OPTION clauses not allowed");
+    q->OptionClause = static_cast<TKx_MssqlOptionClause*>(option);
+    if (paren) {
+        q->KeywordOffset2 = q->KeywordOffset1;
+        q->KeywordOffset1 = 0;
+    }
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::optionClause(TSourceToken* option, TSourceToken* open,
+                                          TKx_List* hints, TSourceToken* close) {
+    auto* o = yaccmakenode<TKx_MssqlOptionClause>();
+    o->_stOption = option;
+    o->_stLeftParen = open;
+    o->_stRightParen = close;
+    o->Hints = hints;
+    return o;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::hint(TSourceToken* first, TSourceToken* second,
+                                       TSourceToken* third, int32_t kind) {
+    TKx_DummyNode* h = clause();
+    h->Token1 = first;
+    h->Token2 = second;
+    h->Token3 = third;
+    h->Int1 = kind;
+    return h;
 }
 
 TKx_Node* TKxParserMssqlSql::setOperation(TSelectSetType type, TSourceToken* op,

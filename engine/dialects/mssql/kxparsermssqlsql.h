@@ -184,6 +184,14 @@ public:
     /// ORDER BY after a parenthesised query. A second ORDER BY raises an error rather than
     /// replacing the first.
     TKx_Node* orderQuery(TKx_Node* query, TKx_DummyNode* orderByNode);
+    /// OPTION after a query; after a parenthesised one (`paren`) the enclosing parentheses
+    /// become inner. A second OPTION raises an error rather than replacing the first.
+    TKx_Node* optionQuery(TKx_Node* query, TKx_Node* option, bool paren);
+    TKx_Node* optionClause(TSourceToken* option, TSourceToken* open, TKx_List* hints,
+                           TSourceToken* close);
+    /// A query hint or OPTIMIZE FOR item: its words in tokens 1 to 3, `kind` in Int1.
+    TKx_DummyNode* hint(TSourceToken* first, TSourceToken* second, TSourceToken* third,
+                        int32_t kind);
     TKx_Node* setOperation(TSelectSetType type, TSourceToken* op, TSourceToken* all,
                            TKx_Node* left, TKx_Node* right);
     TKx_Node* distinct(TDistinctType type, TSourceToken* keyword);

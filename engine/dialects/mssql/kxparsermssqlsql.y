@@ -9,7 +9,7 @@
  * operator expressions and their precedence, qualified names, the name classes, literals,
  * system variables, and queries: query blocks with DISTINCT, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
- * derived tables, aliases, joins and APPLY.
+ * derived tables, aliases, joins, APPLY and the OPTION clause.
  */
 
 %{
@@ -139,6 +139,10 @@ paren_query
 
 query_expression
     : query_term                    { $$ = $1; }
+    | query_term query_option_clause
+                                    { $$.node = optionQuery($1.node, $2.node, false); }
+    | paren_query query_option_clause
+                                    { $$.node = optionQuery($1.node, $2.node, true); }
     | paren_query order_by_clause   { $$.node = orderQuery($1.node, $2.clause); }
     ;
 
@@ -793,6 +797,55 @@ window_frame_start
 order_by_clause
     : ORDER BY sort_item_list opt_offset_fetch
                                     { $$.clause = orderBy($1.token, $2.token, $3.list); $$.clause->Node1 = $4.node; }
+    ;
+
+query_option_clause
+    : OPTION '(' query_hint_list ')'
+                                    { $$.node = optionClause($1.token, $2.token, $3.list, $4.token); }
+    ;
+
+query_hint_list
+    : query_hint                    { $$.list = yaccmakeList1($1.clause, false); }
+    | query_hint_list ',' query_hint
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+/* A query hint holds its words in tokens 1 to 3; Int1 is 0 for the forms from MAXRECURSION on
+ * and 99 for OPTIMIZE FOR with a variable list (in Node5). */
+query_hint
+    : HASH GROUP                    { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | ORDER GROUP                   { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | CONCAT UNION                  { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | HASH UNION                    { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | MERGE UNION                   { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | LOOP JOIN                     { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | HASH JOIN                     { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | MERGE_JOIN_HINT JOIN          { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | FAST integer_literal          { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | FORCE ORDER                   { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | MAXDOP integer_literal        { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | MAXRECURSION integer_literal  { $$.clause = hint($1.token, $2.token, nullptr, 0); }
+    | ROBUST PLAN                   { $$.clause = hint($1.token, $2.token, nullptr, 0); }
+    | KEEP PLAN                     { $$.clause = hint($1.token, $2.token, nullptr, 0); }
+    | KEEPFIXED PLAN                { $$.clause = hint($1.token, $2.token, nullptr, 0); }
+    | EXPAND VIEWS                  { $$.clause = hint($1.token, $2.token, nullptr, 0); }
+    | RECOMPILE                     { $$.clause = hint($1.token, nullptr, nullptr, 0); }
+    | OPTIMIZE FOR UNKNOWN          { $$.clause = hint($1.token, $2.token, $3.token, 0); }
+    | OPTIMIZE FOR '(' optimize_for_list ')'
+                                    { $$.clause = hint($1.token, $2.token, $3.token, 99); $$.clause->Token4 = $5.token; $$.clause->Node5 = $4.list; }
+    ;
+
+optimize_for_list
+    : optimize_for_item             { $$.list = yaccmakeList1($1.clause, false); }
+    | optimize_for_list ',' optimize_for_item
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+optimize_for_item
+    : VARIABLE UNKNOWN              { $$.clause = hint($1.token, $2.token, nullptr, -9999); }
+    | VARIABLE '=' integer_literal  { $$.clause = hint($1.token, $2.token, $3.token, -9999); }
+    | VARIABLE '=' string_literal   { $$.clause = hint($1.token, $2.token, $3.token, -9999); }
+    | VARIABLE '=' decimal_literal  { $$.clause = hint($1.token, $2.token, $3.token, -9999); }
     ;
 
 /* OFFSET ... FETCH is kept as the stretch of its tokens; its counts are not stored. */

@@ -8,6 +8,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
@@ -194,6 +195,7 @@ std::string dump(TKx_Node* node) {
         }
         if (q->OrderByList) out += " order=" + list(q->OrderByList);
         if (q->OrderByTrailer) out += " paging=" + ToUtf8(q->OrderByTrailer->GetAsText());
+        if (q->OptionClause) out += " option=" + ToUtf8(q->OptionClause->GetAsText());
         if (q->KeywordOffset1 || q->KeywordOffset2)
             out += " parens=" + std::to_string(q->KeywordOffset1) + "/" +
                    std::to_string(q->KeywordOffset2) + rawTokens(q);

@@ -189,6 +189,26 @@ TEST(MssqlQuery, GroupByHavingAndPaging) {
     EXPECT_EQ(q->HavingCondition, nullptr);
 }
 
+TEST(MssqlQuery, OptionClause) {
+    const DumpCase cases[] = {
+        {u"select a from t union select b from u option (hash union, maxdop 2)",
+         "_TMssqlStmt{SetOp{sltUnion union Query{[Target{Attr{a}}] from=[Table{Attr{t}}]} "
+         "Query{[Target{Attr{b}}] from=[Table{Attr{u}}]} option=option (hash union,maxdop 2)}}"},
+        {u"(select a) option (recompile, optimize for (@p = 1, @q unknown))",
+         "_TMssqlStmt{Query{[Target{Attr{a}}] option=option (recompile,optimize for ( @p = 1 , "
+         "@q unknown )) parens=0/1 raw=(,),select}}"},
+    };
+    expectDumps(std::begin(cases), std::end(cases));
+
+    MssqlParse p(u"((select a) option (recompile)) option (maxdop 1)");
+    try {
+        p.run();
+        ADD_FAILURE() << "no error";
+    } catch (const EKxError& e) {
+        EXPECT_STREQ(e.what(), "Multiple OPTION clauses not allowed");
+    }
+}
+
 TEST(MssqlQuery, Aliases) {
     const DumpCase cases[] = {
         {u"select a as x, b y, c as 'z', d 'w', e as s.t from t as u",
