@@ -44,6 +44,7 @@
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesource.h"
 #include "statements/gettextvisitor.h"
 #include "facade/kxdbcmds.h"
 #include "facade/langconverter.h"

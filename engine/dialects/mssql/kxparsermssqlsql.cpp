@@ -18,6 +18,7 @@
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesource.h"
 #include "platform/widecase.h"
 
 namespace zant::mssql {
@@ -730,6 +731,31 @@ TKx_Node* TKxParserMssqlSql::tableRef(TKx_Node* source, TKx_Node* aliasClause) {
     t->HasHints = false;
     t->AliasClause = static_cast<TKx_AliasClause*>(aliasClause);
     return t;
+}
+
+TKx_Node* TKxParserMssqlSql::hintedTable(TKx_Node* tableRef, TKx_DummyNode* holder) {
+    auto* t = static_cast<TKx_TableRef*>(tableRef);
+    t->TableHints = static_cast<TKx_List*>(holder->Node5);
+    t->HasHints = holder->Token1 != nullptr;
+    t->GetRawTokens()->Add(holder->Token2);
+    t->GetRawTokens()->Add(holder->Token3);
+    if (holder->Token1) t->GetRawTokens()->Add(holder->Token1);
+    return t;
+}
+
+TKx_Node* TKxParserMssqlSql::tableHint(TSourceToken* name, TSourceToken* index,
+                                       TSourceToken* open, TKx_List* indexList,
+                                       TSourceToken* close, TSourceToken* equals,
+                                       TSourceToken* value) {
+    auto* h = yaccmakenode<_TMssqlTableHintItem>();
+    h->_stHintName = name;
+    h->_stIndex = index;
+    h->_stLeftParen = open;
+    h->IndexList = indexList;
+    h->_stRightParen = close;
+    h->_stEquals = equals;
+    h->_stIndexValue = value;
+    return h;
 }
 
 TKx_Node* TKxParserMssqlSql::alias(TSourceToken* as, TSourceToken* name) {

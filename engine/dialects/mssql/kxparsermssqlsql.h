@@ -199,6 +199,12 @@ public:
     TKx_Node* sortItem(TKx_Node* expression, TSourceToken* direction);
     /// A table reference over a name or a derived table, with its alias (nullptr when none).
     TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause);
+    /// Files the hints of `holder` (table_hints) on the table reference: the list, the style
+    /// (HasHints set for WITH ( ... ), clear for bare ( ... )) and the raw tokens '(', ')' and WITH.
+    TKx_Node* hintedTable(TKx_Node* tableRef, TKx_DummyNode* holder);
+    TKx_Node* tableHint(TSourceToken* name, TSourceToken* index, TSourceToken* open,
+                        TKx_List* indexList, TSourceToken* close, TSourceToken* equals,
+                        TSourceToken* value);
     /// An alias: the AS token (nullptr when not written) and the name.
     TKx_Node* alias(TSourceToken* as, TSourceToken* name);
     /// Holder of a join kind: Int1 the TJoinType, tokens 1 and 2 the kind words.

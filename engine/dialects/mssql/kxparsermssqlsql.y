@@ -9,7 +9,7 @@
  * operator expressions and their precedence, qualified names, the name classes, literals,
  * system variables, and queries: query blocks with DISTINCT, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
- * derived tables, aliases, joins, APPLY and the OPTION clause.
+ * derived tables, aliases, table hints, joins, APPLY and the OPTION clause.
  */
 
 %{
@@ -31,7 +31,7 @@
  *   because THEN is also a keyword usable as a name and has no precedence; so CASE WHEN a
  *   OPERATOR THEN ... does not parse, while WHEN a OPERATOR b THEN ... does (two conflicts);
  * - in the type list of IS OF, s.t is the user type t of schema s (one conflict).
- * Seventeen more come with the query rules, also resolved by shifting:
+ * Nineteen more come with the query rules, also resolved by shifting:
  * - '(' after RETURN, after a function name, after a postfix OPERATOR (in an expression or in
  *   a restricted expression) and after a trailing ',' of the select list continues the current
  *   statement (a call, an operand, a subquery), rather than starting a parenthesised query
@@ -41,9 +41,11 @@
  * - UNION after a trailing ',' of the select list is read as a column name (one conflict);
  * - JOIN, LEFT, RIGHT, FULL and OUTER after a postfix OPERATOR are read as its right operand,
  *   in an expression and in a restricted expression: a join after an ON condition ending in a
- *   postfix operator needs parentheses around the condition (ten conflicts).
+ *   postfix operator needs parentheses around the condition (ten conflicts);
+ * - '(' after a table name, with or without alias, starts its table hints, not a parenthesised
+ *   query statement (two conflicts).
  * No reduce-reduce conflict. */
-%expect 32
+%expect 34
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -251,9 +253,34 @@ table_source
 table_primary
     : qualified_name                { $$.node = tableRef($1.node, nullptr); }
     | qualified_name table_alias    { $$.node = tableRef($1.node, $2.node); }
+    | qualified_name table_hints    { $$.node = hintedTable(tableRef($1.node, nullptr), $2.clause); }
+    | qualified_name table_alias table_hints
+                                    { $$.node = hintedTable(tableRef($1.node, $2.node), $3.clause); }
     | paren_query                   { $$.node = tableRef($1.node, nullptr); }
     | paren_query table_alias       { $$.node = tableRef($1.node, $2.node); }
     | '(' joined_table ')'          { $$.node = nestedJoin($1.token, $2.node, $3.token); }
+    ;
+
+/* Table hints, in a holder: Node5 the hints, Token1 WITH (nullptr for the bare form), tokens 2
+ * and 3 the parentheses. */
+table_hints
+    : WITH '(' table_hint_list ')'  { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $4.token; $$.clause->Node5 = $3.list; }
+    | '(' table_hint_list ')'       { $$.clause = clause(); $$.clause->Token2 = $1.token; $$.clause->Token3 = $3.token; $$.clause->Node5 = $2.list; }
+    ;
+
+table_hint_list
+    : table_hint                    { $$.list = yaccmakeList1($1.node, false); }
+    | table_hint_list ',' table_hint
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    | table_hint_list table_hint    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+table_hint
+    : IDENT                         { $$.node = tableHint($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | INDEX '(' expr_list ')'       { $$.node = tableHint(nullptr, $1.token, $2.token, $3.list, $4.token, nullptr, nullptr); }
+    | INDEX '=' integer_literal     { $$.node = tableHint(nullptr, $1.token, nullptr, nullptr, nullptr, $2.token, $3.token); }
+    | INDEX '=' IDENT               { $$.node = tableHint(nullptr, $1.token, nullptr, nullptr, nullptr, $2.token, $3.token); }
+    | INDEX IDENT                   { $$.node = tableHint(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, $2.token); }
     ;
 
 table_alias

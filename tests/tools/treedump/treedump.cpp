@@ -10,6 +10,7 @@
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesource.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 
@@ -207,7 +208,18 @@ std::string dump(TKx_Node* node) {
     if (auto* t = dynamic_cast<TKx_TableRef*>(node)) {
         std::string out = "Table{" + dump(t->TableSource);
         if (t->AliasClause) out += " alias=" + aliasText(t->AliasClause);
+        if (t->TableHints)
+            out += std::string(" hints") + (t->HasHints ? "(with)=" : "=") + list(t->TableHints) +
+                   rawTokens(t);
         return out + "}";
+    }
+    if (auto* h = dynamic_cast<_TMssqlTableHintItem*>(node)) {
+        if (h->_stHintName) return text(h->_stHintName);
+        std::string out = text(h->_stIndex);
+        if (h->_stEquals) out += " " + text(h->_stEquals);
+        if (h->_stIndexValue) out += " " + text(h->_stIndexValue);
+        if (h->IndexList) out += list(h->IndexList);
+        return out;
     }
     if (auto* j = dynamic_cast<TKx_JoinExpr*>(node)) {
         std::string out = std::string("Join{") + EnumName(j->JoinType) + " " + dump(j->LeftArg) +

@@ -189,6 +189,21 @@ TEST(MssqlQuery, GroupByHavingAndPaging) {
     EXPECT_EQ(q->HavingCondition, nullptr);
 }
 
+TEST(MssqlQuery, TableHints) {
+    const DumpCase cases[] = {
+        {u"select * from t with (nolock, index(ix1))",
+         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Table{Attr{t} hints(with)=[nolock "
+         ",|index[Attr{ix1}]] raw=(,),with}]}}"},
+        {u"select * from t (nolock)",
+         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Table{Attr{t} hints=[nolock] raw=(,)}]}}"},
+        {u"select * from t x with (nolock readpast, index = 2) join u on a",
+         "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Join{JOIN_INNER Table{Attr{t} alias=x "
+         "hints(with)=[nolock readpast ,|index = 2] raw=(,),with} Table{Attr{u}} on=Attr{a} "
+         "raw=join}]}}"},
+    };
+    expectDumps(std::begin(cases), std::end(cases));
+}
+
 TEST(MssqlQuery, OptionClause) {
     const DumpCase cases[] = {
         {u"select a from t union select b from u option (hash union, maxdop 2)",
