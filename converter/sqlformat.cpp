@@ -87,25 +87,13 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
 
     TFormatResult result;
     result.Lines.SetLineBreak(script.LineBreak());
-    // FIXME(#17): the facade's ppv4 does not exist yet; until it lands the script is tokenized
-    // and its tokens are written back unchanged, so the output is the input and nothing is lost.
-    // Replace this block by a ppv4(format) call and GetFormattedSqlText when the driver lands.
-    const int r = parser.SQLTextToTokenList();
-    if (r == 0 && parser.GetErrorCount() == 0) {
-        WideString text;
-        const TSourceTokenList* tokens = parser.GetSourceTokenList();
-        for (int i = 0; i < tokens->Count(); ++i) {
-            const TSourceToken* token = tokens->GetItem(i);
-            if (token->TokenCode == kCodeLineBreak) {
-                text += withLineBreak(token->AsText, script.LineBreak());
-            } else if (token->TokenCode == kCodeBlank && token->AsText.empty()) {
-                // Blanks before a line break are emptied by the facade and kept aside.
-                text += token->OriginalText;
-            } else {
-                text += token->AsText;
-            }
-        }
-        result.Lines.SetText(text);
+    const int r = parser.ppv4(ofSql);
+    if (r >= 0) {
+        // Each statement laid out; a statement that did not parse still counts as formatted,
+        // its errors are reported beside the text.
+        result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
+        result.ErrorCount = parser.GetErrorCount();
+        result.ErrorMessages = parser.GetErrorMessages();
         return result;
     }
     // A script the facade cannot read comes back as it was, so a caller that shows or saves the

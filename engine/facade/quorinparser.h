@@ -215,6 +215,14 @@ public:
     /// The texts of all statements without comments, separated by a line "-------".
     WideString _getrawtext();
 
+    // Formatting run (quorinparser_format.cpp).
+    /// Splits and parses the script, records each statement, lays out the ones that did not
+    /// parse with the fallback formatter and fills FormattedSqlText. The negative result of the
+    /// split, else the error count after the run.
+    int ppv4(TOutputFmt fmt);
+    int ppv3(TOutputFmt fmt) { return ppv4(fmt); }
+    int ppv5(TOutputFmt fmt) { return ppv4(fmt); }
+
     // Fields, in the facade's order.
     WideString Sqlfilename;
     TWideStringList SqlText;
