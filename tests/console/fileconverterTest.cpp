@@ -20,6 +20,8 @@ using testing::readFile;
 using testing::writeFile;
 
 const std::string kScript = "select a\nfrom t;\n";
+/// kScript as the formatter lays it out.
+const std::string kLaidOut = "SELECT a\nFROM   t;\n";
 
 /// Whether the line is "Logging started at " and a stamp "dd Mmm yyyy hh:mm:ss".
 bool isLogStartLine(const std::string& line) {
@@ -170,7 +172,7 @@ TEST_F(FileConverterTest, FolderRunLogsEveryStep) {
     converter.Convert();
     EXPECT_EQ(converter.FileCount, 1);
     EXPECT_EQ(converter.FailedFileCount, 0);
-    EXPECT_EQ(readFile(dir / "A.out"), kScript);
+    EXPECT_EQ(readFile(dir / "A.out"), kLaidOut);
     EXPECT_FALSE(std::filesystem::exists(dir / "b.out"));
     EXPECT_FALSE(std::filesystem::exists(dir / ".hidden.out"));
 
@@ -212,7 +214,7 @@ TEST_F(FileConverterTest, MissingFileIsLoggedAndTheOthersConverted) {
     EXPECT_NE(log().find("The file \"" + (dir / "missing.sql") + "\" does not exist"),
               std::string::npos);
     EXPECT_NE(log().find("\nEmpty file name\n"), std::string::npos);
-    EXPECT_EQ(readFile(dir / "a.out"), kScript);
+    EXPECT_EQ(readFile(dir / "a.out"), kLaidOut);
     EXPECT_EQ(converter.FileCount, 1);
     EXPECT_EQ(converter.FailedFileCount, 2);
 }
@@ -223,7 +225,7 @@ TEST_F(FileConverterTest, BackupReplacesAnOlderBackup) {
     convertFile(dir / "a.sql", 1);
     EXPECT_EQ(converter.FailedFileCount, 0) << log();
     EXPECT_EQ(readFile(dir / "a.bak"), kScript);
-    EXPECT_EQ(readFile(dir / "a.sql"), kScript);
+    EXPECT_EQ(readFile(dir / "a.sql"), kLaidOut);
     EXPECT_NE(log().find("Output/backup file " + (dir / "a.bak") + " exists already. Deleted"),
               std::string::npos);
 }
@@ -252,7 +254,7 @@ TEST_F(FileConverterTest, InPlaceKeepsLineEndsAndPermissions) {
     std::filesystem::permissions(dir / "a.sql", std::filesystem::perms(0640));
     convertFile(dir / "a.sql", 0);
     EXPECT_FALSE(converter.LastFileFailed) << log();
-    EXPECT_EQ(readFile(dir / "a.sql"), crlf);
+    EXPECT_EQ(readFile(dir / "a.sql"), "SELECT a\r\nFROM   t;\r\n");
     EXPECT_EQ(std::filesystem::status(dir / "a.sql").permissions(), std::filesystem::perms(0640));
 }
 
@@ -308,7 +310,7 @@ TEST_F(FileConverterTest, ReadOnlyFilesAreSkippedInPlaceOnly) {
     }
     convertFile(dir / "a.sql", 2);
     EXPECT_EQ(converter.FileCount, 1);
-    EXPECT_EQ(readFile(dir / "a.out"), kScript);
+    EXPECT_EQ(readFile(dir / "a.out"), kLaidOut);
 }
 
 TEST_F(FileConverterTest, NameThatIsOnlyAnExtensionIsLeftAlone) {

@@ -72,6 +72,8 @@ const char* const kUsage = R"( Vorlan Ver3.6.0
 )";
 
 const std::string kScript = "select a, b\nfrom t\nwhere a = 1;\n";
+/// kScript as the formatter lays it out.
+const std::string kLaidOut = "SELECT a,\n       b\nFROM   t\nWHERE  a = 1;\n";
 
 class VorlanCmdTest : public ::testing::Test {
 protected:
@@ -150,7 +152,7 @@ TEST_F(VorlanCmdTest, StandardOutputRoadPrintsTheScript) {
           {"-MSSQL", "-stdout", "a.sql"}, {"--", "-b.sql"}, {"missing.sql", "a.sql"}}) {
         SCOPED_TRACE(args.back());
         const RunResult r = run(args);
-        EXPECT_EQ(r.out, kScript + "\n");
+        EXPECT_EQ(r.out, kLaidOut + "\n");
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.exitCode, 0);
     }
@@ -178,7 +180,7 @@ TEST_F(VorlanCmdTest, OptionsFileDecidesTheDialect) {
     for (const char* config : {"-config=opts.ini", "-CONFIG=./opts.ini"}) {
         SCOPED_TRACE(config);
         const RunResult r = run({"-oracle", config, "a.sql"});
-        EXPECT_EQ(r.out, kScript + "\n");
+        EXPECT_EQ(r.out, kLaidOut + "\n");
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.exitCode, 0);
     }
@@ -188,7 +190,7 @@ TEST_F(VorlanCmdTest, MissingOptionsFileRunsWithDefaultsAndExitsWith102) {
     const RunResult r = run({"-config=nothere.ini", "a.sql"});
     EXPECT_EQ(r.err,
               "Format config file nothere.ini was not found, default format options used!\n\n");
-    EXPECT_EQ(r.out, kScript + "\n");
+    EXPECT_EQ(r.out, kLaidOut + "\n");
     EXPECT_EQ(r.exitCode, 102);
 }
 
@@ -198,7 +200,7 @@ TEST_F(VorlanCmdTest, BackupKeepsTheOriginalAsVrl) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readFile(dir / "a.vrl"), kScript);
-    EXPECT_EQ(readFile(sqlFile), kScript);
+    EXPECT_EQ(readFile(sqlFile), kLaidOut);
 }
 
 TEST_F(VorlanCmdTest, HtmlOutputGoesToItsOwnFileAndNeverReplacesTheSource) {
@@ -211,7 +213,7 @@ TEST_F(VorlanCmdTest, HtmlOutputGoesToItsOwnFileAndNeverReplacesTheSource) {
         const std::string html = readFile(dir / "a.sql.htm");
         EXPECT_EQ(html.rfind("<?xml version=\"1.0\"", 0), 0u) << html;
         EXPECT_NE(html.find("<head>\n"), std::string::npos);
-        EXPECT_NE(html.find(kScript + "</body>\n</html>\n"), std::string::npos) << html;
+        EXPECT_NE(html.find(kLaidOut + "</body>\n</html>\n"), std::string::npos) << html;
         EXPECT_FALSE(std::filesystem::exists(dir / "a.vrl"));
     }
 }
@@ -222,8 +224,8 @@ TEST_F(VorlanCmdTest, TreeRunWritesVrlOutputsAndFilters) {
     const RunResult r = run({"-r", "-sql", dir.path().string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(readFile(dir / "a.vrl"), kScript);
-    EXPECT_EQ(readFile(dir / "sub/b.vrl"), kScript);
+    EXPECT_EQ(readFile(dir / "a.vrl"), kLaidOut);
+    EXPECT_EQ(readFile(dir / "sub/b.vrl"), kLaidOut);
     EXPECT_FALSE(std::filesystem::exists(dir / "sub/c.vrl"));
     EXPECT_EQ(readFile(sqlFile), kScript);
     // The log lies beside the program (its folder is writable here).
