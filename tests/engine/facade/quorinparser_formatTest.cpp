@@ -89,3 +89,22 @@ TEST(QuorinparserFormat, EmptyScriptIsRefusedAndTheOldOutputStays) {
     ASSERT_EQ(p.GetFormattedSqlText().Count(), 1);
     EXPECT_EQ(ToUtf8(p.GetFormattedSqlText()[0]), "previous");
 }
+
+TEST(QuorinparserFormat, CommentsBetweenAndAfterStatementsAreKept) {
+    const std::string script =
+        "select a from t\n"
+        "/* between */\n"
+        "\n"
+        "delete from t where a=1\n"
+        "-- after the last\n";
+    TQuorinParser p(DbVMssql);
+    p.SetSqlText(linesOf(script));
+    EXPECT_GE(p.ppv4(ofSql), 0);
+    const std::string text = ToUtf8(p.GetFormattedSqlText().Text());
+    const std::size_t between = text.find("/* between */");
+    const std::size_t after = text.find("-- after the last");
+    ASSERT_NE(between, std::string::npos) << text;
+    ASSERT_NE(after, std::string::npos) << text;
+    EXPECT_LT(between, after);
+    EXPECT_TRUE(keptInOrder(wordsOf(FromUtf8(script)), wordsOf(FromUtf8(text)))) << text;
+}
