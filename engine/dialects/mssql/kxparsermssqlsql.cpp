@@ -19,6 +19,7 @@
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesource.h"
+#include "nodes/u_parsenodes_topclause.h"
 #include "platform/widecase.h"
 
 namespace zant::mssql {
@@ -609,13 +610,36 @@ TKx_Node* TKxParserMssqlSql::caseWhen(TSourceToken* when, TKx_Node* condition,
     return w;
 }
 
-TKx_Node* TKxParserMssqlSql::queryBlock(TSourceToken* select, TKx_Node* distinctNode,
+TKx_DummyNode* TKxParserMssqlSql::topCount(int kind, TSourceToken* open, TKx_Node* count,
+                                            TSourceToken* close) {
+    TKx_DummyNode* holder = clause();
+    holder->Int1 = kind;
+    holder->Node1 = count;
+    holder->Token1 = open;
+    holder->Token2 = close;
+    return holder;
+}
+
+TKx_Node* TKxParserMssqlSql::topClause(TSourceToken* top, TKx_DummyNode* count,
+                                       TSourceToken* percent, TSourceToken* with,
+                                       TSourceToken* ties) {
+    auto* t = yaccmakenode<TKxTopClause>();
+    t->TopToken = top;
+    t->settopexpr(count);
+    t->PercentToken = percent;
+    t->WithToken = with;
+    t->TiesToken = ties;
+    return t;
+}
+
+TKx_Node* TKxParserMssqlSql::queryBlock(TSourceToken* select, TKx_Node* distinctNode, TKx_Node* top,
                                         TKx_List* targets, TKx_DummyNode* into,
                                         TKx_DummyNode* from, TKx_DummyNode* where,
                                         TKx_DummyNode* groupHaving, TKx_DummyNode* orderByNode) {
     auto* q = yaccmakenode<TKx_SelectStmt>();
     q->_stSelect = select;
     q->DistinctClause = static_cast<TKx_SelectDistinct*>(distinctNode);
+    q->TopClause = static_cast<TKxTopClause*>(top);
     q->SelectList = targets;
     q->IntoNode = into;
     q->IntoList = static_cast<TKx_List*>(into->Node5);

@@ -173,8 +173,14 @@ public:
                        TKx_DummyNode* elsePart, TSourceToken* endToken);
     TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
                        TKx_Node* result);
+    /// The TOP-count holder: kind 1 a number, 2 a parenthesised expression, 3 a parenthesised
+    /// query; node 1 the count, tokens 1 and 2 the parentheses.
+    TKx_DummyNode* topCount(int kind, TSourceToken* open, TKx_Node* count, TSourceToken* close);
+    /// A TKxTopClause from TOP, its count holder and the optional PERCENT, WITH and TIES.
+    TKx_Node* topClause(TSourceToken* top, TKx_DummyNode* count, TSourceToken* percent,
+                        TSourceToken* with, TSourceToken* ties);
     /// A query block from its clause holders (each present, ORDER BY nullptr when absent).
-    TKx_Node* queryBlock(TSourceToken* select, TKx_Node* distinctNode,
+    TKx_Node* queryBlock(TSourceToken* select, TKx_Node* distinctNode, TKx_Node* top,
                          TKx_List* targets, TKx_DummyNode* into, TKx_DummyNode* from,
                          TKx_DummyNode* where, TKx_DummyNode* groupHaving,
                          TKx_DummyNode* orderByNode);

@@ -158,7 +158,7 @@ set_operand
  * share one left-associative level, so a chain nests to the left. */
 query_term
     : SELECT opt_select_distinct opt_top_clause result_target_list opt_select_into opt_from_clause dml_where_clause group_having_clauses opt_order_by_clause
-                                    { $$.node = queryBlock($1.token, $2.node, $4.list, $5.clause, $6.clause, $7.clause, $8.clause, $9.clause); }
+                                    { $$.node = queryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.clause, $7.clause, $8.clause, $9.clause); }
     | set_operand UNION opt_set_all set_operand
                                     { $$.node = setOperation(sltUnion, $2.token, $3.token, $1.node, $4.node); }
     | set_operand INTERSECT opt_set_all set_operand
@@ -184,6 +184,17 @@ opt_select_distinct
 
 opt_top_clause
     : /* empty */                   { $$.node = nullptr; }
+    | TOP top_count                 { $$.node = topClause($1.token, $2.clause, nullptr, nullptr, nullptr); }
+    | TOP top_count PERCENT         { $$.node = topClause($1.token, $2.clause, $3.token, nullptr, nullptr); }
+    | TOP top_count WITH TIES       { $$.node = topClause($1.token, $2.clause, nullptr, $3.token, $4.token); }
+    | TOP top_count PERCENT WITH TIES
+                                    { $$.node = topClause($1.token, $2.clause, $3.token, $4.token, $5.token); }
+    ;
+
+top_count
+    : integer_literal               { $$.clause = topCount(1, nullptr, yaccmakeExprFromConst($1.token, T_Integer), nullptr); }
+    | '(' expr ')'                  { $$.clause = topCount(2, $1.token, $2.node, $3.token); }
+    | '(' query_expression ')'      { $$.clause = topCount(3, $1.token, $2.node, $3.token); }
     ;
 
 opt_select_into
