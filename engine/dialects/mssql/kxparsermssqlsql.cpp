@@ -16,6 +16,7 @@
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_cte.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesource.h"
@@ -608,6 +609,28 @@ TKx_Node* TKxParserMssqlSql::caseWhen(TSourceToken* when, TKx_Node* condition,
     w->GetRawTokens()->Add(when);
     w->GetRawTokens()->Add(then);
     return w;
+}
+
+TKx_Node* TKxParserMssqlSql::ctePrefix(TKx_Node* query, TSourceToken* semicolon,
+                                       TSourceToken* with, TKx_List* ctes) {
+    auto* q = static_cast<TKx_SelectStmt*>(query);
+    q->_stCteToken1 = with;
+    q->_stCteToken2 = semicolon;
+    q->CteList = ctes;
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::cteDefinition(TKx_Node* name, TSourceToken* open, TKx_List* columns,
+                                           TSourceToken* close, TSourceToken* as,
+                                           TKx_Node* query) {
+    auto* c = yaccmakenode<TKx_Common_table_expression>();
+    c->CteName = name;
+    c->ColumnsLeftParen = open;
+    c->ColumnNames = columns;
+    c->ColumnsRightParen = close;
+    c->AsKeyword = as;
+    c->Query = query;
+    return c;
 }
 
 TKx_DummyNode* TKxParserMssqlSql::topCount(int kind, TSourceToken* open, TKx_Node* count,

@@ -173,6 +173,12 @@ public:
                        TKx_DummyNode* elsePart, TSourceToken* endToken);
     TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
                        TKx_Node* result);
+    /// Files a WITH prefix into a query: WITH token, leading ';' (or nullptr) and the list.
+    TKx_Node* ctePrefix(TKx_Node* query, TSourceToken* semicolon, TSourceToken* with,
+                        TKx_List* ctes);
+    /// One common table expression; the column parentheses and list are nullptr when absent.
+    TKx_Node* cteDefinition(TKx_Node* name, TSourceToken* open, TKx_List* columns,
+                            TSourceToken* close, TSourceToken* as, TKx_Node* query);
     /// The TOP-count holder: kind 1 a number, 2 a parenthesised expression, 3 a parenthesised
     /// query; node 1 the count, tokens 1 and 2 the parentheses.
     TKx_DummyNode* topCount(int kind, TSourceToken* open, TKx_Node* count, TSourceToken* close);

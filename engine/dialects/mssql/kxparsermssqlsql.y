@@ -7,9 +7,10 @@
  *
  * Built so far: the statement spine (block, RETURN, BREAK, CONTINUE, the error statement),
  * operator expressions and their precedence, qualified names, the name classes, literals,
- * system variables, and queries: query blocks with DISTINCT, INTO, FROM, WHERE, GROUP BY, HAVING
+ * system variables, and queries: query blocks with DISTINCT, TOP, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
- * derived tables, aliases, table hints, joins, APPLY and the OPTION clause.
+ * derived tables, aliases, table hints, joins, APPLY, the OPTION clause and the WITH prefix of
+ * common table expressions.
  */
 
 %{
@@ -44,8 +45,17 @@
  *   postfix operator needs parentheses around the condition (ten conflicts);
  * - '(' after a table name, with or without alias, starts its table hints, not a parenthesised
  *   query statement (two conflicts).
+ * Nine more come with the WITH prefix of common table expressions, also resolved by shifting:
+ * - WITH after a statement that can itself go on with WITH continues that statement: the table
+ *   hints of a table name, with or without alias, WITH CUBE or ROLLUP after GROUP BY, and the
+ *   options of EXECUTE and EXECUTE AS (seven conflicts), so a WITH statement after one of them
+ *   needs a ';' in between;
+ * - WITH after RETURN starts the returned query, not a statement after a bare RETURN (one
+ *   conflict);
+ * - ';' after a statement inside a block ends that statement, so the ';' of ;WITH there belongs
+ *   to the statement before it (one conflict).
  * No reduce-reduce conflict. */
-%expect 34
+%expect 43
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -82,6 +92,7 @@ top_statement
 
 statement
     : select_stmt_or_paren          { $$.node = wrapStatement($1.node, sstSelect); }
+    | with_cte_select               { $$.node = wrapStatement($1.node, sstSelect); }
     | begin_end_block               { $$.node = wrapStatement($1.node, sstMssqlBlock); }
     | return_statement              { $$.node = wrapStatement($1.node, sstMssqlReturn); }
     | break_statement               { $$.node = wrapStatement($1.node, sstMssqlBreak); }
@@ -116,6 +127,7 @@ return_statement
     : RETURN                        { $$.node = returnStatement($1.token, nullptr); }
     | RETURN expr                   { $$.node = returnStatement($1.token, $2.node); }
     | RETURN query_expression       { $$.node = returnStatement($1.token, yaccmakeA_Expr(Expr_subquery, nullptr, $2.node, nullptr)); }
+    | RETURN return_with_cte_select { $$.node = returnStatement($1.token, yaccmakeA_Expr(Expr_subquery, nullptr, $2.node, nullptr)); }
     ;
 
 continue_statement
@@ -137,6 +149,39 @@ select_stmt_or_paren
 paren_query
     : '(' query_expression ')'      { $$.node = wrapQuery($1.token, $2.node, $3.token); }
     | '(' paren_query ')'           { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    | '(' with_cte_select ')'       { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    ;
+
+/* A WITH prefix of common table expressions; WITH and the leading ';' live only in the
+ * prefix slots of the query, not in its raw tokens. */
+with_cte_select
+    : WITH cte_list select_stmt_or_paren
+                                    { $$.node = ctePrefix($3.node, nullptr, $1.token, $2.list); }
+    | ';' WITH cte_list select_stmt_or_paren
+                                    { $$.node = ctePrefix($4.node, $1.token, $2.token, $3.list); }
+    ;
+
+return_with_cte_select
+    : WITH cte_list select_stmt_or_paren
+                                    { $$.node = ctePrefix($3.node, nullptr, $1.token, $2.list); }
+    ;
+
+cte_list
+    : cte_definition                { $$.list = yaccmakeList1($1.node, false); }
+    | cte_list ',' cte_definition   { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+cte_definition
+    : qualified_name AS paren_query { $$.node = cteDefinition($1.node, nullptr, nullptr, nullptr, $2.token, $3.node); }
+    | qualified_name '(' name_list ')' AS paren_query
+                                    { $$.node = cteDefinition($1.node, $2.token, $3.list, $4.token, $5.token, $6.node); }
+    ;
+
+name_list
+    : ident                         { $$.list = yaccmakeList1($1.token, false); }
+    | VARIABLE                      { $$.list = yaccmakeList1($1.token, false); }
+    | name_list ',' ident           { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | name_list ',' VARIABLE        { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 query_expression

@@ -1,11 +1,13 @@
-// The SQL Server query clauses beside the query block's own: TOP. Each case is an input and a
-// summary of the clause node the grammar built.
+// The SQL Server query clauses beside the query block's own: TOP and the WITH prefix of common
+// table expressions. Each case is an input and a summary of the clause nodes the grammar built.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dialects/mssql/mssqlrawnodes.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_cte.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_topclause.h"
 #include "tools/treedump/treedump.h"
@@ -72,6 +74,63 @@ TEST(MssqlTopClause, BareCountMustBeANumber) {
         p.run();
         EXPECT_FALSE(p.messages.empty()) << ToUtf8(sql);
     }
+}
+
+/// The WITH prefix of the parsed query: leading ';', WITH, then each entry as name, column list
+/// and query; "nil" without a prefix.
+std::string cteSummary(const char16_t* sql) {
+    MssqlParse p(sql);
+    TKx_SelectStmt* q = rootQuery(p);
+    if (!q) return "no query";
+    if (!q->CteList) return "nil";
+    std::string out = text(q->_stCteToken2) + " " + text(q->_stCteToken1);
+    for (int i = 0; i < q->CteList->Count(); ++i) {
+        auto* c = dynamic_cast<TKx_Common_table_expression*>(q->CteList->GetItems(i));
+        if (!c) return out + " not a common table expression";
+        out += " " + text(c->SeparatorToken) + " " + dump(c->CteName);
+        if (c->ColumnNames)
+            out += text(c->ColumnsLeftParen) + dump(c->ColumnNames) + text(c->ColumnsRightParen);
+        out += " " + text(c->AsKeyword) + " " + dump(c->Query);
+    }
+    return out + " main=" + dump(q->SelectList);
+}
+
+TEST(MssqlCommonTableExpressions, Prefixes) {
+    const DumpCase cases[] = {
+        {u"select x from c", "nil"},
+        {u"with c as (select 1 as x) select x from c",
+         "- with - Attr{c} as Query{[Target{Const{T_Integer 1} alias=as [x]}] parens=1/0 "
+         "raw=(,),select} main=[Target{Attr{x}}]"},
+        {u";with c(x, @y) as (select 1, 2) select x from c",
+         "; with - Attr{c}([x ,|@y]) as Query{[Target{Const{T_Integer 1}} ,|Target{Const{T_Integer "
+         "2}}] parens=1/0 raw=(,),select} main=[Target{Attr{x}}]"},
+        {u"with a as (select 1 x), dbo.b as ((select 2 y)) (select * from a)",
+         "- with - Attr{a} as Query{[Target{Const{T_Integer 1} alias=[x]}] parens=1/0 "
+         "raw=(,),select} , Attr{dbo dot=. parts=[b]} as Query{[Target{Const{T_Integer 2} "
+         "alias=[y]}] parens=2/0 raw=(,(,),),select} main=[Target{Attr{*}}]"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(cteSummary(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlCommonTableExpressions, InParenthesesAndAfterReturn) {
+    // A WITH query in parentheses keeps its prefix; the parentheses go to its raw tokens.
+    MssqlParse p(u"(with c as (select 1 x) select x from c)");
+    TKx_SelectStmt* q = rootQuery(p);
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q->CteList, nullptr);
+    EXPECT_EQ(q->KeywordOffset1, 1);
+
+    MssqlParse r(u"begin return with c as (select 1 x) select x from c end");
+    EXPECT_EQ(r.run(), 0);
+    EXPECT_TRUE(r.messages.empty());
+
+    // WITH ends no statement by itself: after a table name it starts table hints.
+    MssqlParse s(u"begin select a from t with c as (select 1 x) select x from c end");
+    s.run();
+    EXPECT_FALSE(s.messages.empty());
+    MssqlParse t(u"begin select a from t; with c as (select 1 x) select x from c end");
+    EXPECT_EQ(t.run(), 0);
+    EXPECT_TRUE(t.messages.empty());
 }
 
 }  // namespace
