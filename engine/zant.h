@@ -45,6 +45,7 @@
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_cte.h"
+#include "nodes/u_parsenodes_forclause.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "nodes/u_parsenodes_topclause.h"
 #include "statements/gettextvisitor.h"

@@ -3,6 +3,8 @@
 #include "dialects/mssql/kxparsermssqlsql.h"
 
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "kxparsermssqlsql_tables.h"
@@ -17,6 +19,7 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_cte.h"
+#include "nodes/u_parsenodes_forclause.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesource.h"
@@ -609,6 +612,65 @@ TKx_Node* TKxParserMssqlSql::caseWhen(TSourceToken* when, TKx_Node* condition,
     w->GetRawTokens()->Add(when);
     w->GetRawTokens()->Add(then);
     return w;
+}
+
+TKx_Node* TKxParserMssqlSql::forQuery(TKx_Node* query, TKx_Node* forNode, TKx_Node* option) {
+    auto* q = static_cast<TKx_SelectStmt*>(query);
+    if (q->ForClause) throw EKxError("Multiple FOR UPDATE clauses not allowed");
+    insertSelectOptions(q, nullptr, forNode, nullptr, nullptr);
+    q->KeywordOffset2 = q->KeywordOffset1;
+    q->KeywordOffset1 = 0;
+    if (option) q->OptionClause = static_cast<TKx_MssqlOptionClause*>(option);
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::forUpdate(int kind, TKx_List* columns, TKx_DummyNode* wait,
+                                       std::initializer_list<TSourceToken*> keywords) {
+    auto* f = yaccmakenode<TKx_for_update_clause>();
+    f->UpdateKind = kind;
+    f->ColumnList = columns;
+    f->WaitOption = wait;
+    for (TSourceToken* t : keywords) f->GetRawTokens()->Add(t);
+    return f;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::lockWait(TSourceToken* keyword, TSourceToken* number) {
+    TKx_DummyNode* w = clause();
+    w->Str1 = keyword->GetAsText();
+    w->GetRawTokens()->Add(keyword);
+    if (number) {
+        w->GetRawTokens()->Add(number);
+        const std::string digits = ToUtf8(number->GetAsText());
+        int32_t value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        w->Int1 = (ec == std::errc() && end == digits.data() + digits.size()) ? value : 0;
+    }
+    return w;
+}
+
+TKx_Node* TKxParserMssqlSql::forClause(TSourceToken* forToken, TSourceToken* browse,
+                                       TSourceToken* xml, TKx_Node* mode) {
+    auto* f = yaccmakenode<_TMssqlForClause>();
+    f->_stFor = forToken;
+    f->_stBrowse = browse;
+    f->_stXml = xml;
+    f->XmlClause = static_cast<_TMssqlForXmlClause*>(mode);
+    return f;
+}
+
+TKx_Node* TKxParserMssqlSql::forXmlMode(TSourceToken* raw, TSourceToken* autoToken,
+                                        TSourceToken* explicitToken, TSourceToken* path,
+                                        TSourceToken* open, TSourceToken* name,
+                                        TSourceToken* close) {
+    auto* x = yaccmakenode<_TMssqlForXmlClause>();
+    x->_stRaw = raw;
+    x->_stAuto = autoToken;
+    x->_stExplicit = explicitToken;
+    x->_stPath = path;
+    x->_stLeftParen = open;
+    x->_stElementName = name;
+    x->_stRightParen = close;
+    return x;
 }
 
 TKx_Node* TKxParserMssqlSql::ctePrefix(TKx_Node* query, TSourceToken* semicolon,

@@ -173,6 +173,20 @@ public:
                        TKx_DummyNode* elsePart, TSourceToken* endToken);
     TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
                        TKx_Node* result);
+    /// Attaches a FOR clause (and an OPTION clause, or nullptr) to a query; raises "Multiple FOR
+    /// UPDATE clauses not allowed" when it already holds one.
+    TKx_Node* forQuery(TKx_Node* query, TKx_Node* forNode, TKx_Node* option);
+    /// FOR UPDATE OF (kind 1), FOR READ ONLY (2), FOR UPDATE (3) with its keyword tokens.
+    TKx_Node* forUpdate(int kind, TKx_List* columns, TKx_DummyNode* wait,
+                        std::initializer_list<TSourceToken*> keywords);
+    /// The NOWAIT or WAIT n holder: Str1 the keyword text, Int1 the wait time (0 when the number
+    /// is no valid integer).
+    TKx_DummyNode* lockWait(TSourceToken* keyword, TSourceToken* number);
+    TKx_Node* forClause(TSourceToken* forToken, TSourceToken* browse, TSourceToken* xml,
+                        TKx_Node* mode);
+    TKx_Node* forXmlMode(TSourceToken* raw, TSourceToken* autoToken, TSourceToken* explicitToken,
+                         TSourceToken* path, TSourceToken* open, TSourceToken* name,
+                         TSourceToken* close);
     /// Files a WITH prefix into a query: WITH token, leading ';' (or nullptr) and the list.
     TKx_Node* ctePrefix(TKx_Node* query, TSourceToken* semicolon, TSourceToken* with,
                         TKx_List* ctes);

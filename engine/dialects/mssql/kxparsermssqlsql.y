@@ -9,8 +9,8 @@
  * operator expressions and their precedence, qualified names, the name classes, literals,
  * system variables, and queries: query blocks with DISTINCT, TOP, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
- * derived tables, aliases, table hints, joins, APPLY, the OPTION clause and the WITH prefix of
- * common table expressions.
+ * derived tables, aliases, table hints, joins, APPLY, the OPTION clause, the WITH prefix of
+ * common table expressions and the FOR clauses (FOR XML without directives so far).
  */
 
 %{
@@ -54,8 +54,10 @@
  *   conflict);
  * - ';' after a statement inside a block ends that statement, so the ';' of ;WITH there belongs
  *   to the statement before it (one conflict).
+ * Two more come with FOR XML: '(' after RAW or PATH starts its element name, not a
+ * parenthesised query statement after the clause (two conflicts).
  * No reduce-reduce conflict. */
-%expect 43
+%expect 45
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -191,6 +193,41 @@ query_expression
     | paren_query query_option_clause
                                     { $$.node = optionQuery($1.node, $2.node, true); }
     | paren_query order_by_clause   { $$.node = orderQuery($1.node, $2.clause); }
+    | set_operand for_clause        { $$.node = forQuery($1.node, $2.node, nullptr); }
+    | set_operand for_clause query_option_clause
+                                    { $$.node = forQuery($1.node, $2.node, $3.node); }
+    ;
+
+/* FOR clauses after a query: the cursor-style FOR UPDATE and FOR READ ONLY, FOR BROWSE and
+ * FOR XML. */
+for_clause
+    : FOR UPDATE OF for_update_column_list opt_lock_wait
+                                    { $$.node = forUpdate(1, $4.list, $5.clause, {$1.token, $2.token, $3.token}); }
+    | FOR READ ONLY                 { $$.node = forUpdate(2, nullptr, nullptr, {$1.token, $2.token, $3.token}); }
+    | FOR UPDATE opt_lock_wait      { $$.node = forUpdate(3, nullptr, $3.clause, {$1.token, $2.token}); }
+    | FOR BROWSE                    { $$.node = forClause($1.token, $2.token, nullptr, nullptr); }
+    | FOR XML for_xml_mode          { $$.node = forClause($1.token, nullptr, $2.token, $3.node); }
+    ;
+
+opt_lock_wait
+    : /* empty */                   { $$.clause = nullptr; }
+    | NOWAIT                        { $$.clause = lockWait($1.token, nullptr); }
+    | WAIT integer_literal          { $$.clause = lockWait($1.token, $2.token); }
+    ;
+
+for_update_column_list
+    : qualified_name                { $$.list = yaccmakeList1($1.node, false); }
+    | for_update_column_list ',' qualified_name
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+for_xml_mode
+    : RAW                           { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | RAW '(' string_literal ')'    { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token); }
+    | AUTO                          { $$.node = forXmlMode(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | EXPLICIT                      { $$.node = forXmlMode(nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, nullptr); }
+    | PATH                          { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, nullptr, nullptr, nullptr); }
+    | PATH '(' string_literal ')'   { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, $2.token, $3.token, $4.token); }
     ;
 
 set_operand

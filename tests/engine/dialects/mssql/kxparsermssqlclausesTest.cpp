@@ -1,13 +1,16 @@
-// The SQL Server query clauses beside the query block's own: TOP and the WITH prefix of common
-// table expressions. Each case is an input and a summary of the clause nodes the grammar built.
+// The SQL Server query clauses beside the query block's own: TOP, the WITH prefix of common
+// table expressions and the FOR clauses. Each case is an input and a summary of the clause nodes the grammar built.
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/kxerror.h"
 
 #include "dialects/mssql/mssqlrawnodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_cte.h"
+#include "nodes/u_parsenodes_forclause.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_topclause.h"
 #include "tools/treedump/treedump.h"
@@ -131,6 +134,61 @@ TEST(MssqlCommonTableExpressions, InParenthesesAndAfterReturn) {
     MssqlParse t(u"begin select a from t; with c as (select 1 x) select x from c end");
     EXPECT_EQ(t.run(), 0);
     EXPECT_TRUE(t.messages.empty());
+}
+
+/// The FOR clause of the parsed query: the FOR UPDATE node's kind, raw tokens, columns and wait
+/// holder, or the SQL Server FOR node's tokens and XML mode.
+std::string forSummary(const char16_t* sql) {
+    MssqlParse p(sql);
+    TKx_SelectStmt* q = rootQuery(p);
+    if (!q) return "no query";
+    std::string out;
+    if (TKx_for_update_clause* u = q->ForUpdateClause) {
+        out = "update" + std::to_string(u->UpdateKind);
+        for (int i = 0; i < u->GetRawTokens()->Count(); ++i)
+            out += " " + text(u->GetRawTokens()->GetItem(i));
+        if (u->ColumnList) out += " " + dump(u->ColumnList);
+        if (u->WaitOption) out += " wait=" + ToUtf8(u->WaitOption->Str1) + "/" +
+                                  std::to_string(u->WaitOption->Int1);
+    }
+    if (auto* f = dynamic_cast<const _TMssqlForClause*>(q->ForClause)) {
+        out = text(f->_stFor) + " " + text(f->_stBrowse) + " " + text(f->_stXml);
+        if (const _TMssqlForXmlClause* x = f->XmlClause)
+            for (TSourceToken* t : {x->_stRaw, x->_stAuto, x->_stExplicit, x->_stPath,
+                                    x->_stLeftParen, x->_stElementName, x->_stRightParen})
+                out += " " + text(t);
+    }
+    if (q->OptionClause) out += " option";
+    return out.empty() ? "nil" : out;
+}
+
+TEST(MssqlForClause, Forms) {
+    const DumpCase cases[] = {
+        {u"select a from t", "nil"},
+        {u"select a from t for update", "update3 for update"},
+        {u"select a from t for update of a, t.b nowait",
+         "update1 for update of [Attr{a} ,|Attr{t dot=. parts=[b]}] wait=nowait/-9999"},
+        {u"select a from t for update wait 30", "update3 for update wait=wait/30"},
+        {u"select a from t for read only", "update2 for read only"},
+        {u"select a from t for browse", "for browse -"},
+        {u"select a from t order by a for xml auto", "for - xml - auto - - - - -"},
+        {u"select a from t for xml raw('row') option (fast 1)",
+         "for - xml raw - - - ( 'row' ) option"},
+        {u"select a from t for xml path", "for - xml - - - path - - -"},
+        {u"select a from t for xml explicit", "for - xml - - explicit - - - -"},
+        {u"(select a from t) for xml path('')", "for - xml - - - path ( '' )"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(forSummary(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlForClause, SecondForClauseIsAnError) {
+    MssqlParse p(u"(select a from t for browse) for xml auto");
+    try {
+        p.run();
+        ADD_FAILURE() << "no error";
+    } catch (const EKxError& e) {
+        EXPECT_STREQ(e.what(), "Multiple FOR UPDATE clauses not allowed");
+    }
 }
 
 }  // namespace
