@@ -661,8 +661,9 @@ TKx_Node* TKxParserMssqlSql::forClause(TSourceToken* forToken, TSourceToken* bro
 TKx_Node* TKxParserMssqlSql::forXmlMode(TSourceToken* raw, TSourceToken* autoToken,
                                         TSourceToken* explicitToken, TSourceToken* path,
                                         TSourceToken* open, TSourceToken* name,
-                                        TSourceToken* close) {
+                                        TSourceToken* close, TKx_List* directives) {
     auto* x = yaccmakenode<_TMssqlForXmlClause>();
+    x->Directives = directives;
     x->_stRaw = raw;
     x->_stAuto = autoToken;
     x->_stExplicit = explicitToken;
@@ -671,6 +672,17 @@ TKx_Node* TKxParserMssqlSql::forXmlMode(TSourceToken* raw, TSourceToken* autoTok
     x->_stElementName = name;
     x->_stRightParen = close;
     return x;
+}
+
+TKx_Node* TKxParserMssqlSql::xmlDirective(TSourceToken* comma,
+                                          std::initializer_list<TSourceToken*> words) {
+    TKx_DummyNode* d = clause();
+    d->SeparatorToken = comma;
+    TSourceToken** slots[] = {&d->Token1, &d->Token2, &d->Token3, &d->Token4};
+    size_t i = 0;
+    for (TSourceToken* t : words)
+        if (i < std::size(slots)) *slots[i++] = t;
+    return d;
 }
 
 TKx_Node* TKxParserMssqlSql::ctePrefix(TKx_Node* query, TSourceToken* semicolon,

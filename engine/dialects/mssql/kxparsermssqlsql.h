@@ -186,7 +186,9 @@ public:
                         TKx_Node* mode);
     TKx_Node* forXmlMode(TSourceToken* raw, TSourceToken* autoToken, TSourceToken* explicitToken,
                          TSourceToken* path, TSourceToken* open, TSourceToken* name,
-                         TSourceToken* close);
+                         TSourceToken* close, TKx_List* directives);
+    /// One FOR XML directive: the leading ',' as separator, its words in tokens 1 to 4.
+    TKx_Node* xmlDirective(TSourceToken* comma, std::initializer_list<TSourceToken*> words);
     /// Files a WITH prefix into a query: WITH token, leading ';' (or nullptr) and the list.
     TKx_Node* ctePrefix(TKx_Node* query, TSourceToken* semicolon, TSourceToken* with,
                         TKx_List* ctes);

@@ -10,7 +10,7 @@
  * system variables, and queries: query blocks with DISTINCT, TOP, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
  * derived tables, aliases, table hints, joins, APPLY, the OPTION clause, the WITH prefix of
- * common table expressions and the FOR clauses (FOR XML without directives so far).
+ * common table expressions and the FOR clauses.
  */
 
 %{
@@ -54,10 +54,10 @@
  *   conflict);
  * - ';' after a statement inside a block ends that statement, so the ';' of ;WITH there belongs
  *   to the statement before it (one conflict).
- * Two more come with FOR XML: '(' after RAW or PATH starts its element name, not a
- * parenthesised query statement after the clause (two conflicts).
+ * Four more come with FOR XML: '(' after RAW, PATH, ROOT or XMLSCHEMA starts its name, not a
+ * parenthesised query statement after the clause (four conflicts).
  * No reduce-reduce conflict. */
-%expect 45
+%expect 47
 
 /* Operator precedence, loosest first. */
 %left OR
@@ -222,12 +222,83 @@ for_update_column_list
     ;
 
 for_xml_mode
-    : RAW                           { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
-    | RAW '(' string_literal ')'    { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token); }
-    | AUTO                          { $$.node = forXmlMode(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
-    | EXPLICIT                      { $$.node = forXmlMode(nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, nullptr); }
-    | PATH                          { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, nullptr, nullptr, nullptr); }
-    | PATH '(' string_literal ')'   { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, $2.token, $3.token, $4.token); }
+    : RAW                           { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | RAW for_xml_directive_list    { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, $2.list); }
+    | RAW '(' string_literal ')'    { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token, nullptr); }
+    | RAW '(' string_literal ')' for_xml_directive_list
+                                    { $$.node = forXmlMode($1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token, $5.list); }
+    | AUTO                          { $$.node = forXmlMode(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | AUTO for_xml_directive_list   { $$.node = forXmlMode(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr, $2.list); }
+    | EXPLICIT                      { $$.node = forXmlMode(nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | EXPLICIT for_xml_explicit_directive_list
+                                    { $$.node = forXmlMode(nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, $2.list); }
+    | PATH                          { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, nullptr); }
+    | PATH '(' string_literal ')'   { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, $2.token, $3.token, $4.token, nullptr); }
+    | PATH for_xml_path_directive_list
+                                    { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, $2.list); }
+    | PATH '(' string_literal ')' for_xml_path_directive_list
+                                    { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, $2.token, $3.token, $4.token, $5.list); }
+    ;
+
+/* FOR XML directives; each directive node holds its own leading ','. Which ones a mode takes
+ * is fixed here. */
+for_xml_directive_list
+    : for_xml_directive             { $$.list = yaccmakeList1($1.node, false); }
+    | for_xml_directive_list for_xml_directive
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+for_xml_directive
+    : for_xml_common_directive      { $$ = $1; }
+    | for_xml_schema_directive      { $$ = $1; }
+    | for_xml_elements_directive    { $$ = $1; }
+    ;
+
+for_xml_explicit_directive_list
+    : for_xml_explicit_directive    { $$.list = yaccmakeList1($1.node, false); }
+    | for_xml_explicit_directive_list for_xml_explicit_directive
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+for_xml_explicit_directive
+    : for_xml_common_directive      { $$ = $1; }
+    | for_xml_xmldata_directive     { $$ = $1; }
+    ;
+
+for_xml_path_directive_list
+    : for_xml_path_directive        { $$.list = yaccmakeList1($1.node, false); }
+    | for_xml_path_directive_list for_xml_path_directive
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+for_xml_path_directive
+    : for_xml_common_directive      { $$ = $1; }
+    | for_xml_elements_directive    { $$ = $1; }
+    ;
+
+for_xml_common_directive
+    : ',' BINARY BASE64             { $$.node = xmlDirective($1.token, {$2.token, $3.token}); }
+    | ',' TYPE                      { $$.node = xmlDirective($1.token, {$2.token}); }
+    | ',' ROOT                      { $$.node = xmlDirective($1.token, {$2.token}); }
+    | ',' ROOT '(' string_literal ')'
+                                    { $$.node = xmlDirective($1.token, {$2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+for_xml_xmldata_directive
+    : ',' XMLDATA                   { $$.node = xmlDirective($1.token, {$2.token}); }
+    ;
+
+for_xml_schema_directive
+    : for_xml_xmldata_directive     { $$ = $1; }
+    | ',' XMLSCHEMA                 { $$.node = xmlDirective($1.token, {$2.token}); }
+    | ',' XMLSCHEMA '(' string_literal ')'
+                                    { $$.node = xmlDirective($1.token, {$2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+for_xml_elements_directive
+    : ',' ELEMENTS                  { $$.node = xmlDirective($1.token, {$2.token}); }
+    | ',' ELEMENTS XSINIL           { $$.node = xmlDirective($1.token, {$2.token, $3.token}); }
+    | ',' ELEMENTS ABSENT           { $$.node = xmlDirective($1.token, {$2.token, $3.token}); }
     ;
 
 set_operand

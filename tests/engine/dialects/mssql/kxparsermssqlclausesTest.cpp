@@ -157,6 +157,14 @@ std::string forSummary(const char16_t* sql) {
             for (TSourceToken* t : {x->_stRaw, x->_stAuto, x->_stExplicit, x->_stPath,
                                     x->_stLeftParen, x->_stElementName, x->_stRightParen})
                 out += " " + text(t);
+        if (f->XmlClause && f->XmlClause->Directives)
+            for (int i = 0; i < f->XmlClause->Directives->Count(); ++i) {
+                auto* d = dynamic_cast<TKx_DummyNode*>(f->XmlClause->Directives->GetItems(i));
+                if (!d) return out + " not a directive";
+                out += " |" + text(d->SeparatorToken);
+                for (TSourceToken* t : {d->Token1, d->Token2, d->Token3, d->Token4})
+                    if (t) out += " " + text(t);
+            }
     }
     if (q->OptionClause) out += " option";
     return out.empty() ? "nil" : out;
@@ -177,8 +185,24 @@ TEST(MssqlForClause, Forms) {
         {u"select a from t for xml path", "for - xml - - - path - - -"},
         {u"select a from t for xml explicit", "for - xml - - explicit - - - -"},
         {u"(select a from t) for xml path('')", "for - xml - - - path ( '' )"},
+        {u"select a from t for xml raw('r'), elements xsinil, root('doc'), xmlschema, binary base64",
+         "for - xml raw - - - ( 'r' ) |, elements xsinil |, root ( 'doc' ) |, xmlschema |, binary "
+         "base64"},
+        {u"select a from t for xml auto, type, xmldata", "for - xml - auto - - - - - |, type |, xmldata"},
+        {u"select a from t for xml explicit, root", "for - xml - - explicit - - - - |, root"},
+        {u"select a from t for xml path, elements absent",
+         "for - xml - - - path - - - |, elements absent"},
     };
     for (const DumpCase& c : cases) EXPECT_EQ(forSummary(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlForClause, DirectivesAModeDoesNotTake) {
+    for (const char16_t* sql : {u"select a from t for xml path, xmldata",
+                                u"select a from t for xml explicit, elements"}) {
+        MssqlParse p(sql);
+        p.run();
+        EXPECT_FALSE(p.messages.empty()) << ToUtf8(sql);
+    }
 }
 
 TEST(MssqlForClause, SecondForClauseIsAnError) {
