@@ -26,10 +26,6 @@ class TKx_Node;
 class TSourceToken;
 class TSourceTokenList;
 
-/// Event types of the statement model that the facade copies into its statements.
-using TOnStatementFieldEvent = std::function<void(TKxComponent* sender, TKxField* field)>;
-using TOnStatementTableEvent = std::function<void(TKxComponent* sender, TKxTable* table)>;
-
 /// TCustomQuorinParser – the facade of one dialect. Owns its lexer, factory, recogniser, token
 /// list, statements, text lists, streams and error table. Used by one thread at a time.
 class TCustomQuorinParser : public TKxComponent {
@@ -214,6 +210,16 @@ public:
     void CopyErrorMsg(const TCustomSqlStatement* statement);
     /// The texts of all statements without comments, separated by a line "-------".
     WideString _getrawtext();
+    /// ppv4 with formatted SQL output.
+    int PrettyPrint() { return ppv4(ofSql); }
+    /// The texts of the statements that have a parse tree, rebuilt by one text visitor (so the
+    /// tokens are numbered across the script), joined by CR LF; a statement with errors gives
+    /// CR LF and its error messages instead.
+    WideString GetTextFromParseTree();
+    /// Checks that the text visitor numbered every token of the script but blanks and line
+    /// breaks once and in order: one "pp error: " line in `text` and one spPpError entry per
+    /// run of mismatching tokens. The number of runs.
+    int CheckIterate(WideString& text);
 
     // Formatting run (quorinparser_format.cpp).
     /// Splits and parses the script, records each statement, lays out the ones that did not
@@ -307,6 +313,11 @@ public:
     using TCustomQuorinParser::TCustomQuorinParser;
     const char* ClassName() const override { return "TQuorinParser"; }
 };
+
+/// Formats a text with a temporary facade of the vendor: the formatted lines, each followed by
+/// CR LF; when the run left errors, "Errors in generated sql:", CR LF, the error messages,
+/// CR LF and the text as given.
+WideString tidysql(const WideString& text, TDbVendor vendor);
 
 // Host-language code output of one statement, used by the formatting driver.
 

@@ -85,7 +85,8 @@ void TCustomQuorinParser::DoOnGetRawSqlStatementEvent(TCustomSqlStatement* state
     statement->SetOnBindVar(OnBindVar);
     statement->SetOnSqlVar(OnSqlVar);
     statement->SetOnParserTokenError(OnParserTokenError);
-    // FIXME(#16): OnStatementField and OnStatementTable join once the statement classes fire them.
+    statement->SetOnStatementField(OnStatementField);
+    statement->SetOnStatementTable(OnStatementTable);
     statement->SetOnTableToken(OnTableToken);
     statement->SetOnFieldToken(OnFieldToken);
     statement->SetOnDatabaseToken(OnDatabaseToken);

@@ -14,6 +14,7 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
 #include "platform/widestringlist.h"
+#include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -760,30 +761,12 @@ void TKxCustomExpression::FlattenExpr() {
 // ---------------------------------------------------------------------------------------------
 // Database objects
 
-namespace {
-
-/// Appends visited table and column tokens to two lists (never cleared here).
-// FIXME(#26): TKxGetDbObjectsVisitor of the statement visitors does this; use it once it lands.
-class DbObjectTokens : public TKxVisitorAbs {
-public:
-    TSourceTokenList* tables = nullptr;
-    TSourceTokenList* fields = nullptr;
-    void Execute(TKxVisitedAbs* obj) override {
-        TKxVisitorAbs::Execute(obj);
-        auto* t = dynamic_cast<TSourceToken*>(obj);
-        if (t == nullptr) return;
-        if (t->DBObjType == ttObjTable || t->DBObjType == ttObjTableAlias) tables->Add(t);
-        if (t->DBObjType == ttObjField) fields->Add(t);
-    }
-};
-
-}  // namespace
-
 void TKxCustomExpression::GetInvolvedDbObjects() {
-    DbObjectTokens visitor;
-    visitor.tables = getTableTokens();
-    visitor.fields = getFieldTokens();
-    Iterate(&visitor);
+    TKxGetDbObjectsVisitor visitor;
+    visitor.Expression = this;
+    visitor.TableTokens = getTableTokens();
+    visitor.FieldTokens = getFieldTokens();
+    visitor.Doit();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
+#include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -459,9 +460,15 @@ void MarkFieldInAttr(TKx_Node* node, TKx_Node* stmt) {
 void MarkFieldInExpr(TKx_Node* node, TKx_Node* stmt) {
     auto* statement = dynamic_cast<TCustomSqlStatement*>(stmt);
     if (statement == nullptr || node == nullptr) return;
-    // FIXME(#26): run TKxFldInExprVisitor (mode 1) over the node (a list first made into a comma
-    // tree by listtobinaryexpr, owned by the statement) so its column and table tokens reach the
-    // statement's token events. Nothing is built until that visitor exists.
+    // A list is walked as one comma tree, which the statement owns.
+    if (auto* list = dynamic_cast<TKx_List*>(node)) {
+        node = listtobinaryexpr(statement, list);
+        if (node == nullptr) return;
+    }
+    TKxFldInExprVisitor visitor;
+    visitor.Node = node;
+    visitor.Statement = statement;
+    visitor.Convert();
 }
 
 void MarkFieldInColumnlist(TKx_List* list, TKx_Node* stmt) {

@@ -1,11 +1,18 @@
-// The token-finding and tree-XML visitors (see the header).
+// The text, token-finding and tree-XML visitors and the variable remover (see the header).
 #include "statements/gettextvisitor.h"
 
 #include <cstring>
 #include <string>
 
+#include "core/kxbasetype_text.h"
 #include "core/kxnode.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_value.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -16,7 +23,158 @@ WideString elementName(const TKxVisitedAbs* obj, int32_t depth) {
     return FromUtf8(std::string(obj->ClassName()) + "_" + std::to_string(depth));
 }
 
+bool isBlankOrBreak(const TSourceToken* t) {
+    return t->TokenType == ttWhiteSpace || t->TokenType == ttReturn;
+}
+
+bool isGap(const TSourceToken* t) { return isBlankOrBreak(t) || t->IsComment(); }
+
+bool endsWithSpace(const WideString& text) {
+    if (text.empty()) return true;
+    const char16_t c = text.back();
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TKxGetTextVisitor
+
+void TKxGetTextVisitor::Convert() {
+    if (Statement == nullptr) return;
+    Text.clear();
+    Statement->Iterate(this);
+    TSourceToken* terminator = Statement->TerminatorToken;
+    switch (Statement->SqlStatementType) {
+        case sstMssqlBlock:
+        case sstMssqlTryCatch:
+        case sstMySQLCreateFunction:
+        case sstMySQLCreateProcedure:
+        case sstMySQLCreateTrigger:
+            return;
+        default:
+            if (terminator != nullptr) Execute(terminator);
+    }
+}
+
+bool TKxGetTextVisitor::AcceptVisitor() {
+    auto* t = dynamic_cast<TSourceToken*>(Visited);
+    return t != nullptr && !isGap(t);
+}
+
+int TKxGetTextVisitor::lastSolidIndex(TSourceTokenList* list) {
+    if (list != LastSolidList_) {
+        LastSolidList_ = list;
+        LastSolidIndex_ = -1;
+        for (int k = list->Count() - 1; k >= 0; --k) {
+            const TSourceToken* t = list->GetItem(k);
+            if (t->TokenCode != 0 && t->IsSolidToken()) {
+                LastSolidIndex_ = k;
+                break;
+            }
+        }
+    }
+    return LastSolidIndex_;
+}
+
+void TKxGetTextVisitor::append(TSourceToken* token, bool numbered) {
+    Text += token->AsText;
+    if (numbered) token->TextSeqNo = ++TokenNo;
+}
+
+void TKxGetTextVisitor::Execute(TKxVisitedAbs* obj) {
+    TKxVisitorAbs::Execute(obj);
+    if (!AcceptVisitor()) return;
+    auto* t = static_cast<TSourceToken*>(obj);
+    TSourceTokenList* list = t->Container;
+    if (list == nullptr) {
+        Text += u" ";
+        Text += t->AsText;
+        return;
+    }
+    const int i = t->PosInList;
+    const bool written = t->TokenType == ttSemicolon && TerminatorWritten;
+    TerminatorWritten = false;
+    if (i < 0 || i >= list->Count() || list->GetItem(i) != t || written) return;
+    writeLeading(list, i);
+    append(t, true);
+    writeTrailing(list, i);
+}
+
+// The solid token before t (S) wrote the comments of its own line up to the line break ending
+// it. What lies after that line break is t's: its comments are written from the first of them
+// on. Comments on the same line between S and t (no line break between them) are written with
+// t as well, so that no comment is lost.
+void TKxGetTextVisitor::writeLeading(TSourceTokenList* list, int i) {
+    int prevSolid = i - 1;
+    while (prevSolid >= 0 && isGap(list->GetItem(prevSolid))) --prevSolid;
+    int from = prevSolid + 1;
+    if (prevSolid >= 0) {
+        for (int k = prevSolid + 1; k < i; ++k) {
+            if (list->GetItem(k)->TokenType == ttReturn) {
+                from = k + 1;
+                break;
+            }
+        }
+    }
+    int firstComment = -1;
+    for (int k = from; k < i; ++k) {
+        if (list->GetItem(k)->IsComment()) {
+            firstComment = k;
+            break;
+        }
+    }
+    // The token stood apart from the one before it: keep the two apart.
+    const int gapEnd = firstComment >= 0 ? firstComment : i;
+    bool spaced = false;
+    for (int k = prevSolid + 1; k < gapEnd; ++k)
+        if (isBlankOrBreak(list->GetItem(k))) spaced = true;
+    if (spaced && !endsWithSpace(Text)) Text += u" ";
+    if (firstComment < 0) return;
+    for (int k = firstComment; k < i; ++k) {
+        TSourceToken* g = list->GetItem(k);
+        append(g, g->IsComment());
+    }
+}
+
+// The index of the line break that ends the line of the token before `from`, walking over blanks
+// and comments; the list's last index when the list ends first; -1 when another token comes first.
+static int lineEndAfter(TSourceTokenList* list, int from) {
+    const int last = list->Count() - 1;
+    for (int k = from; k <= last; ++k) {
+        const TSourceToken* g = list->GetItem(k);
+        if (g->TokenType == ttReturn) return k;
+        if (!isGap(g)) return -1;
+    }
+    return last;
+}
+
+void TKxGetTextVisitor::writeTrailing(TSourceTokenList* list, int i) {
+    const int last = list->Count() - 1;
+    if (i >= last) return;
+    int end = -1;
+    if (i >= lastSolidIndex(list)) {
+        end = last;
+    } else if (!WithTerminators) {
+        end = lineEndAfter(list, i + 1);
+    } else {
+        int k = i + 1;
+        while (k <= last && isGap(list->GetItem(k))) ++k;
+        if (k <= last && list->GetItem(k)->TokenType == ttSemicolon)
+            end = k >= lastSolidIndex(list) ? last : lineEndAfter(list, k + 1);
+        else
+            end = lineEndAfter(list, i + 1);
+    }
+    for (int k = i + 1; k <= end; ++k) {
+        TSourceToken* g = list->GetItem(k);
+        if (isGap(g)) {
+            append(g, g->IsComment());
+        } else if (WithTerminators && g->TokenType == ttSemicolon) {
+            append(g, true);
+            TerminatorWritten = true;
+        }
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // TKxGetTokenVisitor
@@ -105,6 +263,255 @@ void TKxParseTree2XMLVisitor::PostExecute(TKxVisitedAbs* obj) {
     Text += u"</";
     Text += elementName(obj, Depth);
     Text += u">";
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxFldInExprVisitor
+
+namespace {
+
+TCustomSqlStatement* asSelect(TKxVisitedAbs* obj) {
+    auto* s = dynamic_cast<TCustomSqlStatement*>(obj);
+    return s != nullptr && s->SqlStatementType == sstSelect ? s : nullptr;
+}
+
+}  // namespace
+
+void TKxFldInExprVisitor::Convert() {
+    if (Node == nullptr || (Mode == 2 && Names == nullptr)) return;
+    if (Mode == 2) Names->Clear();
+    CurrentTable = nullptr;
+    Node->Iterate(this);
+}
+
+TCustomSqlStatement* TKxFldInExprVisitor::currentStatement() const {
+    return SelectStack.empty() ? Statement : SelectStack.back();
+}
+
+void TKxFldInExprVisitor::PreExecute(TKxVisitedAbs* obj) {
+    if (TCustomSqlStatement* select = asSelect(obj); select != nullptr && Mode == 1) {
+        TCustomSqlStatement* owner = currentStatement();
+        if (owner != select) select->SetOwnerStmt(owner);
+        SelectStack.push_back(select);
+    } else if (auto* table = dynamic_cast<TKxTable*>(obj)) {
+        CurrentTable = table;
+    } else if (auto* attr = dynamic_cast<TKx_Attr*>(obj)) {
+        CurrentName = attr;
+        if (Mode == 2 && !attr->IsFunctionName && attr->IsField()) Names->Add(attr->GetAsText());
+    } else if (auto* ident = dynamic_cast<TKx_Ident*>(obj)) {
+        CurrentName = ident;
+        if (Mode == 2 && ident->IsField()) Names->Add(ident->GetAsText());
+    }
+}
+
+void TKxFldInExprVisitor::Execute(TKxVisitedAbs* obj) {
+    TKxVisitorAbs::Execute(obj);
+    auto* token = dynamic_cast<TSourceToken*>(obj);
+    if (Mode != 1 || token == nullptr || Statement == nullptr) return;
+    TCustomSqlStatement* passed = currentStatement();
+    switch (token->DBObjType) {
+        case ttObjField:
+        case ttObjFieldAlias: {
+            TKxComponent* sender = CurrentName != nullptr ? static_cast<TKxComponent*>(CurrentName)
+                                                          : static_cast<TKxComponent*>(token);
+            Statement->ReportFieldToken(sender, token, passed);
+            break;
+        }
+        case ttObjTable:
+        case ttObjTableAlias: {
+            TKxComponent* sender = token;
+            if (CurrentTable != nullptr)
+                sender = CurrentTable;
+            else if (CurrentName != nullptr)
+                sender = CurrentName;
+            TCustomSqlStatement* top = Statement->GetAncestorStmt();
+            if (top->OnTableToken) top->OnTableToken(sender, token, passed);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TKxFldInExprVisitor::PostExecute(TKxVisitedAbs* obj) {
+    if (asSelect(obj) != nullptr && Mode == 1) {
+        if (!SelectStack.empty() && SelectStack.back() == obj) SelectStack.pop_back();
+    } else if (dynamic_cast<TKx_Attr*>(obj) != nullptr || dynamic_cast<TKx_Ident*>(obj) != nullptr) {
+        CurrentName = nullptr;
+    } else if (dynamic_cast<TKxTable*>(obj) != nullptr) {
+        CurrentTable = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxInspectDBObjVisitor
+
+void TKxInspectDBObjVisitor::Convert() {
+    if (Statement == nullptr || Objects == nullptr) return;
+    Statement->Iterate(this);
+}
+
+TKxInspectDBObj* TKxInspectDBObjVisitor::find(TDBObjType kind, const WideString& name) const {
+    for (const auto& entry : *Objects)
+        if (entry->ObjKind == kind && MySameText(entry->ObjName, name)) return entry.get();
+    return nullptr;
+}
+
+void TKxInspectDBObjVisitor::PreExecute(TKxVisitedAbs* obj) {
+    if (dynamic_cast<TSourceToken*>(obj) != nullptr) return;
+    NodeStack.push_back(obj);
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(obj);
+    if (stmt == nullptr) return;
+    auto scopeAll = [&] {
+        TKxTableList* tables = stmt->getTables();
+        for (int i = 0; i < tables->Count(); ++i) ScopeTables.emplace_back(tables->GetTable(i), Depth);
+    };
+    auto scopeTarget = [&] {
+        if (stmt->TargetTable != nullptr) ScopeTables.emplace_back(stmt->TargetTable, Depth);
+    };
+    switch (stmt->SqlStatementType) {
+        case sstSelect:
+        case sstDropTable:
+            scopeAll();
+            break;
+        case sstUpdate:
+            // An UPDATE with a FROM list has its joined tables in scope; without one only its
+            // target.
+            if (stmt->getTables()->Count() > 1 || stmt->TargetTable == nullptr)
+                scopeAll();
+            else
+                scopeTarget();
+            break;
+        case sstDelete:
+        case sstInsert:
+        case sstCreateTable:
+        case sstAlterTable:
+            scopeTarget();
+            break;
+        default:
+            break;
+    }
+}
+
+void TKxInspectDBObjVisitor::Execute(TKxVisitedAbs* obj) {
+    TKxVisitorAbs::Execute(obj);
+    auto* token = dynamic_cast<TSourceToken*>(obj);
+    if (token == nullptr) return;
+    const TDBObjType kind = token->DBObjType;
+    if (kind != ttObjTable && kind != ttObjField && kind != ttObjTableAlias && kind != ttObjFunction)
+        return;
+    WideString name = token->AsText;
+    TKxInspectDBObj* entry = find(kind, name);
+    if (entry == nullptr && (kind == ttObjTable || kind == ttObjTableAlias)) {
+        // An alias stands for its table: the token joins the table's entry.
+        for (auto it = ScopeTables.rbegin(); it != ScopeTables.rend(); ++it) {
+            TSourceToken* alias = it->first->AliasToken();
+            if (alias != nullptr && MySameText(alias->AsText, token->AsText)) {
+                TSourceToken* tableName = it->first->TableNameToken();
+                name = tableName != nullptr ? tableName->AsText : it->first->GetAsText();
+                entry = find(ttObjTable, name);
+                break;
+            }
+        }
+    }
+    if (entry == nullptr) {
+        auto created = std::make_unique<TKxInspectDBObj>();
+        created->ObjKind = kind;
+        created->ObjName = name;
+        entry = created.get();
+        Objects->push_back(std::move(created));
+    }
+    entry->ObjTokens->Add(token);
+}
+
+void TKxInspectDBObjVisitor::PostExecute(TKxVisitedAbs* obj) {
+    if (dynamic_cast<TSourceToken*>(obj) != nullptr) return;
+    if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(obj)) {
+        switch (stmt->SqlStatementType) {
+            case sstSelect:
+            case sstDelete:
+            case sstUpdate:
+            case sstInsert:
+            case sstCreateTable:
+            case sstDropTable:
+            case sstAlterTable:
+                while (!ScopeTables.empty() && ScopeTables.back().second == Depth)
+                    ScopeTables.pop_back();
+                break;
+            default:
+                break;
+        }
+    }
+    if (!NodeStack.empty()) NodeStack.pop_back();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxGetDbObjectsVisitor
+
+void TKxGetDbObjectsVisitor::Doit() {
+    if (Expression != nullptr) Expression->Iterate(this);
+}
+
+void TKxGetDbObjectsVisitor::Execute(TKxVisitedAbs* obj) {
+    TKxVisitorAbs::Execute(obj);
+    auto* t = dynamic_cast<TSourceToken*>(obj);
+    if (t == nullptr) return;
+    if ((t->DBObjType == ttObjTable || t->DBObjType == ttObjTableAlias) && TableTokens != nullptr)
+        TableTokens->Add(t);
+    if (t->DBObjType == ttObjField && FieldTokens != nullptr) FieldTokens->Add(t);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxRemoveVarInWhereClause
+
+namespace {
+
+bool isAndOr(const TKx_Node* node) {
+    auto* e = dynamic_cast<const TKxCustomExpression*>(node);
+    return e != nullptr && (e->ExprType == Expr_AND || e->ExprType == Expr_OR);
+}
+
+/// Whether a token from `from` to `to` of their list is a SQL variable marked removed; those
+/// tokens get tsOriginal again.
+bool restoreRemovedVars(TSourceToken* from, TSourceToken* to) {
+    if (from == nullptr || to == nullptr || from->Container == nullptr ||
+        from->Container != to->Container)
+        return false;
+    TSourceTokenList* list = from->Container;
+    bool found = false;
+    for (int k = from->PosInList; k <= to->PosInList && k < list->Count(); ++k) {
+        TSourceToken* t = list->GetItem(k);
+        if (t->TokenType == ttSqlVar && t->TokenStatus == tsDeleted) {
+            t->TokenStatus = tsOriginal;
+            found = true;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void TKxRemoveVarInWhereClause::go(TKxCustomExpression* expression) {
+    Expression = expression;
+    Operands.clear();
+    if (expression == nullptr) return;
+    expression->PostOrderTraverse([this](TKx_Node* node, bool isLeaf) { return visit(node, isLeaf); });
+    if (!Operands.empty()) {
+        for (TKx_Node* operand : Operands)
+            if (restoreRemovedVars(operand->GetStartToken(), operand->GetEndToken()))
+                operand->SetAsText(u"  ");
+        return;
+    }
+    if (restoreRemovedVars(expression->GetStartToken(), expression->GetEndToken()))
+        expression->SetAsText(u"  ");
+}
+
+bool TKxRemoveVarInWhereClause::visit(TKx_Node* node, bool) {
+    if (!isAndOr(node)) return true;
+    auto* e = static_cast<TKxCustomExpression*>(node);
+    for (TKx_Node* operand : {e->lexpr, e->rexpr})
+        if (operand != nullptr && !isAndOr(operand)) Operands.push_back(operand);
+    return true;
 }
 
 }  // namespace zant

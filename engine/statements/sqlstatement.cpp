@@ -340,10 +340,15 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
         }
     }
     // FIXME(#16): a column without a table token is looked up among the statement's tables.
+    ReportFieldToken(sender, columnToken, this);
+}
+
+// A name resolved twice is reported once: the report lists each column token one time.
+void TCustomSqlStatement::ReportFieldToken(TKxComponent* sender, TSourceToken* token,
+                                           TCustomSqlStatement* stmt) {
     TCustomSqlStatement* top = GetAncestorStmt();
-    // A name resolved twice is reported once: the report lists each column token one time.
-    if (top->OnFieldToken && top->ReportedFieldTokens_.insert(columnToken).second)
-        top->OnFieldToken(sender, columnToken, this);
+    if (token != nullptr && top->OnFieldToken && top->ReportedFieldTokens_.insert(token).second)
+        top->OnFieldToken(sender, token, stmt);
 }
 
 void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token,

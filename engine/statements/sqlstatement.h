@@ -28,6 +28,8 @@ class TCustomSqlStatement;
 class TKxCustomParser;
 class TKxParserFactory;
 class TKxVisitorAbs;
+class TKxInspectDBObj;
+class TWideStringList;
 
 /// Column, table and database token events: sender, the token, the statement that handled it.
 using TOnFieldTokenEvent = std::function<void(TKxComponent* sender, TSourceToken* pToken,
@@ -36,6 +38,12 @@ using TOnTableTokenEvent = std::function<void(TKxComponent* sender, TSourceToken
                                               TCustomSqlStatement* psqlstatement)>;
 using TOnDatabaseTokenEvent = std::function<void(TKxComponent* sender, TSourceToken* pToken,
                                                  TCustomSqlStatement* psqlstatement)>;
+/// A statement's column or table record: sender, the statement, the record.
+class TKxField;
+using TOnStatementFieldEvent = std::function<void(
+    TKxComponent* sender, TCustomSqlStatement* asqlstatement, TKxField* pField)>;
+using TOnStatementTableEvent = std::function<void(
+    TKxComponent* sender, TCustomSqlStatement* asqlstatement, TKxTable* pTable)>;
 
 /// TKxField – one column a statement touches (least form: what name resolution makes and reads).
 /// Owned by the component owner given at creation (a statement or a node).
@@ -234,6 +242,22 @@ public:
     void SetOnFieldToken(TOnFieldTokenEvent handler) { OnFieldToken = std::move(handler); }
     void SetOnTableToken(TOnTableTokenEvent handler) { OnTableToken = std::move(handler); }
     void SetOnDatabaseToken(TOnDatabaseTokenEvent handler) { OnDatabaseToken = std::move(handler); }
+    void SetOnStatementField(TOnStatementFieldEvent handler) {
+        OnStatementField = std::move(handler);
+    }
+    void SetOnStatementTable(TOnStatementTableEvent handler) {
+        OnStatementTable = std::move(handler);
+    }
+    /// Reports a column token to the outermost statement's OnFieldToken, once per token however
+    /// often it is met; `stmt` is the statement that handled it.
+    void ReportFieldToken(TKxComponent* sender, TSourceToken* token, TCustomSqlStatement* stmt);
+    /// Runs the field-in-expression visitor in its name-collecting mode: `names` is emptied,
+    /// then given the column names of the expression (function names left out).
+    void GetFieldsFromExpr(TKx_Node* expression, TWideStringList& names);
+    /// Fills InspectedDBObjs anew: one entry per distinct table, column, alias and function
+    /// name met by a walk of the statement, with the tokens that name it (an alias joins its
+    /// table's entry), sorted by kind.
+    void InspectDBObject();
     /// The objects made while the statement is parsed (the parser's node factory registers its
     /// nodes here); made empty on first use, owning its items, freed with the statement.
     TKxObjectList* getyaccobj();
@@ -324,6 +348,15 @@ public:
     WideString GetWhereClauseAsPrettyText();
     /// The statement's printed form (GetAsPrettyText).
     WideString GetPrettySql() { return GetAsPrettyText(); }
+    /// When parsed, the text rebuilt from the tokens its walk visits, with their comments;
+    /// else empty.
+    virtual WideString GetTextFromParseTree();
+    /// With rfClearRemovedVars and a WHERE clause: blanks out the WHERE operands that use a SQL
+    /// variable marked removed.
+    void ReBuildSql(TRebuildFlags flags);
+    /// Self-check: whether GetAsText tokenizes to the same solid tokens as the statement's own
+    /// (case and blanks ignored); otherwise `message` says where they part.
+    bool CheckAsTextAfterRebuild(WideString& message);
     bool GetIsWhereClauseTextReadyForPP() const { return WhereClause != nullptr; }
 
     // Layout entry.
@@ -388,6 +421,13 @@ public:
     TOnSqlVarEvent OnSqlVar;
     /// Asked whether a physical table has a column; unset at creation.
     TOnMetaDatabaseTableColumn OnMetaDatabaseTableColumn;
+    /// Stored for the statement classes, which fire them for their columns and tables.
+    TOnStatementFieldEvent OnStatementField;
+    TOnStatementTableEvent OnStatementTable;
+    /// The table a DDL or DML statement creates or changes; not owned; nullptr when none.
+    TKxTable* TargetTable = nullptr;
+    /// Results of InspectDBObject; owned.
+    std::vector<std::unique_ptr<TKxInspectDBObj>> InspectedDBObjs;
 
     /// The factory of the statement's dialect; nullptr for a dialect without front end.
     std::unique_ptr<TKxParserFactory> ParserFactory;

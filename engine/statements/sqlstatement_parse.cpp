@@ -1,6 +1,7 @@
 // The statement's life: construction with its own grammar parser, the parse road
 // (ParseStatement -> DoCheckSyntax -> DoParseStatement) and the error table. Nothing here
 // formats; a statement that fails to parse is left to the fallback formatter.
+#include <algorithm>
 #include <string>
 
 #include "core/kxbasevisitor.h"
@@ -12,6 +13,8 @@
 #include "facade/quorinparser.h"
 #include "nodes/u_nodes_value.h"
 #include "platform/widestring.h"
+#include "platform/widestringlist.h"
+#include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -295,13 +298,37 @@ TSourceToken* TCustomSqlStatement::GetEndToken() {
 }
 
 void TCustomSqlStatement::Iterate(TKxVisitorAbs* visitor) {
-    for (int i = 0; i < SourceTokenList->Count(); ++i) {
-        TSourceToken* t = SourceTokenList->GetItem(i);
-        if (t->TokenCode == 0) break;
-        if (!t->IsSolidToken()) continue;
-        if (t->TokenType == ttSemicolon && t == TerminatorToken) break;
-        t->Iterate(visitor);
-    }
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (int i = 0; i < SourceTokenList->Count(); ++i) {
+            TSourceToken* t = SourceTokenList->GetItem(i);
+            if (t->TokenCode == 0) break;
+            if (!t->IsSolidToken()) continue;
+            if (t->TokenType == ttSemicolon && t == TerminatorToken) break;
+            t->Iterate(visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+void TCustomSqlStatement::GetFieldsFromExpr(TKx_Node* expression, TWideStringList& names) {
+    names.Clear();
+    TKxFldInExprVisitor visitor;
+    visitor.Node = expression;
+    visitor.Statement = this;
+    visitor.Names = &names;
+    visitor.Mode = 2;
+    visitor.Convert();
+}
+
+void TCustomSqlStatement::InspectDBObject() {
+    InspectedDBObjs.clear();
+    TKxInspectDBObjVisitor visitor;
+    visitor.Statement = this;
+    visitor.Objects = &InspectedDBObjs;
+    visitor.Convert();
+    std::stable_sort(InspectedDBObjs.begin(), InspectedDBObjs.end(),
+                     [](const auto& a, const auto& b) { return a->ObjKind < b->ObjKind; });
 }
 
 }  // namespace zant

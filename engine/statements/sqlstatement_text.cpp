@@ -1,10 +1,15 @@
 // The statement's texts: raw source text, prepared text (no final semicolon, no trailing
 // comments), the rebuilt SQL, the WHERE text; and its entry into the layout engine, which may
 // add a missing semicolon first. Nothing here parses.
+#include <string>
+
+#include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
+#include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -32,6 +37,28 @@ WideString trimmedText(const WideString& text) {
     while (e > b && text[e - 1] <= u' ') --e;
     return text.substr(b, e - b);
 }
+
+/// Moves an end index back over tokens that end a statement without being part of its text:
+/// unknown tokens, line breaks, blanks, comments and semicolons.
+int backOverTail(const TSourceTokenList* list, int end) {
+    while (end >= 0) {
+        const TTokenType type = list->GetItem(end)->TokenType;
+        if (type != ttUnknown && type != ttReturn && type != ttWhiteSpace &&
+            type != ttSlashStarComment && type != ttDoublehyphenComment && type != ttSemicolon)
+            break;
+        --end;
+    }
+    return end;
+}
+
+/// Tokens the rebuilt-text check compares: not line breaks or blanks, and comments only when
+/// they are optimizer hints.
+bool isCompared(const TSourceToken* t) {
+    if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) return false;
+    return !t->IsComment() || t->DBObjType == ttObjOracleHint;
+}
+
+WideString numberText(int n) { return FromUtf8(std::to_string(n)); }
 
 }  // namespace
 
@@ -169,6 +196,89 @@ WideString TCustomSqlStatement::GetWhereClauseAsPrettyText() {
         text = head + text;
     }
     return text;
+}
+
+WideString TCustomSqlStatement::GetTextFromParseTree() {
+    if (!Parsed) return {};
+    TKxGetTextVisitor visitor;
+    visitor.Statement = this;
+    visitor.Convert();
+    return visitor.Text;
+}
+
+void TCustomSqlStatement::ReBuildSql(TRebuildFlags flags) {
+    if (!flags.contains(rfClearRemovedVars) || WhereClause == nullptr) return;
+    TKxRemoveVarInWhereClause remover;
+    remover.go(WhereClause);
+}
+
+// Both sides are compared token by token, comments left out on both (the rebuilt text need not
+// carry them), optimizer hints kept.
+bool TCustomSqlStatement::CheckAsTextAfterRebuild(WideString& message) {
+    message.clear();
+    if (SqlStatementType == sstErrorStmt) return true;
+    TSourceToken* start = nullptr;
+    TSourceToken* end = nullptr;
+    if (DBVendor == DbVMssql) {
+        start = GetStartToken();
+        end = GetEndToken();
+    } else if (SourceTokenList->Count() > 0) {
+        start = SourceTokenList->GetItem(0);
+        end = SourceTokenList->GetItem(SourceTokenList->Count() - 1);
+        if (end->TokenCode == 0 && SourceTokenList->Count() > 1)
+            end = SourceTokenList->GetItem(SourceTokenList->Count() - 2);
+    }
+    if (start == nullptr) {
+        message = u"start token of sql statement not found:\r\n" + GetAsPrettyText();
+        return false;
+    }
+    if (end == nullptr) {
+        message = u"end token of sql statement not found:\r\n" + GetAsPrettyText();
+        return false;
+    }
+    TSourceTokenList* source = start->Container;
+    if (source == nullptr) {
+        message = u"Can not find source token list of original source token\r\n" +
+                  GetAsPrettyText();
+        return false;
+    }
+    const int sourceFrom = start->PosInList;
+    const int sourceTo = end->Container == source ? backOverTail(source, end->PosInList) : -1;
+
+    TQuorinParser facade(DBVendor);
+    if (TerminatorToken != nullptr && !TerminatorToken->AsText.empty())
+        facade.SetDelimiterChar(TerminatorToken->AsText[0]);
+    facade.SqlText.SetText(GetAsText());
+    facade.SQLTextToTokenList();
+    TSourceTokenList* rebuilt = facade.GetSourceTokenList();
+    if (rebuilt->Count() < 2) {
+        message = u"source token in astext is less than 2";
+        return false;
+    }
+    const int rebuiltTo = backOverTail(rebuilt, rebuilt->Count() - 1);
+
+    int r = 0;
+    for (int k = sourceFrom; k >= 0 && k <= sourceTo; ++k) {
+        TSourceToken* t = source->GetItem(k);
+        if (!isCompared(t)) continue;
+        while (r <= rebuiltTo && !isCompared(rebuilt->GetItem(r))) ++r;
+        if (r > rebuiltTo) {
+            message = u"Astext sql is at the end";
+            return false;
+        }
+        TSourceToken* other = rebuilt->GetItem(r++);
+        if (!comparewithouttoken(t->AsText, other->AsText, true)) {
+            message = u"token: " + t->AsText + u" at: " + numberText(t->LineNo) + u"," +
+                      numberText(t->ColumnNo) + u"\r\n not same as:" + other->AsText;
+            return false;
+        }
+    }
+    while (r <= rebuiltTo && !isCompared(rebuilt->GetItem(r))) ++r;
+    if (r <= rebuiltTo) {
+        message = u"Original sql is at the end";
+        return false;
+    }
+    return true;
 }
 
 // ---- Layout entry ---------------------------------------------------------------------------

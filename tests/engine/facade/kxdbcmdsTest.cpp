@@ -374,6 +374,11 @@ TEST(KxSqlCmds, FindCTE) {
             EXPECT_EQ(EnumName(stmt->SqlStatementType), std::string(EnumName(c.expected)));
             EXPECT_EQ(cmds.FoundSqlType, c.expected);
             EXPECT_EQ(stmt->DBVendor, DbVMssql);
+            // The splitter reads both: the WITH is part of the statement, and an INSERT or
+            // UPDATE still waits for the keyword that continues it.
+            EXPECT_TRUE(stmt->StartsWithCTE);
+            EXPECT_EQ(stmt->ContinuationMark,
+                      c.expected == sstInsert || c.expected == sstUpdate ? 1 : 0);
         }
         EXPECT_EQ(t.marks(), c.marks);
     }

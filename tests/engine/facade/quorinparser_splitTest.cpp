@@ -203,6 +203,23 @@ TEST(MssqlSplitter, StatementFieldsSetBySplitting) {
     ASSERT_NE(first->TerminatorToken, nullptr);
     EXPECT_EQ(ToUtf8(first->TerminatorToken->AsText), ";");
     EXPECT_EQ(first->OwnerZANT, &term.parser);
+
+    // The statement events reach every statement the splitter makes.
+    TQuorinParser events(DbVMssql);
+    int fields = 0, tables = 0;
+    events.SetOnStatementField([&](TKxComponent*, TCustomSqlStatement*, TKxField*) { ++fields; });
+    events.SetOnStatementTable([&](TKxComponent*, TCustomSqlStatement*, TKxTable*) { ++tables; });
+    events.SqlText.SetText(u"select 1\nselect 2");
+    ASSERT_EQ(events.GetRawSqlStatements(), 0);
+    ASSERT_EQ(events.GetSqlStatements().Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        TCustomSqlStatement* s = events.GetSqlStatements().GetStatement(i);
+        ASSERT_TRUE(s->OnStatementField && s->OnStatementTable);
+        s->OnStatementField(s, s, nullptr);
+        s->OnStatementTable(s, s, nullptr);
+    }
+    EXPECT_EQ(fields, 2);
+    EXPECT_EQ(tables, 2);
 }
 
 TEST(MssqlSplitter, ExtraSemicolonsBecomeComments) {

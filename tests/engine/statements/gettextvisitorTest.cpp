@@ -1,7 +1,20 @@
-// The token-finding visitor and the default tree XML.
+// The statement text visitor, the token-finding visitor, the default tree XML, the variable
+// remover, the column visitor over expressions and the database-object inspection.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetokenlist.h"
 #include "engine/core/nodetree.h"
+#include "dialects/mssql/kxparsermssqlsql.h"
+#include "facade/parserfactory.h"
+#include "facade/quorinparser.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_value.h"
+#include "nodes/u_parsenodes_query.h"
+#include "platform/widestringlist.h"
 #include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"
 
@@ -81,6 +94,257 @@ TEST(ParseTreeXml, StatementWithItsOwnXmlIsWrittenOnce) {
     v.Node = &sub;
     v.Convert();
     EXPECT_EQ(show(v.Text), "<select/>");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Statement text rebuilt from its tokens, and the visitors over expressions and statements.
+
+namespace {
+
+/// A script split into raw statements by the SQL Server facade; each statement counts as
+/// parsed, with a stand-in tree, so the text visitor and the statement walks run on it.
+struct SplitScript {
+    TQuorinParser parser{DbVMssql};
+    TKx_Node tree{nullptr};
+    explicit SplitScript(const char16_t* sql) {
+        parser.SqlText.SetText(sql);
+        EXPECT_EQ(parser.GetRawSqlStatements(), 0);
+        for (int i = 0; i < parser.GetSqlStatements().Count(); ++i) {
+            TCustomSqlStatement* s = parser.GetSqlStatements().GetStatement(i);
+            s->Parsed = true;
+            s->Root = &tree;
+        }
+    }
+    TCustomSqlStatement* stmt(int i) { return parser.GetSqlStatements().GetStatement(i); }
+    TSourceToken* token(const char16_t* text, int nth = 0) {
+        TSourceTokenList* list = parser.GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i)
+            if (list->GetItem(i)->AsText == text && nth-- == 0) return list->GetItem(i);
+        return nullptr;
+    }
+};
+
+TEST(GetTextVisitor, StatementTextKeepsItsComments) {
+    struct Case {
+        const char* id;
+        const char16_t* sql;
+        int statement;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        // The comment line above the first statement leads it; a comment after a column stays
+        // on the column's line.
+        {"lead-and-same-line", u"-- lead\r\nselect a, -- c\r\n  b from t", 0,
+         u"-- lead\r\nselect a, -- c\r\n  b from t\r\n"},
+        // The terminator and the line break after it end the first statement; the comment
+        // line between the two statements leads the second one.
+        {"first-of-two", u"select 1;\r\n-- c1\r\nselect 2 -- c2\r\n-- c3", 0, u"select 1;\r\n"},
+        // After the script's last token every comment line is written.
+        {"second-of-two", u"select 1;\r\n-- c1\r\nselect 2 -- c2\r\n-- c3", 1,
+         u"-- c1\r\nselect 2 -- c2\r\n-- c3\r\n"},
+        // A comment between two tokens of one line stays between them.
+        {"inline-comment", u"select a /* x */ from t", 0, u"select a /* x */ from t\r\n"},
+        // Tokens written together stay together; tokens apart stay apart.
+        {"adjacent", u"select t.a,b from t", 0, u"select t.a,b from t\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        SplitScript script(c.sql);
+        TCustomSqlStatement* s = script.stmt(c.statement);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(show(s->GetTextFromParseTree()), show(c.text));
+    }
+}
+
+TEST(GetTextVisitor, NumbersTokensAndCommentsInOrderAndSkipsUnparsed) {
+    SplitScript script(u"select 1;\r\n-- c1\r\nselect 2");
+    TKxGetTextVisitor v;
+    v.Statement = script.stmt(0);
+    v.Convert();
+    v.Statement = script.stmt(1);
+    v.Convert();
+    EXPECT_EQ(script.token(u"select")->TextSeqNo, 0);
+    EXPECT_EQ(script.token(u";")->TextSeqNo, 2);
+    EXPECT_EQ(script.token(u"-- c1")->TextSeqNo, 3);
+    EXPECT_EQ(script.token(u"2")->TextSeqNo, 5);
+    // A statement that did not parse has no rebuilt text.
+    script.stmt(1)->Parsed = false;
+    EXPECT_EQ(script.stmt(1)->GetTextFromParseTree(), u"");
+}
+
+/// A statement whose rebuilt SQL is a given text.
+class FixedTextStatement : public TCustomSqlStatement {
+public:
+    explicit FixedTextStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {}
+    WideString Rebuilt;
+    void BuildSql() override { SqlText = Rebuilt; }
+};
+
+TEST(StatementText, CheckAsTextAfterRebuild) {
+    struct Case {
+        const char* id;
+        const char16_t* rebuilt;
+        bool same;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"same-ignoring-case-and-blanks", u"SELECT  a ,b\r\nFROM t", true, ""},
+        {"comments-do-not-count", u"select /* c */ a, b from t -- d", true, ""},
+        {"different-token", u"select a, c from t", false, "token: b at: 1,11\r\n not same as:c"},
+        {"rebuilt-longer", u"select a, b from t where x = 1", false,
+         "Original sql is at the end"},
+        {"rebuilt-shorter", u"select a, b from", false, "Astext sql is at the end"},
+        {"rebuilt-empty", u"", false, "source token in astext is less than 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuorinParser facade(DbVMssql);
+        facade.SqlText.SetText(u"select a, b from t;");
+        ASSERT_EQ(facade.SQLTextToTokenList(), 0);
+        FixedTextStatement s(DbVMssql);
+        TSourceTokenList* list = facade.GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i) s.AddTokenToList(list->GetItem(i));
+        s.Parsed = true;
+        s.Rebuilt = c.rebuilt;
+        WideString message;
+        EXPECT_EQ(s.CheckAsTextAfterRebuild(message), c.same);
+        EXPECT_EQ(ToUtf8(message), c.message);
+    }
+    // Without a token there is nothing to compare with; an error statement always passes.
+    FixedTextStatement empty(DbVMssql);
+    WideString message;
+    EXPECT_FALSE(empty.CheckAsTextAfterRebuild(message));
+    EXPECT_EQ(ToUtf8(message).rfind("start token of sql statement not found:\r\n", 0), 0u);
+    empty.SqlStatementType = sstErrorStmt;
+    EXPECT_TRUE(empty.CheckAsTextAfterRebuild(message));
+}
+
+/// Statements of this scope parse with the SQL Server grammar.
+class WithMssqlGrammar {
+public:
+    WithMssqlGrammar() : saved_(TKxParserFactory::FrontEnd(DbVMssql)) {
+        TKxFrontEnd withGrammar = saved_;
+        withGrammar.CreateParser = [](TDbVendor) { return new TKxParserMssqlSql(); };
+        TKxParserFactory::RegisterFrontEnd(DbVMssql, withGrammar);
+    }
+    ~WithMssqlGrammar() { TKxParserFactory::RegisterFrontEnd(DbVMssql, saved_); }
+
+private:
+    TKxFrontEnd saved_;
+};
+
+/// A SELECT parsed by the SQL Server grammar into its raw tree on a base statement (which binds
+/// nothing), with the WHERE condition at hand.
+struct ParsedSelect {
+    WithMssqlGrammar grammar;
+    TQuorinParser facade{DbVMssql};
+    TCustomSqlStatement stmt{DbVMssql};
+    TKxCustomExpression* where = nullptr;
+    explicit ParsedSelect(const char16_t* sql) {
+        facade.SqlText.SetText(sql);
+        EXPECT_EQ(facade.SQLTextToTokenList(), 0);
+        TSourceTokenList* list = facade.GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i) stmt.AddTokenToList(list->GetItem(i));
+        EXPECT_EQ(stmt.Parse(), 0) << ToUtf8(stmt.GetErrorMessages());
+        if (auto* select = dynamic_cast<TKx_SelectStmt*>(stmt.GetRoot()))
+            where = select->WhereCondition;
+    }
+    TSourceToken* token(const char16_t* text) {
+        TSourceTokenList* list = facade.GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i)
+            if (list->GetItem(i)->AsText == text) return list->GetItem(i);
+        return nullptr;
+    }
+};
+
+TEST(RemoveVarInWhereClause, BlanksTheConditionsOfRemovedVariables) {
+    {
+        ParsedSelect q(u"select * from t where a = @v and b = 2");
+        ASSERT_NE(q.where, nullptr);
+        auto* andExpr = q.where;
+        ASSERT_EQ(andExpr->ExprType, Expr_AND);
+        q.token(u"@v")->TokenStatus = tsDeleted;
+        q.stmt.SetWhereClause(q.where);
+        q.stmt.ReBuildSql({});  // without the flag nothing changes
+        EXPECT_EQ(q.token(u"@v")->TokenStatus, tsDeleted);
+        q.stmt.ReBuildSql({rfClearRemovedVars});
+        EXPECT_EQ(andExpr->lexpr->GetAsText(), u"  ");
+        EXPECT_NE(andExpr->rexpr->GetAsText(), u"  ");
+        EXPECT_EQ(q.token(u"@v")->TokenStatus, tsOriginal);
+    }
+    {
+        // A condition without AND or OR is blanked as a whole.
+        ParsedSelect q(u"select * from t where a = @v");
+        ASSERT_NE(q.where, nullptr);
+        q.token(u"@v")->TokenStatus = tsDeleted;
+        q.stmt.SetWhereClause(q.where);
+        q.stmt.ReBuildSql({rfClearRemovedVars});
+        EXPECT_EQ(q.where->GetAsText(), u"  ");
+        EXPECT_EQ(q.token(u"@v")->TokenStatus, tsOriginal);
+    }
+}
+
+TEST(FldInExprVisitor, ColumnNamesAndColumnReports) {
+    ParsedSelect q(u"select * from t where f(a) + t.b > 1");
+    if (q.facade.GetGrammarParser() == nullptr) GTEST_SKIP() << "no SQL Server grammar";
+    ASSERT_NE(q.where, nullptr);
+    q.where->doParse(&q.stmt, elWhere, true, nullptr);
+    // Names: the two columns, not the function.
+    TWideStringList names;
+    names.Add(u"left over");
+    q.stmt.GetFieldsFromExpr(q.where, names);
+    ASSERT_EQ(names.Count(), 2);
+    EXPECT_EQ(names[0], u"a");
+    EXPECT_EQ(names[1], u"t.b");
+    // Reports: each column token once, with its name node as the sender.
+    std::vector<std::pair<TKxComponent*, TSourceToken*>> reported;
+    q.stmt.SetOnFieldToken([&](TKxComponent* sender, TSourceToken* token, TCustomSqlStatement*) {
+        reported.emplace_back(sender, token);
+    });
+    MarkFieldInExpr(q.where, &q.stmt);
+    MarkFieldInExpr(q.where, &q.stmt);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0].second, q.token(u"a"));
+    // The column token of t.b (which part it is, is the name's own resolution).
+    EXPECT_EQ(reported[1].second->DBObjType, ttObjField);
+    EXPECT_GT(reported[1].second->PosInList, q.token(u"+")->PosInList);
+    auto* sender = dynamic_cast<TKx_Attr*>(reported[1].first);
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(ToUtf8(sender->GetAsText()), "t.b");
+    // The expression's own token lists.
+    q.where->GetInvolvedDbObjects();
+    EXPECT_EQ(q.where->getFieldTokens()->Count(), 2);
+}
+
+TEST(InspectDBObjVisitor, OneEntryPerObject) {
+    SplitScript script(u"select Orders.x, o.y, f(z) from orders o, ORDERS");
+    TCustomSqlStatement* s = script.stmt(0);
+    s->SqlStatementType = sstSelect;
+    TKxTable* table = s->createTable(nullptr);
+    table->AssignedText = u"orders";
+    table->SetTableAliasToken(script.token(u"o", 1));
+    s->addToTables(table);
+    for (const char16_t* t : {u"Orders", u"orders", u"ORDERS"})
+        script.token(t)->DBObjType = ttObjTable;
+    for (const char16_t* t : {u"x", u"y", u"z"}) script.token(t)->DBObjType = ttObjField;
+    script.token(u"o", 0)->DBObjType = ttObjTableAlias;
+    script.token(u"o", 1)->DBObjType = ttObjTableAlias;
+    script.token(u"f")->DBObjType = ttObjFunction;
+    s->InspectDBObject();
+    std::vector<std::string> got;
+    for (const auto& e : s->InspectedDBObjs)
+        got.push_back(std::string(EnumName(e->ObjKind)) + " " + ToUtf8(e->ObjName) + " " +
+                      std::to_string(e->ObjTokens->Count()));
+    // The table in three spellings and its alias (twice) make one entry; entries by kind.
+    const std::vector<std::string> expected = {"ttObjTable Orders 5", "ttObjField x 1",
+                                               "ttObjField y 1", "ttObjField z 1",
+                                               "ttObjFunction f 1"};
+    EXPECT_EQ(got, expected);
+    // A second run starts afresh.
+    s->InspectDBObject();
+    EXPECT_EQ(s->InspectedDBObjs.size(), expected.size());
 }
 
 }  // namespace
