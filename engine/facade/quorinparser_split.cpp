@@ -340,11 +340,14 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                 break;
             }
             case stError: {
+                // A statement start ends the unknown text and opens its statement as between
+                // statements (a procedure keeps its body, GO stands alone).
                 if (n != nullptr) {
                     report(CurrentSqlStatement);
                     CurrentSqlStatement = n;
-                    appendPlain(t);
-                    FindSqlState = stSql;
+                    link(t);
+                    FindSqlState = stateForNew(n);
+                    if (n->SqlStatementType == sstMssqlGo) report(n);
                     break;
                 }
                 appendPlain(t);

@@ -254,6 +254,17 @@ TEST(MssqlSplitter, StartErrorEndsAtTheNextStatementStart) {
     Split s("selec 2 select 3");
     EXPECT_EQ(describe(s.parser), (std::vector<std::string>{"TUnknownSqlStatement:selec 2",
                                                             "TSelectSqlStatement:select 3"}));
+    // A procedure after a start error keeps its body together.
+    Split proc("selec 2\nCREATE PROCEDURE p AS SELECT 1 SELECT 2\nGO");
+    EXPECT_EQ(describe(proc.parser),
+              (std::vector<std::string>{"TUnknownSqlStatement:selec 2",
+                                        "TMssqlCreateProcedure:CREATE PROCEDURE p AS SELECT 1 SELECT 2",
+                                        "TMssqlGo:GO"}));
+    Split go("select 1;\nselec 2\nGO\nselect 3");
+    EXPECT_EQ(describe(go.parser),
+              (std::vector<std::string>{"TSelectSqlStatement:select 1;",
+                                        "TUnknownSqlStatement:selec 2", "TMssqlGo:GO",
+                                        "TSelectSqlStatement:select 3"}));
 }
 
 TEST(MssqlSplitter, EventGetsTheTokenRangeOfEachStatement) {
