@@ -437,7 +437,8 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
             p3_writespace(1, format, false);
     }
 
-    if (!OutputNotModifyCase.contains(format)) casemodify(token);
+    // A token of a no-format zone keeps its letter case too.
+    if (!OutputNotModifyCase.contains(format) && !token->NoFormat) casemodify(token);
     const bool multiLine = token->GetAsTextIsMultiLine() > 0;
     // A comment over several lines follows the token's column; the token keeps its own text.
     const bool isLongComment = multiLine && token->TokenType == ttSlashStarComment;

@@ -11,9 +11,11 @@
 
 #include "core/kxbasetype.h"
 #include "core/kxcomponent.h"
+#include "core/kxnodewriter.h"
 #include "core/kxyacclib.h"
 #include "facade/kxdbcmds.h"
 #include "facade/parserfactory.h"
+#include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_substvar.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
@@ -222,12 +224,87 @@ public:
     int CheckIterate(WideString& text);
 
     // Formatting run (quorinparser_format.cpp).
-    /// Splits and parses the script, records each statement, lays out the ones that did not
-    /// parse with the fallback formatter and fills FormattedSqlText. The negative result of the
-    /// split, else the error count after the run.
+    /// The whole run: split, parse and lay out each statement into a record, run the script
+    /// passes, fire BeforeGenerateFormattedSQL, write FormattedSqlText in the format and save it
+    /// when FormattedSqlfilename is set. The negative result of the split (FormattedSqlText then
+    /// emptied), else the error count after the run. Every run starts from a clean state.
     int ppv4(TOutputFmt fmt);
     int ppv3(TOutputFmt fmt) { return ppv4(fmt); }
     int ppv5(TOutputFmt fmt) { return ppv4(fmt); }
+    /// ppv4 with ofSql.
+    int PrettyPrint() { return ppv4(ofSql); }
+    /// Script passes over SourceTokenList and the records, in the order of the run.
+    /// Default layout attributes from the source: blanks, line breaks, comments, no-format zones.
+    void p3_preprocess();
+    /// SQL Server with NoEmptyLinesBetweenMultiSetStmts: SET after SET (DECLARE after DECLARE)
+    /// follows on the next line.
+    void p4_removeEmptyLineBetweenSQL();
+    /// Every statement starts a line; the last one (each one for host-language formats) ends
+    /// without a line break.
+    void p4_sqlbeginwithnewline(TOutputFmt fmt);
+    /// Keeps, merges or removes empty lines of the source by the EmptyLines option.
+    void p3_processEmptylines();
+    /// A comment on lines of its own takes the indentation of the code after it.
+    void p3_processComment();
+    /// No blanks at the end of an output line.
+    void p3_removespaceintheendofeachline();
+    /// Tokens of a no-format zone get no layout of their own.
+    void p3_process_noFormatToken();
+    /// gFmtOpt's sqlChanged: a layout step changed the SQL text itself.
+    bool sqlMaybeChangedAfterPP() const;
+    /// Saves FormattedSqlText to FormattedSqlfilename (nothing without a name), atomically.
+    /// With `flag` a warning line and an empty line go first. 0 on success; 1 when the save
+    /// failed, with the text kept and the target untouched.
+    int Writepptexttofile(bool flag);
+
+    // Formatted output writers (quorinparser_writer.cpp).
+    /// Writes every record into FormattedSqlText, checks the output (ofSql), numbers the lines
+    /// and wraps HTML in its outer element.
+    void p4_outputformatsql(TOutputFmt fmt);
+    /// Writes one record into the output buffer (the record's statement laid out, or verbatim).
+    void p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool isFirst, bool isLast, int index);
+    void p4_writetoken(TSourceToken* token, TOutputFmt fmt);
+    void p4_writestring(const WideString& text, int len, bool asSeparator, TOutputFmt fmt,
+                        bool breakable);
+    void p4_writespace(int n, TOutputFmt fmt, bool atLineStart);
+    void p4_writelinebreak(int n, TOutputFmt fmt);
+    /// The HTML and RTF token writers (used by p4_writetoken for those formats).
+    void p4_writetokeninhtml(TSourceToken* token, TOutputFmt fmt);
+    void p4_writetokeninrtf(TSourceToken* token, TOutputFmt fmt);
+    /// The RTF document head (font and colour tables) and its closing brace.
+    void p4_writertfhead();
+    void p4_writertftail();
+    /// Whether compact mode may wrap before the token.
+    static bool p4_isbreakable(TSourceToken* token);
+    /// The output column where the token starts (the flag is not used).
+    static int p4_TokenOffset(TSourceToken* token, bool flag = false);
+    /// Width of the token on its line: last line of its text, its blanks after, and its blanks
+    /// before when its text is on one line.
+    static int p4_tokenlength(const TSourceToken* token);
+    WideString p4_gettext() const { return OutputBuffer_; }
+    void p4_resetText();
+
+    // Output check and line numbers (quorinparser_writer.cpp).
+    /// 0 when FormattedSqlText holds the input's tokens (or the check does not apply); -1 with
+    /// "(line,col)" + token text in msg at the first difference.
+    int ValidatePPText(WideString& msg);
+    void p4_addlinenumber(TOutputFmt fmt) { p3_addlinenumber(fmt); }
+    /// Numbers the lines of FormattedSqlText in the format's markup.
+    void p3_addlinenumber(TOutputFmt fmt);
+    bool GetPPError() const { return GetErrorByType(spPpError); }
+    bool GetPPDifferenceTextError() const { return GetErrorByType(spPpDifferenceText); }
+    bool GetPPException() const { return false; }
+
+    // Whole-script outputs (quorinparser_xml.cpp).
+    /// Parses the script and returns the sqlscript XML envelope with each statement's element,
+    /// or the error element when the facade holds errors.
+    WideString GetXmlText();
+    /// ppv4 with fmt when it is an HTML format, else ofhtml; FormattedSqlText as one text.
+    WideString ToHtml(TOutputFmt fmt);
+    /// ppv4 with fmt when it is an RTF format, else ofrtf; FormattedSqlText as one text.
+    WideString ToRTF(TOutputFmt fmt);
+    /// ppv4 with oftxtmodifycase; FormattedSqlText as one text.
+    WideString ToTextModifyCaseOnly();
 
     // Fields, in the facade's order.
     WideString Sqlfilename;
@@ -296,6 +373,22 @@ private:
     void DoDb2SQLTextToTokenList();
     void DoMdxTextToTokenList() { DoCommonSQLTextToTokenList(); }
     void DoCommonSQLTextToTokenList();
+
+    /// The fallback road of a record that did not parse: the statement laid out by the
+    /// fallback formatter, tokenized again by `fresh`, whose tokens the record then points at.
+    void layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorinParser& fresh);
+    /// The HTML outer element around FormattedSqlText.
+    void wrapHtml(TOutputFmt fmt);
+    TKxNodeWriter& writer();
+
+    /// Text of the record being written (p4_gettext).
+    WideString OutputBuffer_;
+    /// Length of the current output line in compact mode.
+    int32_t CompactColumn_ = 0;
+    /// One record per raw statement; exists only during a run.
+    std::vector<std::unique_ptr<TSimpleStmt>> Records_;
+    /// Writes tokens into OutputBuffer_; made on first use.
+    std::unique_ptr<TKxNodeWriter> Writer_;
 
     int ErrorCount_ = 0;
     TSyntaxErrorArray SyntaxErrors_{};

@@ -1,165 +1,361 @@
-// The formatting run: split and parse the script, keep one record per statement, lay out a
-// statement that did not parse with the fallback formatter (its result tokenized again by a
-// fresh facade of the same dialect) and write the script into FormattedSqlText. Text between
-// statements is written as it stands.
+// The formatting run: split and parse the script, let each statement lay out its tokens and keep
+// one record per statement, run the script-level passes over the tokens' layout attributes, fire
+// the event before writing, write the output (quorinparser_writer.cpp) and save it. No pass
+// changes the order or number of tokens.
 #include <memory>
 #include <vector>
 
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
-#include "fallback/tessel.h"
-#include "nodes/u_nodes_simple.h"
+#include "platform/files.h"
 
 namespace zant {
 
 namespace {
 
-/// The token as it stood in the source: a blank emptied before a line break keeps its text aside.
-WideString sourceText(const TSourceToken* token) {
-    if (token->TokenType == ttWhiteSpace && token->AsText.empty()) return token->OriginalText;
-    return token->AsText;
-}
-
 bool isBlankOrReturn(const TSourceToken* token) {
     return token->TokenType == ttWhiteSpace || token->TokenType == ttReturn;
 }
 
-/// The tokens from..to (inclusive) of a list as they stand.
-WideString stretchText(const TSourceTokenList* list, int from, int to) {
-    WideString text;
-    for (int i = from; i <= to && i < list->Count(); ++i) {
-        const TSourceToken* token = list->GetItem(i);
-        if (token->TokenCode == 0) break;
-        text += sourceText(token);
+/// Line ends held by a line-break token (CR LF, CR and LF each count once).
+int lineEndsIn(const WideString& text) {
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ++n;
+        } else if (text[i] == u'\r') {
+            ++n;
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        }
     }
-    return text;
+    return n;
 }
 
-/// Fills the record's fallback values from the re-tokenized list: the first token starts it;
-/// scanning back over blanks and returns, the first other token ends it (comments counted), and
-/// the end without comments is the first token before the trailing comments.
-void setTesselTokens(TSimpleStmt& rec, TSourceTokenList* list) {
-    rec.setTesselContainer(list);
-    if (list->Count() == 0) return;
-    rec.setStartTokenInTessel(list->GetItem(0));
-    int i = list->Count() - 1;
-    while (i >= 0 && (isBlankOrReturn(list->GetItem(i)) || list->GetItem(i)->TokenCode == 0)) --i;
-    if (i < 0) return;
-    rec.setEndTokenIncludingCommentInTessel(list->GetItem(i));
-    rec.setEndTokenInTessel(list->GetItem(i));
-    while (i >= 0 && (list->GetItem(i)->IsComment() || isBlankOrReturn(list->GetItem(i)))) {
-        if (list->GetItem(i)->IsComment()) rec.setEndTokenInTessel(list->GetItem(i));
-        --i;
+/// The nearest token before `index` that is neither a blank nor a line break (comments count).
+TSourceToken* tokenBefore(const TSourceTokenList* list, int index) {
+    for (int i = index - 1; i >= 0; --i) {
+        TSourceToken* t = list->GetItem(i);
+        if (!isBlankOrReturn(t)) return t;
     }
-    if (i >= 0) rec.setEndTokenInTessel(list->GetItem(i));
+    return nullptr;
 }
 
-/// The record's stretch written as it stands; empty when its tokens cannot be found.
-WideString recordText(const TSimpleStmt& rec) {
-    const TSourceTokenList* list = rec.getContainer();
-    const TSourceToken* start = rec.getStartToken();
-    const TSourceToken* end = rec.getEndTokenIncludingComment();
-    if (list == nullptr || start == nullptr || end == nullptr) return {};
-    return stretchText(list, start->PosInList, end->PosInList);
-}
-
-/// The text without blanks and line ends at its end.
-void trimRight(WideString& text) {
-    std::size_t n = text.size();
-    while (n > 0 && (text[n - 1] == u' ' || text[n - 1] == u'\t' || text[n - 1] == u'\r' ||
-                     text[n - 1] == u'\n')) {
-        --n;
+TSourceToken* tokenAfter(const TSourceTokenList* list, int index) {
+    for (int i = index + 1; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (!isBlankOrReturn(t)) return t;
     }
-    text.resize(n);
+    return nullptr;
 }
 
 }  // namespace
 
-int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
-    (void)fmt;  // only the formatted SQL output is written so far
-    ErrorCount_ = 0;
-    const int r = GetRawSqlStatements();
-    if (r < 0) return r;
+// ---------------------------------------------------------------------------------------------
+// The run
 
-    std::vector<std::unique_ptr<TSimpleStmt>> records;
+int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
+    ErrorCount_ = 0;
+    gFmtOpt->SetsqlChanged(false);
+    if (gFmtOpt->logs) gFmtOpt->logs->Clear();
+    // Nothing of the last run carries over.
+    CompactColumn_ = 0;
+    RoutineDelimiterChar = 0;
+    Records_.clear();
+    OutputBuffer_.clear();
+    Writer_.reset();
+
+    const int r = GetRawSqlStatements();
+    if (r < 0) {
+        FormattedSqlText.Clear();
+        return r;
+    }
+
+    p3_preprocess();
     for (int i = 0; i < SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = SqlStatements.GetStatement(i);
         if (s == nullptr) continue;
         if (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0) CopyErrorMsg(s);
 
         TSourceToken* first = s->GetFirstToken();
-        TSourceToken* last = s->GetLastToken();
-        if (first != nullptr && first->Container != nullptr && last != nullptr) {
+        TSourceTokenList* list = first != nullptr ? first->Container : nullptr;
+        if (list != nullptr && s->SourceTokenList->Count() > 0) {
             auto rec = std::make_unique<TSimpleStmt>();
-            TSourceTokenList* list = first->Container;
             rec->setParserContainer(list);
             rec->setStartTokenInParser(first);
-            // The last token that is not a blank or a return, comments counted.
-            int e = last->PosInList;
-            while (e > first->PosInList && isBlankOrReturn(list->GetItem(e))) --e;
-            rec->setEndTokenIncludingCommentInParser(list->GetItem(e));
-            int solid = e;
-            while (solid > first->PosInList && !list->GetItem(solid)->IsSolidToken()) --solid;
-            rec->setEndTokenInParser(list->GetItem(solid));
+            TSourceToken* endWithComments = s->SourceTokenList->LastSolidToken(true);
+            rec->setEndTokenIncludingCommentInParser(endWithComments);
+            TSourceToken* end = s->TerminatorToken != nullptr ? s->TerminatorToken : endWithComments;
+            if (end != nullptr && end->IsComment()) {
+                TSourceToken* solid = list->NextSolidToken(end, -1, false);
+                // Only a solid token of this statement can end it.
+                if (solid != nullptr && solid->PosInList >= first->PosInList)
+                    end = solid;
+                else
+                    end = endWithComments;
+            }
+            rec->setEndTokenInParser(end);
             rec->StatementType = s->SqlStatementType;
             rec->NotParsed = s->isnotParsedOrParseError();
-            records.push_back(std::move(rec));
+            Records_.push_back(std::move(rec));
+            try {
+                s->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);
+            } catch (const std::exception& e) {
+                // A layout that cannot finish leaves the statement to the fallback formatter.
+                Records_.back()->NotParsed = true;
+                TSyntaxError err;
+                err.errorstr = first->AsText;
+                err.errorxpos = first->LineNo;
+                err.errorypos = first->ColumnNo < 0 ? 0 : first->ColumnNo;
+                err.psMessage = FromUtf8(e.what());
+                err.ErrorType = spPpError;
+                AddSyntaxError(SyntaxErrors_, ErrorCount_, err);
+            }
         }
         // The tokens and the record carry the statement from here on.
         delete s;
         SqlStatements.SetStatement(i, nullptr);
     }
 
-    WideString result;
-    if (records.empty()) {
-        WideString source = SqlText.Text();
-        trimRight(source);
-        result = source;
-    }
-    const TSourceTokenList* script = SourceTokenList.get();
-    int next = 0;  // the first script token not written yet
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        TSimpleStmt& rec = *records[i];
-        const int start = rec.getStartTokenInParser()->PosInList;
-        const int end = rec.getEndTokenIncludingCommentInParser()->PosInList;
-        if (script != nullptr && start > next) result += stretchText(script, next, start - 1);
-        next = end + 1;
+    p4_removeEmptyLineBetweenSQL();
+    p4_sqlbeginwithnewline(fmt);
+    p3_processEmptylines();
+    p3_processComment();
+    p3_removespaceintheendofeachline();
+    p3_process_noFormatToken();
 
-        if (!rec.NotParsed) {
-            result += recordText(rec);
+    if (BeforeGenerateFormattedSQL) BeforeGenerateFormattedSQL(this);
+    p4_outputformatsql(fmt);
+    Writepptexttofile(false);
+
+    Records_.clear();
+    Writer_.reset();
+    return GetErrorCount();
+}
+
+bool TCustomQuorinParser::sqlMaybeChangedAfterPP() const { return gFmtOpt->sqlChanged; }
+
+// ---------------------------------------------------------------------------------------------
+// Script passes
+
+void TCustomQuorinParser::p3_preprocess() {
+    TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return;
+    TSourceToken* prev = nullptr;
+    bool lineBreakSeen = false;
+    bool inZone = false;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == 0 && !isBlankOrReturn(t)) continue;
+        t->NoFormat = inZone;
+        switch (t->TokenType) {
+            case ttWhiteSpace:
+                if (prev != nullptr) prev->setpp_spaceafter(1);
+                lineBreakSeen = false;
+                continue;
+            case ttReturn:
+                lineBreakSeen = true;
+                if (prev != nullptr) {
+                    if (prev->IsSolidToken())
+                        prev->setpp_spaceafter(1);
+                    else
+                        prev->setpp_linebreakafter(lineEndsIn(t->AsText));
+                }
+                continue;
+            case ttSemicolon:
+            case ttComma:
+                if (prev != nullptr && prev->pp_spaceafter > 0) prev->setpp_spaceafter(0);
+                t->setpp_spaceafter(1);
+                break;
+            case ttConcatenationOP:
+                if (prev != nullptr && prev->pp_spaceafter > 0) prev->setpp_spaceafter(0);
+                break;
+            case ttSlashStarComment:
+                if (lineBreakSeen) t->setpp_linebreakbefore(1);
+                break;
+            case ttDoublehyphenComment:
+                if (!inZone && p3_isNoFormatMark(t->AsText, true, true)) {
+                    t->NoFormat = t->NoFormatStart = true;
+                    inZone = true;
+                } else if (inZone && p3_isNoFormatMark(t->AsText, true, false)) {
+                    t->NoFormat = t->NoFormatEnd = true;
+                    inZone = false;
+                }
+                if (lineBreakSeen) t->setpp_linebreakbefore(1);
+                break;
+            default:
+                break;
+        }
+        prev = t;
+        lineBreakSeen = false;
+    }
+}
+
+void TCustomQuorinParser::p4_removeEmptyLineBetweenSQL() {
+    if (DbVendor != DbVMssql || !gFmtOpt->NoEmptyLinesBetweenMultiSetStmts) return;
+    const TSimpleStmt* previous = nullptr;
+    for (const auto& rec : Records_) {
+        const TSqlStatementType type = rec->StatementType;
+        if (type != sstMssqlSet && type != sstMssqlDeclare) {
+            previous = nullptr;
             continue;
         }
-        // The fallback road: the statement's own text, laid out without a grammar, tokenized
-        // again by a fresh facade of the same dialect and written in its place.
-        const WideString text = stretchText(rec.getParserContainer(), start, end);
-        const WideString laidOut = layoutUnparsedStatement(text, DbVendor);
-        TQuorinParser fresh(DbVendor);
-        TWideStringList lines;
-        lines.SetText(laidOut);
-        fresh.SetSqlText(lines);
-        if (fresh.SQLTextToTokenList() == 0 && fresh.GetErrorCount() == 0 &&
-            fresh.GetSourceTokenList() != nullptr) {
-            setTesselTokens(rec, fresh.GetSourceTokenList());
-            result += recordText(rec);
-        } else {
-            // Its tokens cannot be read again: the laid-out text keeps every token anyway.
-            result += laidOut;
-        }
-        rec.setTesselContainer(nullptr);
-        rec.setStartTokenInTessel(nullptr);
-        rec.setEndTokenInTessel(nullptr);
-        rec.setEndTokenIncludingCommentInTessel(nullptr);
+        if (previous != nullptr && previous->StatementType == type &&
+            previous->getEndToken() != nullptr)
+            previous->getEndToken()->setpp_linebreakafter(1);
+        previous = rec.get();
     }
-    // Comments after the last statement are kept; the output ends without a line break.
-    if (!records.empty() && script != nullptr && next < script->Count()) {
-        result += stretchText(script, next, script->Count() - 1);
-    }
-    trimRight(result);
+}
 
-    FormattedSqlText.Clear();
-    FormattedSqlText.SetText(result);
-    return GetErrorCount();
+void TCustomQuorinParser::p4_sqlbeginwithnewline(TOutputFmt fmt) {
+    for (std::size_t i = 0; i < Records_.size(); ++i) {
+        TSimpleStmt& rec = *Records_[i];
+        TSourceToken* start = rec.getStartToken();
+        if (start != nullptr) {
+            start->setpp_linebreakbefore(0);
+            const TSourceTokenList* list = start->Container;
+            if (i > 0 && list != nullptr) {
+                const TSourceToken* before = tokenBefore(list, start->PosInList);
+                if (before != nullptr && before->pp_linebreakafter == 0)
+                    start->setpp_linebreakbefore(1);
+            }
+        }
+        TSourceToken* end = rec.getEndToken();
+        if (end == nullptr || (!OutputLangSet.contains(fmt) && i + 1 < Records_.size())) continue;
+        end->pp_linebreakafter = 0;
+        // Nor does it end with blanks.
+        if (rec.getEndTokenIncludingComment() != nullptr)
+            rec.getEndTokenIncludingComment()->pp_spaceafter = 0;
+    }
+}
+
+void TCustomQuorinParser::p3_processEmptylines() {
+    TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return;
+    const TEmptyLinesOption mode = gFmtOpt->EmptyLines;
+    TSourceToken* prev = nullptr;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType == ttWhiteSpace) continue;
+        if (t->TokenType != ttReturn) {
+            prev = t;
+            continue;
+        }
+        const int ends = lineEndsIn(t->AsText);
+        if (ends < 2 || prev == nullptr) continue;
+        const bool mayKeep = prev->pp_allowToKeepEmptyLines;
+        if (prev->pp_linebreakafter > 0) {
+            const bool keeps = mayKeep || prev->IsComment();
+            if (mode == eloRemove) {
+                if (prev->IsComment()) prev->setpp_linebreakafter(1);
+            } else if (mode == eloMergeIntoOne) {
+                if (keeps && prev->pp_linebreakafter != 1) prev->setpp_linebreakafter(2);
+            } else if (keeps) {
+                prev->setpp_linebreakafter(ends);
+            }
+            continue;
+        }
+        TSourceToken* next = tokenAfter(list, i);
+        if (next == nullptr || next->pp_linebreakbefore <= 0) continue;
+        if (mode == eloRemove)
+            next->setpp_linebreakbefore(1);
+        else if (mayKeep)
+            next->setpp_linebreakbefore(mode == eloMergeIntoOne ? 2 : ends);
+    }
+}
+
+void TCustomQuorinParser::p3_processComment() {
+    TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return;
+    const int n = list->Count();
+    // A comment standing on its lines takes the indentation of the code after it:
+    //     select a            select a
+    //   -- total      ->      -- total
+    //     from t              from t
+    for (int i = 0; i < n; ++i) {
+        TSourceToken* c = list->GetItem(i);
+        if (!c->IsComment() || c->pp_linebreakbefore <= 0 || c->pp_linebreakafter <= 0) continue;
+        int j = i + 1;
+        while (j < n && !list->GetItem(j)->IsSolidToken()) ++j;
+        if (j >= n || list->GetItem(j)->TokenCode == 0) continue;
+        const int indent = list->GetItem(j)->pp_spacebefore;
+        for (int k = i; k < j; ++k) {
+            TSourceToken* t = list->GetItem(k);
+            if (t->IsComment() && t->pp_linebreakbefore > 0 && t->pp_linebreakafter > 0)
+                t->setpp_spacebefore(indent);
+        }
+        i = j - 1;
+    }
+    // Continuation lines of a long comment lose the indentation its first line had in the
+    // source; the writer gives them the comment's new column. The source text is kept aside for
+    // the writers that keep the layout.
+    for (int i = 0; i < n; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType != ttSlashStarComment || t->GetAsTextIsMultiLine() == 0) continue;
+        const WideString text = removeSpaceAtBeginOfEachLineInToken(t);
+        if (text == t->AsText) continue;
+        if (t->OriginalText.empty()) t->OriginalText = t->AsText;
+        t->AsText = text;
+    }
+}
+
+void TCustomQuorinParser::p3_removespaceintheendofeachline() {
+    TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return;
+    TSourceToken* prev = nullptr;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (isBlankOrReturn(t)) continue;
+        if (t->pp_linebreakafter > 0) t->pp_spaceafter = 0;
+        if (t->pp_linebreakbefore > 0 && prev != nullptr) prev->pp_spaceafter = 0;
+        prev = t;
+    }
+}
+
+void TCustomQuorinParser::p3_process_noFormatToken() {
+    TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return;
+    const int n = list->Count();
+    for (int i = 0; i < n; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (!t->NoFormat) continue;
+        t->pp_spacebefore = t->pp_spaceafter = 0;
+        t->pp_linebreakbefore = t->pp_linebreakafter = 0;
+        if (!t->NoFormatStart && !t->NoFormatEnd) continue;
+        if (i > 0 && list->GetItem(i - 1)->TokenType == ttWhiteSpace)
+            list->GetItem(i - 1)->NoFormat = true;
+        if (t->NoFormatEnd && i + 1 < n && list->GetItem(i + 1)->TokenType == ttReturn)
+            t->pp_linebreakafter = 2;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+int TCustomQuorinParser::Writepptexttofile(bool flag) {
+    if (FormattedSqlfilename.empty()) return 0;
+    TWideStringList text;
+    if (flag) {
+        text.Add(u"/* Formatted sql is not the same as original */");
+        text.Add(u"");
+    }
+    for (int i = 0; i < FormattedSqlText.Count(); ++i) text.Add(FormattedSqlText[i]);
+    text.SetLineBreak(FormattedSqlText.LineBreak());
+    TKxStreamCharSet charSet = kxcsAnsi;
+    if (StreamCharSet == kxcsUtf16BE)
+        charSet = kxcsUtf16BE;
+    else if (!Sqlfilename.empty())
+        charSet = SqlText.LoadedCharSet();
+    try {
+        // Replaced atomically: a failed save leaves the target as it was.
+        text.SaveToFile(ToUtf8(FormattedSqlfilename), charSet);
+    } catch (const std::exception&) {
+        return 1;
+    }
+    if (flag) FormattedSqlText.SetText(text.Text());
+    return 0;
 }
 
 }  // namespace zant

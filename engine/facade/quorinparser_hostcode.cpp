@@ -195,23 +195,14 @@ WideString p4_tolang(const WideString& buffer, TOutputFmt fmt, const WideString&
 WideString TCustomQuorinParser::DoToLang(const WideString& varname, TOutputFmt fmt) {
     const WideString saved = gFmtOpt->OutputVarname;
     gFmtOpt->SetOutputVarname(varname);
-    WideString result;
-    // FIXME(#17): run ppv4(fmt) here, which escapes and wraps each statement (records of the
-    // formatting driver, an empty line between statements, names varname, varname1, …).
-    // Until the driver lands, the whole script is one statement: all these formats keep the
-    // input layout and letter case, so its text is its tokens' texts.
-    if (SQLTextToTokenList() >= 0 && SourceTokenList != nullptr) {
-        TSourceTokenList* list = SourceTokenList.get();
-        int last = list->Count() - 1;
-        while (last >= 0 && list->GetItem(last)->TokenCode == 0) --last;
-        p4_PreProcessSourceTokenList(list, 0, last, fmt);
-        WideString buffer;
-        for (int i = 0; i <= last; ++i) buffer += list->GetItem(i)->AsText;
-        result = p4_tolang(buffer, fmt, gFmtOpt->OutputVarname, 0, sstUnknown);
+    try {
+        ppv4(fmt);
+    } catch (...) {
+        gFmtOpt->SetOutputVarname(saved);
+        throw;
     }
-    FormattedSqlText.SetText(result);
     gFmtOpt->SetOutputVarname(saved);
-    return result;
+    return FormattedSqlText.Text();
 }
 
 WideString TCustomQuorinParser::ToCSharp(const WideString& varname) {

@@ -2,8 +2,15 @@
 // fallback formatter, nothing of the script is lost, and an empty script is refused.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/kxfmtopt.h"
 
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -32,8 +39,12 @@ std::vector<std::string> wordsOf(const WideString& text) {
     for (int i = 0; list != nullptr && i < list->Count(); ++i) {
         const TSourceToken* t = list->GetItem(i);
         if (t->TokenCode == 0 || t->TokenType == ttWhiteSpace || t->TokenType == ttReturn) continue;
-        std::string w = ToUtf8(t->AsText);
-        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // Compared as the output check compares: letter case and white space do not count
+        // (SQL inside a literal may be laid out too).
+        std::string w;
+        for (char c : ToUtf8(t->AsText))
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         out.push_back(w);
     }
     return out;
@@ -79,15 +90,15 @@ TEST(QuorinparserFormat, TwoStatementsAreLaidOutAndKeepEveryToken) {
     EXPECT_EQ(statements.GetStatement(1), nullptr);
 }
 
-TEST(QuorinparserFormat, EmptyScriptIsRefusedAndTheOldOutputStays) {
+TEST(QuorinparserFormat, EmptyScriptIsRefusedAndNoStaleOutputStays) {
     TQuorinParser p(DbVMssql);
     p.SetFormattedSqlText(linesOf("previous\n"));
     p.SetSqlText(TWideStringList());
     EXPECT_LT(p.ppv4(ofSql), 0);
     ASSERT_EQ(p.GetErrorCount(), 1);
     EXPECT_NE(ToUtf8(p.GetErrorMessages()).find("No sql statement!"), std::string::npos);
-    ASSERT_EQ(p.GetFormattedSqlText().Count(), 1);
-    EXPECT_EQ(ToUtf8(p.GetFormattedSqlText()[0]), "previous");
+    // A failed run leaves no output of an earlier run behind.
+    EXPECT_EQ(p.GetFormattedSqlText().Count(), 0);
 }
 
 TEST(QuorinparserFormat, CommentsBetweenAndAfterStatementsAreKept) {
@@ -107,4 +118,250 @@ TEST(QuorinparserFormat, CommentsBetweenAndAfterStatementsAreKept) {
     ASSERT_NE(after, std::string::npos) << text;
     EXPECT_LT(between, after);
     EXPECT_TRUE(keptInOrder(wordsOf(FromUtf8(script)), wordsOf(FromUtf8(text)))) << text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The driver's passes and writer on statements that lay themselves out (no grammar needed).
+
+namespace {
+
+/// Every case starts from the built-in options and leaves them so.
+class FormatDriver : public ::testing::Test {
+protected:
+    void SetUp() override { gFmtOpt->InitDefaultConfig(); }
+    void TearDown() override { gFmtOpt->InitDefaultConfig(); }
+
+    /// The script formatted in `fmt`; the output's lines joined with "\n".
+    std::string format(const std::string& script, TOutputFmt fmt = ofSql) {
+        parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+        parser_->SetSqlText(linesOf(script));
+        result_ = parser_->ppv4(fmt);
+        std::string out;
+        const TWideStringList& lines = parser_->GetFormattedSqlText();
+        for (int i = 0; i < lines.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(lines[i]);
+        return out;
+    }
+
+    std::unique_ptr<TQuorinParser> parser_;
+    int result_ = 0;
+};
+
+struct LayoutCase {
+    const char* id;
+    const char* script;
+    const char* expected;
+};
+
+}  // namespace
+
+TEST_F(FormatDriver, StatementsWithoutGrammarFollowTheOptions) {
+    const LayoutCase cases[] = {
+        // Keywords in upper case, a blank line between statements, none after the last; the
+        // layout of a statement does not follow the source's line breaks.
+        {"plain-1.two", "checkpoint;\ncheckpoint\n", "CHECKPOINT;\n\nCHECKPOINT"},
+        {"plain-1.one-line", "checkpoint; checkpoint", "CHECKPOINT;\n\nCHECKPOINT"},
+        {"plain-1.blank-lines", "checkpoint;\n\n\n\ncheckpoint\n\n\n", "CHECKPOINT;\n\nCHECKPOINT"},
+        {"plain-1.inner-break", "checkpoint\n   10;", "CHECKPOINT 10;"},
+        // Comments before the first statement and inside a statement stay where they were.
+        {"plain-2.leading-comment", "-- start\ncheckpoint", "-- start\nCHECKPOINT"},
+        {"plain-2.inline-comment", "checkpoint /* now */;\ncheckpoint",
+         "CHECKPOINT /* now */;\n\nCHECKPOINT"},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(format(c.script), c.expected);
+        EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    }
+}
+
+TEST_F(FormatDriver, NoFormatZonesAreWrittenAsTheyStood) {
+    const std::string zone =
+        "-- begin_no_format\n"
+        "checkpoint   /* keep */\n"
+        "     10;\n"
+        "-- end_no_format";
+    const std::string out = format("checkpoint;\n" + zone + "\ncheckpoint\n");
+    EXPECT_NE(out.find(zone), std::string::npos) << out;
+    // What follows the zone is formatted again, one empty line after the end mark.
+    EXPECT_NE(out.find("-- end_no_format\n\nCHECKPOINT"), std::string::npos) << out;
+    EXPECT_EQ(out.substr(0, 11), "CHECKPOINT;") << out;
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+}
+
+TEST_F(FormatDriver, EmptyLinesFollowTheOption) {
+    struct Case {
+        const char* id;
+        TEmptyLinesOption mode;
+        const char* expected;
+    };
+    // A statement, a comment followed by empty lines, a statement.
+    const char* script = "checkpoint;\n-- note\n\n\n\ncheckpoint\n";
+    const Case cases[] = {
+        {"empty-1.remove", eloRemove, "CHECKPOINT;\n\n-- note\nCHECKPOINT"},
+        {"empty-1.merge", eloMergeIntoOne, "CHECKPOINT;\n\n-- note\n\nCHECKPOINT"},
+        {"empty-1.preserve", eloPreserve, "CHECKPOINT;\n\n-- note\n\n\n\nCHECKPOINT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        gFmtOpt->SetEmptyLines(c.mode);
+        EXPECT_EQ(format(script), c.expected);
+    }
+}
+
+TEST_F(FormatDriver, CompactModeWrapsAtTheLineWidth) {
+    gFmtOpt->SetCompactMode(cpmugly);
+    gFmtOpt->SetLineWidth(20);
+    const std::string out = format("checkpoint;\n-- why\ncheckpoint 10;\ncheckpoint;\ncheckpoint\n");
+    // One text wrapped before the word that would pass column 20; a "--" comment becomes a
+    // slash-star comment so the line can go on.
+    EXPECT_NE(out.find("/* -- why */"), std::string::npos) << out;
+    std::size_t start = 0;
+    int lines = 0;
+    while (start <= out.size()) {
+        const std::size_t end = std::min(out.find('\n', start), out.size());
+        EXPECT_LE(end - start, 20u) << out;
+        ++lines;
+        start = end + 1;
+    }
+    EXPECT_GT(lines, 1) << out;
+    EXPECT_TRUE(keptInOrder(wordsOf(u"checkpoint; checkpoint 10; checkpoint; checkpoint"),
+                            wordsOf(FromUtf8(out))))
+        << out;
+}
+
+TEST_F(FormatDriver, RemovedCommentsKeepOracleHints) {
+    gFmtOpt->Setremove_comment(true);
+    parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    parser_->SetSqlText(linesOf("checkpoint /*+ hint */ /* gone */;\n-- gone too\ncheckpoint"));
+    // A statement class marks a hint; here the event before writing does it.
+    parser_->SetBeforeBeforeGenerateFormattedSQL([this](TKxComponent*) {
+        TSourceTokenList* list = parser_->GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i)
+            if (list->GetItem(i)->AsText == u"/*+ hint */")
+                list->GetItem(i)->DBObjType = ttObjOracleHint;
+    });
+    EXPECT_EQ(parser_->ppv4(ofSql), 0) << ToUtf8(parser_->GetErrorMessages());
+    const std::string out = ToUtf8(parser_->GetFormattedSqlText().Text());
+    EXPECT_NE(out.find("/*+ hint */"), std::string::npos) << out;
+    EXPECT_EQ(out.find("gone"), std::string::npos) << out;
+    EXPECT_EQ(out.find("CHECKPOINT", 1), out.rfind("CHECKPOINT")) << out;
+}
+
+TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
+    // An inline comment is compared too: no difference.
+    format("checkpoint /* a   comment */ 10");
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    EXPECT_FALSE(parser_->GetPPDifferenceTextError());
+
+    // A token the writer adds on the way shows up as a difference, once.
+    parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    parser_->SetSqlText(linesOf("checkpoint\n10;"));
+    parser_->SetBeforeBeforeGenerateFormattedSQL([this](TKxComponent*) {
+        TSourceTokenList* list = parser_->GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i) {
+            TSourceToken* t = list->GetItem(i);
+            if (t->TokenType == ttReturn) {
+                // A line break written as it stands, holding a word.
+                t->NoFormat = true;
+                t->AsText = u"\r\nextra\r\n";
+                break;
+            }
+        }
+    });
+    EXPECT_EQ(parser_->ppv4(ofSql), 1);
+    EXPECT_TRUE(parser_->GetPPDifferenceTextError());
+    EXPECT_EQ(ToUtf8(parser_->GetErrorMessages()), "pretty print error(pp check error:(2,1)10)");
+
+    // A layout step that changes the SQL itself (a semicolon added) skips the check.
+    gFmtOpt->SetaddMissingSemicolon(true);
+    EXPECT_EQ(format("checkpoint\ncheckpoint"), "CHECKPOINT;\n\nCHECKPOINT;");
+    EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+}
+
+TEST_F(FormatDriver, LineNumbersCountTheOutputLines) {
+    std::string script;
+    for (int i = 0; i < 6; ++i) script += "checkpoint\n";  // 6 statements: 11 lines and 1 more
+    gFmtOpt->Setlinenumber_enabled(true);
+    gFmtOpt->Setlinenumber_leftmargin(0);
+    gFmtOpt->Setlinenumber_rightmargin(0);
+    struct Case {
+        const char* id;
+        bool zeroBased;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {{"lines-1.one-based", false, "01", "12"},
+                          {"lines-1.zero-based", true, "00", "11"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        gFmtOpt->Setlinenumber_0_based(c.zeroBased);
+        format(script + "\n-- end");
+        const TWideStringList& lines = parser_->GetFormattedSqlText();
+        ASSERT_EQ(lines.Count(), 12);
+        EXPECT_EQ(ToUtf8(lines[0]), std::string(c.first) + "CHECKPOINT");
+        EXPECT_EQ(ToUtf8(lines[11]).substr(0, 2), c.last);
+    }
+    // Host-language code is never numbered.
+    format("checkpoint", ofCsharp);
+    EXPECT_EQ(parser_->GetFormattedSqlText()[0].substr(0, 2), u"St");
+}
+
+TEST_F(FormatDriver, WholeScriptsKeepEveryTokenInEveryFormat) {
+    // Statements that do not parse go through the fallback formatter; the output check reads
+    // the result back and must find every token of the input.
+    const char* files[] = {"sample/sample.sql", "fallback/mssql/batch.sql",
+                           "fallback/mssql/select_join.sql"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        TWideStringList script;
+        script.LoadFromFile(std::string(ZANT_TEST_DATA) + "/" + file);
+        for (TOutputFmt fmt : {ofSql, oftxtmodifycase}) {
+            SCOPED_TRACE(static_cast<int>(fmt));
+            parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+            parser_->SetSqlText(script);
+            EXPECT_GE(parser_->ppv4(fmt), 0);
+            EXPECT_FALSE(parser_->GetPPDifferenceTextError()) << ToUtf8(parser_->GetErrorMessages());
+            const WideString out = parser_->GetFormattedSqlText().Text();
+            EXPECT_EQ(wordsOf(script.Text()), wordsOf(out)) << ToUtf8(out);
+        }
+    }
+}
+
+TEST_F(FormatDriver, TheOutputFileIsSavedOrLeftUntouched) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zant-format-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path target = folder / "out.sql";
+
+    // A run saves its output when a file is named.
+    parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    parser_->SetSqlText(linesOf("checkpoint"));
+    parser_->SetFormattedSqlfilename(FromUtf8(target.string()));
+    EXPECT_EQ(parser_->ppv4(ofSql), 0);
+    TWideStringList saved;
+    saved.LoadFromFile(target);
+    EXPECT_EQ(ToUtf8(saved.Text()), "CHECKPOINT\r\n");
+
+    // With the flag, a warning line and an empty line go first.
+    EXPECT_EQ(parser_->Writepptexttofile(true), 0);
+    saved.LoadFromFile(target);
+    ASSERT_EQ(saved.Count(), 3);
+    EXPECT_EQ(ToUtf8(saved[0]), "/* Formatted sql is not the same as original */");
+    EXPECT_EQ(ToUtf8(saved[2]), "CHECKPOINT");
+
+    // A save that cannot be done fails, keeps the text and touches nothing.
+    const std::filesystem::path folderTarget = folder / "a-folder";
+    std::filesystem::create_directories(folderTarget);
+    parser_->SetFormattedSqlfilename(FromUtf8(folderTarget.string()));
+    parser_->SetFormattedSqlText(linesOf("kept"));
+    EXPECT_EQ(parser_->Writepptexttofile(false), 1);
+    EXPECT_EQ(ToUtf8(parser_->GetFormattedSqlText().Text()), "kept\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(folderTarget));
+    EXPECT_TRUE(std::filesystem::is_empty(folderTarget));
+
+    // Without a name nothing is saved.
+    parser_->SetFormattedSqlfilename(u"");
+    EXPECT_EQ(parser_->Writepptexttofile(false), 0);
+    std::filesystem::remove_all(folder);
 }

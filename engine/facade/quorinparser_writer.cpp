@@ -1,0 +1,542 @@
+// The facade's writers: every record of a formatting run written token by token with its layout
+// attributes (or verbatim) as SQL, HTML, RTF or host-language code; the fallback road for a
+// statement that did not parse; the RTF head and tail and the HTML outer element; the output
+// check against the input's tokens; line numbers. Token writing itself is TKxNodeWriter's.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/kxhighlighterattributes.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "fallback/tessel.h"
+
+namespace zant {
+
+namespace {
+
+const WideString kCrLf = u"\r\n";
+
+bool isBlankOrReturn(const TSourceToken* token) {
+    return token->TokenType == ttWhiteSpace || token->TokenType == ttReturn;
+}
+
+bool isHtmlFormat(TOutputFmt fmt) {
+    return OutputHtmlSet.contains(fmt) || OutputHtml2Set.contains(fmt);
+}
+
+/// A comment that remove_comment takes away (Oracle hints stay).
+bool isRemovableComment(const TSourceToken* token) {
+    return token->IsComment() && token->DBObjType != ttObjOracleHint;
+}
+
+/// The token as it stood in the source: a blank emptied before a line break keeps its text aside.
+WideString sourceText(const TSourceToken* token) {
+    if (token->TokenType == ttWhiteSpace && token->AsText.empty()) return token->OriginalText;
+    return token->AsText;
+}
+
+/// The tokens from..to (inclusive) of a list as they stood.
+WideString stretchText(const TSourceTokenList* list, int from, int to) {
+    WideString text;
+    for (int i = from; i <= to && i < list->Count(); ++i) {
+        const TSourceToken* token = list->GetItem(i);
+        if (token->TokenCode == 0 && !isBlankOrReturn(token)) break;
+        text += sourceText(token);
+    }
+    return text;
+}
+
+int lineEndsIn(const WideString& text) {
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ++n;
+        } else if (text[i] == u'\r') {
+            ++n;
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        }
+    }
+    return n;
+}
+
+/// The token's index in its list, or -1.
+int indexOf(const TSourceToken* token, const TSourceTokenList* list) {
+    if (token == nullptr || list == nullptr) return -1;
+    const int pos = token->PosInList;
+    if (pos >= 0 && pos < list->Count() && list->GetItem(pos) == token) return pos;
+    return list->IndexOf(token);
+}
+
+/// Points the record at the re-tokenized list: its first token starts it; scanning back over
+/// blanks and line breaks, the first other token ends it (comments counted), and the end
+/// without comments is the first token before the trailing comments.
+void setTesselTokens(TSimpleStmt& rec, TSourceTokenList* list) {
+    int i = list->Count() - 1;
+    while (i >= 0 && (isBlankOrReturn(list->GetItem(i)) || list->GetItem(i)->TokenCode == 0)) --i;
+    if (i < 0) return;
+    rec.setTesselContainer(list);
+    rec.setStartTokenInTessel(list->GetItem(0));
+    rec.setEndTokenIncludingCommentInTessel(list->GetItem(i));
+    rec.setEndTokenInTessel(list->GetItem(i));
+    while (i >= 0 && (list->GetItem(i)->IsComment() || isBlankOrReturn(list->GetItem(i)))) {
+        if (list->GetItem(i)->IsComment()) rec.setEndTokenInTessel(list->GetItem(i));
+        --i;
+    }
+    if (i >= 0) rec.setEndTokenInTessel(list->GetItem(i));
+}
+
+void clearTesselTokens(TSimpleStmt& rec) {
+    rec.setTesselContainer(nullptr);
+    rec.setStartTokenInTessel(nullptr);
+    rec.setEndTokenInTessel(nullptr);
+    rec.setEndTokenIncludingCommentInTessel(nullptr);
+}
+
+/// What follows every line break of the format.
+WideString lineBreakSuffix(TOutputFmt fmt) {
+    if (isHtmlFormat(fmt)) return u"<br/>";
+    if (OutputRTFSet.contains(fmt)) return u"\\line ";
+    return {};
+}
+
+/// Whether the text ends a line (a line break, perhaps followed by the format's line mark).
+bool endsWithLineBreak(const WideString& text, TOutputFmt fmt) {
+    const WideString suffix = lineBreakSuffix(fmt);
+    std::size_t n = text.size();
+    if (!suffix.empty() && n >= suffix.size() && text.compare(n - suffix.size(), suffix.size(), suffix) == 0)
+        n -= suffix.size();
+    return n > 0 && (text[n - 1] == u'\n' || text[n - 1] == u'\r');
+}
+
+bool startsWithLineBreak(const WideString& text) {
+    return !text.empty() && (text[0] == u'\r' || text[0] == u'\n');
+}
+
+std::string printfText(const char* format, int value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+/// Red, green and blue of a colour ("#RRGGBB" after resolving system colours).
+void rgbOf(int32_t colour, int& red, int& green, int& blue) {
+    const std::string html = TKxHighlighterAttributes::ColorToHTML1(colour);
+    unsigned value = 0;
+    if (html.size() == 7) value = static_cast<unsigned>(std::stoul(html.substr(1), nullptr, 16));
+    red = static_cast<int>((value >> 16) & 0xFF);
+    green = static_cast<int>((value >> 8) & 0xFF);
+    blue = static_cast<int>(value & 0xFF);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Token writing: the node writer over the output buffer and the compact column.
+
+TKxNodeWriter& TCustomQuorinParser::writer() {
+    if (!Writer_)
+        Writer_ = std::make_unique<TKxNodeWriter>(
+            OutputBuffer_, CompactColumn_, DbVendor,
+            [](TSourceToken* token) { return p4_TokenOffset(token, true); });
+    return *Writer_;
+}
+
+void TCustomQuorinParser::p4_resetText() { OutputBuffer_.clear(); }
+
+void TCustomQuorinParser::p4_writetoken(TSourceToken* token, TOutputFmt fmt) {
+    writer().p3_writetoken(token, fmt);
+}
+
+void TCustomQuorinParser::p4_writestring(const WideString& text, int len, bool asSeparator,
+                                         TOutputFmt fmt, bool breakable) {
+    writer().p3_writestring(text, len, asSeparator, fmt, breakable);
+}
+
+void TCustomQuorinParser::p4_writespace(int n, TOutputFmt fmt, bool atLineStart) {
+    writer().p3_writespace(n, fmt, atLineStart);
+}
+
+void TCustomQuorinParser::p4_writelinebreak(int n, TOutputFmt fmt) {
+    writer().p3_writelinebreak(n, fmt);
+}
+
+void TCustomQuorinParser::p4_writetokeninhtml(TSourceToken* token, TOutputFmt fmt) {
+    writer().p3_writetokeninhtml(token, fmt);
+}
+
+void TCustomQuorinParser::p4_writetokeninrtf(TSourceToken* token, TOutputFmt fmt) {
+    writer().p3_writetokeninrtf(token, fmt);
+}
+
+bool TCustomQuorinParser::p4_isbreakable(TSourceToken* token) {
+    return TKxNodeWriter::p3_isbreakable(token);
+}
+
+int TCustomQuorinParser::p4_TokenOffset(TSourceToken* token, bool) {
+    // The layout engine's column walk from the start of the output line.
+    TKx_Node walker;
+    return walker.p3_TokenOffset(token, false);
+}
+
+int TCustomQuorinParser::p4_tokenlength(const TSourceToken* token) {
+    return token != nullptr ? token->GetP3_tokenlength() : 0;
+}
+
+void TCustomQuorinParser::p4_writertfhead() {
+    const TCompactMode saved = gFmtOpt->CompactMode;
+    gFmtOpt->SetCompactMode(cpmNone);
+    const auto write = [this](const std::string& text) {
+        p4_writestring(FromUtf8(text), 0, false, ofrtf, true);
+    };
+    write("{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0");
+    write("{\\fonttbl");
+    write("{\\f0\\fnil\\fcharset1 " + KxMakeRTFStr(gFmtOpt->HighlightingFontname, false, true) +
+          ";}");
+    write("{\\f1\\fnil\\fcharset1 Times New Roman;}");
+    write("}");
+    write("{\\colortbl;");
+    for (const auto& attribute : gFmtOpt->HighlighterAttributes) {
+        int red = 0, green = 0, blue = 0;
+        rgbOf(attribute->Foreground, red, green, blue);
+        write("\\red" + std::to_string(red) + "\\green" + std::to_string(green) + "\\blue" +
+              std::to_string(blue) + ";");
+    }
+    write("}");
+    write("\r\n\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0");
+    gFmtOpt->SetCompactMode(saved);
+}
+
+void TCustomQuorinParser::p4_writertftail() { p4_writestring(u"}", 0, false, ofrtf, true); }
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorinParser& fresh) {
+    const TSourceTokenList* list = rec.getParserContainer();
+    const int start = indexOf(rec.getStartTokenInParser(), list);
+    const int end = indexOf(rec.getEndTokenIncludingCommentInParser(), list);
+    if (start < 0 || end < start) return;
+    try {
+        const WideString laidOut = layoutUnparsedStatement(stretchText(list, start, end), DbVendor);
+        TWideStringList lines;
+        lines.SetText(laidOut);
+        fresh.SetSqlText(lines);
+        if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
+            fresh.GetSourceTokenList() == nullptr)
+            return;  // its tokens cannot be read back: the statement is written as it stood
+        setTesselTokens(rec, fresh.GetSourceTokenList());
+    } catch (const std::exception&) {
+        clearTesselTokens(rec);  // written as it stood
+    }
+}
+
+void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
+    FormattedSqlText.Clear();
+    FormattedSqlText.SetLineBreak(SqlText.LineBreak());
+    WideString result;
+    if (Records_.empty()) {
+        const WideString source = SqlText.Text();
+        if (source.find_first_not_of(u" \t\r\n") != WideString::npos) result = source;
+    }
+    const bool keepLayout = OutputKeepLayout.contains(fmt);
+    const std::size_t n = Records_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TSimpleStmt& rec = *Records_[i];
+        OutputBuffer_.clear();
+        // The fallback formatter lays out a statement that did not parse; formats that keep the
+        // layout write it as it stood.
+        std::unique_ptr<TQuorinParser> fresh;
+        if (rec.NotParsed && !keepLayout) {
+            fresh = std::make_unique<TQuorinParser>(DbVendor);
+            layoutRecordByFallback(rec, *fresh);
+        }
+        p4_outputsql(rec, fmt, i == 0, i + 1 == n, static_cast<int>(i));
+        clearTesselTokens(rec);
+
+        // Statements never run into each other: one written verbatim ends where it ends.
+        if (i > 0 && !keepLayout && !result.empty() && !OutputBuffer_.empty() &&
+            !endsWithLineBreak(result, fmt) && !startsWithLineBreak(OutputBuffer_)) {
+            int breaks = 1;
+            const TSimpleStmt& previous = *Records_[i - 1];
+            if (previous.getEndTokenIncludingCommentInParser() != nullptr)
+                breaks = std::max(breaks, previous.getEndTokenIncludingCommentInParser()->pp_linebreakafter);
+            if (rec.getStartTokenInParser() != nullptr)
+                breaks = std::max(breaks, rec.getStartTokenInParser()->pp_linebreakbefore);
+            for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
+        }
+        result += OutputBuffer_;
+        if (i + 1 < n && OutputLangSet.contains(fmt)) result += kCrLf + kCrLf;
+    }
+    OutputBuffer_.clear();
+    FormattedSqlText.SetText(result);
+
+    if (fmt == ofSql) {
+        WideString msg;
+        if (ValidatePPText(msg) != 0) {
+            TSyntaxError err;
+            err.psMessage = u"pp check error:" + msg;
+            err.ErrorType = spPpDifferenceText;
+            AddSyntaxError(SyntaxErrors_, ErrorCount_, err);
+        }
+    }
+    if (gFmtOpt->linenumber_enabled) p4_addlinenumber(fmt);
+    wrapHtml(fmt);
+}
+
+void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool isFirst,
+                                       bool isLast, int index) {
+    TSourceTokenList* c = rec.getContainer();
+    const int s = indexOf(rec.getStartToken(), c);
+    const int e = indexOf(rec.getEndTokenIncludingComment(), c);
+    if (c == nullptr || s < 0 || e < 0 || s > e) return;
+
+    const bool verbatim = OutputKeepLayout.contains(fmt) || rec.NotParsed;
+    const bool removeComment = gFmtOpt->remove_comment;
+    OutputBuffer_.clear();
+    // A verbatim record keeps its comments' own indentation; a laid-out one re-indents them.
+    Writer_ = std::make_unique<TKxNodeWriter>(
+        OutputBuffer_, CompactColumn_, DbVendor,
+        verbatim ? TKxNodeWriter::TokenOffset{}
+                 : [](TSourceToken* token) { return p4_TokenOffset(token, true); });
+
+    TSourceTokenList* p = rec.getParserContainer();
+    const int ps = indexOf(rec.getStartTokenInParser(), p);
+    int k = -1;
+    if (isFirst && !removeComment && p != nullptr && ps > 0) k = verbatim ? 0 : p->IsCmtBefore(ps);
+
+    p4_PreProcessSourceTokenList(c, s, e, fmt);
+    if (k >= 0 && OutputLangSet.contains(fmt)) p4_PreProcessSourceTokenList(p, k, ps - 1, fmt);
+    if (OutputRTFSet.contains(fmt) && isFirst) p4_writertfhead();
+
+    int lineBreaks = 0;  // line breaks the last written token asked for after it
+    const auto writeVerbatim = [&](TSourceToken* t) {
+        // A long comment is written with the indentation it had in the source.
+        if (t->TokenType == ttSlashStarComment && !t->OriginalText.empty() &&
+            t->GetAsTextIsMultiLine() > 0)
+            t->AsText = t->OriginalText;
+        p4_writetoken(t, fmt);
+    };
+    const auto writeWithLayout = [&](TSourceToken* t) {
+        if (t->pp_spacebefore > 0)
+            p4_writespace(t->pp_spacebefore, fmt, t->pp_linebreakbefore > 0 || lineBreaks > 0);
+        p4_writetoken(t, fmt);
+        if (t->pp_spaceafter > 0) p4_writespace(t->pp_spaceafter, fmt, false);
+        lineBreaks = t->pp_linebreakafter;
+        if (lineBreaks > 0) p4_writelinebreak(lineBreaks, fmt);
+    };
+
+    // What stands before the first statement.
+    if (k >= 0) {
+        for (int i = k; i < ps; ++i) {
+            TSourceToken* t = p->GetItem(i);
+            if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
+            if (verbatim) {
+                writeVerbatim(t);
+            } else if (isBlankOrReturn(t)) {
+                if (t->NoFormat) p4_writetoken(t, fmt);
+            } else if (t->IsComment()) {
+                if (t->pp_linebreakbefore > 0 && i != k && lineBreaks == 0)
+                    p4_writelinebreak(t->pp_linebreakbefore, fmt);
+                writeWithLayout(t);
+            } else {
+                p4_writetoken(t, fmt);
+            }
+        }
+    }
+
+    for (int i = s; i <= e && i < c->Count(); ++i) {
+        TSourceToken* t = c->GetItem(i);
+        if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
+        if (verbatim) {
+            if (!removeComment) {
+                writeVerbatim(t);
+                continue;
+            }
+            if (isRemovableComment(t)) {
+                // A comment on a line of its own leaves no empty line behind.
+                if (lineBreaks > 0 && i + 1 < c->Count() && c->GetItem(i + 1)->TokenType == ttReturn)
+                    c->GetItem(i + 1)->TokenStatus = tsDeletedInPP;
+                continue;
+            }
+            if (t->TokenType == ttReturn) {
+                if (t->TokenStatus == tsDeletedInPP) continue;
+                lineBreaks = lineEndsIn(t->AsText);
+            } else if (t->TokenType != ttWhiteSpace) {
+                lineBreaks = 0;
+            }
+            writeVerbatim(t);
+            continue;
+        }
+        if (isBlankOrReturn(t)) {
+            if (t->NoFormat) p4_writetoken(t, fmt);  // a no-format zone keeps its spacing
+            continue;
+        }
+        if (removeComment && isRemovableComment(t)) {
+            if (t->pp_linebreakafter > 0 && lineBreaks == 0) {
+                lineBreaks = t->pp_linebreakafter;
+                p4_writelinebreak(lineBreaks, fmt);
+            }
+            continue;
+        }
+        if (t->pp_linebreakbefore > 0) {
+            if (lineBreaks == 0)
+                p4_writelinebreak(t->pp_linebreakbefore, fmt);
+            else if (t->IsComment() && t->pp_linebreakbefore > lineBreaks)
+                p4_writelinebreak(t->pp_linebreakbefore - lineBreaks, fmt);
+        }
+        writeWithLayout(t);
+    }
+
+    if (OutputKeepLayout.contains(fmt)) {
+        for (int i = e + 1; i < c->Count() && isBlankOrReturn(c->GetItem(i)); ++i)
+            p4_writetoken(c->GetItem(i), fmt);
+    }
+
+    OutputBuffer_ = p4_tolang(OutputBuffer_, fmt, gFmtOpt->OutputVarname, index, rec.StatementType);
+    if (OutputRTFSet.contains(fmt) && isLast) p4_writertftail();
+}
+
+// ---------------------------------------------------------------------------------------------
+// HTML outer element
+
+void TCustomQuorinParser::wrapHtml(TOutputFmt fmt) {
+    if (!isHtmlFormat(fmt)) return;
+    WideString body;
+    for (int i = 0; i < FormattedSqlText.Count(); ++i) {
+        if (i > 0) body += kCrLf;
+        body += FormattedSqlText[i];
+    }
+    const WideString font = escapeXmlText(FromUtf8(gFmtOpt->HighlightingFontname));
+    WideString head;
+    if (OutputHtmlSet.contains(fmt)) {
+        head = u"<div><span style=\"font-family: " + font + u"; font-size: " +
+               FromUtf8(std::to_string(gFmtOpt->HighlightingFontsize)) + u"pt;\">";
+        body = head + kCrLf + body + u"</span></div>";
+    } else {
+        head = u"<font face=\"" + font + u"\" size=\"" +
+               FromUtf8(std::to_string(gFmtOpt->HighlightingHtmlFontsize)) + u"\">";
+        body = head + kCrLf + body + u"</font>";
+    }
+    FormattedSqlText.SetText(body);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output check
+
+int TCustomQuorinParser::ValidatePPText(WideString& msg) {
+    if (sqlMaybeChangedAfterPP()) return 0;
+    if (SqlText.Text().find_first_not_of(u" \t\r\n") == WideString::npos) return 0;
+    if (FormattedSqlText.Count() == 0) {
+        msg = u"formatted sql text is empty";
+        return -1;
+    }
+    const TSourceTokenList* input = SourceTokenList.get();
+    if (input == nullptr) return 0;
+
+    // The output read back by a facade of the same dialect; what it could read is compared.
+    TQuorinParser reader(DbVendor);
+    reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
+    try {
+        reader.SetSqlText(FormattedSqlText);
+        reader.SQLTextToTokenList();
+    } catch (const std::exception&) {
+    }
+    const TSourceTokenList* output = reader.GetSourceTokenList();
+    const int outputCount = output != nullptr ? output->Count() : 0;
+
+    const auto skipped = [](const TSourceToken* t) {
+        return t->TokenCode == 0 || isBlankOrReturn(t) || t->TokenType == ttDBString ||
+               t->TokenType == ttBRString;
+    };
+    const auto position = [](const TSourceToken* t) {
+        return u"(" + FromUtf8(std::to_string(t->LineNo)) + u"," +
+               FromUtf8(std::to_string(t->ColumnNo)) + u")" + t->AsText;
+    };
+    const bool removeComment = gFmtOpt->remove_comment;
+    int j = 0;
+    for (int i = 0; i < input->Count(); ++i) {
+        const TSourceToken* t = input->GetItem(i);
+        if (skipped(t) || (removeComment && isRemovableComment(t))) continue;
+        while (j < outputCount && skipped(output->GetItem(j))) ++j;
+        const TSourceToken* o = j < outputCount ? output->GetItem(j) : nullptr;
+        if (o == nullptr || !comparewithouttoken(t->AsText, o->AsText, true)) {
+            msg = position(t);
+            return -1;
+        }
+        ++j;
+    }
+    int result = 0;
+    for (; j < outputCount; ++j) {
+        const TSourceToken* o = output->GetItem(j);
+        if (skipped(o)) continue;
+        msg = position(o);
+        result = -1;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line numbers
+
+void TCustomQuorinParser::p3_addlinenumber(TOutputFmt fmt) {
+    const int count = FormattedSqlText.Count();
+    if (OutputLangSet.contains(fmt) || count == 0) return;
+    int width = 1;
+    for (int limit = 9; count > limit && width < 7; limit = limit * 10 + 9) ++width;
+    if (count > 9999999) width = 10;
+    const WideString left = getspaces(gFmtOpt->linenumber_leftmargin, fmt);
+    const WideString right = getspaces(gFmtOpt->linenumber_rightmargin, fmt);
+    const int base = gFmtOpt->linenumber_0_based ? 0 : 1;
+    const std::string pattern = "%0" + std::to_string(width) + "d";
+    const TKxHighlighterAttributes& number = *gFmtOpt->HighlighterAttributes[sfkNumber];
+
+    TWideStringList out;
+    out.SetLineBreak(FormattedSqlText.LineBreak());
+    if (isHtmlFormat(fmt)) {
+        const WideString start = FromUtf8(number.GetHtmlStart(fmt));
+        const WideString end = FromUtf8(number.GetHtmlEnd(fmt));
+        const WideString tag = u"<br/>";
+        for (int i = 0; i < count; ++i) {
+            const WideString& line = FormattedSqlText[i];
+            const WideString label = left + start + FromUtf8(printfText(pattern.c_str(), i + base)) + end + right;
+            if (i == 0)
+                out.Add(label + line);
+            else if (line.compare(0, tag.size(), tag) == 0)
+                out.Add(tag + label + line.substr(tag.size()));
+            else
+                out.Add(line);
+        }
+    } else if (OutputRTFSet.contains(fmt)) {
+        const WideString marker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
+        const WideString lineMark = u"\\line ";
+        const std::string start = number.GetRTFStart(fmt);
+        int value = base;
+        for (int i = 0; i < count; ++i) {
+            const WideString& line = FormattedSqlText[i];
+            std::size_t keep = 0;
+            if (line.find(marker) != WideString::npos)
+                keep = 34;
+            else if (line.compare(0, lineMark.size(), lineMark) == 0)
+                keep = lineMark.size();
+            if (keep == 0 || line.size() < keep) {
+                out.Add(line);
+                continue;
+            }
+            const WideString label =
+                left + FromUtf8(start + KxMakeRTFStr(printfText(pattern.c_str(), value++), false, true)) + right;
+            out.Add(line.substr(0, keep) + label + line.substr(keep));
+        }
+    } else {
+        for (int i = 0; i < count; ++i)
+            out.Add(left + FromUtf8(printfText(pattern.c_str(), i + base)) + right +
+                    FormattedSqlText[i]);
+    }
+    FormattedSqlText = out;
+}
+
+}  // namespace zant
