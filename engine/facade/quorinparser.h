@@ -231,8 +231,6 @@ public:
     int ppv4(TOutputFmt fmt);
     int ppv3(TOutputFmt fmt) { return ppv4(fmt); }
     int ppv5(TOutputFmt fmt) { return ppv4(fmt); }
-    /// ppv4 with ofSql.
-    int PrettyPrint() { return ppv4(ofSql); }
     /// Script passes over SourceTokenList and the records, in the order of the run.
     /// Default layout attributes from the source: blanks, line breaks, comments, no-format zones.
     void p3_preprocess();
