@@ -75,8 +75,23 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason) {
     return true;
 }
 
+namespace {
+
+/// An entry of a statement that cannot be parsed yet (no grammar for the dialect, or a
+/// statement class that cannot bind its parse tree): the statement was laid out by the fallback
+/// formatter, so the entry is not a failure of the run.
+bool isUnboundStatementEntry(const TSyntaxError& entry) {
+    static const WideString kUnbound = u" cannot bind its parse tree yet";
+    static const WideString kNoGrammar = u"No grammar parser for the dialect ";
+    const WideString& m = entry.psMessage;
+    if (m.compare(0, kNoGrammar.size(), kNoGrammar) == 0) return true;
+    return m.size() >= kUnbound.size() &&
+           m.compare(m.size() - kUnbound.size(), kUnbound.size(), kUnbound) == 0;
+}
+
+}  // namespace
+
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
-    (void)format;
     const std::optional<TDbVendor> vendor = FacadeVendorFor(dialect);
     if (!vendor) throw EKxError("No front end for the dialect");
     TQuorinParser parser(*vendor);
@@ -90,13 +105,26 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     // A script whose tokens cannot all be read (an unterminated string, say) is not laid out:
     // the layout would rest on a wrong reading of it.
     const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
-    const int r = readable ? parser.ppv4(ofSql) : -1;
+    int r = -1;
+    if (readable && format == ofxml) {
+        const WideString xml = parser.GetXmlText();
+        result.Lines.SetText(xml);
+        // The envelope holds the errors itself.
+        return result;
+    }
+    if (readable) {
+        // FIXME(#22): the database-object report needs the script explorer; until then it
+        // gives the formatted script.
+        r = parser.ppv4(format == ofdbobject ? ofSql : format);
+    }
     if (r >= 0) {
         result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
-        // FIXME(#16): no statement can parse yet (the grammar is not wired and the statement
-        // classes cannot bind a tree), so every statement leaves an error entry and is laid out
-        // by the fallback formatter. Until statements parse, a run that wrote the whole script
-        // counts as clean; report the facade's errors here once they mean the script's own.
+        // FIXME(#16): statement classes that cannot bind their tree yet leave an entry each and
+        // are laid out by the fallback formatter; those entries do not count. Every other entry
+        // does (an output that does not hold the input's tokens, a syntax error).
+        for (int i = 0; i < parser.GetErrorCount(); ++i)
+            if (!isUnboundStatementEntry(parser.GetSyntaxError(i))) ++result.ErrorCount;
+        if (result.ErrorCount > 0) result.ErrorMessages = parser.GetErrorMessages();
         return result;
     }
     // A script the facade cannot read comes back as it was, so a caller that shows or saves the

@@ -267,6 +267,11 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                 breaks = std::max(breaks, previous.getEndTokenIncludingCommentInParser()->pp_linebreakafter);
             if (rec.getStartTokenInParser() != nullptr)
                 breaks = std::max(breaks, rec.getStartTokenInParser()->pp_linebreakbefore);
+            // A statement without its own layout asked for no blank line after it; the option
+            // between statements holds for it too.
+            const bool blankLine = gFmtOpt->InsertBlankLineInBatchSqls &&
+                                   !(DbVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo);
+            if (previous.NotParsed && blankLine) breaks = std::max(breaks, 2);
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
         result += OutputBuffer_;

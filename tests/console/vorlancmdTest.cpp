@@ -213,7 +213,13 @@ TEST_F(VorlanCmdTest, HtmlOutputGoesToItsOwnFileAndNeverReplacesTheSource) {
         const std::string html = readFile(dir / "a.sql.htm");
         EXPECT_EQ(html.rfind("<?xml version=\"1.0\"", 0), 0u) << html;
         EXPECT_NE(html.find("<head>\n"), std::string::npos);
-        EXPECT_NE(html.find(kLaidOut + "</body>\n</html>\n"), std::string::npos) << html;
+        // The head lines, then the laid-out script in its outer element.
+        EXPECT_NE(html.find("charset=utf-8\" />\n<div><span style=\"font-family: "),
+                  std::string::npos)
+            << html;
+        EXPECT_NE(html.find(">SELECT</span>"), std::string::npos) << html;
+        EXPECT_NE(html.find("\n<br/>"), std::string::npos) << html;
+        EXPECT_NE(html.find("</span></div>\n</body>\n</html>\n"), std::string::npos) << html;
         EXPECT_FALSE(std::filesystem::exists(dir / "a.vrl"));
     }
 }

@@ -78,8 +78,9 @@ TEST(ParseRunText, TextFromParseTreeAndTheVisitCheck) {
 }
 
 TEST(ParseRunText, Tidysql) {
-    // A clean run gives the formatted lines; errors come first, then the text as given.
-    EXPECT_EQ(show(tidysql(u"kill stats job 3", DbVMssql)), show(u"kill stats job 3\r\n"));
+    // A clean run gives the formatted lines (keywords in upper case by default); errors come
+    // first, then the text as given.
+    EXPECT_EQ(show(tidysql(u"kill stats job 3", DbVMssql)), show(u"KILL stats job 3\r\n"));
     EXPECT_EQ(show(tidysql(u"", DbVMssql)),
               show(u"Errors in generated sql:\r\n(0,0) expected token:No sql statement!\r\n"));
     EXPECT_EQ(show(tidysql(u"selec 1", DbVMssql)),

@@ -1,0 +1,130 @@
+// The writers of a formatting run in their formats: HTML with its outer element and escapes, RTF
+// with its head and tail, host-language code per statement, and the keep-layout formats.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/kxfmtopt.h"
+#include "core/kxhighlighterattributes.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+
+namespace {
+
+/// The script written in `fmt` by a SQL Server facade (FormattedSqlText as one text).
+std::string write(const std::string& script, TOutputFmt fmt) {
+    TQuorinParser parser(DbVMssql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(script));
+    parser.SetSqlText(lines);
+    parser.ppv4(fmt);
+    return ToUtf8(parser.GetFormattedSqlText().Text());
+}
+
+std::size_t countOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(Writers, HtmlOuterElementPerFamily) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->SetHighlightingFontsize(10);
+    struct Case {
+        const char* id;
+        TOutputFmt fmt;
+        const char* head;
+        const char* tail;
+    };
+    const Case cases[] = {
+        {"html-1.span", ofhtml, "<div><span style=\"font-family: Courier New; font-size: 10pt;\">\r\n",
+         "</span></div>\r\n"},
+        {"html-1.span-keep", ofhtmlkeeplayout,
+         "<div><span style=\"font-family: Courier New; font-size: 10pt;\">\r\n", "</span></div>\r\n"},
+        {"html-1.font", ofhtml2, "<font face=\"Courier New\" size=\"2\">\r\n", "</font>\r\n"},
+        {"html-1.font-keep", ofhtmlkeeplayout2modifycase, "<font face=\"Courier New\" size=\"2\">\r\n",
+         "</font>\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string out = write("checkpoint;\ncheckpoint", c.fmt);
+        EXPECT_EQ(out.substr(0, std::string(c.head).size()), c.head) << out;
+        ASSERT_GE(out.size(), std::string(c.tail).size());
+        EXPECT_EQ(out.substr(out.size() - std::string(c.tail).size()), c.tail) << out;
+        // Every line break of the body is CR LF and "<br/>".
+        EXPECT_EQ(countOf(out, "\r\n<br/>"), countOf(out, "\r\n") - 2) << out;
+    }
+}
+
+TEST(Writers, HtmlEscapesEveryToken) {
+    zant::testing::FmtOptScope scope;
+    const std::string out =
+        write("select 'a&b \"c\" <d> e' -- x--y <script>\nfrom t", ofhtmlkeeplayout);
+    EXPECT_NE(out.find("'a&#38;b&nbsp;&quot;c&quot;&nbsp;&#60;d"), std::string::npos) << out;
+    EXPECT_NE(out.find("&#45;&#45;"), std::string::npos) << out;
+    EXPECT_EQ(out.find("<script>"), std::string::npos) << out;
+    EXPECT_NE(out.find("&lt;script&gt;"), std::string::npos) << out;
+    // The keep-layout form keeps the letter case and the line break of the source.
+    EXPECT_NE(out.find(">select<"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n<br/>"), std::string::npos) << out;
+}
+
+TEST(Writers, RtfHeadOnceAndTailOnce) {
+    zant::testing::FmtOptScope scope;
+    const std::string out = write("checkpoint;\ncheckpoint;\ncheckpoint a <> b", ofrtf);
+    EXPECT_EQ(out.rfind("{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0{\\fonttbl", 0), 0u) << out;
+    EXPECT_EQ(countOf(out, "{\\rtf1"), 1u) << out;
+    EXPECT_EQ(countOf(out, "\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0"), 1u) << out;
+    // The colour table has one entry per highlighting element.
+    EXPECT_EQ(countOf(out, "\\red"), gFmtOpt->HighlighterAttributes.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - 3), "}\r\n") << out;
+    // Runs start with the attribute header of their element; the operator is kept.
+    const std::string keyword = gFmtOpt->HighlighterAttributes[sfkStandardkeyword]->GetRTFStart(ofrtf);
+    EXPECT_NE(out.find(keyword + "CHECKPOINT"), std::string::npos) << out;
+    EXPECT_NE(out.find("<>"), std::string::npos) << out;
+    EXPECT_EQ(countOf(out, "\r\n\\line "), 4u) << out;
+
+    // No statement: the raw text alone.
+    EXPECT_EQ(write("-- only a comment", ofrtf), "-- only a comment\r\n");
+}
+
+TEST(Writers, HostLanguageCodePerStatement) {
+    zant::testing::FmtOptScope scope;
+    TQuorinParser parser(DbVMssql);
+    parser.SqlText.SetText(u"SELECT *\nFROM t");
+    EXPECT_EQ(ToUtf8(parser.ToCSharp(u"varname1")),
+              "String varname1 = \"\";\r\n"
+              "varname1 = varname1 +\"SELECT * \"+\"\\n\";\r\n"
+              "varname1 = varname1 +\"FROM t\";\r\n");
+
+    // Two statements: names sql and sql1; CR LF CR LF follows the first statement's code,
+    // which ends with its own line break. A comment holding "; cannot end the literal.
+    parser.SqlText.SetText(u"checkpoint;\ncheckpoint -- done\";");
+    EXPECT_EQ(ToUtf8(parser.ToCSharp(u"sql")),
+              "String sql = \"\";\r\n"
+              "sql = sql +\"checkpoint;\";\r\n"
+              "\r\n\r\n"
+              "String sql1 = \"\";\r\n"
+              "sql1 = sql1 +\"checkpoint -- done\\\";\";\r\n");
+    EXPECT_EQ(ToUtf8(parser.ToProCobol()),
+              "EXEC SQL \r\ncheckpoint;\r\nEND-EXEC.\r\n\r\n\r\n"
+              "EXEC SQL \r\ncheckpoint -- done\";\r\nEND-EXEC.\r\n");
+    // Host-language code is never numbered.
+    gFmtOpt->Setlinenumber_enabled(true);
+    EXPECT_EQ(ToUtf8(parser.ToProc()),
+              "EXEC SQL checkpoint;\r\n\r\n\r\nEXEC SQL checkpoint -- done\";\r\n");
+}
+
+TEST(Writers, CaseOnlyTextKeepsTheLayout) {
+    zant::testing::FmtOptScope scope;
+    TQuorinParser parser(DbVMssql);
+    parser.SqlText.SetText(u"-- head\n\nselect  a,\n   b from t\n\ncheckpoint");
+    EXPECT_EQ(ToUtf8(parser.ToTextModifyCaseOnly()),
+              "-- head\r\n\r\nSELECT  a,\r\n   b FROM t\r\n\r\nCHECKPOINT\r\n");
+}
+
+}  // namespace

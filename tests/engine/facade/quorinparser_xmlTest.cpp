@@ -1,0 +1,93 @@
+// The whole-script outputs: the sqlscript XML envelope (checked well-formed by xmllint) and the
+// HTML, RTF and letter-case-only entries.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "tools/fmtoptscope.h"
+
+extern char** environ;
+
+using namespace zant;
+
+namespace {
+
+/// Whether xmllint reads the text as well-formed XML (run directly, without a shell).
+bool isWellFormed(const std::string& xml) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("zant-xml-" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(file, std::ios::binary) << xml;
+    const std::string path = file.string();
+    char arg0[] = "xmllint";
+    char arg1[] = "--noout";
+    char* argv[] = {arg0, arg1, const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    int status = -1;
+    const bool started = posix_spawnp(&pid, "xmllint", nullptr, nullptr, argv, environ) == 0;
+    if (started) waitpid(pid, &status, 0);
+    std::filesystem::remove(file);
+    return started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string xmlOf(const std::string& script) {
+    TQuorinParser parser(DbVMssql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(script));
+    parser.SetSqlText(lines);
+    return ToUtf8(parser.GetXmlText());
+}
+
+TEST(ScriptXml, EnvelopeAroundStatementsOrErrors) {
+    zant::testing::FmtOptScope scope;
+    // No script: the declaration, the script element and the error element.
+    const std::string empty = xmlOf("");
+    EXPECT_EQ(empty.rfind("<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"mssql\">\r\n<SyntaxError>\r\n", 0), 0u)
+        << empty;
+    EXPECT_NE(empty.find("No sql statement!"), std::string::npos) << empty;
+    const std::string tail = "\r\n</SyntaxError>\r\n</sqlscript>";
+    ASSERT_GT(empty.size(), tail.size());
+    EXPECT_EQ(empty.substr(empty.size() - tail.size()), tail) << empty;
+
+    struct Case {
+        const char* id;
+        const char* script;
+        bool hasError;
+    };
+    const Case cases[] = {
+        {"xml-1.empty", "", true},
+        {"xml-1.parsed", "checkpoint;\ncheckpoint", false},
+        // Error messages quote the statement's text: "<", "&" and quotes are escaped.
+        {"xml-1.error-text", "select a<b, 'x&y\"' from t where c > ']]>'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string xml = xmlOf(c.script);
+        EXPECT_TRUE(isWellFormed(xml)) << xml;
+        EXPECT_EQ(xml.find("<SyntaxError>") != std::string::npos, c.hasError) << xml;
+    }
+}
+
+TEST(ScriptXml, EntriesRunTheirFormats) {
+    zant::testing::FmtOptScope scope;
+    TQuorinParser parser(DbVMssql);
+    parser.SqlText.SetText(u"checkpoint;\ncheckpoint");
+    // A format of another family runs the family's first format.
+    EXPECT_EQ(ToUtf8(parser.ToHtml(ofSql)).rfind("<div><span", 0), 0u);
+    EXPECT_EQ(ToUtf8(parser.ToHtml(ofhtml2)).rfind("<font", 0), 0u);
+    EXPECT_EQ(ToUtf8(parser.ToRTF(ofhtml)).rfind("{\\rtf1", 0), 0u);
+    // After a formatting run the statements are gone; after the XML they are kept.
+    ASSERT_EQ(parser.GetSqlStatements().Count(), 2);
+    EXPECT_EQ(parser.GetSqlStatements().GetStatement(0), nullptr);
+    parser.GetXmlText();
+    ASSERT_EQ(parser.GetSqlStatements().Count(), 2);
+    EXPECT_NE(parser.GetSqlStatements().GetStatement(1), nullptr);
+}
+
+}  // namespace
