@@ -16,6 +16,7 @@ class TKx_AliasClause;
 class TKx_DummyNode;
 class TKx_MssqlPivotTable;
 class TKx_SelectDistinct;
+class TKx_TableSample;
 class TKx_ValueClause;
 class TKx_hierarchial_query_clause;
 class TKx_MssqlOptionClause;
@@ -185,8 +186,10 @@ public:
     bool BoolSlot2 = false;
     bool BoolSlot3 = false;
     TKx_AliasClause* AliasClause = nullptr;
-    /// Nine slots; the FROM analysis copies the first four and the last three as they are.
-    TKxComponent* Slot5 = nullptr;
+    /// SQL Server TABLESAMPLE.
+    TKx_TableSample* TableSample = nullptr;
+    /// Eight more slots; the FROM analysis copies TableSample, the next three and the last three
+    /// as they are.
     TKxComponent* Slot6 = nullptr;
     TKxComponent* Slot7 = nullptr;
     TKxComponent* Slot8 = nullptr;

@@ -24,6 +24,10 @@
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "nodes/u_parsenodes_topclause.h"
+#include "nodes/u_parsenodes_groupby.h"
+#include "nodes/u_parsenodes_pivot.h"
+#include "nodes/u_parsenodes_tablesample.h"
+#include "dialects/mssql/mssqlsourcenodes.h"
 #include "platform/widecase.h"
 
 namespace zant::mssql {
@@ -924,10 +928,12 @@ TKx_Node* TKxParserMssqlSql::wordJoin(TJoinType type, TSourceToken* first, TSour
     return j;
 }
 
-TKx_Node* TKxParserMssqlSql::nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close) {
+TKx_Node* TKxParserMssqlSql::nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
+                                        TKx_Node* aliasClause) {
     auto* j = yaccmakenode<TKx_JoinExpr>();
     j->JoinType = JOIN_NESTED;
     j->LeftArg = join;
+    j->JoinAlias = aliasClause;
     j->GetRawTokens()->Add(open);
     j->GetRawTokens()->Add(close);
     return j;
@@ -991,5 +997,341 @@ TKx_Node* TKxParserMssqlSql::dottedAlias(TSourceToken* as, TKx_List* parts) {
 }
 
 void TKxParserMssqlSql::markXmlMethod(TSourceToken* token) { token->TokenFlags |= 1; }
+
+TKx_Node* TKxParserMssqlSql::computeQuery(TKx_Node* query, TKx_Node* computeNode,
+                                          TKx_Node* forNode, TKx_Node* option) {
+    auto* q = static_cast<TKx_SelectStmt*>(query);
+    if (q->ComputeClause) throw EKxError("Multiple COMPUTE clauses not allowed");
+    if (forNode) {
+        forQuery(q, forNode, nullptr);
+    } else {
+        q->KeywordOffset2 = q->KeywordOffset1;
+        q->KeywordOffset1 = 0;
+    }
+    q->ComputeClause = computeNode;
+    if (option) optionQuery(q, option, false);
+    return q;
+}
+
+TKx_Node* TKxParserMssqlSql::computeClause(TKx_List* computes) {
+    auto* c = yaccmakenode<TKx_MssqlComputeClause>();
+    c->Computes = computes;
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::compute(TSourceToken* computeToken, TKx_List* aggregates,
+                                     TSourceToken* by, TKx_List* byList) {
+    auto* c = yaccmakenode<TKx_MssqlCompute>();
+    c->Aggregates = aggregates;
+    c->ByItems = byList;
+    c->GetRawTokens()->Add(computeToken);
+    if (by) c->GetRawTokens()->Add(by);
+    return c;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::computeAggregate(TSourceToken* function, TSourceToken* open,
+                                                   TKx_Node* value, TSourceToken* close) {
+    TKx_DummyNode* a = clause();
+    a->Token1 = function;
+    a->Node1 = value;
+    a->GetRawTokens()->Add(open);
+    a->GetRawTokens()->Add(close);
+    return a;
+}
+
+TKx_Node* TKxParserMssqlSql::groupByItem(TKx_Node* expression) {
+    auto* item = yaccmakenode<TKxGroupByItem>();
+    item->Expression = expression;
+    return item;
+}
+
+TKx_Node* TKxParserMssqlSql::groupingExpr(TKxOpType kind, TSourceToken* op, TSourceToken* second,
+                                          TSourceToken* open, TKx_List* elements,
+                                          TSourceToken* close) {
+    TKxCustomExpression* e = yaccmakeA_Expr(kind, op, parenthesis(open, elements, close), nullptr);
+    e->OperatorToken2 = second;
+    return e;
+}
+
+namespace {
+
+/// Words that stand alone as a table hint in the bare ( ... ) form.
+bool isTableHintWord(const WideString& word) {
+    static const char16_t* const kHints[] = {
+        u"FASTFIRSTROW", u"FORCESCAN", u"FORCESEEK", u"HOLDLOCK", u"IGNORE_CONSTRAINTS",
+        u"IGNORE_TRIGGERS", u"KEEPDEFAULTS", u"KEEPIDENTITY", u"NOEXPAND", u"NOLOCK", u"NOWAIT",
+        u"PAGLOCK", u"READCOMMITTED", u"READCOMMITTEDLOCK", u"READPAST", u"READUNCOMMITTED",
+        u"REPEATABLEREAD", u"ROWLOCK", u"SERIALIZABLE", u"SNAPSHOT", u"TABLOCK", u"TABLOCKX",
+        u"UPDLOCK", u"XLOCK"};
+    const WideString upper = WideUpperCase(word);
+    for (const char16_t* hint : kHints)
+        if (upper == hint) return true;
+    return false;
+}
+
+/// The one token of an expression that is a bare one-word name; nullptr otherwise.
+TSourceToken* oneWordName(TKx_Node* node) {
+    auto* e = dynamic_cast<TKxCustomExpression*>(node);
+    if (e == nullptr || e->ExprType != Expr_Attr) return nullptr;
+    TSourceToken* first = node->GetStartToken();
+    return first != nullptr && first == node->GetEndToken() ? first : nullptr;
+}
+
+}  // namespace
+
+TKx_Node* TKxParserMssqlSql::tableArgs(TKx_Node* name, TSourceToken* open, TKx_List* items,
+                                       TSourceToken* close, TKx_Node* aliasClause) {
+    bool hints = aliasClause == nullptr;
+    bool anyIndex = false;
+    for (int i = 0; i < items->Count(); ++i) {
+        TKx_Node* item = asNode(items->GetItems(i));
+        if (dynamic_cast<_TMssqlTableHintItem*>(item) != nullptr) {
+            anyIndex = true;
+            continue;
+        }
+        TSourceToken* word = oneWordName(item);
+        if (word == nullptr || !isTableHintWord(word->AsText)) hints = false;
+    }
+    if (!hints && anyIndex) throw EKxError("INDEX hint in the arguments of a function");
+    if (!hints) return tableRef(call(name, open, nullptr, items, close, nullptr), aliasClause);
+    TKx_List* list = nullptr;
+    for (int i = 0; i < items->Count(); ++i) {
+        TKx_Node* item = asNode(items->GetItems(i));
+        TKx_Node* h = item;
+        if (dynamic_cast<_TMssqlTableHintItem*>(item) == nullptr) {
+            h = tableHint(oneWordName(item), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            h->SeparatorToken = item->SeparatorToken;
+        }
+        list = list ? yacclappend(list, h, false) : yaccmakeList1(h, false);
+    }
+    TKx_DummyNode* holder = clause();
+    holder->Token2 = open;
+    holder->Token3 = close;
+    holder->Node5 = list;
+    return hintedTable(tableRef(name, nullptr), holder);
+}
+
+TKx_Node* TKxParserMssqlSql::sampledTable(TKx_Node* tableRefNode, TKx_Node* sample) {
+    auto* t = static_cast<TKx_TableRef*>(tableRefNode);
+    t->TableSample = static_cast<TKx_TableSample*>(sample);
+    return t;
+}
+
+TKx_Node* TKxParserMssqlSql::tableSample(TSourceToken* keyword, TSourceToken* system,
+                                         TSourceToken* open, TSourceToken* number,
+                                         TSourceToken* unit, TSourceToken* close,
+                                         TKx_DummyNode* repeatable) {
+    auto* s = yaccmakenode<TKx_TableSample>();
+    s->SetDBVendor(DbVMssql);
+    s->SampleKeyword = keyword;
+    s->SystemKeyword = system;
+    s->LeftParen = open;
+    s->SampleNumber = number;
+    s->SampleUnit = unit;
+    s->RightParen = close;
+    if (repeatable) {
+        s->RepeatableKeyword = repeatable->Token1;
+        s->RepeatLeftParen = repeatable->Token2;
+        s->RepeatSeed = repeatable->Token3;
+        s->RepeatRightParen = repeatable->Token4;
+    }
+    return s;
+}
+
+TKx_Node* TKxParserMssqlSql::valuesTable(TSourceToken* open, TSourceToken* values,
+                                         TKx_List* rows, TSourceToken* close) {
+    auto* v = yaccmakenode<TKx_TableValueConstructor>();
+    v->LeftParen = open;
+    v->ValuesKeyword = values;
+    v->Rows = rows;
+    v->RightParen = close;
+    return v;
+}
+
+TKx_Node* TKxParserMssqlSql::valuesRow(TSourceToken* open, TKx_List* items, TSourceToken* close) {
+    auto* r = yaccmakenode<TKx_RowValueExpressionListNode>();
+    r->LeftParen = open;
+    r->Items = items;
+    r->RightParen = close;
+    return r;
+}
+
+TKx_Node* TKxParserMssqlSql::fulltextTable(TSourceToken* keyword, TSourceToken* open,
+                                           TKx_Node* table, TSourceToken* tableComma,
+                                           TKx_Node* column, TSourceToken* columnComma,
+                                           TKx_Node* condition, TKx_DummyNode* tail,
+                                           TSourceToken* close) {
+    auto* f = yaccmakenode<TKx_MsSQLContainFreeTableRef>();
+    f->FunctionKeyword = keyword;
+    f->LeftParen = open;
+    f->TableName = static_cast<TKx_Attr*>(table);
+    f->TableComma = tableComma;
+    f->ColumnArg = static_cast<TKxCustomExpression*>(column);
+    f->ColumnComma = columnComma;
+    f->SearchCondition = condition;
+    if (tail) {
+        f->LanguageComma = tail->Token1;
+        f->LanguagePart = static_cast<TKx_DummyNode*>(tail->Node1);
+        f->TopNComma = tail->Token3;
+        f->TopN = tail->Token2;
+    }
+    f->RightParen = close;
+    return f;
+}
+
+TKx_Node* TKxParserMssqlSql::openXml(TSourceToken* keyword, TSourceToken* open,
+                                     TSourceToken* handle, TSourceToken* comma,
+                                     TSourceToken* pattern, TKx_DummyNode* flags,
+                                     TSourceToken* close, TKx_DummyNode* with) {
+    auto* x = yaccmakenode<TMssqlOpenXml>();
+    x->OpenXmlToken = keyword;
+    x->LeftParen = open;
+    x->DocumentHandle = handle;
+    x->FirstComma = comma;
+    x->RowPattern = pattern;
+    if (flags) {
+        x->SecondComma = flags->Token1;
+        x->Flags = flags->Token2;
+    }
+    x->RightParen = close;
+    if (with) {
+        x->WithToken = with->Token1;
+        x->WithLeftParen = with->Token2;
+        x->WithRightParen = with->Token3;
+        x->SchemaDeclaration = static_cast<TKx_List*>(with->Node5);
+        x->TableName = with->Node1;
+    }
+    return x;
+}
+
+TKx_Node* TKxParserMssqlSql::schemaColumn(TSourceToken* name, TKx_TypeName* type,
+                                          TSourceToken* pattern) {
+    auto* c = yaccmakenode<_TMssqlSchemaDeclarationItem>();
+    c->ColumnName = name;
+    c->DataType = type;
+    c->ColumnPattern = pattern;
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::changeTable(TSourceToken* keyword, TSourceToken* open,
+                                         TSourceToken* changes, TKx_Node* table,
+                                         TSourceToken* comma, TKx_Node* version,
+                                         TSourceToken* close) {
+    auto* c = yaccmakenode<TMssqlChangeTable>();
+    c->ChangeTableToken = keyword;
+    c->OpenParenToken = open;
+    c->ChangesToken = changes;
+    c->ChangeTableName = table;
+    c->CommaToken = comma;
+    c->VersionValue = version;
+    c->CloseParenToken = close;
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::openRowSetConnection(
+    TSourceToken* keyword, TSourceToken* open, TSourceToken* provider, TSourceToken* providerComma,
+    TSourceToken* source, TSourceToken* semicolon1, TSourceToken* user, TSourceToken* semicolon2,
+    TSourceToken* password, TSourceToken* comma, TKx_Node* object, TSourceToken* query,
+    TSourceToken* close) {
+    auto* r = yaccmakenode<TMssqlOpenRowSet>();
+    r->OpenRowSetToken = keyword;
+    r->LeftParen = open;
+    r->ProviderName = provider;
+    r->ProviderComma = providerComma;
+    r->DataSource = source;
+    r->FirstSemicolon = semicolon1;
+    r->UserId = user;
+    r->SecondSemicolon = semicolon2;
+    r->Password = password;
+    r->ConnectionComma = comma;
+    r->ObjectName = object;
+    r->Query = query;
+    r->RightParen = close;
+    // Neither ';' ends the statement: both separate the connection's parts.
+    semicolon1->TokenType = ttSemicolon2;
+    semicolon2->TokenType = ttSemicolon2;
+    return r;
+}
+
+TKx_Node* TKxParserMssqlSql::openRowSetProvider(TSourceToken* keyword, TSourceToken* open,
+                                                TSourceToken* provider,
+                                                TSourceToken* providerComma,
+                                                TSourceToken* providerString,
+                                                TSourceToken* comma, TKx_Node* object,
+                                                TSourceToken* query, TSourceToken* close) {
+    auto* r = yaccmakenode<TMssqlOpenRowSet>();
+    r->OpenRowSetToken = keyword;
+    r->LeftParen = open;
+    r->ProviderName = provider;
+    r->ProviderComma = providerComma;
+    r->ProviderString = providerString;
+    r->ProviderStringComma = comma;
+    r->ObjectName = object;
+    r->Query = query;
+    r->RightParen = close;
+    return r;
+}
+
+TKx_Node* TKxParserMssqlSql::openRowSetBulk(TSourceToken* keyword, TSourceToken* open,
+                                            TSourceToken* bulk, TSourceToken* dataFile,
+                                            TSourceToken* comma, TSourceToken* formatFile,
+                                            TSourceToken* equals, TSourceToken* formatFileName,
+                                            TKx_List* options, TSourceToken* singleKind,
+                                            TSourceToken* close) {
+    auto* r = yaccmakenode<TMssqlOpenRowSet>();
+    r->OpenRowSetToken = keyword;
+    r->LeftParen = open;
+    r->BulkToken = bulk;
+    r->DataFile = dataFile;
+    r->BulkComma = comma;
+    r->FormatFileToken = formatFile;
+    r->EqualsToken = equals;
+    r->FormatFile = formatFileName;
+    r->BulkOptions = options;
+    r->SingleKind = singleKind;
+    r->RightParen = close;
+    return r;
+}
+
+TKx_Node* TKxParserMssqlSql::pivotClause(TSourceToken* open, TKx_Node* aggregate,
+                                         TKx_Node* valueColumn, TSourceToken* forToken,
+                                         TKx_Node* pivotColumn, TSourceToken* in,
+                                         TSourceToken* valuesOpen, TKx_List* values,
+                                         TSourceToken* valuesClose, TSourceToken* close) {
+    auto* c = yaccmakenode<TKx_MssqlPivotClause>();
+    c->LeftParen = open;
+    c->AggregateCall = static_cast<TKx_FuncCall*>(aggregate);
+    c->ValueColumn = valueColumn;
+    c->ForKeyword = forToken;
+    c->PivotColumn = static_cast<TKx_Attr*>(pivotColumn);
+    c->InKeyword = in;
+    c->ValuesLeftParen = valuesOpen;
+    c->PivotValues = values;
+    c->ValuesRightParen = valuesClose;
+    c->RightParen = close;
+    return c;
+}
+
+TKx_Node* TKxParserMssqlSql::pivotTable(TKx_Node* tableRefNode, TSourceToken* keyword,
+                                        TKx_Node* clauseNode, TKx_Node* aliasClause) {
+    auto* t = dynamic_cast<TKx_TableRef*>(tableRefNode);
+    if (t == nullptr) throw EKxError("PIVOT and UNPIVOT need a table, not a join");
+    if (t->PivotClause) throw EKxError("Multiple PIVOT clauses not allowed");
+    auto* p = yaccmakenode<TKx_MssqlPivotTable>();
+    p->PivotKeyword = keyword;
+    p->Clause = static_cast<TKx_MssqlPivotClause*>(clauseNode);
+    p->Alias = static_cast<TKx_AliasClause*>(aliasClause);
+    t->PivotClause = p;
+    return t;
+}
+
+TKx_Node* TKxParserMssqlSql::columnAlias(TSourceToken* as, TSourceToken* name, TSourceToken* open,
+                                         TKx_List* columns, TSourceToken* close) {
+    auto* a = static_cast<TKx_AliasClause*>(alias(as, name));
+    a->AliasLeftParen = open;
+    a->ColumnAliases = columns;
+    a->AliasRightParen = close;
+    return a;
+}
 
 }  // namespace zant::mssql

@@ -243,7 +243,9 @@ public:
     /// CROSS JOIN, CROSS APPLY, OUTER APPLY: the two words are the join's raw tokens.
     TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second, TKx_Node* left,
                        TKx_Node* right);
-    TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close);
+    /// A parenthesised join (JOIN_NESTED) with its alias (nullptr when none).
+    TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
+                         TKx_Node* aliasClause);
     TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
     /// The GROUP BY / HAVING pair; the HAVING holder is always made.
     TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having, TKx_Node* condition);
@@ -255,6 +257,78 @@ public:
     TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);
     /// An alias written as a dotted name (not marked as an alias, unlike a one-token alias).
     TKx_Node* dottedAlias(TSourceToken* as, TKx_List* parts);
+    /// COMPUTE (and FOR and OPTION, either nullptr) after a query; the enclosing parentheses
+    /// become inner.
+    TKx_Node* computeQuery(TKx_Node* query, TKx_Node* computeNode, TKx_Node* forNode,
+                           TKx_Node* option);
+    TKx_Node* computeClause(TKx_List* computes);
+    /// One COMPUTE clause; aggregates or BY (with its list) may be nullptr.
+    TKx_Node* compute(TSourceToken* computeToken, TKx_List* aggregates, TSourceToken* by,
+                      TKx_List* byList);
+    /// A COMPUTE aggregate: Token1 the function (nullptr for a bare parenthesised expression),
+    /// Node1 the argument, raw tokens '(' and ')'.
+    TKx_DummyNode* computeAggregate(TSourceToken* function, TSourceToken* open, TKx_Node* value,
+                                    TSourceToken* close);
+    TKx_Node* groupByItem(TKx_Node* expression);
+    /// ROLLUP, CUBE or GROUPING SETS over the parenthesised elements; `second` is SETS.
+    TKx_Node* groupingExpr(TKxOpType kind, TSourceToken* op, TSourceToken* second,
+                           TSourceToken* open, TKx_List* elements, TSourceToken* close);
+    /// A table name followed by a parenthesised list: its bare table hints (an INDEX hint is
+    /// written, or every item is a one-word table hint name) or a table-valued function call.
+    TKx_Node* tableArgs(TKx_Node* name, TSourceToken* open, TKx_List* items, TSourceToken* close,
+                        TKx_Node* aliasClause);
+    /// Files a TABLESAMPLE clause on a table reference.
+    TKx_Node* sampledTable(TKx_Node* tableRef, TKx_Node* sample);
+    /// TABLESAMPLE [SYSTEM] (n unit) [REPEATABLE (seed)]; the seed holder has tokens 1 to 4.
+    TKx_Node* tableSample(TSourceToken* keyword, TSourceToken* system, TSourceToken* open,
+                          TSourceToken* number, TSourceToken* unit, TSourceToken* close,
+                          TKx_DummyNode* repeatable);
+    TKx_Node* valuesTable(TSourceToken* open, TSourceToken* values, TKx_List* rows,
+                          TSourceToken* close);
+    TKx_Node* valuesRow(TSourceToken* open, TKx_List* items, TSourceToken* close);
+    /// CONTAINSTABLE or FREETEXTTABLE; `tail` holds the optional language term (Node1, comma
+    /// Token1) and top-n number (Token2, comma Token3), or is nullptr.
+    TKx_Node* fulltextTable(TSourceToken* keyword, TSourceToken* open, TKx_Node* table,
+                            TSourceToken* tableComma, TKx_Node* column,
+                            TSourceToken* columnComma, TKx_Node* condition, TKx_DummyNode* tail,
+                            TSourceToken* close);
+    /// OPENXML; `flags` (comma Token1, value Token2) and `with` (tokens 1 to 3, schema list
+    /// Node5 or table Node1) may be nullptr.
+    TKx_Node* openXml(TSourceToken* keyword, TSourceToken* open, TSourceToken* handle,
+                      TSourceToken* comma, TSourceToken* pattern, TKx_DummyNode* flags,
+                      TSourceToken* close, TKx_DummyNode* with);
+    TKx_Node* schemaColumn(TSourceToken* name, TKx_TypeName* type, TSourceToken* pattern);
+    TKx_Node* changeTable(TSourceToken* keyword, TSourceToken* open, TSourceToken* changes,
+                          TKx_Node* table, TSourceToken* comma, TKx_Node* version,
+                          TSourceToken* close);
+    /// OPENROWSET (provider, source; user; password, object or query); the first ';' becomes
+    /// ttSemicolon2.
+    TKx_Node* openRowSetConnection(TSourceToken* keyword, TSourceToken* open,
+                                   TSourceToken* provider, TSourceToken* providerComma,
+                                   TSourceToken* source, TSourceToken* semicolon1,
+                                   TSourceToken* user, TSourceToken* semicolon2,
+                                   TSourceToken* password, TSourceToken* comma,
+                                   TKx_Node* object, TSourceToken* query, TSourceToken* close);
+    TKx_Node* openRowSetProvider(TSourceToken* keyword, TSourceToken* open,
+                                 TSourceToken* provider, TSourceToken* providerComma,
+                                 TSourceToken* providerString, TSourceToken* comma,
+                                 TKx_Node* object, TSourceToken* query, TSourceToken* close);
+    TKx_Node* openRowSetBulk(TSourceToken* keyword, TSourceToken* open, TSourceToken* bulk,
+                             TSourceToken* dataFile, TSourceToken* comma,
+                             TSourceToken* formatFile, TSourceToken* equals,
+                             TSourceToken* formatFileName, TKx_List* options,
+                             TSourceToken* singleKind, TSourceToken* close);
+    /// The clause of PIVOT (`aggregate` set) or UNPIVOT (`valueColumn` set).
+    TKx_Node* pivotClause(TSourceToken* open, TKx_Node* aggregate, TKx_Node* valueColumn,
+                          TSourceToken* forToken, TKx_Node* pivotColumn, TSourceToken* in,
+                          TSourceToken* valuesOpen, TKx_List* values, TSourceToken* valuesClose,
+                          TSourceToken* close);
+    /// PIVOT or UNPIVOT applied to a table reference; raises an error for a joined table.
+    TKx_Node* pivotTable(TKx_Node* tableRef, TSourceToken* keyword, TKx_Node* clause,
+                         TKx_Node* aliasClause);
+    /// An alias with its column names: [AS] name (a, b).
+    TKx_Node* columnAlias(TSourceToken* as, TSourceToken* name, TSourceToken* open,
+                          TKx_List* columns, TSourceToken* close);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 };

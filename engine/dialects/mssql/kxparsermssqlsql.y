@@ -10,7 +10,9 @@
  * system variables, and queries: query blocks with DISTINCT, TOP, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
  * derived tables, aliases, table hints, joins, APPLY, the OPTION clause, the WITH prefix of
- * common table expressions and the FOR clauses.
+ * common table expressions, the FOR clauses, COMPUTE, GROUP BY items with their grouping forms,
+ * TABLESAMPLE, VALUES, table-valued functions, PIVOT and UNPIVOT, the full-text tables, OPENXML,
+ * OPENROWSET and CHANGETABLE.
  */
 
 %{
@@ -56,10 +58,23 @@
  *   to the statement before it (one conflict).
  * Four more come with FOR XML: '(' after RAW, PATH, ROOT or XMLSCHEMA starts its name, not a
  * parenthesised query statement after the clause (four conflicts).
+ * Twelve more come with GROUP BY items and the remaining table sources, also resolved by
+ * shifting:
+ * - ROLLUP and CUBE before '(' in a GROUP BY item start their grouping form, not a call of a
+ *   function of that name (two conflicts);
+ * - OPENXML, OPENROWSET, CONTAINSTABLE, FREETEXTTABLE and CHANGETABLE before '(' in FROM start
+ *   their table source, not a table-valued function of that name (five conflicts);
+ * - '(' after the alias of a derived table (with or without AS) starts its column names, not a
+ *   parenthesised query statement (two conflicts);
+ * - WITH after a TABLESAMPLE clause (with or without alias) starts its table hints, and WITH
+ *   after OPENXML ( ... ) starts its schema, not a WITH statement (three conflicts).
  * No reduce-reduce conflict. */
-%expect 47
+%expect 59
 
-/* Operator precedence, loosest first. */
+/* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
+ * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
+%nonassoc PIVOT UNPIVOT
+%nonassoc PREC_TABLE_SOURCE
 %left OR
 %left AND
 %right NOT
@@ -196,6 +211,48 @@ query_expression
     | set_operand for_clause        { $$.node = forQuery($1.node, $2.node, nullptr); }
     | set_operand for_clause query_option_clause
                                     { $$.node = forQuery($1.node, $2.node, $3.node); }
+    | set_operand compute_clauses   { $$.node = computeQuery($1.node, $2.node, nullptr, nullptr); }
+    | set_operand compute_clauses query_option_clause
+                                    { $$.node = computeQuery($1.node, $2.node, nullptr, $3.node); }
+    | set_operand compute_clauses for_clause
+                                    { $$.node = computeQuery($1.node, $2.node, $3.node, nullptr); }
+    | set_operand compute_clauses for_clause query_option_clause
+                                    { $$.node = computeQuery($1.node, $2.node, $3.node, $4.node); }
+    ;
+
+/* COMPUTE clauses after a query: one TKx_MssqlCompute per COMPUTE keyword. */
+compute_clauses
+    : compute_clause_seq            { $$.node = computeClause($1.list); }
+    ;
+
+compute_clause_seq
+    : compute_clause                { $$.list = yaccmakeList1($1.node, false); }
+    | compute_clause_seq compute_clause
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+compute_clause
+    : COMPUTE compute_aggregate_list
+                                    { $$.node = compute($1.token, $2.list, nullptr, nullptr); }
+    | COMPUTE BY expr_list          { $$.node = compute($1.token, nullptr, $2.token, $3.list); }
+    | COMPUTE compute_aggregate_list BY expr_list
+                                    { $$.node = compute($1.token, $2.list, $3.token, $4.list); }
+    ;
+
+compute_aggregate_list
+    : compute_aggregate             { $$.list = yaccmakeList1($1.clause, false); }
+    | compute_aggregate_list ',' compute_aggregate
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+compute_aggregate
+    : '(' expr ')'                  { $$.clause = computeAggregate(nullptr, $1.token, $2.node, $3.token); }
+    | compute_function '(' expr ')' { $$.clause = computeAggregate($1.token, $2.token, $3.node, $4.token); }
+    ;
+
+compute_function
+    : COUNT { $$ = $1; } | MAX { $$ = $1; } | MIN { $$ = $1; } | SUM { $$ = $1; } | AVG { $$ = $1; }
+    | STDEV { $$ = $1; } | STDEVP { $$ = $1; } | VAR { $$ = $1; } | VARP { $$ = $1; }
     ;
 
 /* FOR clauses after a query: the cursor-style FOR UPDATE and FOR READ ONLY, FOR BROWSE and
@@ -393,8 +450,42 @@ group_by_with_word
     ;
 
 group_by_item_list
-    : expr                          { $$.list = yaccmakeList1($1.node, false); }
-    | group_by_item_list ',' expr   { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    : group_by_item                 { $$.list = yaccmakeList1($1.node, false); }
+    | group_by_item_list ',' group_by_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+group_by_item
+    : expr                          { $$.node = groupByItem($1.node); }
+    | rollup_cube_item              { $$.node = groupByItem($1.node); }
+    | grouping_sets_item            { $$.node = groupByItem($1.node); }
+    ;
+
+/* ROLLUP ( ... ), CUBE ( ... ) and GROUPING SETS ( ... ): an expression of their kind over a
+ * parenthesis expression of the elements. */
+rollup_cube_item
+    : ROLLUP '(' grouping_element_list ')'
+                                    { $$.node = groupingExpr(Expr_Rollup, $1.token, nullptr, $2.token, $3.list, $4.token); }
+    | CUBE '(' grouping_element_list ')'
+                                    { $$.node = groupingExpr(Expr_Cube, $1.token, nullptr, $2.token, $3.list, $4.token); }
+    ;
+
+grouping_sets_item
+    : GROUPING SETS '(' grouping_element_list ')'
+                                    { $$.node = groupingExpr(Expr_GroupingSets, $1.token, $2.token, $3.token, $4.list, $5.token); }
+    ;
+
+grouping_element_list
+    : grouping_element              { $$.list = yaccmakeList1($1.node, false); }
+    | grouping_element_list ',' grouping_element
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+grouping_element
+    : restricted_expr               { $$ = $1; }
+    | rollup_cube_item              { $$ = $1; }
+    | '(' row_value_list ')'        { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    | '(' ')'                       { $$.node = parenthesis($1.token, static_cast<TKx_Node*>(nullptr), $2.token); }
     ;
 
 opt_order_by_clause
@@ -412,24 +503,78 @@ from_list
 table_source
     : table_primary                 { $$ = $1; }
     | joined_table                  { $$ = $1; }
+    | table_primary PIVOT pivot_clause table_alias
+                                    { $$.node = pivotTable($1.node, $2.token, $3.node, $4.node); }
+    | table_primary UNPIVOT unpivot_clause table_alias
+                                    { $$.node = pivotTable($1.node, $2.token, $3.node, $4.node); }
     ;
 
 table_primary
-    : qualified_name                { $$.node = tableRef($1.node, nullptr); }
+    : qualified_name %prec PREC_TABLE_SOURCE                { $$.node = tableRef($1.node, nullptr); }
     | qualified_name table_alias    { $$.node = tableRef($1.node, $2.node); }
-    | qualified_name table_hints    { $$.node = hintedTable(tableRef($1.node, nullptr), $2.clause); }
+    | qualified_name with_table_hints
+                                    { $$.node = hintedTable(tableRef($1.node, nullptr), $2.clause); }
     | qualified_name table_alias table_hints
                                     { $$.node = hintedTable(tableRef($1.node, $2.node), $3.clause); }
-    | paren_query                   { $$.node = tableRef($1.node, nullptr); }
-    | paren_query table_alias       { $$.node = tableRef($1.node, $2.node); }
-    | '(' joined_table ')'          { $$.node = nestedJoin($1.token, $2.node, $3.token); }
+    | qualified_name '(' table_arg_list ')' %prec PREC_TABLE_SOURCE
+                                    { $$.node = tableArgs($1.node, $2.token, $3.list, $4.token, nullptr); }
+    | qualified_name '(' table_arg_list ')' derived_alias
+                                    { $$.node = tableArgs($1.node, $2.token, $3.list, $4.token, $5.node); }
+    | qualified_name '(' ')' %prec PREC_TABLE_SOURCE        { $$.node = tableRef(call($1.node, $2.token, nullptr, nullptr, $3.token, nullptr), nullptr); }
+    | qualified_name '(' ')' derived_alias
+                                    { $$.node = tableRef(call($1.node, $2.token, nullptr, nullptr, $3.token, nullptr), $4.node); }
+    | qualified_name tablesample_clause
+                                    { $$.node = sampledTable(tableRef($1.node, nullptr), $2.node); }
+    | qualified_name table_alias tablesample_clause
+                                    { $$.node = sampledTable(tableRef($1.node, $2.node), $3.node); }
+    | qualified_name tablesample_clause with_table_hints
+                                    { $$.node = hintedTable(sampledTable(tableRef($1.node, nullptr), $2.node), $3.clause); }
+    | qualified_name table_alias tablesample_clause with_table_hints
+                                    { $$.node = hintedTable(sampledTable(tableRef($1.node, $2.node), $3.node), $4.clause); }
+    | VARIABLE %prec PREC_TABLE_SOURCE                      { $$.node = tableRef(attr($1.token), nullptr); }
+    | VARIABLE table_alias          { $$.node = tableRef(attr($1.token), $2.node); }
+    | paren_query %prec PREC_TABLE_SOURCE                   { $$.node = tableRef($1.node, nullptr); }
+    | paren_query derived_alias     { $$.node = tableRef($1.node, $2.node); }
+    | '(' joined_table ')' %prec PREC_TABLE_SOURCE          { $$.node = nestedJoin($1.token, $2.node, $3.token, nullptr); }
+    | '(' joined_table ')' table_alias
+                                    { $$.node = nestedJoin($1.token, $2.node, $3.token, $4.node); }
+    | '(' VALUES values_row_list ')' %prec PREC_TABLE_SOURCE
+                                    { $$.node = tableRef(valuesTable($1.token, $2.token, $3.list, $4.token), nullptr); }
+    | '(' VALUES values_row_list ')' derived_alias
+                                    { $$.node = tableRef(valuesTable($1.token, $2.token, $3.list, $4.token), $5.node); }
+    | fulltext_table %prec PREC_TABLE_SOURCE                { $$.node = tableRef($1.node, nullptr); }
+    | fulltext_table table_alias    { $$.node = tableRef($1.node, $2.node); }
+    | openrowset_table %prec PREC_TABLE_SOURCE              { $$.node = tableRef($1.node, nullptr); }
+    | openrowset_table table_alias  { $$.node = tableRef($1.node, $2.node); }
+    | openxml_table %prec PREC_TABLE_SOURCE                 { $$.node = tableRef($1.node, nullptr); }
+    | openxml_table table_alias     { $$.node = tableRef($1.node, $2.node); }
+    | changetable_table %prec PREC_TABLE_SOURCE             { $$.node = tableRef($1.node, nullptr); }
+    | changetable_table table_alias { $$.node = tableRef($1.node, $2.node); }
+    ;
+
+/* After a table name without alias, a parenthesised list is either its table hints written
+ * without WITH or the arguments of a table-valued function: both are read as one list of
+ * expressions and INDEX hints, and tableArgs decides (hints when an INDEX hint is written or
+ * every item is a one-word table hint name). */
+table_arg_list
+    : table_arg                     { $$.list = yaccmakeList1($1.node, false); }
+    | table_arg_list ',' table_arg  { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+table_arg
+    : expr                          { $$ = $1; }
+    | index_hint                    { $$ = $1; }
     ;
 
 /* Table hints, in a holder: Node5 the hints, Token1 WITH (nullptr for the bare form), tokens 2
  * and 3 the parentheses. */
 table_hints
-    : WITH '(' table_hint_list ')'  { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $4.token; $$.clause->Node5 = $3.list; }
+    : with_table_hints              { $$ = $1; }
     | '(' table_hint_list ')'       { $$.clause = clause(); $$.clause->Token2 = $1.token; $$.clause->Token3 = $3.token; $$.clause->Node5 = $2.list; }
+    ;
+
+with_table_hints
+    : WITH '(' table_hint_list ')'  { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $4.token; $$.clause->Node5 = $3.list; }
     ;
 
 table_hint_list
@@ -441,10 +586,169 @@ table_hint_list
 
 table_hint
     : IDENT                         { $$.node = tableHint($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
-    | INDEX '(' expr_list ')'       { $$.node = tableHint(nullptr, $1.token, $2.token, $3.list, $4.token, nullptr, nullptr); }
+    | table_hint_keyword            { $$.node = tableHint($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | index_hint                    { $$ = $1; }
+    ;
+
+index_hint
+    : INDEX '(' expr_list ')'       { $$.node = tableHint(nullptr, $1.token, $2.token, $3.list, $4.token, nullptr, nullptr); }
     | INDEX '=' integer_literal     { $$.node = tableHint(nullptr, $1.token, nullptr, nullptr, nullptr, $2.token, $3.token); }
     | INDEX '=' IDENT               { $$.node = tableHint(nullptr, $1.token, nullptr, nullptr, nullptr, $2.token, $3.token); }
     | INDEX IDENT                   { $$.node = tableHint(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, $2.token); }
+    ;
+
+tablesample_clause
+    : TABLESAMPLE '(' integer_literal tablesample_unit ')' opt_repeatable_seed
+                                    { $$.node = tableSample($1.token, nullptr, $2.token, $3.token, $4.token, $5.token, $6.clause); }
+    | TABLESAMPLE SYSTEM '(' integer_literal tablesample_unit ')' opt_repeatable_seed
+                                    { $$.node = tableSample($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.clause); }
+    ;
+
+tablesample_unit
+    : PERCENT                       { $$ = $1; }
+    | ROWS                          { $$ = $1; }
+    ;
+
+opt_repeatable_seed
+    : /* empty */                   { $$.clause = nullptr; }
+    | REPEATABLE '(' integer_literal ')'
+                                    { $$.clause = clause(); $$.clause->setAllTokens($1.token, $2.token, $3.token, $4.token, nullptr, nullptr, nullptr, nullptr); }
+    ;
+
+/* Rows of a table value constructor: each a parenthesised list of values. */
+values_row_list
+    : values_row                    { $$.list = yaccmakeList1($1.node, false); }
+    | values_row_list ',' values_row
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+values_row
+    : '(' values_item_list ')'      { $$.node = valuesRow($1.token, $2.list, $3.token); }
+    ;
+
+values_item_list
+    : expr                          { $$.list = yaccmakeList1(resTarget($1.node, nullptr), false); }
+    | values_item_list ',' expr     { TKx_Node* item = resTarget($3.node, nullptr); item->SeparatorToken = $2.token; $$.list = yacclappend($1.list, item, false); }
+    ;
+
+/* CONTAINSTABLE and FREETEXTTABLE: the holder fulltext_tail carries the optional language term
+ * (Node1) and top-n number (Token2) with their commas (Token1, Token3). */
+fulltext_table
+    : CONTAINSTABLE '(' qualified_name ',' fulltext_column_spec ',' primary_expr fulltext_tail ')'
+                                    { $$.node = fulltextTable($1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.clause, $9.token); }
+    | FREETEXTTABLE '(' qualified_name ',' fulltext_column_spec ',' primary_expr fulltext_tail ')'
+                                    { $$.node = fulltextTable($1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.clause, $9.token); }
+    ;
+
+fulltext_tail
+    : /* empty */                   { $$.clause = nullptr; }
+    | ',' fulltext_language_term    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Node1 = $2.clause; }
+    | ',' integer_literal           { $$.clause = clause(); $$.clause->Token3 = $1.token; $$.clause->Token2 = $2.token; }
+    | ',' fulltext_language_term ',' integer_literal
+                                    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Node1 = $2.clause; $$.clause->Token3 = $3.token; $$.clause->Token2 = $4.token; }
+    ;
+
+openxml_table
+    : OPENXML '(' VARIABLE ',' openxml_row_pattern openxml_flags ')'
+                                    { $$.node = openXml($1.token, $2.token, $3.token, $4.token, $5.token, $6.clause, $7.token, nullptr); }
+    | OPENXML '(' VARIABLE ',' openxml_row_pattern openxml_flags ')' openxml_with
+                                    { $$.node = openXml($1.token, $2.token, $3.token, $4.token, $5.token, $6.clause, $7.token, $8.clause); }
+    ;
+
+openxml_row_pattern
+    : string_literal                { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+/* Token1 the ',', Token2 the flags. */
+openxml_flags
+    : /* empty */                   { $$.clause = nullptr; }
+    | ',' integer_literal           { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | ',' VARIABLE                  { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+/* Tokens 1 to 3: WITH, '(' and ')'; Node5 the schema list or Node1 the table name. */
+openxml_with
+    : WITH '(' openxml_schema_list ')'
+                                    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $4.token; $$.clause->Node5 = $3.list; }
+    | WITH '(' qualified_name ')'   { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $4.token; $$.clause->Node1 = $3.node; }
+    ;
+
+openxml_schema_list
+    : openxml_schema_column         { $$.list = yaccmakeList1($1.node, false); }
+    | openxml_schema_list ',' openxml_schema_column
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+openxml_schema_column
+    : ident type_name               { $$.node = schemaColumn($1.token, $2.typeName, nullptr); }
+    | ident type_name string_literal
+                                    { $$.node = schemaColumn($1.token, $2.typeName, $3.token); }
+    ;
+
+changetable_table
+    : CHANGETABLE '(' CHANGES qualified_name ',' expr ')'
+                                    { $$.node = changeTable($1.token, $2.token, $3.token, $4.node, $5.token, $6.node, $7.token); }
+    ;
+
+/* OPENROWSET: the connection form, the provider-string form (each with an object name or a
+ * query string), and the BULK forms. */
+openrowset_table
+    : OPENROWSET '(' string_literal ',' string_literal ';' string_literal ';' string_literal ',' qualified_name ')'
+                                    { $$.node = openRowSetConnection($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.node, nullptr, $12.token); }
+    | OPENROWSET '(' string_literal ',' string_literal ';' string_literal ';' string_literal ',' string_literal ')'
+                                    { $$.node = openRowSetConnection($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, nullptr, $11.token, $12.token); }
+    | OPENROWSET '(' string_literal ',' string_literal ',' qualified_name ')'
+                                    { $$.node = openRowSetProvider($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.node, nullptr, $8.token); }
+    | OPENROWSET '(' string_literal ',' string_literal ',' string_literal ')'
+                                    { $$.node = openRowSetProvider($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr, $7.token, $8.token); }
+    | OPENROWSET '(' BULK string_literal ',' FORMATFILE '=' string_literal ')'
+                                    { $$.node = openRowSetBulk($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, nullptr, nullptr, $9.token); }
+    | OPENROWSET '(' BULK string_literal ',' FORMATFILE '=' string_literal openrowset_bulk_option_list ')'
+                                    { $$.node = openRowSetBulk($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.list, nullptr, $10.token); }
+    | OPENROWSET '(' BULK string_literal ',' openrowset_single_kind ')'
+                                    { $$.node = openRowSetBulk($1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, nullptr, nullptr, $6.token, $7.token); }
+    ;
+
+openrowset_single_kind
+    : SINGLE_BLOB                   { $$ = $1; }
+    | SINGLE_CLOB                   { $$ = $1; }
+    | SINGLE_NCLOB                  { $$ = $1; }
+    ;
+
+openrowset_bulk_option_list
+    : openrowset_bulk_option        { $$.list = yaccmakeList1($1.clause, false); }
+    | openrowset_bulk_option_list openrowset_bulk_option
+                                    { $$.list = yacclappend($1.list, $2.clause, false); }
+    ;
+
+openrowset_bulk_option
+    : ',' ident '=' string_literal  { $$.clause = clause(); $$.clause->SeparatorToken = $1.token; $$.clause->Token1 = $2.token; $$.clause->Token2 = $3.token; $$.clause->Token3 = $4.token; }
+    | ',' ident '=' integer_literal { $$.clause = clause(); $$.clause->SeparatorToken = $1.token; $$.clause->Token1 = $2.token; $$.clause->Token2 = $3.token; $$.clause->Token3 = $4.token; }
+    ;
+
+pivot_clause
+    : '(' function_call FOR qualified_name IN_KW '(' name_list ')' ')'
+                                    { $$.node = pivotClause($1.token, $2.node, nullptr, $3.token, $4.node, $5.token, $6.token, $7.list, $8.token, $9.token); }
+    ;
+
+unpivot_clause
+    : '(' qualified_name FOR qualified_name IN_KW '(' qualified_name_list ')' ')'
+                                    { $$.node = pivotClause($1.token, nullptr, $2.node, $3.token, $4.node, $5.token, $6.token, $7.list, $8.token, $9.token); }
+    ;
+
+qualified_name_list
+    : qualified_name                { $$.list = yaccmakeList1($1.node, false); }
+    | qualified_name_list ',' qualified_name
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* The alias of a derived table, a row constructor or a table-valued function may name its
+ * columns. */
+derived_alias
+    : table_alias                   { $$ = $1; }
+    | AS ident '(' name_list ')'    { $$.node = columnAlias($1.token, $2.token, $3.token, $4.list, $5.token); }
+    | ident '(' name_list ')'       { $$.node = columnAlias(nullptr, $1.token, $2.token, $3.list, $4.token); }
     ;
 
 table_alias

@@ -11,6 +11,10 @@
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesource.h"
+#include "nodes/u_parsenodes_groupby.h"
+#include "nodes/u_parsenodes_pivot.h"
+#include "nodes/u_parsenodes_tablesample.h"
+#include "dialects/mssql/mssqlsourcenodes.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 
@@ -196,6 +200,7 @@ std::string dump(TKx_Node* node) {
         }
         if (q->OrderByList) out += " order=" + list(q->OrderByList);
         if (q->OrderByTrailer) out += " paging=" + ToUtf8(q->OrderByTrailer->GetAsText());
+        if (q->ComputeClause) out += " compute=" + ToUtf8(q->ComputeClause->GetAsText());
         if (q->OptionClause) out += " option=" + ToUtf8(q->OptionClause->GetAsText());
         if (q->KeywordOffset1 || q->KeywordOffset2)
             out += " parens=" + std::to_string(q->KeywordOffset1) + "/" +
@@ -208,9 +213,19 @@ std::string dump(TKx_Node* node) {
     if (auto* t = dynamic_cast<TKx_TableRef*>(node)) {
         std::string out = "Table{" + dump(t->TableSource);
         if (t->AliasClause) out += " alias=" + aliasText(t->AliasClause);
+        if (t->AliasClause && t->AliasClause->ColumnAliases)
+            out += " columns=" + list(t->AliasClause->ColumnAliases);
+        if (t->TableSample) out += " sample=" + ToUtf8(t->TableSample->GetAsText());
         if (t->TableHints)
             out += std::string(" hints") + (t->HasHints ? "(with)=" : "=") + list(t->TableHints) +
                    rawTokens(t);
+        if (t->PivotClause) {
+            TKx_MssqlPivotClause* c = t->PivotClause->Clause;
+            out += " " + text(t->PivotClause->PivotKeyword) + "=" +
+                   (c->AggregateCall ? dump(c->AggregateCall) : dump(c->ValueColumn)) + " for " +
+                   dump(c->PivotColumn) + " in " + list(c->PivotValues);
+            if (t->PivotClause->Alias) out += " alias=" + aliasText(t->PivotClause->Alias);
+        }
         return out + "}";
     }
     if (auto* h = dynamic_cast<_TMssqlTableHintItem*>(node)) {
@@ -229,6 +244,20 @@ std::string dump(TKx_Node* node) {
             out += " on=" + dump(qual->OnCondition);
         return out + rawTokens(j) + "}";
     }
+    // A GROUP BY item prints as its expression.
+    if (auto* g = dynamic_cast<TKxGroupByItem*>(node)) return dump(g->Expression);
+    if (auto* v = dynamic_cast<TKx_TableValueConstructor*>(node)) {
+        std::string out = "Values{";
+        for (int i = 0; v->Rows && i < v->Rows->Count(); ++i) {
+            auto* row = dynamic_cast<TKx_RowValueExpressionListNode*>(v->Rows->GetItems(i));
+            out += (i > 0 ? " " : "") + list(row->Items);
+        }
+        return out + "}";
+    }
+    for (const char* cls : {"TKx_MsSQLContainFreeTableRef", "TMssqlOpenXml", "TMssqlOpenRowSet",
+                            "TMssqlChangeTable"})
+        if (std::string(node->ClassName()) == cls)
+            return std::string(cls) + "{" + ToUtf8(node->GetAsText()) + "}";
     if (auto* r = dynamic_cast<TKx_ResTarget*>(node)) {
         std::string out = "Target{" + dump(r->Expression);
         if (r->AliasClause) out += " alias=" + aliasText(r->AliasClause);

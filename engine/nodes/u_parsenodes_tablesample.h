@@ -1,0 +1,94 @@
+// Table-source nodes of a FROM item: the sampling clause of a table reference (three dialect
+// forms), and the parenthesised VALUES list used as a table with its row node.
+#pragma once
+
+#include <memory>
+
+#include "core/kxnode.h"
+
+namespace zant {
+
+/// TKx_TableSample – TABLESAMPLE of a table reference; tag T_TableSample. DBVendor chooses the
+/// form the text and the walk follow (SQL Server, Oracle or DB2); any other vendor gives an
+/// empty text and offers no child.
+class TKx_TableSample : public TKx_Node {
+public:
+    explicit TKx_TableSample(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_TableSample"; }
+
+    TSourceToken* SampleKeyword = nullptr;
+    TSourceToken* BernoulliKeyword = nullptr;
+    TSourceToken* SystemKeyword = nullptr;
+    TSourceToken* RepeatableKeyword = nullptr;
+    /// SQL Server: the sample size, PERCENT or ROWS, and the seed after REPEATABLE.
+    TSourceToken* SampleNumber = nullptr;
+    TSourceToken* SampleUnit = nullptr;
+    TSourceToken* RepeatSeed = nullptr;
+    /// "(" and ")" of the sample (Oracle: of the lead group) and after REPEATABLE (Oracle: of
+    /// the sample group).
+    TSourceToken* LeftParen = nullptr;
+    TSourceToken* RepeatLeftParen = nullptr;
+    TSourceToken* RightParen = nullptr;
+    TSourceToken* RepeatRightParen = nullptr;
+    /// DB2: the sample and REPEATABLE expressions; Oracle: the lead and sample group expressions.
+    TKx_Node* SampleExpr = nullptr;
+    TKx_Node* RepeatExpr = nullptr;
+    /// Oracle: the seed expression.
+    TKx_Node* SeedExpr = nullptr;
+    TSourceToken* OracleSampleKeyword = nullptr;
+    TSourceToken* OracleSampleKeyword2 = nullptr;
+    TSourceToken* OracleLeadKeyword = nullptr;
+    TSourceToken* OracleLeadKeyword2 = nullptr;
+    TSourceToken* SeedKeyword = nullptr;
+    TSourceToken* SeedLeftParen = nullptr;
+    TSourceToken* SeedRightParen = nullptr;
+
+    WideString GetAsText() override { return text(false); }
+    WideString GetAsPrettyText() override { return text(true); }
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+private:
+    WideString text(bool pretty);
+};
+
+/// TKx_RowValueExpressionListNode – one row of a table value constructor; tag
+/// T_RowValueExpressionListNode.
+class TKx_RowValueExpressionListNode : public TKx_Node {
+public:
+    explicit TKx_RowValueExpressionListNode(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_RowValueExpressionListNode"; }
+
+    /// "(" and ")" of the row; nullptr for a row written without them.
+    TSourceToken* LeftParen = nullptr;
+    TSourceToken* RightParen = nullptr;
+    /// The row's values (TKx_ResTarget), each after the first with its comma as separator.
+    TKx_List* Items = nullptr;
+};
+
+/// TKx_TableValueConstructor – (VALUES (1, 2), (3, 4)) used as a table; tag
+/// T_TableValueConstructor. Its text and walk come from FieldLists, which the statement's table
+/// analysis fills; before that the text is "(" VALUES ")".
+class TKx_TableValueConstructor : public TKx_Node {
+public:
+    explicit TKx_TableValueConstructor(TKxComponent* AOwner = nullptr);
+    ~TKx_TableValueConstructor() override;
+    const char* ClassName() const override { return "TKx_TableValueConstructor"; }
+
+    TSourceToken* LeftParen = nullptr;
+    TSourceToken* RightParen = nullptr;
+    TSourceToken* ValuesKeyword = nullptr;
+    /// The rows (TKx_RowValueExpressionListNode) as the grammar built them.
+    TKx_List* Rows = nullptr;
+    /// One TKxFieldList per row; the list and the field lists in it are owned.
+    TKx_List* FieldLists = nullptr;
+
+    WideString GetAsText() override;
+    /// Offers LeftParen, VALUES, each field list with its parentheses and separator, RightParen,
+    /// without a frame of its own.
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+private:
+    std::unique_ptr<TKx_List> ownFieldLists_;
+};
+
+}  // namespace zant

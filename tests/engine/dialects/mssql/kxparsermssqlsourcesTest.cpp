@@ -1,0 +1,283 @@
+// The SQL Server table sources beside table names and derived tables (TABLESAMPLE, VALUES,
+// table-valued functions, bare hints, PIVOT and UNPIVOT, CONTAINSTABLE and FREETEXTTABLE,
+// OPENXML, OPENROWSET, CHANGETABLE), the GROUP BY items with their grouping forms, and COMPUTE.
+// Each case is an input and the dump of its query, or the text of one node.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/kxbasevisitor.h"
+#include "core/kxerror.h"
+#include "dialects/mssql/mssqlrawnodes.h"
+#include "dialects/mssql/mssqlsourcenodes.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_groupby.h"
+#include "nodes/u_parsenodes_pivot.h"
+#include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesample.h"
+#include "tools/treedump/treedump.h"
+
+using namespace zant;
+using namespace zant::treedump;
+
+namespace {
+
+struct DumpCase {
+    const char16_t* sql;
+    const char* dump;
+};
+
+TKx_SelectStmt* rootQuery(MssqlParse& p) {
+    EXPECT_EQ(p.run(), 0);
+    for (const Message& m : p.messages) ADD_FAILURE() << m.message << " / " << m.errorText;
+    auto* stmt = dynamic_cast<_TMssqlStmt*>(p.parser.rootNode);
+    return stmt ? dynamic_cast<TKx_SelectStmt*>(stmt->StmtNode) : nullptr;
+}
+
+std::string queryDump(const char16_t* sql) {
+    MssqlParse p(sql);
+    TKx_SelectStmt* q = rootQuery(p);
+    return q ? dump(q) : "no query";
+}
+
+/// The first FROM item of a parse of `sql`.
+TKx_TableRef* firstTable(MssqlParse& p) {
+    TKx_SelectStmt* q = rootQuery(p);
+    if (q == nullptr || q->FromList == nullptr) return nullptr;
+    return dynamic_cast<TKx_TableRef*>(q->FromList->GetItems(0));
+}
+
+/// Collects the texts of the tokens a walk offers.
+class TokenCollector : public TKxVisitorAbs {
+public:
+    const char* ClassName() const override { return "TokenCollector"; }
+    void Execute(TKxVisitedAbs* item) override {
+        if (auto* t = dynamic_cast<TSourceToken*>(item)) texts += (texts.empty() ? "" : " ") + text(t);
+    }
+    std::string texts;
+};
+
+/// Whether the parser refuses `sql`: a message, or an error raised by a grammar action.
+bool rejected(const char16_t* sql) {
+    MssqlParse p(sql);
+    try {
+        p.run();
+    } catch (const EKxError&) {
+        return true;
+    }
+    return !p.messages.empty();
+}
+
+std::string walk(TKx_Node* node) {
+    TokenCollector c;
+    node->Iterate(&c);
+    return c.texts;
+}
+
+TEST(MssqlTableSources, Dumps) {
+    const DumpCase cases[] = {
+        {u"select * from t tablesample (10 percent)",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} sample=tablesample(10 percent)}]}"},
+        {u"select * from t as x tablesample system (10 percent) repeatable (5) with (nolock)",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} alias=as x sample=tablesample system(10 percent) "
+         "repeatable(5) hints(with)=[nolock] raw=(,),with}]}"},
+        {u"select * from t tablesample (100 rows)",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} sample=tablesample(100 rows)}]}"},
+        {u"select * from (values (1, 2), (3, 4)) as v (a, b)",
+         "Query{[Target{Attr{*}}] from=[Table{Values{[Target{Const{T_Integer 1}} ,|Target{Const{T_Integer 2}}] "
+         "[Target{Const{T_Integer 3}} ,|Target{Const{T_Integer 4}}]} alias=as v columns=[a ,|b]}]}"},
+        {u"select * from (select a from t) s (x)",
+         "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Attr{a}}] from=[Table{Attr{t}}] parens=1/0 raw=(,),select} "
+         "alias=s columns=[x]}]}"},
+        {u"select * from dbo.f(1, @p) as r",
+         "Query{[Target{Attr{*}}] from=[Table{Call{Attr{dbo dot=. parts=[f]} () args=[Const{T_Integer 1} ,|Attr{@p}]} alias=as r}]}"},
+        {u"select * from f(x)", "Query{[Target{Attr{*}}] from=[Table{Call{Attr{f} () args=[Attr{x}]}}]}"},
+        {u"select * from f()", "Query{[Target{Attr{*}}] from=[Table{Call{Attr{f} ()}}]}"},
+        {u"select * from t (nolock)", "Query{[Target{Attr{*}}] from=[Table{Attr{t} hints=[nolock] raw=(,)}]}"},
+        {u"select * from t (nolock, index(ix1))",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} hints=[nolock ,|index[Attr{ix1}]] raw=(,)}]}"},
+        {u"select * from t with (holdlock)",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} hints(with)=[holdlock] raw=(,),with}]}"},
+        {u"select * from @tv v", "Query{[Target{Attr{*}}] from=[Table{Attr{@tv} alias=v}]}"},
+        {u"select * from (select a, c, x from t) s pivot (sum(x) for c in ([1], [2])) p",
+         "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Attr{a}} ,|Target{Attr{c}} ,|Target{Attr{x}}] "
+         "from=[Table{Attr{t}}] parens=1/0 raw=(,),select} alias=s pivot=Call{Attr{sum} () "
+         "args=[Attr{x}]} for Attr{c} in [[1] ,|[2]] alias=p}]}"},
+        {u"select * from t pivot (max(v) for k in (a, b)) as p",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} pivot=Call{Attr{max} () args=[Attr{v}]} for Attr{k} in "
+         "[a ,|b] alias=as p}]}"},
+        {u"select * from t unpivot (v for k in (a, b)) u",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} unpivot=Attr{v} for Attr{k} in [Attr{a} ,|Attr{b}] alias=u}]}"},
+        {u"select * from containstable(t, *, 'x', language 'English', 10) c",
+         "Query{[Target{Attr{*}}] from=[Table{TKx_MsSQLContainFreeTableRef{containstable ( t , * , 'x' , "
+         "language 'English' , 10 )} alias=c}]}"},
+        {u"select * from freetexttable(t, (a, b), @s, 5)",
+         "Query{[Target{Attr{*}}] from=[Table{TKx_MsSQLContainFreeTableRef{freetexttable ( t , (a,b) , @s "
+         ", 5 )}}]}"},
+        {u"select * from changetable(changes dbo.t,  @v) as c",
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlChangeTable{changetable(changes dbo.t,@v)} alias=as c}]}"},
+        {u"select * from openrowset('P', 'D'; 'u'; 'p', db.dbo.t)",
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenRowSet{openrowset('P','D';'u';'p',db.dbo.t)}}]}"},
+        {u"select * from openrowset('P', 'cs', 'select 1') r",
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenRowSet{openrowset('P','cs','select 1')} alias=r}]}"},
+        {u"select * from openrowset(bulk 'f.dat', formatfile = 'f.fmt', firstrow = 2) b",
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenRowSet{openrowset(bulk 'f.dat',formatfile='f.fmt' "
+         ",firstrow=2)} alias=b}]}"},
+        {u"select * from openrowset(bulk 'f.dat', single_blob) b",
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenRowSet{openrowset(bulk 'f.dat',single_blob)} alias=b}]}"},
+        {u"select * from openxml(@h, '/root', 2) with (id int '@id', name varchar(10))",
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenXml{OPENXML (@h, '/root', 2)\r\n   WITH (id   "
+         "INT         '@id',\r\n         NAME VARCHAR(10))}}]}"},
+        {u"select * from openxml(@h, @p) with (dbo.t) x",
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenXml{OPENXML (@h, @p)\r\n   WITH (dbo.t)} alias=x}]}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlTableSources, Rejected) {
+    for (const char16_t* sql : {
+             u"select * from t tablesample (x percent)",  // the size is a number
+             u"select * from t tablesample (10 pct)",
+             u"select * from f(x, index(ix))",            // INDEX among function arguments
+             u"select * from openxml(@h)",
+             u"select * from t pivot",  // PIVOT is no alias
+             u"select * from changetable(t, 1)",
+         })
+        EXPECT_TRUE(rejected(sql)) << ToUtf8(sql);
+}
+
+TEST(MssqlTableSources, PivotNeedsATable) {
+    MssqlParse p(u"select * from (a join b on a.x = b.x) pivot (sum(v) for k in (p)) q");
+    try {
+        p.run();
+        ADD_FAILURE() << "no error";
+    } catch (const EKxError& e) {
+        EXPECT_STREQ(e.what(), "PIVOT and UNPIVOT need a table, not a join");
+    }
+}
+
+TEST(MssqlTableSources, OpenRowSetSemicolonsDoNotEndTheStatement) {
+    MssqlParse p(u"select * from openrowset('P', 'D'; 'u'; 'p', t)");
+    TKx_TableRef* t = firstTable(p);
+    ASSERT_NE(t, nullptr);
+    auto* r = dynamic_cast<TMssqlOpenRowSet*>(t->TableSource);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->FirstSemicolon->TokenType, ttSemicolon2);
+    EXPECT_EQ(r->SecondSemicolon->TokenType, ttSemicolon2);
+    EXPECT_EQ(walk(r), "openrowset ( 'P' , 'D' ; 'u' ; 'p' , t )");
+}
+
+TEST(MssqlTableSources, TableSampleFollowsItsVendor) {
+    MssqlParse p(u"select * from t tablesample system (10 percent) repeatable (3)");
+    TKx_TableRef* t = firstTable(p);
+    ASSERT_NE(t, nullptr);
+    TKx_TableSample* s = t->TableSample;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(walk(s), "tablesample system ( 10 percent ) repeatable ( 3 )");
+    s->SetDBVendor(DbVMysql);
+    EXPECT_EQ(ToUtf8(s->GetAsText()), "");
+    EXPECT_EQ(walk(s), "");
+}
+
+TEST(MssqlTableSources, PivotTextAndWalk) {
+    MssqlParse p(u"select * from t pivot (sum(x) for c in ([1], [2])) p");
+    TKx_TableRef* t = firstTable(p);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->PivotClause, nullptr);
+    EXPECT_EQ(ToUtf8(t->PivotClause->GetAsText()),
+              "pivot\r\n( sum(x)\r\nfor c in ( [1],[2] ) ) p");
+    EXPECT_EQ(walk(t->PivotClause), "pivot ( sum ( x ) for c in ( [1] , [2] ) ) p");
+    EXPECT_EQ(t->PivotClause->NodeTag, T_MssqlPivotTable);
+    EXPECT_EQ(t->PivotClause->Clause->NodeTag, T_MssqlPivotClause);
+}
+
+TEST(MssqlTableSources, ValueConstructorBeforeItsFieldLists) {
+    MssqlParse p(u"select * from (values (1), (2)) v (a)");
+    TKx_TableRef* t = firstTable(p);
+    ASSERT_NE(t, nullptr);
+    auto* v = dynamic_cast<TKx_TableValueConstructor*>(t->TableSource);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->NodeTag, T_TableValueConstructor);
+    EXPECT_EQ(ToUtf8(v->GetAsText()), "(values)");
+    EXPECT_EQ(v->Rows->Count(), 2);
+}
+
+TEST(MssqlGroupBy, Items) {
+    const DumpCase cases[] = {
+        {u"select a from t group by a, b",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] group=[Attr{a} ,|Attr{b}]}"},
+        {u"select a from t group by all a with rollup",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] group=[Attr{a}] all with rollup}"},
+        {u"select a from t group by rollup (a, b)",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] group=[Expr_Rollup(rollup "
+         "Expr_Parenthesis(nil Expr_Comma(, Attr{a} Attr{b}) nil ()) nil)]}"},
+        {u"select a from t group by cube (a), c",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] group=[Expr_Cube(cube "
+         "Expr_Parenthesis(nil Attr{a} nil ()) nil) ,|Attr{c}]}"},
+        {u"select a from t group by grouping sets ((a, b), (), c, rollup (d))",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] group=[Expr_GroupingSets(grouping "
+         "Expr_Parenthesis(nil Expr_Comma(, Expr_Parenthesis(nil Expr_Comma(, Attr{a} Attr{b}) nil "
+         "()) Expr_Comma(, Expr_Parenthesis(nil nil nil ()) Expr_Comma(, Attr{c} "
+         "Expr_Rollup(rollup Expr_Parenthesis(nil Attr{d} nil ()) nil)))) nil ()) nil sets nil)]}"},
+        {u"select cube from t group by cube",
+         "Query{[Target{Attr{cube}}] from=[Table{Attr{t}}] group=[Attr{cube}]}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlGroupBy, ItemNodes) {
+    MssqlParse p(u"select a from t group by a, rollup (b)");
+    TKx_SelectStmt* q = rootQuery(p);
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->GroupByList->Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* item = dynamic_cast<TKxGroupByItem*>(q->GroupByList->GetItems(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->NodeTag, T_GroupByItem);
+        EXPECT_EQ(item->TrailingToken, nullptr);
+    }
+    EXPECT_EQ(walk(asNode(q->GroupByList->GetItems(1))), "rollup ( b )");
+}
+
+TEST(MssqlCompute, Clauses) {
+    const DumpCase cases[] = {
+        {u"select a from t compute sum(a), count(b) by c compute max(a)",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] compute=compute sum(a),count(b) by "
+         "c\r\ncompute max(a)}"},
+        {u"select a from t order by c compute by c",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] order=[Sort{Attr{c}}] compute=compute by c}"},
+        {u"select a from t compute (a)", "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] compute=compute (a)}"},
+        {u"select a from t compute avg(a) for browse option (maxdop 1)",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] compute=compute avg(a) option=option (maxdop 1)}"},
+        {u"(select a from t) compute stdev(a)",
+         "Query{[Target{Attr{a}}] from=[Table{Attr{t}}] compute=compute stdev(a) parens=0/1 raw=(,),select}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+TEST(MssqlCompute, NodesTextAndWalk) {
+    MssqlParse p(u"select a from t compute sum(a) by c, d");
+    TKx_SelectStmt* q = rootQuery(p);
+    ASSERT_NE(q, nullptr);
+    auto* clause = dynamic_cast<TKx_MssqlComputeClause*>(q->ComputeClause);
+    ASSERT_NE(clause, nullptr);
+    EXPECT_EQ(clause->NodeTag, T_MssqlElement);
+    auto* c = dynamic_cast<TKx_MssqlCompute*>(clause->Computes->GetItems(0));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->NodeTag, T_MssqlCompute);
+    EXPECT_EQ(walk(clause), "compute sum ( a ) by c , d");
+    EXPECT_EQ(ToUtf8(c->GetAsText()), "compute sum(a) by c,d");
+    EXPECT_EQ(ToUtf8(c->GetAsPrettyText()), "COMPUTE sum(a) BY c,d");
+}
+
+TEST(MssqlCompute, Rejected) {
+    for (const char16_t* sql : {u"select a from t compute", u"select a from t compute foo(a)",
+                                u"select a from t compute sum(a) by"}) {
+        MssqlParse p(sql);
+        p.run();
+        EXPECT_FALSE(p.messages.empty()) << ToUtf8(sql);
+    }
+}
+
+}  // namespace
