@@ -1325,9 +1325,9 @@ TKx_Node* TKxParserMssqlSql::pivotTable(TKx_Node* tableRefNode, TSourceToken* ke
     return t;
 }
 
-TKx_Node* TKxParserMssqlSql::columnAlias(TSourceToken* as, TSourceToken* name, TSourceToken* open,
+TKx_Node* TKxParserMssqlSql::columnAlias(TKx_Node* aliasClause, TSourceToken* open,
                                          TKx_List* columns, TSourceToken* close) {
-    auto* a = static_cast<TKx_AliasClause*>(alias(as, name));
+    auto* a = static_cast<TKx_AliasClause*>(aliasClause);
     a->AliasLeftParen = open;
     a->ColumnAliases = columns;
     a->AliasRightParen = close;

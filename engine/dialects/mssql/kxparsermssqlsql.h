@@ -326,9 +326,9 @@ public:
     /// PIVOT or UNPIVOT applied to a table reference; raises an error for a joined table.
     TKx_Node* pivotTable(TKx_Node* tableRef, TSourceToken* keyword, TKx_Node* clause,
                          TKx_Node* aliasClause);
-    /// An alias with its column names: [AS] name (a, b).
-    TKx_Node* columnAlias(TSourceToken* as, TSourceToken* name, TSourceToken* open,
-                          TKx_List* columns, TSourceToken* close);
+    /// Adds the column names (a, b) to an alias.
+    TKx_Node* columnAlias(TKx_Node* aliasClause, TSourceToken* open, TKx_List* columns,
+                          TSourceToken* close);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 };

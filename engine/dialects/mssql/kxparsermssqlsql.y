@@ -747,12 +747,15 @@ qualified_name_list
  * columns. */
 derived_alias
     : table_alias                   { $$ = $1; }
-    | AS ident '(' name_list ')'    { $$.node = columnAlias($1.token, $2.token, $3.token, $4.list, $5.token); }
-    | ident '(' name_list ')'       { $$.node = columnAlias(nullptr, $1.token, $2.token, $3.list, $4.token); }
+    | AS dotted_alias_name '(' name_list ')'
+                                    { $$.node = columnAlias(dottedAlias($1.token, $2.list), $3.token, $4.list, $5.token); }
+    | ident '(' name_list ')'       { $$.node = columnAlias(alias(nullptr, $1.token), $2.token, $3.list, $4.token); }
     ;
 
+/* A name written after AS is kept as a dotted alias name (not marked as an alias); a name
+ * without AS is the alias name token, marked as an alias. */
 table_alias
-    : AS ident                      { $$.node = alias($1.token, $2.token); }
+    : AS dotted_alias_name          { $$.node = dottedAlias($1.token, $2.list); }
     | AS string_literal             { $$.node = alias($1.token, $2.token); }
     | ident                         { $$.node = alias(nullptr, $1.token); }
     | string_literal                { $$.node = alias(nullptr, $1.token); }

@@ -120,7 +120,7 @@ TEST(MssqlQuery, ClausesOfAQueryBlock) {
          "where=Expr_Comparison(> Attr{a} Const{T_Integer 1})}}"},
         {u"select a from dbo.t x, u as y",
          "_TMssqlStmt{Query{[Target{Attr{a}}] from=[Table{Attr{dbo dot=. parts=[t]} alias=x} "
-         ",|Table{Attr{u} alias=as y}]}}"},
+         ",|Table{Attr{u} alias=as [y]}]}}"},
         {u"select a from (select b from u) d",
          "_TMssqlStmt{Query{[Target{Attr{a}}] from=[Table{Query{[Target{Attr{b}}] "
          "from=[Table{Attr{u}}] parens=1/0 raw=(,),select} alias=d}]}}"},
@@ -229,7 +229,7 @@ TEST(MssqlQuery, Aliases) {
         {u"select a as x, b y, c as 'z', d 'w', e as s.t from t as u",
          "_TMssqlStmt{Query{[Target{Attr{a} alias=as [x]} ,|Target{Attr{b} alias=[y]} "
          ",|Target{Attr{c} alias=as 'z'} ,|Target{Attr{d} alias='w'} ,|Target{Attr{e} alias=as "
-         "[s .|t]}] from=[Table{Attr{t} alias=as u}]}}"},
+         "[s .|t]}] from=[Table{Attr{t} alias=as [u]}]}}"},
         {u"select * from t 'q'", "_TMssqlStmt{Query{[Target{Attr{*}}] from=[Table{Attr{t} alias='q'}]}}"},
     };
     expectDumps(std::begin(cases), std::end(cases));

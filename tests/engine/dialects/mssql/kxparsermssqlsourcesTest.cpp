@@ -11,6 +11,7 @@
 #include "dialects/mssql/mssqlrawnodes.h"
 #include "dialects/mssql/mssqlsourcenodes.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_pivot.h"
@@ -80,18 +81,18 @@ TEST(MssqlTableSources, Dumps) {
         {u"select * from t tablesample (10 percent)",
          "Query{[Target{Attr{*}}] from=[Table{Attr{t} sample=tablesample(10 percent)}]}"},
         {u"select * from t as x tablesample system (10 percent) repeatable (5) with (nolock)",
-         "Query{[Target{Attr{*}}] from=[Table{Attr{t} alias=as x sample=tablesample system(10 percent) "
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} alias=as [x] sample=tablesample system(10 percent) "
          "repeatable(5) hints(with)=[nolock] raw=(,),with}]}"},
         {u"select * from t tablesample (100 rows)",
          "Query{[Target{Attr{*}}] from=[Table{Attr{t} sample=tablesample(100 rows)}]}"},
         {u"select * from (values (1, 2), (3, 4)) as v (a, b)",
          "Query{[Target{Attr{*}}] from=[Table{Values{[Target{Const{T_Integer 1}} ,|Target{Const{T_Integer 2}}] "
-         "[Target{Const{T_Integer 3}} ,|Target{Const{T_Integer 4}}]} alias=as v columns=[a ,|b]}]}"},
+         "[Target{Const{T_Integer 3}} ,|Target{Const{T_Integer 4}}]} alias=as [v] columns=[a ,|b]}]}"},
         {u"select * from (select a from t) s (x)",
          "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Attr{a}}] from=[Table{Attr{t}}] parens=1/0 raw=(,),select} "
          "alias=s columns=[x]}]}"},
         {u"select * from dbo.f(1, @p) as r",
-         "Query{[Target{Attr{*}}] from=[Table{Call{Attr{dbo dot=. parts=[f]} () args=[Const{T_Integer 1} ,|Attr{@p}]} alias=as r}]}"},
+         "Query{[Target{Attr{*}}] from=[Table{Call{Attr{dbo dot=. parts=[f]} () args=[Const{T_Integer 1} ,|Attr{@p}]} alias=as [r]}]}"},
         {u"select * from f(x)", "Query{[Target{Attr{*}}] from=[Table{Call{Attr{f} () args=[Attr{x}]}}]}"},
         {u"select * from f()", "Query{[Target{Attr{*}}] from=[Table{Call{Attr{f} ()}}]}"},
         {u"select * from t (nolock)", "Query{[Target{Attr{*}}] from=[Table{Attr{t} hints=[nolock] raw=(,)}]}"},
@@ -106,7 +107,7 @@ TEST(MssqlTableSources, Dumps) {
          "args=[Attr{x}]} for Attr{c} in [[1] ,|[2]] alias=p}]}"},
         {u"select * from t pivot (max(v) for k in (a, b)) as p",
          "Query{[Target{Attr{*}}] from=[Table{Attr{t} pivot=Call{Attr{max} () args=[Attr{v}]} for Attr{k} in "
-         "[a ,|b] alias=as p}]}"},
+         "[a ,|b] alias=as [p]}]}"},
         {u"select * from t unpivot (v for k in (a, b)) u",
          "Query{[Target{Attr{*}}] from=[Table{Attr{t} unpivot=Attr{v} for Attr{k} in [Attr{a} ,|Attr{b}] alias=u}]}"},
         {u"select * from containstable(t, *, 'x', language 'English', 10) c",
@@ -116,7 +117,7 @@ TEST(MssqlTableSources, Dumps) {
          "Query{[Target{Attr{*}}] from=[Table{TKx_MsSQLContainFreeTableRef{freetexttable ( t , (a,b) , @s "
          ", 5 )}}]}"},
         {u"select * from changetable(changes dbo.t,  @v) as c",
-         "Query{[Target{Attr{*}}] from=[Table{TMssqlChangeTable{changetable(changes dbo.t,@v)} alias=as c}]}"},
+         "Query{[Target{Attr{*}}] from=[Table{TMssqlChangeTable{changetable(changes dbo.t,@v)} alias=as [c]}]}"},
         {u"select * from openrowset('P', 'D'; 'u'; 'p', db.dbo.t)",
          "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenRowSet{openrowset('P','D';'u';'p',db.dbo.t)}}]}"},
         {u"select * from openrowset('P', 'cs', 'select 1') r",
@@ -145,6 +146,27 @@ TEST(MssqlTableSources, Rejected) {
              u"select * from changetable(t, 1)",
          })
         EXPECT_TRUE(rejected(sql)) << ToUtf8(sql);
+}
+
+TEST(MssqlTableSources, AliasWithAsIsADottedName) {
+    MssqlParse p(u"select * from t as x");
+    TKx_TableRef* t = firstTable(p);
+    ASSERT_NE(t, nullptr);
+    TKx_AliasClause* a = t->AliasClause;
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->WithAs);
+    EXPECT_EQ(text(a->AsToken), "as");
+    EXPECT_EQ(a->AsToken, p.tokens.GetItem(8));  // the written AS, not the clause's own
+    EXPECT_EQ(a->AliasNameToken, nullptr);
+    ASSERT_NE(a->AliasNameParts, nullptr);
+    ASSERT_EQ(a->AliasNameParts->Count(), 1);
+    EXPECT_NE(asToken(a->AliasNameParts->GetItems(0))->DBObjType, ttObjAlias);
+
+    MssqlParse q(u"select * from t x");
+    TKx_TableRef* u = firstTable(q);
+    ASSERT_NE(u, nullptr);
+    EXPECT_FALSE(u->AliasClause->WithAs);
+    EXPECT_EQ(u->AliasClause->AliasNameToken->DBObjType, ttObjAlias);
 }
 
 TEST(MssqlTableSources, PivotNeedsATable) {
