@@ -99,6 +99,11 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
             rec->setEndTokenInParser(end);
             rec->StatementType = s->SqlStatementType;
             rec->NotParsed = s->isnotParsedOrParseError();
+            // A statement without a layout of its own still ends as the options ask: a blank
+            // line between statements (the passes below may take it away again).
+            if (rec->NotParsed && end != nullptr && gFmtOpt->InsertBlankLineInBatchSqls &&
+                !(DbVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo))
+                end->setpp_linebreakafter(2);
             Records_.push_back(std::move(rec));
             try {
                 s->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);

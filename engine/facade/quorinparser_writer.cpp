@@ -261,17 +261,19 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // Statements never run into each other: one written verbatim ends where it ends.
         if (i > 0 && !keepLayout && !result.empty() && !OutputBuffer_.empty() &&
             !endsWithLineBreak(result, fmt) && !startsWithLineBreak(OutputBuffer_)) {
+            // As many line breaks as the end of the one before or the start of this one ask;
+            // inside a no-format zone as many as the source had.
             int breaks = 1;
             const TSimpleStmt& previous = *Records_[i - 1];
-            if (previous.getEndTokenIncludingCommentInParser() != nullptr)
-                breaks = std::max(breaks, previous.getEndTokenIncludingCommentInParser()->pp_linebreakafter);
-            if (rec.getStartTokenInParser() != nullptr)
-                breaks = std::max(breaks, rec.getStartTokenInParser()->pp_linebreakbefore);
-            // A statement without its own layout asked for no blank line after it; the option
-            // between statements holds for it too.
-            const bool blankLine = gFmtOpt->InsertBlankLineInBatchSqls &&
-                                   !(DbVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo);
-            if (previous.NotParsed && blankLine) breaks = std::max(breaks, 2);
+            const TSourceToken* end = previous.getEndTokenIncludingCommentInParser();
+            const TSourceToken* start = rec.getStartTokenInParser();
+            if (end != nullptr) breaks = std::max(breaks, end->pp_linebreakafter);
+            if (start != nullptr) breaks = std::max(breaks, start->pp_linebreakbefore);
+            const TSourceTokenList* list = rec.getParserContainer();
+            if (start != nullptr && start->NoFormat && end != nullptr &&
+                end->Container == list && start->Container == list)
+                breaks = std::max(1, lineEndsIn(stretchText(list, end->PosInList + 1,
+                                                            start->PosInList - 1)));
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
         result += OutputBuffer_;

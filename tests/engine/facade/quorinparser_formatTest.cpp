@@ -365,3 +365,30 @@ TEST_F(FormatDriver, TheOutputFileIsSavedOrLeftUntouched) {
     EXPECT_EQ(parser_->Writepptexttofile(false), 0);
     std::filesystem::remove_all(folder);
 }
+
+TEST_F(FormatDriver, SetStatementsFollowEachOtherWithoutEmptyLines) {
+    // SET after SET and DECLARE after DECLARE follow on the next line; other pairs keep the
+    // blank line between statements.
+    const char* script = "set @a = 1\n\nset @b = 2\n\ndeclare @c int\n\ndeclare @d int\n\ncheckpoint";
+    const LayoutCase cases[] = {
+        {"set-1.on", script,
+         "SET @a = 1\nSET @b = 2\n\nDECLARE @c int\nDECLARE @d int\n\nCHECKPOINT"},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(format(c.script), c.expected);
+    }
+    gFmtOpt->SetNoEmptyLinesBetweenMultiSetStmts(false);
+    EXPECT_EQ(format(script),
+              "SET @a = 1\n\nSET @b = 2\n\nDECLARE @c int\n\nDECLARE @d int\n\nCHECKPOINT");
+}
+
+TEST_F(FormatDriver, LongCommentsKeepTheirShape) {
+    // A comment on lines of its own loses the indentation of its first line; its other lines
+    // keep their place relative to it.
+    EXPECT_EQ(format("checkpoint\n        /* one\n          two */\n10;"),
+              "CHECKPOINT\n/* one\n  two */\n10;");
+    // Formats that keep the layout write it as it stood.
+    EXPECT_EQ(format("checkpoint\n        /* one\n          two */\n10;", oftxtmodifycase),
+              "CHECKPOINT\n        /* one\n          two */\n10;");
+}
