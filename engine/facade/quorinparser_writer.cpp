@@ -245,14 +245,16 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     }
     const bool keepLayout = OutputKeepLayout.contains(fmt);
     const std::size_t n = Records_.size();
+    // Reads the fallback formatter's results; made once per run (a facade is costly to make)
+    // and given each statement's text anew, so it holds one statement's tokens at a time.
+    std::unique_ptr<TQuorinParser> fresh;
     for (std::size_t i = 0; i < n; ++i) {
         TSimpleStmt& rec = *Records_[i];
         OutputBuffer_.clear();
         // The fallback formatter lays out a statement that did not parse; formats that keep the
         // layout write it as it stood.
-        std::unique_ptr<TQuorinParser> fresh;
         if (rec.NotParsed && !keepLayout) {
-            fresh = std::make_unique<TQuorinParser>(DbVendor);
+            if (!fresh) fresh = std::make_unique<TQuorinParser>(DbVendor);
             layoutRecordByFallback(rec, *fresh);
         }
         p4_outputsql(rec, fmt, i == 0, i + 1 == n, static_cast<int>(i));
