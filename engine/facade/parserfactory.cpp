@@ -7,6 +7,7 @@
 #include "core/kxerror.h"
 #include "core/kxyacclib.h"
 #include "dialects/mssql/kxlexmssql.h"
+#include "dialects/mssql/kxparsermssqlsql.h"
 #include "platform/widestring.h"
 
 namespace zant {
@@ -16,10 +17,11 @@ namespace {
 using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 
 /// The front ends built into the engine so far; filled on first use.
-// FIXME(#15): the grammar parsers join here as the dialect front ends land (SQL Server parser,
-// then Oracle, MySQL, Access, DB2 and MDX lexers and parsers).
+// FIXME(#15): the Oracle, MySQL, Access, DB2 and MDX lexers and parsers join here as their
+// front ends land.
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     frontEnds[DbVMssql].CreateLexer = [] { return new TKxLexerMssql(); };
+    frontEnds[DbVMssql].CreateParser = [](TDbVendor) { return new TKxParserMssqlSql(); };
 }
 
 FrontEnds& registry() {

@@ -44,6 +44,17 @@ TEST(ParserFactory, LexersAreNewEachTimeAndPlsqlOnlyForOracle) {
     }
 }
 
+TEST(ParserFactory, GenericIsServedByTheSqlServerFrontEnd) {
+    TKxParserFactory factory(DbVGeneric);
+    std::unique_ptr<TKxCustomLexer> lexer(factory.CreateLexerInstance());
+    std::unique_ptr<TKxCustomParser> parser(factory.CreateYaccInstance());
+    EXPECT_STREQ(lexer->ClassName(), "TKxLexerMssql");
+    ASSERT_NE(parser, nullptr);
+    EXPECT_STREQ(parser->ClassName(), "TKxParserMssqlSql");
+    EXPECT_EQ(parser->vendor, DbVMssql);
+    EXPECT_EQ(factory.GetVendor(), DbVMssql);
+}
+
 TEST(ParserFactory, DialectWithoutFrontEndYetGivesNothing) {
     // A registry entry that is empty gives nullptr, never a crash.
     const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMdx);

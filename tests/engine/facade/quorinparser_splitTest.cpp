@@ -328,10 +328,17 @@ TEST(ParseRun, ExceptionWhileTokenizingBecomesAnEntry) {
 }
 
 TEST(ParseRun, StatementWithoutGrammarIsNotParsedAndSaysWhy) {
+    // A dialect whose grammar is missing: its lexer alone.
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMssql);
+    TKxFrontEnd lexerOnly = saved;
+    lexerOnly.CreateParser = nullptr;
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, lexerOnly);
     TQuorinParser p(DbVMssql);
-    if (p.GetGrammarParser() != nullptr) GTEST_SKIP() << "the SQL Server grammar is present";
+    EXPECT_EQ(p.GetGrammarParser(), nullptr);
     p.SqlText.SetText(u"select 1\nselect 2");
-    EXPECT_EQ(p.Parse(), 2);
+    const int parsed = p.Parse();
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, saved);
+    EXPECT_EQ(parsed, 2);
     for (int i = 0; i < 2; ++i) {
         TCustomSqlStatement* s = p.GetSqlStatements().GetStatement(i);
         EXPECT_FALSE(s->Parsed);

@@ -7,8 +7,6 @@
 #include "core/kxbasetype_text.h"
 #include "core/sourcetokenlist.h"
 #include "engine/core/nodetree.h"
-#include "dialects/mssql/kxparsermssqlsql.h"
-#include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -221,24 +219,9 @@ TEST(StatementText, CheckAsTextAfterRebuild) {
     EXPECT_TRUE(empty.CheckAsTextAfterRebuild(message));
 }
 
-/// Statements of this scope parse with the SQL Server grammar.
-class WithMssqlGrammar {
-public:
-    WithMssqlGrammar() : saved_(TKxParserFactory::FrontEnd(DbVMssql)) {
-        TKxFrontEnd withGrammar = saved_;
-        withGrammar.CreateParser = [](TDbVendor) { return new TKxParserMssqlSql(); };
-        TKxParserFactory::RegisterFrontEnd(DbVMssql, withGrammar);
-    }
-    ~WithMssqlGrammar() { TKxParserFactory::RegisterFrontEnd(DbVMssql, saved_); }
-
-private:
-    TKxFrontEnd saved_;
-};
-
 /// A SELECT parsed by the SQL Server grammar into its raw tree on a base statement (which binds
 /// nothing), with the WHERE condition at hand.
 struct ParsedSelect {
-    WithMssqlGrammar grammar;
     TQuorinParser facade{DbVMssql};
     TCustomSqlStatement stmt{DbVMssql};
     TKxCustomExpression* where = nullptr;
