@@ -1,6 +1,8 @@
 // Full-text table and PIVOT nodes (see the header).
 #include "nodes/u_parsenodes_pivot.h"
 
+#include <vector>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "nodes/kxexpression.h"
@@ -9,6 +11,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
+#include "statements/sqlstatement.h"
 
 namespace zant {
 
@@ -55,6 +58,56 @@ WideString TKx_MsSQLContainFreeTableRef::text(bool pretty) {
     }
     word(tokenText(RightParen, pretty));
     return out;
+}
+
+void TKx_MsSQLContainFreeTableRef::DoParse(TKxComponent* statement, TKxComponent* table) {
+    if (TableName != nullptr) TableName->doParse(statement, table, eltable);
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(statement);
+    if (stmt == nullptr || ColumnArg == nullptr) return;
+    // A column name, not "*".
+    auto columnOf = [](TKxVisitedAbs* item) -> TKx_Attr* {
+        auto* e = dynamic_cast<TKxCustomExpression*>(item);
+        auto* name = e != nullptr && e->ExprType == Expr_Attr ? dynamic_cast<TKx_Attr*>(e->lexpr)
+                                                              : nullptr;
+        return name != nullptr && name->Getlastname() != u"*" ? name : nullptr;
+    };
+    if (ColumnArg->ExprType != Expr_Parenthesis) {
+        if (TKx_Attr* column = columnOf(ColumnArg)) reportColumn(stmt, column);
+        return;
+    }
+    // The list inside the parentheses, kept as a list or as a chain of comma expressions.
+    std::vector<TKxVisitedAbs*> items;
+    std::vector<TKxVisitedAbs*> pending{ColumnArg->lexpr};
+    while (!pending.empty()) {
+        TKxVisitedAbs* item = pending.back();
+        pending.pop_back();
+        if (auto* list = dynamic_cast<TKx_List*>(item)) {
+            for (int i = list->Count() - 1; i >= 0; --i) pending.push_back(list->GetItems(i));
+        } else if (auto* e = dynamic_cast<TKxCustomExpression*>(item);
+                   e != nullptr && e->ExprType == Expr_Comma) {
+            pending.push_back(e->rexpr);
+            pending.push_back(e->lexpr);
+        } else if (item != nullptr) {
+            items.push_back(item);
+        }
+    }
+    for (TKxVisitedAbs* item : items)
+        if (TKx_Attr* column = columnOf(item)) reportColumn(stmt, column);
+}
+
+void TKx_MsSQLContainFreeTableRef::reportColumn(TCustomSqlStatement* stmt, TKx_Attr* column) {
+    TSourceToken* token = column->getlasttoken();
+    if (token == nullptr) return;
+    token->DBObjType = ttObjField;
+    column->SetAttrTypeDirectly();
+    token->Location = elContainsTableColumn;
+    stmt->DoOnFieldTokenEvent(column, token,
+                              TableName != nullptr ? TableName->getlasttoken() : nullptr, true);
+    auto* field = new TKxField(stmt);
+    field->FieldType = lftAttr;
+    field->FieldAttr = column;
+    field->Location = elContainsTableColumn;
+    stmt->linkColumnToTable(this, field);
 }
 
 void TKx_MsSQLContainFreeTableRef::Iterate(TKxVisitorAbs* visitor) {
@@ -162,6 +215,43 @@ WideString TKx_MssqlPivotTable::GetAsXmlText() {
     if (Clause != nullptr) out += Clause->GetAsXmlText();
     if (Alias != nullptr) out += Alias->GetAsXmlText();
     return out + u"</pivottable>";
+}
+
+void TKx_MssqlPivotTable::DoParse(TKxComponent* statement, TKxComponent* table) {
+    if (Clause == nullptr || Clause->AggregateCall == nullptr) return;
+    Clause->AggregateCall->doParse(statement, nullptr, elpivottable);
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(statement);
+    auto* source = dynamic_cast<TKxTable*>(table);
+    if (stmt == nullptr) return;
+    TKx_List* args = Clause->AggregateCall->Args;
+    if (args != nullptr && args->Count() > 0) {
+        auto* first = dynamic_cast<TKxCustomExpression*>(args->GetItems(0));
+        if (first != nullptr && first->ExprType == Expr_Attr)
+            if (auto* column = dynamic_cast<TKx_Attr*>(first->lexpr))
+                reportColumn(stmt, source, column);
+    }
+    if (Clause->PivotColumn != nullptr) reportColumn(stmt, source, Clause->PivotColumn);
+}
+
+void TKx_MssqlPivotTable::reportColumn(TCustomSqlStatement* stmt, TKxTable* table,
+                                       TKx_Attr* column) {
+    TSourceToken* token = column->getlasttoken();
+    if (token == nullptr) return;
+    token->DBObjType = ttObjField;
+    // A column of a named table is linked to it; the lookup in a derived table's select list
+    // waits for the derived table's statement in the table model, so such a column is only
+    // reported below.
+    if (table != nullptr && table->TableType == lttAttr) {
+        token->Location = eltable;
+        stmt->DoOnFieldTokenEvent(table, token, table->TableNameToken(), false);
+        auto* field = new TKxField(stmt);
+        field->FieldType = lftAttr;
+        field->FieldAttr = column;
+        field->Location = elPivotTableColumn;
+        stmt->linkColumnToTable(this, field);
+    }
+    TCustomSqlStatement* outer = stmt->GetAncestorStmt();
+    if (outer != nullptr && outer->OnFieldToken) outer->OnFieldToken(column, token, stmt);
 }
 
 void TKx_MssqlPivotTable::Iterate(TKxVisitorAbs* visitor) {

@@ -11,6 +11,8 @@ class TKx_AliasClause;
 class TKx_DummyNode;
 class TKx_FuncCall;
 class TKxCustomExpression;
+class TCustomSqlStatement;
+class TKxTable;
 
 /// TKx_MsSQLContainFreeTableRef – CONTAINSTABLE or FREETEXTTABLE used as a table; tag
 /// T_MsSQLContainFreeTableRef.
@@ -36,6 +38,10 @@ public:
     TSourceToken* LanguageComma = nullptr;
     TSourceToken* TopNComma = nullptr;
 
+    /// Resolves the table name in `statement` (a TCustomSqlStatement) with `table` (the TKxTable
+    /// being built) as parent, then reports every column named in the column argument to the
+    /// statement: marked as a column, linked to the table's name token and to `table`.
+    void DoParse(TKxComponent* statement, TKxComponent* table);
     /// Every piece joined by one blank.
     WideString GetAsText() override { return text(false); }
     WideString GetAsPrettyText() override { return text(true); }
@@ -43,6 +49,7 @@ public:
 
 private:
     WideString text(bool pretty);
+    void reportColumn(TCustomSqlStatement* stmt, TKx_Attr* column);
 };
 
 /// TKx_MssqlPivotClause – the parenthesised part after PIVOT or UNPIVOT; tag
@@ -88,6 +95,10 @@ public:
     TSourceToken* PivotKeyword = nullptr;
     TKx_MssqlPivotClause* Clause = nullptr;
 
+    /// PIVOT only: binds the aggregate call in `statement`, then reports its column argument
+    /// (when it is a column name) and the pivot column against `table` (the TKxTable of the
+    /// source); nothing for UNPIVOT.
+    void DoParse(TKxComponent* statement, TKxComponent* table);
     WideString GetAsText() override { return text(false); }
     WideString GetAsPrettyText() override { return text(true); }
     WideString GetAsXmlText() override;
@@ -99,6 +110,7 @@ public:
 
 private:
     WideString text(bool pretty);
+    void reportColumn(TCustomSqlStatement* stmt, TKxTable* table, TKx_Attr* column);
 };
 
 }  // namespace zant

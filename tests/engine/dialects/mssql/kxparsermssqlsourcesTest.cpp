@@ -12,11 +12,13 @@
 #include "dialects/mssql/mssqlsourcenodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
+#include "statements/sqlstatement.h"
 #include "tools/treedump/treedump.h"
 
 using namespace zant;
@@ -167,6 +169,76 @@ TEST(MssqlTableSources, AliasWithAsIsADottedName) {
     ASSERT_NE(u, nullptr);
     EXPECT_FALSE(u->AliasClause->WithAs);
     EXPECT_EQ(u->AliasClause->AliasNameToken->DBObjType, ttObjAlias);
+}
+
+/// A statement with one named table over `name`, reporting column tokens to `reported`.
+struct OneTableStatement {
+    explicit OneTableStatement(TKx_Attr* name) {
+        table = new TKxTable(&stmt);
+        table->TableAttr = name;
+        stmt.getTables()->Add(table);
+        stmt.SetOnFieldToken([this](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
+            reported += (reported.empty() ? "" : " ") + text(t);
+        });
+    }
+    TCustomSqlStatement stmt{DbVMssql};
+    TKxTable* table = nullptr;
+    std::string reported;
+};
+
+TEST(MssqlTableSources, FullTextTableReportsItsColumns) {
+    struct Case {
+        const char16_t* sql;
+        const char* reported;
+        int linked;
+    };
+    const Case cases[] = {
+        {u"select * from containstable(t, (a, b), 'x')", "a b", 2},
+        {u"select * from freetexttable(t, a, 'x')", "a", 1},
+        {u"select * from containstable(t, *, 'x')", "", 0},
+    };
+    for (const Case& c : cases) {
+        MssqlParse p(c.sql);
+        TKx_TableRef* ref = firstTable(p);
+        ASSERT_NE(ref, nullptr);
+        auto* f = dynamic_cast<TKx_MsSQLContainFreeTableRef*>(ref->TableSource);
+        ASSERT_NE(f, nullptr);
+        OneTableStatement s(f->TableName);
+        f->DoParse(&s.stmt, s.table);
+        EXPECT_EQ(s.reported, c.reported) << ToUtf8(c.sql);
+        EXPECT_EQ(s.table->Fields->Count(), c.linked) << ToUtf8(c.sql);
+        for (int i = 0; i < s.table->Fields->Count(); ++i) {
+            TSourceToken* t = s.table->Fields->GetField(i)->FieldAttr->getlasttoken();
+            EXPECT_EQ(t->DBObjType, ttObjField);
+            EXPECT_EQ(t->Location, elContainsTableColumn);
+        }
+    }
+}
+
+TEST(MssqlTableSources, PivotReportsItsColumns) {
+    struct Case {
+        const char16_t* sql;
+        const char* reported;
+        int linked;
+    };
+    const Case cases[] = {
+        // Binding the call reports x and links it once; the column steps link x and c again
+        // and report each once more through the outermost statement.
+        {u"select * from t pivot (sum(x) for c in ([1], [2])) p", "x x c c", 3},
+        // Only the pivot column is reported besides the binding of the call.
+        {u"select * from t pivot (sum(x * 2) for c in ([1])) p", "x c c", 2},
+        {u"select * from t unpivot (v for c in (a, b)) u", "", 0},
+    };
+    for (const Case& c : cases) {
+        MssqlParse p(c.sql);
+        TKx_TableRef* ref = firstTable(p);
+        ASSERT_NE(ref, nullptr);
+        ASSERT_NE(ref->PivotClause, nullptr);
+        OneTableStatement s(static_cast<TKx_Attr*>(ref->TableSource));
+        ref->PivotClause->DoParse(&s.stmt, s.table);
+        EXPECT_EQ(s.reported, c.reported) << ToUtf8(c.sql);
+        EXPECT_EQ(s.table->Fields->Count(), c.linked) << ToUtf8(c.sql);
+    }
 }
 
 TEST(MssqlTableSources, PivotNeedsATable) {
