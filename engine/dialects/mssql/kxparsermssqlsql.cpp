@@ -947,6 +947,17 @@ TKx_Node* TKxParserMssqlSql::joinOn(TSourceToken* on, TKx_Node* condition) {
     return qual;
 }
 
+TKx_Node* TKxParserMssqlSql::joinUsing(TSourceToken* usingToken, TSourceToken* open,
+                                       TKx_List* names, TSourceToken* close) {
+    auto* qual = yaccmakenode<TKx_JoinQual>();
+    qual->QualKind = 1;
+    qual->UsingColumns = names;
+    qual->GetRawTokens()->Add(usingToken);
+    qual->GetRawTokens()->Add(open);
+    qual->GetRawTokens()->Add(close);
+    return qual;
+}
+
 TKx_DummyNode* TKxParserMssqlSql::groupHaving(TKx_DummyNode* groupBy, TSourceToken* having,
                                               TKx_Node* condition) {
     TKx_DummyNode* havingNode = clause();

@@ -247,6 +247,9 @@ public:
     TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
                          TKx_Node* aliasClause);
     TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
+    /// USING (names): qualifier kind 1, raw tokens USING, '(' and ')'.
+    TKx_Node* joinUsing(TSourceToken* usingToken, TSourceToken* open, TKx_List* names,
+                        TSourceToken* close);
     /// The GROUP BY / HAVING pair; the HAVING holder is always made.
     TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having, TKx_Node* condition);
     TKx_DummyNode* groupBy(TSourceToken* group, TSourceToken* by, TSourceToken* all,

@@ -757,8 +757,11 @@ derived_alias
 table_alias
     : AS dotted_alias_name          { $$.node = dottedAlias($1.token, $2.list); }
     | AS string_literal             { $$.node = alias($1.token, $2.token); }
+    | AS integer_literal            { $$.node = alias($1.token, $2.token); }
+    | AS UNION                      { $$.node = alias($1.token, $2.token); }
     | ident                         { $$.node = alias(nullptr, $1.token); }
     | string_literal                { $$.node = alias(nullptr, $1.token); }
+    | integer_literal               { $$.node = alias(nullptr, $1.token); }
     ;
 
 /* A join takes its kind words in a holder (Int1 the join type); its own raw tokens are the
@@ -774,6 +777,8 @@ joined_table
                                     { $$.node = joinExpr($2.clause, $3.token, $4.token, $1.node, $5.node, $6.node); }
     | table_source CROSS JOIN table_primary
                                     { $$.node = wordJoin(JOIN_CROSS, $2.token, $3.token, $1.node, $4.node); }
+    | table_source NATURAL JOIN table_primary
+                                    { $$.node = wordJoin(JOIN_NATURAL, $2.token, $3.token, $1.node, $4.node); }
     | table_source CROSS APPLY table_primary
                                     { $$.node = wordJoin(JOIN_CROSSAPPLY, $2.token, $3.token, $1.node, $4.node); }
     | table_source OUTER APPLY table_primary
@@ -799,6 +804,7 @@ join_hint
 
 join_condition
     : ON expr                       { $$.node = joinOn($1.token, $2.node); }
+    | USING '(' name_list ')'       { $$.node = joinUsing($1.token, $2.token, $3.list, $4.token); }
     ;
 
 /* EXECUTE and EXECUTE AS ------------------------------------------------------------------ */

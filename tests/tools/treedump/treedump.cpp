@@ -240,8 +240,11 @@ std::string dump(TKx_Node* node) {
         std::string out = std::string("Join{") + EnumName(j->JoinType) + " " + dump(j->LeftArg) +
                           " " + dump(j->RightArg);
         if (j->JoinHintToken) out += " hint=" + text(j->JoinHintToken);
+        if (auto* alias = dynamic_cast<TKx_AliasClause*>(j->JoinAlias))
+            out += " alias=" + aliasText(alias);
         if (auto* qual = dynamic_cast<TKx_JoinQual*>(j->JoinQual))
-            out += " on=" + dump(qual->OnCondition);
+            out += qual->UsingColumns ? " using=" + list(qual->UsingColumns) + rawTokens(qual)
+                                      : " on=" + dump(qual->OnCondition);
         return out + rawTokens(j) + "}";
     }
     // A GROUP BY item prints as its expression.

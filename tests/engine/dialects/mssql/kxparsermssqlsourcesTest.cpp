@@ -138,6 +138,25 @@ TEST(MssqlTableSources, Dumps) {
     for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
 }
 
+TEST(MssqlTableSources, JoinsAndAliasForms) {
+    const DumpCase cases[] = {
+        {u"select * from a join b using (c1, c2)",
+         "Query{[Target{Attr{*}}] from=[Join{JOIN_INNER Table{Attr{a}} Table{Attr{b}} using=[c1 "
+         ",|c2] raw=using,(,) raw=join}]}"},
+        {u"select * from a natural join b left join c using (k)",
+         "Query{[Target{Attr{*}}] from=[Join{JOIN_LEFT Join{JOIN_NATURAL Table{Attr{a}} "
+         "Table{Attr{b}} raw=natural,join} Table{Attr{c}} using=[k] raw=using,(,) raw=join}]}"},
+        {u"select * from t 1, u as 2, v as union",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} alias=1} ,|Table{Attr{u} alias=as 2} "
+         ",|Table{Attr{v} alias=as union}]}"},
+        {u"select * from (a join b on a.x = b.x) as j",
+         "Query{[Target{Attr{*}}] from=[Join{JOIN_NESTED Join{JOIN_INNER Table{Attr{a}} "
+         "Table{Attr{b}} on=Expr_Comparison(= Attr{a dot=. parts=[x]} Attr{b dot=. parts=[x]}) "
+         "raw=join} nil alias=as [j] raw=(,)}]}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
 TEST(MssqlTableSources, Rejected) {
     for (const char16_t* sql : {
              u"select * from t tablesample (x percent)",  // the size is a number
