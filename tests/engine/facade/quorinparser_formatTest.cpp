@@ -324,6 +324,12 @@ TEST_F(FormatDriver, WholeScriptsKeepEveryTokenInEveryFormat) {
             EXPECT_FALSE(parser_->GetPPDifferenceTextError()) << ToUtf8(parser_->GetErrorMessages());
             const WideString out = parser_->GetFormattedSqlText().Text();
             EXPECT_EQ(wordsOf(script.Text()), wordsOf(out)) << ToUtf8(out);
+            // Formatted SQL is laid out (no grammar binds these statements yet); the
+            // case-only text keeps the layout.
+            if (fmt == ofSql)
+                EXPECT_NE(out, script.Text());
+            else
+                EXPECT_EQ(out.size(), script.Text().size()) << ToUtf8(out);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/kxfmtopt.h"
+#include "core/kxbasetype_text.h"
 #include "core/kxhighlighterattributes.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -125,6 +126,36 @@ TEST(Writers, CaseOnlyTextKeepsTheLayout) {
     parser.SqlText.SetText(u"-- head\n\nselect  a,\n   b from t\n\ncheckpoint");
     EXPECT_EQ(ToUtf8(parser.ToTextModifyCaseOnly()),
               "-- head\r\n\r\nSELECT  a,\r\n   b FROM t\r\n\r\nCHECKPOINT\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Writers, LineNumbersInTheFormatsMarkup) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->Setlinenumber_enabled(true);
+    gFmtOpt->Setlinenumber_leftmargin(0);
+    gFmtOpt->Setlinenumber_rightmargin(1);
+    const TKxHighlighterAttributes& number = *gFmtOpt->HighlighterAttributes[sfkNumber];
+
+    // HTML: the first line and every line starting with "<br/>" carry the line's number.
+    const std::string html = write("checkpoint;\ncheckpoint", ofhtml);
+    const std::string label = number.GetHtmlStart(ofhtml) + "1" + number.GetHtmlEnd(ofhtml);
+    EXPECT_NE(html.find("\r\n" + label + "&nbsp;<"), std::string::npos) << html;
+    const std::string third = number.GetHtmlStart(ofhtml) + "3" + number.GetHtmlEnd(ofhtml);
+    EXPECT_NE(html.find("\r\n<br/>" + third + "&nbsp;<"), std::string::npos) << html;
+
+    // RTF: the head carries none; the first line after the paragraph marker is number 1.
+    const std::string rtf = write("checkpoint;\ncheckpoint", ofrtf);
+    EXPECT_EQ(rtf.find(number.GetRTFStart(ofrtf) + "1"),
+              rtf.find("\\itap0") + 6 + getspaces(0, ofrtf).size())
+        << rtf;
+    EXPECT_NE(rtf.find("\r\n\\line " + number.GetRTFStart(ofrtf) + "3"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u) << rtf;
+
+    // SQL: every line.
+    EXPECT_EQ(write("checkpoint;\ncheckpoint", ofSql), "1 CHECKPOINT;\r\n2 \r\n3 CHECKPOINT\r\n");
 }
 
 }  // namespace
