@@ -166,6 +166,27 @@ TEST_F(VorlanCmdTest, ScriptErrorsGiveTheirCountAndMessages) {
     EXPECT_NE(r.err.find("not termincated"), std::string::npos) << r.err;
 }
 
+TEST_F(VorlanCmdTest, OtherFormatsOnStandardOutput) {
+    struct Case {
+        const char* option;
+        const char* begins;
+        const char* holds;
+    };
+    const Case cases[] = {
+        {"-xml", "<?xml version=\"1.0\" ?>\n<sqlscript dbvendor=\"mssql\">\n", "</sqlscript>\n"},
+        {"-html", "<div><span style=\"font-family: ", "\n<br/>"},
+        {"-html2", "<font face=\"", "</font>\n"},
+        {"-rtf", "{\\rtf1\\ansi", "\n\\line "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        const RunResult r = run({c.option, "a.sql"});
+        EXPECT_EQ(r.out.rfind(c.begins, 0), 0u) << r.out;
+        EXPECT_NE(r.out.find(c.holds), std::string::npos) << r.out;
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+}
+
 TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {
     const RunResult r = run({"-oracle", "a.sql"});
     EXPECT_EQ(r.exitCode, 104);
