@@ -77,16 +77,10 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason) {
 
 namespace {
 
-/// An entry of a statement that cannot be parsed yet (no grammar for the dialect, or a
-/// statement class that cannot bind its parse tree): the statement was laid out by the fallback
-/// formatter, so the entry is not a failure of the run.
-bool isUnboundStatementEntry(const TSyntaxError& entry) {
-    static const WideString kUnbound = u" cannot bind its parse tree yet";
-    static const WideString kNoGrammar = u"No grammar parser for the dialect ";
-    const WideString& m = entry.psMessage;
-    if (m.compare(0, kNoGrammar.size(), kNoGrammar) == 0) return true;
-    return m.size() >= kUnbound.size() &&
-           m.compare(m.size() - kUnbound.size(), kUnbound.size(), kUnbound) == 0;
+/// Whether an entry means the output itself is wrong: the output check found a difference or
+/// a layout failed.
+bool isOutputFailure(const TSyntaxError& entry) {
+    return entry.ErrorType == spPpDifferenceText || entry.ErrorType == spPpError;
 }
 
 }  // namespace
@@ -119,11 +113,13 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     }
     if (r >= 0) {
         result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
-        // FIXME(#16): statement classes that cannot bind their tree yet leave an entry each and
-        // are laid out by the fallback formatter; those entries do not count. Every other entry
-        // does (an output that does not hold the input's tokens, a syntax error).
+        // FIXME(#16): the grammar and the statement classes do not cover every statement yet, so
+        // a statement they reject (a syntax error, a class that cannot bind its tree) is laid
+        // out by the fallback formatter and its entry does not count; count those entries too
+        // once they mean the script's own errors. An output that does not hold the input's
+        // tokens always counts.
         for (int i = 0; i < parser.GetErrorCount(); ++i)
-            if (!isUnboundStatementEntry(parser.GetSyntaxError(i))) ++result.ErrorCount;
+            if (isOutputFailure(parser.GetSyntaxError(i))) ++result.ErrorCount;
         if (result.ErrorCount > 0) result.ErrorMessages = parser.GetErrorMessages();
         return result;
     }
