@@ -6,6 +6,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/kxfmtopt.h"
+#include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
@@ -43,6 +44,25 @@ void visitList(TKx_List* list, TKxVisitorAbs* visitor) {
 
 TMssqlOpenRowSet::TMssqlOpenRowSet(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_MssqlOpenRowSet;
+}
+
+TMssqlOpenRowSet::~TMssqlOpenRowSet() = default;
+
+TQuorinParser* TMssqlOpenRowSet::getParser() {
+    if (!parser_) parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    return parser_.get();
+}
+
+void TMssqlOpenRowSet::doParse(TKxComponent*) {
+    if (Query == nullptr) return;
+    WideString text = trimmed(Query->AsText);
+    if (!text.empty() && (text[0] == u'N' || text[0] == u'n')) text.erase(0, 1);
+    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : WideString();
+    // The statement of an earlier parse goes with that run of the parser.
+    NestedStatement = nullptr;
+    TQuorinParser* nested = getParser();
+    nested->SqlText.SetText(text);
+    if (nested->Parse() == 0) NestedStatement = nested->GetSqlStatements().GetStatement(0);
 }
 
 WideString TMssqlOpenRowSet::GetAsText() {
@@ -91,6 +111,10 @@ WideString TMssqlOpenRowSet::GetAsXmlText() {
     out += return_code;
     out += return_code;
     out += u"<text>" + GetAsText() + u"</text>";
+    if (NestedStatement != nullptr) {
+        out += return_code;
+        out += NestedStatement->GetAsXmlText();
+    }
     out += return_code;
     return out + u"</openrowset>";
 }
@@ -152,6 +176,34 @@ void TMssqlOpenRowSet::p3_linebreak() {
                 if (auto* o = dynamic_cast<TKx_DummyNode*>(BulkOptions->GetItems(i)))
                     breakAt(o->SeparatorToken, column);
     }
+}
+
+void TMssqlOpenRowSet::p3_subnode() {
+    if (ProviderName == nullptr || Query == nullptr || Query->TokenType == ttSqlVar ||
+        Query->AsText.size() <= 4)
+        return;
+    WideString text = Query->AsText;
+    const bool national = text[0] == u'N' || text[0] == u'n';
+    if (national) text.erase(0, 1);
+    const WideString quote(1, text[0]);
+    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : WideString();
+
+    TKxFmtOpt& options = *gFmtOpt.operator->();
+    const bool lineNumbers = options.linenumber_enabled;
+    options.linenumber_enabled = false;
+    // The option comes back however the nested formatting ends.
+    struct Restore {
+        TKxFmtOpt& options;
+        bool value;
+        ~Restore() { options.linenumber_enabled = value; }
+    } restore{options, lineNumbers};
+    TQuorinParser fresh(DbVMssql);
+    fresh.SqlText.SetText(text);
+    if (fresh.PrettyPrint() != 0) return;
+    WideString formatted = quote + AdjustPos(trimmed(fresh.GetFormattedSqlText().Text()), 1) + quote;
+    if (national) formatted = u"N" + AdjustPos(formatted, 1);
+    Query->AsText = formatted;
+    Query->TokenFlags |= 2;
 }
 
 // OPENXML --------------------------------------------------------------------------------------

@@ -2,12 +2,16 @@
 // OPENROWSET and OPENXML (with the OPENXML schema item), CHANGETABLE, and the COMPUTE clauses.
 #pragma once
 
+#include <memory>
+
 #include "core/kxnode.h"
 #include "dialects/mssql/mssqlrawnodes.h"
 
 namespace zant {
 
+class TCustomSqlStatement;
 class TKx_TypeName;
+class TQuorinParser;
 
 /// TMssqlOpenRowSet – OPENROWSET (provider, connection or provider string, object or query), or
 /// OPENROWSET (BULK file, FORMATFILE = f [options] | SINGLE_BLOB ...); tag T_MssqlOpenRowSet.
@@ -15,6 +19,7 @@ class TKx_TypeName;
 class TMssqlOpenRowSet : public TKx_Node {
 public:
     explicit TMssqlOpenRowSet(TKxComponent* AOwner = nullptr);
+    ~TMssqlOpenRowSet() override;
     const char* ClassName() const override { return "TMssqlOpenRowSet"; }
 
     TSourceToken* OpenRowSetToken = nullptr;
@@ -46,14 +51,30 @@ public:
     TKx_List* BulkOptions = nullptr;
     /// SINGLE_BLOB, SINGLE_CLOB or SINGLE_NCLOB.
     TSourceToken* SingleKind = nullptr;
+    /// The first statement of the query string after a parse without errors; it belongs to
+    /// the nested parser; nullptr otherwise.
+    TCustomSqlStatement* NestedStatement = nullptr;
 
+    /// The nested SQL Server facade, made on first use; owned.
+    TQuorinParser* getParser();
+    /// Parses the query string (quotes and an N prefix removed) with the nested facade; the
+    /// first statement becomes NestedStatement when the parse reports no error. `statement` is
+    /// not used.
+    void doParse(TKxComponent* statement);
     /// The tokens joined without separators (a blank after BULK and after the format file).
     WideString GetAsText() override;
-    /// "<openrowset>", the text in "<text>", "</openrowset>".
+    /// The plain text, so a table source written through pretty texts keeps its OPENROWSET.
+    WideString GetAsPrettyText() override { return GetAsText(); }
+    /// "<openrowset>", the text in "<text>", the nested statement's XML, "</openrowset>".
     WideString GetAsXmlText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     /// The arguments after the provider one per line under it; FORMATFILE under BULK.
     void p3_linebreak() override;
+    /// Formats the query string in place with a fresh SQL Server facade.
+    void p3_subnode() override;
+
+private:
+    std::unique_ptr<TQuorinParser> parser_;
 };
 
 /// _TMssqlSchemaDeclarationItem – one column of OPENXML ... WITH (...); tag

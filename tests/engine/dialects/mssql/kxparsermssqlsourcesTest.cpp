@@ -8,8 +8,10 @@
 
 #include "core/kxbasevisitor.h"
 #include "core/kxerror.h"
+#include "core/kxfmtopt.h"
 #include "dialects/mssql/mssqlrawnodes.h"
 #include "dialects/mssql/mssqlsourcenodes.h"
+#include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
@@ -279,6 +281,89 @@ TEST(MssqlTableSources, OpenRowSetSemicolonsDoNotEndTheStatement) {
     EXPECT_EQ(r->FirstSemicolon->TokenType, ttSemicolon2);
     EXPECT_EQ(r->SecondSemicolon->TokenType, ttSemicolon2);
     EXPECT_EQ(walk(r), "openrowset ( 'P' , 'D' ; 'u' ; 'p' , t )");
+}
+
+/// The OPENROWSET node of the first FROM item of `sql`, kept alive with its parse.
+struct RowSet {
+    explicit RowSet(const char16_t* sql) : p(sql) {
+        TKx_TableRef* t = firstTable(p);
+        node = t ? dynamic_cast<TMssqlOpenRowSet*>(t->TableSource) : nullptr;
+    }
+    MssqlParse p;
+    TMssqlOpenRowSet* node = nullptr;
+};
+
+TEST(MssqlTableSources, OpenRowSetParsesItsQuery) {
+    // The nested statement is kept exactly when the query parses without errors (a query
+    // whose statement class cannot bind yet counts as an error).
+    RowSet good(u"select * from openrowset('P', 'cs', N'select a from t')");
+    ASSERT_NE(good.node, nullptr);
+    good.node->doParse(nullptr);
+    TQuorinParser check(DbVMssql);
+    check.SqlText.SetText(u"select a from t");
+    EXPECT_EQ(good.node->NestedStatement != nullptr, check.Parse() == 0);
+    const std::string xml = ToUtf8(good.node->GetAsXmlText());
+    EXPECT_EQ(xml.rfind("<openrowset>\r\n\r\n<text>openrowset('P','cs',N'select a from t')</text>\r\n", 0), 0u)
+        << xml;
+    if (good.node->NestedStatement != nullptr)
+        EXPECT_NE(xml.find(ToUtf8(good.node->NestedStatement->GetAsXmlText())), std::string::npos);
+
+    RowSet bad(u"select * from openrowset('P', 'cs', 'select from where')");
+    ASSERT_NE(bad.node, nullptr);
+    bad.node->doParse(nullptr);
+    EXPECT_EQ(bad.node->NestedStatement, nullptr);
+    EXPECT_EQ(ToUtf8(bad.node->GetAsXmlText()),
+              "<openrowset>\r\n\r\n<text>openrowset('P','cs','select from where')</text>\r\n"
+              "</openrowset>");
+
+    RowSet bulk(u"select * from openrowset(bulk 'f', single_blob) b");
+    ASSERT_NE(bulk.node, nullptr);
+    bulk.node->doParse(nullptr);
+    EXPECT_EQ(bulk.node->NestedStatement, nullptr);
+    EXPECT_EQ(ToUtf8(bulk.node->GetAsPrettyText()), "openrowset(bulk 'f',single_blob)");
+}
+
+TEST(MssqlTableSources, OpenRowSetFormatsItsQueryInPlace) {
+    struct Case {
+        const char16_t* sql;
+        const char* query;  // the query token's text after the layout step
+        bool flagged;
+    };
+    const Case cases[] = {
+        {u"select * from openrowset('P', 'cs', 'x')", "'x'", false},        // too short
+        {u"select * from openrowset(bulk 'f', single_blob) b", "", false},  // no query
+    };
+    for (const Case& c : cases) {
+        RowSet r(c.sql);
+        ASSERT_NE(r.node, nullptr) << ToUtf8(c.sql);
+        r.node->p3_subnode();
+        EXPECT_EQ(text(r.node->Query) == "nil" ? "" : text(r.node->Query), c.query) << ToUtf8(c.sql);
+        if (r.node->Query) EXPECT_EQ((r.node->Query->TokenFlags & 2) != 0, c.flagged);
+    }
+
+    // A query the nested facade formats without errors is replaced, quotes and N prefix kept;
+    // otherwise it stays as written.
+    TQuorinParser check(DbVMssql);
+    check.SqlText.SetText(u"  select a, b from t  ");
+    const bool formats = check.PrettyPrint() == 0;
+    for (const char16_t* sql : {u"select * from openrowset('P', 'cs', '  select a, b from t  ')",
+                                u"select * from openrowset('P', 'cs', N'  select a, b from t  ')"}) {
+        RowSet r(sql);
+        ASSERT_NE(r.node, nullptr);
+        const std::string before = text(r.node->Query);
+        const bool national = before[0] == 'N';
+        r.node->p3_subnode();
+        const std::string q = text(r.node->Query);
+        EXPECT_EQ((r.node->Query->TokenFlags & 2) != 0, formats) << q;
+        if (!formats) {
+            EXPECT_EQ(q, before);
+            continue;
+        }
+        EXPECT_EQ(q.rfind(national ? "N'" : "'", 0), 0u) << q;
+        EXPECT_EQ(q.back(), '\'') << q;
+        EXPECT_EQ(q.find("  select"), std::string::npos) << q;
+    }
+    EXPECT_FALSE(gFmtOpt->linenumber_enabled);
 }
 
 TEST(MssqlTableSources, TableSampleFollowsItsVendor) {
