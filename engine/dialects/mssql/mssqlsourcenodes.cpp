@@ -2,6 +2,7 @@
 #include "dialects/mssql/mssqlsourcenodes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
@@ -232,6 +233,13 @@ void _TMssqlSchemaDeclarationItem::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
+void _TMssqlSchemaDeclarationItem::p3_collectaligntoken() {
+    if (gFmtOpt->Createtable_Fieldlist_Style != asStacked || p3_parent == nullptr ||
+        DataType == nullptr)
+        return;
+    if (TSourceToken* type = DataType->GetStartToken()) p3_parent->getp3_aligntokens()->Add(type);
+}
+
 TMssqlOpenXml::TMssqlOpenXml(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_MssqlOpenXml;
 }
@@ -293,6 +301,60 @@ void TMssqlOpenXml::Iterate(TKxVisitorAbs* visitor) {
         }
         visitor->PostExecute(this);
     });
+}
+
+namespace {
+
+std::vector<_TMssqlSchemaDeclarationItem*> schemaItems(TKx_List* list) {
+    std::vector<_TMssqlSchemaDeclarationItem*> items;
+    if (list != nullptr)
+        for (int i = 0; i < list->Count(); ++i)
+            if (auto* item = dynamic_cast<_TMssqlSchemaDeclarationItem*>(list->GetItems(i)))
+                items.push_back(item);
+    return items;
+}
+
+}  // namespace
+
+void TMssqlOpenXml::p3_linebreak() {
+    if (WithToken == nullptr) return;
+    WithToken->setpp_linebreakbefore(1);
+    WithToken->setpp_spacebefore(3);
+    const auto items = schemaItems(SchemaDeclaration);
+    for (size_t i = 1; i < items.size(); ++i)
+        p3_formatlfcomma(items[i]->SeparatorToken, gFmtOpt->Createtable_Fieldlist_Style,
+                         gFmtOpt->Createtable_Fieldlist_Comma_option, 0, 0);
+}
+
+void TMssqlOpenXml::p3_subnode() {
+    if (WithToken == nullptr) return;
+    const auto items = schemaItems(SchemaDeclaration);
+    if (items.empty()) {
+        if (TableName != nullptr) TableName->ppv3(this, false, 0, 0, nullptr, elUnknown);
+        return;
+    }
+    for (_TMssqlSchemaDeclarationItem* item : items) item->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    TSourceToken* first = items.front()->GetStartToken();
+    p3_adjustOffsetWithStartEndToken(first, items.back()->GetEndToken(), false, 0,
+                                     p3_TokenOffset(first, true), true);
+}
+
+void TMssqlOpenXml::p3_alignsubnode() {
+    TKx_Node::p3_alignsubnode();
+    if (gFmtOpt->Createtable_Fieldlist_Style != asStacked ||
+        gFmtOpt->Createtable_Fieldlist_Style_option != aloRight)
+        return;
+    // The padding moves in front of the names: names end in one column, each type one blank
+    // after its name.
+    for (_TMssqlSchemaDeclarationItem* item : schemaItems(SchemaDeclaration)) {
+        TSourceToken* type = item->DataType != nullptr ? item->DataType->GetStartToken() : nullptr;
+        TSourceToken* name = item->ColumnName;
+        if (type == nullptr || name == nullptr) continue;
+        const int32_t padding = type->pp_spacebefore + name->pp_spaceafter;
+        type->pp_spacebefore = 1;
+        name->pp_spaceafter = 0;
+        name->pp_spacebefore += padding - 1;
+    }
 }
 
 // CHANGETABLE ----------------------------------------------------------------------------------

@@ -95,6 +95,9 @@ public:
     WideString GetAsText() override { return text(false); }
     WideString GetAsPrettyText() override { return text(true); }
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// With stacked column lists, offers the type's first token to the OPENXML node, which
+    /// lines the types up.
+    void p3_collectaligntoken() override;
 
 private:
     WideString text(bool pretty);
@@ -128,6 +131,12 @@ public:
     /// The head; with WITH, on a next line three blanks, WITH ( and the padded items.
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// WITH on a new line after three blanks; the schema commas by the column-list options.
+    void p3_linebreak() override;
+    /// The schema items (or the table name) laid out and kept under the first item.
+    void p3_subnode() override;
+    /// Lines the types up; right-aligned names end in one column.
+    void p3_alignsubnode() override;
 };
 
 /// TMssqlChangeTable – CHANGETABLE (CHANGES table, version); tag T_MssqlChangeTable.

@@ -366,6 +366,39 @@ TEST(MssqlTableSources, OpenRowSetFormatsItsQueryInPlace) {
     EXPECT_FALSE(gFmtOpt->linenumber_enabled);
 }
 
+TEST(MssqlTableSources, OpenXmlLinesUpItsSchema) {
+    TKxFmtOpt& options = *gFmtOpt.operator->();
+    const TAlignOption savedAlign = options.Createtable_Fieldlist_Style_option;
+    for (TAlignOption align : {aloLeft, aloRight}) {
+        options.Createtable_Fieldlist_Style_option = align;
+        MssqlParse p(u"select * from openxml(@h, '/r', 2) with (id int '@id', longname varchar(10))");
+        TKx_TableRef* t = firstTable(p);
+        ASSERT_NE(t, nullptr);
+        auto* x = dynamic_cast<TMssqlOpenXml*>(t->TableSource);
+        ASSERT_NE(x, nullptr);
+        x->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+        EXPECT_EQ(x->WithToken->pp_linebreakbefore, 1);
+        EXPECT_EQ(x->WithToken->pp_spacebefore, 3);
+        auto* first = dynamic_cast<_TMssqlSchemaDeclarationItem*>(x->SchemaDeclaration->GetItems(0));
+        auto* second = dynamic_cast<_TMssqlSchemaDeclarationItem*>(x->SchemaDeclaration->GetItems(1));
+        ASSERT_TRUE(first && second);
+        auto column = [x](TSourceToken* token) { return x->p3_TokenOffset(token, true); };
+        auto nameEnd = [&](_TMssqlSchemaDeclarationItem* item) {
+            return column(item->ColumnName) + static_cast<int>(item->ColumnName->AsText.size());
+        };
+        if (align == aloLeft) {
+            EXPECT_EQ(column(first->DataType->GetStartToken()),
+                      column(second->DataType->GetStartToken()));
+            EXPECT_EQ(column(first->ColumnName), column(second->ColumnName));
+        } else {
+            EXPECT_EQ(nameEnd(first), nameEnd(second));
+            for (auto* item : {first, second})
+                EXPECT_EQ(column(item->DataType->GetStartToken()), nameEnd(item) + 1);
+        }
+    }
+    options.Createtable_Fieldlist_Style_option = savedAlign;
+}
+
 TEST(MssqlTableSources, TableSampleFollowsItsVendor) {
     MssqlParse p(u"select * from t tablesample system (10 percent) repeatable (3)");
     TKx_TableRef* t = firstTable(p);
