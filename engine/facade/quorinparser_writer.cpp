@@ -257,11 +257,20 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             if (!fresh) fresh = std::make_unique<TQuorinParser>(DbVendor);
             layoutRecordByFallback(rec, *fresh);
         }
+        // Compact mode runs the statements on in one text: a blank keeps them apart.
+        const bool compact = gFmtOpt->CompactMode == cpmugly && !keepLayout;
+        const bool spaceBefore = compact && i > 0 && !result.empty() &&
+                                 result.back() != u' ' && !endsWithLineBreak(result, fmt);
+        if (spaceBefore) {
+            result += isHtmlFormat(fmt) ? WideString(u"&nbsp;") : WideString(u" ");
+            ++CompactColumn_;
+        }
         p4_outputsql(rec, fmt, i == 0, i + 1 == n, static_cast<int>(i));
         clearTesselTokens(rec);
-
-        // Statements never run into each other: one written verbatim ends where it ends.
-        if (i > 0 && !keepLayout && !result.empty() && !OutputBuffer_.empty() &&
+        if (compact) {
+            if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ')
+                OutputBuffer_.erase(0, 1);
+        } else if (i > 0 && !keepLayout && !result.empty() && !OutputBuffer_.empty() &&
             !endsWithLineBreak(result, fmt) && !startsWithLineBreak(OutputBuffer_)) {
             // As many line breaks as the end of the one before or the start of this one ask;
             // inside a no-format zone as many as the source had.
@@ -323,7 +332,19 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     if (OutputRTFSet.contains(fmt) && isFirst) p4_writertfhead();
 
     int lineBreaks = 0;  // line breaks the last written token asked for after it
+    // Compact mode joins the lines of a statement written as it stands too: its line breaks and
+    // blanks become single blanks, and the writer wraps at the line width.
+    const bool compactVerbatim =
+        verbatim && gFmtOpt->CompactMode == cpmugly && !OutputKeepLayout.contains(fmt);
     const auto writeVerbatim = [&](TSourceToken* t) {
+        if (compactVerbatim && !t->NoFormat && t->TokenType == ttReturn) {
+            p4_writelinebreak(std::max(1, lineEndsIn(t->AsText)), fmt);
+            return;
+        }
+        if (compactVerbatim && !t->NoFormat && t->TokenType == ttWhiteSpace) {
+            p4_writespace(1, fmt, false);
+            return;
+        }
         // A long comment is written with the indentation it had in the source.
         if (t->TokenType == ttSlashStarComment && !t->OriginalText.empty() &&
             t->GetAsTextIsMultiLine() > 0)

@@ -211,7 +211,7 @@ TEST_F(FormatDriver, EmptyLinesFollowTheOption) {
 TEST_F(FormatDriver, CompactModeWrapsAtTheLineWidth) {
     gFmtOpt->SetCompactMode(cpmugly);
     gFmtOpt->SetLineWidth(20);
-    const std::string out = format("checkpoint;\n-- why\ncheckpoint 10;\ncheckpoint;\ncheckpoint\n");
+    const std::string out = format("checkpoint;\n-- why\ncheckpoint 10;\nselect a.b.c, -1\nfrom t;\ncheckpoint\n");
     // One text wrapped before the word that would pass column 20; a "--" comment becomes a
     // slash-star comment so the line can go on.
     EXPECT_NE(out.find("/* -- why */"), std::string::npos) << out;
@@ -224,7 +224,12 @@ TEST_F(FormatDriver, CompactModeWrapsAtTheLineWidth) {
         start = end + 1;
     }
     EXPECT_GT(lines, 1) << out;
-    EXPECT_TRUE(keptInOrder(wordsOf(u"checkpoint; checkpoint 10; checkpoint; checkpoint"),
+    // A statement laid out by the fallback formatter is joined into the text as well; a wrap
+    // never splits a.b.c nor a minus from its number.
+    EXPECT_NE(out.find("a.b.c"), std::string::npos) << out;
+    EXPECT_EQ(out.find("- \n"), std::string::npos) << out;
+    EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 4) << out;
+    EXPECT_TRUE(keptInOrder(wordsOf(u"checkpoint; checkpoint 10; select a.b.c, -1 from t; checkpoint"),
                             wordsOf(FromUtf8(out))))
         << out;
 }
