@@ -34,9 +34,12 @@ bool isRemovableComment(const TSourceToken* token) {
     return token->IsComment() && token->DBObjType != ttObjOracleHint;
 }
 
-/// The token as it stood in the source: a blank emptied before a line break keeps its text aside.
+/// The token as it stood in the source: a blank emptied before a line break, and a long comment
+/// whose lines the comment pass moved, keep their text aside.
 WideString sourceText(const TSourceToken* token) {
     if (token->TokenType == ttWhiteSpace && token->AsText.empty()) return token->OriginalText;
+    if (token->TokenType == ttSlashStarComment && !token->OriginalText.empty())
+        return token->OriginalText;
     return token->AsText;
 }
 
