@@ -533,6 +533,10 @@ table_primary
                                     { $$.node = hintedTable(sampledTable(tableRef($1.node, $2.node), $3.node), $4.clause); }
     | VARIABLE %prec PREC_TABLE_SOURCE                      { $$.node = tableRef(attr($1.token), nullptr); }
     | VARIABLE table_alias          { $$.node = tableRef(attr($1.token), $2.node); }
+    | VARIABLE '.' method_ident '(' expr_list ')' %prec PREC_TABLE_SOURCE
+                                    { markMethod($3.token); $$.node = tableRef(call(attr($1.token, $2.token, yaccmakeList1($3.token, false)), $4.token, nullptr, $5.list, $6.token, nullptr), nullptr); }
+    | VARIABLE '.' method_ident '(' expr_list ')' derived_alias
+                                    { markMethod($3.token); $$.node = tableRef(call(attr($1.token, $2.token, yaccmakeList1($3.token, false)), $4.token, nullptr, $5.list, $6.token, nullptr), $7.node); }
     | paren_query %prec PREC_TABLE_SOURCE                   { $$.node = tableRef($1.node, nullptr); }
     | paren_query derived_alias     { $$.node = tableRef($1.node, $2.node); }
     | '(' joined_table ')' %prec PREC_TABLE_SOURCE          { $$.node = nestedJoin($1.token, $2.node, $3.token, nullptr); }

@@ -232,3 +232,42 @@ SELECT a FROM t WHERE a > ALL (SELECT a FROM u)
 GO
 SELECT ROW_NUMBER() OVER (PARTITION BY a ORDER BY b) AS rn FROM t
 GO
+-- Statements of everyday scripts
+SELECT o.id, c.name, SUM(l.qty * l.price) AS total
+FROM dbo.orders AS o WITH (NOLOCK)
+INNER JOIN dbo.customers c ON c.id = o.customer_id
+LEFT OUTER JOIN dbo.lines l ON l.order_id = o.id
+WHERE o.created >= DATEADD(day, -30, GETDATE()) AND c.country IN ('DE', 'FR')
+GROUP BY o.id, c.name
+HAVING SUM(l.qty * l.price) > 100
+ORDER BY total DESC
+GO
+SELECT CASE WHEN a > 0 THEN 'pos' WHEN a < 0 THEN 'neg' ELSE 'zero' END AS sign, COUNT(*) FROM t GROUP BY CASE WHEN a > 0 THEN 'pos' WHEN a < 0 THEN 'neg' ELSE 'zero' END
+GO
+SELECT name, ROW_NUMBER() OVER (PARTITION BY dept ORDER BY salary DESC) AS rn, SUM(salary) OVER (PARTITION BY dept) AS total FROM staff
+GO
+SELECT TOP 1 @v = a FROM t WHERE b = @b ORDER BY c
+GO
+SELECT CAST(a AS varchar(10)) + ' ' + CONVERT(nvarchar(max), b, 121) AS txt FROM t
+GO
+SELECT * FROM t /* a comment */ WHERE -- another
+a = 1
+GO
+SELECT a FROM [dbo].[my table] AS [t] WHERE [t].[col x] LIKE N'%abc%' ESCAPE '\'
+GO
+SELECT d.* FROM (SELECT a, MAX(b) AS m FROM t GROUP BY a) AS d JOIN u ON u.a = d.a
+GO
+SELECT a FROM t WHERE NOT EXISTS (SELECT * FROM u WHERE u.a = t.a) AND b BETWEEN 1 AND 10
+GO
+SELECT COUNT(DISTINCT a), AVG(CAST(b AS float)) FROM t
+GO
+SELECT x.value('(/r/@id)[1]', 'int') AS id FROM @xml.nodes('/r') AS n(x)
+GO
+SELECT STUFF((SELECT ',' + name FROM t FOR XML PATH('')), 1, 1, '') AS list
+GO
+SELECT a FROM t EXCEPT SELECT a FROM u INTERSECT SELECT a FROM v
+GO
+SELECT IIF(a > 1, 'x', 'y'), COALESCE(b, c, 0), NULLIF(d, 0) FROM t
+GO
+SELECT a FROM t WHERE a = (SELECT MAX(a) FROM t) OPTION (RECOMPILE)
+GO

@@ -97,6 +97,9 @@ TEST(MssqlTableSources, Dumps) {
          "alias=s columns=[x]}]}"},
         {u"select * from dbo.f(1, @p) as r",
          "Query{[Target{Attr{*}}] from=[Table{Call{Attr{dbo dot=. parts=[f]} () args=[Const{T_Integer 1} ,|Attr{@p}]} alias=as [r]}]}"},
+        {u"select * from @doc.nodes('/r') as n(x)",
+         "Query{[Target{Attr{*}}] from=[Table{Call{Attr{@doc dot=. parts=[nodes]} () "
+         "args=[Const{T_String '/r'}]} alias=as [n] columns=[x]}]}"},
         {u"select * from f(x)", "Query{[Target{Attr{*}}] from=[Table{Call{Attr{f} () args=[Attr{x}]}}]}"},
         {u"select * from f()", "Query{[Target{Attr{*}}] from=[Table{Call{Attr{f} ()}}]}"},
         {u"select * from t (nolock)", "Query{[Target{Attr{*}}] from=[Table{Attr{t} hints=[nolock] raw=(,)}]}"},
