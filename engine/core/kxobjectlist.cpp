@@ -20,6 +20,13 @@ bool TKxObjectList::Contains(const TKxComponent* item) const {
     return std::find(Items_.begin(), Items_.end(), item) != Items_.end();
 }
 
+bool TKxObjectList::Extract(const TKxComponent* item) {
+    auto it = std::find(Items_.begin(), Items_.end(), item);
+    if (it == Items_.end()) return false;
+    Items_.erase(it);
+    return true;
+}
+
 void TKxObjectList::Clear() {
     // Take the items out first: freeing one may run code that looks at this list.
     std::vector<TKxComponent*> items;

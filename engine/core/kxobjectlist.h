@@ -28,6 +28,8 @@ public:
     bool Contains(const TKxComponent* item) const;
     /// Empties the list, freeing the items (last first) when it owns them.
     void Clear();
+    /// Takes `item` out without freeing it (the caller owns it then); false when not held.
+    bool Extract(const TKxComponent* item);
 
     /// Fixed at creation.
     const bool OwnsObjects;

@@ -224,6 +224,38 @@ void TKxCustomExpression::reportAt(const char* message, TKx_Node* offending) {
     reportError(message, offending->GetStartToken());
 }
 
+namespace {
+
+/// Operands that the grammar left as raw query nodes become query statements bound with the
+/// owner statement (kept by its object list), so they are walked, written and laid out as
+/// queries. The tree below is searched with a stack.
+void adoptSubqueries(TKxCustomExpression* root, TKxComponent* owner) {
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+    if (stmt == nullptr) return;
+    std::vector<TKxCustomExpression*> stack{root};
+    while (!stack.empty()) {
+        TKxCustomExpression* e = stack.back();
+        stack.pop_back();
+        for (TKx_Node** operand : {&e->lexpr, &e->rexpr}) {
+            TKx_Node* n = *operand;
+            if (n == nullptr) continue;
+            if (n->NodeTag == T_SelectStmt) {
+                if (TSelectSqlStatement* q = makeSubqueryStatement(n, stmt)) {
+                    q->ExprParent = e;
+                    q->ExprChildSide = operand == &e->lexpr ? 1 : 2;
+                    *operand = q;
+                }
+            } else if (auto* child = dynamic_cast<TKxCustomExpression*>(n)) {
+                if (child->ExprType == Expr_subquery || child->ExprType == Expr_Exists ||
+                    child->ExprType == Expr_In || child->ExprType == Expr_NotIn)
+                    stack.push_back(child);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void TKxCustomExpression::doParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
                                   TKxCustomExpression* parent) {
     // One set of checked expressions for the whole run, made by the outermost call.
@@ -232,6 +264,7 @@ void TKxCustomExpression::doParse(TKxComponent* owner, TKxOwnerLocation location
     if (outermost) checkedInRun = &checked;
     try {
         bindParse(owner, location, isRoot, parent);
+        adoptSubqueries(this, owner);
         // A left-nested chain (a OR b OR c ...) is parsed bottom-up in a loop: each link is
         // bound as its parent would bind it, then parsed without its left operand.
         std::vector<TKxCustomExpression*> spine =
@@ -369,12 +402,10 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         return;
     }
     if (dynamic_cast<TKxArrayAccess*>(node) != nullptr) return;  // its doParse does nothing
-    // FIXME(#26): a TSelectSqlStatement; any statement stands for a sub-query meanwhile.
+    // A sub-query was bound when it was made (adoptSubqueries); it takes its place here.
     if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(node)) {
         stmt->Location = location;
         stmt->ExprParent = this;
-        // FIXME(#26): DoParseStatement (parse tree present) or ParseStatement(owner, false) of
-        // the sub-query with the owner statement, once the SELECT statement lands.
         return;
     }
     if (auto* call = dynamic_cast<TKx_FuncCall*>(node)) call->doParse(OwnerStmt, this, location);

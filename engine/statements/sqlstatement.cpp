@@ -35,83 +35,6 @@ bool isTriggerPseudoTable(TDbVendor vendor, int32_t code) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// TKxField, TKxFieldList
-
-void TKxField::SetIshasAs(bool value) {
-    if (AliasClause != nullptr) AliasClause->WithAs = value;
-}
-
-WideString TKxField::GetfieldAttrName() const {
-    if (FieldType == lftAttr && FieldAttr != nullptr) {
-        TSourceToken* t = FieldAttr->ColumnNameToken;
-        if (t == nullptr) t = FieldAttr->getlasttoken();
-        return t != nullptr ? t->AsText : WideString();
-    }
-    return ColumnNameToken != nullptr ? ColumnNameToken->AsText : WideString();
-}
-
-WideString TKxField::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
-    if (FieldType == lftAttr && FieldAttr != nullptr) return FieldAttr->GetAsText();
-    return ColumnNameToken != nullptr ? ColumnNameToken->AsText : WideString();
-}
-
-int TKxFieldList::Add(TKxField* field) {
-    Items_.push_back(field);
-    Members_.insert(field);
-    return Count() - 1;
-}
-
-TKxField* TKxFieldList::GetField(int index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return Items_[static_cast<std::size_t>(index)];
-}
-
-int TKxFieldList::IndexOf(const TKxField* field) const {
-    for (int i = 0; i < Count(); ++i)
-        if (Items_[static_cast<std::size_t>(i)] == field) return i;
-    return -1;
-}
-
-// ---------------------------------------------------------------------------------------------
-// TKxTable, TKxTableList
-
-TKxTable::TKxTable(TKxComponent* AOwner)
-    : TKx_Node(AOwner), Fields(std::make_unique<TKxFieldList>()) {}
-
-TKxTable::~TKxTable() = default;
-
-TSourceToken* TKxTable::TableNameToken() const {
-    return TableAttr != nullptr ? TableAttr->getlasttoken() : nullptr;
-}
-
-TSourceToken* TKxTable::AliasToken() const {
-    if (TableAliasToken != nullptr) return TableAliasToken;
-    return AliasClause != nullptr ? AliasClause->GetAliasToken() : nullptr;
-}
-
-WideString TKxTable::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
-    return TableAttr != nullptr ? TableAttr->GetAsText() : WideString();
-}
-
-int TKxTableList::Add(TKxTable* table) {
-    Items_.push_back(table);
-    return Count() - 1;
-}
-
-TKxTable* TKxTableList::GetTable(int index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return Items_[static_cast<std::size_t>(index)];
-}
-
-int TKxTableList::IndexOf(const TKxTable* table) const {
-    for (int i = 0; i < Count(); ++i)
-        if (Items_[static_cast<std::size_t>(i)] == table) return i;
-    return -1;
-}
-
-// ---------------------------------------------------------------------------------------------
 // TCustomSqlStatement
 
 
@@ -236,6 +159,7 @@ bool TCustomSqlStatement::fireOnMetaDatabaseTableColumn(TKxTable* table, TKxFiel
     TCustomSqlStatement* top = GetAncestorStmt();
     if (!top->OnMetaDatabaseTableColumn) return false;
     const TKx_Attr* name = table->TableAttr;
+    if (name == nullptr) return false;
     auto text = [](const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); };
     TSourceToken* tableName = table->TableNameToken();
     return top->OnMetaDatabaseTableColumn(this, text(name->ServerNameToken),

@@ -15,6 +15,8 @@
 #include "core/kxnode.h"
 #include "core/kxobjectlist.h"
 #include "core/kxyacclib.h"
+#include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_topclause.h"
 
 namespace zant {
 
@@ -24,6 +26,8 @@ class TKx_Attr;
 class TKx_AliasClause;
 class TKxValueList;
 class TKxTable;
+class TKxFieldList;
+class TKxTableList;
 class TCustomSqlStatement;
 class TKxCustomParser;
 class TKxParserFactory;
@@ -45,110 +49,389 @@ using TOnStatementFieldEvent = std::function<void(
 using TOnStatementTableEvent = std::function<void(
     TKxComponent* sender, TCustomSqlStatement* asqlstatement, TKxTable* pTable)>;
 
-/// TKxField – one column a statement touches (least form: what name resolution makes and reads).
-/// Owned by the component owner given at creation (a statement or a node).
+class TKxJoin;
+class TKxJoinItem;
+class TKxCTE;
+class TSelectSqlStatement;
+class TKxCustomExpression;
+class TKx_TypeName;
+class TKx_FuncCall;
+
+/// TKxField – one column a statement touches: a column reference, a select-list item, a value or
+/// a column definition. Owned by the component owner given at creation (a statement, a table or a
+/// common table expression); lists never free it.
 class TKxField : public TKx_Node {
 public:
-    explicit TKxField(TKxComponent* AOwner = nullptr) : TKx_Node(AOwner) {}
+    explicit TKxField(TKxComponent* AOwner = nullptr);
+    ~TKxField() override;
     const char* ClassName() const override { return "TKxField"; }
 
-    /// Stored alias; empty when none.
+    /// Stored name; when not empty it replaces the name the kind gives.
+    WideString FieldName;
+    /// A second stored text, emptied with FieldName.
+    WideString FieldText2;
+    /// Stored qualifier; when not empty it replaces the name's qualifier.
+    WideString FieldPrefix;
+    /// Stored alias; empty when none; " " means the field has no alias.
     WideString FieldAlias;
+    /// The token reported for this column in field-token events; nullptr when none.
+    TSourceToken* FieldToken = nullptr;
+    int32_t sortOrder = 0;
+    int32_t groupby = 0;
+    /// The column's table was chosen with certainty.
+    bool isDeterminedTable = false;
     /// The table the column belongs to; not owned; nullptr until linked.
     TKxTable* SourceTable = nullptr;
+    /// The result column or CTE column this column resolved to; not owned.
+    TKxField* SourceColumn = nullptr;
+    /// Columns that resolved to this one as their SourceColumn; not owning.
+    std::unique_ptr<class TKxFieldList> LinkedFields;
+    /// Set by isPrefixedThisTable: the qualifier matched the table's alias (else its name).
+    bool PrefixIsAlias = false;
     /// The alias clause node; not owned; nullptr when none.
     TKx_AliasClause* AliasClause = nullptr;
     /// The kind; lftUnknown at creation.
     TKxFieldType FieldType = lftUnknown;
     /// lftAttr: the qualified column name node; not owned.
     TKx_Attr* FieldAttr = nullptr;
+    /// lftExpression: the expression node; not owned.
+    TKxCustomExpression* FieldExpr = nullptr;
+    /// lftSubquery: the scalar sub-query; owned by the statement's yaccobj list.
+    TSelectSqlStatement* FieldSubquery = nullptr;
+    /// lftColumn: width the name is padded to in pretty text.
+    int32_t NameWidth = 0;
     /// lftColumn: the column name token; not owned.
     TSourceToken* ColumnNameToken = nullptr;
+    /// lftColumn: the data type node, or nullptr.
+    TKx_TypeName* DataType = nullptr;
+    int32_t Reserved1 = 0;
+    /// Width the text before the alias is padded to when aliases are aligned.
+    int32_t AliasWidth = 0;
+    /// SQL Server "alias = expression" items: the alias token and the "=" token.
+    TSourceToken* AssignAliasToken = nullptr;
+    TSourceToken* AssignToken = nullptr;
+    /// lftColumn: a computed column's expression, the keyword before it and up to three after.
+    TKxCustomExpression* ColumnExpr = nullptr;
+    TSourceToken* ColumnExprKeyword = nullptr;
+    TSourceToken* ColumnExprSuffix1 = nullptr;
+    TSourceToken* ColumnExprSuffix2 = nullptr;
+    TSourceToken* ColumnExprSuffix3 = nullptr;
+    /// Tables the column may belong to; not owning.
+    std::unique_ptr<class TKxTableList> CandidateTables;
+    /// lftColumn: a further token written after the data type.
+    TSourceToken* ColumnTailToken = nullptr;
+    int32_t Reserved2 = 0;
     /// The parse node the field was made from; nullptr when none.
     TKx_Node* SourceNode = nullptr;
 
     void SetFieldAlias(const WideString& text) { FieldAlias = text; }
+    void SetFieldPrefix(const WideString& text) { FieldPrefix = text; }
+    void SetFieldToken(TSourceToken* token) { FieldToken = token; }
+    void SetsortOrder(int32_t v) { sortOrder = v; }
+    void Setgroupby(int32_t v) { groupby = v; }
+    void SetisDeterminedTable(bool v) { isDeterminedTable = v; }
+    void SetSourceTable(TKxTable* table) { SourceTable = table; }
+    void SetSourceColumn(TKxField* column) { SourceColumn = column; }
+    /// Empties the stored texts, drops expression and sub-query, kind lftUnknown, AS off.
+    void clear();
+
+    /// Empty for " "; FieldAlias when set; else the alias clause's alias text; else empty.
+    WideString GetFieldAlias();
+    /// As GetFieldAlias, but the alias clause's trimmed text (with AS when written).
+    WideString GetFieldAliasWithAs();
+    /// The AS flag of the alias clause; false without one.
+    bool GetIsHasAs() const;
     /// Sets the AS flag of the alias clause; nothing without one.
     void SetIshasAs(bool value);
-    void SetSourceTable(TKxTable* table) { SourceTable = table; }
-    /// For lftAttr the text of the name's ColumnNameToken (else of its last name token); for
-    /// other kinds the text of ColumnNameToken; empty when none.
+    /// FieldName when set; else by kind: column token, expression or sub-query text, column
+    /// name token; empty for lftUnknown.
+    WideString GetFieldNameAsText();
+    /// FieldPrefix when set; else the name's qualifier; else empty.
+    WideString GetFieldPrefix();
+    /// prefix "." name, or the name.
+    WideString GetFieldFullname();
+    WideString GetName() const override { return const_cast<TKxField*>(this)->GetFieldFullname(); }
+    /// The alias when set, else GetFieldNameAsText.
+    WideString GetDisplayName();
+    WideString GetFieldStr() { return GetAsText(); }
+    /// Text of getColumnToken; empty when none.
     WideString GetfieldAttrName() const;
-    /// AssignedText when set; else the name's text (lftAttr) or the column token's text.
+    /// lftAttr: the name's column token (its last name token when unset); lftColumn:
+    /// ColumnNameToken; else nullptr.
+    TSourceToken* getColumnToken() const;
+    /// lftAttr only: the written table, schema, database and server parts; nullptr otherwise.
+    TSourceToken* getTableToken() const;
+    TSourceToken* getSchemaToken() const;
+    TSourceToken* getDatabaseToken() const;
+    TSourceToken* getServerToken() const;
+    WideString getPrefixTable() const;
+    WideString getPrefixSchema() const;
+    WideString getPrefixDatabase() const;
+    WideString getPrefixServer() const;
+    /// Length of the last line of the name's or expression's text; 0 for sub-queries.
+    int GetFieldNameLen();
+    bool isPrefixed() const { return !getPrefixTable().empty(); }
+    /// Whether the qualifier names this table (its alias, or the name of a physical table);
+    /// records PrefixIsAlias.
+    bool isPrefixedThisTable(TKxTable* table);
+    /// The column name equals the other field's alias or column name (ignoring case).
+    bool isMatchedWithResultColumn(TKxField* column);
+    /// Whether the column token can stand for a real column in the dialect.
+    bool isValidColumnName(TDbVendor vendor) const;
+
     WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
     /// SourceNode, or the field itself when there is none.
     TKx_Node* GetRawNode() override { return SourceNode != nullptr ? SourceNode : this; }
+    void p3_subnode() override;
+    void p3_collectaligntoken() override;
+    TAlignStyle getalignoption() override;
 };
 
-/// TKxFieldList – an ordered list of fields; never owns them (their component owner does).
+class TKxFieldList;
+
+/// TKxFieldEnumerator – walks a field list from the first item.
+class TKxFieldEnumerator {
+public:
+    explicit TKxFieldEnumerator(const TKxFieldList* list) : List_(list) {}
+    /// Advances; false (without moving) at the end.
+    bool MoveNext();
+    TKxField* GetCurrent() const;
+
+private:
+    const TKxFieldList* List_;
+    int Index_ = -1;
+};
+
+/// TKxFieldList – an ordered list of fields; does not own them unless made owning (their
+/// component owner frees them).
 class TKxFieldList : public TKx_Node {
 public:
-    TKxFieldList() : TKx_Node(nullptr) {}
+    explicit TKxFieldList(bool ownsItems = false) : TKx_Node(nullptr), OwnsItems_(ownsItems) {}
+    ~TKxFieldList() override;
     const char* ClassName() const override { return "TKxFieldList"; }
 
+    /// A token written after the last item (a trailing comma); nullptr when none.
+    TSourceToken* TrailingToken = nullptr;
+    /// Parentheses of a row of a table value constructor.
+    TSourceToken* OpenParen = nullptr;
+    TSourceToken* CloseParen = nullptr;
+
     int Add(TKxField* field);
+    void Insert(int index, TKxField* field);
     int Count() const { return static_cast<int>(Items_.size()); }
     /// The field at index; nullptr for a bad index.
     TKxField* GetField(int index) const;
+    void SetField(int index, TKxField* field);
+    TKxField* First() const { return GetField(0); }
     int IndexOf(const TKxField* field) const;
     /// Whether the field is in the list (constant time).
     bool Contains(const TKxField* field) const { return Members_.count(field) > 0; }
-    void Clear() {
-        Items_.clear();
-        Members_.clear();
-    }
+    /// Takes the item out without freeing it; nullptr for a bad index.
+    TKxField* Extract(int index);
+    TKxField* ExtractFirst() { return Extract(0); }
+    /// Takes the item out; frees it when the list owns its items.
+    void Remove(int index);
+    /// Empties the list; frees the items when the list owns them.
+    void Clear();
+    /// Frees every item and empties the list; the list owns nothing afterwards.
+    void ClearAndFree();
+    /// Index of the first item whose name (GetFieldNameAsText) / alias equals `name` ignoring
+    /// case; -1 when none.
+    int GetFieldIndexByName(const WideString& name) const;
+    int GetFieldIndexByAlias(const WideString& name) const;
+    TKxFieldEnumerator GetEnumerator() const { return TKxFieldEnumerator(this); }
+    bool OwnsItems() const { return OwnsItems_; }
+
+    WideString GetAsText() override;
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_align() override;
+    void p3_subnode() override;
+    TAlignStyle getalignoption() override;
+    TLinefeedsCommaOption getcommaoption() override;
 
 private:
     std::vector<TKxField*> Items_;
     std::unordered_multiset<const TKxField*> Members_;
+    bool OwnsItems_ = false;
 };
 
-/// TKxTable – one table source of a statement (least form: a named table, its alias and the
-/// columns linked to it). Owned by the component owner given at creation.
+/// TKxTable – one table source of a statement: a named table, a function, a sub-query, an
+/// expression or another FROM-item kind, with its alias, hints and the columns linked to it.
+/// Owned by the component owner given at creation (the statement).
 class TKxTable : public TKx_Node {
 public:
     explicit TKxTable(TKxComponent* AOwner = nullptr);
     ~TKxTable() override;
     const char* ClassName() const override { return "TKxTable"; }
 
+    /// Stored name; when not empty it replaces the name the kind gives.
+    WideString TableName;
+    /// Stored database link.
+    WideString DbLink;
+    /// The join whose left-most table this is / the join item whose table this is.
+    TKxJoin* OwnerJoin = nullptr;
+    TKxJoinItem* OwnerJoinItem = nullptr;
+    /// Stored qualifier.
+    WideString TablePrefix;
+    /// Stored alias; " " means no alias.
+    WideString TableAlias;
+    /// A TABLE ( … ) collection expression.
+    bool IsTableCollection = false;
     /// Columns linked to this table; made by the constructor, not owning.
     std::unique_ptr<TKxFieldList> Fields;
     /// The alias name token; nullptr when the table has none.
     TSourceToken* TableAliasToken = nullptr;
     /// How the statement uses the table; tetUnknown at creation.
     TTableEffectType effectType = tetUnknown;
+    /// The table names a common table expression.
+    bool isCTE = false;
     /// The alias clause node; not owned; nullptr when none.
     TKx_AliasClause* AliasClause = nullptr;
-    /// The kind; lttAttr at creation.
+    /// The kind; lttAttr at creation, lttUnknown after clear.
     TKxTableType TableType = lttAttr;
+    /// SQL Server table hints (items of the source node); nullptr when none.
+    TKx_List* TableHints = nullptr;
+    /// The alias is written after the hints / the hints are preceded by WITH.
+    bool AliasAfterHints = false;
+    bool HintsWithKeyword = false;
+    /// Parentheses written around the whole table reference, or nullptr.
+    TSourceToken* LeftParen = nullptr;
+    TSourceToken* RightParen = nullptr;
     /// lttAttr: the qualified table name node; not owned.
     TKx_Attr* TableAttr = nullptr;
+    /// lttfunc: the function call.
+    TKx_FuncCall* TableFunc = nullptr;
+    /// lttExpr: the expression node.
+    TKx_Node* TableExpr = nullptr;
+    /// lttSubquery: the nested query; owned by the statement's yaccobj list.
+    TSelectSqlStatement* Subquery = nullptr;
+    /// The statement that made the table, or nullptr.
+    TCustomSqlStatement* OwnerStmtOfTable = nullptr;
+    /// Node of the other FROM-item kinds (table value constructor, OPENROWSET, OPENXML,
+    /// CONTAINSTABLE, CHANGETABLE); nullptr otherwise.
+    TKx_Node* OtherSourceNode = nullptr;
+    /// A pivoted table, or nullptr.
+    TKx_Node* PivotTable = nullptr;
+    /// Clauses whose place depends on the dialect (see GetAsText), or nullptr.
+    TKx_Node* SampleClause = nullptr;
+    TKx_Node* PartitionClause = nullptr;
+    TKx_Node* FlashbackClause = nullptr;
+    /// ONLY or OUTER before the parenthesised name.
+    TSourceToken* OnlyToken = nullptr;
+    /// Clause written on its own line after everything else.
+    TKx_Node* TrailingClause = nullptr;
+    /// Further clause nodes written after the alias.
+    TKx_List* IndexHints = nullptr;
+    /// The parse node the table was made from; nullptr when none.
+    TKx_Node* SourceNode = nullptr;
 
     void SeteffectType(TTableEffectType value) { effectType = value; }
     void SetTableAliasToken(TSourceToken* token) { TableAliasToken = token; }
+    void SetOwnerJoin(TKxJoin* join) { OwnerJoin = join; }
+    void SetOwnerJoinItem(TKxJoinItem* item) { OwnerJoinItem = item; }
+    void SetDbLink(const WideString& text) { DbLink = text; }
+    /// AS off, names and alias emptied, kind lttUnknown, hints dropped (HintsWithKeyword on),
+    /// columns emptied.
+    void clear();
+
     /// The last name token of TableAttr; nullptr when none.
     TSourceToken* TableNameToken() const;
     /// TableAliasToken, else the alias clause's alias token; nullptr when none.
     TSourceToken* AliasToken() const;
-    /// AssignedText when set; else the name's text.
+    /// TableName when set; else by kind (see the source file).
+    WideString GetTablename();
+    /// Empty for " "; TableAlias when set; else the alias clause's alias text; else empty.
+    WideString GetTableAlias();
+    /// As GetTableAlias, with AS when written.
+    WideString GetTableAliasWithAs();
+    WideString getAliasName();
+    bool GetIshasAs() const;
+    void SetIshasAs(bool value);
+    WideString GetTablePrefix();
+    WideString GetTableFullname();
+    WideString GetName() const override { return const_cast<TKxTable*>(this)->GetTableFullname(); }
+    WideString GetDisplayname();
+    WideString GetTablenameFromAttr();
+    WideString GetDbLink();
+    WideString GetTableOnwer();
+    WideString getPrefixSchema();
+    WideString getPrefixDatabase();
+    WideString getPrefixServer();
+    TSourceToken* getSchemaToken() const;
+    TSourceToken* getDatabaseToken() const;
+    TSourceToken* getServerToken() const;
+    TSourceToken* GetTablesourceToken() const;
+    /// A named table that is not a common table expression.
+    bool GetIsPhysicalTable() const { return TableType == lttAttr && !isCTE; }
+    /// With an alias: the alias equals `name`; without: the name's text equals it (lttAttr).
+    bool equalByName(const WideString& name);
+    /// "(subquery, alias:" alias ")" for a sub-query; else GetTableFullname.
+    WideString getFullAttrName();
+    bool searchColumnInAlias(TKxField* field);
+    bool getIncludeColumnAlias() const;
+    WideString GetTableStr() { return GetAsText(); }
+
     WideString GetAsText() override;
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TKx_Node* GetRawNode() override { return SourceNode != nullptr ? SourceNode : this; }
+    void p3_subnode() override;
+
+private:
+    /// The name node: TableAttr, else the function's name; nullptr when neither.
+    TKx_Attr* nameAttr() const;
+    /// The text of the hints ("" without hints).
+    WideString hintsText();
 };
 
-/// TKxTableList – an ordered list of tables; never owns them.
+class TKxTableList;
+
+/// TKxTableEnumerator – walks a table list from the first item.
+class TKxTableEnumerator {
+public:
+    explicit TKxTableEnumerator(const TKxTableList* list) : List_(list) {}
+    bool MoveNext();
+    TKxTable* GetCurrent() const;
+
+private:
+    const TKxTableList* List_;
+    int Index_ = -1;
+};
+
+/// TKxTableList – an ordered list of tables; does not own them unless made owning.
 class TKxTableList : public TKx_Node {
 public:
-    TKxTableList() : TKx_Node(nullptr) {}
+    explicit TKxTableList(bool ownsItems = false) : TKx_Node(nullptr), OwnsItems_(ownsItems) {}
+    ~TKxTableList() override;
     const char* ClassName() const override { return "TKxTableList"; }
 
     int Add(TKxTable* table);
+    void Insert(int index, TKxTable* table);
     int Count() const { return static_cast<int>(Items_.size()); }
     /// The table at index; nullptr for a bad index.
     TKxTable* GetTable(int index) const;
+    void SetTable(int index, TKxTable* table);
+    TKxTable* First() const { return GetTable(0); }
     int IndexOf(const TKxTable* table) const;
-    void Clear() { Items_.clear(); }
+    TKxTable* Extract(int index);
+    TKxTable* ExtractFirst() { return Extract(0); }
+    /// Detaches the table from its join or join item, then takes it out (freed when owning).
+    void Remove(int index);
+    void Clear();
+    void ClearAndFree();
+    int GetTableIndexByName(const WideString& name) const;
+    int GetTableIndexByAlias(const WideString& name) const;
+    TKxTableEnumerator GetEnumerator() const { return TKxTableEnumerator(this); }
+    bool OwnsItems() const { return OwnsItems_; }
 
 private:
     std::vector<TKxTable*> Items_;
+    bool OwnsItems_ = false;
 };
 
 /// TCustomSqlStatement – base of every statement, a node of the syntax tree. Never owns tokens:
@@ -463,6 +746,22 @@ public:
     /// True when the statement begins with a WITH clause.
     bool StartsWithCTE = false;
 
+    // Query model shared by the statements that hold queries.
+    /// The WITH clause, made by DoParseCTE and owned by the statement; nullptr when none.
+    TKxCTE* CTE = nullptr;
+    /// True when the statement's own tree carried a WITH clause.
+    bool isHasCTE = false;
+    /// Builds CTE from the grammar's list of common table expressions: one entry per node with
+    /// its name, declared columns and query (a nested TSelectSqlStatement kept in yaccobj).
+    void DoParseCTE(TKx_List* list, TSourceToken* withToken, TSourceToken* semicolonToken);
+    /// Gives the field to the first table of the statement when a column could not be proven to
+    /// belong to any of `failures` tables; false without tables.
+    bool linkToFirstTable(TKxField* field, int failures);
+    /// Public form of the metadata question: whether the physical table has the field's column.
+    bool askTableHasColumn(TKxTable* table, TKxField* field) {
+        return fireOnMetaDatabaseTableColumn(table, field);
+    }
+
 private:
     /// A token list that takes each token once.
     struct TokenBag {
@@ -591,5 +890,489 @@ public:
     /// SqlText := the prepared text.
     void BuildSql() override;
 };
+
+
+// ---------------------------------------------------------------------------------------------
+// Query model: joins, query clauses, analysis helpers and the SELECT statement.
+
+class TKxJoinItemList;
+
+/// Kinds of the locking clause, its wait part, sort direction and NULLS order.
+enum TKxForUpdateType : int { futUpdate, futReadOnly, futUpdateonly, futLockInShareMode };
+enum TKxForUpdateWaitType : int { fwtNone, fwtNowait, fwtWait };
+enum TKxSortType : int { srtNone, srtAsc, srtDesc };
+enum TKxSortNulls : int { srnNone, srnNullsFirst, srnNullsLast };
+
+/// TKxJoin – one comma-separated FROM entry: its left-most source (a table or a nested
+/// parenthesised join) and the join items that follow; tag T_Join. Owned by the statement (or the
+/// enclosing join). Its raw tokens are the NestLevel opening parentheses, then the closing ones.
+class TKxJoin : public TKx_Node {
+public:
+    explicit TKxJoin(TKxComponent* AOwner = nullptr);
+    ~TKxJoin() override;
+    const char* ClassName() const override { return "TKxJoin"; }
+
+    TJoinTableType JoinTableType = jttNone;
+    /// Nested parenthesised join (jttJoin); not owned.
+    TKxJoin* JoinJoin = nullptr;
+    /// The items; not owning.
+    std::unique_ptr<TKxJoinItemList> JoinItems;
+    /// Left-most table (jttTable); not owned.
+    TKxTable* JoinTable = nullptr;
+    /// Parentheses written around this join.
+    int32_t NestLevel = 0;
+    /// Alias clause after a parenthesised join, or nullptr.
+    TKx_Node* JoinAlias = nullptr;
+    /// "(" and ")" used when the join has no raw tokens; owned.
+    TSourceToken* OpenParenToken = nullptr;
+    TSourceToken* CloseParenToken = nullptr;
+
+    void SetJoinTableType(TJoinTableType t) { JoinTableType = t; }
+    void SetJoinJoin(TKxJoin* j) { JoinJoin = j; }
+    void SetJoinTable(TKxTable* t) { JoinTable = t; }
+
+    /// JoinTable, else the left-most table of JoinJoin; nullptr when none.
+    TKxTable* GetLeftMostTable();
+    void AddLeftMostTableToList(TKxTableList* list);
+    /// Clears the reference to `table` where this join or one of its items holds it.
+    bool TableToNil(TKxTable* table);
+    /// Always nullptr.
+    TKxTable* TableofName(const WideString&) { return nullptr; }
+    WideString GetJoinItemsText();
+    /// Resolves the ON/USING conditions of the items (nested joins first).
+    void DoParse(TCustomSqlStatement* statement);
+    /// Join-order marks of the items; 0.
+    int RefreshOrderOfJoinItem();
+    /// Whether the qualifier `node` names t1 (by name or alias), telling it apart from t2.
+    static bool TableInQual(TKxTable* t1, TKxTable* t2, TKx_Node* node);
+
+    WideString GetAsText() override;
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+    void p3_collectaligntoken() override;
+
+private:
+    /// Raw token i, or the join's own parenthesis token when it has no raw tokens.
+    TSourceToken* parenToken(int i, bool opening);
+};
+
+/// TKxJoinItem – one joined source with its join kind and its ON or USING condition;
+/// tag T_JoinItem. Its raw tokens are its join keywords as written (LEFT, OUTER, JOIN…).
+class TKxJoinItem : public TKx_Node {
+public:
+    explicit TKxJoinItem(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxJoinItem"; }
+
+    TJoinTableType JoinItemTableType = jttNone;
+    /// ON condition, or USING names as an equality chain; not owned.
+    TKxCustomExpression* JoinQual = nullptr;
+    TKxJoin* JoinItemJoin = nullptr;
+    TKxTable* JoinItemTable = nullptr;
+    TSelectJoinQual JoinQualType = sjqNone;
+    TSelectJoinType JoinType = sjtNone;
+    /// Join-order mark; -1 at creation.
+    int32_t ParentId = -1;
+    /// "using", "on", "(" and ")", used when the qualifier has no source node; owned.
+    TSourceToken* UsingToken = nullptr;
+    TSourceToken* OnToken = nullptr;
+    TSourceToken* OpenParenToken = nullptr;
+    TSourceToken* CloseParenToken = nullptr;
+    /// INNER as written, or nullptr.
+    TSourceToken* InnerToken = nullptr;
+    /// A join hint before JOIN (LOOP, HASH, MERGE, REMOTE), or nullptr.
+    TSourceToken* JoinHintToken = nullptr;
+    bool HasInner = false;
+    /// The grammar's qualifier node (ON/USING keyword tokens as raw tokens), or nullptr.
+    TKx_Node* QualNode = nullptr;
+
+    void SetJoinQual(TKxCustomExpression* q) { JoinQual = q; }
+    void SetJoinQualType(TSelectJoinQual t) { JoinQualType = t; }
+    void SetJoinType(TSelectJoinType t) { JoinType = t; }
+    void SetParentId(int32_t id) { ParentId = id; }
+
+    TKxTable* GetLeftMostTable();
+    bool TableToNil(TKxTable* table);
+    void DoParse(TCustomSqlStatement* statement);
+    /// The join keyword text in lower case ("left outer join", "inner loop join"…).
+    WideString joinKeywordText() const;
+    /// The written length of the join keyword used to line joins up.
+    int lengthOfJoinKeyword() const;
+    /// The ON keyword token: the qualifier node's first raw token; nullptr without one.
+    TSourceToken* onKeywordToken() const;
+
+    WideString GetAsText() override;
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_space() override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+private:
+    bool hasTarget() const;
+};
+
+/// TKxJoinItemList – the items of a join; not owning unless made so; tag T_JoinItemList.
+class TKxJoinItemList : public TKx_Node {
+public:
+    explicit TKxJoinItemList(bool ownsItems = false);
+    ~TKxJoinItemList() override;
+    const char* ClassName() const override { return "TKxJoinItemList"; }
+    int Add(TKxJoinItem* item);
+    void Clear();
+    int Count() const { return static_cast<int>(Items_.size()); }
+    TKxJoinItem* GetItem(int index) const;
+    void Remove(int index);
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+
+private:
+    std::vector<TKxJoinItem*> Items_;
+    bool OwnsItems_ = false;
+};
+
+/// TKxJoinList – the FROM clause: one join per comma-separated entry; tag T_JoinList.
+class TKxJoinList : public TKx_Node {
+public:
+    explicit TKxJoinList(bool ownsItems = false);
+    ~TKxJoinList() override;
+    const char* ClassName() const override { return "TKxJoinList"; }
+    int Add(TKxJoin* join);
+    void Clear();
+    int Count() const { return static_cast<int>(Items_.size()); }
+    TKxJoin* GetItem(int index) const;
+    void Remove(int index);
+    /// Appends the left-most table of every join that has one.
+    void AddTableToList(TKxTableList* list);
+    bool TableToNilInJoinList(TKxTable* table);
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_align() override;
+    void p3_subnode() override;
+    TAlignStyle getalignoption() override;
+    TLinefeedsCommaOption getcommaoption() override;
+
+private:
+    std::vector<TKxJoin*> Items_;
+    bool OwnsItems_ = false;
+};
+
+/// TKxForUpdate – FOR UPDATE [OF …] [NOWAIT | WAIT n], FOR READ ONLY, LOCK IN SHARE MODE. Its
+/// source node's raw tokens are the clause's keywords.
+class TKxForUpdate : public TKx_Node {
+public:
+    explicit TKxForUpdate(TKxComponent* AOwner = nullptr) : TKx_Node(AOwner) {}
+    const char* ClassName() const override { return "TKxForUpdate"; }
+    int32_t WaitTime = 0;
+    TKxCustomExpression* UpdateList = nullptr;
+    TKxForUpdateType ForUpdateType = futUpdate;
+    TKxForUpdateWaitType WaitType = fwtNone;
+    /// The grammar's clause node; nullptr when none.
+    TKx_Node* SourceNode = nullptr;
+    void SetWaitTime(int32_t v) { WaitTime = v; }
+    void SetUpdateList(TKxCustomExpression* e) { UpdateList = e; }
+    void SetForUpdateType(TKxForUpdateType t) { ForUpdateType = t; }
+    void SetWaitType(TKxForUpdateWaitType t) { WaitType = t; }
+    void DoParse(TCustomSqlStatement* statement);
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TKx_Node* GetRawNode() override { return SourceNode != nullptr ? SourceNode : this; }
+
+private:
+    /// The clause's tokens in written order (the update list stands for nullptr).
+    std::vector<TSourceToken*> parts(bool& hasList);
+};
+
+/// TKxOrderBy – one ORDER BY item: an expression or sub-query with its direction and NULLS
+/// order, or the ORDER OF / INPUT SEQUENCE forms.
+class TKxOrderBy : public TKx_Node {
+public:
+    explicit TKxOrderBy(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxOrderBy"; }
+    TKxCustomExpression* SortExpr = nullptr;
+    TKxSortType SortType = srtNone;
+    TKxSortItemType SortItemType = sitNone;
+    TCustomSqlStatement* sortSubquery = nullptr;
+    TKxSortNulls SortNulls = srnNone;
+    /// "asc" and "desc", used without a source node; owned.
+    TSourceToken* AscToken = nullptr;
+    TSourceToken* DescToken = nullptr;
+    /// Its raw tokens are written after the sort order when there is no source node.
+    TKx_DummyNode* SuffixNode = nullptr;
+    /// 1 ordinary item, 2 ORDER OF a designator, 3 INPUT SEQUENCE.
+    int32_t OrderItemKind = 1;
+    TSourceToken* OrderToken = nullptr;
+    TSourceToken* OfToken = nullptr;
+    TSourceToken* InputToken = nullptr;
+    TSourceToken* SequenceToken = nullptr;
+    TKx_Node* DesignatorNode = nullptr;
+    /// The grammar's sort item (TKx_SortGroupBy); nullptr when none.
+    TKx_Node* SourceNode = nullptr;
+    void SetSortType(TKxSortType t) { SortType = t; }
+    void SetSortExpr(TKxCustomExpression* e) { SortExpr = e; }
+    void SetSortItemType(TKxSortItemType t) { SortItemType = t; }
+    void SetsortSubquery(TCustomSqlStatement* s) { sortSubquery = s; }
+    void SetSortNulls(TKxSortNulls n) { SortNulls = n; }
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TKx_Node* GetRawNode() override { return SourceNode != nullptr ? SourceNode : this; }
+    void p3_subnode() override;
+
+private:
+    WideString text(bool pretty);
+};
+
+/// TKxOrderByList – ORDER BY items; not owning unless made so.
+class TKxOrderByList : public TKx_Node {
+public:
+    explicit TKxOrderByList(bool ownsItems = false);
+    ~TKxOrderByList() override;
+    const char* ClassName() const override { return "TKxOrderByList"; }
+    int Add(TKxOrderBy* item);
+    void Clear();
+    int Count() const { return static_cast<int>(Items_.size()); }
+    TKxOrderBy* GetValue(int index) const;
+    TKxOrderBy* First() const { return GetValue(0); }
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+private:
+    std::vector<TKxOrderBy*> Items_;
+    bool OwnsItems_ = false;
+};
+
+/// TKxGroupByItem – one GROUP BY item with an optional extra node and keyword; tag
+/// T_GroupByItem.
+class TKxGroupByItem : public TKx_Node {
+public:
+    explicit TKxGroupByItem(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxGroupByItem"; }
+    TSourceToken* ItemTailToken = nullptr;
+    TKx_Node* ItemExpr = nullptr;
+    TKx_Node* ItemExtra = nullptr;
+    void DoParse(TCustomSqlStatement* statement);
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+};
+
+/// TKxGroupBy – GROUP BY [modifier] items [WITH option]. Items is the grammar's list (its items
+/// are TKxGroupByItem nodes or bare expressions).
+class TKxGroupBy : public TKx_Node {
+public:
+    explicit TKxGroupBy(TKxComponent* AOwner = nullptr) : TKx_Node(AOwner) {}
+    const char* ClassName() const override { return "TKxGroupBy"; }
+    TSourceToken* GroupToken = nullptr;
+    TSourceToken* ByToken = nullptr;
+    TSourceToken* GroupModifierToken = nullptr;
+    TSourceToken* WithToken = nullptr;
+    TSourceToken* WithOptionToken = nullptr;
+    TKx_List* Items = nullptr;
+    TKx_Node* SourceNode = nullptr;
+    void DoParse(TCustomSqlStatement* statement);
+    WideString TextWithoutKeyword();
+    WideString PrettyTextWithoutKeyword();
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TKx_Node* GetRawNode() override { return SourceNode != nullptr ? SourceNode : this; }
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+private:
+    WideString itemsText(bool pretty);
+};
+
+/// TCommonTableExpression – one named query of a WITH clause.
+class TCommonTableExpression : public TKx_Node {
+public:
+    explicit TCommonTableExpression(TKxComponent* AOwner = nullptr);
+    ~TCommonTableExpression() override;
+    const char* ClassName() const override { return "TCommonTableExpression"; }
+    /// One lftColumn field per declared column name (owned by this entry); not owning.
+    std::unique_ptr<TKxFieldList> CteColumns;
+    TKx_Attr* CteName = nullptr;
+    TSourceToken* LeftParen = nullptr;
+    TSourceToken* RightParen = nullptr;
+    TSourceToken* AsToken = nullptr;
+    TKx_List* CteNameList = nullptr;
+    /// The query; owned by the statement's yaccobj list.
+    TSelectSqlStatement* CteQuery = nullptr;
+    /// Links the field to a declared column, to the table (inside the defining query) or to the
+    /// query's result columns.
+    bool searchColumnInResultSet(TCustomSqlStatement* statement, TKxTable* table, TKxField* field,
+                                 bool flag);
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+};
+
+/// TKxCTE – a WITH clause; tag T_CTE. CteItems does not own the entries (the statement does).
+class TKxCTE : public TKx_Node {
+public:
+    explicit TKxCTE(TKxComponent* AOwner = nullptr);
+    ~TKxCTE() override;
+    const char* ClassName() const override { return "TKxCTE"; }
+    TSourceToken* WithToken = nullptr;
+    TSourceToken* SemicolonToken = nullptr;
+    std::unique_ptr<TKx_List> CteItems;
+    /// Every entry in order until one finds the column.
+    bool searchColumnInResultSet(TCustomSqlStatement* statement, TKxTable* table, TKxField* field,
+                                 bool flag);
+    WideString GetAsText() override;
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+};
+
+// Analysis helpers shared by the statement classes.
+
+/// Fills `field` from a select-list node (an expression or a raw query node).
+void ExpressionToField(TCustomSqlStatement* statement, TKx_Node* node, TKxField* field);
+/// A table from a table-reference node (T_TableRef); nullptr for anything else.
+TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node);
+/// One TKxJoin from a FROM join tree.
+TKxJoin* AnalyzeJoin(TCustomSqlStatement* statement, TKx_Node* joinNode, TKxJoin* join,
+                     bool nested);
+/// Texts of a name list (tokens or nodes) with their separators ("," when none).
+WideString NamelistAsText(TKx_List* list, bool onePerLine);
+WideString NamelistAsPrettyText(TKx_List* list, bool onePerLine);
+WideString NamelistAsXmlText(TKx_List* list);
+void VisitNamelist(TKx_List* list, TKxVisitorAbs* visitor);
+WideString ExprlistAsText(TKx_List* list);
+WideString ExprlistAsPrettyText(TKx_List* list, TKxOwnerLocation location);
+WideString ExprlistAsXmlText(TKx_List* list);
+void VisitExprlist(TKx_List* list, TKxVisitorAbs* visitor);
+void ParseExprlist(TKx_List* list, TCustomSqlStatement* statement, TKxOwnerLocation location);
+
+/// TSelectSqlStatement – the statement object of every query, top-level or nested: a plain query
+/// block or a set operation over two queries (LeftStmt, RightStmt). Binds the grammar's
+/// TKx_SelectStmt into its clause objects; set-operation chains are bound, walked and laid out
+/// with loops, so a chain of any length does not deepen the stack.
+class TSelectSqlStatement : public TCustomSqlStatement {
+public:
+    explicit TSelectSqlStatement(TDbVendor vendor = DbVMssql);
+    ~TSelectSqlStatement() override;
+    const char* ClassName() const override { return "TSelectSqlStatement"; }
+
+    TKxCustomExpression* IntoClause = nullptr;
+    TKxCustomExpression* StartwithClause = nullptr;
+    TKxCustomExpression* ConnectByClause = nullptr;
+    TKxGroupBy* GroupbyClause = nullptr;
+    TKxCustomExpression* HavingClause = nullptr;
+    TSelectSqlStatement* RightStmt = nullptr;
+    TSelectSqlStatement* LeftStmt = nullptr;
+    TKxOrderByList* SortClause = nullptr;
+    TKxForUpdate* ForUpdateClause = nullptr;
+    TKx_Node* SelectDistinct = nullptr;
+    TKxTopClause* topclause = nullptr;
+    /// The FROM clause; owned.
+    std::unique_ptr<TKxJoinList> JoinTables;
+    TKx_Node* ComputeClause = nullptr;
+    TKx_Node* LimitClause = nullptr;
+    TKx_Node* MssqlOptionClause = nullptr;
+    WideString MssqlOptionClauseText;
+    TKx_DummyNode* FetchFirstClause = nullptr;
+    TKx_DummyNode* OptimizeForClause = nullptr;
+    TKx_DummyNode* IsolationClause = nullptr;
+    TKx_Node* ValueClause = nullptr;
+    TKx_DummyNode* SubqueryRestrictionClause = nullptr;
+    TKx_Node* MssqlForClause = nullptr;
+    TKx_Node* MySQLSelectHints = nullptr;
+    bool isQueryOfCTE = false;
+    TSelectSetType SetOperator = sltNone;
+    int32_t OuterParenCount = 0;
+    int32_t InnerParenCount = 0;
+    bool BulkCollectInto = false;
+    bool IntoAtEnd = false;
+    bool GroupByBeforeHaving = true;
+
+    void SetisQueryOfCTE(bool v) { isQueryOfCTE = v; }
+    void SetLeftStmt(TSelectSqlStatement* s) { LeftStmt = s; }
+    void SetRightStmt(TSelectSqlStatement* s) { RightStmt = s; }
+
+    /// The raw query node; nullptr when the root is missing or of another kind.
+    TKx_SelectStmt* rawQuery() const;
+    /// Binds the root: 0, or -1 without a query root or when binding raised.
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    /// Binds one plain query block.
+    int DoParseStatementNonSet(TCustomSqlStatement* owner);
+    void clear() override;
+
+    /// Links an outer column to a result column of this query (left operand first for a set
+    /// operation).
+    bool searchColumnInResultSet(TKxField* field, bool flag);
+    /// The select-list name or alias token matching `token`; nullptr when none.
+    TSourceToken* isFieldInFields(TSourceToken* token, bool aliasFlag);
+
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void IterateNonSet(TKxVisitorAbs* visitor);
+    void IteratePostOrderTraverse(TKxVisitorAbs* visitor);
+
+    // Texts.
+    void BuildSql() override;
+    WideString GetAsXmlText() override;
+    WideString GetSelectClauseText();
+    WideString GetFromClausetext();
+    WideString GetIntoClauseAsText();
+    WideString GetGroupbyClauseText();
+    WideString GetHavingClauseText();
+    WideString GetSortClauseText();
+    WideString GetForUpdateClauseText();
+    WideString GetSelectDistinctText();
+    WideString GettopclauseText();
+    WideString Getlimitclausetext();
+    WideString GetComputeClauseText();
+    WideString GetMssqlForClauseText();
+    WideString GetMssqlOptionClauseText();
+    WideString GetFetchFirstClauseText();
+    WideString GetConnectByClauseText();
+    WideString GetStartwithClauseText();
+
+    // Layout.
+    void p3_linebreak() override;
+    void p3_align() override;
+    void p3_subnode() override;
+    void p3_preprocess() override;
+
+    // Raw token layout of the root: opening parentheses, inner closing, outer closing, SELECT.
+    TSourceToken* openParen(int i) const;
+    TSourceToken* innerCloseParen(int i) const;
+    TSourceToken* outerCloseParen(int i) const;
+    TSourceToken* selectKeyword() const;
+
+private:
+    /// Records why binding failed; the statement stays unparsed.
+    void bindFailed(const char* why);
+    /// One set node's own clauses (WITH, operands, ORDER BY…) for the binding loop.
+    void bindSetNode(TSelectSqlStatement* node, TCustomSqlStatement* nestedOwner);
+    TKxOrderByList* bindOrderBy(TKx_SelectStmt* raw, TCustomSqlStatement* nestedOwner,
+                                bool copyNulls);
+    TKxForUpdate* bindForUpdate(TKx_SelectStmt* raw, TCustomSqlStatement* nestedOwner);
+    /// A nested query made from a raw node, owned by this statement's yaccobj list.
+    TSelectSqlStatement* makeNested(TKx_Node* rawNode, TCustomSqlStatement* owner);
+    WideString plainText();
+    WideString setText();
+    WideString plainXml();
+    int queryColumn(bool outer);
+    void linebreakPlain();
+    void subnodePlain();
+    void subnodeSet();
+};
+
+/// The tokens of a SQL Server FOR BROWSE / FOR XML clause in written order; empty for another node.
+std::vector<TSourceToken*> forClauseTokens(TKx_Node* node);
+
+/// Makes a nested query statement from a raw query node and binds it with `owner`; the result
+/// is kept in the owner's yaccobj list. Used by the expression binder for sub-queries.
+TSelectSqlStatement* makeSubqueryStatement(TKx_Node* rawQuery, TCustomSqlStatement* owner);
 
 }  // namespace zant

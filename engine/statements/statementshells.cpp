@@ -31,7 +31,6 @@ struct ClassOfType {
 
 // The class each statement type gets; types in no row get TUnknownSqlStatement.
 constexpr ClassOfType kClasses[] = {
-    {sstSelect, "TSelectSqlStatement"},
     {sstDelete, "TDeleteSqlStatement"},
     {sstUpdate, "TUpdateSqlStatement"},
     {sstInsert, "TInsertSqlStatement"},
@@ -109,6 +108,7 @@ constexpr ClassOfType kClasses[] = {
 
 TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendor) {
     if (type == sstSqlplusCmd) return new TSqlplusCmdStatement(vendor);
+    if (type == sstSelect) return new TSelectSqlStatement(vendor);
     if (type == sstAlterSession) return new TAlterSessionStatement(vendor);
     for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);

@@ -149,7 +149,7 @@ TEST_F(StandInGrammar, OwnerReceivesTheErrors) {
 TEST_F(StandInGrammar, FacadeRunCopiesStatementErrors) {
     TQuorinParser p(DbVMssql);
     p.SqlText.SetText(u"select 1\nselect bad\nselect 2");
-    EXPECT_EQ(p.Parse(), 3);  // the bad one, and the two shells that cannot bind yet
+    EXPECT_EQ(p.Parse(), 1);  // the bad one; the two good queries bind
     EXPECT_NE(ToUtf8(p.GetErrorMessages()).find("bad(2,8) expected token:unexpected"),
               std::string::npos);
 }

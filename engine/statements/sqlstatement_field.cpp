@@ -1,0 +1,563 @@
+// Fields and field lists of the statement model: names, aliases, texts, XML, walks and the list
+// layout (separators and alignment of select lists, column lists and value rows).
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
+
+WideString trimmed(const WideString& text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == u' ' || text[b] == u'\t' || text[b] == u'\r' || text[b] == u'\n'))
+        ++b;
+    while (e > b &&
+           (text[e - 1] == u' ' || text[e - 1] == u'\t' || text[e - 1] == u'\r' || text[e - 1] == u'\n'))
+        --e;
+    return text.substr(b, e - b);
+}
+
+/// Length of the last line of a text.
+int lastLineLength(const WideString& text) {
+    const std::size_t nl = text.find_last_of(u"\r\n");
+    return static_cast<int>(nl == WideString::npos ? text.size() : text.size() - nl - 1);
+}
+
+/// The text re-indented so that its later lines follow the column where `before` ends.
+WideString reindentAfter(const WideString& before, const WideString& text) {
+    return AdjustPos(text, GetPPLength(before));
+}
+
+/// Object kinds a select-list name never stands for a real column.
+bool isNotAColumnKind(TDBObjType kind) {
+    return kind == ttObjFieldAlias || kind == ttObjOracleExceptionName ||
+           kind == ttobjNamedParameter || kind == ttobjTriggerUpdate;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TKxField
+
+TKxField::TKxField(TKxComponent* AOwner)
+    : TKx_Node(AOwner),
+      LinkedFields(std::make_unique<TKxFieldList>()),
+      CandidateTables(std::make_unique<TKxTableList>()) {}
+
+TKxField::~TKxField() = default;
+
+void TKxField::clear() {
+    FieldName.clear();
+    FieldAlias.clear();
+    FieldPrefix.clear();
+    FieldText2.clear();
+    FieldExpr = nullptr;
+    FieldSubquery = nullptr;
+    FieldType = lftUnknown;
+    SetIshasAs(false);
+}
+
+WideString TKxField::GetFieldAlias() {
+    if (FieldAlias == u" ") return {};
+    if (!FieldAlias.empty()) return FieldAlias;
+    return AliasClause != nullptr ? AliasClause->GetAliastext() : WideString();
+}
+
+WideString TKxField::GetFieldAliasWithAs() {
+    if (FieldAlias == u" ") return {};
+    if (!FieldAlias.empty()) return FieldAlias;
+    return AliasClause != nullptr ? trimmed(AliasClause->GetAsText()) : WideString();
+}
+
+bool TKxField::GetIsHasAs() const { return AliasClause != nullptr && AliasClause->WithAs; }
+
+void TKxField::SetIshasAs(bool value) {
+    if (AliasClause != nullptr) AliasClause->WithAs = value;
+}
+
+TSourceToken* TKxField::getColumnToken() const {
+    if (FieldType == lftAttr && FieldAttr != nullptr) {
+        TSourceToken* t = FieldAttr->ColumnNameToken;
+        return t != nullptr ? t : FieldAttr->getlasttoken();
+    }
+    if (FieldType == lftColumn) return ColumnNameToken;
+    return nullptr;
+}
+
+WideString TKxField::GetfieldAttrName() const {
+    if (FieldType == lftAttr || FieldType == lftColumn) return tokenText(getColumnToken());
+    // A field made without kind by name resolution carries its column token only.
+    return tokenText(ColumnNameToken);
+}
+
+WideString TKxField::GetFieldNameAsText() {
+    if (!FieldName.empty()) return FieldName;
+    switch (FieldType) {
+        case lftAttr: return tokenText(getColumnToken());
+        case lftExpression: return FieldExpr != nullptr ? FieldExpr->GetAsText() : WideString();
+        case lftSubquery:
+            return FieldSubquery != nullptr ? FieldSubquery->GetAsText() : WideString();
+        case lftColumn: return tokenText(ColumnNameToken);
+        default: return {};
+    }
+}
+
+WideString TKxField::GetFieldPrefix() {
+    if (!FieldPrefix.empty()) return FieldPrefix;
+    return FieldAttr != nullptr ? FieldAttr->GetPrefix() : WideString();
+}
+
+WideString TKxField::GetFieldFullname() {
+    const WideString prefix = GetFieldPrefix();
+    const WideString name = GetFieldNameAsText();
+    return prefix.empty() ? name : prefix + u"." + name;
+}
+
+WideString TKxField::GetDisplayName() {
+    const WideString alias = GetFieldAlias();
+    return alias.empty() ? GetFieldNameAsText() : alias;
+}
+
+TSourceToken* TKxField::getTableToken() const {
+    return FieldType == lftAttr && FieldAttr != nullptr ? FieldAttr->GetSchemaNameToken() : nullptr;
+}
+TSourceToken* TKxField::getSchemaToken() const {
+    return FieldType == lftAttr && FieldAttr != nullptr ? FieldAttr->GetDatabaseNameToken()
+                                                        : nullptr;
+}
+TSourceToken* TKxField::getDatabaseToken() const {
+    return FieldType == lftAttr && FieldAttr != nullptr ? FieldAttr->GetServerNameToken() : nullptr;
+}
+TSourceToken* TKxField::getServerToken() const {
+    if (FieldType != lftAttr || FieldAttr == nullptr) return nullptr;
+    return FieldAttr->ServerNameToken;
+}
+WideString TKxField::getPrefixTable() const { return tokenText(getTableToken()); }
+WideString TKxField::getPrefixSchema() const { return tokenText(getSchemaToken()); }
+WideString TKxField::getPrefixDatabase() const { return tokenText(getDatabaseToken()); }
+WideString TKxField::getPrefixServer() const { return tokenText(getServerToken()); }
+
+int TKxField::GetFieldNameLen() {
+    if (FieldType == lftSubquery) return 0;
+    if (FieldExpr != nullptr) {
+        if (FieldExpr->ExprType == Expr_subquery) return 0;
+        return lastLineLength(FieldExpr->GetAsPrettyText());
+    }
+    if (FieldAttr != nullptr) return lastLineLength(FieldAttr->GetAsText());
+    return 0;
+}
+
+bool TKxField::isPrefixedThisTable(TKxTable* table) {
+    const WideString prefix = getPrefixTable();
+    if (prefix.empty() || table == nullptr) return false;
+    const WideString alias = table->GetTableAlias();
+    if (!alias.empty() && MySameText(prefix, alias)) {
+        PrefixIsAlias = true;
+        return true;
+    }
+    if (table->GetIsPhysicalTable() && MySameText(prefix, table->GetTablename())) {
+        PrefixIsAlias = false;
+        return true;
+    }
+    return false;
+}
+
+bool TKxField::isMatchedWithResultColumn(TKxField* column) {
+    if (column == nullptr) return false;
+    const WideString name = GetfieldAttrName();
+    if (name.empty()) return false;
+    const WideString alias = column->GetFieldAlias();
+    if (!alias.empty() && MySameText(name, alias)) return true;
+    const WideString other = column->GetfieldAttrName();
+    return !other.empty() && MySameText(name, other);
+}
+
+bool TKxField::isValidColumnName(TDbVendor vendor) const {
+    TSourceToken* token = nullptr;
+    if (FieldType == lftAttr && FieldAttr != nullptr) {
+        if (isNotAColumnKind(FieldAttr->DBObjType)) return false;
+        token = getColumnToken();
+    } else if (FieldType == lftColumn) {
+        token = ColumnNameToken;
+        if (token != nullptr && isNotAColumnKind(token->DBObjType)) return false;
+    } else {
+        return false;
+    }
+    if (token == nullptr || token->DBObjType == ttobjConstant) return false;
+    // Keyword codes of the dialects' pseudo columns (see the keyword data).
+    if (vendor == DbVMssql) {
+        if (token->TokenCode == 535 || token->TokenCode == 536 || token->TokenCode == 537)
+            return false;
+        if (!token->AsText.empty() && token->AsText[0] == u'$') return false;
+    } else if (vendor == DbVOracle) {
+        if (token->TokenCode >= 529 && token->TokenCode <= 532) return false;
+    }
+    return true;
+}
+
+WideString TKxField::GetAsText() {
+    if (!AssignedText.empty()) return AssignedText;
+    WideString text;
+    if (FieldType == lftColumn) {
+        text = tokenText(ColumnNameToken);
+        if (ColumnExpr != nullptr) {
+            text += u" " + tokenText(ColumnExprKeyword) + u" " + ColumnExpr->GetAsText();
+            if (ColumnExprSuffix1 != nullptr) {
+                text += u" " + ColumnExprSuffix1->AsText;
+                if (ColumnExprSuffix2 != nullptr)
+                    text += u" " + ColumnExprSuffix2->AsText + u" " + tokenText(ColumnExprSuffix3);
+            }
+        }
+        if (DataType != nullptr) text += u" " + DataType->GetAsText();
+        if (ColumnTailToken != nullptr) text += u" " + ColumnTailToken->AsText;
+        return text;
+    }
+    if (!FieldName.empty()) {
+        text = FieldName;
+        if (!FieldPrefix.empty() && !trimmed(FieldName).empty()) text = FieldPrefix + u"." + text;
+    } else {
+        if (AssignAliasToken != nullptr)
+            text = AssignAliasToken->AsText + u" " + tokenText(AssignToken) + u" ";
+        switch (FieldType) {
+            case lftAttr:
+                if (FieldAttr != nullptr) text += FieldAttr->GetAsText();
+                break;
+            case lftExpression:
+                if (FieldExpr != nullptr) text += FieldExpr->GetAsText();
+                break;
+            case lftSubquery:
+                if (FieldSubquery != nullptr)
+                    text += AdjustPos(FieldSubquery->GetAsText(), lastLineLength(text));
+                break;
+            default:
+                // A field made by name resolution alone: its column token.
+                if (ColumnNameToken != nullptr) text += ColumnNameToken->AsText;
+                break;
+        }
+    }
+    if (AliasClause != nullptr) text += u" " + trimmed(AliasClause->GetAsText());
+    return text;
+}
+
+WideString TKxField::GetAsPrettyText() {
+    if (!AssignedText.empty()) return AssignedText;
+    WideString text;
+    if (AssignAliasToken != nullptr)
+        text = AssignAliasToken->GetAsPrettyText() + u" " +
+               (AssignToken != nullptr ? AssignToken->GetAsPrettyText() : WideString()) + u" ";
+    switch (FieldType) {
+        case lftAttr:
+            if (FieldAttr != nullptr) text += reindentAfter(text, FieldAttr->GetAsPrettyText());
+            break;
+        case lftExpression:
+            if (FieldExpr != nullptr) text += reindentAfter(text, FieldExpr->GetAsPrettyText());
+            break;
+        case lftSubquery:
+            if (FieldSubquery != nullptr)
+                text += reindentAfter(text, FieldSubquery->GetAsPrettyText());
+            break;
+        case lftColumn: {
+            WideString name = ColumnNameToken != nullptr ? ColumnNameToken->GetAsPrettyText()
+                                                         : WideString();
+            if (gFmtOpt->Createtable_Fieldlist_Style == asStacked &&
+                static_cast<int>(name.size()) < NameWidth) {
+                const WideString pad(static_cast<std::size_t>(NameWidth) - name.size(), u' ');
+                name = gFmtOpt->Createtable_Fieldlist_Style_option == aloLeft ? name + pad
+                                                                             : pad + name;
+            }
+            text = name;
+            if (ColumnExpr != nullptr) {
+                text += u" " + tokenText(ColumnExprKeyword) + u" " + ColumnExpr->GetAsText();
+                if (ColumnExprSuffix1 != nullptr) {
+                    text += u" " + ColumnExprSuffix1->AsText;
+                    if (ColumnExprSuffix2 != nullptr)
+                        text += u" " + ColumnExprSuffix2->AsText + u" " +
+                                tokenText(ColumnExprSuffix3);
+                }
+            }
+            if (DataType != nullptr) text += u" " + DataType->GetAsPrettyText();
+            if (ColumnTailToken != nullptr) text += u" " + ColumnTailToken->GetAsPrettyText();
+            break;
+        }
+        default: break;
+    }
+    if (AliasClause != nullptr) {
+        if (gFmtOpt->AlignAliasInSelectList && FieldType != lftSubquery &&
+            lastLineLength(text) < AliasWidth)
+            text += WideString(static_cast<std::size_t>(AliasWidth - lastLineLength(text)), u' ');
+        text += u" " + AliasClause->GetAsPrettyText();
+    }
+    return text;
+}
+
+WideString TKxField::GetAsXmlText() {
+    WideString x = u"<field><fieldname>";
+    if (FieldType == lftSubquery && FieldSubquery != nullptr) {
+        x = PPAddLinebreak(x) + FieldSubquery->GetAsXmlText();
+    } else if (FieldExpr != nullptr) {
+        x = PPAddLinebreak(x) + FieldExpr->GetAsXmlText();
+    } else if (FieldAttr != nullptr) {
+        x = PPAddLinebreak(x) + FieldAttr->GetAsXmlText();
+    }
+    x = PPAddLinebreak(x) + u"</fieldname>";
+    if (AliasClause != nullptr) x = PPAddLinebreak(x) + AliasClause->GetAsXmlText();
+    return PPAddLinebreak(x) + u"</field>";
+}
+
+void TKxField::Iterate(TKxVisitorAbs* visitor) {
+    if (SourceNode == nullptr && FieldType != lftColumn) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        auto visit = [&](TKxVisitedAbs* item) {
+            if (item != nullptr) item->Iterate(visitor);
+        };
+        if (FieldType == lftColumn) {
+            visit(ColumnNameToken);
+            if (ColumnExpr != nullptr) {
+                visit(ColumnExprKeyword);
+                visit(ColumnExpr);
+                if (ColumnExprSuffix1 != nullptr) {
+                    visit(ColumnExprSuffix1);
+                    if (ColumnExprSuffix2 != nullptr) {
+                        visit(ColumnExprSuffix2);
+                        visit(ColumnExprSuffix3);
+                    }
+                }
+            }
+            visit(DataType);
+            visit(ColumnTailToken);
+        } else if (auto* target = dynamic_cast<TKx_ResTarget*>(SourceNode)) {
+            // The item as written: its expression (an assigned alias is part of it), its alias.
+            if (target->Expression != nullptr)
+                visit(target->Expression);
+            else
+                visit(FieldSubquery);
+            visit(target->AliasClause);
+        } else if (SourceNode->NodeTag == T_Attr || SourceNode->NodeTag == T_Expr) {
+            visit(SourceNode);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+TAlignStyle TKxField::getalignoption() {
+    if (p3_ownerlocations.contains(elselectlist)) return gFmtOpt->Select_Columnlist_Style;
+    if (p3_ownerlocations.contains(elcreatetable)) return gFmtOpt->Createtable_Fieldlist_Style;
+    return TKx_Node::getalignoption();
+}
+
+void TKxField::p3_collectaligntoken() {
+    if (getalignoption() == asWrapped || !gFmtOpt->Parameters_align_datatype) return;
+    if (p3_parent == nullptr) return;
+    if (AliasClause != nullptr && gFmtOpt->AlignAliasInSelectList)
+        p3_parent->getp3_aligntokens()->Add(AliasClause->GetStartToken());
+    if (FieldType == lftColumn && DataType != nullptr)
+        p3_parent->getp3_aligntokens()->Add(DataType->GetStartToken());
+}
+
+void TKxField::p3_subnode() {
+    switch (FieldType) {
+        case lftAttr:
+            if (FieldAttr != nullptr) FieldAttr->ppv3(this, false, 0, 0, nullptr, elUnknown);
+            break;
+        case lftExpression:
+            if (FieldExpr != nullptr)
+                FieldExpr->ppv3(this, false, 0, 0, GetStartToken(), elUnknown);
+            break;
+        case lftSubquery:
+            if (FieldSubquery != nullptr)
+                FieldSubquery->ppv3(this, false, 0, 0, GetStartToken(), elUnknown);
+            break;
+        case lftColumn:
+            if (ColumnExpr != nullptr)
+                ColumnExpr->ppv3(this, false, 0, 0, ColumnExprKeyword, elUnknown);
+            if (DataType != nullptr) DataType->ppv3(this, false, 0, 0, nullptr, elUnknown);
+            break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKxFieldList
+
+bool TKxFieldEnumerator::MoveNext() {
+    if (List_ == nullptr || Index_ >= List_->Count() - 1) return false;
+    ++Index_;
+    return true;
+}
+
+TKxField* TKxFieldEnumerator::GetCurrent() const {
+    return List_ != nullptr ? List_->GetField(Index_) : nullptr;
+}
+
+TKxFieldList::~TKxFieldList() {
+    if (OwnsItems_) ClearAndFree();
+}
+
+int TKxFieldList::Add(TKxField* field) {
+    Items_.push_back(field);
+    Members_.insert(field);
+    return Count() - 1;
+}
+
+void TKxFieldList::Insert(int index, TKxField* field) {
+    if (index < 0) index = 0;
+    if (index > Count()) index = Count();
+    Items_.insert(Items_.begin() + index, field);
+    Members_.insert(field);
+}
+
+TKxField* TKxFieldList::GetField(int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return Items_[static_cast<std::size_t>(index)];
+}
+
+void TKxFieldList::SetField(int index, TKxField* field) {
+    if (index < 0 || index >= Count()) return;
+    auto it = Members_.find(Items_[static_cast<std::size_t>(index)]);
+    if (it != Members_.end()) Members_.erase(it);
+    Items_[static_cast<std::size_t>(index)] = field;
+    Members_.insert(field);
+}
+
+int TKxFieldList::IndexOf(const TKxField* field) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Items_[static_cast<std::size_t>(i)] == field) return i;
+    return -1;
+}
+
+TKxField* TKxFieldList::Extract(int index) {
+    TKxField* f = GetField(index);
+    if (f == nullptr) return nullptr;
+    Items_.erase(Items_.begin() + index);
+    auto it = Members_.find(f);
+    if (it != Members_.end()) Members_.erase(it);
+    return f;
+}
+
+void TKxFieldList::Remove(int index) {
+    TKxField* f = Extract(index);
+    if (OwnsItems_) delete f;
+}
+
+void TKxFieldList::Clear() {
+    if (OwnsItems_) {
+        ClearAndFree();
+        OwnsItems_ = true;
+        return;
+    }
+    Items_.clear();
+    Members_.clear();
+}
+
+void TKxFieldList::ClearAndFree() {
+    std::vector<TKxField*> items;
+    items.swap(Items_);
+    Members_.clear();
+    OwnsItems_ = false;
+    for (TKxField* f : items) delete f;
+}
+
+int TKxFieldList::GetFieldIndexByName(const WideString& name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (MySameText(Items_[static_cast<std::size_t>(i)]->GetFieldNameAsText(), name)) return i;
+    return -1;
+}
+
+int TKxFieldList::GetFieldIndexByAlias(const WideString& name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (MySameText(Items_[static_cast<std::size_t>(i)]->GetFieldAlias(), name)) return i;
+    return -1;
+}
+
+WideString TKxFieldList::GetAsText() {
+    WideString text;
+    for (int i = 0; i < Count(); ++i) {
+        text += Items_[static_cast<std::size_t>(i)]->GetAsText();
+        if (i + 1 < Count()) text += tokenText(Items_[static_cast<std::size_t>(i) + 1]->SeparatorToken);
+    }
+    if (TrailingToken != nullptr) text += TrailingToken->AsText;
+    return text;
+}
+
+WideString TKxFieldList::GetAsXmlText() {
+    WideString x = u"<fieldlist>";
+    for (TKxField* f : Items_) x = PPAddLinebreak(x) + f->GetAsXmlText();
+    return PPAddLinebreak(x) + u"</fieldlist>";
+}
+
+void TKxFieldList::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (int i = 0; i < Count(); ++i) {
+            Items_[static_cast<std::size_t>(i)]->Iterate(visitor);
+            if (i + 1 < Count()) {
+                TKxField* next = Items_[static_cast<std::size_t>(i) + 1];
+                if (next->SeparatorToken != nullptr) next->SeparatorToken->Iterate(visitor);
+            }
+        }
+        if (TrailingToken != nullptr) TrailingToken->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+TAlignStyle TKxFieldList::getalignoption() {
+    if (p3_ownerlocations.contains(elselectlist)) return gFmtOpt->Select_Columnlist_Style;
+    if (p3_ownerlocations.contains(elinsertcolumns)) return gFmtOpt->Insert_Columnlist_Style;
+    if (p3_ownerlocations.contains(elinsertvalues)) return gFmtOpt->Insert_Valuelist_Style;
+    if (p3_ownerlocations.contains(elUpdateSetList)) return gFmtOpt->Update_Columnlist_Style;
+    if (p3_ownerlocations.contains(elcreatetable)) return gFmtOpt->Createtable_Fieldlist_Style;
+    return TKx_Node::getalignoption();
+}
+
+TLinefeedsCommaOption TKxFieldList::getcommaoption() {
+    if (p3_ownerlocations.contains(elselectlist)) return gFmtOpt->Select_Columnlist_Comma;
+    if (p3_ownerlocations.contains(elcreatetable)) return gFmtOpt->Createtable_Fieldlist_Comma_option;
+    return TKx_Node::getcommaoption();
+}
+
+void TKxFieldList::p3_linebreak() {
+    const TAlignStyle style = getalignoption();
+    const TLinefeedsCommaOption comma = getcommaoption();
+    for (int i = 0; i + 1 < Count(); ++i)
+        p3_formatlfcomma(Items_[static_cast<std::size_t>(i) + 1]->SeparatorToken, style, comma, 0, i);
+}
+
+void TKxFieldList::p3_subnode() {
+    const TAlignStyle style = getalignoption();
+    const TLinefeedsCommaOption comma = getcommaoption();
+    for (int i = 0; i < Count(); ++i) {
+        TKxField* f = Items_[static_cast<std::size_t>(i)];
+        if (i == 0) {
+            f->ppv3(this, false, 0, 0, nullptr, elUnknown);
+        } else if (style == asWrapped) {
+            f->ppv3(this, false, p3_TokenOffset(f->GetStartToken(), true), 0, nullptr, elUnknown);
+        } else {
+            f->ppv3(this, false, offsetduetolfcomma(style, comma), 0, nullptr, elUnknown);
+        }
+    }
+}
+
+void TKxFieldList::p3_align() {
+    const TLinefeedsCommaOption comma = getcommaoption();
+    if (gFmtOpt->commaInsideList || (comma != lfBeforeComma && comma != lfbeforeCommaWithSpace))
+        return;
+    for (int i = 1; i < Count(); ++i) {
+        TSourceToken* sep = Items_[static_cast<std::size_t>(i)]->SeparatorToken;
+        if (sep == nullptr) continue;
+        int before = sep->pp_spacebefore - 1;
+        if (sep->pp_spaceafter == 1) --before;
+        sep->setpp_spacebefore(before < 0 ? 0 : before);
+    }
+}
+
+}  // namespace zant

@@ -1,0 +1,417 @@
+// TSelectSqlStatement texts: the clause getters, the rebuilt SQL (BuildSql) with its fixed
+// keyword spellings, and the XML of the query. Chains of set operations are rebuilt bottom-up
+// in a loop.
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_options.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+TSourceToken* rawAt(TKx_Node* node, int i) {
+    if (node == nullptr || !node->RawTokens) return nullptr;
+    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
+}
+
+int rawCount(TKx_Node* node) {
+    return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
+}
+
+/// Not empty and not exactly one blank.
+bool nonBlank(const WideString& text) { return !text.empty() && text != u" "; }
+
+WideString nl(const WideString& text) { return PPAddLinebreak(text); }
+
+
+/// Separator placement of the list getters.
+void placeSeparator(WideString& text, const WideString& sep, TAlignStyle style) {
+    if (style != asStacked) {
+        text += sep;
+        return;
+    }
+    switch (gFmtOpt->LinefeedsComma_options) {
+        case lfAfterComma: text = nl(text + sep); break;
+        case lfBeforeComma: text = nl(text) + sep; break;
+        case lfbeforeCommaWithSpace: text = nl(text) + sep + u" "; break;
+        default: text += sep; break;
+    }
+}
+
+const char16_t* setOperatorWord(TSelectSetType t) {
+    switch (t) {
+        case sltUnion: return u"union";
+        case sltUnionAll: return u"union all";
+        case sltMinus: return u"minus";
+        case sltIntersect: return u"intersect";
+        case sltIntersectAll: return u"intersect all";
+        case sltExcept: return u"except";
+        case sltExceptAll: return u"except all";
+        default: return u"";
+    }
+}
+
+WideString fullSelectTag(int count) {
+    return u"<fullselectstmt nestlevel=\"" + FromUtf8(std::to_string(count)) + u"\">";
+}
+
+WideString tagged(const char16_t* tag, const WideString& text) {
+    const WideString t(tag);
+    return u"<" + t + u">" + escapeXmlText(text) + u"</" + t + u">";
+}
+
+WideString repeat(char16_t c, int n) { return WideString(static_cast<std::size_t>(n < 0 ? 0 : n), c); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Clause getters
+
+WideString TSelectSqlStatement::GetSelectClauseText() {
+    WideString text;
+    TKxFieldList* fields = getFields();
+    for (int i = 0; i < fields->Count(); ++i) {
+        text += AdjustPos(fields->GetField(i)->GetAsText(), GetPPLength(text));
+        if (i + 1 < fields->Count()) placeSeparator(text, u",", gFmtOpt->Select_Columnlist_Style);
+    }
+    if (DBVendor == DbVMssql && fields->TrailingToken != nullptr) text += u",";
+    return text;
+}
+
+WideString TSelectSqlStatement::GetFromClausetext() {
+    WideString text;
+    for (int i = 0; i < JoinTables->Count(); ++i) {
+        TKxJoin* join = JoinTables->GetItem(i);
+        if (i > 0) text += join->SeparatorToken != nullptr ? join->SeparatorToken->AsText : WideString(u",");
+        text += join->GetAsText();
+    }
+    return text;
+}
+
+WideString TSelectSqlStatement::GetIntoClauseAsText() {
+    return IntoClause != nullptr ? IntoClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetGroupbyClauseText() {
+    return GroupbyClause != nullptr ? GroupbyClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetHavingClauseText() {
+    return HavingClause != nullptr ? HavingClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetSortClauseText() {
+    WideString text;
+    if (SortClause == nullptr) return text;
+    for (int i = 0; i < SortClause->Count(); ++i) {
+        TKxOrderBy* item = SortClause->GetValue(i);
+        if (i > 0)
+            placeSeparator(text, item->SeparatorToken != nullptr ? item->SeparatorToken->AsText
+                                                                 : WideString(u","),
+                           gFmtOpt->Select_Orderby_Style);
+        text += item->GetAsText();
+    }
+    return text;
+}
+
+WideString TSelectSqlStatement::GetForUpdateClauseText() {
+    return ForUpdateClause != nullptr ? ForUpdateClause->GetAsPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetSelectDistinctText() {
+    return SelectDistinct != nullptr ? SelectDistinct->GetAsPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GettopclauseText() {
+    return topclause != nullptr ? topclause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::Getlimitclausetext() {
+    return LimitClause != nullptr ? LimitClause->GetAsPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetComputeClauseText() {
+    return ComputeClause != nullptr ? ComputeClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetMssqlForClauseText() {
+    // FOR XML PATH('x'), TYPE: one blank between words, none inside the parentheses or before
+    // a comma.
+    WideString text;
+    WideString previous;
+    for (TSourceToken* t : forClauseTokens(MssqlForClause)) {
+        const WideString& w = t->AsText;
+        const bool glue = text.empty() || w == u")" || w == u"," || w == u"(" || previous == u"(";
+        if (!glue) text += u" ";
+        text += w;
+        previous = w;
+    }
+    return text;
+}
+
+WideString TSelectSqlStatement::GetMssqlOptionClauseText() {
+    if (!MssqlOptionClauseText.empty()) return MssqlOptionClauseText;
+    return MssqlOptionClause != nullptr ? MssqlOptionClause->GetAsPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetFetchFirstClauseText() {
+    if (FetchFirstClause == nullptr) return {};
+    WideString text;
+    for (int i = 1; i <= 4; ++i) {
+        if (i > 1) text += u" ";
+        if (TSourceToken* t = FetchFirstClause->tokenAt(i)) text += t->AsText;
+    }
+    if (TSourceToken* t5 = FetchFirstClause->tokenAt(5)) text += u" " + t5->AsText;
+    return text;
+}
+
+WideString TSelectSqlStatement::GetConnectByClauseText() {
+    return ConnectByClause != nullptr ? ConnectByClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetStartwithClauseText() {
+    return StartwithClause != nullptr ? StartwithClause->GetAsText() : WideString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rebuilt SQL
+
+void TSelectSqlStatement::BuildSql() {
+    if (!Parsed && ParseStatement(nullptr, false) != 0) {
+        SqlText.clear();
+        return;
+    }
+    if (!Parsed || rawQuery() == nullptr) {
+        SqlText.clear();
+        return;
+    }
+    SqlText = SetOperator == sltNone ? plainText() : setText();
+}
+
+WideString TSelectSqlStatement::plainText() {
+    WideString text = CTE != nullptr ? nl(CTE->GetAsText()) : WideString();
+    const WideString terminator = TerminatorToken != nullptr ? TerminatorToken->AsText : WideString();
+    if (ValueClause != nullptr) {
+        text = ValueClause->GetAsText();
+        if (OuterParenCount > 0)
+            text = repeat(u'(', OuterParenCount + InnerParenCount) + text + repeat(u')', OuterParenCount);
+        return text + terminator;
+    }
+    TKx_SelectStmt* raw = rawQuery();
+    text += repeat(u'(', OuterParenCount + InnerParenCount) + u"Select ";
+    if (DBVendor == DbVOracle && !OracleHint.empty()) {
+        text += OracleHint + u" ";
+        if (OracleHint.rfind(u"--+", 0) == 0) text += return_code;
+    }
+    const WideString distinct = GetSelectDistinctText();
+    if (!distinct.empty()) text += distinct + u" ";
+    if (MySQLSelectHints != nullptr) text = nl(text) + MySQLSelectHints->GetAsText() + u" ";
+    const WideString top = GettopclauseText();
+    if (nonBlank(top)) text += top + u" ";
+    text += GetSelectClauseText();
+    auto into = [&] {
+        const WideString t = GetIntoClauseAsText();
+        if (!nonBlank(t)) return;
+        text += WideString(return_code) + (BulkCollectInto ? u"bulk collect into " : u"into ") + t;
+    };
+    if (!IntoAtEnd) into();
+    const WideString from = GetFromClausetext();
+    if (!from.empty()) text = nl(text) + u"From " + from;
+    const WideString where = GetWhereClauseText();
+    if (nonBlank(where) && where.find_first_not_of(u' ') != WideString::npos)
+        text = nl(text) + u"Where " + where;
+    const WideString startWith = GetStartwithClauseText();
+    if (nonBlank(startWith)) text = nl(text) + u"start with " + startWith;
+    const WideString connectBy = GetConnectByClauseText();
+    if (nonBlank(connectBy)) {
+        text = nl(text) + u"connect by ";
+        if (raw->HierarchicalClause != nullptr && raw->HierarchicalClause->_stNoCycle != nullptr)
+            text += u"nocycle ";
+        text += connectBy;
+    }
+    const WideString groupBy = GetGroupbyClauseText();
+    const WideString having = GetHavingClauseText();
+    if (nonBlank(groupBy) && nonBlank(having)) {
+        if (GroupByBeforeHaving)
+            text = nl(nl(text) + groupBy) + u"Having " + having;
+        else
+            text = nl(nl(text) + u"Having " + having) + groupBy;
+    } else if (nonBlank(groupBy)) {
+        text = nl(text) + groupBy;
+    } else if (nonBlank(having)) {
+        text = nl(text) + u"Having " + having;
+    }
+    const WideString sort = GetSortClauseText();
+    if (nonBlank(sort)) {
+        text += repeat(u')', InnerParenCount);
+        text = nl(text) + u"Order ";
+        if (rawCount(raw->OrderByNode) > 2) text += u"siblings ";
+        text += u"by " + sort;
+    }
+    if (raw->OrderByTrailer != nullptr) text = nl(text) + raw->OrderByTrailer->GetAsText();
+    const WideString compute = GetComputeClauseText();
+    if (nonBlank(compute)) text = nl(text) + compute;
+    const WideString limit = Getlimitclausetext();
+    if (nonBlank(limit)) text = nl(text) + u"limit " + limit;
+    const WideString fetch = GetFetchFirstClauseText();
+    if (nonBlank(fetch)) text = nl(text) + fetch;
+    if (IntoAtEnd) into();
+    for (const WideString& t : {GetForUpdateClauseText(),
+                                OptimizeForClause != nullptr ? OptimizeForClause->GetAsText() : WideString(),
+                                IsolationClause != nullptr ? IsolationClause->GetAsText() : WideString()})
+        if (nonBlank(t)) text = nl(text) + t;
+    const WideString forClause = GetMssqlForClauseText();
+    if (nonBlank(forClause)) text = nl(text) + forClause;
+    const WideString option = GetMssqlOptionClauseText();
+    if (nonBlank(option)) {
+        if (!nonBlank(sort)) text += repeat(u')', InnerParenCount);
+        text = nl(text) + option;
+    } else if (!nonBlank(sort)) {
+        text += repeat(u')', InnerParenCount);
+    }
+    if (SubqueryRestrictionClause != nullptr) {
+        WideString r;
+        for (int i = 0; i < rawCount(SubqueryRestrictionClause); ++i)
+            r += (i > 0 ? u" " : u"") + rawAt(SubqueryRestrictionClause, i)->AsText;
+        if (nonBlank(r)) text = nl(text) + r;
+    }
+    text += repeat(u')', OuterParenCount);
+    return text + terminator;
+}
+
+WideString TSelectSqlStatement::setText() {
+    // The left spine of the chain, top first; texts are built from the bottom up.
+    std::vector<TSelectSqlStatement*> spine;
+    TSelectSqlStatement* bottom = this;
+    while (bottom != nullptr && bottom->SetOperator != sltNone) {
+        spine.push_back(bottom);
+        bottom = bottom->LeftStmt;
+    }
+    WideString text = bottom != nullptr ? bottom->GetSqlDesc() : WideString();
+    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+        TSelectSqlStatement* node = *it;
+        TKx_SelectStmt* raw = node->rawQuery();
+        const WideString right = node->RightStmt != nullptr ? node->RightStmt->GetSqlDesc() : WideString();
+        text = nl(nl(text) + setOperatorWord(node->SetOperator)) + right;
+        text = repeat(u'(', node->OuterParenCount + node->InnerParenCount) + text +
+               repeat(u')', node->InnerParenCount);
+        const WideString sort = node->GetSortClauseText();
+        if (nonBlank(sort)) {
+            text += WideString(return_code) + u"Order ";
+            if (raw != nullptr && rawCount(raw->OrderByNode) > 2) text += u"siblings ";
+            text += u"by " + sort;
+        }
+        const WideString fetch = node->GetFetchFirstClauseText();
+        if (nonBlank(fetch)) text = nl(text) + fetch;
+        text += repeat(u')', node->OuterParenCount);
+        const WideString compute = node->GetComputeClauseText();
+        if (nonBlank(compute)) text += WideString(return_code) + compute;
+        const WideString forUpdate = node->GetForUpdateClauseText();
+        if (nonBlank(forUpdate)) text = nl(text) + forUpdate;
+        const WideString forClause = node->GetMssqlForClauseText();
+        if (nonBlank(forClause)) text += WideString(return_code) + forClause;
+        const WideString option = node->GetMssqlOptionClauseText();
+        if (nonBlank(option)) text += WideString(return_code) + option;
+        if (node->CTE != nullptr) text = nl(node->CTE->GetAsText()) + text;
+        if (node->TerminatorToken != nullptr) text += node->TerminatorToken->AsText;
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// XML
+
+WideString TSelectSqlStatement::GetAsXmlText() {
+    if (rawQuery() == nullptr) return TKx_Node::GetAsXmlText();
+    if (SetOperator == sltNone) return plainXml();
+    std::vector<TSelectSqlStatement*> spine;
+    TSelectSqlStatement* bottom = this;
+    while (bottom != nullptr && bottom->SetOperator != sltNone) {
+        spine.push_back(bottom);
+        bottom = bottom->LeftStmt;
+    }
+    WideString x = bottom != nullptr ? bottom->GetAsXmlText() : WideString();
+    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+        TSelectSqlStatement* node = *it;
+        x = nl(nl(x) + u"<setopclause>" + setOperatorWord(node->SetOperator) + u"</setopclause>") +
+            (node->RightStmt != nullptr ? node->RightStmt->GetAsXmlText() : WideString());
+        if (node->InnerParenCount > 0)
+            x = nl(fullSelectTag(node->InnerParenCount)) + WideString(return_code) + x + u"</fullselectstmt>";
+        if (nonBlank(node->GetSortClauseText())) x = nl(x) + node->SortClause->GetAsXmlText();
+        const WideString fetch = node->GetFetchFirstClauseText();
+        if (nonBlank(fetch)) x = nl(x) + tagged(u"fetchfirstclause", fetch);
+        x = nl(fullSelectTag(node->OuterParenCount)) + x + u"</fullselectstmt>";
+        if (node->CTE != nullptr) x = nl(node->CTE->GetAsXmlText()) + x;
+        const std::pair<const char16_t*, WideString> tails[] = {
+            {u"computeclause", node->GetComputeClauseText()},
+            {u"forupdateclause", node->GetForUpdateClauseText()},
+            {u"mssqlforclause", node->GetMssqlForClauseText()},
+            {u"mssqloptionclause", node->GetMssqlOptionClauseText()}};
+        for (const auto& [tag, text] : tails)
+            if (nonBlank(text)) x = nl(x) + tagged(tag, text);
+        x = u"<selectstmt>" + nl(x) + u"</selectstmt>";
+    }
+    return x;
+}
+
+WideString TSelectSqlStatement::plainXml() {
+    const WideString w = CTE != nullptr ? CTE->GetAsXmlText() : WideString();
+    if (ValueClause != nullptr)
+        return nl(fullSelectTag(OuterParenCount)) + ValueClause->GetAsXmlText() + u"</fullselectstmt>";
+    WideString x;
+    const WideString distinct = GetSelectDistinctText();
+    if (!distinct.empty()) x += tagged(u"distinctclause", distinct);
+    const WideString top = GettopclauseText();
+    if (nonBlank(top)) x += tagged(u"topclause", top);
+    if (!x.empty()) x += return_code;
+    x += u"<selectclause>" + getFields()->GetAsXmlText() + u"</selectclause>";
+    const WideString into = GetIntoClauseAsText();
+    if (nonBlank(into))
+        x += WideString(return_code) + u"<intoclause>" +
+             (BulkCollectInto ? u"bulk collect into " : u"into ") + escapeXmlText(into) +
+             u"</intoclause>";
+    if (!GetFromClausetext().empty())
+        x = nl(x) + u"<fromclause>" + JoinTables->GetAsXmlText() + u"</fromclause>";
+    const WideString where = GetWhereClauseText();
+    if (nonBlank(where) && WhereClause != nullptr)
+        x = nl(x) + u"<whereclause>" + WhereClause->GetAsXmlText() + u"</whereclause>";
+    const WideString startWith = GetStartwithClauseText();
+    if (nonBlank(startWith)) x = nl(x) + tagged(u"startwithclause", startWith);
+    if (nonBlank(GetConnectByClauseText()))
+        x = nl(x) + u"<connectbyclause>" + ConnectByClause->GetAsXmlText() + u"</connectbyclause>";
+    if (nonBlank(GetGroupbyClauseText()))
+        x = nl(x) + u"<groupbyclause>" + GroupbyClause->GetAsXmlText() + u"</groupbyclause>";
+    if (nonBlank(GetHavingClauseText()))
+        x = nl(x) + u"<havingclause>" + HavingClause->GetAsXmlText() + u"</havingclause>";
+    x = u"<subselectstmt>" + x + u"</subselectstmt>";
+    if (InnerParenCount > 0) x = nl(fullSelectTag(InnerParenCount)) + x + u"</fullselectstmt>";
+    if (nonBlank(GetSortClauseText())) x = nl(x) + SortClause->GetAsXmlText();
+    const WideString limit = Getlimitclausetext();
+    if (nonBlank(limit)) x = nl(x) + u" " + escapeXmlText(limit);
+    const WideString fetch = GetFetchFirstClauseText();
+    if (nonBlank(fetch)) x = nl(x) + tagged(u"fetchfirstclause", fetch);
+    x = nl(fullSelectTag(OuterParenCount)) + x + u"</fullselectstmt>";
+    WideString t;
+    const std::pair<const char16_t*, WideString> tails[] = {
+        {u"computeclause", GetComputeClauseText()},
+        {u"forupdateclause", GetForUpdateClauseText()},
+        {u"mssqlforclause", GetMssqlForClauseText()},
+        {u"mssqloptionclause", GetMssqlOptionClauseText()},
+        {u"optimizeforclause", OptimizeForClause != nullptr ? OptimizeForClause->GetAsText() : WideString()},
+        {u"isolationclause", IsolationClause != nullptr ? IsolationClause->GetAsText() : WideString()},
+        {u"subqueryrestriction",
+         SubqueryRestrictionClause != nullptr ? SubqueryRestrictionClause->GetAsText() : WideString()}};
+    for (const auto& [tag, text] : tails)
+        if (nonBlank(text)) t = nl(t) + tagged(tag, text);
+    if (w.empty() && t.empty()) return x;
+    if (!t.empty()) x = nl(x) + t;
+    if (!w.empty()) x = nl(w) + x;
+    return u"<selectstmt>" + nl(x) + u"</selectstmt>";
+}
+
+}  // namespace zant

@@ -1,0 +1,489 @@
+// The SELECT statement of SQL Server scripts: binding of the grammar's query nodes into fields,
+// tables, joins and clauses; the rebuilt text; the XML; the visitor walk; column resolution;
+// set-operation chains of any length.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/kxbasevisitor.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "platform/widestring.h"
+#include "statements/sqlstatement.h"
+
+using namespace zant;
+
+namespace {
+
+/// A SQL Server script parsed by a facade; the first statement as a query.
+struct Parsed {
+    TQuorinParser parser{DbVMssql};
+    explicit Parsed(const std::string& sql) {
+        TWideStringList lines;
+        lines.SetText(FromUtf8(sql));
+        parser.SetSqlText(lines);
+        parser.Parse();
+    }
+    TSelectSqlStatement* query(int i = 0) {
+        return dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(i));
+    }
+};
+
+std::string u8(const WideString& s) { return ToUtf8(s); }
+
+/// Collects the solid tokens a walk offers.
+class TokenCollector : public TKxVisitorAbs {
+public:
+    std::vector<TSourceToken*> tokens;
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        if (auto* t = dynamic_cast<TSourceToken*>(obj))
+            if (t->IsSolidToken()) tokens.push_back(t);
+    }
+};
+
+std::string joined(const std::vector<TSourceToken*>& tokens) {
+    std::string out;
+    for (TSourceToken* t : tokens) out += (out.empty() ? "" : " ") + u8(t->AsText);
+    return out;
+}
+
+/// The statement's solid tokens in source order (its terminator included).
+std::string sourceWords(TCustomSqlStatement* s) {
+    std::vector<TSourceToken*> tokens;
+    for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
+        TSourceToken* t = s->SourceTokenList->GetItem(i);
+        if (t->IsSolidToken() && t->TokenCode != 0) tokens.push_back(t);
+    }
+    return joined(tokens);
+}
+
+std::string crlf(std::string s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+/// Whether every start tag of the text has its end tag, properly nested.
+bool wellFormed(const std::string& xml) {
+    std::vector<std::string> open;
+    for (std::size_t i = 0; (i = xml.find('<', i)) != std::string::npos;) {
+        const std::size_t end = xml.find('>', i);
+        if (end == std::string::npos) return false;
+        std::string tag = xml.substr(i + 1, end - i - 1);
+        i = end + 1;
+        if (tag.empty() || tag[0] == '?' || tag[0] == '!') continue;
+        if (tag.back() == '/') continue;
+        if (tag[0] == '/') {
+            if (open.empty() || open.back() != tag.substr(1)) return false;
+            open.pop_back();
+        } else {
+            open.push_back(tag.substr(0, tag.find(' ')));
+        }
+    }
+    return open.empty();
+}
+
+}  // namespace
+
+TEST(SelectStatement, ReplacesTheShellAndBinds) {
+    Parsed p("select a, b from t where a = 1 group by a, b having sum(b) > 1 order by a desc");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    EXPECT_STREQ(q->ClassName(), "TSelectSqlStatement");
+    EXPECT_FALSE(q->isnotParsedOrParseError()) << u8(q->GetErrorMessages());
+    EXPECT_EQ(q->getFields()->Count(), 2);
+    EXPECT_EQ(q->JoinTables->Count(), 1);
+    EXPECT_EQ(q->getTables()->Count(), 1);
+    ASSERT_NE(q->WhereClause, nullptr);
+    ASSERT_NE(q->GroupbyClause, nullptr);
+    ASSERT_NE(q->HavingClause, nullptr);
+    EXPECT_TRUE(q->GroupByBeforeHaving);
+    ASSERT_NE(q->SortClause, nullptr);
+    ASSERT_EQ(q->SortClause->Count(), 1);
+    EXPECT_EQ(q->SortClause->GetValue(0)->SortType, srtDesc);
+}
+
+TEST(SelectStatement, SelectListItemKinds) {
+    struct Case {
+        const char* sql;
+        TKxFieldType kind;
+        const char* alias;       // GetFieldAlias, or the assigned alias token's text
+        bool assignedAlias;
+    };
+    const Case cases[] = {
+        {"select a from t", lftAttr, "", false},
+        {"select t.a as x from t", lftAttr, "x", false},
+        {"select a + 1 y from t", lftExpression, "y", false},
+        {"select x = a + 1 from t", lftExpression, "x", true},
+        {"select x = a from t", lftAttr, "x", true},
+        {"select (select max(b) from u) m from t", lftSubquery, "m", false},
+        {"select @v = a from t", lftExpression, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        ASSERT_EQ(q->getFields()->Count(), 1);
+        TKxField* f = q->getFields()->GetField(0);
+        EXPECT_EQ(f->FieldType, c.kind);
+        if (c.assignedAlias) {
+            ASSERT_NE(f->AssignAliasToken, nullptr);
+            EXPECT_EQ(u8(f->AssignAliasToken->AsText), c.alias);
+            EXPECT_EQ(f->AssignAliasToken->DBObjType, ttObjFieldAlias);
+        } else {
+            EXPECT_EQ(f->AssignAliasToken, nullptr);
+            EXPECT_EQ(u8(f->GetFieldAlias()), c.alias);
+        }
+    }
+}
+
+TEST(SelectStatement, FieldAliasOfOneBlankMeansNone) {
+    Parsed p("select a as x from t");
+    TKxField* f = p.query()->getFields()->GetField(0);
+    EXPECT_EQ(u8(f->GetFieldAlias()), "x");
+    f->SetFieldAlias(u" ");
+    EXPECT_EQ(u8(f->GetFieldAlias()), "");
+    EXPECT_EQ(u8(f->GetFieldAliasWithAs()), "");
+    EXPECT_EQ(u8(f->GetDisplayName()), "a");
+}
+
+TEST(SelectStatement, FieldListLookupIgnoresCase) {
+    Parsed p("select COL, b as Alias from t");
+    TKxFieldList* fields = p.query()->getFields();
+    EXPECT_EQ(fields->GetFieldIndexByName(u"col"), 0);
+    EXPECT_EQ(fields->GetFieldIndexByName(u"b"), 1);
+    EXPECT_EQ(fields->GetFieldIndexByAlias(u"ALIAS"), 1);
+    EXPECT_EQ(fields->GetFieldIndexByName(u"none"), -1);
+    TKxFieldList empty;
+    EXPECT_EQ(empty.GetFieldIndexByName(u"col"), -1);
+}
+
+TEST(SelectStatement, ClearAndFreeLeavesTheListNotOwning) {
+    TKxFieldList list(true);
+    list.Add(new TKxField());
+    list.Add(new TKxField());
+    list.ClearAndFree();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(list.OwnsItems());
+}
+
+TEST(SelectStatement, TableTexts) {
+    struct Case {
+        const char* sql;
+        const char* table;  // GetAsText of the first table
+        TKxTableType kind;
+    };
+    const Case cases[] = {
+        {"select a from t", "t", lttAttr},
+        {"select a from dbo.t as x", "dbo.t as x", lttAttr},
+        {"select a from t with (nolock)", "t with(nolock)", lttAttr},
+        {"select a from t (nolock)", "t (nolock)", lttAttr},
+        {"select a from t x with (nolock, readpast)", "t x with(nolock,readpast)", lttAttr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        ASSERT_GE(q->getTables()->Count(), 1);
+        TKxTable* t = q->getTables()->GetTable(0);
+        EXPECT_EQ(t->TableType, c.kind);
+        EXPECT_EQ(u8(t->GetAsText()), c.table);
+    }
+}
+
+TEST(SelectStatement, TableAliasAndSubqueryNames) {
+    Parsed p("select x.a from (select a from u) x");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    TKxTable* t = q->getTables()->GetTable(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->TableType, lttSubquery);
+    ASSERT_NE(t->Subquery, nullptr);
+    EXPECT_EQ(u8(t->getFullAttrName()), "(subquery, alias:x)");
+    t->TableAlias = u" ";
+    EXPECT_EQ(u8(t->GetTableAlias()), "");
+}
+
+TEST(SelectStatement, DialectPlaceOfTheSampleClause) {
+    // The sample clause stands before the alias in Oracle, after it in SQL Server, at the end
+    // in DB2.
+    struct Case {
+        TDbVendor vendor;
+        const char* text;
+    };
+    const Case cases[] = {
+        {DbVOracle, "t sample x with(nolock)"},
+        {DbVMssql, "t x sample with(nolock)"},
+        {DbVDB2, "t x with(nolock) sample"},
+    };
+    Parsed p("select a from t x with (nolock)");
+    TKxTable* t = p.query()->getTables()->GetTable(0);
+    TKxCustomExpression sample(nullptr);
+    sample.AssignedText = u"sample";
+    t->SampleClause = &sample;
+    for (const Case& c : cases) {
+        t->SetDBVendor(c.vendor);
+        EXPECT_EQ(u8(t->GetAsText()), c.text);
+    }
+    t->SampleClause = nullptr;
+}
+
+TEST(SelectStatement, JoinTextsAndKeywordLengths) {
+    struct Case {
+        const char* sql;
+        const char* join;  // GetAsText of the first FROM entry
+        int keywordLength;
+    };
+    const Case cases[] = {
+        {"select * from a left outer join b on a.x = b.x", "a left outer join b on a.x = b.x", 15},
+        {"select * from a inner loop join b on a.x = b.x", "a inner loop join b on a.x = b.x", 15},
+        {"select * from a join b on a.x = b.x", "a join b on a.x = b.x", 4},
+        {"select * from a left join b on a.x = b.x", "a left join b on a.x = b.x", 9},
+        {"select * from a cross join b", "a cross join b", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        ASSERT_EQ(q->JoinTables->Count(), 1);
+        TKxJoin* join = q->JoinTables->GetItem(0);
+        EXPECT_EQ(u8(join->GetAsText()), c.join);
+        ASSERT_EQ(join->JoinItems->Count(), 1);
+        EXPECT_EQ(join->JoinItems->GetItem(0)->lengthOfJoinKeyword(), c.keywordLength);
+    }
+}
+
+TEST(SelectStatement, NestedJoinsAndTableRemoval) {
+    Parsed p("select * from (a join b on a.x = b.x) join c on c.y = a.y");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->JoinTables->Count(), 1);
+    TKxJoin* join = q->JoinTables->GetItem(0);
+    ASSERT_EQ(join->JoinTableType, jttJoin);
+    ASSERT_NE(join->JoinJoin, nullptr);
+    EXPECT_EQ(join->JoinJoin->NestLevel, 1);
+    EXPECT_EQ(u8(join->GetAsText()), "(a join b on a.x = b.x) join c on c.y = a.y");
+    EXPECT_NE(u8(join->JoinJoin->GetAsXmlText()).find("nestlevel=\"1\""), std::string::npos);
+    EXPECT_EQ(u8(join->GetLeftMostTable()->GetTablename()), "a");
+
+    TKxTable stranger;
+    EXPECT_FALSE(q->JoinTables->TableToNilInJoinList(&stranger));
+    EXPECT_EQ(join->TableofName(u"a"), nullptr);
+    // Removing the left-most table from the table list detaches it from its join.
+    TKxTableList* tables = q->getTables();
+    const int i = tables->IndexOf(join->GetLeftMostTable());
+    ASSERT_GE(i, 0);
+    TKxJoin* owner = tables->GetTable(i)->OwnerJoin;
+    ASSERT_NE(owner, nullptr);
+    tables->Remove(i);
+    EXPECT_EQ(owner->JoinTable, nullptr);
+}
+
+TEST(SelectStatement, TopClauseTexts) {
+    struct Case {
+        const char* sql;
+        const char* top;
+    };
+    const Case cases[] = {
+        {"select top 5 a from t", "TOP 5"},
+        {"select TOP (10) PERCENT WITH TIES a from t order by a", "TOP ( 10 ) PERCENT WITH TIES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        ASSERT_NE(q->topclause, nullptr);
+        EXPECT_EQ(u8(q->topclause->GetAsText()), c.top);
+    }
+}
+
+TEST(SelectStatement, RebuiltText) {
+    struct Case {
+        const char* sql;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"select a, b from t where a = 1", "Select a,\nb\nFrom t\nWhere a = 1"},
+        {"select a from t group by a having sum(b) > 1",
+         "Select a\nFrom t\ngroup by a\nHaving sum(b) > 1"},
+        {"select a from t having sum(b) > 1 group by a",
+         "Select a\nFrom t\nHaving sum(b) > 1\ngroup by a"},
+        {"(select a from t) order by a", "(Select a\nFrom t)\nOrder by a"},
+        {"select a from t union all select b from u",
+         "Select a\nFrom t\nunion all\nSelect b\nFrom u"},
+        {"select distinct top 3 a from t", "Select DISTINCT TOP 3 a\nFrom t"},
+        {"with c as (select a from t) select a from c",
+         "with c as (Select a\n     From t)\nSelect a\nFrom c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        q->BuildSql();
+        EXPECT_EQ(u8(q->SqlText), crlf(c.text));
+    }
+}
+
+TEST(SelectStatement, WithClauseAfterASemicolon) {
+    Parsed p("with c as (select a from t) select a from c");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q->CTE, nullptr);
+    EXPECT_EQ(u8(q->CTE->GetAsText()), crlf("with c as (Select a\n     From t)"));
+    TSourceToken semicolon;
+    semicolon.AsText = u";";
+    q->CTE->SemicolonToken = &semicolon;
+    EXPECT_EQ(u8(q->CTE->GetAsText()), crlf(";with c as (Select a\n      From t)"));
+    q->CTE->SemicolonToken = nullptr;
+}
+
+TEST(SelectStatement, XmlIsWellFormedWithAndWithoutWrapper) {
+    struct Case {
+        const char* sql;
+        bool wrapped;
+    };
+    const Case cases[] = {
+        {"select a from t where a < 1", false},
+        {"select a from t for browse", true},
+        {"select a from t union select b from u order by 1", true},
+        {"with c as (select a from t) select a from c where a > 'x<y'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        const std::string xml = u8(q->GetAsXmlText());
+        EXPECT_TRUE(wellFormed(xml)) << xml;
+        EXPECT_EQ(xml.rfind("<selectstmt>", 0) == 0, c.wrapped) << xml;
+    }
+}
+
+TEST(SelectStatement, WalkOffersEveryTokenInSourceOrder) {
+    const char* cases[] = {
+        "select a, b from t where a = 1",
+        "select distinct top (5) a x, b = c + 1 from t with (nolock) where a in (select b from u)",
+        "select a from t join u on t.x = u.x left outer join v on v.y = u.y group by a having sum(b) > 1",
+        "select a from t having sum(b) > 1 group by a order by a desc, b",
+        "select a from t union all select b from u except select c from v order by 1",
+        "(select a from t) order by a",
+        "((select a from t) order by a)",
+        "with c (x) as (select a from t) select x from c",
+        "select a from t for xml auto",
+        "select a from t option (recompile)",
+        "select * from (a join b on a.x = b.x) join c on c.y = a.y",
+        "select (select max(b) from u where u.a = t.a) m from t",
+        "select a from t where exists (select 1 from u)",
+    };
+    for (const char* sql : cases) {
+        SCOPED_TRACE(sql);
+        Parsed p(sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        EXPECT_FALSE(q->isnotParsedOrParseError()) << u8(q->GetErrorMessages());
+        TokenCollector walk;
+        q->Iterate(&walk);
+        EXPECT_EQ(walk.Depth, 0);
+        EXPECT_EQ(joined(walk.tokens), sourceWords(q));
+    }
+}
+
+TEST(SelectStatement, SetOperationIsALeftDeepTree) {
+    Parsed p("select a from t union select b from u union select c from v");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->SetOperator, sltUnion);
+    ASSERT_NE(q->LeftStmt, nullptr);
+    ASSERT_NE(q->RightStmt, nullptr);
+    EXPECT_EQ(q->LeftStmt->SetOperator, sltUnion);
+    EXPECT_EQ(q->RightStmt->SetOperator, sltNone);
+    EXPECT_TRUE(q->getyaccobj()->Contains(q->LeftStmt));
+    EXPECT_TRUE(q->LeftStmt->getyaccobj()->Contains(q->LeftStmt->LeftStmt));
+    EXPECT_EQ(q->RightStmt->getTables()->Count(), 1);
+}
+
+TEST(SelectStatement, SetOperationAnswersFromItsLeftOperandFirst) {
+    Parsed p("select a from t union select a from u");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    TKxField outer;
+    TSourceToken name;
+    name.AsText = u"A";
+    outer.FieldType = lftColumn;
+    outer.ColumnNameToken = &name;
+    EXPECT_TRUE(q->searchColumnInResultSet(&outer, false));
+    EXPECT_EQ(outer.SourceColumn, q->LeftStmt->getFields()->GetField(0));
+    TSourceToken other;
+    other.AsText = u"zz";
+    EXPECT_EQ(q->isFieldInFields(&other, true), nullptr);
+    EXPECT_EQ(q->isFieldInFields(&name, false), q->LeftStmt->getFields()->GetField(0)->getColumnToken());
+}
+
+TEST(SelectStatement, IsFieldInFieldsMatchesExpressionsOnlyByAlias) {
+    Parsed p("select a + 1 x from t");
+    TSelectSqlStatement* q = p.query();
+    TSourceToken x;
+    x.AsText = u"X";
+    EXPECT_EQ(q->isFieldInFields(&x, false), nullptr);
+    EXPECT_NE(q->isFieldInFields(&x, true), nullptr);
+}
+
+TEST(SelectStatement, TenThousandUnionOperands) {
+    std::string sql = "select 0";
+    for (int i = 1; i < 10000; ++i) sql += " union select " + std::to_string(i);
+    Parsed p(sql);
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    EXPECT_FALSE(q->isnotParsedOrParseError());
+    TokenCollector walk;
+    q->Iterate(&walk);
+    EXPECT_EQ(walk.tokens.size(), 2u * 10000u + 9999u);
+    q->BuildSql();
+    EXPECT_EQ(u8(q->SqlText).substr(0, 8), "Select 0");
+    TKxField outer;
+    TSourceToken name;
+    name.AsText = u"nothing";
+    outer.FieldType = lftColumn;
+    outer.ColumnNameToken = &name;
+    EXPECT_FALSE(q->searchColumnInResultSet(&outer, false));
+    EXPECT_FALSE(q->GetAsXmlText().empty());
+}
+
+TEST(SelectStatement, CommonTableExpressionsLinkDeclaredColumns) {
+    Parsed p("with c (x, y) as (select a, b from t) select x from c");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q->CTE, nullptr);
+    ASSERT_EQ(q->CTE->CteItems->Count(), 1);
+    auto* cte = dynamic_cast<TCommonTableExpression*>(q->CTE->CteItems->Items[0]);
+    ASSERT_NE(cte, nullptr);
+    EXPECT_EQ(cte->CteColumns->Count(), 2);
+    TKxField outer;
+    TSourceToken name;
+    name.AsText = u"Y";
+    outer.FieldType = lftColumn;
+    outer.ColumnNameToken = &name;
+    EXPECT_TRUE(q->CTE->searchColumnInResultSet(q, nullptr, &outer, false));
+    EXPECT_EQ(outer.SourceColumn, cte->CteColumns->GetField(1));
+    // Without declared columns the query's result set answers; a column it lacks is not found.
+    name.AsText = u"a";
+    TKxField other;
+    other.FieldType = lftColumn;
+    other.ColumnNameToken = &name;
+    EXPECT_FALSE(q->CTE->searchColumnInResultSet(q, nullptr, &other, false));
+}
