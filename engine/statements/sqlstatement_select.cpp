@@ -713,8 +713,11 @@ void TSelectSqlStatement::IteratePostOrderTraverse(TKxVisitorAbs* visitor) {
             continue;
         }
         TKx_SelectStmt* raw = node->rawQuery();
+        // Only the top set node counts as a depth level: its set operands are walked in this
+        // loop, not one call level deeper each.
+        const bool top = node == this;
         if (step.phase == 0) {
-            ++visitor->Depth;
+            if (top) ++visitor->Depth;
             visitor->PreExecute(node);
             if (node->CTE != nullptr) node->CTE->Iterate(visitor);
             for (int i = 0; i < node->OuterParenCount + node->InnerParenCount; ++i)
@@ -747,7 +750,7 @@ void TSelectSqlStatement::IteratePostOrderTraverse(TKxVisitorAbs* visitor) {
                 for (int i = 0; i < node->InnerParenCount; ++i) visit(node->innerCloseParen(i), visitor);
             for (int i = 0; i < node->OuterParenCount; ++i) visit(node->outerCloseParen(i), visitor);
             visitor->PostExecute(node);
-            --visitor->Depth;
+            if (top) --visitor->Depth;
         }
     }
 }

@@ -28,6 +28,15 @@ bool nonBlank(const WideString& text) { return !text.empty() && text != u" "; }
 
 WideString nl(const WideString& text) { return PPAddLinebreak(text); }
 
+/// PPAddLinebreak in place: long texts grow without being copied.
+void addNl(WideString& text) {
+    if (text.empty() || LinesAtTheEndofStr(text) > 0) {
+        while (!text.empty() && (text.back() == u' ' || text.back() < 10)) text.pop_back();
+        return;
+    }
+    text += return_code;
+}
+
 
 /// Separator placement of the list getters.
 void placeSeparator(WideString& text, const WideString& sep, TAlignStyle style) {
@@ -285,7 +294,9 @@ WideString TSelectSqlStatement::plainText() {
 }
 
 WideString TSelectSqlStatement::setText() {
-    // The left spine of the chain, top first; texts are built from the bottom up.
+    // The left spine of the chain, top first. The text grows at its end in place; what a set
+    // node puts in front of its operands (WITH clause, opening parentheses) is kept apart and
+    // joined at the end, so a long chain is rebuilt in linear time.
     std::vector<TSelectSqlStatement*> spine;
     TSelectSqlStatement* bottom = this;
     while (bottom != nullptr && bottom->SetOperator != sltNone) {
@@ -293,13 +304,15 @@ WideString TSelectSqlStatement::setText() {
         bottom = bottom->LeftStmt;
     }
     WideString text = bottom != nullptr ? bottom->GetSqlDesc() : WideString();
-    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
-        TSelectSqlStatement* node = *it;
+    std::vector<WideString> prefixes(spine.size());
+    for (std::size_t level = spine.size(); level-- > 0;) {
+        TSelectSqlStatement* node = spine[level];
         TKx_SelectStmt* raw = node->rawQuery();
-        const WideString right = node->RightStmt != nullptr ? node->RightStmt->GetSqlDesc() : WideString();
-        text = nl(nl(text) + setOperatorWord(node->SetOperator)) + right;
-        text = repeat(u'(', node->OuterParenCount + node->InnerParenCount) + text +
-               repeat(u')', node->InnerParenCount);
+        addNl(text);
+        text += setOperatorWord(node->SetOperator);
+        addNl(text);
+        if (node->RightStmt != nullptr) text += node->RightStmt->GetSqlDesc();
+        text += repeat(u')', node->InnerParenCount);
         const WideString sort = node->GetSortClauseText();
         if (nonBlank(sort)) {
             text += WideString(return_code) + u"Order ";
@@ -307,20 +320,30 @@ WideString TSelectSqlStatement::setText() {
             text += u"by " + sort;
         }
         const WideString fetch = node->GetFetchFirstClauseText();
-        if (nonBlank(fetch)) text = nl(text) + fetch;
+        if (nonBlank(fetch)) {
+            addNl(text);
+            text += fetch;
+        }
         text += repeat(u')', node->OuterParenCount);
         const WideString compute = node->GetComputeClauseText();
         if (nonBlank(compute)) text += WideString(return_code) + compute;
         const WideString forUpdate = node->GetForUpdateClauseText();
-        if (nonBlank(forUpdate)) text = nl(text) + forUpdate;
+        if (nonBlank(forUpdate)) {
+            addNl(text);
+            text += forUpdate;
+        }
         const WideString forClause = node->GetMssqlForClauseText();
         if (nonBlank(forClause)) text += WideString(return_code) + forClause;
         const WideString option = node->GetMssqlOptionClauseText();
         if (nonBlank(option)) text += WideString(return_code) + option;
-        if (node->CTE != nullptr) text = nl(node->CTE->GetAsText()) + text;
         if (node->TerminatorToken != nullptr) text += node->TerminatorToken->AsText;
+        WideString& prefix = prefixes[level];
+        if (node->CTE != nullptr) prefix = nl(node->CTE->GetAsText());
+        prefix += repeat(u'(', node->OuterParenCount + node->InnerParenCount);
     }
-    return text;
+    WideString result;
+    for (const WideString& prefix : prefixes) result += prefix;
+    return result + text;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,6 +352,8 @@ WideString TSelectSqlStatement::setText() {
 WideString TSelectSqlStatement::GetAsXmlText() {
     if (rawQuery() == nullptr) return TKx_Node::GetAsXmlText();
     if (SetOperator == sltNone) return plainXml();
+    // As the rebuilt text: the XML grows at its end, the tags a set node opens in front of its
+    // operands are kept apart and joined at the end.
     std::vector<TSelectSqlStatement*> spine;
     TSelectSqlStatement* bottom = this;
     while (bottom != nullptr && bottom->SetOperator != sltNone) {
@@ -336,27 +361,48 @@ WideString TSelectSqlStatement::GetAsXmlText() {
         bottom = bottom->LeftStmt;
     }
     WideString x = bottom != nullptr ? bottom->GetAsXmlText() : WideString();
-    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
-        TSelectSqlStatement* node = *it;
-        x = nl(nl(x) + u"<setopclause>" + setOperatorWord(node->SetOperator) + u"</setopclause>") +
-            (node->RightStmt != nullptr ? node->RightStmt->GetAsXmlText() : WideString());
-        if (node->InnerParenCount > 0)
-            x = nl(fullSelectTag(node->InnerParenCount)) + WideString(return_code) + x + u"</fullselectstmt>";
-        if (nonBlank(node->GetSortClauseText())) x = nl(x) + node->SortClause->GetAsXmlText();
+    std::vector<WideString> prefixes(spine.size());
+    for (std::size_t level = spine.size(); level-- > 0;) {
+        TSelectSqlStatement* node = spine[level];
+        WideString& prefix = prefixes[level];
+        addNl(x);
+        x += u"<setopclause>" + WideString(setOperatorWord(node->SetOperator)) + u"</setopclause>";
+        addNl(x);
+        if (node->RightStmt != nullptr) x += node->RightStmt->GetAsXmlText();
+        WideString inner;
+        if (node->InnerParenCount > 0) {
+            inner = nl(fullSelectTag(node->InnerParenCount)) + WideString(return_code);
+            x += u"</fullselectstmt>";
+        }
+        if (nonBlank(node->GetSortClauseText())) {
+            addNl(x);
+            x += node->SortClause->GetAsXmlText();
+        }
         const WideString fetch = node->GetFetchFirstClauseText();
-        if (nonBlank(fetch)) x = nl(x) + tagged(u"fetchfirstclause", fetch);
-        x = nl(fullSelectTag(node->OuterParenCount)) + x + u"</fullselectstmt>";
-        if (node->CTE != nullptr) x = nl(node->CTE->GetAsXmlText()) + x;
+        if (nonBlank(fetch)) {
+            addNl(x);
+            x += tagged(u"fetchfirstclause", fetch);
+        }
+        x += u"</fullselectstmt>";
+        prefix = nl(fullSelectTag(node->OuterParenCount)) + inner;
+        if (node->CTE != nullptr) prefix = nl(node->CTE->GetAsXmlText()) + prefix;
         const std::pair<const char16_t*, WideString> tails[] = {
             {u"computeclause", node->GetComputeClauseText()},
             {u"forupdateclause", node->GetForUpdateClauseText()},
             {u"mssqlforclause", node->GetMssqlForClauseText()},
             {u"mssqloptionclause", node->GetMssqlOptionClauseText()}};
-        for (const auto& [tag, text] : tails)
-            if (nonBlank(text)) x = nl(x) + tagged(tag, text);
-        x = u"<selectstmt>" + nl(x) + u"</selectstmt>";
+        for (const auto& [tag, text] : tails) {
+            if (!nonBlank(text)) continue;
+            addNl(x);
+            x += tagged(tag, text);
+        }
+        prefix = u"<selectstmt>" + prefix;
+        addNl(x);
+        x += u"</selectstmt>";
     }
-    return x;
+    WideString result;
+    for (const WideString& prefix : prefixes) result += prefix;
+    return result + x;
 }
 
 WideString TSelectSqlStatement::plainXml() {
