@@ -15,6 +15,7 @@
 #include "core/kxnode.h"
 #include "core/kxobjectlist.h"
 #include "core/kxyacclib.h"
+#include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_topclause.h"
 
@@ -1145,22 +1146,6 @@ public:
 private:
     std::vector<TKxOrderBy*> Items_;
     bool OwnsItems_ = false;
-};
-
-/// TKxGroupByItem – one GROUP BY item with an optional extra node and keyword; tag
-/// T_GroupByItem.
-class TKxGroupByItem : public TKx_Node {
-public:
-    explicit TKxGroupByItem(TKxComponent* AOwner = nullptr);
-    const char* ClassName() const override { return "TKxGroupByItem"; }
-    TSourceToken* ItemTailToken = nullptr;
-    TKx_Node* ItemExpr = nullptr;
-    TKx_Node* ItemExtra = nullptr;
-    void DoParse(TCustomSqlStatement* statement);
-    WideString GetAsText() override;
-    WideString GetAsPrettyText() override;
-    void Iterate(TKxVisitorAbs* visitor) override;
-    void p3_subnode() override;
 };
 
 /// TKxGroupBy – GROUP BY [modifier] items [WITH option]. Items is the grammar's list (its items

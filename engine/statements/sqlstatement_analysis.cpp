@@ -10,6 +10,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_cte.h"
+#include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "statements/sqlstatement.h"
 
@@ -168,7 +169,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
     table->SetDBVendor(statement->DBVendor);
     table->SourceNode = ref;
     table->AliasClause = ref->AliasClause;
-    // PIVOT/UNPIVOT: no grammar builds its node yet; PivotTable stays empty.
+    table->PivotTable = ref->PivotClause;
     if (ref->TableHints != nullptr) {
         table->TableHints = ref->TableHints;
         table->HintsWithKeyword = ref->HasHints;

@@ -363,50 +363,12 @@ void TKxOrderByList::p3_subnode() {
 // ---------------------------------------------------------------------------------------------
 // GROUP BY
 
-TKxGroupByItem::TKxGroupByItem(TKxComponent* AOwner) : TKx_Node(AOwner) {
-    NodeTag = T_GroupByItem;
-}
-
-void TKxGroupByItem::DoParse(TCustomSqlStatement* statement) {
-    if (auto* e = dynamic_cast<TKxCustomExpression*>(ItemExpr))
-        e->doParse(statement, elgroupby, true, nullptr);
-}
-
-WideString TKxGroupByItem::GetAsText() {
-    if (!AssignedText.empty()) return AssignedText;
-    WideString t = nodeText(ItemExpr, false);
-    if (ItemExtra != nullptr) t += u" " + ItemExtra->GetAsText();
-    if (ItemTailToken != nullptr) t += u" " + ItemTailToken->AsText;
-    return t;
-}
-
-WideString TKxGroupByItem::GetAsPrettyText() {
-    WideString t = nodeText(ItemExpr, true);
-    if (ItemExtra != nullptr) t += u" " + ItemExtra->GetAsPrettyText();
-    if (ItemTailToken != nullptr) t += u" " + ItemTailToken->GetAsPrettyText();
-    return t;
-}
-
-void TKxGroupByItem::Iterate(TKxVisitorAbs* visitor) {
-    VisitFrame(visitor, [&] {
-        visitor->PreExecute(this);
-        visit(ItemExpr, visitor);
-        visit(ItemExtra, visitor);
-        visit(ItemTailToken, visitor);
-        visitor->PostExecute(this);
-    });
-}
-
-void TKxGroupByItem::p3_subnode() {
-    if (ItemExpr != nullptr) ItemExpr->ppv3(this, false, 0, 0, nullptr, elUnknown);
-}
-
 void TKxGroupBy::DoParse(TCustomSqlStatement* statement) {
     if (Items == nullptr) return;
     for (TKxVisitedAbs* item : Items->Items) {
-        if (auto* g = dynamic_cast<TKxGroupByItem*>(item))
-            g->DoParse(statement);
-        else if (auto* e = dynamic_cast<TKxCustomExpression*>(item))
+        TKx_Node* expr = asNode(item);
+        if (auto* g = dynamic_cast<TKxGroupByItem*>(item)) expr = g->Expression;
+        if (auto* e = dynamic_cast<TKxCustomExpression*>(expr))
             e->doParse(statement, elgroupby, true, nullptr);
     }
 }
@@ -486,9 +448,13 @@ void TKxGroupBy::p3_subnode() {
     if (Items == nullptr || Items->Count() == 0) return;
     const int indent =
         offsetduetolfcomma(gFmtOpt->Select_Groupby_Style, gFmtOpt->Select_Columnlist_Comma);
-    for (int i = 0; i < Items->Count(); ++i)
-        if (TKx_Node* n = asNode(Items->GetItems(i)))
-            n->ppv3(this, false, i == 0 ? 0 : indent, 0, nullptr, elUnknown);
+    for (int i = 0; i < Items->Count(); ++i) {
+        TKx_Node* n = asNode(Items->GetItems(i));
+        // An item lays out its expression.
+        if (auto* g = dynamic_cast<TKxGroupByItem*>(n); g != nullptr && g->Expression != nullptr)
+            n = g->Expression;
+        if (n != nullptr) n->ppv3(this, false, i == 0 ? 0 : indent, 0, nullptr, elUnknown);
+    }
     TKx_Node* first = asNode(Items->GetItems(0));
     TKx_Node* last = asNode(Items->GetItems(Items->Count() - 1));
     if (first == nullptr || last == nullptr) return;
