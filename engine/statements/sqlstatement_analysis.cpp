@@ -11,6 +11,7 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_cte.h"
 #include "nodes/u_parsenodes_pivot.h"
+#include "nodes/u_parsenodes_tablesample.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "statements/sqlstatement.h"
 
@@ -170,6 +171,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
     table->SourceNode = ref;
     table->AliasClause = ref->AliasClause;
     table->PivotTable = ref->PivotClause;
+    table->SampleClause = ref->TableSample;
     if (ref->TableHints != nullptr) {
         table->TableHints = ref->TableHints;
         table->HintsWithKeyword = ref->HasHints;
@@ -229,10 +231,36 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             }
             break;
         }
-        case T_TableValueConstructor:
+        case T_TableValueConstructor: {
             table->TableType = lttTableValueConstructor;
             table->OtherSourceNode = inner;
+            // One field list per row, which the constructor writes and walks.
+            auto* tvc = static_cast<TKx_TableValueConstructor*>(inner);
+            if (tvc->Rows == nullptr || tvc->FieldLists->Count() > 0) break;
+            for (TKxVisitedAbs* rowItem : tvc->Rows->Items) {
+                auto* row = dynamic_cast<TKx_RowValueExpressionListNode*>(rowItem);
+                if (row == nullptr) continue;
+                auto* fields = new TKxFieldList();
+                fields->OpenParen = row->LeftParen;
+                fields->CloseParen = row->RightParen;
+                fields->SeparatorToken = row->SeparatorToken;
+                if (row->Items != nullptr) {
+                    for (TKxVisitedAbs* valueItem : row->Items->Items) {
+                        auto* target = dynamic_cast<TKx_ResTarget*>(valueItem);
+                        if (target == nullptr) continue;
+                        auto* field = new TKxField(statement);
+                        field->SeparatorToken = target->SeparatorToken;
+                        field->SourceNode = target;
+                        field->AliasClause = target->AliasClause;
+                        field->Location = elTableValueConstructor;
+                        ExpressionToField(statement, target->Expression, field);
+                        fields->Add(field);
+                    }
+                }
+                tvc->FieldLists->Add(fields);
+            }
             break;
+        }
         case T_MssqlOpenXml:
             table->TableType = lttMssqlOpenXml;
             table->OtherSourceNode = inner;

@@ -458,12 +458,16 @@ void TKxGroupBy::p3_subnode() {
     TKx_Node* first = asNode(Items->GetItems(0));
     TKx_Node* last = asNode(Items->GetItems(Items->Count() - 1));
     if (first == nullptr || last == nullptr) return;
-    if (gFmtOpt->GroupByClauseInNewline)
+    // GROUP BY a,       (the later items follow the first one's column)
+    //          b
+    if (gFmtOpt->GroupByClauseInNewline) {
         p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), true,
-                                         gFmtOpt->IdentLen, 0, true);
-    else
-        p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), false,
-                                         p3_TokenOffset(first->GetStartToken(), false), 0, true);
+                                         gFmtOpt->IdentLen, gFmtOpt->IdentLen, true);
+    } else {
+        const int column = p3_TokenOffset(first->GetStartToken(), false);
+        p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), false, 0,
+                                         column, true);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

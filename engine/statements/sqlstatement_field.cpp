@@ -498,6 +498,8 @@ WideString TKxFieldList::GetAsXmlText() {
 void TKxFieldList::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
+        // A row of a table value constructor is written with its parentheses.
+        if (OpenParen != nullptr) OpenParen->Iterate(visitor);
         for (int i = 0; i < Count(); ++i) {
             Items_[static_cast<std::size_t>(i)]->Iterate(visitor);
             if (i + 1 < Count()) {
@@ -506,6 +508,7 @@ void TKxFieldList::Iterate(TKxVisitorAbs* visitor) {
             }
         }
         if (TrailingToken != nullptr) TrailingToken->Iterate(visitor);
+        if (CloseParen != nullptr) CloseParen->Iterate(visitor);
         visitor->PostExecute(this);
     });
 }

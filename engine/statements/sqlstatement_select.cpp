@@ -600,8 +600,8 @@ void TSelectSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         IterateNonSet(visitor);
         return;
     }
+    // The terminator is left to the caller, as in the base walk (the text visitor adds it).
     IteratePostOrderTraverse(visitor);
-    visit(TerminatorToken, visitor);
 }
 
 void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
@@ -615,7 +615,6 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
             for (int i = 0; i < n; ++i) visit(openParen(i), visitor);
             visit(ValueClause, visitor);
             for (int i = 0; i < OuterParenCount; ++i) visit(outerCloseParen(i), visitor);
-            visit(TerminatorToken, visitor);
             visitor->PostExecute(this);
             return;
         }
@@ -626,10 +625,14 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
         visit(topclause, visitor);
         if (getFields()->Count() > 0) getFields()->Iterate(visitor);
         auto visitInto = [&] {
-            if (IntoClause == nullptr) return;
+            if (raw->IntoList == nullptr) return;
             const int words = BulkCollectInto ? 3 : 1;
             for (int i = 0; i < words; ++i) visit(rawAt(raw->IntoNode, i), visitor);
-            visit(IntoClause, visitor);
+            // A single target is not made into an expression; its name is walked.
+            if (IntoClause != nullptr)
+                visit(IntoClause, visitor);
+            else
+                VisitNamelist(raw->IntoList, visitor);
         };
         if (!IntoAtEnd) visitInto();
         if (JoinTables->Count() > 0) {
@@ -690,7 +693,6 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
         if (SortClause == nullptr && MssqlOptionClause == nullptr)
             for (int i = 0; i < InnerParenCount; ++i) visit(innerCloseParen(i), visitor);
         for (int i = 0; i < OuterParenCount; ++i) visit(outerCloseParen(i), visitor);
-        visit(TerminatorToken, visitor);
         visitor->PostExecute(this);
     });
 }

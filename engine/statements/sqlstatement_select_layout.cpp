@@ -248,7 +248,8 @@ void TSelectSqlStatement::subnodePlain() {
                             ? start->pp_spacebefore - column
                             : start->pp_spacebefore - (from != nullptr ? from->pp_spacebefore : 0) +
                                   item->lengthOfJoinKeyword() - 4;
-                    p3_adjustOffsetWithStartEndToken(start, item->GetEndToken(), false, amount, 0, false);
+                    p3_adjustOffsetWithStartEndToken(start, item->GetEndToken(), false, amount,
+                                                     amount, false);
                 }
             }
         }

@@ -101,8 +101,9 @@ TEST(ParseTreeXml, StatementWithItsOwnXmlIsWrittenOnce) {
 
 namespace {
 
-/// A script split into raw statements by the SQL Server facade; each statement counts as
-/// parsed, with a stand-in tree, so the text visitor and the statement walks run on it.
+/// A script split into raw statements by the SQL Server facade; each statement is parsed (a
+/// statement that cannot bind yet counts as parsed, with a stand-in tree), so the text visitor
+/// and the statement walks run on it.
 struct SplitScript {
     TQuorinParser parser{DbVMssql};
     TKx_Node tree{nullptr};
@@ -111,6 +112,7 @@ struct SplitScript {
         EXPECT_EQ(parser.GetRawSqlStatements(), 0);
         for (int i = 0; i < parser.GetSqlStatements().Count(); ++i) {
             TCustomSqlStatement* s = parser.GetSqlStatements().GetStatement(i);
+            if (s->Parse() == 0) continue;
             s->Parsed = true;
             s->Root = &tree;
         }

@@ -54,12 +54,13 @@ std::string joined(const std::vector<TSourceToken*>& tokens) {
     return out;
 }
 
-/// The statement's solid tokens in source order (its terminator included).
+/// The statement's solid tokens in source order, its terminator left out (the walk leaves it to
+/// the caller).
 std::string sourceWords(TCustomSqlStatement* s) {
     std::vector<TSourceToken*> tokens;
     for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
         TSourceToken* t = s->SourceTokenList->GetItem(i);
-        if (t->IsSolidToken() && t->TokenCode != 0) tokens.push_back(t);
+        if (t->IsSolidToken() && t->TokenCode != 0 && t != s->TerminatorToken) tokens.push_back(t);
     }
     return joined(tokens);
 }
