@@ -138,7 +138,9 @@ TEST(SelectLayout, SetOperatorStandsOnItsOwnLine) {
         EXPECT_EQ(op->pp_linebreakbefore, 1);
         EXPECT_EQ(op->pp_spacebefore, 0);
         EXPECT_EQ(tokenOf(q, c.breakAfter)->pp_linebreakafter, 1);
-        if (c.breakAfter != std::u16string(u"union")) EXPECT_EQ(op->pp_linebreakafter, 0);
+        if (c.breakAfter != std::u16string(u"union")) {
+            EXPECT_EQ(op->pp_linebreakafter, 0);
+        }
     }
 }
 
