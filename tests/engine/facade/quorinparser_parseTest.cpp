@@ -27,7 +27,8 @@ std::string show(const WideString& text) {
     return out;
 }
 
-/// A split SQL Server script whose first `parsed` statements count as parsed with a tree.
+/// A split SQL Server script whose first `parsed` statements are parsed (a statement that
+/// cannot bind yet counts as parsed with a stand-in tree).
 struct Script {
     TQuorinParser parser{DbVMssql};
     TKx_Node tree{nullptr};
@@ -36,6 +37,7 @@ struct Script {
         EXPECT_EQ(parser.GetRawSqlStatements(), 0);
         TKxStatementList& list = parser.GetSqlStatements();
         for (int i = 0; i < list.Count() && i < parsed; ++i) {
+            if (list.GetStatement(i)->Parse() == 0) continue;
             list.GetStatement(i)->Parsed = true;
             list.GetStatement(i)->Root = &tree;
         }

@@ -64,7 +64,7 @@ TEST(ScriptXml, EnvelopeAroundStatementsOrErrors) {
         {"xml-1.empty", "", true},
         {"xml-1.parsed", "checkpoint;\ncheckpoint", false},
         // Error messages quote the statement's text: "<", "&" and quotes are escaped.
-        {"xml-1.error-text", "select a<b, 'x&y\"' from t where c > ']]>'", true},
+        {"xml-1.error-text", "select a<b, 'x&y\"' from t where c > ']]>' and", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
