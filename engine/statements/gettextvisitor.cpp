@@ -78,6 +78,7 @@ int TKxGetTextVisitor::lastSolidIndex(TSourceTokenList* list) {
 }
 
 void TKxGetTextVisitor::append(TSourceToken* token, bool numbered) {
+    if (!Written_.insert(token).second) return;
     Text += token->AsText;
     if (numbered) token->TextSeqNo = ++TokenNo;
 }
@@ -95,7 +96,8 @@ void TKxGetTextVisitor::Execute(TKxVisitedAbs* obj) {
     const int i = t->PosInList;
     const bool written = t->TokenType == ttSemicolon && TerminatorWritten;
     TerminatorWritten = false;
-    if (i < 0 || i >= list->Count() || list->GetItem(i) != t || written) return;
+    if (i < 0 || i >= list->Count() || list->GetItem(i) != t || written || Written_.count(t) > 0)
+        return;
     writeLeading(list, i);
     append(t, true);
     writeTrailing(list, i);

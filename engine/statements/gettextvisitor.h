@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ private:
     /// (to the list's end after the last solid token).
     void writeTrailing(TSourceTokenList* list, int i);
     void append(TSourceToken* token, bool numbered);
+    /// Tokens this visitor wrote: none is written twice (a walk may visit the terminator that
+    /// Convert writes as well).
+    std::unordered_set<const TSourceToken*> Written_;
     /// Index of the last solid token of the list (cached per list).
     int lastSolidIndex(TSourceTokenList* list);
     TSourceTokenList* LastSolidList_ = nullptr;

@@ -1,6 +1,8 @@
 // The least statement base, fields and tables (see the header).
 #include "statements/sqlstatement.h"
 
+#include <vector>
+
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -30,6 +32,29 @@ bool isIgnoredColumnCode(TDbVendor vendor, int32_t code) {
 /// SQL Server INSERTED and DELETED.
 bool isTriggerPseudoTable(TDbVendor vendor, int32_t code) {
     return vendor == DbVMssql && (code == 533 || code == 534);
+}
+
+/// The WITH clause of the statement or of the nearest enclosing statement that has one.
+TKxCTE* nearestCTE(TCustomSqlStatement* s) {
+    for (; s != nullptr; s = s->OwnerStmt)
+        if (s->CTE != nullptr) return s->CTE;
+    return nullptr;
+}
+
+/// The name token of a WITH entry; nullptr when none.
+TSourceToken* cteNameToken(TKxVisitedAbs* item) {
+    auto* cte = dynamic_cast<TCommonTableExpression*>(item);
+    return cte != nullptr && cte->CteName != nullptr ? cte->CteName->getlasttoken() : nullptr;
+}
+
+/// Adds the token to the owner's related tokens once.
+void relate(TSourceToken* owner, TSourceToken* token) {
+    TSourceTokenList* related = owner->GetRelatedTokens();
+    if (related->IndexOf(token) < 0) related->Add(token);
+}
+
+bool isTableKind(TDBObjType kind) {
+    return kind == ttObjTable || kind == ttobjTableTemp || kind == ttobjTableCTE;
 }
 
 }  // namespace
@@ -127,7 +152,50 @@ TKxTable* TCustomSqlStatement::createTable(TKx_Attr* name) {
 }
 
 void TCustomSqlStatement::addToTables(TKxTable* table) {
-    if (table != nullptr) getTables()->Add(table);
+    if (table == nullptr) return;
+    getTables()->Add(table);
+    isTableACTE(table);
+}
+
+TKxTable* TCustomSqlStatement::findTable(TTableEffectType effect) {
+    TKxTableList* tables = getTables();
+    for (int i = 0; i < tables->Count(); ++i)
+        if (tables->GetTable(i)->effectType == effect) return tables->GetTable(i);
+    return nullptr;
+}
+
+TKxTable* TCustomSqlStatement::getFirstPhysicalTable() {
+    TKxTableList* tables = getTables();
+    for (int i = 0; i < tables->Count(); ++i)
+        if (tables->GetTable(i)->GetIsPhysicalTable()) return tables->GetTable(i);
+    return nullptr;
+}
+
+bool TCustomSqlStatement::isTableACTE(TSourceToken* token) {
+    TKxCTE* cte = nearestCTE(this);
+    if (token == nullptr || cte == nullptr) return false;
+    for (TKxVisitedAbs* item : cte->CteItems->Items) {
+        TSourceToken* name = cteNameToken(item);
+        if (name == nullptr || name == token || MyCompareText(token->AsText, name->AsText) != 0)
+            continue;
+        token->ParentObjectToken = name;
+        relate(name, token);
+        return true;
+    }
+    return false;
+}
+
+bool TCustomSqlStatement::isTableACTE(TKxTable* table) {
+    TKxCTE* cte = nearestCTE(this);
+    if (table == nullptr || cte == nullptr) return false;
+    const WideString fullName = table->GetTableFullname();
+    for (TKxVisitedAbs* item : cte->CteItems->Items) {
+        TSourceToken* name = cteNameToken(item);
+        if (name == nullptr || !MySameText(name->AsText, fullName)) continue;
+        table->isCTE = true;
+        return true;
+    }
+    return false;
 }
 
 bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocation location,
@@ -136,7 +204,7 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
     TKxTableList* tables = getTables();
     for (int i = 0; i < tables->Count(); ++i) {
         TKxTable* table = tables->GetTable(i);
-        TSourceToken* name = table->TableType == lttAttr ? table->TableNameToken() : nullptr;
+        TSourceToken* name = table->GetIsPhysicalTable() ? table->TableNameToken() : nullptr;
         if (name != nullptr && name != token && sameName(name, token)) {
             token->AliasOfToken = name;
             name->GetRelatedTokens()->Add(token);
@@ -151,21 +219,41 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
             return true;
         }
     }
-    // FIXME(#16): common table expressions are looked up here once the statement keeps them.
+    if (CTE != nullptr) {
+        for (TKxVisitedAbs* item : CTE->CteItems->Items) {
+            TSourceToken* name = cteNameToken(item);
+            if (name == nullptr || name == token || !sameName(name, token)) continue;
+            token->AliasOfToken = name;
+            relate(name, token);
+            token->DBObjType = ttobjTableCTE;
+            return true;
+        }
+    }
+    // The query of a WITH entry does not see the names around the WITH clause.
+    if (auto* select = dynamic_cast<TSelectSqlStatement*>(this); select && select->isQueryOfCTE)
+        return false;
     return OwnerStmt != nullptr && OwnerStmt->TableOrTableAlias(token, location, sender);
 }
 
 bool TCustomSqlStatement::fireOnMetaDatabaseTableColumn(TKxTable* table, TKxField* field) {
+    return tableHasColumn(table, field->GetfieldAttrName());
+}
+
+bool TCustomSqlStatement::tableHasColumn(TKxTable* table, const WideString& column) {
     TCustomSqlStatement* top = GetAncestorStmt();
     if (!top->OnMetaDatabaseTableColumn) return false;
     const TKx_Attr* name = table->TableAttr;
     if (name == nullptr) return false;
+    const auto key = std::make_pair(static_cast<const TKxTable*>(table), column);
+    if (auto known = top->MetaAnswers_.find(key); known != top->MetaAnswers_.end())
+        return known->second;
     auto text = [](const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); };
     TSourceToken* tableName = table->TableNameToken();
-    return top->OnMetaDatabaseTableColumn(this, text(name->ServerNameToken),
-                                          text(name->DatabaseNameToken),
-                                          text(name->SchemaNameToken), text(tableName),
-                                          field->GetfieldAttrName());
+    const bool answer = top->OnMetaDatabaseTableColumn(
+        this, text(name->ServerNameToken), text(name->DatabaseNameToken),
+        text(name->SchemaNameToken), text(tableName), column);
+    top->MetaAnswers_[key] = answer;
+    return answer;
 }
 
 void TCustomSqlStatement::giveFieldToTable(TKxTable* table, TKxField* field, bool setSource) {
@@ -254,17 +342,100 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
                 columnToken->ParentObjectToken = tableToken;
                 break;
             }
-            case ttObjTableAlias:
-                // FIXME(#16): an alias of a sub-query links on to the matching select-list column.
+            case ttObjTableAlias: {
                 tableToken->ChildObjectToken = columnToken;
                 columnToken->ParentObjectToken = tableToken;
+                // An alias of a sub-query: the column links on to the select-list item it names.
+                TSelectSqlStatement* subquery = tableToken->TableStmt;
+                if (subquery == nullptr && tableToken->AliasOfToken != nullptr)
+                    subquery = tableToken->AliasOfToken->TableStmt;
+                if (subquery != nullptr) {
+                    TSourceToken* item = subquery->isFieldInFields(columnToken, false);
+                    if (item != nullptr && item->ParentObjectToken != nullptr) {
+                        columnToken->ParentObjectToken = item->ParentObjectToken;
+                        relate(item->ParentObjectToken, columnToken);
+                    }
+                }
                 break;
+            }
             default:
                 break;
         }
+    } else if (columnToken->DBObjType != ttObjFieldAlias) {
+        // No table named: the statement's tables are asked; failing that, the first candidate
+        // table takes the column.
+        TSourceToken* owner = nullptr;
+        const bool found = isfieldintable(owner, columnToken, true, columnToken->Location);
+        if (found && owner != nullptr) {
+            relate(owner, columnToken);
+            columnToken->ParentObjectToken = owner;
+        } else if (!found && columnToken->RelatedTokens &&
+                   columnToken->RelatedTokens->Count() > 0) {
+            TSourceToken* first = columnToken->RelatedTokens->GetItem(0);
+            if (first != nullptr && isTableKind(first->DBObjType)) {
+                relate(first, columnToken);
+                columnToken->ParentObjectToken = first;
+                if (columnToken->RelatedTokens->Count() > 1) columnToken->UniqueLink = false;
+            }
+        }
     }
-    // FIXME(#16): a column without a table token is looked up among the statement's tables.
     ReportFieldToken(sender, columnToken, this);
+}
+
+bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken* column,
+                                         bool askEnclosing, TKxOwnerLocation location) {
+    tableToken = nullptr;
+    if (column == nullptr) return false;
+    TCustomSqlStatement* top = GetAncestorStmt();
+    const bool inTrigger = top->SqlStatementType == sstMssqlCreateTrigger ||
+                           top->SqlStatementType == sstMssqlAlterTrigger;
+    bool found = false;
+    TKxTableList* tables = getTables();
+    for (int i = 0; i < tables->Count() && !found; ++i) {
+        TKxTable* table = tables->GetTable(i);
+        if (table->TableType == lttAttr) {
+            TSourceToken* name = table->TableNameToken();
+            if (name == nullptr) continue;
+            if (inTrigger && isTriggerPseudoTable(DBVendor, name->TokenCode)) {
+                found = true;
+                tableToken = top->TargetTable != nullptr ? top->TargetTable->TableNameToken()
+                                                         : nullptr;
+            } else if (tableHasColumn(table, column->AsText)) {
+                found = true;
+                tableToken = name;
+            } else {
+                relate(column, name);  // a candidate
+            }
+        } else if (table->TableType == lttSubquery && table->Subquery != nullptr) {
+            if (TSourceToken* item = table->Subquery->isFieldInFields(column, true)) {
+                found = true;
+                tableToken = item->ParentObjectToken;
+            }
+        }
+    }
+    if (!found && (SqlStatementType == sstCreateTable || SqlStatementType == sstAlterTable)) {
+        found = true;
+        tableToken = TargetTable != nullptr ? TargetTable->TableNameToken() : nullptr;
+    }
+    if (!found && askEnclosing && OwnerStmt != nullptr && Location != eltable)
+        found = OwnerStmt->isfieldintable(tableToken, column, askEnclosing, location);
+    // ORDER BY after a set operation: the queries of the chain, left first, without recursion.
+    auto* select = dynamic_cast<TSelectSqlStatement*>(this);
+    if (!found && location == elorderby && select != nullptr && select->SetOperator != sltNone) {
+        std::vector<TSelectSqlStatement*> pending{select->RightStmt, select->LeftStmt};
+        while (!found && !pending.empty()) {
+            TSelectSqlStatement* q = pending.back();
+            pending.pop_back();
+            if (q == nullptr) continue;
+            if (q->SetOperator != sltNone) {
+                pending.push_back(q->RightStmt);
+                pending.push_back(q->LeftStmt);
+                continue;
+            }
+            found = q->isfieldintable(tableToken, column, false, location);
+        }
+    }
+    return found;
 }
 
 // A name resolved twice is reported once: the report lists each column token one time.
@@ -286,11 +457,15 @@ void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken
                 name->AliasOfToken = token;
                 token->AliasOfToken = name;
             }
+        } else if (table != nullptr && table->TableType == lttSubquery) {
+            token->TableStmt = table->Subquery;
         }
     } else if (token->DBObjType == ttObjTable) {
         if (table != nullptr) {
-            // FIXME(#16): a name that equals a common table expression becomes ttobjTableCTE.
-            addOnce(top->TableTokens_, token);
+            if (isTableACTE(token))
+                token->DBObjType = ttobjTableCTE;
+            else
+                addOnce(top->TableTokens_, token);
         } else if (dynamic_cast<TKx_Attr*>(sender) != nullptr) {
             switch (token->Location) {
                 case elintoclause:

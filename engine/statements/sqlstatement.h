@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -511,6 +512,22 @@ public:
                                      TSourceToken* tableToken, bool flag);
     /// Collects one table-like token in the table tokens and reports it to OnTableToken.
     virtual void DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token, bool flag);
+    /// Whether the token names an entry of the nearest WITH clause (this statement's or an
+    /// enclosing one's), ignoring case; the token is then linked to the entry's name token.
+    bool isTableACTE(TSourceToken* token);
+    /// Whether the table's full name is an entry of the nearest WITH clause; the table is then
+    /// marked a CTE table.
+    bool isTableACTE(TKxTable* table);
+    /// Looks the column up among the statement's tables (then the enclosing statements' when
+    /// `askEnclosing`, then, in ORDER BY after a set operation, its two queries): true when a
+    /// table claims it, with `tableToken` the token it links to (nullptr when none). Named
+    /// tables that do not claim it are added to the column's related tokens as candidates.
+    bool isfieldintable(TSourceToken*& tableToken, TSourceToken* column, bool askEnclosing,
+                        TKxOwnerLocation location);
+    /// The first table of the statement with that effect; nullptr when none.
+    TKxTable* findTable(TTableEffectType effect);
+    /// The first named table that is not a common table expression; nullptr when none.
+    TKxTable* getFirstPhysicalTable();
     /// Collect the token in the matching list of the outermost statement; the database event
     /// also reports it to OnDatabaseToken. The location is not used.
     void DoOnDatabaseTokenEvent(TKxComponent* sender, TSourceToken* token, TKxOwnerLocation loc);
@@ -776,6 +793,10 @@ private:
     /// Asks the outermost statement's OnMetaDatabaseTableColumn whether the named table has the
     /// field's column; false without a handler.
     bool fireOnMetaDatabaseTableColumn(TKxTable* table, TKxField* field);
+    /// The same question for a column name. The outermost statement keeps each answer, so the
+    /// handler is asked once per table and column however often the name is resolved.
+    bool tableHasColumn(TKxTable* table, const WideString& column);
+    std::map<std::pair<const TKxTable*, WideString>, bool> MetaAnswers_;
     /// linkColumnToTable; `nested` when an inner statement asks, which leaves the lone-table
     /// fallback to the statement where the search started.
     bool linkColumn(TKxComponent* sender, TKxField* field, bool nested);

@@ -308,9 +308,11 @@ void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent
 
 void TCustomSqlStatement::p3_preprocess() {
     TSourceToken* end = GetEndToken();
-    if (end != nullptr) end->setpp_allowToKeepEmptyLines(true);
-    // FIXME(#26): a SELECT enclosed in parentheses keeps no empty lines; its bracket counts
-    // live in the SELECT statement.
+    // A SELECT enclosed in parentheses keeps no empty lines after its end.
+    auto* select = dynamic_cast<TSelectSqlStatement*>(this);
+    const bool enclosed =
+        select != nullptr && select->OuterParenCount + select->InnerParenCount > 0;
+    if (end != nullptr && !enclosed) end->setpp_allowToKeepEmptyLines(true);
     if (p3_parent == nullptr && gFmtOpt->InsertBlankLineInBatchSqls &&
         SqlStatementType != sstSqlplusCmd && end != nullptr) {
         if (DBVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo) {

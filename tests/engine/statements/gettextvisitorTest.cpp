@@ -101,21 +101,12 @@ TEST(ParseTreeXml, StatementWithItsOwnXmlIsWrittenOnce) {
 
 namespace {
 
-/// A script split into raw statements by the SQL Server facade; each statement is parsed (a
-/// statement that cannot bind yet counts as parsed, with a stand-in tree), so the text visitor
-/// and the statement walks run on it.
+/// A script parsed by the SQL Server facade.
 struct SplitScript {
     TQuorinParser parser{DbVMssql};
-    TKx_Node tree{nullptr};
     explicit SplitScript(const char16_t* sql) {
         parser.SqlText.SetText(sql);
-        EXPECT_EQ(parser.GetRawSqlStatements(), 0);
-        for (int i = 0; i < parser.GetSqlStatements().Count(); ++i) {
-            TCustomSqlStatement* s = parser.GetSqlStatements().GetStatement(i);
-            if (s->Parse() == 0) continue;
-            s->Parsed = true;
-            s->Root = &tree;
-        }
+        EXPECT_EQ(parser.Parse(), 0) << ToUtf8(parser.GetErrorMessages());
     }
     TCustomSqlStatement* stmt(int i) { return parser.GetSqlStatements().GetStatement(i); }
     TSourceToken* token(const char16_t* text, int nth = 0) {
@@ -306,17 +297,7 @@ TEST(FldInExprVisitor, ColumnNamesAndColumnReports) {
 TEST(InspectDBObjVisitor, OneEntryPerObject) {
     SplitScript script(u"select Orders.x, o.y, f(z) from orders o, ORDERS");
     TCustomSqlStatement* s = script.stmt(0);
-    s->SqlStatementType = sstSelect;
-    TKxTable* table = s->createTable(nullptr);
-    table->AssignedText = u"orders";
-    table->SetTableAliasToken(script.token(u"o", 1));
-    s->addToTables(table);
-    for (const char16_t* t : {u"Orders", u"orders", u"ORDERS"})
-        script.token(t)->DBObjType = ttObjTable;
-    for (const char16_t* t : {u"x", u"y", u"z"}) script.token(t)->DBObjType = ttObjField;
-    script.token(u"o", 0)->DBObjType = ttObjTableAlias;
-    script.token(u"o", 1)->DBObjType = ttObjTableAlias;
-    script.token(u"f")->DBObjType = ttObjFunction;
+    // The names as the SELECT's binding classified them.
     s->InspectDBObject();
     std::vector<std::string> got;
     for (const auto& e : s->InspectedDBObjs)
@@ -330,6 +311,57 @@ TEST(InspectDBObjVisitor, OneEntryPerObject) {
     // A second run starts afresh.
     s->InspectDBObject();
     EXPECT_EQ(s->InspectedDBObjs.size(), expected.size());
+}
+
+}  // namespace
+
+namespace {
+
+// The links a parsed SELECT leaves between its name tokens.
+TEST(StatementLinks, CommonTableExpressionsSubqueriesAndCandidateTables) {
+    {
+        // A name that equals a WITH entry (any letter case) is that entry, not a table.
+        SplitScript script(u"WITH c AS (SELECT a FROM t) SELECT C.a FROM C");
+        TSourceToken* declared = script.token(u"c");
+        TSourceToken* qualifier = script.token(u"C", 0);
+        TSourceToken* source = script.token(u"C", 1);
+        EXPECT_EQ(qualifier->DBObjType, ttobjTableCTE);
+        EXPECT_EQ(source->DBObjType, ttobjTableCTE);
+        EXPECT_EQ(source->ParentObjectToken, declared);
+        TSourceTokenList* tables = script.stmt(0)->getTableTokens();
+        ASSERT_EQ(tables->Count(), 2);
+        EXPECT_EQ(tables->GetItem(0), declared);
+        EXPECT_EQ(tables->GetItem(1), script.token(u"t"));
+    }
+    {
+        // A column of a derived table links through its select list to the inner table.
+        SplitScript script(u"select s.a from (select a from t) s");
+        TSourceToken* outer = script.token(u"a", 0);
+        TSourceToken* inner = script.token(u"a", 1);
+        TSourceToken* table = script.token(u"t");
+        EXPECT_EQ(inner->ParentObjectToken, table);
+        EXPECT_EQ(outer->ParentObjectToken, table);
+        EXPECT_GE(table->GetRelatedTokens()->IndexOf(outer), 0);
+    }
+    {
+        // Without metadata a column among two tables goes to the first candidate, not uniquely.
+        SplitScript script(u"select a from t1, t2");
+        TSourceToken* column = script.token(u"a");
+        ASSERT_NE(column->RelatedTokens, nullptr);
+        EXPECT_EQ(column->RelatedTokens->Count(), 2);
+        EXPECT_EQ(column->ParentObjectToken, script.token(u"t1"));
+        EXPECT_FALSE(column->UniqueLink);
+    }
+}
+
+TEST(StatementLinks, EnclosedSelectKeepsNoEmptyLinesAfterIt) {
+    SplitScript script(u"(select a from t)\r\n\r\nselect b from t");
+    for (int i = 0; i < 2; ++i) {
+        TCustomSqlStatement* s = script.stmt(i);
+        s->p3_preprocess();
+        ASSERT_NE(s->GetEndToken(), nullptr);
+        EXPECT_EQ(s->GetEndToken()->pp_allowToKeepEmptyLines, i == 1) << i;
+    }
 }
 
 }  // namespace
