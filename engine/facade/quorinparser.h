@@ -248,6 +248,14 @@ public:
     void p3_removespaceintheendofeachline();
     /// Tokens of a no-format zone get no layout of their own.
     void p3_process_noFormatToken();
+    /// The same passes over the live statements of SqlStatements (after a parse run) instead of
+    /// records: source defaults, each statement's own layout, then the statement forms of the
+    /// SET/DECLARE and statement-start passes and the remaining script passes.
+    void p3_doppv3(TOutputFmt fmt);
+    /// p4_removeEmptyLineBetweenSQL over the live statements (SET and DECLARE by their class).
+    void p3_removeEmptyLineBetweenSQL();
+    /// p4_sqlbeginwithnewline over the live statements.
+    void p3_sqlbeginwithnewline(TOutputFmt fmt);
     /// gFmtOpt's sqlChanged: a layout step changed the SQL text itself.
     bool sqlMaybeChangedAfterPP() const;
     /// Saves FormattedSqlText to FormattedSqlfilename (nothing without a name), atomically.
@@ -259,6 +267,9 @@ public:
     /// Writes every record into FormattedSqlText, checks the output (ofSql), numbers the lines
     /// and wraps HTML in its outer element.
     void p4_outputformatsql(TOutputFmt fmt);
+    /// The older writer: each live statement of SqlStatements written by its own p3_outputsql,
+    /// joined, checked, numbered and wrapped as p4_outputformatsql does.
+    void p3_outputformatsql(TOutputFmt fmt);
     /// Writes one record into the output buffer (the record's statement laid out, or verbatim).
     void p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool isFirst, bool isLast, int index);
     void p4_writetoken(TSourceToken* token, TOutputFmt fmt);
@@ -372,6 +383,18 @@ private:
     void DoMdxTextToTokenList() { DoCommonSQLTextToTokenList(); }
     void DoCommonSQLTextToTokenList();
 
+    /// Runs the statement's own layout; a layout that throws leaves an spPpError entry and
+    /// false.
+    bool layoutStatement(TCustomSqlStatement* statement);
+    /// The text both writers start from: empty, or the script itself when there is nothing to
+    /// write statement by statement and the script is not blank.
+    WideString outputWithoutStatements(bool noStatements) const;
+    /// Appends the text of statement i of n, with an empty line between host-language pieces.
+    static void appendStatementOutput(WideString& result, const WideString& text, std::size_t i,
+                                      std::size_t n, TOutputFmt fmt);
+    /// The last steps of both writers: FormattedSqlText set, the output check (ofSql), line
+    /// numbers and the HTML outer element.
+    void finishOutput(const WideString& result, TOutputFmt fmt);
     /// The fallback road of a record that did not parse: the statement laid out by the
     /// fallback formatter, tokenized again by `fresh`, whose tokens the record then points at.
     void layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorinParser& fresh);

@@ -3,6 +3,7 @@
 // the event before writing, write the output (quorinparser_writer.cpp) and save it. No pass
 // changes the order or number of tokens.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -49,6 +50,80 @@ TSourceToken* tokenAfter(const TSourceTokenList* list, int index) {
         if (!isBlankOrReturn(t)) return t;
     }
     return nullptr;
+}
+
+/// Where one statement starts and ends, whether it lives as a record or as a statement object:
+/// the record passes and their statement forms run over these.
+struct StatementBounds {
+    TSqlStatementType type = sstUnknown;
+    TSourceToken* start = nullptr;
+    TSourceToken* end = nullptr;
+    TSourceToken* endWithComments = nullptr;
+};
+
+/// SET after SET (DECLARE after DECLARE) ends with exactly one line break.
+void joinSetAndDeclareRuns(const std::vector<StatementBounds>& statements) {
+    const StatementBounds* previous = nullptr;
+    for (const StatementBounds& b : statements) {
+        if (b.type != sstMssqlSet && b.type != sstMssqlDeclare) {
+            previous = nullptr;
+            continue;
+        }
+        if (previous != nullptr && previous->type == b.type && previous->end != nullptr)
+            previous->end->setpp_linebreakafter(1);
+        previous = &b;
+    }
+}
+
+/// Every statement starts a line; the last one (each one for host-language formats) ends
+/// without a line break.
+void startStatementsOnNewLines(const std::vector<StatementBounds>& statements, TOutputFmt fmt) {
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const StatementBounds& b = statements[i];
+        if (b.start != nullptr) {
+            b.start->setpp_linebreakbefore(0);
+            const TSourceTokenList* list = b.start->Container;
+            if (i > 0 && list != nullptr) {
+                const TSourceToken* before = tokenBefore(list, b.start->PosInList);
+                if (before != nullptr && before->pp_linebreakafter == 0)
+                    b.start->setpp_linebreakbefore(1);
+            }
+        }
+        if (b.end == nullptr || (!OutputLangSet.contains(fmt) && i + 1 < statements.size()))
+            continue;
+        b.end->pp_linebreakafter = 0;
+        // Nor does it end with blanks.
+        if (b.endWithComments != nullptr) b.endWithComments->pp_spaceafter = 0;
+    }
+}
+
+std::vector<StatementBounds> boundsOf(const std::vector<std::unique_ptr<TSimpleStmt>>& records) {
+    std::vector<StatementBounds> bounds;
+    bounds.reserve(records.size());
+    for (const auto& rec : records)
+        bounds.push_back({rec->StatementType, rec->getStartToken(), rec->getEndToken(),
+                          rec->getEndTokenIncludingComment()});
+    return bounds;
+}
+
+std::vector<StatementBounds> boundsOf(const TKxStatementList& statements) {
+    std::vector<StatementBounds> bounds;
+    for (int i = 0; i < statements.Count(); ++i) {
+        TCustomSqlStatement* s = statements.GetStatement(i);
+        if (s == nullptr) continue;
+        StatementBounds b;
+        // A statement is a SET or a DECLARE by its class, whatever type the splitter gave it.
+        const std::string_view className = s->ClassName();
+        if (className == "TMssqlSet")
+            b.type = sstMssqlSet;
+        else if (className == "TMssqlDeclare")
+            b.type = sstMssqlDeclare;
+        const TSourceTokenList* own = s->SourceTokenList.get();
+        b.start = own != nullptr && own->Count() > 0 ? own->GetItem(0) : s->GetStartToken();
+        b.end = b.endWithComments = s->GetEndToken();
+        bounds.push_back(b);
+    }
+    return bounds;
 }
 
 }  // namespace
@@ -105,19 +180,8 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
                 !(DbVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo))
                 end->setpp_linebreakafter(2);
             Records_.push_back(std::move(rec));
-            try {
-                s->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);
-            } catch (const std::exception& e) {
-                // A layout that cannot finish leaves the statement to the fallback formatter.
-                Records_.back()->NotParsed = true;
-                TSyntaxError err;
-                err.errorstr = first->AsText;
-                err.errorxpos = first->LineNo;
-                err.errorypos = first->ColumnNo < 0 ? 0 : first->ColumnNo;
-                err.psMessage = FromUtf8(e.what());
-                err.ErrorType = spPpError;
-                AddSyntaxError(SyntaxErrors_, ErrorCount_, err);
-            }
+            // A layout that cannot finish leaves the statement to the fallback formatter.
+            if (!layoutStatement(s)) Records_.back()->NotParsed = true;
         }
         // The tokens and the record carry the statement from here on.
         delete s;
@@ -138,6 +202,38 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     Records_.clear();
     Writer_.reset();
     return GetErrorCount();
+}
+
+bool TCustomQuorinParser::layoutStatement(TCustomSqlStatement* statement) {
+    try {
+        statement->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);
+        return true;
+    } catch (const std::exception& e) {
+        TSyntaxError err;
+        if (const TSourceToken* first = statement->GetFirstToken(); first != nullptr) {
+            err.errorstr = first->AsText;
+            err.errorxpos = first->LineNo;
+            err.errorypos = first->ColumnNo < 0 ? 0 : first->ColumnNo;
+        }
+        err.psMessage = FromUtf8(e.what());
+        err.ErrorType = spPpError;
+        AddSyntaxError(SyntaxErrors_, ErrorCount_, err);
+        return false;
+    }
+}
+
+void TCustomQuorinParser::p3_doppv3(TOutputFmt fmt) {
+    p3_preprocess();
+    for (int i = 0; i < SqlStatements.Count(); ++i) {
+        TCustomSqlStatement* s = SqlStatements.GetStatement(i);
+        if (s != nullptr) layoutStatement(s);
+    }
+    p3_removeEmptyLineBetweenSQL();
+    p3_sqlbeginwithnewline(fmt);
+    p3_processEmptylines();
+    p3_processComment();
+    p3_removespaceintheendofeachline();
+    p3_process_noFormatToken();
 }
 
 bool TCustomQuorinParser::sqlMaybeChangedAfterPP() const { return gFmtOpt->sqlChanged; }
@@ -200,40 +296,20 @@ void TCustomQuorinParser::p3_preprocess() {
 
 void TCustomQuorinParser::p4_removeEmptyLineBetweenSQL() {
     if (DbVendor != DbVMssql || !gFmtOpt->NoEmptyLinesBetweenMultiSetStmts) return;
-    const TSimpleStmt* previous = nullptr;
-    for (const auto& rec : Records_) {
-        const TSqlStatementType type = rec->StatementType;
-        if (type != sstMssqlSet && type != sstMssqlDeclare) {
-            previous = nullptr;
-            continue;
-        }
-        if (previous != nullptr && previous->StatementType == type &&
-            previous->getEndToken() != nullptr)
-            previous->getEndToken()->setpp_linebreakafter(1);
-        previous = rec.get();
-    }
+    joinSetAndDeclareRuns(boundsOf(Records_));
+}
+
+void TCustomQuorinParser::p3_removeEmptyLineBetweenSQL() {
+    if (DbVendor != DbVMssql || !gFmtOpt->NoEmptyLinesBetweenMultiSetStmts) return;
+    joinSetAndDeclareRuns(boundsOf(SqlStatements));
 }
 
 void TCustomQuorinParser::p4_sqlbeginwithnewline(TOutputFmt fmt) {
-    for (std::size_t i = 0; i < Records_.size(); ++i) {
-        TSimpleStmt& rec = *Records_[i];
-        TSourceToken* start = rec.getStartToken();
-        if (start != nullptr) {
-            start->setpp_linebreakbefore(0);
-            const TSourceTokenList* list = start->Container;
-            if (i > 0 && list != nullptr) {
-                const TSourceToken* before = tokenBefore(list, start->PosInList);
-                if (before != nullptr && before->pp_linebreakafter == 0)
-                    start->setpp_linebreakbefore(1);
-            }
-        }
-        TSourceToken* end = rec.getEndToken();
-        if (end == nullptr || (!OutputLangSet.contains(fmt) && i + 1 < Records_.size())) continue;
-        end->pp_linebreakafter = 0;
-        // Nor does it end with blanks.
-        if (rec.getEndTokenIncludingComment() != nullptr)
-            rec.getEndTokenIncludingComment()->pp_spaceafter = 0;
-    }
+    startStatementsOnNewLines(boundsOf(Records_), fmt);
+}
+
+void TCustomQuorinParser::p3_sqlbeginwithnewline(TOutputFmt fmt) {
+    startStatementsOnNewLines(boundsOf(SqlStatements), fmt);
 }
 
 void TCustomQuorinParser::p3_processEmptylines() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -238,14 +239,37 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
     }
 }
 
+WideString TCustomQuorinParser::outputWithoutStatements(bool noStatements) const {
+    if (!noStatements) return {};
+    const WideString source = SqlText.Text();
+    return source.find_first_not_of(u" \t\r\n") != WideString::npos ? source : WideString();
+}
+
+void TCustomQuorinParser::appendStatementOutput(WideString& result, const WideString& text,
+                                                std::size_t i, std::size_t n, TOutputFmt fmt) {
+    result += text;
+    if (i + 1 < n && OutputLangSet.contains(fmt)) result += kCrLf + kCrLf;
+}
+
+void TCustomQuorinParser::finishOutput(const WideString& result, TOutputFmt fmt) {
+    FormattedSqlText.SetText(result);
+    if (fmt == ofSql) {
+        WideString msg;
+        if (ValidatePPText(msg) != 0) {
+            TSyntaxError err;
+            err.psMessage = u"pp check error:" + msg;
+            err.ErrorType = spPpDifferenceText;
+            AddSyntaxError(SyntaxErrors_, ErrorCount_, err);
+        }
+    }
+    if (gFmtOpt->linenumber_enabled) p3_addlinenumber(fmt);
+    wrapHtml(fmt);
+}
+
 void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     FormattedSqlText.Clear();
     FormattedSqlText.SetLineBreak(SqlText.LineBreak());
-    WideString result;
-    if (Records_.empty()) {
-        const WideString source = SqlText.Text();
-        if (source.find_first_not_of(u" \t\r\n") != WideString::npos) result = source;
-    }
+    WideString result = outputWithoutStatements(Records_.empty());
     const bool keepLayout = OutputKeepLayout.contains(fmt);
     const std::size_t n = Records_.size();
     // Reads the fallback formatter's results; made once per run (a facade is costly to make)
@@ -290,23 +314,26 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                                                             start->PosInList - 1)));
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
-        result += OutputBuffer_;
-        if (i + 1 < n && OutputLangSet.contains(fmt)) result += kCrLf + kCrLf;
+        appendStatementOutput(result, OutputBuffer_, i, n, fmt);
     }
     OutputBuffer_.clear();
-    FormattedSqlText.SetText(result);
+    finishOutput(result, fmt);
+}
 
-    if (fmt == ofSql) {
-        WideString msg;
-        if (ValidatePPText(msg) != 0) {
-            TSyntaxError err;
-            err.psMessage = u"pp check error:" + msg;
-            err.ErrorType = spPpDifferenceText;
-            AddSyntaxError(SyntaxErrors_, ErrorCount_, err);
-        }
+void TCustomQuorinParser::p3_outputformatsql(TOutputFmt fmt) {
+    FormattedSqlText.Clear();
+    FormattedSqlText.SetLineBreak(SqlText.LineBreak());
+    std::vector<TCustomSqlStatement*> statements;
+    for (int i = 0; i < SqlStatements.Count(); ++i)
+        if (TCustomSqlStatement* s = SqlStatements.GetStatement(i); s != nullptr)
+            statements.push_back(s);
+    WideString result = outputWithoutStatements(statements.empty());
+    const std::size_t n = statements.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        statements[i]->p3_outputsql(fmt, i == 0, i + 1 == n, static_cast<int32_t>(i));
+        appendStatementOutput(result, statements[i]->p3_gettext(), i, n, fmt);
     }
-    if (gFmtOpt->linenumber_enabled) p4_addlinenumber(fmt);
-    wrapHtml(fmt);
+    finishOutput(result, fmt);
 }
 
 void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool isFirst,

@@ -403,3 +403,169 @@ TEST_F(FormatDriver, LongCommentsKeepTheirShape) {
     EXPECT_EQ(format("checkpoint\n        /* one\n          two */\n10;", oftxtmodifycase),
               "CHECKPOINT\n        /* one\n          two */\n10;");
 }
+
+// ---------------------------------------------------------------------------------------------
+// The older road: the same passes and writer frame over the live statements of a parse run.
+
+namespace {
+
+/// Every case starts from the built-in options and leaves them so.
+class LiveStatementRoad : public ::testing::Test {
+protected:
+    void SetUp() override { gFmtOpt->InitDefaultConfig(); }
+    void TearDown() override { gFmtOpt->InitDefaultConfig(); }
+
+    /// Parses the script and lays out its live statements in `fmt`.
+    void layout(const std::string& script, TOutputFmt fmt = ofSql) {
+        parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+        parser_->SetSqlText(linesOf(script));
+        ASSERT_GE(parser_->Parse(), 0);
+        parser_->p3_doppv3(fmt);
+    }
+
+    /// The script laid out and written by the older writer; the output's lines joined by "\n".
+    std::string write(const std::string& script, TOutputFmt fmt = ofSql) {
+        layout(script, fmt);
+        parser_->p3_outputformatsql(fmt);
+        std::string out;
+        const TWideStringList& lines = parser_->GetFormattedSqlText();
+        for (int i = 0; i < lines.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(lines[i]);
+        return out;
+    }
+
+    /// The first token of the script with this text (case as written).
+    TSourceToken* token(const std::string& text, int occurrence = 0) {
+        const TSourceTokenList* list = parser_->GetSourceTokenList();
+        for (int i = 0; list != nullptr && i < list->Count(); ++i)
+            if (ToUtf8(list->GetItem(i)->AsText) == text && occurrence-- == 0) return list->GetItem(i);
+        ADD_FAILURE() << "no token " << text;
+        return nullptr;
+    }
+
+    std::unique_ptr<TQuorinParser> parser_;
+};
+
+}  // namespace
+
+TEST_F(LiveStatementRoad, StatementsWithoutGrammarAreWrittenAsTheDriverWritesThem) {
+    const LayoutCase cases[] = {
+        {"live-1.two", "checkpoint;\ncheckpoint\n", "CHECKPOINT;\n\nCHECKPOINT"},
+        {"live-1.one-line", "checkpoint; checkpoint", "CHECKPOINT;\n\nCHECKPOINT"},
+        {"live-1.blank-lines", "checkpoint;\n\n\n\ncheckpoint\n\n\n", "CHECKPOINT;\n\nCHECKPOINT"},
+        {"live-1.inner-break", "checkpoint\n   10;", "CHECKPOINT 10;"},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(write(c.script), c.expected);
+        EXPECT_EQ(parser_->GetErrorCount(), 0) << ToUtf8(parser_->GetErrorMessages());
+        // The statements stay alive: this road works on them, not on records.
+        const TKxStatementList& statements = parser_->GetSqlStatements();
+        for (int i = 0; i < statements.Count(); ++i) EXPECT_NE(statements.GetStatement(i), nullptr);
+    }
+}
+
+TEST_F(LiveStatementRoad, SetAndDeclareRunsAreKnownByTheirClass) {
+    // Each statement ends at its semicolon; SET after SET and DECLARE after DECLARE follow on
+    // the next line, a SET before a DECLARE keeps its empty line.
+    const char* script = "set @a = 1;\n\nset @b = 2;\n\ndeclare @c int;\n\ndeclare @d int;\n\ncheckpoint";
+    struct Case {
+        const char* id;
+        bool option;
+        int afterFirstSet, afterSecondSet, afterFirstDeclare;
+    };
+    const Case cases[] = {
+        {"live-2.on", true, 1, 2, 1},
+        {"live-2.off", false, 2, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        gFmtOpt->SetNoEmptyLinesBetweenMultiSetStmts(c.option);
+        parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+        parser_->SetSqlText(linesOf(script));
+        ASSERT_GE(parser_->Parse(), 0);
+        const TKxStatementList& statements = parser_->GetSqlStatements();
+        ASSERT_EQ(statements.Count(), 5);
+        // Whatever the layout gave them, the passes decide.
+        for (int i = 0; i < 4; ++i)
+            if (TSourceToken* end = statements.GetStatement(i)->GetEndToken(); end != nullptr)
+                end->setpp_linebreakafter(2);
+        parser_->p3_removeEmptyLineBetweenSQL();
+        EXPECT_EQ(token(";", 0)->pp_linebreakafter, c.afterFirstSet);
+        EXPECT_EQ(token(";", 1)->pp_linebreakafter, c.afterSecondSet);
+        EXPECT_EQ(token(";", 2)->pp_linebreakafter, c.afterFirstDeclare);
+    }
+}
+
+TEST_F(LiveStatementRoad, EveryStatementStartsALineAndTheLastEndsIt) {
+    struct Case {
+        const char* id;
+        TOutputFmt fmt;
+        int afterFirst;  // line breaks after the first statement's end
+    };
+    const Case cases[] = {
+        {"live-3.sql", ofSql, 2},
+        // Host-language pieces are joined by the writer: no statement ends with a line break.
+        {"live-3.csharp", ofCsharp, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        layout("checkpoint; checkpoint  \n", c.fmt);
+        TSourceToken* second = token("checkpoint", 1);
+        EXPECT_EQ(second->pp_linebreakbefore, c.afterFirst > 0 ? 0 : 1);
+        EXPECT_EQ(token(";")->pp_linebreakafter, c.afterFirst);
+        EXPECT_EQ(second->pp_linebreakafter, 0);
+        EXPECT_EQ(second->pp_spaceafter, 0);
+        EXPECT_EQ(token("checkpoint", 0)->pp_linebreakbefore, 0);
+    }
+}
+
+TEST_F(LiveStatementRoad, TheWriterFrameChecksNumbersAndWraps) {
+    // Line numbers.
+    gFmtOpt->Setlinenumber_enabled(true);
+    gFmtOpt->Setlinenumber_leftmargin(0);
+    gFmtOpt->Setlinenumber_rightmargin(0);
+    EXPECT_EQ(write("checkpoint;checkpoint"), "1CHECKPOINT;\n2\n3CHECKPOINT");
+    gFmtOpt->Setlinenumber_enabled(false);
+
+    // The HTML outer element.
+    const std::string html = write("checkpoint", ofhtml);
+    EXPECT_EQ(html.rfind("<div><span style=", 0), 0u) << html;
+    EXPECT_NE(html.find("</span></div>"), std::string::npos) << html;
+
+    // Host-language pieces are kept apart by an empty line and keep the source's case.
+    const std::string code = write("checkpoint;\ncheckpoint", ofCsharp);
+    EXPECT_NE(code.find("checkpoint;\n\n"), std::string::npos) << code;
+    EXPECT_EQ(code.find("CHECKPOINT"), std::string::npos) << code;
+
+    // A script without statements is written as it stands.
+    EXPECT_EQ(write("-- only a note\n"), "-- only a note");
+}
+
+TEST_F(LiveStatementRoad, TheOutputCheckComparesWithTheInput) {
+    struct Case {
+        const char* id;
+        bool sqlChanged;
+        int errors;
+    };
+    // A token that reads back as two after the layout makes the output differ from the input,
+    // unless a layout step is known to have changed the SQL.
+    const Case cases[] = {
+        {"live-4.differs", false, 1},
+        {"live-4.changed", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        layout("checkpoint;\ncheckpoint");
+        token("checkpoint", 1)->AsText = u"x -- y";
+        gFmtOpt->SetsqlChanged(c.sqlChanged);
+        parser_->p3_outputformatsql(ofSql);
+        ASSERT_EQ(parser_->GetErrorCount(), c.errors);
+        if (c.errors > 0) {
+            const std::string msg = ToUtf8(parser_->GetErrorMessages());
+            EXPECT_NE(msg.find("pp check error:(2,1)"), std::string::npos) << msg;
+            EXPECT_TRUE(parser_->GetPPDifferenceTextError());
+        }
+        // Each run writes afresh: nothing of the last output stays.
+        EXPECT_EQ(parser_->GetFormattedSqlText().Count(), 3);
+    }
+}
