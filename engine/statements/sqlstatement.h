@@ -1372,6 +1372,8 @@ private:
     void linebreakPlain();
     void subnodePlain();
     void subnodeSet();
+    /// A set node's layout of everything but its left operand.
+    void subnodeSetOwn();
 };
 
 /// The tokens of a SQL Server FOR BROWSE / FOR XML clause in written order; empty for another node.

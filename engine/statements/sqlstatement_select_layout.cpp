@@ -189,10 +189,37 @@ void TSelectSqlStatement::p3_subnode() {
 }
 
 void TSelectSqlStatement::subnodeSet() {
-    TKx_SelectStmt* raw = rawQuery();
     TSourceToken* firstParen = openParen(0);
     layout(CTE, this, false, elUnknown, firstParen, 0);
-    layout(LeftStmt, this, false, elUnknown, firstParen, 0);
+    // A left-deep chain of set operations written without parentheses is laid out in a loop
+    // from here, each set operand taking its own steps, so a long UNION chain does not nest one
+    // layout level per operator.
+    std::vector<TSelectSqlStatement*> spine;
+    TSelectSqlStatement* bottom = LeftStmt;
+    while (bottom != nullptr && bottom->SetOperator != sltNone &&
+           bottom->OuterParenCount + bottom->InnerParenCount == 0 && bottom->CTE == nullptr) {
+        spine.push_back(bottom);
+        bottom = bottom->LeftStmt;
+    }
+    if (spine.empty() || bottom == nullptr || bottom->SetOperator != sltNone) {
+        layout(LeftStmt, this, false, elUnknown, firstParen, 0);
+    } else {
+        layout(bottom, this, false, elUnknown, firstParen, 0);
+        for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+            TSelectSqlStatement* node = *it;
+            node->p3_parent = this;
+            node->p3_depth = p3_depth + 1;
+            node->p3_ownerlocations = p3_ownerlocations;
+            node->p3_linebreak();
+            node->p3_align();
+            node->subnodeSetOwn();
+        }
+    }
+    subnodeSetOwn();
+}
+
+void TSelectSqlStatement::subnodeSetOwn() {
+    TKx_SelectStmt* raw = rawQuery();
     layout(RightStmt, this, true, elUnknown, nullptr, queryColumn(false));
     if (SortClause != nullptr) {
         if (gFmtOpt->OrderByClauseInNewline)

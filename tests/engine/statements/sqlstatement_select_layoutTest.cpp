@@ -193,3 +193,20 @@ TEST(SelectLayout, EveryCorpusQueryBindsAndIsWalkedWhole) {
     }
     EXPECT_GE(queries, 100);
 }
+
+TEST(SelectLayout, LongUnionChainIsLaidOutByItsOwnRules) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    // Deeper than the layout's nesting limit if each operator took a layout level of its own.
+    const int operands = 3000;
+    std::string sql = "select 0";
+    for (int i = 1; i < operands; ++i) sql += " union select " + std::to_string(i);
+    TQuorinParser p(DbVMssql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    EXPECT_EQ(p.ppv4(ofSql), 0) << ToUtf8(p.GetErrorMessages());
+    const std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
+    EXPECT_EQ(out.rfind("SELECT 0\nUNION\nSELECT 1\nUNION\n", 0), 0u) << out.substr(0, 80);
+    EXPECT_NE(out.find("\nUNION\nSELECT 2999"), std::string::npos);
+}
