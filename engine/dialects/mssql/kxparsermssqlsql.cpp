@@ -100,7 +100,12 @@ int TKxParserMssqlSql::yyparse() {
 int TKxParserMssqlSql::yylexwrap(bool skipBlanks) {
     if (sourceTokens == nullptr) return 0;
     const int code = TKxLrParser::yylexwrap(skipBlanks);
-    return code == BIND_VARIABLE ? IDENT : code;
+    if (code == BIND_VARIABLE) return IDENT;
+    // The lexer gives the word ERROR the code of @@ERROR.
+    if (code == SYSVAR_ERROR && currentToken != nullptr && !currentToken->AsText.empty() &&
+        currentToken->AsText[0] != u'@')
+        return ERROR_WORD;
+    return code;
 }
 
 void TKxParserMssqlSql::SetErrorRegionToken(int index) {
@@ -937,6 +942,16 @@ TKx_Node* TKxParserMssqlSql::nestedJoin(TSourceToken* open, TKx_Node* join, TSou
     j->GetRawTokens()->Add(open);
     j->GetRawTokens()->Add(close);
     return j;
+}
+
+TKx_Node* TKxParserMssqlSql::parenTable(TSourceToken* open, TKx_Node* table,
+                                        TSourceToken* close) {
+    auto* t = dynamic_cast<TKx_TableRef*>(table);
+    if (t == nullptr || t->ColumnListLeftParen != nullptr)
+        return nestedJoin(open, table, close, nullptr);
+    t->ColumnListLeftParen = open;
+    t->ColumnListRightParen = close;
+    return t;
 }
 
 TKx_Node* TKxParserMssqlSql::joinOn(TSourceToken* on, TKx_Node* condition) {

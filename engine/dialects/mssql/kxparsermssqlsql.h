@@ -246,6 +246,9 @@ public:
     /// A parenthesised join (JOIN_NESTED) with its alias (nullptr when none).
     TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
                          TKx_Node* aliasClause);
+    /// '(' table ')': the parentheses go to the table reference's parenthesis slots; a join, or
+    /// a table that already has its pair, becomes a parenthesised join so no token is lost.
+    TKx_Node* parenTable(TSourceToken* open, TKx_Node* table, TSourceToken* close);
     TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
     /// USING (names): qualifier kind 1, raw tokens USING, '(' and ')'.
     TKx_Node* joinUsing(TSourceToken* usingToken, TSourceToken* open, TKx_List* names,

@@ -68,8 +68,11 @@
  *   parenthesised query statement (two conflicts);
  * - WITH after a TABLESAMPLE clause (with or without alias) starts its table hints, and WITH
  *   after OPENXML ( ... ) starts its schema, not a WITH statement (three conflicts).
+ * One more with the parenthesised table source: ')' after '(' paren_query in FROM wraps the
+ * query once more, so FROM ((SELECT 1)) is a derived table in two pairs of parentheses, not a
+ * parenthesised table whose table is a derived table (one conflict).
  * No reduce-reduce conflict. */
-%expect 59
+%expect 60
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -542,6 +545,7 @@ table_primary
     | '(' joined_table ')' %prec PREC_TABLE_SOURCE          { $$.node = nestedJoin($1.token, $2.node, $3.token, nullptr); }
     | '(' joined_table ')' table_alias
                                     { $$.node = nestedJoin($1.token, $2.node, $3.token, $4.node); }
+    | '(' table_primary ')' %prec PREC_TABLE_SOURCE         { $$.node = parenTable($1.token, $2.node, $3.token); }
     | '(' VALUES values_row_list ')' %prec PREC_TABLE_SOURCE
                                     { $$.node = tableRef(valuesTable($1.token, $2.token, $3.list, $4.token), nullptr); }
     | '(' VALUES values_row_list ')' derived_alias
@@ -766,6 +770,8 @@ table_alias
     | ident                         { $$.node = alias(nullptr, $1.token); }
     | string_literal                { $$.node = alias(nullptr, $1.token); }
     | integer_literal               { $$.node = alias(nullptr, $1.token); }
+    | AS ERROR_WORD                 { $$.node = alias($1.token, $2.token); }
+    | ERROR_WORD                    { $$.node = alias(nullptr, $1.token); }
     ;
 
 /* A join takes its kind words in a holder (Int1 the join type); its own raw tokens are the
@@ -1122,6 +1128,7 @@ primary_expr
     | '(' expr ')' '.' method_ident '(' expr_list ')'
                                     { $$.node = objectAccess(parenthesis($1.token, $2.node, $3.token), $4.token, $5.token, $6.token, $7.list, $8.token); }
     | SYSVAR_ERROR '.' ident        { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, attr($1.token, $2.token, yaccmakeList1($3.token, false)), nullptr); }
+    | ERROR_WORD '.' ident          { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, attr($1.token, $2.token, yaccmakeList1($3.token, false)), nullptr); }
     | NEXT VALUE FOR qualified_name over_clause_opt
                                     { $$.node = nextValueFor($1.token, $2.token, $3.token, $4.node, $5.node); }
     ;
@@ -1994,6 +2001,7 @@ system_variable
     | SYSVAR_DATEFIRST               { $$ = $1; }
     | SYSVAR_DBTS                    { $$ = $1; }
     | SYSVAR_ERROR                   { $$ = $1; }
+    | ERROR_WORD                     { $$ = $1; }
     | SYSVAR_FETCH_STATUS            { $$ = $1; }
     | SYSVAR_IDLE                    { $$ = $1; }
     | SYSVAR_IO_BUSY                 { $$ = $1; }

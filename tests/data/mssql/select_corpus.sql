@@ -177,6 +177,12 @@ SELECT * FROM a CROSS APPLY (SELECT TOP 1 * FROM b WHERE b.x = a.x ORDER BY b.d 
 GO
 SELECT * FROM (a JOIN b ON a.x = b.x)
 GO
+SELECT * FROM (t WITH (NOLOCK)) JOIN (u) ON t.id = u.id
+GO
+SELECT e.code FROM dbo.events error JOIN dbo.codes AS ERROR ON error.id = ERROR.id
+GO
+SELECT * FROM ((SELECT a FROM t) s CROSS JOIN (u))
+GO
 SELECT * FROM (a JOIN b ON a.x = b.x) AS j
 GO
 SELECT * FROM a, b JOIN c ON b.y = c.y

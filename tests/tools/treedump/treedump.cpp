@@ -212,6 +212,8 @@ std::string dump(TKx_Node* node) {
                "}";
     if (auto* t = dynamic_cast<TKx_TableRef*>(node)) {
         std::string out = "Table{" + dump(t->TableSource);
+        if (t->ColumnListLeftParen)
+            out += " parens=" + text(t->ColumnListLeftParen) + text(t->ColumnListRightParen);
         if (t->AliasClause) out += " alias=" + aliasText(t->AliasClause);
         if (t->AliasClause && t->AliasClause->ColumnAliases)
             out += " columns=" + list(t->AliasClause->ColumnAliases);

@@ -158,6 +158,40 @@ TEST(MssqlTableSources, JoinsAndAliasForms) {
          "Query{[Target{Attr{*}}] from=[Join{JOIN_NESTED Join{JOIN_INNER Table{Attr{a}} "
          "Table{Attr{b}} on=Expr_Comparison(= Attr{a dot=. parts=[x]} Attr{b dot=. parts=[x]}) "
          "raw=join} nil alias=as [j] raw=(,)}]}"},
+        // The word ERROR is an alias; @@ERROR stays a system variable.
+        {u"select * from t error, u as error",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} alias=error} ,|Table{Attr{u} alias=as error}]}"},
+        {u"select error, @@error",
+         "Query{[Target{Const{T_Mssql_SystemVariable error}} ,|Target{Const{T_Mssql_SystemVariable @@error}}]}"},
+    };
+    for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
+}
+
+// A table source in parentheses keeps them: the first pair on the table reference, every
+// further pair (or a pair around a join) as a parenthesised join.
+TEST(MssqlTableSources, ParenthesisedTables) {
+    const DumpCase cases[] = {
+        {u"select * from (t)", "Query{[Target{Attr{*}}] from=[Table{Attr{t} parens=()}]}"},
+        {u"select * from (t with (nolock)) join u on t.a = u.a",
+         "Query{[Target{Attr{*}}] from=[Join{JOIN_INNER Table{Attr{t} parens=() hints(with)=[nolock] raw=(,),with} "
+         "Table{Attr{u}} on=Expr_Comparison(= Attr{t dot=. parts=[a]} Attr{u dot=. parts=[a]}) raw=join}]}"},
+        {u"select * from a cross join (b x)",
+         "Query{[Target{Attr{*}}] from=[Join{JOIN_CROSS Table{Attr{a}} Table{Attr{b} parens=() alias=x} raw=cross,join}]}"},
+        {u"select * from ((t))",
+         "Query{[Target{Attr{*}}] from=[Join{JOIN_NESTED Table{Attr{t} parens=()} nil raw=(,)}]}"},
+        {u"select * from ((a join b on a.x = b.x))",
+         "Query{[Target{Attr{*}}] from=[Join{JOIN_NESTED Join{JOIN_NESTED Join{JOIN_INNER Table{Attr{a}} "
+         "Table{Attr{b}} on=Expr_Comparison(= Attr{a dot=. parts=[x]} Attr{b dot=. parts=[x]}) raw=join} nil "
+         "raw=(,)} nil raw=(,)}]}"},
+        {u"select * from ((select 1) s)",
+         "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Const{T_Integer 1}}] parens=1/0 raw=(,),select} "
+         "parens=() alias=s}]}"},
+        // two pairs around a query stay on the query
+        {u"select * from ((select 1))",
+         "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Const{T_Integer 1}}] parens=2/0 raw=(,(,),),select}}]}"},
+        {u"select * from (t) pivot (max(v) for k in (a)) p",
+         "Query{[Target{Attr{*}}] from=[Table{Attr{t} parens=() pivot=Call{Attr{max} () args=[Attr{v}]} for "
+         "Attr{k} in [a] alias=p}]}"},
     };
     for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
 }
@@ -170,6 +204,8 @@ TEST(MssqlTableSources, Rejected) {
              u"select * from openxml(@h)",
              u"select * from t pivot",  // PIVOT is no alias
              u"select * from changetable(t, 1)",
+             u"select * from t @@error",  // a system variable is no alias
+             u"select * from (t) x",      // the parenthesised table has no alias of its own
          })
         EXPECT_TRUE(rejected(sql)) << ToUtf8(sql);
 }
@@ -308,8 +344,9 @@ TEST(MssqlTableSources, OpenRowSetParsesItsQuery) {
     const std::string xml = ToUtf8(good.node->GetAsXmlText());
     EXPECT_EQ(xml.rfind("<openrowset>\r\n\r\n<text>openrowset('P','cs',N'select a from t')</text>\r\n", 0), 0u)
         << xml;
-    if (good.node->NestedStatement != nullptr)
+    if (good.node->NestedStatement != nullptr) {
         EXPECT_NE(xml.find(ToUtf8(good.node->NestedStatement->GetAsXmlText())), std::string::npos);
+    }
 
     RowSet bad(u"select * from openrowset('P', 'cs', 'select from where')");
     ASSERT_NE(bad.node, nullptr);
@@ -341,7 +378,9 @@ TEST(MssqlTableSources, OpenRowSetFormatsItsQueryInPlace) {
         ASSERT_NE(r.node, nullptr) << ToUtf8(c.sql);
         r.node->p3_subnode();
         EXPECT_EQ(text(r.node->Query) == "nil" ? "" : text(r.node->Query), c.query) << ToUtf8(c.sql);
-        if (r.node->Query) EXPECT_EQ((r.node->Query->TokenFlags & 2) != 0, c.flagged);
+        if (r.node->Query) {
+            EXPECT_EQ((r.node->Query->TokenFlags & 2) != 0, c.flagged);
+        }
     }
 
     // A query the nested facade formats without errors is replaced, quotes and N prefix kept;
