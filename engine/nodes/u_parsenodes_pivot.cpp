@@ -238,17 +238,23 @@ void TKx_MssqlPivotTable::reportColumn(TCustomSqlStatement* stmt, TKxTable* tabl
     TSourceToken* token = column->getlasttoken();
     if (token == nullptr) return;
     token->DBObjType = ttObjField;
-    // A column of a named table is linked to it; the lookup in a derived table's select list
-    // waits for the derived table's statement in the table model, so such a column is only
-    // reported below.
-    if (table != nullptr && table->TableType == lttAttr) {
+    // A column of a named table is linked to it; a column of a derived table only when its
+    // select list names it.
+    auto link = [&](TSourceToken* tableToken, bool derived) {
         token->Location = eltable;
-        stmt->DoOnFieldTokenEvent(table, token, table->TableNameToken(), false);
+        stmt->DoOnFieldTokenEvent(table, token, tableToken, derived);
         auto* field = new TKxField(stmt);
         field->FieldType = lftAttr;
         field->FieldAttr = column;
         field->Location = elPivotTableColumn;
         stmt->linkColumnToTable(this, field);
+    };
+    if (table != nullptr && table->TableType == lttAttr) {
+        link(table->TableNameToken(), false);
+    } else if (table != nullptr && table->TableType == lttSubquery && table->Subquery != nullptr) {
+        TSourceToken* found = table->Subquery->isFieldInFields(token, false);
+        if (found != nullptr && found->ParentObjectToken != nullptr)
+            link(found->ParentObjectToken, true);
     }
     TCustomSqlStatement* outer = stmt->GetAncestorStmt();
     if (outer != nullptr && outer->OnFieldToken) outer->OnFieldToken(column, token, stmt);

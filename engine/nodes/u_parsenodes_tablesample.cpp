@@ -2,7 +2,10 @@
 #include "nodes/u_parsenodes_tablesample.h"
 
 #include "core/kxbasevisitor.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_parsenodes_helpers.h"
+#include "nodes/u_parsenodes_query.h"
+#include "statements/sqlstatement.h"
 
 namespace zant {
 
@@ -132,6 +135,58 @@ TKx_TableValueConstructor::TKx_TableValueConstructor(TKxComponent* AOwner)
 TKx_TableValueConstructor::~TKx_TableValueConstructor() {
     for (TKxVisitedAbs* item : FieldLists->Items) delete item;
     FieldLists->Clear();
+}
+
+void TKx_TableValueConstructor::DoParse(TKxComponent* statement, TKxComponent*) {
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(statement);
+    if (stmt == nullptr || Rows == nullptr) return;
+    for (TKxVisitedAbs* rowItem : Rows->Items) {
+        auto* row = dynamic_cast<TKx_RowValueExpressionListNode*>(rowItem);
+        if (row == nullptr) continue;
+        auto* fields = new TKxFieldList();
+        if (row->Items != nullptr) {
+            for (TKxVisitedAbs* valueItem : row->Items->Items) {
+                auto* target = dynamic_cast<TKx_ResTarget*>(valueItem);
+                if (target == nullptr) continue;
+                auto* field = new TKxField(this);
+                field->SourceNode = target;
+                field->SeparatorToken = target->SeparatorToken;
+                field->AliasClause = target->AliasClause;
+                if (target->HasAlias) field->SetIshasAs(true);
+                if (target->_stName != nullptr) field->SetFieldAlias(target->_stName->AsText);
+                field->Location = elTableValueConstructor;
+                ExpressionToField(stmt, target->Expression, field);
+                fields->Add(field);
+            }
+            // A lone raw token of the row's values (a trailing comma) is written after them.
+            if (stmt->DBVendor == DbVMssql &&
+                row->Items->GetRawTokens()->Count() == 1)
+                fields->TrailingToken = row->Items->GetRawTokens()->GetItem(0);
+        }
+        fields->SeparatorToken = row->SeparatorToken;
+        fields->OpenParen = row->LeftParen;
+        fields->CloseParen = row->RightParen;
+        FieldLists->Add(fields);
+    }
+}
+
+void TKx_TableValueConstructor::p3_linebreak() {
+    auto* first = FieldLists->Count() > 0 ? dynamic_cast<TKxFieldList*>(FieldLists->GetItems(0))
+                                          : nullptr;
+    if (first == nullptr || first->OpenParen == nullptr) return;
+    const int32_t column = p3_TokenOffset(first->OpenParen, true);
+    for (int i = 1; i < FieldLists->Count(); ++i) {
+        auto* row = dynamic_cast<TKxFieldList*>(FieldLists->GetItems(i));
+        if (row == nullptr || row->OpenParen == nullptr) continue;
+        row->OpenParen->setpp_linebreakbefore(1);
+        row->OpenParen->setpp_spacebefore(column);
+    }
+}
+
+void TKx_TableValueConstructor::p3_subnode() {
+    for (TKxVisitedAbs* item : FieldLists->Items)
+        if (auto* row = dynamic_cast<TKx_Node*>(item))
+            row->ppv3(this, false, 0, 0, nullptr, elTableValueConstructor);
 }
 
 WideString TKx_TableValueConstructor::GetAsText() {

@@ -82,10 +82,18 @@ public:
     /// One TKxFieldList per row; the list and the field lists in it are owned.
     TKx_List* FieldLists = nullptr;
 
+    /// Appends one field list per row to FieldLists: a field per value, owned by this node,
+    /// classified against `statement` (a TCustomSqlStatement); `table` is the statement's table
+    /// of this constructor.
+    void DoParse(TKxComponent* statement, TKxComponent* table);
     WideString GetAsText() override;
     /// Offers LeftParen, VALUES, each field list with its parentheses and separator, RightParen,
     /// without a frame of its own.
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// Rows after the first start a line of their own, their "(" under the first row's.
+    void p3_linebreak() override;
+    /// Lays out each row.
+    void p3_subnode() override;
 
 private:
     std::unique_ptr<TKx_List> ownFieldLists_;

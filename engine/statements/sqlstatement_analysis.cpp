@@ -172,6 +172,11 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
     table->AliasClause = ref->AliasClause;
     table->PivotTable = ref->PivotClause;
     table->SampleClause = ref->TableSample;
+    // A parenthesised table source; an INSERT target's column list uses the same slots.
+    if (ref->TargetColumns == nullptr) {
+        table->LeftParen = ref->ColumnListLeftParen;
+        table->RightParen = ref->ColumnListRightParen;
+    }
     if (ref->TableHints != nullptr) {
         table->TableHints = ref->TableHints;
         table->HintsWithKeyword = ref->HasHints;
@@ -236,29 +241,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             table->OtherSourceNode = inner;
             // One field list per row, which the constructor writes and walks.
             auto* tvc = static_cast<TKx_TableValueConstructor*>(inner);
-            if (tvc->Rows == nullptr || tvc->FieldLists->Count() > 0) break;
-            for (TKxVisitedAbs* rowItem : tvc->Rows->Items) {
-                auto* row = dynamic_cast<TKx_RowValueExpressionListNode*>(rowItem);
-                if (row == nullptr) continue;
-                auto* fields = new TKxFieldList();
-                fields->OpenParen = row->LeftParen;
-                fields->CloseParen = row->RightParen;
-                fields->SeparatorToken = row->SeparatorToken;
-                if (row->Items != nullptr) {
-                    for (TKxVisitedAbs* valueItem : row->Items->Items) {
-                        auto* target = dynamic_cast<TKx_ResTarget*>(valueItem);
-                        if (target == nullptr) continue;
-                        auto* field = new TKxField(statement);
-                        field->SeparatorToken = target->SeparatorToken;
-                        field->SourceNode = target;
-                        field->AliasClause = target->AliasClause;
-                        field->Location = elTableValueConstructor;
-                        ExpressionToField(statement, target->Expression, field);
-                        fields->Add(field);
-                    }
-                }
-                tvc->FieldLists->Add(fields);
-            }
+            if (tvc->FieldLists->Count() == 0) tvc->DoParse(statement, table);
             break;
         }
         case T_MssqlOpenXml:
@@ -284,6 +267,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             break;
     }
     statement->addToTables(table);
+    if (ref->PivotClause != nullptr) ref->PivotClause->DoParse(statement, table);
     if (ref->AliasClause != nullptr) {
         if (TSourceToken* alias = ref->AliasClause->GetAliasToken()) {
             alias->DBObjType = ttObjTableAlias;

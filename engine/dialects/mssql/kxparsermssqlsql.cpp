@@ -1343,6 +1343,8 @@ TKx_Node* TKxParserMssqlSql::pivotTable(TKx_Node* tableRefNode, TSourceToken* ke
     auto* t = dynamic_cast<TKx_TableRef*>(tableRefNode);
     if (t == nullptr) throw EKxError("PIVOT and UNPIVOT need a table, not a join");
     if (t->PivotClause) throw EKxError("Multiple PIVOT clauses not allowed");
+    // (t) PIVOT ...: the pivot would stand outside the table's parentheses.
+    if (t->ColumnListLeftParen) throw EKxError("PIVOT and UNPIVOT need a table without parentheses");
     auto* p = yaccmakenode<TKx_MssqlPivotTable>();
     p->PivotKeyword = keyword;
     p->Clause = static_cast<TKx_MssqlPivotClause*>(clauseNode);

@@ -189,9 +189,6 @@ TEST(MssqlTableSources, ParenthesisedTables) {
         // two pairs around a query stay on the query
         {u"select * from ((select 1))",
          "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Const{T_Integer 1}}] parens=2/0 raw=(,(,),),select}}]}"},
-        {u"select * from (t) pivot (max(v) for k in (a)) p",
-         "Query{[Target{Attr{*}}] from=[Table{Attr{t} parens=() pivot=Call{Attr{max} () args=[Attr{v}]} for "
-         "Attr{k} in [a] alias=p}]}"},
     };
     for (const DumpCase& c : cases) EXPECT_EQ(queryDump(c.sql), c.dump) << ToUtf8(c.sql);
 }
@@ -206,6 +203,7 @@ TEST(MssqlTableSources, Rejected) {
              u"select * from changetable(t, 1)",
              u"select * from t @@error",  // a system variable is no alias
              u"select * from (t) x",      // the parenthesised table has no alias of its own
+             u"select * from (t) pivot (max(v) for k in (a)) p",
          })
         EXPECT_TRUE(rejected(sql)) << ToUtf8(sql);
 }
@@ -298,6 +296,32 @@ TEST(MssqlTableSources, PivotReportsItsColumns) {
         ref->PivotClause->DoParse(&s.stmt, s.table);
         EXPECT_EQ(s.reported, c.reported) << ToUtf8(c.sql);
         EXPECT_EQ(s.table->Fields->Count(), c.linked) << ToUtf8(c.sql);
+    }
+}
+
+// The statement binds the pivot clause of its tables: the aggregated column and the pivot
+// column become columns, whether or not a derived table's select list names them.
+TEST(MssqlTableSources, StatementBindsThePivotClause) {
+    for (const char16_t* sql : {
+             u"select * from (select x, c from t) s pivot (sum(x) for c in ([1])) p",
+             u"select * from (select y, k from t) s pivot (sum(x) for c in ([1])) p",
+             u"select * from t pivot (sum(x) for c in ([1])) p",
+         }) {
+        TQuorinParser parser(DbVMssql);
+        parser.SqlText.SetText(sql);
+        ASSERT_EQ(parser.Parse(), 0) << ToUtf8(sql);
+        // The last x and the last c stand in the pivot clause.
+        TSourceTokenList* tokens = parser.GetSourceTokenList();
+        TSourceToken* aggregated = nullptr;
+        TSourceToken* pivot = nullptr;
+        for (int i = 0; i < tokens->Count(); ++i) {
+            TSourceToken* t = tokens->GetItem(i);
+            if (t->AsText == u"x") aggregated = t;
+            if (t->AsText == u"c") pivot = t;
+        }
+        ASSERT_TRUE(aggregated && pivot);
+        EXPECT_EQ(aggregated->DBObjType, ttObjField) << ToUtf8(sql);
+        EXPECT_EQ(pivot->DBObjType, ttObjField) << ToUtf8(sql);
     }
 }
 
@@ -474,6 +498,38 @@ TEST(MssqlTableSources, ValueConstructorBeforeItsFieldLists) {
     EXPECT_EQ(v->NodeTag, T_TableValueConstructor);
     EXPECT_EQ(ToUtf8(v->GetAsText()), "(values)");
     EXPECT_EQ(v->Rows->Count(), 2);
+}
+
+TEST(MssqlTableSources, ValueConstructorFieldListsTextAndLayout) {
+    MssqlParse p(u"select * from (values (1, a), (3, 4)) v (x, y)");
+    TKx_TableRef* t = firstTable(p);
+    ASSERT_NE(t, nullptr);
+    auto* v = dynamic_cast<TKx_TableValueConstructor*>(t->TableSource);
+    ASSERT_NE(v, nullptr);
+    TCustomSqlStatement stmt{DbVMssql};
+    TKxTable* table = new TKxTable(&stmt);
+    v->DoParse(&stmt, table);
+    ASSERT_EQ(v->FieldLists->Count(), 2);
+    auto* first = dynamic_cast<TKxFieldList*>(v->FieldLists->GetItems(0));
+    auto* second = dynamic_cast<TKxFieldList*>(v->FieldLists->GetItems(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Count(), 2);
+    EXPECT_EQ(first->GetField(1)->FieldType, lftAttr);  // the column a
+    EXPECT_EQ(first->GetField(0)->Location, elTableValueConstructor);
+    EXPECT_EQ(text(second->SeparatorToken), ",");
+    EXPECT_EQ(ToUtf8(v->GetAsText()), "(values(1,a),(3,4))");
+    EXPECT_EQ(walk(v), "( values ( 1 , a ) , ( 3 , 4 ) )");
+
+    // The second row starts a line, its "(" under the first row's.
+    v->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    EXPECT_EQ(first->OpenParen->pp_linebreakbefore, 0);
+    EXPECT_EQ(second->OpenParen->pp_linebreakbefore, 1);
+    EXPECT_EQ(second->OpenParen->pp_spacebefore, v->p3_TokenOffset(first->OpenParen, true));
+    EXPECT_GT(second->OpenParen->pp_spacebefore, 0);
+
+    // A second call adds a second set of rows.
+    v->DoParse(&stmt, table);
+    EXPECT_EQ(v->FieldLists->Count(), 4);
 }
 
 TEST(MssqlGroupBy, Items) {
