@@ -266,6 +266,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             table->TableExpr = inner;
             break;
     }
+    if (statement->OnStatementTable) statement->OnStatementTable(statement, statement, table);
     statement->addToTables(table);
     if (ref->PivotClause != nullptr) ref->PivotClause->DoParse(statement, table);
     if (ref->AliasClause != nullptr) {

@@ -365,6 +365,7 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
                 field->AliasClause = target->AliasClause;
                 field->Location = elselectlist;
                 ExpressionToField(this, target->Expression, field);
+                if (OnStatementField) OnStatementField(this, this, field);
                 getFields()->Add(field);
                 if (field->AliasClause == nullptr) continue;
                 if (TSourceToken* alias = field->AliasClause->AliasNameToken) {

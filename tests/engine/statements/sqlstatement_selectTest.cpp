@@ -114,6 +114,26 @@ TEST(SelectStatement, ReplacesTheShellAndBinds) {
     EXPECT_EQ(q->SortClause->GetValue(0)->SortType, srtDesc);
 }
 
+// The facade's column and table events reach each statement and fire once per select-list
+// item and once per table.
+TEST(SelectStatement, ColumnAndTableEventsFire) {
+    TQuorinParser parser{DbVMssql};
+    std::vector<std::string> fields, tables;
+    parser.SetOnStatementField([&](TKxComponent*, TCustomSqlStatement*, TKxField* f) {
+        fields.push_back(u8(f->GetAsText()));
+    });
+    parser.SetOnStatementTable([&](TKxComponent*, TCustomSqlStatement* s, TKxTable* t) {
+        ASSERT_NE(s, nullptr);
+        tables.push_back(u8(t->GetAsText()));
+    });
+    TWideStringList lines;
+    lines.SetText(u"select a, b x from t join u on t.k = u.k");
+    parser.SetSqlText(lines);
+    parser.Parse();
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "b x"}));
+    EXPECT_EQ(tables, (std::vector<std::string>{"t", "u"}));
+}
+
 TEST(SelectStatement, SelectListItemKinds) {
     struct Case {
         const char* sql;
