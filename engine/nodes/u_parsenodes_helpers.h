@@ -1,5 +1,5 @@
-// Small text and walk helpers shared by the node files of engine/nodes; internal to that folder
-// (not part of the exported interface).
+// Small text and walk helpers shared by the node files of engine/nodes and the statement files of
+// engine/statements; internal to the engine (not part of the exported interface).
 #pragma once
 
 #include "core/kxbasetype.h"
@@ -44,13 +44,16 @@ inline TKxVisitedAbs* itemAt(TKx_List* list, int i) {
     return list != nullptr ? list->GetItems(i) : nullptr;
 }
 
-/// The raw token at i, nullptr when there is none.
+/// The raw token at i, nullptr when there is none (also for nullptr).
 inline TSourceToken* rawToken(TKx_Node* node, int i) {
+    if (node == nullptr) return nullptr;
     TSourceTokenList* raw = node->RawTokens.get();
     return raw != nullptr && i >= 0 && i < raw->Count() ? raw->GetItem(i) : nullptr;
 }
 
-/// Number of raw tokens.
-inline int rawCount(TKx_Node* node) { return node->RawTokens ? node->RawTokens->Count() : 0; }
+/// Number of raw tokens; 0 for nullptr.
+inline int rawCount(TKx_Node* node) {
+    return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
+}
 
 }  // namespace zant::parsenodes

@@ -14,10 +14,13 @@
 #include "nodes/u_parsenodes_tablesample.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "statements/sqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::rawToken;
 
 /// SQL Server table-hint words: a call t (NOLOCK) whose first argument begins with one of them
 /// is a table with hints, not a function source.
@@ -302,11 +305,6 @@ TSelectJoinType selectJoinType(TJoinType t) {
     }
 }
 
-TSourceToken* rawAt(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens) return nullptr;
-    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
-}
-
 void addAliasToJoin(TKxJoin* join, TKx_Node* aliasNode) {
     if (aliasNode != nullptr) join->JoinAlias = aliasNode;
 }
@@ -334,7 +332,7 @@ TKxJoinItem* makeJoinItem(TCustomSqlStatement* statement, TKx_JoinExpr* node) {
         case JOIN_CROSSAPPLY:
         case JOIN_OUTERAPPLY:
             for (int i = 0; i < 2; ++i)
-                if (TSourceToken* t = rawAt(node, i)) raw->Add(t);
+                if (TSourceToken* t = rawToken(node, i)) raw->Add(t);
             break;
         case JOIN_UNION:
         case JOIN_STRAIGHT:
@@ -352,7 +350,7 @@ TKxJoinItem* makeJoinItem(TCustomSqlStatement* statement, TKx_JoinExpr* node) {
                 raw->Add(node->JoinHintToken);
                 item->JoinHintToken = node->JoinHintToken;
             }
-            if (TSourceToken* join = rawAt(node, 0)) raw->Add(join);
+            if (TSourceToken* join = rawToken(node, 0)) raw->Add(join);
             break;
     }
     if (auto* qual = dynamic_cast<TKx_JoinQual*>(node->JoinQual)) {
@@ -380,8 +378,8 @@ TKxJoin* AnalyzeJoin(TCustomSqlStatement* statement, TKx_Node* joinNode, TKxJoin
         return j;
     };
     if (node->JoinType == JOIN_NESTED) {
-        TSourceToken* open = rawAt(node, 0);
-        TSourceToken* close = rawAt(node, 1);
+        TSourceToken* open = rawToken(node, 0);
+        TSourceToken* close = rawToken(node, 1);
         if (nested) {
             TKxJoin* result = join != nullptr ? join : newJoin();
             TKxJoin* inner = AnalyzeJoin(statement, node->LeftArg, nullptr, true);

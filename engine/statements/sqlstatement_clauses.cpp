@@ -11,10 +11,15 @@
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_cte.h"
 #include "statements/sqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::rawToken;
+using parsenodes::rawCount;
+using parsenodes::visit;
 
 WideString tokenText(const TSourceToken* t, bool pretty) {
     if (t == nullptr) return {};
@@ -24,19 +29,6 @@ WideString tokenText(const TSourceToken* t, bool pretty) {
 WideString nodeText(TKx_Node* n, bool pretty) {
     if (n == nullptr) return {};
     return pretty ? n->GetAsPrettyText() : n->GetAsText();
-}
-
-TSourceToken* rawAt(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens) return nullptr;
-    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
-}
-
-int rawCount(TKx_Node* node) {
-    return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
-}
-
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
 }
 
 TSourceToken* ownToken(TKxComponent* owner, const char16_t* text) {
@@ -135,21 +127,21 @@ std::vector<TSourceToken*> TKxForUpdate::parts(bool& hasList) {
         auto* clause = dynamic_cast<TKx_for_update_clause*>(R);
         if (clause == nullptr || clause->WaitOption == nullptr) return;
         for (int i = 0; i < rawCount(clause->WaitOption); ++i)
-            out.push_back(rawAt(clause->WaitOption, i));
+            out.push_back(rawToken(clause->WaitOption, i));
     };
     switch (ForUpdateType) {
         case futReadOnly:
-            for (int i = 0; i < 3; ++i) out.push_back(rawAt(R, i));
+            for (int i = 0; i < 3; ++i) out.push_back(rawToken(R, i));
             break;
         case futUpdateonly:
-            for (int i = 0; i < 2; ++i) out.push_back(rawAt(R, i));
+            for (int i = 0; i < 2; ++i) out.push_back(rawToken(R, i));
             waitTokens();
             break;
         case futLockInShareMode:
-            for (int i = 0; i < 4; ++i) out.push_back(rawAt(R, i));
+            for (int i = 0; i < 4; ++i) out.push_back(rawToken(R, i));
             break;
         case futUpdate:
-            for (int i = 0; i < 3 && i < rawCount(R); ++i) out.push_back(rawAt(R, i));
+            for (int i = 0; i < 3 && i < rawCount(R); ++i) out.push_back(rawToken(R, i));
             hasList = UpdateList != nullptr;
             if (hasList) out.push_back(nullptr);
             waitTokens();
@@ -218,14 +210,14 @@ WideString TKxOrderBy::text(bool pretty) {
         if ((SortType == srtAsc || SortType == srtDesc) && src->_stSortOrder != nullptr)
             t += u" " + tokenText(src->_stSortOrder, pretty);
         if (src->NullsNode != nullptr && src->NullsNode->Int1 > 0)
-            t += u" " + tokenText(rawAt(src->NullsNode, 0), pretty) + u" " +
-                 tokenText(rawAt(src->NullsNode, 1), pretty);
+            t += u" " + tokenText(rawToken(src->NullsNode, 0), pretty) + u" " +
+                 tokenText(rawToken(src->NullsNode, 1), pretty);
     } else {
         if (SortType == srtAsc) t += u" " + (pretty ? tokenText(AscToken, true) : WideString(u"asc"));
         if (SortType == srtDesc)
             t += u" " + (pretty ? tokenText(DescToken, true) : WideString(u"desc"));
         for (int i = 0; i < rawCount(SuffixNode); ++i)
-            t += u" " + tokenText(rawAt(SuffixNode, i), pretty);
+            t += u" " + tokenText(rawToken(SuffixNode, i), pretty);
     }
     return t;
 }
@@ -243,7 +235,7 @@ WideString TKxOrderBy::GetAsXmlText() {
     if (src != nullptr && SortType == srtAsc) order = u"asc";
     if (src != nullptr && SortType == srtDesc) order = u"desc";
     if (src != nullptr && src->NullsNode != nullptr && src->NullsNode->Int1 > 0)
-        nulls = escapeXmlText(tokenText(rawAt(src->NullsNode, 1), false));
+        nulls = escapeXmlText(tokenText(rawToken(src->NullsNode, 1), false));
     WideString x = u"<orderbyitem sortorder=\"" + order + u"\" sortnull=\"" + nulls + u"\">";
     x = PPAddLinebreak(x);
     switch (OrderItemKind) {
@@ -278,13 +270,13 @@ void TKxOrderBy::Iterate(TKxVisitorAbs* visitor) {
             if (src != nullptr) {
                 if (SortType == srtAsc || SortType == srtDesc) visit(src->_stSortOrder, visitor);
                 if (src->NullsNode != nullptr && src->NullsNode->Int1 > 0) {
-                    visit(rawAt(src->NullsNode, 0), visitor);
-                    visit(rawAt(src->NullsNode, 1), visitor);
+                    visit(rawToken(src->NullsNode, 0), visitor);
+                    visit(rawToken(src->NullsNode, 1), visitor);
                 }
             } else {
                 if (SortType == srtAsc) visit(AscToken, visitor);
                 if (SortType == srtDesc) visit(DescToken, visitor);
-                for (int i = 0; i < rawCount(SuffixNode); ++i) visit(rawAt(SuffixNode, i), visitor);
+                for (int i = 0; i < rawCount(SuffixNode); ++i) visit(rawToken(SuffixNode, i), visitor);
             }
         }
         visitor->PostExecute(this);

@@ -9,17 +9,15 @@
 #include "nodes/u_nodes_attr.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
+using parsenodes::rawToken;
 
-TSourceToken* rawAt(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens) return nullptr;
-    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
-}
+WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
 int rawCount(TKx_Node* node) { return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0; }
 
@@ -144,7 +142,7 @@ int TKxJoin::RefreshOrderOfJoinItem() {
 
 TSourceToken* TKxJoin::parenToken(int i, bool opening) {
     if (rawCount(this) == 0) return opening ? OpenParenToken : CloseParenToken;
-    return rawAt(this, opening ? i : NestLevel + i);
+    return rawToken(this, opening ? i : NestLevel + i);
 }
 
 WideString TKxJoin::GetAsText() {
@@ -196,7 +194,7 @@ void TKxJoin::Iterate(TKxVisitorAbs* visitor) {
 void TKxJoin::p3_subnode() {
     int width = 0;
     for (int i = 0; i < NestLevel; ++i)
-        if (TSourceToken* t = rawAt(this, i)) width += t->GetP3_tokenlength();
+        if (TSourceToken* t = rawToken(this, i)) width += t->GetP3_tokenlength();
     if (JoinTableType == jttJoin) {
         if (JoinJoin != nullptr) JoinJoin->ppv3(this, false, width, 0, nullptr, elUnknown);
     } else if (JoinTable != nullptr) {
@@ -285,7 +283,7 @@ int TKxJoinItem::lengthOfJoinKeyword() const {
     }
 }
 
-TSourceToken* TKxJoinItem::onKeywordToken() const { return rawAt(QualNode, 0); }
+TSourceToken* TKxJoinItem::onKeywordToken() const { return rawToken(QualNode, 0); }
 
 WideString TKxJoinItem::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
@@ -297,13 +295,13 @@ WideString TKxJoinItem::GetAsText() {
     if (JoinQual == nullptr || !hasTarget()) return text;
     if (JoinQualType == sjqUsing) {
         if (QualNode != nullptr)
-            text += u" " + tokenText(rawAt(QualNode, 0)) + u" " + tokenText(rawAt(QualNode, 1));
+            text += u" " + tokenText(rawToken(QualNode, 0)) + u" " + tokenText(rawToken(QualNode, 1));
         else
             text += u" " + UsingToken->AsText + u" " + OpenParenToken->AsText;
         text += u" " + JoinQual->GetAsText();
-        text += u" " + (QualNode != nullptr ? tokenText(rawAt(QualNode, 2)) : CloseParenToken->AsText);
+        text += u" " + (QualNode != nullptr ? tokenText(rawToken(QualNode, 2)) : CloseParenToken->AsText);
     } else if (JoinQualType == sjqOn) {
-        text += u" " + (QualNode != nullptr ? tokenText(rawAt(QualNode, 0)) : OnToken->AsText);
+        text += u" " + (QualNode != nullptr ? tokenText(rawToken(QualNode, 0)) : OnToken->AsText);
         text += u" " + JoinQual->GetAsText();
     }
     return text;
@@ -317,13 +315,13 @@ WideString TKxJoinItem::GetAsXmlText() {
         WideString words;
         for (int i = 0; i < rawCount(this); ++i) {
             if (i > 0) words += u" ";
-            words += tokenText(rawAt(this, i));
+            words += tokenText(rawToken(this, i));
         }
         x += u"<WhatsJoin>" + escapeXmlText(words) + u"</WhatsJoin>" + target->GetAsXmlText();
     }
     if (JoinQual != nullptr && hasTarget()) {
         if ((JoinQualType == sjqUsing || JoinQualType == sjqOn) && QualNode != nullptr)
-            x += u"<joinqualtype>" + escapeXmlText(tokenText(rawAt(QualNode, 0))) + u"</joinqualtype>";
+            x += u"<joinqualtype>" + escapeXmlText(tokenText(rawToken(QualNode, 0))) + u"</joinqualtype>";
         x += JoinQual->GetAsXmlText();
     }
     return x + u"</joinitem>";
@@ -338,17 +336,17 @@ void TKxJoinItem::Iterate(TKxVisitorAbs* visitor) {
         TKx_Node* target = JoinItemTableType == jttTable ? static_cast<TKx_Node*>(JoinItemTable)
                                                          : static_cast<TKx_Node*>(JoinItemJoin);
         if (target != nullptr) {
-            for (int i = 0; i < rawCount(this); ++i) visit(rawAt(this, i));
+            for (int i = 0; i < rawCount(this); ++i) visit(rawToken(this, i));
             visit(target);
         }
         if (JoinQual != nullptr && hasTarget()) {
             if (JoinQualType == sjqUsing) {
-                visit(rawAt(QualNode, 0));
-                visit(rawAt(QualNode, 1));
+                visit(rawToken(QualNode, 0));
+                visit(rawToken(QualNode, 1));
                 visit(JoinQual);
-                visit(rawAt(QualNode, 2));
+                visit(rawToken(QualNode, 2));
             } else if (JoinQualType == sjqOn) {
-                visit(rawAt(QualNode, 0));
+                visit(rawToken(QualNode, 0));
                 visit(JoinQual);
             }
         }
@@ -385,7 +383,7 @@ void TKxJoinItem::p3_space() {
 }
 
 void TKxJoinItem::p3_subnode() {
-    TSourceToken* first = rawAt(this, 0);
+    TSourceToken* first = rawToken(this, 0);
     TKx_Node* target = JoinItemTableType == jttTable ? static_cast<TKx_Node*>(JoinItemTable)
                                                      : static_cast<TKx_Node*>(JoinItemJoin);
     if (target != nullptr) target->ppv3(this, false, 0, 0, first, elUnknown);

@@ -13,26 +13,18 @@
 #include "nodes/u_parsenodes_options.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
+using parsenodes::rawToken;
+using parsenodes::rawCount;
+using parsenodes::visit;
+
 /// The FROM keyword's grammar code: a select list whose first column is this word was cut short.
 constexpr int32_t kCodeFrom = 329;
-
-TSourceToken* rawAt(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens) return nullptr;
-    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
-}
-
-int rawCount(TKx_Node* node) {
-    return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
-}
-
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
 
 bool isSetOperation(const TSelectSqlStatement* s) { return s != nullptr && s->SetOperator != sltNone; }
 
@@ -94,22 +86,22 @@ TKx_SelectStmt* TSelectSqlStatement::rawQuery() const {
 
 TSourceToken* TSelectSqlStatement::openParen(int i) const {
     if (i < 0 || i >= OuterParenCount + InnerParenCount) return nullptr;
-    return rawAt(rawQuery(), i);
+    return rawToken(rawQuery(), i);
 }
 
 TSourceToken* TSelectSqlStatement::innerCloseParen(int i) const {
     if (i < 0 || i >= InnerParenCount) return nullptr;
-    return rawAt(rawQuery(), OuterParenCount + InnerParenCount + i);
+    return rawToken(rawQuery(), OuterParenCount + InnerParenCount + i);
 }
 
 TSourceToken* TSelectSqlStatement::outerCloseParen(int i) const {
     if (i < 0 || i >= OuterParenCount) return nullptr;
-    return rawAt(rawQuery(), OuterParenCount + 2 * InnerParenCount + i);
+    return rawToken(rawQuery(), OuterParenCount + 2 * InnerParenCount + i);
 }
 
 TSourceToken* TSelectSqlStatement::selectKeyword() const {
     if (SetOperator != sltNone) return nullptr;
-    return rawAt(rawQuery(), 2 * (OuterParenCount + InnerParenCount));
+    return rawToken(rawQuery(), 2 * (OuterParenCount + InnerParenCount));
 }
 
 void TSelectSqlStatement::clear() {
@@ -355,7 +347,7 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
         // Select list.
         if (raw->SelectList != nullptr) {
             if (DBVendor == DbVMssql && rawCount(raw->SelectList) == 1)
-                getFields()->TrailingToken = rawAt(raw->SelectList, 0);
+                getFields()->TrailingToken = rawToken(raw->SelectList, 0);
             for (TKxVisitedAbs* entry : raw->SelectList->Items) {
                 auto* target = dynamic_cast<TKx_ResTarget*>(entry);
                 if (target == nullptr) continue;
@@ -394,8 +386,8 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
             WhereClause = raw->WhereCondition;
             WhereClause->Location = elWhere;
             if (rawCount(raw->WhereNode) == 3) {
-                CurrentToken = rawAt(raw->WhereNode, 1);
-                OfToken = rawAt(raw->WhereNode, 2);
+                CurrentToken = rawToken(raw->WhereNode, 1);
+                OfToken = rawToken(raw->WhereNode, 2);
             } else {
                 WhereClause->doParse(this, elWhere, true, nullptr);
             }
@@ -415,8 +407,8 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
             TKx_DummyNode* g = raw->GroupByNode;
             GroupbyClause = new TKxGroupBy(this);
             GroupbyClause->SourceNode = g;
-            GroupbyClause->GroupToken = rawAt(g, 0);
-            GroupbyClause->ByToken = rawAt(g, 1);
+            GroupbyClause->GroupToken = rawToken(g, 0);
+            GroupbyClause->ByToken = rawToken(g, 1);
             GroupbyClause->GroupModifierToken = g->Token3;
             GroupbyClause->Items = raw->GroupByList;
             GroupbyClause->WithToken = g->Token4;
@@ -427,7 +419,7 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
         if (raw->HavingCondition != nullptr) {
             HavingClause = raw->HavingCondition;
             HavingClause->doParse(this, elHaving, true, nullptr);
-            TSourceToken* having = rawAt(raw->HavingNode, 0);
+            TSourceToken* having = rawToken(raw->HavingNode, 0);
             if (GroupbyClause != nullptr && GroupbyClause->GroupToken != nullptr && having != nullptr)
                 GroupByBeforeHaving = GroupbyClause->GroupToken->PosInList < having->PosInList;
             else
@@ -628,7 +620,7 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
         auto visitInto = [&] {
             if (raw->IntoList == nullptr) return;
             const int words = BulkCollectInto ? 3 : 1;
-            for (int i = 0; i < words; ++i) visit(rawAt(raw->IntoNode, i), visitor);
+            for (int i = 0; i < words; ++i) visit(rawToken(raw->IntoNode, i), visitor);
             // A single target is not made into an expression; its name is walked.
             if (IntoClause != nullptr)
                 visit(IntoClause, visitor);
@@ -637,11 +629,11 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
         };
         if (!IntoAtEnd) visitInto();
         if (JoinTables->Count() > 0) {
-            visit(rawAt(raw->FromNode, 0), visitor);
+            visit(rawToken(raw->FromNode, 0), visitor);
             JoinTables->Iterate(visitor);
         }
         if (WhereClause != nullptr) {
-            visit(rawAt(raw->WhereNode, 0), visitor);
+            visit(rawToken(raw->WhereNode, 0), visitor);
             if (CurrentToken != nullptr) {
                 visit(CurrentToken, visitor);
                 visit(OfToken, visitor);
@@ -651,7 +643,7 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
         visit(raw->HierarchicalClause, visitor);
         auto visitHaving = [&] {
             if (HavingClause == nullptr) return;
-            visit(rawAt(raw->HavingNode, 0), visitor);
+            visit(rawToken(raw->HavingNode, 0), visitor);
             visit(HavingClause, visitor);
         };
         if (GroupByBeforeHaving) {
@@ -663,7 +655,7 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
         }
         bool forUpdateDone = false;
         if (SortClause != nullptr) {
-            TSourceToken* order = rawAt(raw->OrderByNode, 0);
+            TSourceToken* order = rawToken(raw->OrderByNode, 0);
             if (ForUpdateClause != nullptr && order != nullptr) {
                 TSourceToken* f = ForUpdateClause->GetRawNode()->GetStartToken();
                 if (f != nullptr && f->PosInList < order->PosInList) {
@@ -672,7 +664,7 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
                 }
             }
             for (int i = 0; i < InnerParenCount; ++i) visit(innerCloseParen(i), visitor);
-            for (int i = 0; i < rawCount(raw->OrderByNode); ++i) visit(rawAt(raw->OrderByNode, i), visitor);
+            for (int i = 0; i < rawCount(raw->OrderByNode); ++i) visit(rawToken(raw->OrderByNode, i), visitor);
             SortClause->Iterate(visitor);
         }
         visit(raw->OrderByTrailer, visitor);
@@ -690,7 +682,7 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
             visit(MssqlOptionClause, visitor);
         }
         for (int i = 0; i < rawCount(SubqueryRestrictionClause); ++i)
-            visit(rawAt(SubqueryRestrictionClause, i), visitor);
+            visit(rawToken(SubqueryRestrictionClause, i), visitor);
         if (SortClause == nullptr && MssqlOptionClause == nullptr)
             for (int i = 0; i < InnerParenCount; ++i) visit(innerCloseParen(i), visitor);
         for (int i = 0; i < OuterParenCount; ++i) visit(outerCloseParen(i), visitor);
@@ -738,7 +730,7 @@ void TSelectSqlStatement::IteratePostOrderTraverse(TKxVisitorAbs* visitor) {
             if (node->SortClause != nullptr && raw != nullptr) {
                 for (int i = 0; i < node->InnerParenCount; ++i) visit(node->innerCloseParen(i), visitor);
                 for (int i = 0; i < rawCount(raw->OrderByNode); ++i)
-                    visit(rawAt(raw->OrderByNode, i), visitor);
+                    visit(rawToken(raw->OrderByNode, i), visitor);
                 node->SortClause->Iterate(visitor);
             }
             visit(node->LimitClause, visitor);

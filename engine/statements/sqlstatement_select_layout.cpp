@@ -11,15 +11,13 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_options.h"
 #include "statements/sqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-TSourceToken* rawAt(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens) return nullptr;
-    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
-}
+using parsenodes::rawToken;
 
 TSourceToken* startOf(TKx_Node* node) { return node != nullptr ? node->GetStartToken() : nullptr; }
 
@@ -80,7 +78,7 @@ void TSelectSqlStatement::p3_linebreak() {
             }
         }
         const int outer = queryColumn(true);
-        breakAt(rawAt(raw->OrderByNode, 0), outer);
+        breakAt(rawToken(raw->OrderByNode, 0), outer);
         breakAt(startOf(LimitClause), outer);
         breakAt(startOf(ComputeClause), outer);
         breakAt(startOf(ForUpdateClause != nullptr ? ForUpdateClause->GetRawNode() : nullptr), outer);
@@ -112,9 +110,9 @@ void TSelectSqlStatement::linebreakPlain() {
         }
     }
     const int column = queryColumn(false);
-    if (JoinTables->Count() > 0) breakAt(rawAt(raw->FromNode, 0), column);
-    if (IntoClause != nullptr) breakAt(rawAt(raw->IntoNode, 0), column);
-    if (WhereClause != nullptr) breakAt(rawAt(raw->WhereNode, 0), column);
+    if (JoinTables->Count() > 0) breakAt(rawToken(raw->FromNode, 0), column);
+    if (IntoClause != nullptr) breakAt(rawToken(raw->IntoNode, 0), column);
+    if (WhereClause != nullptr) breakAt(rawToken(raw->WhereNode, 0), column);
     if (TKx_hierarchial_query_clause* h = raw->HierarchicalClause) {
         if (h->StartWithFirst) {
             breakAt(h->_stStart, column);
@@ -125,9 +123,9 @@ void TSelectSqlStatement::linebreakPlain() {
         }
     }
     if (GroupbyClause != nullptr) breakAt(GroupbyClause->GroupToken, column);
-    if (HavingClause != nullptr) breakAt(rawAt(raw->HavingNode, 0), column);
+    if (HavingClause != nullptr) breakAt(rawToken(raw->HavingNode, 0), column);
     const int outer = queryColumn(true);
-    if (SortClause != nullptr) breakAt(rawAt(raw->OrderByNode, 0), outer);
+    if (SortClause != nullptr) breakAt(rawToken(raw->OrderByNode, 0), outer);
     breakAt(startOf(raw->OrderByTrailer), outer);
     breakAt(startOf(LimitClause), outer);
     breakAt(startOf(ComputeClause), outer);
@@ -146,7 +144,7 @@ void TSelectSqlStatement::p3_align() {
     const bool padAfter = gFmtOpt->Select_keywords_align == aloLeft;
     int width = 6;
     if (SetOperator != sltNone) {
-        p3_KxFormat(rawAt(raw->OrderByNode, 0), width, padAfter);
+        p3_KxFormat(rawToken(raw->OrderByNode, 0), width, padAfter);
         p3_KxFormat(startOf(LimitClause), width, padAfter);
         p3_KxFormat(startOf(ComputeClause), width, padAfter);
         p3_KxFormat(startOf(ForUpdateClause != nullptr ? ForUpdateClause->GetRawNode() : nullptr),
@@ -171,12 +169,12 @@ void TSelectSqlStatement::p3_align() {
         }
     }
     p3_KxFormat(selectKeyword(), width, padAfter);
-    if (JoinTables->Count() > 0) p3_KxFormat(rawAt(raw->FromNode, 0), width, padAfter);
-    if (IntoClause != nullptr) p3_KxFormat(rawAt(raw->IntoNode, 0), width, padAfter);
-    if (WhereClause != nullptr) p3_KxFormat(rawAt(raw->WhereNode, 0), width, padAfter);
+    if (JoinTables->Count() > 0) p3_KxFormat(rawToken(raw->FromNode, 0), width, padAfter);
+    if (IntoClause != nullptr) p3_KxFormat(rawToken(raw->IntoNode, 0), width, padAfter);
+    if (WhereClause != nullptr) p3_KxFormat(rawToken(raw->WhereNode, 0), width, padAfter);
     if (GroupbyClause != nullptr) p3_KxFormat(GroupbyClause->GroupToken, width, padAfter);
-    if (HavingClause != nullptr) p3_KxFormat(rawAt(raw->HavingNode, 0), width, padAfter);
-    if (SortClause != nullptr) p3_KxFormat(rawAt(raw->OrderByNode, 0), width, padAfter);
+    if (HavingClause != nullptr) p3_KxFormat(rawToken(raw->HavingNode, 0), width, padAfter);
+    if (SortClause != nullptr) p3_KxFormat(rawToken(raw->OrderByNode, 0), width, padAfter);
     p3_KxFormat(startOf(LimitClause), width, padAfter);
 }
 
@@ -225,7 +223,7 @@ void TSelectSqlStatement::subnodeSetOwn() {
         if (gFmtOpt->OrderByClauseInNewline)
             layout(SortClause, this, true, elUnknown, nullptr, gFmtOpt->IdentLen);
         else
-            layout(SortClause, this, false, elUnknown, rawAt(raw->OrderByNode, 0), 0);
+            layout(SortClause, this, false, elUnknown, rawToken(raw->OrderByNode, 0), 0);
     }
     const int outer = queryColumn(true);
     for (TKx_Node* clause : {LimitClause, ComputeClause, static_cast<TKx_Node*>(ForUpdateClause),
@@ -252,7 +250,7 @@ void TSelectSqlStatement::subnodePlain() {
             newLine = true;
             indent = p3_TokenOffset(SelectDistinct->GetStartToken(), true);
         }
-        layout(fields, this, newLine, elselectlist, rawAt(raw, 0), indent);
+        layout(fields, this, newLine, elselectlist, rawToken(raw, 0), indent);
     }
     if (IntoClause != nullptr) {
         if (gFmtOpt->IntoClauseInNewline)
@@ -261,7 +259,7 @@ void TSelectSqlStatement::subnodePlain() {
             layout(IntoClause, this, false, elUnknown, nullptr, 0);
     }
     if (JoinTables->Count() > 0) {
-        TSourceToken* from = rawAt(raw->FromNode, 0);
+        TSourceToken* from = rawToken(raw->FromNode, 0);
         layout(JoinTables.get(), this, gFmtOpt->FromClauseInNewLine, elfromclause, from, column + ident);
         if (gFmtOpt->AlignJoinWithFromKeyword) {
             for (int j = 0; j < JoinTables->Count(); ++j) {
@@ -282,7 +280,7 @@ void TSelectSqlStatement::subnodePlain() {
         }
     }
     if (WhereClause != nullptr) {
-        TSourceToken* where = rawAt(raw->WhereNode, 0);
+        TSourceToken* where = rawToken(raw->WhereNode, 0);
         TSourceToken* next = nullptr;
         if (where != nullptr && where->Container != nullptr) {
             for (int i = where->PosInList + 1; i < where->Container->Count(); ++i) {
@@ -310,13 +308,13 @@ void TSelectSqlStatement::subnodePlain() {
         if (gFmtOpt->HavingClauseInNewline)
             layout(HavingClause, this, true, elUnknown, nullptr, ident);
         else
-            layout(HavingClause, this, false, elUnknown, rawAt(raw->HavingNode, 0), 0);
+            layout(HavingClause, this, false, elUnknown, rawToken(raw->HavingNode, 0), 0);
     }
     if (SortClause != nullptr) {
         if (gFmtOpt->OrderByClauseInNewline)
             layout(SortClause, this, true, elUnknown, nullptr, ident);
         else
-            layout(SortClause, this, false, elUnknown, rawAt(raw->OrderByNode, 0), 0);
+            layout(SortClause, this, false, elUnknown, rawToken(raw->OrderByNode, 0), 0);
     }
     if (LimitClause != nullptr) layout(LimitClause, this, false, elUnknown, LimitClause->GetStartToken(), 0);
     for (TKx_Node* clause : {ComputeClause, static_cast<TKx_Node*>(FetchFirstClause),

@@ -9,19 +9,14 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_options.h"
 #include "statements/sqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-TSourceToken* rawAt(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens) return nullptr;
-    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
-}
-
-int rawCount(TKx_Node* node) {
-    return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
-}
+using parsenodes::rawToken;
+using parsenodes::rawCount;
 
 /// Not empty and not exactly one blank.
 bool nonBlank(const WideString& text) { return !text.empty() && text != u" "; }
@@ -286,7 +281,7 @@ WideString TSelectSqlStatement::plainText() {
     if (SubqueryRestrictionClause != nullptr) {
         WideString r;
         for (int i = 0; i < rawCount(SubqueryRestrictionClause); ++i)
-            r += (i > 0 ? u" " : u"") + rawAt(SubqueryRestrictionClause, i)->AsText;
+            r += (i > 0 ? u" " : u"") + rawToken(SubqueryRestrictionClause, i)->AsText;
         if (nonBlank(r)) text = nl(text) + r;
     }
     text += repeat(u')', OuterParenCount);

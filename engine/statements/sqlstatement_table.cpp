@@ -8,10 +8,13 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "statements/sqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::rawToken;
 
 WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
@@ -23,11 +26,6 @@ WideString trimmed(const WideString& text) {
 }
 
 WideString nodeText(TKx_Node* n) { return n != nullptr ? n->GetAsText() : WideString(); }
-
-TSourceToken* rawAt(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens) return nullptr;
-    return i >= 0 && i < node->RawTokens->Count() ? node->RawTokens->GetItem(i) : nullptr;
-}
 
 /// The tokens of one table hint in written order; the index list stands for nullptr.
 std::vector<TKxVisitedAbs*> hintParts(TKxVisitedAbs* item) {
@@ -337,8 +335,8 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
             for (TKxVisitedAbs* item : IndexHints->Items) visit(item);
         visit(PivotTable);
         if (TableHints != nullptr && TableHints->Count() > 0 && ref != nullptr) {
-            if (HintsWithKeyword) visit(rawAt(R, 2));
-            visit(rawAt(R, 0));
+            if (HintsWithKeyword) visit(rawToken(R, 2));
+            visit(rawToken(R, 0));
             for (int i = 0; i < TableHints->Count(); ++i) {
                 TKxVisitedAbs* item = TableHints->GetItems(i);
                 if (i > 0)
@@ -350,7 +348,7 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
                         visit(part);
                 }
             }
-            visit(rawAt(R, 1));
+            visit(rawToken(R, 1));
         }
         if (AliasClause != nullptr && AliasAfterHints) visit(AliasClause);
         visit(TrailingClause);
