@@ -146,6 +146,19 @@ int LinesInStr(std::u16string_view text) {
     return static_cast<int>(std::count(text.begin(), text.end(), u'\n'));
 }
 
+int LineEndsInStr(std::u16string_view text) {
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ++n;
+        } else if (text[i] == u'\r') {
+            ++n;
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        }
+    }
+    return n;
+}
+
 bool CharAtTheEndofStr(std::u16string_view text, WideChar c) {
     for (auto i = text.size(); i > 0; --i) {
         const WideChar d = text[i - 1];

@@ -44,6 +44,8 @@ int LinesAtTheEndofStr(std::u16string_view text);
 int SpacesAtTheEndofStr(std::u16string_view text);
 /// LF characters in the text.
 int LinesInStr(std::u16string_view text);
+/// Line ends in the text: CR LF, a lone CR and a lone LF each count once.
+int LineEndsInStr(std::u16string_view text);
 /// Whether the last character before the trailing CR, LF and blanks is c.
 bool CharAtTheEndofStr(std::u16string_view text, WideChar c);
 /// Drops trailing blanks and characters below 10 (tabs included, CR and LF not).

@@ -21,20 +21,6 @@ bool isBlankOrReturn(const TSourceToken* token) {
     return token->TokenType == ttWhiteSpace || token->TokenType == ttReturn;
 }
 
-/// Line ends held by a line-break token (CR LF, CR and LF each count once).
-int lineEndsIn(const WideString& text) {
-    int n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n') {
-            ++n;
-        } else if (text[i] == u'\r') {
-            ++n;
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        }
-    }
-    return n;
-}
-
 /// The nearest token before `index` that is neither a blank nor a line break (comments count).
 TSourceToken* tokenBefore(const TSourceTokenList* list, int index) {
     for (int i = index - 1; i >= 0; --i) {
@@ -262,7 +248,7 @@ void TCustomQuorinParser::p3_preprocess() {
                     if (prev->IsSolidToken())
                         prev->setpp_spaceafter(1);
                     else
-                        prev->setpp_linebreakafter(lineEndsIn(t->AsText));
+                        prev->setpp_linebreakafter(LineEndsInStr(t->AsText));
                 }
                 continue;
             case ttSemicolon:
@@ -324,7 +310,7 @@ void TCustomQuorinParser::p3_processEmptylines() {
             prev = t;
             continue;
         }
-        const int ends = lineEndsIn(t->AsText);
+        const int ends = LineEndsInStr(t->AsText);
         if (ends < 2 || prev == nullptr) continue;
         const bool mayKeep = prev->pp_allowToKeepEmptyLines;
         if (prev->pp_linebreakafter > 0) {

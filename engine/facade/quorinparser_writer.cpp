@@ -55,19 +55,6 @@ WideString stretchText(const TSourceTokenList* list, int from, int to) {
     return text;
 }
 
-int lineEndsIn(const WideString& text) {
-    int n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n') {
-            ++n;
-        } else if (text[i] == u'\r') {
-            ++n;
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        }
-    }
-    return n;
-}
-
 /// The token's index in its list, or -1.
 int indexOf(const TSourceToken* token, const TSourceTokenList* list) {
     if (token == nullptr || list == nullptr) return -1;
@@ -310,7 +297,7 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             const TSourceTokenList* list = rec.getParserContainer();
             if (start != nullptr && start->NoFormat && end != nullptr &&
                 end->Container == list && start->Container == list)
-                breaks = std::max(1, lineEndsIn(stretchText(list, end->PosInList + 1,
+                breaks = std::max(1, LineEndsInStr(stretchText(list, end->PosInList + 1,
                                                             start->PosInList - 1)));
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
@@ -368,7 +355,7 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
         verbatim && gFmtOpt->CompactMode == cpmugly && !OutputKeepLayout.contains(fmt);
     const auto writeVerbatim = [&](TSourceToken* t) {
         if (compactVerbatim && !t->NoFormat && t->TokenType == ttReturn) {
-            p4_writelinebreak(std::max(1, lineEndsIn(t->AsText)), fmt);
+            p4_writelinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
             return;
         }
         if (compactVerbatim && !t->NoFormat && t->TokenType == ttWhiteSpace) {
@@ -425,7 +412,7 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             }
             if (t->TokenType == ttReturn) {
                 if (t->TokenStatus == tsDeletedInPP) continue;
-                lineBreaks = lineEndsIn(t->AsText);
+                lineBreaks = LineEndsInStr(t->AsText);
             } else if (t->TokenType != ttWhiteSpace) {
                 lineBreaks = 0;
             }
