@@ -113,7 +113,7 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     }
     if (r >= 0) {
         result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
-        // FIXME(#16): the grammar and the statement classes do not cover every statement yet, so
+        // FIXME(#22): the grammar and the statement classes do not cover every statement yet, so
         // a statement they reject (a syntax error, a class that cannot bind its tree) is laid
         // out by the fallback formatter and its entry does not count; count those entries too
         // once they mean the script's own errors. An output that does not hold the input's
