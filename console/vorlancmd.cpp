@@ -266,6 +266,8 @@ int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream&
     out.flush();
     if (result.ErrorCount == 0) return ceOk;
     err << ToUtf8(result.ErrorMessages) << '\n';
+    // The object report's exit code does not count the script's errors.
+    if (line.outputFormat == ofdbobject) return ceOk;
     // A count is never allowed to wrap to 0 or reach the codes above 100.
     return std::clamp(result.ErrorCount, 1, static_cast<int>(ceMaxErrorCount));
 }

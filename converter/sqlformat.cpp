@@ -75,16 +75,6 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason) {
     return true;
 }
 
-namespace {
-
-/// Whether an entry means the output itself is wrong: the output check found a difference or
-/// a layout failed.
-bool isOutputFailure(const TSyntaxError& entry) {
-    return entry.ErrorType == spPpDifferenceText || entry.ErrorType == spPpError;
-}
-
-}  // namespace
-
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
     const std::optional<TDbVendor> vendor = FacadeVendorFor(dialect);
     if (!vendor) throw EKxError("No front end for the dialect");
@@ -107,19 +97,13 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         return result;
     }
     if (readable) {
-        // FIXME(#22): the database-object report needs the script explorer; until then it
-        // gives the formatted script.
+        // FIXME(script explorer, not filed yet): the database-object report needs the
+        // explorer; until then it gives the formatted script.
         r = parser.ppv4(format == ofdbobject ? ofSql : format);
     }
     if (r >= 0) {
         result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
-        // FIXME(#22): the grammar and the statement classes do not cover every statement yet, so
-        // a statement they reject (a syntax error, a class that cannot bind its tree) is laid
-        // out by the fallback formatter and its entry does not count; count those entries too
-        // once they mean the script's own errors. An output that does not hold the input's
-        // tokens always counts.
-        for (int i = 0; i < parser.GetErrorCount(); ++i)
-            if (isOutputFailure(parser.GetSyntaxError(i))) ++result.ErrorCount;
+        result.ErrorCount = r;
         if (result.ErrorCount > 0) result.ErrorMessages = parser.GetErrorMessages();
         return result;
     }

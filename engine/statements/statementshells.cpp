@@ -1,9 +1,6 @@
 // Stand-ins for statement classes not built yet (see the header).
 #include "statements/statementshells.h"
 
-#include "core/sourcetoken.h"
-#include "platform/widestring.h"
-
 namespace zant {
 
 TKxStatementShell::TKxStatementShell(const char* className, TDbVendor vendor,
@@ -12,13 +9,15 @@ TKxStatementShell::TKxStatementShell(const char* className, TDbVendor vendor,
     SqlStatementType = type;
 }
 
-// FIXME(#16): each statement issue replaces its shells with the real class, which binds the tree.
+// Each statement class, once built, replaces its shell and binds the tree.
+int TKxStatementShell::DoCheckSyntax() {
+    clear();
+    Root = nullptr;
+    return 0;
+}
+
 int TKxStatementShell::DoParseStatement(TCustomSqlStatement* owner) {
     SetOwnerStmt(owner);
-    TSourceToken* first = GetFirstToken();
-    SetErrorMessage(spError, FromUtf8(ClassName_) + u" cannot bind its parse tree yet",
-                    first != nullptr ? first->AsText : WideString(),
-                    first != nullptr ? first->LineNo : 0, first != nullptr ? first->ColumnNo : 0);
     return 1;
 }
 

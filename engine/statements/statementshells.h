@@ -1,7 +1,7 @@
 // Stand-ins for the statement classes that the dialects and the statement model build later:
 // each answers its class's name and statement type, carries what the splitter reads
-// (ContinuationMark, StartsWithCTE, the EXECUTE kind) and reports, when parsed, that it cannot
-// bind its tree yet, so the statement is laid out by the fallback formatter.
+// (ContinuationMark, StartsWithCTE, the EXECUTE kind) and stays unparsed, so the statement is
+// laid out by the fallback formatter.
 #pragma once
 
 #include "statements/sqlstatement.h"
@@ -15,7 +15,10 @@ public:
     /// `className` must outlive the statement (a string literal).
     TKxStatementShell(const char* className, TDbVendor vendor, TSqlStatementType type);
     const char* ClassName() const override { return ClassName_; }
-    /// Records "<class> cannot bind its parse tree yet" and answers 1: not parsed.
+    /// Runs no grammar and records nothing: without its class the statement cannot be bound, and
+    /// that is no error of the script. It stays unparsed, so the fallback formatter lays it out.
+    int DoCheckSyntax() override;
+    /// Answers 1 (not parsed) without an error entry, for a caller that skips the syntax check.
     int DoParseStatement(TCustomSqlStatement* owner) override;
 
     /// The EXECUTE kind (TMssqlExecute); metExecSp by default.

@@ -231,21 +231,39 @@ TEST_F(FileConverterTest, BackupReplacesAnOlderBackup) {
 }
 
 TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
-    // CR LF, a byte that is not UTF-8, and an unterminated literal that fails the format road.
-    const std::string bad = "select 'caf\xe9\r\nfrom t";
-    for (uint8_t mode : {0, 1, 2}) {
-        SCOPED_TRACE(int{mode});
-        writeFile(dir / "a.sql", bad);
-        convertFile(dir / "a.sql", mode);
-        EXPECT_TRUE(converter.LastFileFailed);
-        EXPECT_EQ(converter.FailedFileCount, 1);
-        EXPECT_EQ(readFile(dir / "a.sql"), bad);
-        EXPECT_FALSE(std::filesystem::exists(dir / "a.out"));
-        EXPECT_NE(log().find("not termincated"), std::string::npos) << log();
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            EXPECT_EQ(entry.path().filename(), "a.sql");
+    struct Case {
+        std::string script;
+        const char* logged;
+    };
+    const Case cases[] = {
+        // CR LF, a byte that is not UTF-8, and an unterminated literal that fails the format road.
+        {"select 'caf\xe9\r\nfrom t", "not termincated"},
+        // A syntax error: the script's own error, though the fallback formatter lays it out.
+        {"select a from t where;\nupdate t set a = 1;\n", "expected token:"},
+    };
+    for (const Case& c : cases) {
+        for (uint8_t mode : {0, 1, 2}) {
+            SCOPED_TRACE(c.script + " mode " + std::to_string(mode));
+            writeFile(dir / "a.sql", c.script);
+            convertFile(dir / "a.sql", mode);
+            EXPECT_TRUE(converter.LastFileFailed);
+            EXPECT_EQ(converter.FailedFileCount, 1);
+            EXPECT_EQ(readFile(dir / "a.sql"), c.script);
+            EXPECT_FALSE(std::filesystem::exists(dir / "a.out"));
+            EXPECT_NE(log().find(c.logged), std::string::npos) << log();
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+                EXPECT_EQ(entry.path().filename(), "a.sql");
+            }
         }
     }
+}
+
+TEST_F(FileConverterTest, StatementsWithoutTheirOwnLayoutAreNoErrors) {
+    // Statements left to the fallback formatter are converted like any other.
+    writeFile(dir / "a.sql", "create procedure p as begin update t set a = 1 end\n");
+    convertFile(dir / "a.sql", 0);
+    EXPECT_FALSE(converter.LastFileFailed) << log();
+    EXPECT_EQ(readFile(dir / "a.sql").rfind("CREATE PROCEDURE p\n", 0), 0u);
 }
 
 TEST_F(FileConverterTest, InPlaceKeepsLineEndsAndPermissions) {

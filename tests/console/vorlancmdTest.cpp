@@ -166,6 +166,40 @@ TEST_F(VorlanCmdTest, ScriptErrorsGiveTheirCountAndMessages) {
     EXPECT_NE(r.err.find("not termincated"), std::string::npos) << r.err;
 }
 
+TEST_F(VorlanCmdTest, ExitCodeIsTheScriptsErrorCount) {
+    std::string many;
+    for (int i = 0; i < 120; ++i) many += "select b from;\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> options;
+        int exitCode;
+        const char* printed;  // a piece of the laid-out script: nothing is lost
+        bool messages;        // the errors are printed to standard error
+    };
+    const Case cases[] = {
+        // Statements without their own layout yet are laid out by the fallback formatter; they
+        // are no error of the script.
+        {"fallback", "create procedure p as begin update t set a = 1 end\ngo\nselect 1\n", {}, 0,
+         "UPDATE t\n", false},
+        {"two", "select a from t where\ngo\nselect b from;\nupdate t set a = 1\n", {}, 2,
+         "UPDATE t\n", true},
+        {"capped", many, {}, 100, "SELECT b\nFROM  ;\n", true},
+        // The object report's exit code does not count the errors.
+        {"report", "select b from;\n", {"-dbobject"}, 0, "SELECT b\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "s.sql", c.script);
+        std::vector<std::string> args = c.options;
+        args.push_back("s.sql");
+        const RunResult r = run(args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.out.find(c.printed), std::string::npos) << r.out;
+        EXPECT_EQ(r.err.find("expected token:") != std::string::npos, c.messages) << r.err;
+    }
+}
+
 TEST_F(VorlanCmdTest, OtherFormatsOnStandardOutput) {
     struct Case {
         const char* option;
