@@ -245,11 +245,12 @@ WideString TKxTable::GetAsText() {
     if (IndexHints != nullptr)
         for (TKxVisitedAbs* item : IndexHints->Items)
             if (TKx_Node* n = asNode(item)) text += u" " + n->GetAsText();
-    if (PivotTable != nullptr) text += u" " + PivotTable->GetAsText();
     const WideString hints = hintsText();
     if (!hints.empty() && hints != u" ")
         text += HintsWithKeyword ? u" with(" + hints + u")" : u" (" + hints + u")";
     if (!alias.empty() && AliasAfterHints) text += u" " + alias;
+    // PIVOT applies to the table with its hints and alias, so it is written after them.
+    if (PivotTable != nullptr) text += u" " + PivotTable->GetAsText();
     if (TrailingClause != nullptr) text += WideString(return_code) + TrailingClause->GetAsText();
     if (DBVendor == DbVDB2 && SampleClause != nullptr) text += u" " + SampleClause->GetAsText();
     if (LeftParen != nullptr && TableType != lttMssqlMerge) text = u"( " + text + u" )";
@@ -333,7 +334,6 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
         if (DBVendor == DbVMssql) visit(SampleClause);
         if (IndexHints != nullptr)
             for (TKxVisitedAbs* item : IndexHints->Items) visit(item);
-        visit(PivotTable);
         if (TableHints != nullptr && TableHints->Count() > 0 && ref != nullptr) {
             if (HintsWithKeyword) visit(rawToken(R, 2));
             visit(rawToken(R, 0));
@@ -351,6 +351,7 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
             visit(rawToken(R, 1));
         }
         if (AliasClause != nullptr && AliasAfterHints) visit(AliasClause);
+        visit(PivotTable);  // in source order: after the hints and the alias
         visit(TrailingClause);
         if (DBVendor == DbVDB2) visit(SampleClause);
         if (RightParen != nullptr && TableType != lttMssqlMerge) visit(RightParen);

@@ -3,6 +3,7 @@
 // set-operation chains of any length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -410,6 +411,9 @@ TEST(SelectStatement, WalkOffersEveryTokenInSourceOrder) {
         "select * from (a join b on a.x = b.x) join c on c.y = a.y",
         "select (select max(b) from u where u.a = t.a) m from t",
         "select a from t where exists (select 1 from u)",
+        // PIVOT follows the table's hints and alias.
+        "select * from t x with (nolock) pivot (sum(a) for b in ([1], [2])) p",
+        "select * from t (nolock) pivot (sum(a) for b in ([1])) p",
     };
     for (const char* sql : cases) {
         SCOPED_TRACE(sql);
@@ -507,4 +511,58 @@ TEST(SelectStatement, CommonTableExpressionsLinkDeclaredColumns) {
     other.FieldType = lftColumn;
     other.ColumnNameToken = &name;
     EXPECT_FALSE(q->CTE->searchColumnInResultSet(q, nullptr, &other, false));
+}
+
+/// The solid token at a position of the statement's token list whose text is `text`, counting
+/// from the `nth` occurrence (0 = first).
+TSourceToken* nthToken(TCustomSqlStatement* s, const char* text, int nth) {
+    for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
+        TSourceToken* t = s->SourceTokenList->GetItem(i);
+        if (t->IsSolidToken() && u8(t->AsText) == text && nth-- == 0) return t;
+    }
+    return nullptr;
+}
+
+// A PIVOT over a derived table reaches the derived table's own table through the select list:
+// its columns are linked to t. A column that the select list does not name is linked to nothing,
+// but the column handler still hears it.
+TEST(SelectStatement, PivotOverADerivedTableLinksThroughItsSelectList) {
+    TQuorinParser parser{DbVMssql};
+    std::vector<std::string> heard;
+    parser.SetOnFieldToken([&](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
+        heard.push_back(u8(t->AsText));
+    });
+    TWideStringList lines;
+    lines.SetText(u"select * from (select a, b from t) d pivot (sum(a) for b in ([1], [2])) p;\n"
+                  u"select * from (select a, b from t) d pivot (sum(c) for b in ([1])) p");
+    parser.SetSqlText(lines);
+    parser.Parse();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* q = dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(i));
+        ASSERT_NE(q, nullptr);
+        EXPECT_FALSE(q->isnotParsedOrParseError()) << u8(q->GetErrorMessages());
+        TSourceToken* t = nthToken(q, "t", 0);
+        ASSERT_NE(t, nullptr);
+        // The derived table's select list itself is linked to t.
+        for (const char* name : {"a", "b"}) EXPECT_EQ(nthToken(q, name, 0)->ParentObjectToken, t);
+        TSourceToken* pivotColumn = nthToken(q, "b", 1);
+        EXPECT_EQ(pivotColumn->ParentObjectToken, t);
+        EXPECT_GE(t->GetRelatedTokens()->IndexOf(pivotColumn), 0);
+    }
+    auto* first = dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(0));
+    TSourceToken* aggregated = nthToken(first, "a", 1);
+    EXPECT_EQ(aggregated->ParentObjectToken, nthToken(first, "t", 0));
+    auto* second = dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(1));
+    EXPECT_EQ(nthToken(second, "c", 0)->ParentObjectToken, nullptr);
+    EXPECT_GE(std::count(heard.begin(), heard.end(), "c"), 1);
+}
+
+// PIVOT applies to the table with its hints and alias and is written after them.
+TEST(SelectStatement, PivotIsWrittenAfterTheHints) {
+    Parsed p("select * from t x with (nolock) pivot (sum(a) for b in ([1])) p");
+    TKxTable* t = p.query()->getTables()->GetTable(0);
+    ASSERT_NE(t->PivotTable, nullptr);
+    EXPECT_EQ(u8(t->GetAsText()).rfind("t x with(nolock) pivot\r\n( sum(a)\r\nfor b in ( [1] ) ) p", 0), 0u)
+        << u8(t->GetAsText());
 }
