@@ -58,6 +58,7 @@ class TSelectSqlStatement;
 class TKxCustomExpression;
 class TKx_TypeName;
 class TKx_FuncCall;
+class TKxConstraintList;
 
 /// TKxField – one column a statement touches: a column reference, a select-list item, a value or
 /// a column definition. Owned by the component owner given at creation (a statement, a table or a
@@ -106,6 +107,8 @@ public:
     TSourceToken* ColumnNameToken = nullptr;
     /// lftColumn: the data type node, or nullptr.
     TKx_TypeName* DataType = nullptr;
+    /// lftColumn: the column's constraints, in order; not owning.
+    std::unique_ptr<TKxConstraintList> Constraints;
     int32_t Reserved1 = 0;
     /// Width the text before the alias is padded to when aliases are aligned.
     int32_t AliasWidth = 0;

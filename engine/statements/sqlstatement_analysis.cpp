@@ -219,19 +219,30 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
         case T_FuncCall: {
             auto* call = static_cast<TKx_FuncCall*>(inner);
             TKxVisitedAbs* first = call->Args != nullptr ? call->Args->GetItems(0) : nullptr;
-            if (statement->DBVendor == DbVMssql && first != nullptr &&
-                beginsWithHintWord(itemText(first, false))) {
-                // t (NOLOCK): the arguments are the table's hints, the name is the table.
+            // The call's name as the table's name.
+            auto nameAsTable = [&] {
                 table->TableType = lttAttr;
                 table->TableAttr = call->funcname;
-                table->TableHints = call->Args;
-                table->HintsWithKeyword = false;
                 if (TSourceToken* last = call->funcname != nullptr ? call->funcname->getlasttoken()
                                                                    : nullptr)
                     last->DBObjType = ttObjUnknown;
                 if (call->funcname != nullptr) call->funcname->doParse(statement, table, eltable);
+            };
+            if (statement->DBVendor == DbVMssql && first != nullptr &&
+                beginsWithHintWord(itemText(first, false))) {
+                // t (NOLOCK): the arguments are the table's hints, the name is the table.
+                nameAsTable();
+                table->TableHints = call->Args;
+                table->HintsWithKeyword = false;
                 ref->GetRawTokens()->Add(call->LeftParen);
                 ref->GetRawTokens()->Add(call->RightParen);
+            } else if (statement->SqlStatementType == sstInsert && call->funcname != nullptr &&
+                       !MySameText(call->funcname->GetAsText(), u"openquery")) {
+                // INSERT INTO t (a, b): the target table and its column list.
+                nameAsTable();
+                ref->TargetColumns = call->Args;
+                ref->ColumnListLeftParen = call->LeftParen;
+                ref->ColumnListRightParen = call->RightParen;
             } else {
                 table->TableType = lttfunc;
                 table->TableFunc = call;

@@ -7,6 +7,7 @@
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "statements/sqlstatement.h"
 
@@ -51,6 +52,7 @@ bool isNotAColumnKind(TDBObjType kind) {
 TKxField::TKxField(TKxComponent* AOwner)
     : TKx_Node(AOwner),
       LinkedFields(std::make_unique<TKxFieldList>()),
+      Constraints(std::make_unique<TKxConstraintList>(false)),
       CandidateTables(std::make_unique<TKxTableList>()) {}
 
 TKxField::~TKxField() = default;
@@ -219,6 +221,8 @@ WideString TKxField::GetAsText() {
         }
         if (DataType != nullptr) text += u" " + DataType->GetAsText();
         if (ColumnTailToken != nullptr) text += u" " + ColumnTailToken->AsText;
+        for (int i = 0; i < Constraints->Count(); ++i)
+            text += u" " + Constraints->GetConstraint(i)->GetAsText();
         return text;
     }
     if (!FieldName.empty()) {
@@ -286,6 +290,8 @@ WideString TKxField::GetAsPrettyText() {
             }
             if (DataType != nullptr) text += u" " + DataType->GetAsPrettyText();
             if (ColumnTailToken != nullptr) text += u" " + ColumnTailToken->GetAsPrettyText();
+            for (int i = 0; i < Constraints->Count(); ++i)
+                text += u" " + Constraints->GetConstraint(i)->GetAsPrettyText();
             break;
         }
         default: break;
@@ -335,6 +341,7 @@ void TKxField::Iterate(TKxVisitorAbs* visitor) {
             }
             visit(DataType);
             visit(ColumnTailToken);
+            for (int i = 0; i < Constraints->Count(); ++i) visit(Constraints->GetConstraint(i));
         } else if (auto* target = dynamic_cast<TKx_ResTarget*>(SourceNode)) {
             // The item as written: its expression (an assigned alias is part of it), its alias.
             if (target->Expression != nullptr)
@@ -381,6 +388,7 @@ void TKxField::p3_subnode() {
             if (ColumnExpr != nullptr)
                 ColumnExpr->ppv3(this, false, 0, 0, ColumnExprKeyword, elUnknown);
             if (DataType != nullptr) DataType->ppv3(this, false, 0, 0, nullptr, elUnknown);
+            if (Constraints->Count() > 0) Constraints->ppv3(this, false, 0, 0, nullptr, elUnknown);
             break;
         default: break;
     }
