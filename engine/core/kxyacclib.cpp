@@ -318,10 +318,17 @@ TKx_Node* TKxCustomParser::exprOperand(TKxCustomExpression* e, TKxOpType kind, T
                                        bool isLeft) {
     if (node == nullptr) return nullptr;
     if (node->NodeTag == T_SelectStmt) {
-        // FIXME(#26): a TSelectSqlStatement of the parser's vendor with the node as its parse
-        // node, kept by the parse-tree objects, becomes the operand once the SELECT statement
-        // lands; until then the raw query node stands for it.
-        return node;
+        // A sub-query: a query statement of the parser's dialect over the node, kept with the
+        // parse objects and bound when the expression is parsed.
+        auto* query = new TSelectSqlStatement(vendor);
+        query->Root = node;
+        query->ExprParent = e;
+        query->ExprChildSide = isLeft ? 1 : 2;
+        if (ownerStmt != nullptr)
+            ownerStmt->getyaccobj()->Add(query);
+        else
+            getparsetreeobjs()->Add(query);
+        return query;
     }
     if (node->NodeTag == T_TranslatedSelectStmt) return node;
     // a = b: each bare name or constant operand gets an expression of its own around it.

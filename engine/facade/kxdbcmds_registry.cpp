@@ -260,7 +260,7 @@ TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
         case DbVGeneric:
             return isMssqlSql(token, vendor, state, current);
         default:
-            // FIXME(#17): the registries of Oracle, MySQL, DB2 and MDX.
+            // FIXME(Oracle, MySQL, DB2 and MDX statement registries, not filed yet).
             FoundSqlType = sstInvalid;
             return nullptr;
     }

@@ -17,8 +17,8 @@ namespace {
 using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 
 /// The front ends built into the engine so far; filled on first use.
-// FIXME(#15): the Oracle, MySQL, Access, DB2 and MDX lexers and parsers join here as their
-// front ends land.
+// FIXME(Oracle, MySQL, Access, DB2 and MDX front ends, not filed yet): their lexers and parsers
+// join here as they land.
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     frontEnds[DbVMssql].CreateLexer = [] { return new TKxLexerMssql(); };
     frontEnds[DbVMssql].CreateParser = [](TDbVendor) { return new TKxParserMssqlSql(); };

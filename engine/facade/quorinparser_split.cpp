@@ -63,7 +63,7 @@ int TCustomQuorinParser::DoGetRawSqlStatements() {
         case DbVMysql:
         case DbVDB2:
         case DbVMdx:
-            // FIXME(#17): the splitters of Oracle, MySQL, DB2 and MDX.
+            // FIXME(Oracle, MySQL, DB2 and MDX statement splitters, not filed yet).
             throw EKxError("No statement splitter for the dialect " +
                            ToUtf8(WideString(DbVendorStr[DbVendor])));
         default:

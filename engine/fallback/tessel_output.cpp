@@ -86,9 +86,9 @@ void TTessel::outputFormattedSQL() {
 }
 
 WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor) {
-    // FIXME(#17): the formatted-SQL writer calls this on its fallback road for a statement that
-    // did not parse, tokenizes the result with a fresh facade of the same dialect and writes it
-    // in the statement's place.
+    // The formatted-SQL writer calls this on its fallback road for a statement that did not
+    // parse, reads the result back with a facade of the same dialect and writes those tokens in
+    // the statement's place (the statement as it stood when they cannot be read).
     TTessel tessel;
     tessel.vendor = vendor;
     tessel.synchronizeFormatOptions();

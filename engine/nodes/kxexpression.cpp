@@ -9,6 +9,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
+#include "facade/quorinparser.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
@@ -224,38 +225,6 @@ void TKxCustomExpression::reportAt(const char* message, TKx_Node* offending) {
     reportError(message, offending->GetStartToken());
 }
 
-namespace {
-
-/// Operands that the grammar left as raw query nodes become query statements bound with the
-/// owner statement (kept by its object list), so they are walked, written and laid out as
-/// queries. The tree below is searched with a stack.
-void adoptSubqueries(TKxCustomExpression* root, TKxComponent* owner) {
-    auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
-    if (stmt == nullptr) return;
-    std::vector<TKxCustomExpression*> stack{root};
-    while (!stack.empty()) {
-        TKxCustomExpression* e = stack.back();
-        stack.pop_back();
-        for (TKx_Node** operand : {&e->lexpr, &e->rexpr}) {
-            TKx_Node* n = *operand;
-            if (n == nullptr) continue;
-            if (n->NodeTag == T_SelectStmt) {
-                if (TSelectSqlStatement* q = makeSubqueryStatement(n, stmt)) {
-                    q->ExprParent = e;
-                    q->ExprChildSide = operand == &e->lexpr ? 1 : 2;
-                    *operand = q;
-                }
-            } else if (auto* child = dynamic_cast<TKxCustomExpression*>(n)) {
-                if (child->ExprType == Expr_subquery || child->ExprType == Expr_Exists ||
-                    child->ExprType == Expr_In || child->ExprType == Expr_NotIn)
-                    stack.push_back(child);
-            }
-        }
-    }
-}
-
-}  // namespace
-
 void TKxCustomExpression::doParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
                                   TKxCustomExpression* parent) {
     // One set of checked expressions for the whole run, made by the outermost call.
@@ -264,7 +233,6 @@ void TKxCustomExpression::doParse(TKxComponent* owner, TKxOwnerLocation location
     if (outermost) checkedInRun = &checked;
     try {
         bindParse(owner, location, isRoot, parent);
-        adoptSubqueries(this, owner);
         // A left-nested chain (a OR b OR c ...) is parsed bottom-up in a loop: each link is
         // bound as its parent would bind it, then parsed without its left operand.
         std::vector<TKxCustomExpression*> spine =
@@ -402,10 +370,11 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         return;
     }
     if (dynamic_cast<TKxArrayAccess*>(node) != nullptr) return;  // its doParse does nothing
-    // A sub-query was bound when it was made (adoptSubqueries); it takes its place here.
-    if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(node)) {
-        stmt->Location = location;
-        stmt->ExprParent = this;
+    // A sub-query: the parser made its statement over the raw query; it is bound here.
+    if (auto* query = dynamic_cast<TSelectSqlStatement*>(node)) {
+        query->Location = location;
+        query->ExprParent = this;
+        bindSubquery(query, OwnerStmt);
         return;
     }
     if (auto* call = dynamic_cast<TKx_FuncCall*>(node)) call->doParse(OwnerStmt, this, location);
@@ -803,22 +772,73 @@ void TKxCustomExpression::GetInvolvedDbObjects() {
 // ---------------------------------------------------------------------------------------------
 // Re-parsing from text
 
+TKxCustomExpression* TKxCustomExpression::probe(const WideString& sql, TKxFieldType kind,
+                                                bool asField) {
+    // The copied operands and tokens of an earlier probe belong to its facade: it stays alive.
+    if (PrivateParser) RetiredParsers_.push_back(std::move(PrivateParser));
+    TKxCustomExpression* found = nullptr;
+    try {
+        PrivateParser = std::make_unique<TQuorinParser>(DBVendor);
+        TWideStringList lines;
+        lines.Add(sql);
+        PrivateParser->SetSqlText(lines);
+        if (PrivateParser->Parse() == 0) {
+            TCustomSqlStatement* stmt = PrivateParser->SqlStatements.GetStatement(0);
+            TKxField* first = stmt != nullptr ? stmt->getFields()->GetField(0) : nullptr;
+            if (first != nullptr && first->FieldType == kind)
+                found = asField ? first->FieldExpr : stmt->WhereClause;
+        }
+    } catch (const std::exception&) {
+        found = nullptr;
+    }
+    if (found == nullptr) PrivateParser.reset();
+    return found;
+}
+
 void TKxCustomExpression::SetAsText(const WideString& text) {
     if (!ParseOnSetAsText) {
         AssignedText = text;
         return;
     }
-    // FIXME(#15): probe "select a from c where " + text with a parser facade of the node's
-    // dialect and copy the WHERE condition's parts into this node (the facade is then kept as
-    // PrivateParser). Until the facade lands the probe cannot succeed, and a failed probe keeps
-    // the text, as it always does.
-    AssignedText = text;
+    TKxCustomExpression* e = probe(u"select a from c where " + text, lftAttr, false);
+    if (e == nullptr) {
+        AssignedText = text;
+        return;
+    }
+    ExprType = e->ExprType;
+    QuantifierKind = e->QuantifierKind;
+    OperatorToken = e->OperatorToken;
+    OperatorToken2 = e->OperatorToken2;
+    lexpr = e->lexpr;
+    rexpr = e->rexpr;
+    QuantifierToken = e->QuantifierToken;
+    LeftParenToken = e->LeftParenToken;
+    RightParenToken = e->RightParenToken;
+    if (e->RawTokens)
+        for (int i = 0; i < e->RawTokens->Count(); ++i) GetRawTokens()->Add(e->RawTokens->GetItem(i));
+    // The tree now stands for the text; an earlier kept text would hide it.
+    AssignedText.clear();
 }
 
 bool TKxCustomExpression::ParseAsText(const WideString& text) {
-    // FIXME(#15): the same probe as SetAsText, expecting a field of kind lftExpression.
-    AssignedText = text;
-    return false;
+    TKxCustomExpression* e = probe(u"select " + text + u" from c", lftExpression, true);
+    if (e == nullptr) {
+        AssignedText = text;
+        return false;
+    }
+    ExprType = e->ExprType;
+    QuantifierKind = e->QuantifierKind;
+    OperatorToken = e->OperatorToken;
+    lexpr = e->lexpr;
+    rexpr = e->rexpr;
+    QuantifierToken = e->QuantifierToken;
+    LeftParenToken = e->LeftParenToken;
+    RightParenToken = e->RightParenToken;
+    if (RawTokens && e->RawTokens)
+        for (int i = 0; i < RawTokens->Count() && i < e->RawTokens->Count(); ++i)
+            RawTokens->SetItem(i, e->RawTokens->GetItem(i));
+    AssignedText.clear();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ class TKx_Attr;
 class TKx_DummyNode;
 class TKxCustomExpression;
 class TKxCaseWhen;
+class TQuorinParser;
 class TWideStringList;
 
 /// Callback of the expression traversals: the node and whether it is a leaf; false stops the walk.
@@ -58,6 +59,9 @@ public:
     TKx_Node* OverClause = nullptr;
     /// True at creation: SetAsText turns its text into a tree.
     bool ParseOnSetAsText = true;
+    /// The facade of the last successful SetAsText/ParseAsText; it owns the operands and tokens
+    /// copied into this node. Owned.
+    std::unique_ptr<TQuorinParser> PrivateParser;
     /// False keeps PreOrderTraverse out of the node's operands; true at creation.
     bool VisitSubTree = true;
 
@@ -128,9 +132,12 @@ public:
     void FlattenExpr();
     /// Appends the table and column tokens of the tree to TableTokens and FieldTokens.
     void GetInvolvedDbObjects();
-    /// Re-parses the node from text (see the .cpp); never fails: the text is kept as
-    /// AssignedText when it does not parse.
+    /// Re-parses the node from text as a condition ("select a from c where " + text); never
+    /// fails: the text is kept as AssignedText when it does not parse. With ParseOnSetAsText
+    /// false the text is only kept.
     void SetAsText(const WideString& text) override;
+    /// Re-parses the node from text as a value ("select " + text + " from c"); false, with the
+    /// text kept as AssignedText, when it does not parse into an expression.
     bool ParseAsText(const WideString& text);
     /// This node's pretty text; the argument is not used.
     WideString toplevelExpr(TKxCustomExpression*) { return GetAsPrettyText(); }
@@ -191,6 +198,12 @@ private:
     std::unique_ptr<TSourceTokenList> TableTokens_;
     std::unique_ptr<TSourceTokenList> FieldTokens_;
     std::unique_ptr<TWideStringList> lcxmlstringlist_;
+    /// Facades of earlier re-parses, kept while this node may still point into them.
+    std::vector<std::unique_ptr<TQuorinParser>> RetiredParsers_;
+    /// Parses `sql` with a new facade of the node's dialect (kept in PrivateParser) and returns
+    /// the expression that the first field (`asField`) or the WHERE clause of its first
+    /// statement holds, when that field is of `kind`; nullptr (and no facade) otherwise.
+    TKxCustomExpression* probe(const WideString& sql, TKxFieldType kind, bool asField);
 };
 
 /// TKxExpression – the expression node the grammars build; adds nothing.

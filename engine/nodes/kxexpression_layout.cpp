@@ -96,9 +96,8 @@ void TKxCustomExpression::p3_linebreak() {
             break;
         case Expr_Exists:
         case Expr_Multiset:
-            // FIXME(#26): only for a TSelectSqlStatement operand; any statement counts meanwhile.
             if (opt.Subquery_Newline_After_EXISTS &&
-                dynamic_cast<TCustomSqlStatement*>(rexpr) != nullptr)
+                dynamic_cast<TSelectSqlStatement*>(rexpr) != nullptr)
                 breakBefore(rexpr->GetStartToken());
             break;
         case Expr_AND:

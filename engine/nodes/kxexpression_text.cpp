@@ -136,10 +136,9 @@ TKxCustomExpression* textLink(TKx_Node* n) {
     return e;
 }
 
-/// Whether a statement operand of EXISTS failed to parse (its text is then left out).
-// FIXME(#26): only a TSelectSqlStatement; any statement counts meanwhile.
+/// Whether a sub-query operand of EXISTS failed to parse (its text is then left out).
 bool isFailedSubquery(TKx_Node* n) {
-    auto* s = dynamic_cast<TCustomSqlStatement*>(n);
+    auto* s = dynamic_cast<TSelectSqlStatement*>(n);
     return s != nullptr && s->GetErrorCount() > 0;
 }
 

@@ -212,8 +212,8 @@ void TKx_FuncCall::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLo
         case fntXmlSerialize:
         case fntXmlRoot:
         case fntXmlElement:
-            // FIXME(#10): resolve the value expression of XMLSERIALIZE and XMLROOT and the
-            // arguments of XMLELEMENT once the XML argument nodes land.
+            // FIXME(XML argument nodes, not filed yet): resolve the value expression of
+            // XMLSERIALIZE and XMLROOT and the arguments of XMLELEMENT once those nodes land.
             break;
         default:
             if (FuncType == fntConvert && DBVendor == DbVMssql) {

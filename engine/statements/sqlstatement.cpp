@@ -275,6 +275,16 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
         prefix = field->FieldAttr->ObjectNameToken;
     const bool isStar = field->GetfieldAttrName() == u"*";
     TKxTableList* tables = getTables();
+    // The result columns of a derived table or of a WITH entry that the table names.
+    auto inResultSet = [&](TKxTable* table, bool flag) {
+        if (table->TableType == lttSubquery && table->Subquery != nullptr &&
+            !table->getIncludeColumnAlias())
+            return table->Subquery->searchColumnInResultSet(field, flag);
+        if (table->isCTE)
+            if (TKxCTE* cte = nearestCTE(this))
+                return cte->searchColumnInResultSet(this, table, field, flag);
+        return false;
+    };
     bool linked = false;
     int failures = 0;
     for (int i = 0; i < tables->Count(); ++i) {
@@ -282,6 +292,8 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
         if (prefix != nullptr) {
             if (sameName(prefix, table->TableNameToken()) ||
                 sameName(prefix, table->AliasToken())) {
+                // d.x: x is also tied to the column of d that gives it; d stays its table.
+                inResultSet(table, true);
                 giveFieldToTable(table, field, true);
                 linked = true;
                 break;
@@ -290,12 +302,15 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
             giveFieldToTable(table, field, true);
             linked = true;
         } else if (table->TableType == lttAttr && table->TableAttr != nullptr &&
-                   fireOnMetaDatabaseTableColumn(table, field)) {
+                   !table->isCTE && fireOnMetaDatabaseTableColumn(table, field)) {
+            giveFieldToTable(table, field, true);
+            linked = true;
+            break;
+        } else if (inResultSet(table, tables->Count() == 1)) {
             giveFieldToTable(table, field, true);
             linked = true;
             break;
         } else {
-            // FIXME(#26): the result columns of sub-queries and common table expressions.
             ++failures;
         }
     }

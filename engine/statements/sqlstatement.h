@@ -1383,7 +1383,12 @@ private:
 std::vector<TSourceToken*> forClauseTokens(TKx_Node* node);
 
 /// Makes a nested query statement from a raw query node and binds it with `owner`; the result
-/// is kept in the owner's yaccobj list. Used by the expression binder for sub-queries.
+/// is kept in the owner's yaccobj list.
 TSelectSqlStatement* makeSubqueryStatement(TKx_Node* rawQuery, TCustomSqlStatement* owner);
+
+/// Binds a sub-query statement (made by the parser over a raw query node, or by
+/// makeSubqueryStatement) with `owner`: it takes the owner's table and column token handlers and
+/// parses its tree, or its own tokens when it has no tree. A query bound before is left as it is.
+void bindSubquery(TSelectSqlStatement* query, TCustomSqlStatement* owner);
 
 }  // namespace zant

@@ -92,9 +92,7 @@ TSelectSqlStatement* makeSubqueryStatement(TKx_Node* rawQuery, TCustomSqlStateme
     auto* q = new TSelectSqlStatement(owner->DBVendor);
     owner->getyaccobj()->Add(q);
     q->Root = rawQuery;
-    q->OnTableToken = owner->OnTableToken;
-    q->OnFieldToken = owner->OnFieldToken;
-    q->DoParseStatement(owner);
+    bindSubquery(q, owner);
     return q;
 }
 
@@ -126,6 +124,8 @@ void ExpressionToField(TCustomSqlStatement* statement, TKx_Node* node, TKxField*
             sub->lexpr = field->FieldSubquery;
         } else if (sub != nullptr) {
             field->FieldSubquery = dynamic_cast<TSelectSqlStatement*>(sub->lexpr);
+            bindSubquery(field->FieldSubquery, statement);
+            if (field->FieldSubquery != nullptr) field->FieldSubquery->Location = elfield;
         }
     };
     auto parseExpr = [&](TKxCustomExpression* x) {
@@ -210,6 +210,16 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                 e->lexpr = table->Subquery;
                 table->TableExpr = e;
                 break;
+            }
+            if (e->ExprType == Expr_subquery) {
+                if (auto* q = dynamic_cast<TSelectSqlStatement*>(e->lexpr)) {
+                    table->TableType = lttSubquery;
+                    bindSubquery(q, statement);
+                    q->Location = eltable;
+                    table->Subquery = q;
+                    table->TableExpr = e;
+                    break;
+                }
             }
             table->TableType = lttExpr;
             table->TableExpr = e;

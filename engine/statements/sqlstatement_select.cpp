@@ -117,6 +117,19 @@ void TSelectSqlStatement::clear() {
 // ---------------------------------------------------------------------------------------------
 // Binding
 
+void bindSubquery(TSelectSqlStatement* query, TCustomSqlStatement* owner) {
+    // Bound once: a second bind would add every field and table again.
+    if (query == nullptr || query->Parsed || query->GetErrorCount() > 0) return;
+    if (owner != nullptr) {
+        query->SetOnTableToken(owner->OnTableToken);
+        query->SetOnFieldToken(owner->OnFieldToken);
+    }
+    if (query->GetRoot() != nullptr)
+        query->DoParseStatement(owner);
+    else
+        query->ParseStatement(owner, false);
+}
+
 TSelectSqlStatement* TSelectSqlStatement::makeNested(TKx_Node* rawNode, TCustomSqlStatement* owner) {
     return makeSubqueryStatement(rawNode, owner);
 }

@@ -578,6 +578,31 @@ TEST(KxYaccLib, ExpressionOperandsAreWrappedByKind) {
     EXPECT_EQ(outer->rexpr, nullptr);
 }
 
+TEST(KxYaccLib, QueryOperandBecomesASubqueryStatement) {
+    // Without an owner statement the parser keeps the statement; with one, the statement does.
+    TCustomSqlStatement stmt(DbVMssql);
+    for (TCustomSqlStatement* owner : {static_cast<TCustomSqlStatement*>(nullptr), &stmt}) {
+        SCOPED_TRACE(owner ? "owner statement" : "no owner statement");
+        TKxCustomParser parser;
+        parser.vendor = DbVMssql;
+        parser.ownerStmt = owner;
+        auto* query = parser.yaccmakenode<TKx_SelectStmt>();
+        TKxCustomExpression* exists = parser.yaccmakeA_Expr(Expr_Exists, nullptr, nullptr, query);
+        auto* sub = dynamic_cast<TSelectSqlStatement*>(exists->rexpr);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->GetRoot(), query);
+        EXPECT_EQ(sub->DBVendor, DbVMssql);
+        EXPECT_FALSE(sub->Parsed);  // bound when the expression is parsed
+        EXPECT_EQ(sub->ExprParent, exists);
+        EXPECT_EQ(sub->ExprChildSide, 2);
+        EXPECT_EQ(query->ExprParent, exists);
+        if (owner != nullptr)
+            EXPECT_TRUE(owner->getyaccobj()->Contains(sub));
+        else
+            EXPECT_TRUE(parser.getparsetreeobjs()->Contains(sub));
+    }
+}
+
 TEST(KxYaccLib, ParenthesisTurnsALeftListIntoOneExpression) {
     Script s(u"( a , b )");
     TKxCustomParser parser;

@@ -5,13 +5,16 @@
 
 #include <string>
 
+#include "core/kxbasevisitor.h"
 #include "core/kxfmtopt.h"
+#include "facade/quorinparser.h"
 #include "engine/core/nodetree.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_query.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 
@@ -354,7 +357,43 @@ TEST_F(ExprTest, SetAsTextKeepsTextThatDoesNotParse) {
 }
 
 TEST_F(ExprTest, SetAsTextReparsesTheCondition) {
-    GTEST_SKIP() << "follows with the first dialect grammar: the probe needs a parser facade";
+    // Counts the tokens a walk offers (a walk into freed operands would be caught here).
+    struct Count : TKxVisitorAbs {
+        int tokens = 0;
+        void Execute(TKxVisitedAbs* obj) override {
+            TKxVisitorAbs::Execute(obj);
+            if (dynamic_cast<TSourceToken*>(obj) != nullptr) ++tokens;
+        }
+    };
+    auto walked = [](TKx_Node& n) {
+        Count c;
+        n.Iterate(&c);
+        return c.tokens;
+    };
+    TKxExpression e(&owner, DbVMssql, u"a = 1 and b > 2");
+    EXPECT_EQ(e.ExprType, Expr_AND);
+    EXPECT_NE(e.PrivateParser, nullptr);
+    EXPECT_EQ(ToUtf8(e.GetAsText()), "a = 1 and b > 2");
+    EXPECT_EQ(walked(e), 7);
+
+    // A text that does not parse is kept; the parts of the earlier parse stay valid.
+    e.SetAsText(u"a = (");
+    EXPECT_EQ(e.PrivateParser, nullptr);
+    EXPECT_EQ(ToUtf8(e.GetAsText()), "a = (");
+    EXPECT_EQ(walked(e), 7);
+    // A later text that parses stands for itself again.
+    e.SetAsText(u"c <> 3");
+    EXPECT_EQ(e.ExprType, Expr_Comparison);
+    EXPECT_EQ(ToUtf8(e.GetAsText()), "c <> 3");
+
+    // ParseAsText reads a value expression; a lone column is not one.
+    TKxExpression v(&owner);
+    v.SetDBVendor(DbVMssql);
+    EXPECT_TRUE(v.ParseAsText(u"x + 1"));
+    EXPECT_EQ(v.ExprType, Expr_Arithmetic);
+    EXPECT_EQ(ToUtf8(v.GetAsText()), "x + 1");
+    EXPECT_FALSE(v.ParseAsText(u"y"));
+    EXPECT_EQ(ToUtf8(v.GetAsText()), "y");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -398,23 +437,50 @@ TEST_F(ExprTest, TextOfEachShape) {
 }
 
 TEST_F(ExprTest, ExistsOverAFailedSubqueryDropsOutOfItsCondition) {
+    // Only a query that failed drops out; a statement of another class keeps its text.
     Script s(u"x AND EXISTS");
-    TCustomSqlStatement sub(DbVMssql);
-    sub.ParseErrorMessageHandle(spSyntaxError, u"bad", u"t", 1, 1);
-    auto* exists = bin(Expr_Exists, nullptr, s.find(u"EXISTS"), &sub);
-    auto* cond = bin(Expr_AND, leaf(s.find(u"x")), s.find(u"AND"), exists);
-    EXPECT_EQ(ToUtf8(cond->GetAsText()), "x");
+    TSelectSqlStatement query(DbVMssql);
+    TCustomSqlStatement other(DbVMssql);
+    struct Case {
+        const char* id;
+        TCustomSqlStatement* sub;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"exists-1.failed-query", &query, "x"},
+        {"exists-1.failed-other-statement", &other, "x and EXISTS delete t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.sub->SetRawSqlText(c.sub == &query ? u"select 1" : u"delete t");
+        c.sub->ParseErrorMessageHandle(spSyntaxError, u"bad", u"t", 1, 1);
+        auto* exists = bin(Expr_Exists, nullptr, s.find(u"EXISTS"), c.sub);
+        auto* cond = bin(Expr_AND, leaf(s.find(u"x")), s.find(u"AND"), exists);
+        EXPECT_EQ(ToUtf8(cond->GetAsText()), c.expected);
+    }
 }
 
 TEST_F(ExprTest, WhereExistsBindsTheSubqueryWithoutEntry) {
     Script s(u"EXISTS");
     TCustomSqlStatement stmt(DbVMssql);
-    TCustomSqlStatement sub(DbVMssql);
+    stmt.OnFieldToken = [](TKxComponent*, TSourceToken*, TCustomSqlStatement*) {};
+    TSelectSqlStatement sub(DbVMssql);
+    sub.Root = new TKx_SelectStmt(&owner);
     auto* exists = bin(Expr_Exists, nullptr, s.find(u"EXISTS"), &sub);
     exists->doParse(&stmt, elWhere, true, nullptr);
     EXPECT_EQ(stmt.GetErrorCount(), 0);
     EXPECT_EQ(sub.Location, elWhere2);
     EXPECT_EQ(sub.ExprParent, exists);
+    // Bound with the statement as its owner, whose token handlers it takes.
+    EXPECT_TRUE(sub.Parsed);
+    EXPECT_EQ(sub.OwnerStmt, &stmt);
+    EXPECT_TRUE(static_cast<bool>(sub.OnFieldToken));
+
+    // A statement of another class is not a sub-query: it is left as it is.
+    TCustomSqlStatement other(DbVMssql);
+    bin(Expr_Exists, nullptr, s.find(u"EXISTS"), &other)->doParse(&stmt, elWhere, true, nullptr);
+    EXPECT_EQ(other.Location, elUnknown);
+    EXPECT_EQ(other.ExprParent, nullptr);
 }
 
 TEST_F(ExprTest, FunctionCallAsWholeWhereCondition) {

@@ -566,3 +566,94 @@ TEST(SelectStatement, PivotIsWrittenAfterTheHints) {
     EXPECT_EQ(u8(t->GetAsText()).rfind("t x with(nolock) pivot\r\n( sum(a)\r\nfor b in ( [1] ) ) p", 0), 0u)
         << u8(t->GetAsText());
 }
+
+namespace {
+
+/// The query statements that the statement's own object list holds for its sub-queries.
+std::vector<TSelectSqlStatement*> ownSubqueries(TSelectSqlStatement* q) {
+    std::vector<TSelectSqlStatement*> out;
+    for (int i = 0; i < q->getyaccobj()->Count(); ++i)
+        if (auto* s = dynamic_cast<TSelectSqlStatement*>(q->getyaccobj()->GetItem(i)))
+            if (s != q->LeftStmt && s != q->RightStmt) out.push_back(s);
+    return out;
+}
+
+}  // namespace
+
+// A query inside an expression is a query statement of the parser, bound once with the
+// statement it stands in, wherever the expression stands.
+TEST(SelectStatement, SubqueriesInExpressionsAreBoundQueries) {
+    struct Case {
+        const char* sql;
+        std::size_t subqueries;
+    };
+    const Case cases[] = {
+        {"select a from t where a in (select b from u)", 1},
+        {"select a from t where exists (select 1 from u where u.a = t.a) and b not in (select c from v)", 2},
+        {"select a from t where a = (select max(b) from u)", 1},
+        {"select (select max(b) from u) m from t", 1},
+        {"select coalesce((select max(b) from u), 0) from t", 1},
+        {"select a from t join u on u.k in (select k from w)", 1},
+        {"select a from t group by a having count(*) > (select count(*) from u)", 1},
+        {"select a from t where a > all (select b from u)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        EXPECT_FALSE(q->isnotParsedOrParseError()) << u8(q->GetErrorMessages());
+        std::vector<TSelectSqlStatement*> subs = ownSubqueries(q);
+        ASSERT_EQ(subs.size(), c.subqueries);
+        for (TSelectSqlStatement* s : subs) {
+            EXPECT_TRUE(s->Parsed);
+            EXPECT_EQ(s->OwnerStmt, q);
+            EXPECT_EQ(s->getTables()->Count(), 1);
+            EXPECT_NE(s->ExprParent, nullptr);
+        }
+        EXPECT_EQ(sourceWords(q), [&] {
+            TokenCollector walk;
+            q->Iterate(&walk);
+            return joined(walk.tokens);
+        }());
+    }
+}
+
+// Columns read from a derived table or a WITH entry are tied to the result column that gives
+// them, and the table is their source.
+TEST(SelectStatement, ColumnsOfDerivedTablesAndCommonTableExpressions) {
+    struct Case {
+        const char* sql;
+        const char* table;   // the source table's name or alias
+        const char* column;  // the text of the result column it is tied to
+    };
+    const Case cases[] = {
+        {"select d.x from (select a as x from t) d", "d", "a as x"},
+        {"select x from (select a as x from t) d, u", "d", "a as x"},
+        {"with c as (select a as x from t) select c.x from c", "c", "a as x"},
+        {"with c as (select a as x from t) select x from c, u", "c", "a as x"},
+        {"with c (x) as (select a from t) select x from c, u", "c", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        EXPECT_FALSE(q->isnotParsedOrParseError()) << u8(q->GetErrorMessages());
+        // The outer column is the one the table received.
+        TKxTable* table = nullptr;
+        for (int i = 0; i < q->getTables()->Count(); ++i) {
+            TKxTable* t = q->getTables()->GetTable(i);
+            TSourceToken* name = t->AliasToken() ? t->AliasToken() : t->TableNameToken();
+            if (name != nullptr && u8(name->AsText) == c.table) table = t;
+        }
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->Fields->Count(), 1);
+        TKxField* f = table->Fields->GetField(0);
+        EXPECT_EQ(f->SourceTable, table);
+        ASSERT_NE(f->SourceColumn, nullptr);
+        EXPECT_EQ(u8(f->SourceColumn->GetAsText()), c.column);
+        EXPECT_TRUE(f->SourceColumn->LinkedFields->Contains(f));
+        EXPECT_EQ(q->getUnlinkedFields()->Count(), 0);
+    }
+}

@@ -17,6 +17,7 @@
 #include "dialects/mssql/mssqlsourcenodes.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
+#include "statements/sqlstatement.h"
 
 #include <utility>
 
@@ -175,6 +176,8 @@ std::string dump(TKx_Node* node) {
     if (auto* c = dynamic_cast<TKx_Const*>(node))
         return "Const{" + std::string(EnumName(c->ConstKind)) + " " + text(c->_stConst) + "}";
     if (auto* l = dynamic_cast<TKx_List*>(node)) return list(l) + rawTokens(l);
+    // A sub-query operand: the parser's query statement over the raw query node.
+    if (auto* s = dynamic_cast<TSelectSqlStatement*>(node)) return dump(s->GetRoot());
     if (auto* q = dynamic_cast<TKx_SelectStmt*>(node)) {
         // Parts are printed only when present, so a bare query block reads Query{targets}.
         std::string out;
