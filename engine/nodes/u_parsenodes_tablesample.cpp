@@ -1,6 +1,7 @@
 // Table sample and table value constructor nodes (see the header).
 #include "nodes/u_parsenodes_tablesample.h"
 
+#include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_parsenodes_helpers.h"
@@ -116,6 +117,80 @@ void TKx_TableSample::Iterate(TKxVisitorAbs* visitor) {
                 break;
             default:
                 break;
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// VALUES clause
+
+TKx_ValueClause::TKx_ValueClause(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_ValueClause;
+}
+
+void TKx_ValueClause::DoParse(TKxComponent* statement) {
+    if (Rows == nullptr) return;
+    for (TKxVisitedAbs* item : Rows->Items)
+        if (auto* row = dynamic_cast<TKxCustomExpression*>(item))
+            row->doParse(statement, elDb2ValueClause, true, nullptr);
+}
+
+WideString TKx_ValueClause::names() { return NamelistAsPrettyText(TargetNames, false); }
+
+WideString TKx_ValueClause::GetAsText() {
+    if (!AssignedText.empty()) return AssignedText;
+    WideString text;
+    if (ValuesKeyword != nullptr) text = ValuesKeyword->AsText + DmChars;
+    if (Rows != nullptr)
+        for (int i = 0; i < Rows->Count(); ++i) {
+            if (i > 0) text += u',';
+            if (TKx_Node* row = asNode(Rows->GetItems(i))) text += row->GetAsText();
+        }
+    if (IntoKeyword != nullptr) text += DmChars + IntoKeyword->AsText + DmChars + names();
+    return text;
+}
+
+WideString TKx_ValueClause::GetAsPrettyText() {
+    if (!AssignedText.empty()) return AssignedText;
+    WideString text = tokenText(ValuesKeyword, true);
+    WideString rows;
+    if (Rows != nullptr)
+        for (int i = 0; i < Rows->Count(); ++i) {
+            rows += nodeText(asNode(Rows->GetItems(i)), true);
+            if (i + 1 < Rows->Count()) {
+                TSourceToken* sep = parsenodes::separatorOf(Rows->GetItems(i + 1));
+                rows += (sep != nullptr ? sep->GetAsPrettyText() : WideString(u",")) +
+                        WideString(return_code);
+            }
+        }
+    text += DmChars + AdjustPos(rows, GetPPLength(text) + 1);
+    if (IntoKeyword != nullptr) {
+        text += return_code;
+        text += IntoKeyword->GetAsPrettyText();
+        text += DmChars + AdjustPos(names(), GetPPLength(text) + 1);
+    }
+    return text;
+}
+
+WideString TKx_ValueClause::GetAsXmlText() {
+    if (!AssignedText.empty()) return AssignedText;
+    return u"<valueclause>" + escapeXmlText(GetAsText()) + u"</valueclause>";
+}
+
+void TKx_ValueClause::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitor->Execute(this);
+        visit(ValuesKeyword, visitor);
+        if (Rows != nullptr)
+            for (int i = 0; i < Rows->Count(); ++i) {
+                visit(Rows->GetItems(i), visitor);
+                if (i + 1 < Rows->Count()) visit(parsenodes::separatorOf(Rows->GetItems(i + 1)), visitor);
+            }
+        if (IntoKeyword != nullptr) {
+            visit(IntoKeyword, visitor);
+            VisitNamelist(TargetNames, visitor);
         }
         visitor->PostExecute(this);
     });

@@ -1,5 +1,6 @@
 // Table-source nodes of a FROM item: the sampling clause of a table reference (three dialect
-// forms), and the parenthesised VALUES list used as a table with its row node.
+// forms), and the parenthesised VALUES list used as a table with its row node; the VALUES clause
+// that stands in place of a query block.
 #pragma once
 
 #include <memory>
@@ -49,6 +50,37 @@ public:
 
 private:
     WideString text(bool pretty);
+};
+
+/// TKx_ValueClause – VALUES row, row ... standing in place of a query block (optionally with INTO
+/// and target names), or, without the keyword, a plain expression list; tag T_ValueClause.
+class TKx_ValueClause : public TKx_Node {
+public:
+    explicit TKx_ValueClause(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_ValueClause"; }
+
+    /// VALUES; nullptr when the node only wraps an expression list.
+    TSourceToken* ValuesKeyword = nullptr;
+    /// The keyword before the target names; nullptr when there are none.
+    TSourceToken* IntoKeyword = nullptr;
+    /// The row or value expressions (TKxCustomExpression), each after the first with its comma
+    /// as separator.
+    TKx_List* Rows = nullptr;
+    /// The target names (tokens or nodes); read only when IntoKeyword is set.
+    TKx_List* TargetNames = nullptr;
+
+    /// Resolves the names of every row against `statement` (a TCustomSqlStatement).
+    void DoParse(TKxComponent* statement);
+    /// [VALUES ]row,row[ INTO names].
+    WideString GetAsText() override;
+    /// VALUES and the rows one per line under the first, then INTO and the names on a line.
+    WideString GetAsPrettyText() override;
+    /// "<valueclause>" + the text + "</valueclause>".
+    WideString GetAsXmlText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+private:
+    WideString names();
 };
 
 /// TKx_RowValueExpressionListNode – one row of a table value constructor; tag

@@ -11,6 +11,8 @@
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_forclause.h"
 #include "nodes/u_parsenodes_options.h"
+#include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesample.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 #include "nodes/u_parsenodes_helpers.h"
@@ -303,7 +305,13 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
     if (OuterParenCount == 0) OuterParenCount = raw->KeywordOffset1;
     if (InnerParenCount == 0) InnerParenCount = raw->KeywordOffset2;
     try {
-        // FIXME(#24): a VALUES query block binds its ValueClause once a grammar builds the node.
+        // VALUES rows in place of a query block: nothing else to bind.
+        if (raw->ValueClause != nullptr) {
+            ValueClause = raw->ValueClause;
+            raw->ValueClause->DoParse(this);
+            Parsed = true;
+            return 0;
+        }
         if (raw->CteList != nullptr) {
             isHasCTE = true;
             DoParseCTE(raw->CteList, raw->_stCteToken1, raw->_stCteToken2);

@@ -11,10 +11,14 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "engine/core/tokenscript.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesample.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 
@@ -656,4 +660,63 @@ TEST(SelectStatement, ColumnsOfDerivedTablesAndCommonTableExpressions) {
         EXPECT_TRUE(f->SourceColumn->LinkedFields->Contains(f));
         EXPECT_EQ(q->getUnlinkedFields()->Count(), 0);
     }
+}
+
+// VALUES rows in place of a query block (the form one dialect writes for a query): the clause is
+// bound, resolving its names, and stands for the whole block in the text, the walk and the XML.
+TEST(SelectStatement, ValuesFormBindsItsRows) {
+    zant::testing::Script s(u"( VALUES a , 1 ) INTO x , y");
+    TKx_Node owner{nullptr};
+    auto* raw = new TKx_SelectStmt(&owner);
+    raw->KeywordOffset1 = 1;
+    for (const char16_t* t : {u"(", u")", u"VALUES"}) raw->GetRawTokens()->Add(s.find(t));
+    auto* name = new TKx_Attr(&owner);
+    name->FirstNameToken = s.find(u"a");
+    auto* column = new TKxExpression(&owner);
+    column->ExprType = Expr_Attr;
+    column->lexpr = name;
+    auto* one = new TKx_Const(&owner);
+    one->ConstKind = T_Integer;
+    one->_stConst = s.find(u"1");
+    one->GetRawTokens()->Add(one->_stConst);
+    auto* constant = new TKxExpression(&owner);
+    constant->ExprType = Expr_Const;
+    constant->lexpr = one;
+    constant->SeparatorToken = s.find(u",");
+    auto* clause = new TKx_ValueClause(&owner);
+    clause->ValuesKeyword = s.find(u"VALUES");
+    clause->Rows = new TKx_List(&owner);
+    clause->Rows->Add(column);
+    clause->Rows->Add(constant);
+    raw->ValueClause = clause;
+
+    TSelectSqlStatement q(DbVMssql);
+    std::vector<std::string> heard;
+    q.OnFieldToken = [&](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
+        heard.push_back(u8(t->AsText));
+    };
+    q.Root = raw;
+    EXPECT_EQ(q.DoParseStatement(nullptr), 0);
+    EXPECT_TRUE(q.Parsed);
+    EXPECT_EQ(q.ValueClause, clause);
+    EXPECT_EQ(q.getFields()->Count(), 0);
+    EXPECT_EQ(heard, std::vector<std::string>{"a"});
+    q.BuildSql();
+    EXPECT_EQ(u8(q.SqlText), "(VALUES a,1)");
+    TokenCollector walk;
+    q.Iterate(&walk);
+    EXPECT_EQ(joined(walk.tokens), "( VALUES a , 1 )");
+    EXPECT_NE(u8(q.GetAsXmlText()).find("<valueclause>VALUES a,1</valueclause>"), std::string::npos);
+
+    // With target names; the pretty text puts each row under the first.
+    clause->IntoKeyword = s.find(u"INTO");
+    clause->TargetNames = new TKx_List(&owner);
+    clause->TargetNames->Add(s.find(u"x"));
+    s.find(u"y")->SeparatorToken = s.find(u",", s.pos(u"INTO"));
+    clause->TargetNames->Add(s.find(u"y"));
+    EXPECT_EQ(u8(clause->GetAsText()), "VALUES a,1 INTO x,y");
+    EXPECT_EQ(u8(clause->GetAsPrettyText()), "VALUES a,\r\n       1\r\nINTO x,y");
+    TokenCollector all;
+    clause->Iterate(&all);
+    EXPECT_EQ(joined(all.tokens), "VALUES a , 1 INTO x , y");
 }
