@@ -398,9 +398,9 @@ void TKxReturningClause::Iterate(TKxVisitorAbs* visitor) {
 }
 
 WideString TKxReturningClause::buildText(bool pretty) {
-    // FIXME(#25): the pretty form is the statement model's ExprlistAsPrettyText (list,
-    // elUnknown); exprListText stands in for it.
-    auto list = [&](TKx_List* l) { return pretty ? exprListText(l, true) : ExprlistAstext(l); };
+    auto list = [&](TKx_List* l) {
+        return pretty ? ExprlistAsPrettyText(l, elUnknown) : ExprlistAstext(l);
+    };
     WideString text = tokenText(ReturningToken, pretty) + kBlank + list(ReturningList);
     if (IntoKind == 1)
         text += kBlank + tokenText(IntoToken, pretty);

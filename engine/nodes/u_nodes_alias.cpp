@@ -21,43 +21,6 @@ TSourceToken* makeKeyword(const char16_t* text) {
     return token;
 }
 
-/// The pretty texts of a list of names, each later one after its separator's (or ",").
-// FIXME(#9): use the shared NamelistAsPrettyText once the list helpers land.
-WideString namesPrettyText(TKx_List* list) {
-    WideString text;
-    if (list == nullptr) return text;
-    for (int i = 0; i < list->Count(); ++i) {
-        TKxVisitedAbs* item = list->GetItems(i);
-        TSourceToken* token = asToken(item);
-        TKx_Node* node = asNode(item);
-        if (i > 0) {
-            TSourceToken* sep = token != nullptr  ? token->SeparatorToken
-                                : node != nullptr ? node->SeparatorToken
-                                                  : nullptr;
-            text += sep != nullptr ? sep->GetAsPrettyText() : WideString(u",");
-        }
-        if (token != nullptr)
-            text += token->GetAsPrettyText();
-        else if (node != nullptr)
-            text += node->GetAsPrettyText();
-    }
-    return text;
-}
-
-/// The items' XML elements one after the other.
-WideString namesXmlText(TKx_List* list) {
-    WideString text;
-    if (list == nullptr) return text;
-    for (int i = 0; i < list->Count(); ++i) {
-        TKxVisitedAbs* item = list->GetItems(i);
-        if (TSourceToken* token = asToken(item))
-            text += token->GetAsXmlText();
-        else if (TKx_Node* node = asNode(item))
-            text += node->GetAsXmlText();
-    }
-    return text;
-}
-
 /// Visits the items, each later one after its separator when it has one.
 void visitNames(TKx_List* list, TKxVisitorAbs* visitor) {
     if (list == nullptr) return;
@@ -103,11 +66,12 @@ WideString TKx_AliasClause::getAliasName() {
 WideString TKx_AliasClause::GetAliastext() {
     WideString text = getAliasName();
     if (ColumnAliases != nullptr)
-        text += u" " + tokenText(AliasLeftParen, true) + namesPrettyText(ColumnAliases) +
+        text += u" " + tokenText(AliasLeftParen, true) +
+                NamelistAsPrettyText(ColumnAliases, false) +
                 tokenText(AliasRightParen, true);
     if (ListKeyword != nullptr)
         text += u" " + tokenText(AliasLeftParen, false) + ListKeyword->AsText + u" " +
-                namesPrettyText(KeywordNames) + tokenText(AliasRightParen, false);
+                NamelistAsPrettyText(KeywordNames, false) + tokenText(AliasRightParen, false);
     return text;
 }
 
@@ -146,11 +110,11 @@ WideString TKx_AliasClause::GetAsPrettyText() {
     }
     if (!name.empty()) text += text.empty() ? name : u" " + name;
     if (ColumnAliases != nullptr)
-        text += tokenText(AliasLeftParen, true) + namesPrettyText(ColumnAliases) +
+        text += tokenText(AliasLeftParen, true) + NamelistAsPrettyText(ColumnAliases, false) +
                 tokenText(AliasRightParen, true);
     if (ListKeyword != nullptr)
         text += tokenText(AliasLeftParen, true) + ListKeyword->GetAsPrettyText() + u" " +
-                namesPrettyText(KeywordNames) + tokenText(AliasRightParen, true);
+                NamelistAsPrettyText(KeywordNames, false) + tokenText(AliasRightParen, true);
     return text;
 }
 
@@ -166,7 +130,7 @@ WideString TKx_AliasClause::GetAsXmlText() {
     }
     if (ColumnAliases != nullptr) {
         if (AliasLeftParen != nullptr) text += AliasLeftParen->GetAsXmlText();
-        text += namesXmlText(ColumnAliases);
+        text += NamelistAsXmlText(ColumnAliases);
         if (AliasRightParen != nullptr) text += AliasRightParen->GetAsXmlText();
     }
     text += u"</aliasclause>";

@@ -5,6 +5,7 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
@@ -27,25 +28,6 @@ TSourceToken* separatorOf(TKxVisitedAbs* item) {
 
 // ---------------------------------------------------------------------------------------------
 // List helpers
-
-WideString exprListText(TKx_List* list, bool pretty) {
-    WideString text;
-    if (list == nullptr) return text;
-    for (int i = 0; i < list->Count(); ++i) {
-        TKxVisitedAbs* item = list->GetItems(i);
-        if (i > 0) {
-            TSourceToken* sep = separatorOf(item);
-            text += sep != nullptr ? tokenText(sep, pretty) : WideString(u",");
-        }
-        WideString itemText;
-        if (TSourceToken* t = asToken(item))
-            itemText = tokenText(t, pretty);
-        else
-            itemText = nodeText(asNode(item), pretty);
-        text += AdjustPos(itemText, lenoflastline(text));
-    }
-    return text;
-}
 
 void iterateExprList(TKx_List* list, TKxVisitorAbs* visitor) {
     if (list == nullptr) return;
@@ -207,7 +189,7 @@ WideString TKx_TypeName::buildText(bool pretty) {
         else if (p.node != nullptr)
             text += nodeText(p.node, pretty);
         else if (p.values != nullptr)
-            text += exprListText(p.values, true);
+            text += ExprlistAsPrettytext(p.values);
     }
     return text;
 }
@@ -354,7 +336,7 @@ WideString TKx_SelectDistinct::buildText(bool pretty) {
             text += DmChars;
             text += tokenText(raw(1), pretty);
             text += tokenText(raw(2), pretty);
-            text += exprListText(OnList, true);
+            text += ExprlistAsPrettytext(OnList);
             text += tokenText(raw(3), pretty);
             return text;
         }

@@ -204,14 +204,9 @@ public:
     int32_t IntSlot2 = 0;
 };
 
-// List helpers of the expression lists. iterateExprList stays: unlike IterateExprlist of
-// kxexpression.h it also takes SeparatorToken2, which the values of ENUM and SET types use.
-// FIXME(#25): exprListText stands in for the statement model's ExprlistAsPrettyText (list,
-// location); call that once it lands.
+// iterateExprList stays beside IterateExprlist of kxexpression.h: it also takes SeparatorToken2,
+// which the values of ENUM and SET types use.
 
-/// The items' texts (pretty or plain) joined by the next item's separator text (its
-/// SeparatorToken, else SeparatorToken2, else ","); each item re-indented to the column it starts.
-WideString exprListText(TKx_List* list, bool pretty);
 /// Visits the items and, before every item but the first, its separator when it has one.
 void iterateExprList(TKx_List* list, TKxVisitorAbs* visitor);
 

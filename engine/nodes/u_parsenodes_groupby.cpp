@@ -13,7 +13,15 @@ TKxGroupByItem::TKxGroupByItem(TKxComponent* AOwner) : TKx_Node(AOwner) {
 WideString TKxGroupByItem::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
     WideString text = parsenodes::nodeText(Expression, false);
+    if (FurtherNode != nullptr) parsenodes::appendWord(text, FurtherNode->GetAsText());
     if (TrailingToken != nullptr) parsenodes::appendWord(text, TrailingToken->AsText);
+    return text;
+}
+
+WideString TKxGroupByItem::GetAsPrettyText() {
+    WideString text = parsenodes::nodeText(Expression, true);
+    if (FurtherNode != nullptr) parsenodes::appendWord(text, FurtherNode->GetAsPrettyText());
+    if (TrailingToken != nullptr) parsenodes::appendWord(text, TrailingToken->GetAsPrettyText());
     return text;
 }
 
@@ -22,8 +30,8 @@ void TKxGroupByItem::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         visitor->Execute(this);
         parsenodes::visit(Expression, visitor);
-        parsenodes::visit(TrailingToken, visitor);
         parsenodes::visit(FurtherNode, visitor);
+        parsenodes::visit(TrailingToken, visitor);
         visitor->PostExecute(this);
     });
 }

@@ -18,8 +18,11 @@ public:
     /// A further node; nullptr from the SQL Server grammar.
     TKx_Node* FurtherNode = nullptr;
 
-    /// The expression's text.
+    /// The expression's text, then the further node's and the trailing token's, each after a
+    /// blank.
     WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    /// The expression, the further node, the trailing token: as the text writes them.
     void Iterate(TKxVisitorAbs* visitor) override;
 };
 

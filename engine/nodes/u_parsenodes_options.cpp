@@ -13,27 +13,6 @@ using namespace parsenodes;
 
 namespace {
 
-// FIXME(#25): namesText stands in for NamelistAsPrettyText (list, false) of the statement model's
-// list helpers; call that once it lands.
-
-/// The items' pretty texts, each later item preceded by its separator's pretty text or ",".
-WideString namesText(TKx_List* list) {
-    WideString text;
-    if (list == nullptr) return text;
-    for (int i = 0; i < list->Count(); ++i) {
-        TKxVisitedAbs* item = list->GetItems(i);
-        if (i > 0) {
-            TSourceToken* sep = separatorOf(item);
-            text += sep != nullptr ? sep->GetAsPrettyText() : WideString(u",");
-        }
-        if (TSourceToken* t = asToken(item))
-            text += t->GetAsPrettyText();
-        else if (TKx_Node* n = asNode(item))
-            text += n->GetAsPrettyText();
-    }
-    return text;
-}
-
 /// The hints of an OPTION clause as dummy nodes (an item of another class is passed over).
 TKx_DummyNode* hintAt(TKx_List* list, int i) {
     return dynamic_cast<TKx_DummyNode*>(asNode(itemAt(list, i)));
@@ -300,7 +279,7 @@ WideString TKx_MySQLCreateTableOption::buildText(bool pretty) {
     if (_stEquals != nullptr) appendWord(text, tokenText(_stEquals, pretty));
     appendWord(text, tokenText(ValueGroup->Token1, pretty));
     if (auto* names = dynamic_cast<TKx_List*>(ValueGroup->Node5)) {
-        text += namesText(names);
+        text += NamelistAsPrettyText(names, false);
         text += tokenText(ValueGroup->Token2, pretty);
     }
     return text;

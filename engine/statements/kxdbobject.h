@@ -50,7 +50,9 @@ public:
     void SetObjectNode(TKx_Node* node) { ObjectNode = node; }
     /// The lists are owned: each setter takes the new list and frees the one it replaces.
     void SetLinkedObjects(std::unique_ptr<TKx_List> list) { LinkedObjects = std::move(list); }
-    void SetTokensInScript(std::unique_ptr<TSourceTokenList> list) { TokensInScript = std::move(list); }
+    void SetTokensInScript(std::unique_ptr<TSourceTokenList> list) {
+        TokensInScript = std::move(list);
+    }
     void SetChildDBObjects(std::unique_ptr<TKxDBObjectList> list);
 
     /// The token's text when there is a token, else ObjectName.

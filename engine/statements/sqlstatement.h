@@ -251,6 +251,9 @@ public:
     bool OwnsItems() const { return OwnsItems_; }
 
     WideString GetAsText() override;
+    /// Column definitions and value rows: the items' pretty texts, names padded in stacked
+    /// style, separators placed by the list's style and comma option.
+    WideString GetAsPrettyText() override;
     WideString GetAsXmlText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -382,6 +385,8 @@ public:
     WideString GetTableStr() { return GetAsText(); }
 
     WideString GetAsText() override;
+    /// The parts' pretty texts in the order the plain text writes them.
+    WideString GetAsPrettyText() override;
     WideString GetAsXmlText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     TKx_Node* GetRawNode() override { return SourceNode != nullptr ? SourceNode : this; }
@@ -390,8 +395,8 @@ public:
 private:
     /// The name node: TableAttr, else the function's name; nullptr when neither.
     TKx_Attr* nameAttr() const;
-    /// The text of the hints ("" without hints).
-    WideString hintsText();
+    /// The text of the hints ("" without hints); pretty: the tokens' pretty texts.
+    WideString hintsText(bool pretty = false);
 };
 
 class TKxTableList;
@@ -1219,6 +1224,8 @@ public:
     bool searchColumnInResultSet(TCustomSqlStatement* statement, TKxTable* table, TKxField* field,
                                  bool flag);
     WideString GetAsText() override;
+    /// Name, column names, a line break, AS and the query lined up after it.
+    WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
     void p3_subnode() override;
@@ -1237,6 +1244,8 @@ public:
     bool searchColumnInResultSet(TCustomSqlStatement* statement, TKxTable* table, TKxField* field,
                                  bool flag);
     WideString GetAsText() override;
+    /// The entries' pretty texts, one per line after their separators, after [;]WITH.
+    WideString GetAsPrettyText() override;
     WideString GetAsXmlText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_subnode() override;

@@ -507,6 +507,15 @@ WideString TCommonTableExpression::GetAsText() {
     return t;
 }
 
+WideString TCommonTableExpression::GetAsPrettyText() {
+    WideString t = nodeText(CteName, true);
+    if (CteNameList != nullptr)
+        t += tokenText(LeftParen, true) + NamelistAsPrettyText(CteNameList, false) +
+             tokenText(RightParen, true);
+    t = PPAddLinebreak(t) + tokenText(AsToken, true) + u" ";
+    return t + AdjustPos(nodeText(CteQuery, true), GetPPLength(t));
+}
+
 void TCommonTableExpression::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
@@ -573,6 +582,21 @@ WideString TKxCTE::GetAsText() {
     }
     if (SemicolonToken != nullptr) return u";with " + AdjustPos(t, 6);
     return u"with " + AdjustPos(t, 5);
+}
+
+WideString TKxCTE::GetAsPrettyText() {
+    WideString t;
+    const int n = CteItems->Count();
+    for (int i = 0; i < n; ++i) {
+        if (TKx_Node* item = asNode(CteItems->GetItems(i))) t += item->GetAsPrettyText();
+        if (i + 1 < n) {
+            TKx_Node* next = asNode(CteItems->GetItems(i + 1));
+            t = PPAddLinebreak(t + tokenText(next != nullptr ? next->SeparatorToken : nullptr, true));
+        }
+    }
+    if (SemicolonToken != nullptr)
+        return tokenText(SemicolonToken, true) + tokenText(WithToken, true) + u" " + AdjustPos(t, 6);
+    return tokenText(WithToken, true) + u" " + AdjustPos(t, 5);
 }
 
 WideString TKxCTE::GetAsXmlText() {

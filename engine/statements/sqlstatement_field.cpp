@@ -497,6 +497,46 @@ WideString TKxFieldList::GetAsText() {
     return text;
 }
 
+WideString TKxFieldList::GetAsPrettyText() {
+    const TAlignStyle style = Location == elinsertvalues ? gFmtOpt->Insert_Valuelist_Style
+                                                         : gFmtOpt->Createtable_Fieldlist_Style;
+    const TLinefeedsCommaOption comma = gFmtOpt->Createtable_Fieldlist_Comma_option;
+    // Stacked column names are padded to the longest; a comma written before a name (with its
+    // blank) takes part of that width.
+    int width = 0;
+    int extra = 0;
+    if (Count() > 0 && style == asStacked) {
+        width = lastLineLength(Items_[0]->GetFieldNameAsText());
+        extra = comma == lfBeforeComma ? 1 : comma == lfbeforeCommaWithSpace ? 2 : 0;
+        for (int i = 1; i < Count(); ++i) {
+            const int len = lastLineLength(Items_[static_cast<std::size_t>(i)]->GetFieldNameAsText());
+            if (len + extra > width) width = len + extra;
+        }
+    }
+    WideString text;
+    for (int i = 0; i < Count(); ++i) {
+        TKxField* item = Items_[static_cast<std::size_t>(i)];
+        item->NameWidth = i == 0 ? width : width - extra;
+        const WideString itemText = item->GetAsPrettyText();
+        text += reindentAfter(text, itemText);
+        if (i + 1 == Count()) {
+            if (TrailingToken != nullptr) text += TrailingToken->GetAsPrettyText();
+            break;
+        }
+        TSourceToken* sep = Items_[static_cast<std::size_t>(i) + 1]->SeparatorToken;
+        const WideString separator = sep != nullptr ? sep->GetAsPrettyText() : WideString();
+        if (style == asStacked) {
+            text = formatlfcomma(text, separator, style, comma);
+        } else {
+            text += separator;
+            if (style == asWrapped &&
+                (item->FieldType == lftSubquery || lastLineLength(itemText) > 40))
+                text = PPAddLinebreak(text);
+        }
+    }
+    return text;
+}
+
 WideString TKxFieldList::GetAsXmlText() {
     WideString x = u"<fieldlist>";
     for (TKxField* f : Items_) x = PPAddLinebreak(x) + f->GetAsXmlText();

@@ -39,23 +39,31 @@ std::vector<TKxVisitedAbs*> hintParts(TKxVisitedAbs* item) {
 }
 
 /// One hint as written, with single blanks only around "=" (INDEX = 1) and none in INDEX(a).
-WideString hintText(TKxVisitedAbs* item) {
+WideString hintText(TKxVisitedAbs* item, bool pretty) {
+    auto word = [&](TSourceToken* t) { return pretty ? t->GetAsPrettyText() : t->AsText; };
     if (dynamic_cast<_TMssqlTableHintItem*>(item) == nullptr) {
-        if (TSourceToken* t = asToken(item)) return t->AsText;
-        return nodeText(asNode(item));
+        if (TSourceToken* t = asToken(item)) return word(t);
+        TKx_Node* n = asNode(item);
+        return n == nullptr ? WideString() : pretty ? n->GetAsPrettyText() : n->GetAsText();
     }
     WideString text;
     for (TKxVisitedAbs* part : hintParts(item)) {
         if (auto* list = dynamic_cast<TKx_List*>(part)) {
-            text += NamelistAsText(list, false);
+            text += pretty ? NamelistAsPrettyText(list, false) : NamelistAsText(list, false);
             continue;
         }
         auto* t = asToken(part);
         if (t == nullptr) continue;
         if (t->AsText == u"=" || (!text.empty() && text.back() == u'=')) text += u" ";
-        text += t->AsText;
+        text += word(t);
     }
     return text;
+}
+
+WideString prettyText(TKxVisitedAbs* item) {
+    if (TSourceToken* t = asToken(item)) return t->GetAsPrettyText();
+    if (TKx_Node* n = asNode(item)) return n->GetAsPrettyText();
+    return {};
 }
 
 }  // namespace
@@ -203,7 +211,7 @@ bool TKxTable::getIncludeColumnAlias() const {
     return AliasClause != nullptr && AliasClause->getIncludeColumnAlias();
 }
 
-WideString TKxTable::hintsText() {
+WideString TKxTable::hintsText(bool pretty) {
     if (TableHints == nullptr || TableHints->Count() == 0) return {};
     WideString text;
     for (int i = 0; i < TableHints->Count(); ++i) {
@@ -211,9 +219,9 @@ WideString TKxTable::hintsText() {
         if (i > 0) {
             TKx_Node* n = asNode(item);
             TSourceToken* sep = n != nullptr ? n->SeparatorToken : nullptr;
-            text += sep != nullptr ? sep->AsText : WideString(u",");
+            text += sep == nullptr ? WideString(u",") : pretty ? sep->GetAsPrettyText() : sep->AsText;
         }
-        text += hintText(item);
+        text += hintText(item, pretty);
     }
     return text;
 }
@@ -254,6 +262,55 @@ WideString TKxTable::GetAsText() {
     if (TrailingClause != nullptr) text += WideString(return_code) + TrailingClause->GetAsText();
     if (DBVendor == DbVDB2 && SampleClause != nullptr) text += u" " + SampleClause->GetAsText();
     if (LeftParen != nullptr && TableType != lttMssqlMerge) text = u"( " + text + u" )";
+    return text;
+}
+
+WideString TKxTable::GetAsPrettyText() {
+    if (!AssignedText.empty()) return AssignedText;
+    WideString text;
+    switch (TableType) {
+        case lttAttr: text = prettyText(TableAttr); break;
+        case lttfunc: text = prettyText(TableFunc); break;
+        case lttExpr: text = prettyText(TableExpr); break;
+        case lttSubquery: text = prettyText(Subquery); break;
+        case lttDataChangeTableRef:
+        case lttMsSQLContainFreeTableRef:
+        case lttMssqlOpenRowSet:
+        case lttMssqlOpenXml:
+        case lttTableValueConstructor:
+        case lttMssqlChangeTable:
+        case lttMssqlMerge: text = prettyText(OtherSourceNode); break;
+        default: break;
+    }
+    if (OnlyToken != nullptr) text = OnlyToken->GetAsPrettyText() + u"(" + text + u")";
+    if (IsTableCollection) text = u"Table (" + text + u")";
+    auto word = [&](TKxVisitedAbs* part) {
+        if (part != nullptr) text += u" " + prettyText(part);
+    };
+    if (DBVendor == DbVOracle) {
+        word(PartitionClause);
+        word(SampleClause);
+    }
+    word(FlashbackClause);
+    if (AliasClause != nullptr && !AliasAfterHints) word(AliasClause);
+    if (DBVendor == DbVMssql) word(SampleClause);
+    if (IndexHints != nullptr)
+        for (TKxVisitedAbs* item : IndexHints->Items) word(item);
+    if (TableHints != nullptr && TableHints->Count() > 0) {
+        TKx_Node* R = SourceNode;
+        if (HintsWithKeyword) word(rawToken(R, 2));
+        TSourceToken* open = rawToken(R, 0);
+        TSourceToken* close = rawToken(R, 1);
+        text += u" " + (open != nullptr ? open->GetAsPrettyText() : WideString(u"(")) +
+                hintsText(true) + (close != nullptr ? close->GetAsPrettyText() : WideString(u")"));
+    }
+    if (AliasClause != nullptr && AliasAfterHints) word(AliasClause);
+    if (PivotTable != nullptr) text = PPAddLinebreak(text) + PivotTable->GetAsPrettyText();
+    if (TrailingClause != nullptr) text = PPAddLinebreak(text) + TrailingClause->GetAsPrettyText();
+    if (DBVendor == DbVDB2) word(SampleClause);
+    if (LeftParen != nullptr && TableType != lttMssqlMerge)
+        text = LeftParen->GetAsPrettyText() + u" " + AdjustPos(text, 2) + u" " +
+               (RightParen != nullptr ? RightParen->GetAsPrettyText() : WideString(u")"));
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_funccall.h"
+#include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_query.h"
 #include "platform/widestring.h"
 #include "statements/kxdbobject.h"
@@ -215,7 +216,8 @@ TEST(DBObject, ListOperationsAndEnumerator) {
     list.Insert(1, b);
     ASSERT_EQ(list.Count(), 3);
     std::vector<TKxDBObject*> seen;
-    for (TKxDBObjectEnumerator e = list.GetEnumerator(); e.MoveNext();) seen.push_back(e.GetCurrent());
+    for (TKxDBObjectEnumerator e = list.GetEnumerator(); e.MoveNext();)
+        seen.push_back(e.GetCurrent());
     EXPECT_EQ(seen, (std::vector<TKxDBObject*>{a, b, c}));
 
     list.SetDBObject(0, c);
@@ -337,4 +339,141 @@ TEST(DBObject, ListHelpers) {
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(u8(list.GetDBObject(3)->GetObjectFullName()), "s.v");
     EXPECT_EQ(u8(list.GetDBObject(3)->ObjectAlias), "w");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pretty texts
+
+namespace {
+
+/// A node standing for one word: its text and its walk are that token.
+class WordNode : public TKx_Node {
+public:
+    WordNode(TKxComponent* owner, TSourceToken* word) : TKx_Node(owner), word_(word) {}
+    WideString GetAsText() override { return word_->AsText; }
+    WideString GetAsPrettyText() override { return word_->AsText; }
+    void Iterate(TKxVisitorAbs* visitor) override {
+        VisitFrame(visitor, [&] { word_->Iterate(visitor); });
+    }
+
+private:
+    TSourceToken* word_;
+};
+
+/// Letter case left as written, options restored afterwards.
+class PrettyText : public TextOptionsTest {};
+
+/// A column definition named by the token, with a tail word.
+TKxField* column(TKx_Node* owner, TSourceToken* name, TSourceToken* tail) {
+    auto* f = new TKxField(owner);
+    f->FieldType = lftColumn;
+    f->ColumnNameToken = name;
+    f->ColumnTailToken = tail;
+    return f;
+}
+
+}  // namespace
+
+TEST_F(PrettyText, TableKeepsTheSourceOrder) {
+    struct Case {
+        const char* sql;
+        const char* pretty;
+    };
+    const Case cases[] = {
+        {"select a from dbo.t x", "dbo.t x"},
+        {"select a from t x with (nolock)", "t x with (nolock)"},
+        {"select a from t (nolock, readpast)", "t (nolock,readpast)"},
+        {"select * from t x with (nolock) pivot (sum(a) for b in ([1])) p",
+         "t x with (nolock)\r\npivot\r\n(sum(a)\r\n for b in ( [1] ) ) p"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        ASSERT_NE(p.table(), nullptr);
+        std::string pretty = u8(p.table()->GetAsPrettyText());
+        while (!pretty.empty() && (pretty.back() == '\n' || pretty.back() == '\r'))
+            pretty.pop_back();
+        EXPECT_EQ(pretty, c.pretty);
+    }
+}
+
+// Stacked column definitions with the comma before the name and a blank after it: the first name
+// is padded to the longest name + 2, every later one to that width - 2, so the types line up.
+TEST_F(PrettyText, StackedColumnDefinitionsLineUp) {
+    options().Createtable_Fieldlist_Style = asStacked;
+    options().Createtable_Fieldlist_Style_option = aloLeft;
+    options().Createtable_Fieldlist_Comma_option = lfbeforeCommaWithSpace;
+    Script s(u"id int , name int , longername int");
+    TKx_Node owner;
+    TKxFieldList list;
+    int i = 0;
+    for (const char16_t* name : {u"id", u"name", u"longername"}) {
+        TSourceToken* n = s.find(name);
+        TKxField* f = column(&owner, n, s[n->PosInList + 2]);
+        if (i++ > 0) f->SeparatorToken = s[n->PosInList - 2];
+        list.Add(f);
+    }
+    EXPECT_EQ(show(list.GetAsPrettyText()),
+              show(u"id           int\r\n, name       int\r\n, longername int"));
+}
+
+// A wrapped value row breaks the line after a comma that follows a long item.
+TEST_F(PrettyText, WrappedValueRowBreaksAfterLongItems) {
+    options().Insert_Valuelist_Style = asWrapped;
+    const std::u16string longName(41, u'x');
+    Script s(u"a , " + longName + u" , b , c");
+    TKx_Node owner;
+    TKxFieldList list;
+    list.Location = elinsertvalues;
+    int i = 0;
+    for (const std::u16string& name : {std::u16string(u"a"), longName, std::u16string(u"b"),
+                                       std::u16string(u"c")}) {
+        TSourceToken* n = s.find(name);
+        TKxField* f = column(&owner, n, nullptr);
+        if (i++ > 0) f->SeparatorToken = s[n->PosInList - 2];
+        list.Add(f);
+    }
+    EXPECT_EQ(show(list.GetAsPrettyText()), show(u"a," + longName + u",\r\nb,c"));
+}
+
+TEST_F(PrettyText, CommonTableExpressionPutsAsOnItsOwnLine) {
+    Parsed p("with c (x, y) as (select a, b from t), d as (select 1 z) select x from c");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q->CTE, nullptr);
+    ASSERT_EQ(q->CTE->CteItems->Count(), 2);
+    auto* first = dynamic_cast<TCommonTableExpression*>(q->CTE->CteItems->GetItems(0));
+    auto* second = dynamic_cast<TCommonTableExpression*>(q->CTE->CteItems->GetItems(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The queries' own pretty texts, each later line shifted by `n` blanks.
+    auto shifted = [](WideString text, int n) {
+        const WideString pad(static_cast<std::size_t>(n), u' ');
+        for (std::size_t at = 0; (at = text.find(u"\r\n", at)) != WideString::npos; at += 2 + n)
+            text.insert(at + 2, pad);
+        return text;
+    };
+    const WideString q1 = first->CteQuery->GetAsPrettyText();
+    const WideString q2 = second->CteQuery->GetAsPrettyText();
+    ASSERT_NE(q1.find(u"\r\n"), WideString::npos);  // the re-indent is seen
+    EXPECT_EQ(show(first->GetAsPrettyText()), show(u"c(x,y)\r\nas " + shifted(q1, 3)));
+    EXPECT_EQ(show(q->CTE->GetAsPrettyText()),
+              show(u"with c(x,y)\r\n     as " + shifted(q1, 8) + u",\r\n     d\r\n     as " +
+                   shifted(q2, 8)));
+}
+
+// A GROUP BY item writes and walks its expression, the further node and the trailing word in
+// that order.
+TEST(GroupByItem, TextAndWalkInOneOrder) {
+    Script s(u"a b c");
+    TKx_Node owner;
+    TKxGroupByItem item(&owner);
+    item.Expression = new WordNode(&owner, s.find(u"a"));
+    item.FurtherNode = new WordNode(&owner, s.find(u"b"));
+    item.TrailingToken = s.find(u"c");
+    EXPECT_EQ(u8(item.GetAsText()), "a b c");
+    EXPECT_EQ(u8(item.GetAsPrettyText()), "a b c");
+    TokenCollector walk;
+    item.Iterate(&walk);
+    EXPECT_EQ(walk.tokens, (std::vector<std::string>{"a", "b", "c"}));
 }
