@@ -477,3 +477,65 @@ TEST(GroupByItem, TextAndWalkInOneOrder) {
     item.Iterate(&walk);
     EXPECT_EQ(walk.tokens, (std::vector<std::string>{"a", "b", "c"}));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Name and expression lists
+
+namespace {
+
+/// A list of the words of `sql`; each later word carries the comma before it when there is one.
+TKx_List* wordList(TKx_Node* owner, const Script& s) {
+    auto* list = new TKx_List(owner);
+    TSourceToken* comma = nullptr;
+    for (int i = 0; i < s.list.Count(); ++i) {
+        TSourceToken* t = s[i];
+        if (t->TokenType == ttComma) comma = t;
+        if (t->TokenType != ttIdentifier) continue;
+        t->SeparatorToken = comma;
+        comma = nullptr;
+        list->Add(t);
+    }
+    return list;
+}
+
+}  // namespace
+
+TEST_F(PrettyText, NameListsJoinWithTheirSeparators) {
+    TKx_Node owner;
+    Script written(u"a ; b ; c");  // separators that are not commas are kept
+    for (int i = 0; i < written.list.Count(); ++i)
+        if (written[i]->AsText == u";") written[i]->TokenType = ttComma;
+    Script bare(u"a b c");
+    EXPECT_EQ(u8(NamelistAsText(wordList(&owner, written), false)), "a;b;c");
+    EXPECT_EQ(u8(NamelistAsText(wordList(&owner, bare), false)), "a,b,c");
+    EXPECT_EQ(show(NamelistAsPrettyText(wordList(&owner, bare), true)), show(u"a,\r\nb,\r\nc"));
+    TokenCollector walk;
+    VisitNamelist(wordList(&owner, written), &walk);
+    EXPECT_EQ(walk.tokens, (std::vector<std::string>{"a", ";", "b", ";", "c"}));
+}
+
+// The separators of a stacked GROUP BY list are placed by the comma option; elsewhere inline.
+TEST_F(PrettyText, GroupByListPlacesItsCommas) {
+    struct Case {
+        TKxOwnerLocation location;
+        TAlignStyle style;
+        TLinefeedsCommaOption comma;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {elgroupby, asStacked, lfAfterComma, u"a,\r\nb,\r\nc"},
+        {elgroupby, asStacked, lfBeforeComma, u"a\r\n,b\r\n,c"},
+        {elgroupby, asStacked, lfbeforeCommaWithSpace, u"a\r\n, b\r\n, c"},
+        {elgroupby, asStacked, lfNolinebreakComma, u"a,b,c"},
+        {elgroupby, asWrapped, lfBeforeComma, u"a,b,c"},
+        {elUnknown, asStacked, lfBeforeComma, u"a,b,c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(c.expected));
+        options().Select_Groupby_Style = c.style;
+        options().LinefeedsComma_options = c.comma;
+        TKx_Node owner;
+        Script s(u"a, b, c");
+        EXPECT_EQ(show(ExprlistAsPrettyText(wordList(&owner, s), c.location)), show(c.expected));
+    }
+}
