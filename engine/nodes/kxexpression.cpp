@@ -795,6 +795,17 @@ TKxCustomExpression* TKxCustomExpression::probe(const WideString& sql, TKxFieldT
     return found;
 }
 
+void TKxCustomExpression::takePartsOf(const TKxCustomExpression& e) {
+    ExprType = e.ExprType;
+    QuantifierKind = e.QuantifierKind;
+    OperatorToken = e.OperatorToken;
+    lexpr = e.lexpr;
+    rexpr = e.rexpr;
+    QuantifierToken = e.QuantifierToken;
+    LeftParenToken = e.LeftParenToken;
+    RightParenToken = e.RightParenToken;
+}
+
 void TKxCustomExpression::SetAsText(const WideString& text) {
     if (!ParseOnSetAsText) {
         AssignedText = text;
@@ -805,15 +816,8 @@ void TKxCustomExpression::SetAsText(const WideString& text) {
         AssignedText = text;
         return;
     }
-    ExprType = e->ExprType;
-    QuantifierKind = e->QuantifierKind;
-    OperatorToken = e->OperatorToken;
+    takePartsOf(*e);
     OperatorToken2 = e->OperatorToken2;
-    lexpr = e->lexpr;
-    rexpr = e->rexpr;
-    QuantifierToken = e->QuantifierToken;
-    LeftParenToken = e->LeftParenToken;
-    RightParenToken = e->RightParenToken;
     if (e->RawTokens)
         for (int i = 0; i < e->RawTokens->Count(); ++i) GetRawTokens()->Add(e->RawTokens->GetItem(i));
     // The tree now stands for the text; an earlier kept text would hide it.
@@ -826,14 +830,7 @@ bool TKxCustomExpression::ParseAsText(const WideString& text) {
         AssignedText = text;
         return false;
     }
-    ExprType = e->ExprType;
-    QuantifierKind = e->QuantifierKind;
-    OperatorToken = e->OperatorToken;
-    lexpr = e->lexpr;
-    rexpr = e->rexpr;
-    QuantifierToken = e->QuantifierToken;
-    LeftParenToken = e->LeftParenToken;
-    RightParenToken = e->RightParenToken;
+    takePartsOf(*e);
     if (RawTokens && e->RawTokens)
         for (int i = 0; i < RawTokens->Count() && i < e->RawTokens->Count(); ++i)
             RawTokens->SetItem(i, e->RawTokens->GetItem(i));

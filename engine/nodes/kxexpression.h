@@ -204,6 +204,8 @@ private:
     /// the expression that the first field (`asField`) or the WHERE clause of its first
     /// statement holds, when that field is of `kind`; nullptr (and no facade) otherwise.
     TKxCustomExpression* probe(const WideString& sql, TKxFieldType kind, bool asField);
+    /// Takes the operator, operands, quantifier and parentheses of `e`, parsed from a text.
+    void takePartsOf(const TKxCustomExpression& e);
 };
 
 /// TKxExpression – the expression node the grammars build; adds nothing.

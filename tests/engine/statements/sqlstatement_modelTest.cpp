@@ -9,6 +9,7 @@
 #include "core/kxbasevisitor.h"
 #include "core/sourcetoken.h"
 #include "engine/core/tokenscript.h"
+#include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -27,43 +28,11 @@ namespace {
 
 std::string u8(const WideString& s) { return ToUtf8(s); }
 
-/// A SQL Server script parsed by a facade.
-struct Parsed {
-    TQuorinParser parser{DbVMssql};
-    explicit Parsed(const std::string& sql) {
-        TWideStringList lines;
-        lines.SetText(FromUtf8(sql));
-        parser.SetSqlText(lines);
-        parser.Parse();
-    }
-    TSelectSqlStatement* query(int i = 0) {
-        return dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(i));
-    }
-    /// The first table of the first query.
-    TKxTable* table() {
-        TSelectSqlStatement* q = query();
-        return q != nullptr ? q->getTables()->GetTable(0) : nullptr;
-    }
-};
-
-/// Collects the solid tokens a walk offers.
-class TokenCollector : public TKxVisitorAbs {
-public:
-    std::vector<std::string> tokens;
-    void Execute(TKxVisitedAbs* obj) override {
-        TKxVisitorAbs::Execute(obj);
-        if (auto* t = dynamic_cast<TSourceToken*>(obj))
-            if (t->IsSolidToken() && !t->AsText.empty()) tokens.push_back(u8(t->AsText));
-    }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // A FROM item written name (arguments)
 
-// The same tree, a table reference whose source is the call t(nolock), is a table with hints in
-// SQL Server and a function source in Oracle.
 // A table reference whose source is the call t(NOLOCK) is a table with hints in SQL Server and a
 // function source in Oracle. (The SQL Server grammar reads t (NOLOCK) as hints at once, so the
 // call is parsed as t(x) and its argument renamed.)
@@ -169,7 +138,7 @@ TEST(ColumnDefinitionField, ConstraintsFollowTheColumn) {
                                               unique->GetAsPrettyText()));
     TokenCollector walk;
     field.Iterate(&walk);
-    EXPECT_EQ(walk.tokens, (std::vector<std::string>{"id", "identity", "NOT", "NULL", "UNIQUE"}));
+    EXPECT_EQ(joined(walk.tokens), "id identity NOT NULL UNIQUE");
     // The constraints belong to the definition's owner, not to the field.
     field.Constraints->Clear();
     EXPECT_EQ(u8(field.GetAsText()), u8(bare));
@@ -475,7 +444,7 @@ TEST(GroupByItem, TextAndWalkInOneOrder) {
     EXPECT_EQ(u8(item.GetAsPrettyText()), "a b c");
     TokenCollector walk;
     item.Iterate(&walk);
-    EXPECT_EQ(walk.tokens, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(joined(walk.tokens), "a b c");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -511,7 +480,7 @@ TEST_F(PrettyText, NameListsJoinWithTheirSeparators) {
     EXPECT_EQ(show(NamelistAsPrettyText(wordList(&owner, bare), true)), show(u"a,\r\nb,\r\nc"));
     TokenCollector walk;
     VisitNamelist(wordList(&owner, written), &walk);
-    EXPECT_EQ(walk.tokens, (std::vector<std::string>{"a", ";", "b", ";", "c"}));
+    EXPECT_EQ(joined(walk.tokens), "a ; b ; c");
 }
 
 // The separators of a stacked GROUP BY list are placed by the comma option; elsewhere inline.

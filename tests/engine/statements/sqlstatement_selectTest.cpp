@@ -12,6 +12,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "engine/core/tokenscript.h"
+#include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
@@ -23,52 +24,11 @@
 #include "statements/sqlstatement.h"
 
 using namespace zant;
+using namespace zant::testing;
 
 namespace {
 
-/// A SQL Server script parsed by a facade; the first statement as a query.
-struct Parsed {
-    TQuorinParser parser{DbVMssql};
-    explicit Parsed(const std::string& sql) {
-        TWideStringList lines;
-        lines.SetText(FromUtf8(sql));
-        parser.SetSqlText(lines);
-        parser.Parse();
-    }
-    TSelectSqlStatement* query(int i = 0) {
-        return dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(i));
-    }
-};
-
 std::string u8(const WideString& s) { return ToUtf8(s); }
-
-/// Collects the solid tokens a walk offers.
-class TokenCollector : public TKxVisitorAbs {
-public:
-    std::vector<TSourceToken*> tokens;
-    void Execute(TKxVisitedAbs* obj) override {
-        TKxVisitorAbs::Execute(obj);
-        if (auto* t = dynamic_cast<TSourceToken*>(obj))
-            if (t->IsSolidToken()) tokens.push_back(t);
-    }
-};
-
-std::string joined(const std::vector<TSourceToken*>& tokens) {
-    std::string out;
-    for (TSourceToken* t : tokens) out += (out.empty() ? "" : " ") + u8(t->AsText);
-    return out;
-}
-
-/// The statement's solid tokens in source order, its terminator left out (the walk leaves it to
-/// the caller).
-std::string sourceWords(TCustomSqlStatement* s) {
-    std::vector<TSourceToken*> tokens;
-    for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
-        TSourceToken* t = s->SourceTokenList->GetItem(i);
-        if (t->IsSolidToken() && t->TokenCode != 0 && t != s->TerminatorToken) tokens.push_back(t);
-    }
-    return joined(tokens);
-}
 
 std::string crlf(std::string s) {
     std::string out;

@@ -14,12 +14,14 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 #include "tools/fmtoptscope.h"
 
 using namespace zant;
+using namespace zant::testing;
 
 namespace {
 
@@ -35,20 +37,6 @@ std::string withLf(const std::string& text) {
     return out;
 }
 
-/// A SQL Server script parsed by a facade.
-struct Parsed {
-    TQuorinParser parser{DbVMssql};
-    explicit Parsed(const std::string& sql) {
-        TWideStringList lines;
-        lines.SetText(FromUtf8(sql));
-        parser.SetSqlText(lines);
-        parser.Parse();
-    }
-    TSelectSqlStatement* query(int i = 0) {
-        return dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(i));
-    }
-};
-
 /// The first token of the statement whose text is `word` (ignoring case); nullptr when none.
 TSourceToken* tokenOf(TCustomSqlStatement* s, const char16_t* word, int nth = 0) {
     for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
@@ -56,25 +44,6 @@ TSourceToken* tokenOf(TCustomSqlStatement* s, const char16_t* word, int nth = 0)
         if (MySameText(t->AsText, word) && nth-- == 0) return t;
     }
     return nullptr;
-}
-
-class TokenCollector : public TKxVisitorAbs {
-public:
-    std::string words;
-    void Execute(TKxVisitedAbs* obj) override {
-        TKxVisitorAbs::Execute(obj);
-        if (auto* t = dynamic_cast<TSourceToken*>(obj))
-            if (t->IsSolidToken()) words += (words.empty() ? "" : " ") + ToUtf8(t->AsText);
-    }
-};
-
-std::string sourceWords(TCustomSqlStatement* s) {
-    std::string out;
-    for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
-        TSourceToken* t = s->SourceTokenList->GetItem(i);
-        if (t->IsSolidToken() && t->TokenCode != 0 && t != s->TerminatorToken) out += (out.empty() ? "" : " ") + ToUtf8(t->AsText);
-    }
-    return out;
 }
 
 }  // namespace
@@ -187,7 +156,7 @@ TEST(SelectLayout, EveryCorpusQueryBindsAndIsWalkedWhole) {
         EXPECT_FALSE(q->isnotParsedOrParseError()) << ToUtf8(q->GetErrorMessages());
         TokenCollector walk;
         q->Iterate(&walk);
-        EXPECT_EQ(walk.words, sourceWords(q));
+        EXPECT_EQ(joined(walk.tokens), sourceWords(q));
         EXPECT_FALSE(q->GetAsXmlText().empty());
         ++queries;
     }
