@@ -30,6 +30,24 @@ constexpr int32_t kCodeFrom = 329;
 
 bool isSetOperation(const TSelectSqlStatement* s) { return s != nullptr && s->SetOperator != sltNone; }
 
+/// The first answer of `fn` that is not empty, asked of each query block of a set-operation tree
+/// left operand first; the tree is walked with a stack, so long chains cannot overflow it.
+template <class Fn>
+auto firstInQueryBlocks(TSelectSqlStatement* root, Fn fn) -> decltype(fn(root)) {
+    std::vector<TSelectSqlStatement*> pending{root};
+    while (!pending.empty()) {
+        TSelectSqlStatement* q = pending.back();
+        pending.pop_back();
+        if (isSetOperation(q)) {
+            if (q->RightStmt != nullptr) pending.push_back(q->RightStmt);
+            if (q->LeftStmt != nullptr) pending.push_back(q->LeftStmt);
+            continue;
+        }
+        if (auto found = fn(q)) return found;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<TSourceToken*> forClauseTokens(TKx_Node* node) {
@@ -483,16 +501,8 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
 
 bool TSelectSqlStatement::searchColumnInResultSet(TKxField* field, bool flag) {
     if (field == nullptr) return false;
-    // Set operations answer from their left operand first; the tree is searched with a stack.
-    std::vector<TSelectSqlStatement*> pending{this};
-    while (!pending.empty()) {
-        TSelectSqlStatement* q = pending.back();
-        pending.pop_back();
-        if (isSetOperation(q)) {
-            if (q->RightStmt != nullptr) pending.push_back(q->RightStmt);
-            if (q->LeftStmt != nullptr) pending.push_back(q->LeftStmt);
-            continue;
-        }
+    // Set operations answer from their left operand first.
+    return firstInQueryBlocks(this, [&](TSelectSqlStatement* q) -> bool {
         TKxFieldList* fields = q->getFields();
         for (int i = 0; i < fields->Count(); ++i) {
             TKxField* item = fields->GetField(i);
@@ -533,7 +543,7 @@ bool TSelectSqlStatement::searchColumnInResultSet(TKxField* field, bool flag) {
                     link(table, star);
                     return true;
                 }
-                continue;
+                return false;
             }
             int failures = 0;
             for (int i = 0; i < tables->Count(); ++i) {
@@ -544,7 +554,7 @@ bool TSelectSqlStatement::searchColumnInResultSet(TKxField* field, bool flag) {
                 ++failures;
             }
             if (flag && q->linkToFirstTable(field, failures)) return true;
-            continue;
+            return false;
         }
         std::vector<TKxField*> prefixed;
         for (int i = 0; i < fields->Count(); ++i) {
@@ -570,22 +580,13 @@ bool TSelectSqlStatement::searchColumnInResultSet(TKxField* field, bool flag) {
             link(matchedTable, prefixed[0]);
             return true;
         }
-        if (flag && !prefixed.empty() && q->linkToFirstTable(field, failures)) return true;
-    }
-    return false;
+        return flag && !prefixed.empty() && q->linkToFirstTable(field, failures);
+    });
 }
 
 TSourceToken* TSelectSqlStatement::isFieldInFields(TSourceToken* token, bool aliasFlag) {
     if (token == nullptr) return nullptr;
-    std::vector<TSelectSqlStatement*> pending{this};
-    while (!pending.empty()) {
-        TSelectSqlStatement* q = pending.back();
-        pending.pop_back();
-        if (isSetOperation(q)) {
-            if (q->RightStmt != nullptr) pending.push_back(q->RightStmt);
-            if (q->LeftStmt != nullptr) pending.push_back(q->LeftStmt);
-            continue;
-        }
+    return firstInQueryBlocks(this, [&](TSelectSqlStatement* q) -> TSourceToken* {
         TKxFieldList* fields = q->getFields();
         for (int i = 0; i < fields->Count(); ++i) {
             TKxField* f = fields->GetField(i);
@@ -601,8 +602,8 @@ TSourceToken* TSelectSqlStatement::isFieldInFields(TSourceToken* token, bool ali
                 return alias;
             }
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
