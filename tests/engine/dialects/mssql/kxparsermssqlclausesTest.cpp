@@ -13,6 +13,7 @@
 #include "nodes/u_parsenodes_forclause.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_topclause.h"
+#include "engine/dialects/mssql/mssqlparsecheck.h"
 #include "tools/treedump/treedump.h"
 
 using namespace zant;
@@ -20,20 +21,7 @@ using namespace zant::treedump;
 
 namespace {
 
-struct DumpCase {
-    const char16_t* sql;
-    const char* dump;
-};
-
 std::string text(const TSourceToken* t) { return t ? ToUtf8(t->GetAsText()) : "-"; }
-
-/// The query node under the statement wrapper of a parse of `sql`.
-TKx_SelectStmt* rootQuery(MssqlParse& p) {
-    EXPECT_EQ(p.run(), 0);
-    for (const Message& m : p.messages) ADD_FAILURE() << m.message << " / " << m.errorText;
-    auto* stmt = dynamic_cast<_TMssqlStmt*>(p.parser.rootNode);
-    return stmt ? dynamic_cast<TKx_SelectStmt*>(stmt->StmtNode) : nullptr;
-}
 
 /// TOP's parts in slot order: keyword, parentheses, count (expression or query), PERCENT, WITH
 /// TIES; "nil" without a TOP clause.

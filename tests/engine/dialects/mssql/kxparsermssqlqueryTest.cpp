@@ -11,6 +11,7 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_query.h"
+#include "engine/dialects/mssql/mssqlparsecheck.h"
 #include "tools/treedump/treedump.h"
 
 using namespace zant;
@@ -18,29 +19,8 @@ using namespace zant::treedump;
 
 namespace {
 
-struct DumpCase {
-    const char16_t* sql;
-    const char* dump;
-};
-
-/// Parses `sql`; expects result 0 and no message; the root node's dump.
-std::string parsed(const char16_t* sql) {
-    MssqlParse p(sql);
-    EXPECT_EQ(p.run(), 0) << ToUtf8(sql);
-    for (const Message& m : p.messages)
-        ADD_FAILURE() << ToUtf8(sql) << ": " << m.message << " / " << m.errorText;
-    return dump(p.parser.rootNode);
-}
-
 void expectDumps(const DumpCase* begin, const DumpCase* end) {
     for (const DumpCase* c = begin; c != end; ++c) EXPECT_EQ(parsed(c->sql), c->dump) << ToUtf8(c->sql);
-}
-
-/// The query node under the statement wrapper of a parse of `sql`.
-TKx_SelectStmt* rootQuery(MssqlParse& p) {
-    EXPECT_EQ(p.run(), 0);
-    auto* stmt = dynamic_cast<_TMssqlStmt*>(p.parser.rootNode);
-    return stmt ? dynamic_cast<TKx_SelectStmt*>(stmt->StmtNode) : nullptr;
 }
 
 TEST(MssqlQuery, SetOperationsNestToTheLeft) {

@@ -21,24 +21,13 @@
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "statements/sqlstatement.h"
+#include "engine/dialects/mssql/mssqlparsecheck.h"
 #include "tools/treedump/treedump.h"
 
 using namespace zant;
 using namespace zant::treedump;
 
 namespace {
-
-struct DumpCase {
-    const char16_t* sql;
-    const char* dump;
-};
-
-TKx_SelectStmt* rootQuery(MssqlParse& p) {
-    EXPECT_EQ(p.run(), 0);
-    for (const Message& m : p.messages) ADD_FAILURE() << m.message << " / " << m.errorText;
-    auto* stmt = dynamic_cast<_TMssqlStmt*>(p.parser.rootNode);
-    return stmt ? dynamic_cast<TKx_SelectStmt*>(stmt->StmtNode) : nullptr;
-}
 
 std::string queryDump(const char16_t* sql) {
     MssqlParse p(sql);

@@ -6,26 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialects/mssql/mssqlparsecheck.h"
 #include "tools/treedump/treedump.h"
 
 using namespace zant;
 using namespace zant::treedump;
 
 namespace {
-
-struct DumpCase {
-    const char16_t* sql;
-    const char* dump;
-};
-
-/// Parses `sql`; expects result 0 and no message; the root node's dump.
-std::string parsed(const char16_t* sql) {
-    MssqlParse p(sql);
-    EXPECT_EQ(p.run(), 0) << ToUtf8(sql);
-    for (const Message& m : p.messages)
-        ADD_FAILURE() << ToUtf8(sql) << ": " << m.message << " / " << m.errorText;
-    return dump(p.parser.rootNode);
-}
 
 TEST(MssqlSpine, Statements) {
     const DumpCase cases[] = {
