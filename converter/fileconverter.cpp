@@ -71,7 +71,8 @@ std::string secondsText(double seconds) {
     return std::string(buffer, r.ptr);
 }
 
-/// The head lines of an HTML output file. The text is written as UTF-8, so the head says so.
+/// The lines of an HTML output file before the formatted text, up to the opening body tag. The
+/// text is written as UTF-8, so the head says so.
 const char* const kHtmlHead[] = {
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
     "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
@@ -80,6 +81,8 @@ const char* const kHtmlHead[] = {
     "<head>",
     "<title>SQL to Html created by Vorlan at https://www.brenmorsoft.example/vorlan</title>",
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />",
+    "</head>",
+    "<body>",
 };
 
 }  // namespace
