@@ -2,6 +2,7 @@
 #include "converter/sqlformat.h"
 
 #include "core/kxerror.h"
+#include "core/kxfmtopt.h"
 #include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -96,7 +97,9 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         // The envelope holds the errors itself.
         return result;
     }
-    if (readable) {
+    // Host-language code keeps the script's layout, so a script with a tokenizer error is still
+    // written as code, each token escaped for its literal.
+    if (readable || OutputLangSet.contains(format)) {
         // FIXME(script explorer, not filed yet): the database-object report needs the
         // explorer; until then it gives the formatted script.
         r = parser.ppv4(format == ofdbobject ? ofSql : format);
@@ -109,7 +112,9 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     }
     // A script the facade cannot read comes back as it was, so a caller that shows or saves the
     // text loses nothing.
-    result.Lines.SetText(script.Text());
+    result.Lines.SetText(OutputLangSet.contains(format)
+                             ? HostCodeOfText(script.Text(), format, gFmtOpt->OutputVarname)
+                             : script.Text());
     result.ErrorCount = std::max(parser.GetErrorCount(), 1);
     result.ErrorMessages = parser.GetErrorMessages();
     return result;

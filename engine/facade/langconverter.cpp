@@ -26,6 +26,49 @@ bool wordAt(const WideString& text, std::size_t pos, std::u16string_view word) {
 
 bool isDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 
+int hexValue(WideChar c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+/// The SQL taken so far, and the lines of code outside the literals: an empty line of code
+/// (the gap the code writer leaves between two statements' code) stands for a line break
+/// between the statements, written once before the next SQL text that follows it.
+class SqlOut {
+public:
+    WideString text;
+
+    void add(WideChar c) {
+        flush();
+        text += c;
+    }
+    void add(std::u16string_view s) {
+        flush();
+        text += s;
+    }
+    /// The code character at `i`, which stands outside any literal.
+    void code(const WideString& code, std::size_t i) {
+        const WideChar c = code[i];
+        if (c == u'\n' && i > 0 && code[i - 1] == u'\r') return;  // one CR LF, one line end
+        if (c == u'\r' || c == u'\n') {
+            if (lineEmpty_ && !text.empty()) pending_ = true;
+            lineEmpty_ = true;
+        } else if (c != u' ' && c != u'\t') {
+            lineEmpty_ = false;
+        }
+    }
+
+private:
+    void flush() {
+        if (pending_) text += kCrLf;
+        pending_ = lineEmpty_ = false;
+    }
+    bool lineEmpty_ = false;
+    bool pending_ = false;
+};
+
 }  // namespace
 
 WideString TKxLangConverter::DoFromCSharp(const WideString& text) const {
@@ -43,70 +86,79 @@ WideString TKxLangConverter::DoFromLang(const WideString& text, const WideString
     if (text.size() <= 1) return {};
     const bool hasQuote = !quote.empty(), hasEscape = !escape.empty();
     const WideChar q = hasQuote ? quote[0] : 0, e = hasEscape ? escape[0] : 0;
-    WideString out;
+    SqlOut out;
     bool inString = false;
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
         const WideChar c = text[i];
+        if (!inString) out.code(text, i);
         if (hasQuote && c == q) {
             inString = !inString;
             ++i;
         } else if (hasEscape && c == e) {
             if (i + 1 == n) {
-                out += c;
+                out.add(c);
                 ++i;
                 continue;
             }
             const WideChar d = text[i + 1];
             i += 2;
             if (d == u'n') {
-                out += kCrLf;
+                out.add(kCrLf);
             } else if (d == u'r') {
                 if (i + 1 < n && text[i] == e && text[i + 1] == u'n') {
-                    out += kCrLf;
+                    out.add(kCrLf);
                     i += 2;
                 } else {
-                    out += u'\r';
+                    out.add(u'\r');
                 }
             } else if (d == u't') {
-                out += u'\t';
+                out.add(u'\t');
+            } else if (d == u'u' && i + 4 <= n && hexValue(text[i]) >= 0 &&
+                       hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0 &&
+                       hexValue(text[i + 3]) >= 0) {
+                int value = 0;
+                for (int k = 0; k < 4; ++k) value = value * 16 + hexValue(text[i + k]);
+                out.add(static_cast<WideChar>(value));
+                i += 4;
             } else if (d == e || (hasQuote && d == q) || d == u'\'' || d == u'"' || d == u'$') {
-                out += d;
+                out.add(d);
             } else {
-                out += c;  // an escape we do not know stays as written
-                out += d;
+                out.add(c);  // an escape we do not know stays as written
+                out.add(d);
             }
         } else {
-            if (inString) out += c;
+            if (inString) out.add(c);
             ++i;
         }
     }
-    return out;
+    return out.text;
 }
 
 WideString TKxLangConverter::DoFromPascal(const WideString& text) const {
     if (text.size() <= 1) return {};
-    WideString out;
+    SqlOut out;
     bool inString = false;
     const std::size_t n = text.size();
     std::size_t i = 0;
     std::size_t afterCr = WideString::npos;  // where the last #13 ended
     while (i < n) {
         const WideChar c = text[i];
+        if (!inString) out.code(text, i);
         if (c == u'\'') {
             if (!inString) {
                 inString = true;
                 ++i;
             } else if (i + 1 < n && text[i + 1] == u'\'') {
-                out += u'\'';
+                out.add(u'\'');
                 i += 2;
             } else {
                 inString = false;
                 ++i;
             }
         } else if (inString) {
-            out += c;
+            out.add(c);
             ++i;
         } else if (c == u'#') {
             std::size_t j = i + 1;
@@ -116,33 +168,34 @@ WideString TKxLangConverter::DoFromPascal(const WideString& text) const {
                 ++j;
             }
             if (value == 13) {
-                out += kCrLf;
+                out.add(kCrLf);
                 afterCr = j;
             } else if (value == 10) {
-                if (afterCr != i) out += kCrLf;  // #13#10 is one line break
+                if (afterCr != i) out.add(kCrLf);  // #13#10 is one line break
             } else if (value == 9 && j > i + 1) {
-                out += u'\t';
+                out.add(u'\t');
             }
             i = j > i + 1 ? j : i + 1;
         } else {
             ++i;
         }
     }
-    return out;
+    return out.text;
 }
 
 WideString TKxLangConverter::DoFromVb(const WideString& text) const {
     if (text.size() <= 1) return {};
-    WideString out;
+    SqlOut out;
     bool inString = false;
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
         const WideChar c = text[i];
         if (c == u'"') {
+            if (!inString) out.code(text, i);
             // A doubled double quote inside a literal is one double quote.
             if (inString && i + 1 < n && text[i + 1] == u'"') {
-                out += u'"';
+                out.add(u'"');
                 i += 2;
             } else {
                 inString = !inString;
@@ -150,24 +203,12 @@ WideString TKxLangConverter::DoFromVb(const WideString& text) const {
             }
             continue;
         }
-        if (c == u'\\') {
-            if (i + 1 == n) {
-                out += c;
-                ++i;
-            } else if (text[i + 1] == u'\\') {
-                out += c;
-                i += 2;
-            } else {
-                if (inString) out += c;
-                ++i;
-            }
-            continue;
-        }
         if (inString) {
-            out += c;
+            out.add(c);  // a VB literal has no escape character: a backslash is itself
             ++i;
             continue;
         }
+        out.code(text, i);
         bool matched = false;
         if (lower(c) == u'v') {
             static constexpr struct {
@@ -177,7 +218,7 @@ WideString TKxLangConverter::DoFromVb(const WideString& text) const {
                           {u"vblf", u"\r\n"},   {u"vbtab", u"\t"}};
             for (const auto& w : kWords) {
                 if (wordAt(text, i, w.word)) {
-                    out += w.text;
+                    out.add(w.text);
                     i += w.word.size();
                     matched = true;
                     break;
@@ -185,23 +226,34 @@ WideString TKxLangConverter::DoFromVb(const WideString& text) const {
             }
         }
         if (i < n && lower(text[i]) == u'c') {
-            static constexpr struct {
-                std::u16string_view word;
-                std::u16string_view text;
-            } kChr[] = {{u"chr(13)", u"\r\n"}, {u"chr$(13)", u"\r\n"}, {u"chr(9)", u"\t"},
-                        {u"chr$(9)", u"\t"}};
-            for (const auto& w : kChr) {
-                if (wordAt(text, i, w.word)) {
-                    out += w.text;
-                    i += w.word.size();
-                    matched = true;
-                    break;
-                }
+            // Chr(n), Chr$(n), ChrW(n), ChrW$(n): 13 is a line break, 9 a tab, any other code the
+            // character itself.
+            std::size_t j = i;
+            for (std::u16string_view part : {u"chr", u"w", u"$", u"("}) {
+                if (wordAt(text, j, part))
+                    j += part.size();
+                else if (part == u"chr" || part == u"(")
+                    j = WideString::npos;
+                if (j == WideString::npos) break;
+            }
+            long value = -1;
+            while (j != WideString::npos && j < n && isDigit(text[j])) {
+                value = (value < 0 ? 0 : value) * 10 + (text[j] - u'0');
+                if (value > 0xFFFF) value = 0x10000;
+                ++j;
+            }
+            if (j != WideString::npos && value >= 0 && value <= 0xFFFF && j < n && text[j] == u')') {
+                if (value == 13)
+                    out.add(kCrLf);
+                else
+                    out.add(static_cast<WideChar>(value));
+                i = j + 1;
+                matched = true;
             }
         }
         if (!matched) ++i;
     }
-    return out;
+    return out.text;
 }
 
 WideString TKxLangConverter::ToCSharp(const WideString& varname) {

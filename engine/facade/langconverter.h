@@ -18,21 +18,25 @@ public:
 
     // Reverse conversion. Each keeps what stands inside the string literals, translates the
     // language's escapes and line-break constants and drops everything else; an input of
-    // length 0 or 1 gives an empty text.
+    // length 0 or 1 gives an empty text. An empty line of code outside the literals (the gap
+    // the code writer leaves between two statements' code) gives one line break before the
+    // SQL that follows it, so that statements read back apart.
     WideString DoFromCSharp(const WideString& text) const;
     WideString DoFromJava(const WideString& text) const;
     WideString DoFromPhp(const WideString& text) const;
     /// Literals between `quote` characters, `escape` starting an escape: "n" and "r" "n" give
-    /// CR LF, "r" a CR, "t" a tab; the escape, the quote, "'" and "$" stand for themselves;
-    /// an escape it does not know is kept with its escape character.
+    /// CR LF, "r" a CR, "t" a tab, "u" and four hex digits that character; the escape, the
+    /// quote, "'" and "$" stand for themselves; an escape it does not know is kept with its
+    /// escape character.
     WideString DoFromLang(const WideString& text, const WideString& quote,
                           const WideString& escape) const;
     /// Apostrophe literals, a doubled apostrophe giving one; outside them #13, #13#10 and #10
     /// give CR LF and #9 a tab.
     WideString DoFromPascal(const WideString& text) const;
-    /// Double-quote literals, a doubled double quote giving one; "\\" gives one backslash;
-    /// outside them vbCrLf, vbCr, vbLf, vbNewLine, Chr(13), Chr$(13) give CR LF and vbTab,
-    /// Chr(9), Chr$(9) a tab (letters in any case).
+    /// Double-quote literals, a doubled double quote giving one, every other character
+    /// (backslashes too) itself; outside them vbCrLf, vbCr, vbLf, vbNewLine give CR LF and vbTab
+    /// a tab (letters in any case), Chr(n), Chr$(n), ChrW(n), ChrW$(n) the character of code n,
+    /// 13 giving CR LF.
     WideString DoFromVb(const WideString& text) const;
 
     // Forwarders to the facade.

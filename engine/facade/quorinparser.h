@@ -387,8 +387,8 @@ private:
     /// false.
     bool layoutStatement(TCustomSqlStatement* statement);
     /// The text both writers start from: empty, or the script itself when there is nothing to
-    /// write statement by statement and the script is not blank.
-    WideString outputWithoutStatements(bool noStatements) const;
+    /// write statement by statement and the script is not blank (as code for host languages).
+    WideString outputWithoutStatements(bool noStatements, TOutputFmt fmt) const;
     /// Appends the text of statement i of n, with an empty line between host-language pieces.
     static void appendStatementOutput(WideString& result, const WideString& text, std::size_t i,
                                       std::size_t n, TOutputFmt fmt);
@@ -437,25 +437,33 @@ WideString tidysql(const WideString& text, TDbVendor vendor);
 
 /// The text of one token as it must stand inside a string literal of the format's language:
 /// C#, Java, C++ and PHP escape "\" and the double quote with a backslash (PHP "$" too), VB
-/// doubles "\" and the double quote, Pascal doubles the apostrophe. Line breaks inside the
-/// text (when `lineBreaks`) become the language's escapes or constants so that the literal
-/// stays on one line of code and keeps them: "\r\n" in C-like languages, `" & vbCrLf & "` in
-/// VB, `'#13#10'` in Pascal. Other formats return the text unchanged.
+/// doubles the double quote (a VB literal has no escape character, so "\" stays as it is),
+/// Pascal doubles the apostrophe. Characters that would end the literal in C# (U+0085, U+2028,
+/// U+2029) become "\uXXXX"; in VB these line separators and the curly double quotes (which VB
+/// reads as a double quote) become `" & ChrW(n) & "`. Line breaks inside the text (when
+/// `lineBreaks`) become the language's escapes or constants so that the literal stays on one
+/// line of code and keeps them: "\r\n" in C-like languages, `" & vbCrLf & "` in VB,
+/// `'#13#10'` in Pascal. Other formats return the text unchanged.
 WideString HostEscapeText(const WideString& text, TOutputFmt fmt, bool lineBreaks);
 
 /// Escapes, in place, the tokens first..last (inclusive) of `list` for the format: every token
-/// but line breaks and blanks goes through HostEscapeText (line breaks kept as escapes except
-/// in comments). A "--" comment must still end its line in the built SQL: VB puts CR LF in
-/// front of one that does not start a line; Java, C++, PHP and Pascal, whose templates join
-/// lines without a line break, append the language's line break to it. Returns 0.
+/// but line breaks and blanks goes through HostEscapeText, comments included (their line
+/// breaks stay lines of code, those of other tokens become escapes). Returns 0.
 int p4_PreProcessSourceTokenList(TSourceTokenList* list, int first, int last, TOutputFmt fmt);
 
 /// Wraps the written text of one statement (`buffer`) for the format: the template's first
 /// line, then every line between its before- and after-texts, each ending with CR LF. The
 /// name is `varname` for index 0 and varname + index after it. `type` picks the Pro*C frame
-/// ("EXEC SQL EXECUTE" for sstplsql_block). Formats outside OutputLangSet return the buffer;
-/// a buffer without lines gives an empty text.
+/// ("EXEC SQL EXECUTE" for sstplsql_block). When the template's texts between two lines put
+/// no line break into the built SQL (the Java, C++, PHP and Pascal defaults), the language's
+/// line break opens the literal of every line after the first. Formats outside OutputLangSet
+/// return the buffer; a buffer without lines gives an empty text.
 WideString p4_tolang(const WideString& buffer, TOutputFmt fmt, const WideString& varname,
                      int index, TSqlStatementType type);
+
+/// A text with no statement in it (comments only, or a script that could not be read) as code
+/// of the format's language: escaped as comments are, its lines wrapped as the first statement's
+/// would be. Formats without a template (Pro*C, COBOL, SQL, markup) return the text unchanged.
+WideString HostCodeOfText(const WideString& text, TOutputFmt fmt, const WideString& varname);
 
 }  // namespace zant

@@ -7,6 +7,7 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/langconverter.h"
 
 namespace zant {
 
@@ -21,10 +22,10 @@ bool isCLike(TOutputFmt fmt) {
 
 bool isVb(TOutputFmt fmt) { return fmt == ofvb || fmt == ofvbsbd; }
 
-/// Formats whose default templates join the lines of a statement without a line break.
-bool joinsLinesWithoutBreak(TOutputFmt fmt) {
-    return fmt == ofjava || fmt == ofjavasbf || fmt == ofvc || fmt == ofphp || fmt == ofpascal;
-}
+bool isCSharp(TOutputFmt fmt) { return fmt == ofCsharp || fmt == ofCsharpsbd; }
+
+/// The nine formats that build the SQL in a string variable through a template.
+bool hasTemplate(TOutputFmt fmt) { return isCLike(fmt) || isVb(fmt) || fmt == ofpascal; }
 
 /// The line break of the built SQL as the language writes it inside a literal: 0 CR LF, 1 CR,
 /// 2 LF.
@@ -34,6 +35,21 @@ WideString lineBreakInLiteral(TOutputFmt fmt, int kind) {
         return kind == 0 ? u"\" & vbCrLf & \"" : kind == 1 ? u"\" & vbCr & \"" : u"\" & vbLf & \"";
     if (fmt == ofpascal) return kind == 0 ? u"'#13#10'" : kind == 1 ? u"'#13'" : u"'#10'";
     return kind == 0 ? kCrLf : kind == 1 ? u"\r" : u"\n";
+}
+
+/// Characters that end a line of code (or a literal) in C# and VB besides CR and LF, and the
+/// quotes that VB reads as a double quote.
+bool needsCodeEscape(TOutputFmt fmt, WideChar c) {
+    if (isCSharp(fmt)) return c == 0x85 || c == 0x2028 || c == 0x2029;
+    if (isVb(fmt)) return c == 0x2028 || c == 0x2029 || c == 0x201C || c == 0x201D;
+    return false;
+}
+
+WideString hex4(WideChar c) {
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    WideString out;
+    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(c >> shift) & 0xF];
+    return out;
 }
 
 struct Template {
@@ -91,6 +107,24 @@ WideString fillIn(const WideString& templ, const WideString& name) {
     return text;
 }
 
+/// Whether the template's texts between two lines (after one line, the code's line break,
+/// before the next) put a line break into the built SQL: read back by the language's reverse
+/// scanner, starting inside the literal that the line opened.
+bool templateBreaksLines(TOutputFmt fmt, const WideString& afterLine,
+                         const WideString& beforeLine) {
+    const TKxLangConverter back(nullptr);
+    const WideString quote = fmt == ofpascal ? u"'" : u"\"";
+    const WideString code = quote + afterLine + kCrLf + beforeLine + quote;
+    WideString sql;
+    if (fmt == ofpascal)
+        sql = back.DoFromPascal(code);
+    else if (isVb(fmt))
+        sql = back.DoFromVb(code);
+    else
+        sql = back.DoFromLang(code, u"\"", u"\\");
+    return sql.find_first_of(u"\r\n") != WideString::npos;
+}
+
 }  // namespace
 
 WideString HostEscapeText(const WideString& text, TOutputFmt fmt, bool lineBreaks) {
@@ -107,13 +141,22 @@ WideString HostEscapeText(const WideString& text, TOutputFmt fmt, bool lineBreak
                 ++i;
             }
             out += lineBreakInLiteral(fmt, kind);
+        } else if (needsCodeEscape(fmt, c)) {
+            if (vb)
+                out += u"\" & ChrW(" + FromUtf8(std::to_string(int(c))) + u") & \"";
+            else
+                out += u"\\u" + hex4(c);
         } else if (pascal) {
             out += c;
             if (c == u'\'') out += c;
+        } else if (vb) {
+            // A VB literal knows no escape character: only the double quote is doubled.
+            out += c;
+            if (c == u'"') out += c;
         } else if (c == u'\\') {
             out += u"\\\\";
         } else if (c == u'"') {
-            out += vb ? u"\"\"" : u"\\\"";
+            out += u"\\\"";
         } else if (c == u'$' && fmt == ofphp) {
             out += u"\\$";  // keeps PHP from reading a variable inside the literal
         } else {
@@ -124,25 +167,17 @@ WideString HostEscapeText(const WideString& text, TOutputFmt fmt, bool lineBreak
 }
 
 int p4_PreProcessSourceTokenList(TSourceTokenList* list, int first, int last, TOutputFmt fmt) {
-    if (list == nullptr) return 0;
-    if (!isCLike(fmt) && !isVb(fmt) && fmt != ofpascal) return 0;
+    if (list == nullptr || !hasTemplate(fmt)) return 0;
     if (first < 0) first = 0;
     if (last >= list->Count()) last = list->Count() - 1;
     for (int i = first; i <= last; ++i) {
         TSourceToken* token = list->GetItem(i);
         if (token == nullptr || token->TokenType == ttReturn || token->TokenType == ttWhiteSpace)
             continue;
-        const bool comment = token->IsComment();
-        token->AsText = HostEscapeText(token->AsText, fmt, !comment);
-        if (token->TokenType != ttDoublehyphenComment) continue;
-        if (fmt == ofvb) {
-            const TSourceToken* prev = i > 0 ? list->GetItem(i - 1) : nullptr;
-            if (prev != nullptr && prev->TokenType != ttReturn) token->AsText = kCrLf + token->AsText;
-        } else if (joinsLinesWithoutBreak(fmt)) {
-            // The templates join lines with a blank, which would pull the next line into the
-            // comment.
-            token->AsText += lineBreakInLiteral(fmt, 0);
-        }
+        // A comment's lines stay lines of code; a line break anywhere else is part of a token
+        // (a string literal) and stays inside the literal, where a template's text would
+        // change it.
+        token->AsText = HostEscapeText(token->AsText, fmt, !token->IsComment());
     }
     return 0;
 }
@@ -154,6 +189,9 @@ WideString p4_tolang(const WideString& buffer, TOutputFmt fmt, const WideString&
     if (index > 0) name += FromUtf8(std::to_string(index));
 
     WideString firstLine, beforeLine, afterLine, afterLastLine;
+    // Put in front of every line but the first when the template joins lines without a line
+    // break, so that the built SQL keeps its lines (and a "--" comment ends where it did).
+    WideString lineBreak;
     if (fmt == ofproc) {
         const bool block = type == sstplsql_block;
         firstLine = block ? u"EXEC SQL EXECUTE " + kCrLf : WideString(u"EXEC SQL ");
@@ -167,6 +205,8 @@ WideString p4_tolang(const WideString& buffer, TOutputFmt fmt, const WideString&
         beforeLine = fillIn(*t.beforeLine, name);
         afterLine = fillIn(*t.afterLine, name);
         afterLastLine = fillIn(*t.afterLastLine, name);
+        if (!templateBreaksLines(fmt, afterLine, beforeLine))
+            lineBreak = isCLike(fmt) ? WideString(u"\\n") : lineBreakInLiteral(fmt, 0);
     }
 
     std::vector<WideString> lines;
@@ -183,11 +223,17 @@ WideString p4_tolang(const WideString& buffer, TOutputFmt fmt, const WideString&
     WideString result = firstLine;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         result += beforeLine;
+        if (i > 0) result += lineBreak;
         result += lines[i];
         result += i + 1 == lines.size() ? afterLastLine : afterLine;
         result += kCrLf;
     }
     return result;
+}
+
+WideString HostCodeOfText(const WideString& text, TOutputFmt fmt, const WideString& varname) {
+    if (!hasTemplate(fmt)) return text;
+    return p4_tolang(HostEscapeText(text, fmt, false), fmt, varname, 0, sstUnknown);
 }
 
 // ---- the facade's entries ----------------------------------------------------------------

@@ -226,10 +226,13 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
     }
 }
 
-WideString TCustomQuorinParser::outputWithoutStatements(bool noStatements) const {
+WideString TCustomQuorinParser::outputWithoutStatements(bool noStatements, TOutputFmt fmt) const {
     if (!noStatements) return {};
     const WideString source = SqlText.Text();
-    return source.find_first_not_of(u" \t\r\n") != WideString::npos ? source : WideString();
+    if (source.find_first_not_of(u" \t\r\n") == WideString::npos) return {};
+    // Host-language code holds the text inside its string literals, escaped.
+    if (OutputLangSet.contains(fmt)) return HostCodeOfText(source, fmt, gFmtOpt->OutputVarname);
+    return source;
 }
 
 void TCustomQuorinParser::appendStatementOutput(WideString& result, const WideString& text,
@@ -256,7 +259,7 @@ void TCustomQuorinParser::finishOutput(const WideString& result, TOutputFmt fmt)
 void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     FormattedSqlText.Clear();
     FormattedSqlText.SetLineBreak(SqlText.LineBreak());
-    WideString result = outputWithoutStatements(Records_.empty());
+    WideString result = outputWithoutStatements(Records_.empty(), fmt);
     const bool keepLayout = OutputKeepLayout.contains(fmt);
     const std::size_t n = Records_.size();
     // Reads the fallback formatter's results; made once per run (a facade is costly to make)
@@ -314,11 +317,19 @@ void TCustomQuorinParser::p3_outputformatsql(TOutputFmt fmt) {
     for (int i = 0; i < SqlStatements.Count(); ++i)
         if (TCustomSqlStatement* s = SqlStatements.GetStatement(i); s != nullptr)
             statements.push_back(s);
-    WideString result = outputWithoutStatements(statements.empty());
+    WideString result = outputWithoutStatements(statements.empty(), fmt);
     const std::size_t n = statements.size();
     for (std::size_t i = 0; i < n; ++i) {
-        statements[i]->p3_outputsql(fmt, i == 0, i + 1 == n, static_cast<int32_t>(i));
-        appendStatementOutput(result, statements[i]->p3_gettext(), i, n, fmt);
+        TCustomSqlStatement* s = statements[i];
+        const TSourceToken* start = s->GetStartToken();
+        const TSourceToken* end = s->GetEndToken();
+        if (start != nullptr && end != nullptr && start->Container == end->Container)
+            p4_PreProcessSourceTokenList(start->Container, start->PosInList, end->PosInList, fmt);
+        s->p3_outputsql(fmt, i == 0, i + 1 == n, static_cast<int32_t>(i));
+        appendStatementOutput(result,
+                              p4_tolang(s->p3_gettext(), fmt, gFmtOpt->OutputVarname,
+                                        static_cast<int>(i), s->SqlStatementType),
+                              i, n, fmt);
     }
     finishOutput(result, fmt);
 }

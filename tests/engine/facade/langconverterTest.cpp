@@ -55,7 +55,17 @@ TEST(LangConverter, ReverseScanners) {
         {Lang::Vb, u"s = \"a\" & VBNEWLINE & \"b\" & chr$(13) & \"c\" & vbLf & \"d\" & vbTab",
          u"a\r\nb\r\nc\r\nd\t"},
         {Lang::Vb, u"s = \"say \"\"hi\"\"\"", u"say \"hi\""},
-        {Lang::Vb, u"s = \"C:\\\\x\\y\"", u"C:\\x\\y"},
+        // A VB literal has no escape character: backslashes are themselves.
+        {Lang::Vb, u"s = \"C:\\\\x\\y\"", u"C:\\\\x\\y"},
+        // ChrW and Chr give the character of their code; an empty line of code between two
+        // statements' code is a line break, other code lines are not.
+        {Lang::Vb, u"s = \"a\" & ChrW(8220) & chrw$(65) & Chr(10)\r\n\r\n\r\nt = \"b\"\r\nt = t & \"c\"",
+         u"a\u201CA\n\r\nbc"},
+        {Lang::CSharp, u"s = \"\\u2028\\u00e9\\u12\";\r\n  \r\ns1 = \"x\";\r\ns1 = s1 + \"y\";",
+         u"\u2028\u00e9\\u12\r\nxy"},
+        {Lang::Pascal, u"s := 'a';\r\n\r\ns1 := 'b'", u"a\r\nb"},
+        // Empty lines before any SQL add nothing.
+        {Lang::Java, u"\r\n\r\nString s = \"a\";", u"a"},
         // Inputs of length 0 or 1 give an empty text.
         {Lang::CSharp, u"", u""},
         {Lang::CSharp, u"\\", u""},

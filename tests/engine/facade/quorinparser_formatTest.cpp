@@ -532,9 +532,9 @@ TEST_F(LiveStatementRoad, TheWriterFrameChecksNumbersAndWraps) {
     EXPECT_EQ(html.rfind("<div><span style=", 0), 0u) << html;
     EXPECT_NE(html.find("</span></div>"), std::string::npos) << html;
 
-    // Host-language pieces are kept apart by an empty line and keep the source's case.
+    // Host-language pieces are code, kept apart by an empty line, in the source's case.
     const std::string code = write("checkpoint;\ncheckpoint", ofCsharp);
-    EXPECT_NE(code.find("checkpoint;\n\n"), std::string::npos) << code;
+    EXPECT_NE(code.find("varname1 +\"checkpoint;\";\n\n"), std::string::npos) << code;
     EXPECT_EQ(code.find("CHECKPOINT"), std::string::npos) << code;
 
     // A script without statements is written as it stands.
