@@ -320,6 +320,8 @@ void TCustomQuorinParser::p3_outputformatsql(TOutputFmt fmt) {
     WideString result = outputWithoutStatements(statements.empty(), fmt);
     const std::size_t n = statements.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // For host-language formats the tokens are escaped before the statement writes them
+        // and its text is wrapped as code after (both do nothing for other formats).
         TCustomSqlStatement* s = statements[i];
         const TSourceToken* start = s->GetStartToken();
         const TSourceToken* end = s->GetEndToken();
