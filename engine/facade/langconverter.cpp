@@ -242,7 +242,8 @@ WideString TKxLangConverter::DoFromVb(const WideString& text) const {
                 if (value > 0xFFFF) value = 0x10000;
                 ++j;
             }
-            if (j != WideString::npos && value >= 0 && value <= 0xFFFF && j < n && text[j] == u')') {
+            if (j != WideString::npos && value >= 0 && value <= 0xFFFF && j < n &&
+                text[j] == u')') {
                 if (value == 13)
                     out.add(kCrLf);
                 else

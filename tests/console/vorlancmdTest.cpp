@@ -269,7 +269,8 @@ TEST_F(VorlanCmdTest, HtmlOutputGoesToItsOwnFileAndNeverReplacesTheSource) {
         EXPECT_EQ(html.rfind("<?xml version=\"1.0\"", 0), 0u) << html;
         EXPECT_NE(html.find("<head>\n"), std::string::npos);
         // The head lines, then the laid-out script in its outer element.
-        EXPECT_NE(html.find("charset=utf-8\" />\n</head>\n<body>\n<div><span style=\"font-family: "),
+        EXPECT_NE(html.find("charset=utf-8\" />\n</head>\n<body>\n"
+                            "<div><span style=\"font-family: "),
                   std::string::npos)
             << html;
         EXPECT_NE(html.find(">SELECT</span>"), std::string::npos) << html;

@@ -59,7 +59,8 @@ TEST(LangConverter, ReverseScanners) {
         {Lang::Vb, u"s = \"C:\\\\x\\y\"", u"C:\\\\x\\y"},
         // ChrW and Chr give the character of their code; an empty line of code between two
         // statements' code is a line break, other code lines are not.
-        {Lang::Vb, u"s = \"a\" & ChrW(8220) & chrw$(65) & Chr(10)\r\n\r\n\r\nt = \"b\"\r\nt = t & \"c\"",
+        {Lang::Vb,
+         u"s = \"a\" & ChrW(8220) & chrw$(65) & Chr(10)\r\n\r\n\r\nt = \"b\"\r\nt = t & \"c\"",
          u"a\u201CA\n\r\nbc"},
         {Lang::CSharp, u"s = \"\\u2028\\u00e9\\u12\";\r\n  \r\ns1 = \"x\";\r\ns1 = s1 + \"y\";",
          u"\u2028\u00e9\\u12\r\nxy"},

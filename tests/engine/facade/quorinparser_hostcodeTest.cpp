@@ -33,9 +33,11 @@ TEST(HostCode, EscapeTextPerLanguage) {
         {ofphp, u"a\\\\b\\\"c\\$d'e\\r\\nf\\rg\\nh", special},
         // A VB literal has no escape character: the backslash stays single.
         {ofvb, u"a\\b\"\"c$d'e\" & vbCrLf & \"f\" & vbCr & \"g\" & vbLf & \"h",
-         u"\" & ChrW(8220) & \"q\" & ChrW(8221) & \"\" & ChrW(8232) & \"\" & ChrW(8233) & \"\u0085"},
+         u"\" & ChrW(8220) & \"q\" & ChrW(8221) & \"\" & ChrW(8232) & \"\" & ChrW(8233) & "
+         u"\"\u0085"},
         {ofvbsbd, u"a\\b\"\"c$d'e\" & vbCrLf & \"f\" & vbCr & \"g\" & vbLf & \"h",
-         u"\" & ChrW(8220) & \"q\" & ChrW(8221) & \"\" & ChrW(8232) & \"\" & ChrW(8233) & \"\u0085"},
+         u"\" & ChrW(8220) & \"q\" & ChrW(8221) & \"\" & ChrW(8232) & \"\" & ChrW(8233) & "
+         u"\"\u0085"},
         {ofpascal, u"a\\b\"c$d''e'#13#10'f'#13'g'#10'h", special},
         {ofproc, text, special},
         {ofSql, text, special},
@@ -158,7 +160,8 @@ TEST(HostCode, RoundTripGivesBackTheScript) {
         bool errors = false;  // the script is reported as faulty
     };
     const Case cases[] = {
-        {"rt-1.two-statements", u"SELECT a\r\nFROM t\r\nSELECT b", u"SELECT a \r\nFROM t\r\nSELECT b"},
+        {"rt-1.two-statements", u"SELECT a\r\nFROM t\r\nSELECT b",
+         u"SELECT a \r\nFROM t\r\nSELECT b"},
         {"rt-1.blank-line-between", u"SELECT a;\r\n\r\nSELECT b;", u"SELECT a; \r\n\r\nSELECT b;"},
         {"rt-1.go", u"SELECT 1\r\nGO\r\nSELECT 2", u"SELECT 1\r\nGO\r\nSELECT 2"},
         // Two statements on one line come back on two lines: their code holds them apart.
@@ -188,7 +191,8 @@ TEST(HostCode, RoundTripGivesBackTheScript) {
         {"rt-4.not-parsed", u"SELECT FROM WHERE \"x\\\"\r\nSELECT '\"'",
          u"SELECT FROM WHERE \"x\\\"\r\nSELECT '\"'", true},
         // An unterminated literal runs to the end of the script, its last line break included.
-        {"rt-4.tokenizer-error", u"SELECT 1\r\nSELECT 'a\"b\\c", u"SELECT 1\r\nSELECT 'a\"b\\c\r\n", true},
+        {"rt-4.tokenizer-error", u"SELECT 1\r\nSELECT 'a\"b\\c", u"SELECT 1\r\nSELECT 'a\"b\\c\r\n",
+         true},
     };
     for (const auto& c : cases) {
         for (TOutputFmt fmt : kLanguages) {
