@@ -1,5 +1,7 @@
-// Owner-tree bookkeeping. Freeing a very deep tree must not exhaust the stack: past a fixed
-// nesting depth, children are detached and freed by the outermost destructor in a loop.
+// Owner-tree bookkeeping. Freeing a very deep tree must not exhaust the stack: an object nested
+// deeper than a fixed limit hands its children, detached, to the destructor at the limit, which
+// frees them right after that object, last first, each with its own children before the next.
+// The order is the one of an unlimited recursion; only the stack stays bounded.
 #include "core/kxcomponent.h"
 
 #include <algorithm>
@@ -8,9 +10,12 @@ namespace zant {
 
 namespace {
 constexpr int kMaxNestedDestroy = 256;
+/// The nesting depth of the destructors running on this thread.
 thread_local int destroyDepth = 0;
-thread_local bool drainingDeferred = false;
-thread_local std::vector<TKxComponent*> deferredChildren;
+/// The children waiting in the destructor at the nesting limit, freed from the back. It lives
+/// in that destructor's frame: a per-thread object with a destructor of its own would already
+/// be gone when static objects are freed at exit.
+thread_local std::vector<TKxComponent*>* deferredChildren = nullptr;
 }  // namespace
 
 TKxComponent::TKxComponent(TKxComponent* AOwner) {
@@ -19,25 +24,35 @@ TKxComponent::TKxComponent(TKxComponent* AOwner) {
 
 TKxComponent::~TKxComponent() {
     ++destroyDepth;
-    while (Children_ && !Children_->empty()) {
-        TKxComponent* child = Children_->back();
-        RemoveComponent(child);
-        if (destroyDepth > kMaxNestedDestroy)
-            deferredChildren.push_back(child);
-        else
+    if (destroyDepth > kMaxNestedDestroy) {
+        // Handed over in creation order, so the last child is freed first.
+        if (Children_) {
+            for (TKxComponent* child : *Children_) {
+                child->Owner_ = nullptr;
+                deferredChildren->push_back(child);
+            }
+            Children_.reset();
+        }
+    } else {
+        std::vector<TKxComponent*> waiting;
+        std::vector<TKxComponent*>* outerWaiting = deferredChildren;
+        const bool atLimit = destroyDepth == kMaxNestedDestroy;
+        if (atLimit) deferredChildren = &waiting;
+        while (Children_ && !Children_->empty()) {
+            TKxComponent* child = Children_->back();
+            RemoveComponent(child);
             delete child;
+            // What the child handed over is freed before its next sibling.
+            while (!waiting.empty()) {
+                TKxComponent* next = waiting.back();
+                waiting.pop_back();
+                delete next;
+            }
+        }
+        if (atLimit) deferredChildren = outerWaiting;
     }
     if (Owner_ != nullptr) Owner_->RemoveComponent(this);
     --destroyDepth;
-    if (destroyDepth == 0 && !drainingDeferred) {
-        drainingDeferred = true;
-        while (!deferredChildren.empty()) {
-            TKxComponent* child = deferredChildren.back();
-            deferredChildren.pop_back();
-            delete child;
-        }
-        drainingDeferred = false;
-    }
 }
 
 void TKxComponent::InsertComponent(TKxComponent* child) {
