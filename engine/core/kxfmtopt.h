@@ -161,6 +161,10 @@ public:
 
     /// Path of the options file that reading and saving use; empty at creation.
     WideString ConfigFile;
+    /// One line per key of section "main" whose value the last ReadConfig could not read
+    /// ("the value "shout" of key "keywordcs" cannot be read"); the option then took what its
+    /// form gives such a value. Emptied at the start of every ReadConfig; not an option.
+    std::vector<WideString> ConfigProblems;
     /// True when an option changed through a setter since the last construction, default
     /// initialisation, complete load or save.
     bool Dirty = false;
@@ -209,7 +213,9 @@ public:
     /// the file is loaded (a load error is thrown to the caller) and its four sections are read
     /// into a copy of this object through the setters; only when all of them were read is the
     /// copy applied here and Dirty cleared, giving 0. Any error while reading gives -1 and
-    /// changes nothing. A missing key gives the value of its `missingInt`/`missingText`.
+    /// changes nothing. A missing key gives the value of its `missingInt`/`missingText`. Words
+    /// and numbers are read without the blanks around them; texts as they stand. A value that
+    /// is no word or number of its key is listed in ConfigProblems.
     int ReadConfig();
     /// Loads ConfigFile whole if it exists (a load error is thrown to the caller), writes the
     /// four sections into it, keeping every other section and key, and replaces the file

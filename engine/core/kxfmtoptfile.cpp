@@ -77,10 +77,18 @@ std::u16string_view wordOf(int64_t value, const std::u16string_view (&words)[N],
     return value >= 0 && value < static_cast<int64_t>(N) ? words[value] : words[fallback];
 }
 
-/// The key's text, or `missing` when the file lacks it.
+/// Blanks and control characters at both ends removed.
+std::u16string_view trimmed(std::u16string_view text) {
+    while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() <= u' ') text.remove_suffix(1);
+    return text;
+}
+
+/// The key's word without blanks around it ("keywordcs = lowercase"), or `missing` when the
+/// file lacks the key.
 WideString readWord(const TKxIniFile& file, std::u16string_view section, std::u16string_view key,
                     std::u16string_view missing) {
-    return file.ReadString(section, key, missing);
+    return WideString(trimmed(file.ReadString(section, key, missing)));
 }
 
 std::filesystem::path pathOf(const WideString& fileName) {
@@ -94,13 +102,6 @@ WideString bracketed(const WideString& text) { return u"[" + text + u"]"; }
 /// three characters.
 WideString unbracketed(const WideString& value) {
     return value.size() < 3 ? WideString() : value.substr(1, value.size() - 2);
-}
-
-/// Blanks and control characters at both ends removed.
-std::u16string_view trimmed(std::u16string_view text) {
-    while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() <= u' ') text.remove_suffix(1);
-    return text;
 }
 
 /// The options that have a key in section "main", in the order given by `order`.
@@ -123,90 +124,114 @@ const std::vector<const TKxFmtOptInfo*>& keysInWriteOrder() {
     return keys;
 }
 
-/// Reads one key of section "main" into `options` through the option's setter.
-void readMainKey(TKxFmtOpt& options, const TKxIniFile& file, const TKxFmtOptInfo& info) {
+/// Reads one key of section "main" into `options` through the option's setter. Every value but
+/// a text is read without the blanks around it, as numbers always were. A present key whose
+/// value is none of its form's words or numbers adds a line to `problems`; the option then takes
+/// the value the form gives such a value (its fallback, or it stays as it was).
+void readMainKey(TKxFmtOpt& options, const TKxIniFile& file, const TKxFmtOptInfo& info,
+                 std::vector<WideString>& problems) {
     const WideString key = FromUtf8(info.key);
     const bool present = file.ValueExists(kMainSection, key);
     const WideString value = file.ReadString(kMainSection, key, u"");
+    const std::u16string_view word = trimmed(value);
     const int64_t missing = info.missingInt;
+    bool readable = true;
+    int32_t number = 0;
     switch (info.form) {
         case TKxValueForm::None:
             return;
         case TKxValueForm::Boolean:
-            info.setInt(options, file.ReadBool(kMainSection, key, missing != 0) ? 1 : 0);
-            return;
+        case TKxValueForm::Integer:
+            readable = TKxIniFile::ParseInteger(word, number);
+            if (info.form == TKxValueForm::Boolean) number = number != 0 ? 1 : 0;
+            info.setInt(options, present && readable ? number : missing);
+            break;
         case TKxValueForm::TrueFalse:
             // Any other word leaves the option as it is.
             if (!present)
                 info.setInt(options, missing);
-            else if (WideSameText(value, u"true"))
+            else if (WideSameText(word, u"true"))
                 info.setInt(options, 1);
-            else if (WideSameText(value, u"false"))
+            else if (WideSameText(word, u"false"))
                 info.setInt(options, 0);
-            return;
-        case TKxValueForm::Integer:
-            info.setInt(options,
-                        file.ReadInteger(kMainSection, key, static_cast<int32_t>(missing)));
-            return;
-        case TKxValueForm::Ordinal: {
+            else
+                readable = false;
+            break;
+        case TKxValueForm::Ordinal:
             // An ordinal the enumeration does not have is refused like a value that is no
             // number: the key's fallback.
-            const int32_t ordinal =
-                file.ReadInteger(kMainSection, key, static_cast<int32_t>(missing));
-            info.setInt(options, ordinal >= 0 && ordinal < info.enumCount ? ordinal : missing);
-            return;
-        }
+            readable = TKxIniFile::ParseInteger(word, number) && number >= 0 &&
+                       number < info.enumCount;
+            info.setInt(options, present && readable ? number : missing);
+            break;
         case TKxValueForm::Text:
             info.setText(options, present ? value : WideString(info.missingText));
-            return;
+            break;
         case TKxValueForm::Character:
+            // A value of blanks only is the blank itself.
             if (!present)
                 info.setInt(options, missing);
+            else if (value.empty())
+                info.setInt(options, u'"');
             else
-                info.setInt(options, value.empty() ? u'"' : value[0]);
-            return;
+                info.setInt(options, word.empty() ? value[0] : word[0]);
+            break;
         case TKxValueForm::LeftRight: {
-            const WideString word = present ? value : (missing == aloLeft ? u"left" : u"right");
-            info.setInt(options, WideSameText(word, u"left") ? aloLeft : aloRight);
-            return;
+            readable = WideSameText(word, u"left") || WideSameText(word, u"right");
+            const std::u16string_view side =
+                present ? word : (missing == aloLeft ? u"left" : u"right");
+            info.setInt(options, WideSameText(side, u"left") ? aloLeft : aloRight);
+            break;
         }
         case TKxValueForm::CaseWord:
+            readable = wordIndex(word, kCaseWordsRead) >= 0;
             info.setInt(options, TKxFmtOpt::ReadCaseOption(file, kMainSection, key,
                                                            wordOf(missing, kCaseWordsRead, 3)));
-            return;
+            break;
         case TKxValueForm::StyleWord:
+            readable = WideSameText(word, u"stacked") || WideSameText(word, u"wrapped");
             info.setInt(options,
                         TKxFmtOpt::ReadAlignStyle(file, kMainSection, key,
                                                   missing == asStacked ? u"stacked" : u"wrapped"));
-            return;
+            break;
         case TKxValueForm::CommaWord:
+            readable = wordIndex(word, kCommaWords) >= 0;
             info.setInt(options, TKxFmtOpt::ReadCommaOption(file, kMainSection, key,
                                                             wordOf(missing, kCommaWords, 0)));
-            return;
+            break;
         case TKxValueForm::BlankLineWord:
         case TKxValueForm::CompactionWord: {
             // Any other word leaves the option as it is.
             const int index = info.form == TKxValueForm::BlankLineWord
-                                  ? wordIndex(value, kBlankLineWords)
-                                  : wordIndex(value, kCompactionWords);
+                                  ? wordIndex(word, kBlankLineWords)
+                                  : wordIndex(word, kCompactionWords);
+            readable = index >= 0;
             if (!present)
                 info.setInt(options, missing);
             else if (index >= 0)
                 info.setInt(options, index);
-            return;
+            break;
         }
         case TKxValueForm::DialectWord: {
+            // Every dialect word is known; those without a front end of their own read as
+            // DbVGeneric.
             TDbVendor dialect = DbVGeneric;
             for (TDbVendor candidate : kReadableDialects)
-                if (WideSameText(value, DbVendorStr[candidate])) dialect = candidate;
+                if (WideSameText(word, DbVendorStr[candidate])) dialect = candidate;
+            readable = wordIndex(word, DbVendorStr) >= 0;
             info.setInt(options, present ? static_cast<int64_t>(dialect) : missing);
-            return;
+            break;
         }
         case TKxValueForm::OutputWord: {
-            const int index = wordIndex(value, kOutputWords);
+            const int index = wordIndex(word, kOutputWords);
+            readable = index >= 0;
             info.setInt(options, !present ? missing : index >= 0 ? index : ofSql);
-            return;
+            break;
         }
+    }
+    if (present && !readable) {
+        problems.push_back(u"the value \"" + value + u"\" of key \"" + key +
+                           u"\" cannot be read");
     }
 }
 
@@ -274,6 +299,7 @@ private:
 // The whole file.
 
 int TKxFmtOpt::ReadConfig() {
+    ConfigProblems.clear();
     const std::filesystem::path path = pathOf(ConfigFile);
     if (ConfigFile.empty() || !FileExists(path)) {
         InitDefaultConfig();
@@ -282,10 +308,12 @@ int TKxFmtOpt::ReadConfig() {
     const TKxIniFile file(path);  // a load error goes to the caller
 
     // Read into a copy, so that an error part-way leaves this object as it was.
+    std::vector<WideString> problems;
     TKxFmtOpt copy;
     copy.assignAllOptions(*this);
     try {
-        for (const TKxFmtOptInfo* info : keysInReadOrder()) readMainKey(copy, file, *info);
+        for (const TKxFmtOptInfo* info : keysInReadOrder())
+            readMainKey(copy, file, *info, problems);
         copy.ReadHighlighterConfig(file);
         copy.ReadLangTplConfig(file);
         copy.ReadShortCutConfig(file);
@@ -301,6 +329,7 @@ int TKxFmtOpt::ReadConfig() {
             now.Foreground != next.Foreground || now.GetStyleFromInt() != next.GetStyleFromInt();
     }
     assignAllOptions(copy);
+    ConfigProblems = std::move(problems);
     // What the setters did on the copy beyond storing: the word builder learns the dictionary
     // name (the case-mapping table came with the copy), and changed attributes notify.
     if (WordBuilder != nullptr) WordBuilder->DictionaryFile = DictionaryFile;
