@@ -11,6 +11,7 @@
 #include "converter/jcflog.h"
 #include "converter/jcfregistrysettings.h"
 #include "converter/sqlformat.h"
+#include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
 #include "platform/files.h"
 #include "platform/widestringlist.h"
@@ -172,6 +173,27 @@ bool applyOption(const std::string& word, TCommandLine& line) {
     return false;
 }
 
+/// Whether a letter-case option capitalises the words of a name by the dictionary: some case
+/// option is initcapeachword and no word separator is set.
+bool needsDictionary(const TKxFmtOpt& options) {
+    if (!options.wordSeparator.empty()) return false;
+    for (const TKxFmtOptInfo& info : FmtOptCatalogue()) {
+        if (info.form == TKxValueForm::CaseWord && info.getInt != nullptr &&
+            info.getInt(options) == coInitCapEachWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The folders a relative dictionary name was looked for in, for the message that it is missing.
+std::string dictionarySearchText(const WideString& name) {
+    if (std::filesystem::path(ToUtf8(name)).is_absolute()) return "";
+    std::string text = " (looked in the current folder";
+    for (const std::filesystem::path& folder : DictionaryFolders()) text += ", " + folder.string();
+    return text + ")";
+}
+
 /// A path given between two equal quote characters loses them.
 std::string unquoted(const std::string& arg) {
     if (arg.size() > 1 && (arg.front() == '"' || arg.front() == '\'') && arg.back() == arg.front()) {
@@ -204,6 +226,12 @@ TCommandLine readCommandLine(const std::vector<std::string>& args, std::ostream&
             line.isUsageError = true;
             break;
         }
+        if (line.configGiven && line.configFile.empty()) {
+            err << "Option \"" << word << "\" needs a file name: -config=filename\n\n";
+            line.showUsage = true;
+            line.isUsageError = true;
+            break;
+        }
     }
     if (line.path.empty() && !line.showUsage) {
         err << "No path found\n\n";
@@ -218,7 +246,7 @@ int runConverter(const TCommandLine& line, std::ostream& err) {
     TJCFRegistrySettings& settings = GetRegSettings();
     settings.BackupExtension = "vrl";
     settings.OutputExtension = "vrl";
-    settings.LogFolderMode = 1;
+    settings.LogFolderMode = 0;  // the user's state folder, never beside the program
     settings.LogRunTime = true;
     settings.ShowLogAfterRun = false;
     GetLog().IgnoreIOErrors = true;  // the log's name is fixed here, after the settings
@@ -241,7 +269,12 @@ int runConverter(const TCommandLine& line, std::ostream& err) {
         err << e.what() << '\n';
         return ceFileError;
     }
-    return converter.FailedFileCount == 0 ? ceOk : ceFileError;
+    if (converter.FailedFileCount == 0) return ceOk;
+    // The reasons are in the log; the run's caller learns that there are some and where.
+    err << converter.FailedFileCount
+        << (converter.FailedFileCount == 1 ? " file was" : " files were") << " not converted; see "
+        << GetLog().FileName.string() << '\n';
+    return ceFileError;
 }
 
 /// The standard-output road: the formatted script to `out`, the engine's errors to `err`.
@@ -286,7 +319,9 @@ const std::string& UsageText() {
 int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TCommandLine line = readCommandLine(args, err);
 
-    int configCode = ceOk;  // ceNotFound or ceFileError when the options file was not used
+    // ceNotFound or ceFileError when the options file, a value of it or the dictionary it needs
+    // could not be used; the job still runs.
+    int configCode = ceOk;
     if (line.configGiven && !line.configFile.empty()) {
         // A relative name is taken from the current folder.
         if (FileExists(line.configFile)) {
@@ -297,10 +332,23 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
                         << " could not be read, default format options used!\n\n";
                     configCode = ceFileError;
                 }
-                gFmtOpt->SetDictionaryFile(FromUtf8(DictionaryFileName().string()));
             } catch (const std::exception& e) {
                 err << e.what() << '\n';
                 return ceFileError;
+            }
+            for (const WideString& problem : gFmtOpt->ConfigProblems) {
+                err << "Format config file " << line.configFile << ": " << ToUtf8(problem)
+                    << ", ignored\n";
+                configCode = ceFileError;
+            }
+            // The dictionary is the options file's (english.dic unless it names another),
+            // looked for where the build and an install put it.
+            const WideString& dictionary = gFmtOpt->DictionaryFile;
+            if (needsDictionary(*gFmtOpt) && !FileExists(ResolveDictionaryFile(dictionary))) {
+                err << "Dictionary file " << ToUtf8(dictionary) << " was not found"
+                    << dictionarySearchText(dictionary)
+                    << "; initcapeachword leaves names in lower case\n";
+                if (configCode == ceOk) configCode = ceNotFound;
             }
             line.dialect = gFmtOpt->DbVendor;
             line.outputFormat = gFmtOpt->OutputFmt;

@@ -2,22 +2,28 @@
 //
 // A source is never left half-written or missing: the formatted text is made in memory first,
 // and only then written to a temporary file in the source's own folder that is renamed over the
-// target. A failed format writes nothing, so there is nothing to restore.
+// source, and only while the source is still the file that was read. A failed format writes
+// nothing, so there is nothing to restore. A backup or output file is only ever created: a name
+// that holds a file already, or that two sources of the run would share, is refused.
 #include "converter/fileconverter.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "converter/jcflog.h"
 #include "converter/jcfregistrysettings.h"
 #include "converter/sqlformat.h"
+#include "converter/userfile.h"
 #include "core/kxerror.h"
 #include "platform/files.h"
+#include "platform/streams.h"
 #include "platform/widestringlist.h"
 
 namespace zant {
@@ -40,7 +46,7 @@ bool isHtmlFormat(TOutputFmt format) {
 }
 
 /// The output name of a format other than SQL: the whole source name and a suffix.
-std::string outputNameFor(const std::string& file, TOutputFmt format) {
+std::string outputNameOfFormat(const std::string& file, TOutputFmt format) {
     if (format == ofdbobject) return file + ".dbobject.txt";
     if (OutputRTFSet.contains(format)) return file + ".rtf";
     if (isHtmlFormat(format)) return file + ".htm";
@@ -108,6 +114,7 @@ void TFileConverter::Convert() {
         logLine(reason);
         FailedFileCount = 1;
     } else if (RecurseType == 0) {
+        findSharedOutputNames(Files);
         for (const std::string& file : Files) ProcessFile(file);
     } else {
         ProcessDirectory(SourceDirectory);
@@ -132,7 +139,11 @@ void TFileConverter::ProcessDirectory(const std::string& folder) {
     const std::string withSeparator =
         !folder.empty() && folder.back() == '/' ? folder : folder + "/";
     logLine("Processing directory " + withSeparator);
-    for (const std::string& name : ListFiles(withSeparator)) ProcessFile(withSeparator + name);
+    std::vector<std::string> files;
+    for (const std::string& name : ListFiles(withSeparator)) files.push_back(withSeparator + name);
+    // Outputs lie beside their sources, so only sources of one folder can share a name.
+    findSharedOutputNames(files);
+    for (const std::string& file : files) ProcessFile(file);
     if (RecurseType == 2) {
         for (const std::string& name : ListSubDirectories(withSeparator)) {
             ProcessDirectory(withSeparator + name);
@@ -175,6 +186,38 @@ std::vector<std::string> TFileConverter::ListSubDirectories(const std::string& f
     return names;
 }
 
+uint8_t TFileConverter::modeFor() const {
+    // Output that is not SQL never replaces its source: it goes to a separate output file.
+    return OutputFormat == ofSql ? BackupMode : uint8_t{2};
+}
+
+std::string TFileConverter::outputNameFor(const std::string& file) const {
+    const uint8_t mode = modeFor();
+    if (mode == 0) return {};
+    return OutputFormat == ofSql ? GetRegSettings().GetOutputFileName(file, mode)
+                                 : outputNameOfFormat(file, OutputFormat);
+}
+
+void TFileConverter::findSharedOutputNames(const std::vector<std::string>& files) {
+    // a.sql and a.txt both give a.vrl: neither may have it, whichever comes first.
+    std::map<std::string, std::vector<std::string>> sources;
+    for (const std::string& file : files) {
+        try {
+            const std::string name = outputNameFor(file);
+            if (name.empty()) continue;
+            std::vector<std::string>& list = sources[fs::path(name).lexically_normal().string()];
+            const std::string source = fs::path(file).lexically_normal().string();
+            if (std::find(list.begin(), list.end(), source) == list.end()) list.push_back(source);
+        } catch (const std::exception&) {
+            // ProcessFile reports the bad name.
+        }
+    }
+    sharedOutputNames_.clear();
+    for (auto& [name, list] : sources) {
+        if (list.size() > 1) sharedOutputNames_.emplace(name, std::move(list));
+    }
+}
+
 void TFileConverter::ProcessFile(const std::string& file) {
     if (file.empty()) {
         logLine("Empty file name");
@@ -186,8 +229,7 @@ void TFileConverter::ProcessFile(const std::string& file) {
         ++FailedFileCount;
         return;
     }
-    // Output that is not SQL never replaces its source: it goes to a separate output file.
-    const uint8_t mode = OutputFormat == ofSql ? BackupMode : uint8_t{2};
+    const uint8_t mode = modeFor();
     if (mode != 2 && isReadOnly(file)) {
         GetLog().Log("File: " + file + " cannot be processed as it is read only");
         ++FailedFileCount;
@@ -198,8 +240,7 @@ void TFileConverter::ProcessFile(const std::string& file) {
 
     std::string outputName;
     try {
-        outputName = OutputFormat == ofSql ? GetRegSettings().GetOutputFileName(file, mode)
-                                           : outputNameFor(file, OutputFormat);
+        outputName = outputNameFor(file);
     } catch (const std::exception& e) {
         logLine(file + ": " + e.what());
         ++FailedFileCount;
@@ -217,19 +258,30 @@ void TFileConverter::ProcessFile(const std::string& file) {
             ++FailedFileCount;
             return;
         }
+        // Names are refused, never freed by deleting what holds them: the file there may be
+        // the user's own, or another source's output.
+        const auto shared = sharedOutputNames_.find(fs::path(outputName).lexically_normal().string());
+        if (shared != sharedOutputNames_.end()) {
+            std::string others;
+            for (const std::string& other : shared->second) {
+                if (other == fs::path(file).lexically_normal().string()) continue;
+                others += (others.empty() ? "" : ", ") + other;
+            }
+            logLine(file + ": Output/backup file " + outputName + " is also the name for " +
+                    others + "; not processed");
+            ++FailedFileCount;
+            return;
+        }
         std::error_code ec;
         if (fs::exists(fs::symlink_status(outputName, ec))) {
-            logLine("Output/backup file " + outputName + " exists already. Deleted");
-            if (!fs::remove(outputName, ec) || ec) {
-                logLine("ProcessFile: Failed to delete file " + outputName);
-            }
+            logLine(file + ": Output/backup file " + outputName +
+                    " exists already and is left as it is; not processed");
+            ++FailedFileCount;
+            return;
         }
     }
     InputFile = file;
-    OutputFile = mode == 0 ? file : (mode == 1 ? file : outputName);
-    if (mode == 2 && FileExists(outputName)) {
-        logLine("ProcessFile: Destination file " + outputName + " exists already");
-    }
+    OutputFile = mode == 2 ? outputName : file;
 
     try {
         LastFileFailed = !formatFile(file, mode, outputName);
@@ -244,9 +296,11 @@ void TFileConverter::ProcessFile(const std::string& file) {
 
 bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
                                 const std::string& outputName) {
-    const std::string sourceBytes = ReadFileBytes(file);
+    // One read gives the text and the identity that the replacement checks.
+    const TUserFile source = ReadUserFile(file);
     TWideStringList script;
-    script.LoadFromFile(file);
+    TKxMemoryStream stream(source.bytes);
+    script.LoadFromStream(stream);
     TFormatResult result = FormatSqlText(script, Dialect, OutputFormat);
 
     if (OutputFormat == ofSql || OutputFormat == ofdbobject) {
@@ -272,15 +326,22 @@ bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
 
     switch (mode) {
         case 0:
-            ReplaceFileAtomically(file, bytes);
+            ReplaceUserFile(source, bytes);
             break;
-        case 1:
-            // The backup is written (and checked by the write) before the source is replaced.
-            ReplaceFileAtomically(outputName, sourceBytes);
-            ReplaceFileAtomically(file, bytes);
+        case 1: {
+            // The backup is written (and checked by the write) before the source is replaced;
+            // when the source cannot be replaced, the backup goes again and all is as it was.
+            const TFileIdentity backup = CreateUserFile(outputName, source.bytes, &source);
+            try {
+                ReplaceUserFile(source, bytes);
+            } catch (const std::exception&) {
+                RemoveOwnFile(outputName, backup);
+                throw;
+            }
             break;
+        }
         default:
-            ReplaceFileAtomically(outputName, bytes);
+            CreateUserFile(outputName, bytes, nullptr);
             break;
     }
     return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,23 @@ public:
     void Convert();
 
 private:
+    /// BackupMode, or 2 for output that is not SQL.
+    uint8_t modeFor() const;
+    /// The backup or output name of a source by modeFor and OutputFormat; empty in mode 0.
+    /// Raises EKxError for a bad extension.
+    std::string outputNameFor(const std::string& file) const;
+    /// Fills sharedOutputNames_ from the sources about to be processed.
+    void findSharedOutputNames(const std::vector<std::string>& files);
     void ProcessDirectory(const std::string& folder);
     void ProcessFile(const std::string& file);
     /// The format road of one file after every check passed; false on failure.
     bool formatFile(const std::string& file, uint8_t mode, const std::string& outputName);
     std::vector<std::string> ListFiles(const std::string& folder) const;
     std::vector<std::string> ListSubDirectories(const std::string& folder) const;
+
+    /// Backup or output names (normalised) that two or more sources of the current list would
+    /// use, each with those sources; such a name is refused to all of them.
+    std::map<std::string, std::vector<std::string>> sharedOutputNames_;
 };
 
 }  // namespace zant

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "core/kxcaserule.h"
 #include "platform/files.h"
 
 namespace zant {
@@ -68,6 +69,11 @@ std::filesystem::path TemplateFolder() {
     return folder;
 }
 
-std::filesystem::path DictionaryFileName() { return ProgramFolder() / "english.dic"; }
+std::filesystem::path DictionaryFileName() {
+    for (const std::filesystem::path& folder : DictionaryFolders()) {
+        if (FileExists(folder / "english.dic")) return folder / "english.dic";
+    }
+    return ProgramFolder() / "english.dic";
+}
 
 }  // namespace zant

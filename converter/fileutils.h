@@ -28,8 +28,10 @@ std::filesystem::path DataFolder();
 /// when that folder cannot be made; fixed on the first call.
 std::filesystem::path TemplateFolder();
 
-/// The dictionary of the initial-capital case rule: the program's folder followed by
-/// "english.dic".
+/// The dictionary of the initial-capital case rule: "english.dic" in the first folder of
+/// DictionaryFolders that holds it (beside the program, the program's "../share/vorlan", the
+/// installed and the build tree's data folders); the program's folder followed by "english.dic"
+/// when none does.
 std::filesystem::path DictionaryFileName();
 
 }  // namespace zant

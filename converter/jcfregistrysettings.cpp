@@ -29,8 +29,9 @@ std::filesystem::path TJCFRegistrySettings::GetLogFolder() const {
         case 1: {
             const std::filesystem::path program = ProgramFolder();
             if (isWritableFolder(program)) return withSeparator(program);
-            // A program installed in a system folder cannot hold its log there.
-            return withSeparator(DataFolder());
+            // A program installed in a system folder cannot hold its log there: the state
+            // folder, as in mode 0, never the settings folder.
+            return withSeparator(StateFolder());
         }
         case 2:
             return withSeparator(LogFolder);

@@ -15,7 +15,7 @@ namespace zant {
 /// Used by one thread at a time.
 class TJCFRegistrySettings {
 public:
-    /// 0 the user's state folder ($XDG_STATE_HOME/vorlan/), 1 the program's folder (the data
+    /// 0 the user's state folder ($XDG_STATE_HOME/vorlan/), 1 the program's folder (the state
     /// folder when the program's folder is not writable), 2 LogFolder.
     uint8_t LogFolderMode = 0;
     /// The log folder in mode 2.

@@ -262,23 +262,28 @@ bool IsMSSQLSystemVar(std::u16string_view name) {
 // ---------------------------------------------------------------------------------------------
 // The dictionary word builder.
 
+std::vector<std::filesystem::path> DictionaryFolders() {
+    std::vector<std::filesystem::path> folders;
+    const std::filesystem::path program = programFolder();
+    if (!program.empty()) {
+        folders.push_back(program);
+        folders.push_back((program / ".." / "share" / "vorlan").lexically_normal());
+    }
+#ifdef ZANT_INSTALL_DATA_DIR
+    folders.emplace_back(ZANT_INSTALL_DATA_DIR);
+#endif
+#ifdef ZANT_BUILD_DATA_DIR
+    folders.emplace_back(ZANT_BUILD_DATA_DIR);
+#endif
+    return folders;
+}
+
 std::filesystem::path ResolveDictionaryFile(const WideString& name) {
     const std::filesystem::path given(ToUtf8(name));
     if (name.empty() || given.is_absolute()) return given;
-    std::vector<std::filesystem::path> candidates{given};
-    const std::filesystem::path program = programFolder();
-    if (!program.empty()) {
-        candidates.push_back(program / given);
-        candidates.push_back(program / ".." / "share" / "vorlan" / given);
-    }
-#ifdef ZANT_INSTALL_DATA_DIR
-    candidates.push_back(std::filesystem::path(ZANT_INSTALL_DATA_DIR) / given);
-#endif
-#ifdef ZANT_BUILD_DATA_DIR
-    candidates.push_back(std::filesystem::path(ZANT_BUILD_DATA_DIR) / given);
-#endif
-    for (const auto& candidate : candidates)
-        if (FileExists(candidate)) return candidate;
+    if (FileExists(given)) return given;
+    for (const auto& folder : DictionaryFolders())
+        if (FileExists(folder / given)) return folder / given;
     return given;
 }
 

@@ -44,9 +44,14 @@ bool IsMSSQLBuiltInSP(std::u16string_view name);
 /// The name is longer than 2 characters and begins with "@@".
 bool IsMSSQLSystemVar(std::u16string_view name);
 
+/// The folders where the build and an install put the dictionary, in search order: beside the
+/// program, the program's "../share/vorlan", the installed data folder, the build tree's data
+/// folder.
+std::vector<std::filesystem::path> DictionaryFolders();
+
 /// The file a dictionary name stands for: an absolute name as it is; a relative one is looked
-/// for in the current folder, beside the program, in the installed data folder and in the
-/// build tree's data folder, in this order. The name itself when it is found nowhere.
+/// for in the current folder, then in DictionaryFolders. The name itself when it is found
+/// nowhere.
 std::filesystem::path ResolveDictionaryFile(const WideString& name);
 
 /// TKxWordBuilder – splits an identifier into dictionary words. The dictionary (one lower-case

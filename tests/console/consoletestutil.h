@@ -57,9 +57,11 @@ struct RunResult {
     std::string err;
 };
 
-/// Runs vorlan_cmd with the arguments in the folder `cwd`.
+/// Runs vorlan_cmd with the arguments in the folder `cwd`; `environment` holds "NAME=value"
+/// entries that are added to this process's environment or replace its entries of that name.
 inline RunResult runVorlanCmd(const std::vector<std::string>& args,
-                              const std::filesystem::path& cwd) {
+                              const std::filesystem::path& cwd,
+                              const std::vector<std::string>& environment = {}) {
     const std::string outFile = (cwd / ".stdout").string();
     const std::string errFile = (cwd / ".stderr").string();
     posix_spawn_file_actions_t actions;
@@ -75,9 +77,20 @@ inline RunResult runVorlanCmd(const std::vector<std::string>& args,
     std::vector<std::string> copies = args;
     for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& v : environment) replaced = replaced || v.rfind(name, 0) == 0;
+        if (!replaced) variables.push_back(text);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     RunResult result;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

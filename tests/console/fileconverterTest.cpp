@@ -1,10 +1,12 @@
 // The batch converter in this process: output names, the log, folder and tree runs, and that a
 // user's file is never lost or replaced by anything but its formatted SQL.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 
 #include "consoletestutil.h"
 #include "converter/fileconverter.h"
@@ -219,15 +221,79 @@ TEST_F(FileConverterTest, MissingFileIsLoggedAndTheOthersConverted) {
     EXPECT_EQ(converter.FailedFileCount, 2);
 }
 
-TEST_F(FileConverterTest, BackupReplacesAnOlderBackup) {
+TEST_F(FileConverterTest, BackupAndOutputNamesThatHoldAFileAreRefusedNeverDeleted) {
+    // Whatever holds the name is the user's: an older backup, a link, a folder.
+    writeFile(dir / "victim.txt", "victim");
+    const struct {
+        const char* id;
+        std::function<void(const std::filesystem::path&)> occupy;
+    } holders[] = {
+        {"held-1.file", [](const auto& name) { writeFile(name, "older"); }},
+        {"held-1.link",
+         [&](const auto& name) { std::filesystem::create_symlink(dir / "victim.txt", name); }},
+        {"held-1.dangling-link",
+         [&](const auto& name) { std::filesystem::create_symlink(dir / "nothing", name); }},
+        {"held-1.folder", [](const auto& name) { std::filesystem::create_directory(name); }},
+    };
+    for (const auto& holder : holders) {
+        for (const auto& [mode, name] : {std::pair<uint8_t, const char*>{1, "a.bak"}, {2, "a.out"}}) {
+            SCOPED_TRACE(std::string(holder.id) + " " + name);
+            writeFile(dir / "a.sql", kScript);
+            const std::filesystem::path held = dir.path() / name;
+            holder.occupy(held);
+            const auto before = std::filesystem::symlink_status(held).type();
+            convertFile(dir / "a.sql", mode);
+            EXPECT_EQ(converter.FailedFileCount, 1);
+            EXPECT_EQ(converter.FileCount, 0);
+            EXPECT_EQ(readFile(dir / "a.sql"), kScript);
+            EXPECT_EQ(std::filesystem::symlink_status(held).type(), before);
+            if (before == std::filesystem::file_type::regular) EXPECT_EQ(readFile(held), "older");
+            EXPECT_EQ(readFile(dir / "victim.txt"), "victim");
+            EXPECT_NE(log().find((dir / "a.sql") + ": Output/backup file " + held.string() +
+                                 " exists already and is left as it is; not processed"),
+                      std::string::npos)
+                << log();
+            std::filesystem::remove_all(held);
+        }
+    }
+}
+
+TEST_F(FileConverterTest, NameThatTwoSourcesShareIsRefusedToBoth) {
+    // Sources that differ in their extension alone share their backup or output name; no
+    // file of the run may take it, in whichever order the folder lists them.
+    for (uint8_t mode : {1, 2}) {
+        SCOPED_TRACE(int{mode});
+        TempFolder run;
+        writeFile(run / "a.sql", kScript);
+        writeFile(run / "a.txt", kScript);
+        writeFile(run / "b.sql", kScript);
+        converter.RecurseType = 1;
+        converter.BackupMode = mode;
+        converter.SetSourceDirectory(run.path().string());
+        converter.Convert();
+        const std::string shared = run / (mode == 1 ? "a.bak" : "a.out");
+        EXPECT_EQ(converter.FailedFileCount, 2) << log();
+        EXPECT_EQ(converter.FileCount, 1);
+        EXPECT_FALSE(std::filesystem::exists(shared));
+        EXPECT_EQ(readFile(run / "a.sql"), kScript);
+        EXPECT_EQ(readFile(run / "a.txt"), kScript);
+        EXPECT_EQ(readFile(run / "b.sql"), mode == 1 ? kLaidOut : kScript);
+        for (const auto& [source, other] : {std::pair{"a.sql", "a.txt"}, {"a.txt", "a.sql"}}) {
+            EXPECT_NE(log().find((run / source) + ": Output/backup file " + shared +
+                                 " is also the name for " + (run / other) + "; not processed"),
+                      std::string::npos)
+                << log();
+        }
+    }
+    // The same in a list of files.
     writeFile(dir / "a.sql", kScript);
-    writeFile(dir / "a.bak", "old");
-    convertFile(dir / "a.sql", 1);
-    EXPECT_EQ(converter.FailedFileCount, 0) << log();
-    EXPECT_EQ(readFile(dir / "a.bak"), kScript);
-    EXPECT_EQ(readFile(dir / "a.sql"), kLaidOut);
-    EXPECT_NE(log().find("Output/backup file " + (dir / "a.bak") + " exists already. Deleted"),
-              std::string::npos);
+    writeFile(dir / "a.txt", kScript);
+    converter.RecurseType = 0;
+    converter.Files = {dir / "a.sql", dir / "a.txt"};
+    converter.BackupMode = 2;
+    converter.Convert();
+    EXPECT_EQ(converter.FailedFileCount, 2) << log();
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.out"));
 }
 
 TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
@@ -274,6 +340,31 @@ TEST_F(FileConverterTest, InPlaceKeepsLineEndsAndPermissions) {
     EXPECT_FALSE(converter.LastFileFailed) << log();
     EXPECT_EQ(readFile(dir / "a.sql"), "SELECT a\r\nFROM   t;\r\n");
     EXPECT_EQ(std::filesystem::status(dir / "a.sql").permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(FileConverterTest, ReplacedSourceAndItsBackupKeepOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file another owner needs the super-user";
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 4322;
+    for (uint8_t mode : {0, 1}) {
+        SCOPED_TRACE(int{mode});
+        writeFile(dir / "a.sql", kScript);
+        std::filesystem::remove(dir / "a.bak");
+        ASSERT_EQ(::chown((dir / "a.sql").c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(::chmod((dir / "a.sql").c_str(), 0640), 0);
+        convertFile(dir / "a.sql", mode);
+        ASSERT_FALSE(converter.LastFileFailed) << log();
+        EXPECT_EQ(readFile(dir / "a.sql"), kLaidOut);
+        std::vector<std::string> kept{dir / "a.sql"};
+        if (mode == 1) kept.push_back(dir / "a.bak");
+        for (const std::string& file : kept) {
+            struct stat st {};
+            ASSERT_EQ(::stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, kOwner) << file;
+            EXPECT_EQ(st.st_gid, kGroup) << file;
+            EXPECT_EQ(st.st_mode & 07777, 0640u) << file;
+        }
+    }
 }
 
 TEST_F(FileConverterTest, OutputThatIsNotSqlNeverReplacesTheSource) {

@@ -83,7 +83,13 @@ protected:
         sqlFile = dir / "a.sql";
         writeFile(sqlFile, kScript);
     }
-    RunResult run(const std::vector<std::string>& args) { return runVorlanCmd(args, dir.path()); }
+    /// The user's state folder of every run.
+    TempFolder state;
+    std::filesystem::path stateHome() const { return state.path(); }
+    RunResult run(const std::vector<std::string>& args) {
+        return runVorlanCmd(args, dir.path(), {"XDG_STATE_HOME=" + stateHome().string()});
+    }
+    std::string log() const { return readFile(stateHome() / "vorlan" / "vorlan.log"); }
 };
 
 TEST_F(VorlanCmdTest, UsageTextWithoutArgumentsAndOnRequest) {
@@ -112,6 +118,11 @@ TEST_F(VorlanCmdTest, UsageErrorsGoToStandardErrorWithExitCode101) {
         {"unknown-1.stops-reading", {"-x", "-?"}, "Unknown option \"x\"\n\n"},
         {"nopath-1.option-only", {"-oracle"}, "No path found\n\n"},
         {"nopath-1.empty-quotes", {"-mssql", "''"}, "No path found\n\n"},
+        // An options file must be named.
+        {"config-1.no-equals", {"-config", "a.sql"},
+         "Option \"config\" needs a file name: -config=filename\n\n"},
+        {"config-1.empty-name", {"-Config=", "a.sql"},
+         "Option \"Config=\" needs a file name: -config=filename\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -249,13 +260,95 @@ TEST_F(VorlanCmdTest, MissingOptionsFileRunsWithDefaultsAndExitsWith102) {
     EXPECT_EQ(r.exitCode, 102);
 }
 
+TEST_F(VorlanCmdTest, OptionsFileWordsWithBlanksAndUnreadableValues) {
+    // Words are read like numbers, without the blanks around them; a value that cannot be read
+    // is named on standard error, and the job runs with what the key gives such a value.
+    writeFile(dir / "opts.ini",
+              "[main]\ndatabase = mssql\nkeywordcs = lowercase\ntabsize = 4\nidentifiercs= shout\n");
+    const RunResult r = run({"-oracle", "-config=opts.ini", "a.sql"});
+    EXPECT_EQ(r.out, "select a,\n       b\nfrom   t\nwhere  a = 1;\n\n");
+    EXPECT_EQ(r.err,
+              "Format config file opts.ini: the value \" shout\" of key \"identifiercs\" cannot be "
+              "read, ignored\n");
+    EXPECT_EQ(r.exitCode, 103);
+}
+
+TEST_F(VorlanCmdTest, InitialCapitalsOfEachWordUseTheBuiltDictionary) {
+    const std::string eachWord =
+        "[main]\nidentifiercs=initcapeachword\ncase_column_name=initcapeachword\n"
+        "case_table_name=initcapeachword\n";
+    struct Case {
+        const char* id;
+        std::string options;
+        const char* printed;
+        std::string message;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"dict-1.found", eachWord, "SELECT CustomerName\nFROM   OrderTable;\n", "", 0},
+        {"dict-2.missing", eachWord + "DictionaryFile=/nonexistent/words.dic\n",
+         "SELECT customername\nFROM   ordertable;\n",
+         "Dictionary file /nonexistent/words.dic was not found; initcapeachword leaves names in "
+         "lower case\n",
+         102},
+        {"dict-2.missing-relative", eachWord + "DictionaryFile=nowhere.dic\n",
+         "SELECT customername\nFROM   ordertable;\n", "Dictionary file nowhere.dic was not found",
+         102},
+        // With a word separator no dictionary is needed.
+        {"dict-3.separator", eachWord + "wordSeparator=e\nDictionaryFile=/nonexistent/words.dic\n",
+         "SELECT CustomeRname\nFROM   OrdeRtable;\n", "", 0},
+    };
+    writeFile(dir / "names.sql", "select customername from ordertable;\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        writeFile(dir / "opts.ini", c.options);
+        const RunResult r = run({"-config=opts.ini", "names.sql"});
+        EXPECT_NE(r.out.find(c.printed), std::string::npos) << r.out;
+        EXPECT_EQ(r.err.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(r.err.empty(), c.message.empty()) << r.err;
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    }
+}
+
 TEST_F(VorlanCmdTest, BackupKeepsTheOriginalAsVrl) {
-    writeFile(dir / "a.vrl", "older backup");
     const RunResult r = run({"-backup", "a.sql"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readFile(dir / "a.vrl"), kScript);
     EXPECT_EQ(readFile(sqlFile), kLaidOut);
+}
+
+TEST_F(VorlanCmdTest, BackupOrOutputNameThatHoldsAFileIsRefused) {
+    for (const char* mode : {"-backup", "-out"}) {
+        SCOPED_TRACE(mode);
+        writeFile(dir / "a.vrl", "older file");
+        const RunResult r = run({mode, "a.sql"});
+        EXPECT_EQ(r.exitCode, 103);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "1 file was not converted; see " + (stateHome() / "vorlan/vorlan.log").string() +
+                      "\n");
+        EXPECT_EQ(readFile(dir / "a.vrl"), "older file");
+        EXPECT_EQ(readFile(sqlFile), kScript);
+        EXPECT_NE(log().find("\na.sql: Output/backup file a.vrl exists already and is left as "
+                             "it is; not processed\n"),
+                  std::string::npos)
+            << log();
+    }
+}
+
+TEST_F(VorlanCmdTest, FolderRunRefusesAnOutputNameTwoSourcesShare) {
+    writeFile(dir / "a.txt", kScript);
+    writeFile(dir / "b.sql", kScript);
+    const RunResult r = run({"-d", "-out", dir.path().string()});
+    EXPECT_EQ(r.exitCode, 103);
+    EXPECT_NE(r.err.find("2 files were not converted"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.vrl"));
+    EXPECT_EQ(readFile(dir / "b.vrl"), kLaidOut);
+    EXPECT_NE(log().find(sqlFile + ": Output/backup file " + (dir / "a.vrl") +
+                         " is also the name for " + (dir / "a.txt") + "; not processed"),
+              std::string::npos)
+        << log();
 }
 
 TEST_F(VorlanCmdTest, HtmlOutputGoesToItsOwnFileAndNeverReplacesTheSource) {
@@ -283,6 +376,9 @@ TEST_F(VorlanCmdTest, HtmlOutputGoesToItsOwnFileAndNeverReplacesTheSource) {
 TEST_F(VorlanCmdTest, TreeRunWritesVrlOutputsAndFilters) {
     writeFile(dir / "sub/b.SQL", kScript);
     writeFile(dir / "sub/c.txt", kScript);
+    const std::filesystem::path programLog =
+        std::filesystem::path(VORLAN_CMD).parent_path() / "vorlan.log";
+    std::filesystem::remove(programLog);
     const RunResult r = run({"-r", "-sql", dir.path().string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
@@ -290,12 +386,12 @@ TEST_F(VorlanCmdTest, TreeRunWritesVrlOutputsAndFilters) {
     EXPECT_EQ(readFile(dir / "sub/b.vrl"), kLaidOut);
     EXPECT_FALSE(std::filesystem::exists(dir / "sub/c.vrl"));
     EXPECT_EQ(readFile(sqlFile), kScript);
-    // The log lies beside the program (its folder is writable here).
-    const std::string log =
-        readFile(std::filesystem::path(VORLAN_CMD).parent_path() / "vorlan.log");
-    EXPECT_EQ(log.rfind("Logging started at ", 0), 0u) << log;
-    EXPECT_NE(log.find("\nProcessing directory " + (dir / "sub") + "/\n"), std::string::npos);
-    EXPECT_NE(log.find("\nRun took "), std::string::npos);
+    // The log lies in the user's state folder, not beside the program.
+    EXPECT_FALSE(std::filesystem::exists(programLog));
+    const std::string text = log();
+    EXPECT_EQ(text.rfind("Logging started at ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nProcessing directory " + (dir / "sub") + "/\n"), std::string::npos);
+    EXPECT_NE(text.find("\nRun took "), std::string::npos);
 }
 
 TEST_F(VorlanCmdTest, FailedInPlaceRunLeavesTheSourceAndExitsWith103) {
