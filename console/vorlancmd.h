@@ -15,9 +15,10 @@ namespace zant {
 enum TConsoleExitCode : int {
     ceOk = 0,
     ceMaxErrorCount = 100,
-    ceUsageError = 101,      ///< unknown option, no path
-    ceNotFound = 102,        ///< the path or the options file does not exist
-    ceFileError = 103,       ///< a file could not be read or written, or the converter failed
+    ceUsageError = 101,      ///< unknown option, no path, -config without a file name
+    ceNotFound = 102,        ///< the path, the options file or the dictionary it needs is missing
+    ceFileError = 103,       ///< a file could not be read or written, the converter failed on a
+                             ///< file, or a value of the options file could not be read
     ceNoFrontEnd = 104,      ///< the dialect has no front end
 };
 
