@@ -275,7 +275,12 @@ std::vector<std::filesystem::path> DictionaryFolders() {
 #ifdef ZANT_BUILD_DATA_DIR
     folders.emplace_back(ZANT_BUILD_DATA_DIR);
 #endif
-    return folders;
+    // A program in the build tree or in an install finds its data folder twice: list it once.
+    std::vector<std::filesystem::path> distinct;
+    for (const auto& folder : folders)
+        if (std::find(distinct.begin(), distinct.end(), folder) == distinct.end())
+            distinct.push_back(folder);
+    return distinct;
 }
 
 std::filesystem::path ResolveDictionaryFile(const WideString& name) {
