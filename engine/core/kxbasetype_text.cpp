@@ -660,14 +660,18 @@ void RTFReplaceHex(std::string& text, bool keywords) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
         const char32_t c = nextChar(text, i);
+        // A character read from UTF-8 is written by its code, whatever the reader's code page; a
+        // stray byte that starts no sequence keeps its byte escape.
+        const bool decoded = i - at > 1;
         if (c == '\n' || c == '\r' || (c >= 32 && c <= 127)) {
             out += static_cast<char>(c);
         } else if (keywords && (c == 149 || c == 0x2022)) {
             out += "\\bullet ";
         } else if (keywords && c == 160) {
             out += "\\~";
-        } else if (c <= 255) {
+        } else if (c <= 255 && !decoded) {
             out += "\\'";
             out += kHex[c >> 4];
             out += kHex[c & 0xF];

@@ -55,12 +55,14 @@ bool isFormattedString(const TSourceToken* token) {
 }
 
 /// Whether `next` written right after `previous` would be read as one token or start a comment:
-/// «a» «b» as «ab», «-» «-» as «--», «/» «*» as «/*», «<» «>» as «<>», «'a'» «'b'» as «'a''b'».
+/// «a» «b» as «ab», «-» «-» as «--», «/» «*» as «/*», «<» «>» as «<>», «'a'» «'b'» as «'a''b'»,
+/// and a word before a quote as a prefixed literal: «N» «'x'» as the national string «N'x'»
+/// (also X'', B'', Q'' and the like).
 bool wouldJoin(std::u16string_view previous, std::u16string_view next) {
     if (previous.empty() || next.empty()) return false;
     const char16_t a = previous.back();
     const char16_t b = next.front();
-    if (isWordChar(a) && isWordChar(b)) return true;
+    if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;
     return isComparisonChar(a) && isComparisonChar(b);
@@ -510,10 +512,11 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
 }
 
 void TKxNodeWriter::writeRtfPiece(const std::string& header, const WideString& piece,
-                                  TSourceToken* token, TOutputFmt format) {
+                                  TSourceToken* token, TOutputFmt format, bool continuation) {
     const WideString text = FromUtf8(header) + escapeRtf(piece);
     if (isCompact())
-        p3_writestring(text, GetPPLength(token->AsText), false, format, isBreakable(token));
+        p3_writestring(text, GetPPLength(token->AsText), false, format,
+                       !continuation && isBreakable(token));
     else
         p3_writestring(text, 0, false, format, true);
 }
@@ -550,14 +553,15 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
     if (type == ttSlashStarComment || (type == ttSQString && multiLine)) {
         const WideString text =
             multiLine && isFormattedString(token) ? reindented(token) : tokenText;
+        // A line break inside the token is part of its text: compact mode neither turns it into
+        // a blank nor wraps inside the token.
         bool firstLine = true;
         splitLines(
             text,
             [&](std::u16string_view line) {
-                if (!firstLine)
-                    p3_writestring(WideString(return_code) + u"\\line ", 1, true, format, true);
+                if (!firstLine) writeHardLineBreak(format);
+                writeRtfPiece(header, tabsAsRtf(line), token, format, !firstLine);
                 firstLine = false;
-                writeRtfPiece(header, tabsAsRtf(line), token, format);
             },
             [](std::u16string_view) {});
         return;

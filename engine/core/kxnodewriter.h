@@ -61,6 +61,10 @@ public:
     /// The token's text escaped for RTF, after the run header of its highlighting attribute.
     void p3_writetokeninrtf(TSourceToken* token, TOutputFmt format);
 
+    /// Whether the last token written was a "--" comment with nothing after it yet, not even a
+    /// line break: whatever comes next must start a new line.
+    bool endsInLineComment() const { return lineCommentOpen_ && !lineBrokenSinceToken_; }
+
     /// Whether compact mode may start a new line before the token: true for line breaks, blanks,
     /// comments and the first token of its list; false after a "-" (comments not counted) and
     /// when a "." stands between the token and the nearest blank or line break before it.
@@ -84,8 +88,10 @@ private:
     /// The token in HTML or RTF with `text` standing for its text.
     void writeHtml(TSourceToken* token, WideString text, TOutputFmt format);
     void writeRtf(TSourceToken* token, const WideString& tokenText, TOutputFmt format);
+    /// One line of a token's RTF run; a continuation line (after a line break inside the
+    /// token) is never a place where compact mode wraps.
     void writeRtfPiece(const std::string& header, const WideString& piece, TSourceToken* token,
-                       TOutputFmt format);
+                       TOutputFmt format, bool continuation = false);
     /// The token's text re-indented to its offset (multi-line comments, formatted strings).
     WideString reindented(TSourceToken* token) const;
     bool isBreakable(TSourceToken* token) const;

@@ -260,13 +260,19 @@ public:
     bool sqlMaybeChangedAfterPP() const;
     /// Saves FormattedSqlText to FormattedSqlfilename (nothing without a name), atomically.
     /// With `flag` a warning line and an empty line go first. 0 on success; 1 when the save
-    /// failed, with the text kept and the target untouched.
+    /// failed, with the text kept, the target untouched and an error entry holding the reason
+    /// (so ppv4 returns non-zero).
     int Writepptexttofile(bool flag);
 
     // Formatted output writers (quorinparser_writer.cpp).
     /// Writes every record into FormattedSqlText, checks the output (ofSql), numbers the lines
     /// and wraps HTML in its outer element.
     void p4_outputformatsql(TOutputFmt fmt);
+    /// FormattedSqlText := the script as it stands, escaped and framed for the format (HTML
+    /// with its outer element, RTF with head and tail, host-language code wrapped as one
+    /// statement); empty for a blank script. The output of a script that cannot be laid out,
+    /// such as one the tokenizer could not read.
+    void p4_outputverbatimscript(TOutputFmt fmt);
     /// The older writer: each live statement of SqlStatements written by its own p3_outputsql,
     /// joined, checked, numbered and wrapped as p4_outputformatsql does.
     void p3_outputformatsql(TOutputFmt fmt);
@@ -386,9 +392,17 @@ private:
     /// Runs the statement's own layout; a layout that throws leaves an spPpError entry and
     /// false.
     bool layoutStatement(TCustomSqlStatement* statement);
-    /// The text both writers start from: empty, or the script itself when there is nothing to
-    /// write statement by statement and the script is not blank (as code for host languages).
-    WideString outputWithoutStatements(bool noStatements, TOutputFmt fmt) const;
+    /// The text both writers start from: empty, or the script itself in the format
+    /// (rawTextInFormat) when there is nothing to write statement by statement and the script
+    /// is not blank.
+    WideString outputWithoutStatements(bool noStatements, TOutputFmt fmt);
+    /// The script as it stands, escaped and framed for the format: HTML markup escaped with
+    /// "<br/>" line marks, RTF escaped between its head and tail, host-language code as
+    /// HostCodeOfText writes it; SQL and the other text formats unchanged.
+    WideString rawTextInFormat(TOutputFmt fmt);
+    /// The empty lines that end the script, as the text that puts them after the last
+    /// statement's line (text and HTML formats); empty when there are none.
+    WideString trailingEmptyLines(TOutputFmt fmt) const;
     /// Appends the text of statement i of n, with an empty line between host-language pieces.
     static void appendStatementOutput(WideString& result, const WideString& text, std::size_t i,
                                       std::size_t n, TOutputFmt fmt);
@@ -410,6 +424,20 @@ private:
     std::vector<std::unique_ptr<TSimpleStmt>> Records_;
     /// Writes tokens into OutputBuffer_; made on first use.
     std::unique_ptr<TKxNodeWriter> Writer_;
+
+    /// What the splitter made of one token of the script, before any statement parsed (the
+    /// parse re-codes tokens): the output check reads the formatted text back through the
+    /// splitter alone and compares these.
+    struct SplitToken {
+        TTokenType type;
+        int32_t code;
+        bool startsStatement;  ///< the first token of a raw statement
+    };
+    /// One entry per token of SourceTokenList, taken by ppv4 right after the split; empty when
+    /// the run took no such picture.
+    std::vector<SplitToken> SplitTokens_;
+    /// Takes the picture of SplitTokens_ from SourceTokenList and SqlStatements.
+    void recordSplitTokens();
 
     int ErrorCount_ = 0;
     TSyntaxErrorArray SyntaxErrors_{};

@@ -128,11 +128,14 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     OutputBuffer_.clear();
     Writer_.reset();
 
+    SplitTokens_.clear();
     const int r = GetRawSqlStatements();
     if (r < 0) {
-        FormattedSqlText.Clear();
+        // Nothing could be laid out: the output holds the script as it stands, in the format.
+        p4_outputverbatimscript(fmt);
         return r;
     }
+    if (fmt == ofSql) recordSplitTokens();
 
     p3_preprocess();
     for (int i = 0; i < SqlStatements.Count(); ++i) {
@@ -183,11 +186,30 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
 
     if (BeforeGenerateFormattedSQL) BeforeGenerateFormattedSQL(this);
     p4_outputformatsql(fmt);
-    Writepptexttofile(false);
+    Writepptexttofile(false);  // a failed save leaves its error entry
 
     Records_.clear();
     Writer_.reset();
     return GetErrorCount();
+}
+
+void TCustomQuorinParser::recordSplitTokens() {
+    SplitTokens_.clear();
+    const TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return;
+    SplitTokens_.reserve(static_cast<std::size_t>(list->Count()));
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        SplitTokens_.push_back({t->TokenType, t->TokenCode, false});
+    }
+    for (int i = 0; i < SqlStatements.Count(); ++i) {
+        const TCustomSqlStatement* s = SqlStatements.GetStatement(i);
+        if (s == nullptr || s->SourceTokenList->Count() == 0) continue;
+        const TSourceToken* first = s->SourceTokenList->GetItem(0);
+        if (first->Container == list && first->PosInList >= 0 &&
+            first->PosInList < static_cast<int>(SplitTokens_.size()))
+            SplitTokens_[static_cast<std::size_t>(first->PosInList)].startsStatement = true;
+    }
 }
 
 bool TCustomQuorinParser::layoutStatement(TCustomSqlStatement* statement) {
@@ -418,7 +440,9 @@ int TCustomQuorinParser::Writepptexttofile(bool flag) {
     try {
         // Replaced atomically: a failed save leaves the target as it was.
         text.SaveToFile(ToUtf8(FormattedSqlfilename), charSet);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A run whose output was not saved has failed: the caller sees an error entry.
+        addMessageError(u"Formatted sql was not saved: " + FromUtf8(e.what()));
         return 1;
     }
     if (flag) FormattedSqlText.SetText(text.Text());

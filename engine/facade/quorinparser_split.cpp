@@ -147,7 +147,11 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
     auto link = [this](TSourceToken* t) {
         if (CurrentSqlStatement != nullptr) CurrentSqlStatement->AddTokenToList(t);
     };
+    // Nesting counts belong to one statement: a BEGIN or CASE left open in one statement (or
+    // batch) must not decide where the next one ends.
+    auto resetDepths = [&] { blockDepth = tryDepth = caseDepth = 0; };
     auto stateForNew = [&](TCustomSqlStatement* n) {
+        resetDepths();
         const TSqlStatementType type = n->SqlStatementType;
         if (isRoutineType(type)) return stStoredProcedure;
         if (type == sstMssqlGo) return stNormal;
@@ -164,13 +168,21 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
         link(t);
         report(go);
         FindSqlState = stNormal;
+        resetDepths();
     };
     auto startBlock = [&](TSourceToken* t) {
+        resetDepths();
         CurrentSqlStatement = MakeStatementOfType(sstMssqlBlock, DbVendor);
         link(t);
         FindSqlState = stBlock;
     };
     auto nextSolid = [&](int i) { return list->NextSolidToken(i, 1, false); };
+    // Whether ELSE (perhaps after a ";") follows the token at i: the end of an IF's body.
+    auto elseFollows = [&](int i) {
+        TSourceToken* next = nextSolid(i);
+        if (next != nullptr && next->TokenType == ttSemicolon) next = nextSolid(next->PosInList);
+        return next != nullptr && next->TokenCode == kCodeElse;
+    };
 
     for (int i = 0; i < count; ++i) {
         TSourceToken* t = list->GetItem(i);
@@ -234,6 +246,7 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                     bareCall = look != nullptr && look->TokenCode == kCodeGo;
                 }
                 if (bareCall) {
+                    resetDepths();
                     FindSqlState = stSql;
                     CurrentSqlStatement = newBareExecute(DbVendor);
                     link(t);
@@ -258,10 +271,13 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                 }
                 if (n != nullptr && n->SqlStatementType != sstMssqlGo) {
                     TCustomSqlStatement* cur = CurrentSqlStatement;
-                    if (isIfOrWhile(cur) && n->SqlStatementType == sstMssqlTryCatch) {
+                    if (isIfOrWhile(cur) && cur->ContinuationMark == 1 &&
+                        n->SqlStatementType == sstMssqlTryCatch) {
+                        // IF c BEGIN TRY ... END TRY BEGIN CATCH ... END CATCH: the body ends at
+                        // its END CATCH, as a TRY statement of its own would.
                         link(t);
-                        FindSqlState = stBlock;
-                        blockDepth = 1;
+                        FindSqlState = stTryCatch;
+                        tryDepth = 0;
                         dropped.reset(n);
                         break;
                     }
@@ -383,12 +399,7 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                         --blockDepth;
                         break;
                     }
-                    bool elseFollows = next != nullptr && next->TokenCode == kCodeElse;
-                    if (!elseFollows && next != nullptr && next->TokenType == ttSemicolon) {
-                        TSourceToken* after = list->NextSolidToken(next->PosInList, 1, false);
-                        elseFollows = after != nullptr && after->TokenCode == kCodeElse;
-                    }
-                    if (isIfOrWhile(CurrentSqlStatement) && elseFollows) {
+                    if (isIfOrWhile(CurrentSqlStatement) && elseFollows(i)) {
                         FindSqlState = stSql;
                     } else {
                         report(CurrentSqlStatement);
@@ -408,6 +419,8 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                 if (t->TokenCode == kCodeCatch && prev != nullptr && prev->TokenCode == kCodeEnd) {
                     if (tryDepth > 0) {
                         --tryDepth;
+                    } else if (isIfOrWhile(CurrentSqlStatement) && elseFollows(i)) {
+                        FindSqlState = stSql;  // the IF goes on with its ELSE
                     } else {
                         report(CurrentSqlStatement);
                         FindSqlState = stNormal;

@@ -108,6 +108,27 @@ bool startsWithLineBreak(const WideString& text) {
     return !text.empty() && (text[0] == u'\r' || text[0] == u'\n');
 }
 
+/// A GO record: the batch separator, which must stand alone on its line.
+bool isBatchSeparator(const TSimpleStmt& rec) { return rec.StatementType == sstMssqlGo; }
+
+/// Takes the blanks and line breaks (with the format's marks) off the start of a record's text.
+void dropLeadingBlanks(WideString& text, TOutputFmt fmt) {
+    const WideString suffix = lineBreakSuffix(fmt);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == u' ' || text[at] == u'\r' || text[at] == u'\n') {
+            ++at;
+        } else if (!suffix.empty() && text.compare(at, suffix.size(), suffix) == 0) {
+            at += suffix.size();
+        } else if (isHtmlFormat(fmt) && text.compare(at, 6, u"&nbsp;") == 0) {
+            at += 6;
+        } else {
+            break;
+        }
+    }
+    text.erase(0, at);
+}
+
 std::string printfText(const char* format, int value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -226,13 +247,63 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
     }
 }
 
-WideString TCustomQuorinParser::outputWithoutStatements(bool noStatements, TOutputFmt fmt) const {
+WideString TCustomQuorinParser::outputWithoutStatements(bool noStatements, TOutputFmt fmt) {
     if (!noStatements) return {};
     const WideString source = SqlText.Text();
     if (source.find_first_not_of(u" \t\r\n") == WideString::npos) return {};
+    return rawTextInFormat(fmt);
+}
+
+void TCustomQuorinParser::p4_outputverbatimscript(TOutputFmt fmt) {
+    FormattedSqlText.Clear();
+    FormattedSqlText.SetLineBreak(SqlText.LineBreak());
+    const WideString text = outputWithoutStatements(true, fmt);
+    if (text.empty()) return;
+    FormattedSqlText.SetText(text);
+    wrapHtml(fmt);
+}
+
+WideString TCustomQuorinParser::rawTextInFormat(TOutputFmt fmt) {
+    // The script written as it stands, but in the format: its markup escaped, its lines wrapped
+    // as the format wraps lines. Only SQL itself goes out unchanged.
+    const int count = SqlText.Count();
+    if (isHtmlFormat(fmt)) {
+        WideString text;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) text += kCrLf + u"<br/>";
+            for (char16_t c : SqlText[i]) {
+                switch (c) {
+                    case u'&': text += u"&#38;"; break;
+                    case u'"': text += u"&quot;"; break;
+                    case u'<': text += u"&lt;"; break;
+                    case u'>': text += u"&gt;"; break;
+                    case u' ': text += u"&nbsp;"; break;
+                    case u'\t': text += gFmtOpt->GetInputTabHtmlStr(); break;
+                    default: text += c;
+                }
+            }
+        }
+        return text;
+    }
+    if (OutputRTFSet.contains(fmt)) {
+        OutputBuffer_.clear();
+        Writer_.reset();
+        p4_writertfhead();
+        WideString text = std::move(OutputBuffer_);
+        OutputBuffer_.clear();
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) text += kCrLf + u"\\line ";
+            WideString line = SqlText[i];
+            for (std::size_t at = line.find(u'\t'); at != WideString::npos; at = line.find(u'\t', at))
+                line.replace(at, 1, gFmtOpt->GetInputTabRTFStr());
+            text += FromUtf8(KxMakeRTFStr(ToUtf8(line), false, true));
+        }
+        return text + u"}";
+    }
     // Host-language code holds the text inside its string literals, escaped.
-    if (OutputLangSet.contains(fmt)) return HostCodeOfText(source, fmt, gFmtOpt->OutputVarname);
-    return source;
+    if (OutputLangSet.contains(fmt))
+        return HostCodeOfText(SqlText.Text(), fmt, gFmtOpt->OutputVarname);
+    return SqlText.Text();
 }
 
 void TCustomQuorinParser::appendStatementOutput(WideString& result, const WideString& text,
@@ -265,6 +336,7 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     // Reads the fallback formatter's results; made once per run (a facade is costly to make)
     // and given each statement's text anew, so it holds one statement's tokens at a time.
     std::unique_ptr<TQuorinParser> fresh;
+    bool lineCommentOpen = false;  // the last record ended in a "--" comment (compact mode)
     for (std::size_t i = 0; i < n; ++i) {
         TSimpleStmt& rec = *Records_[i];
         OutputBuffer_.clear();
@@ -274,19 +346,33 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             if (!fresh) fresh = std::make_unique<TQuorinParser>(DbVendor);
             layoutRecordByFallback(rec, *fresh);
         }
-        // Compact mode runs the statements on in one text: a blank keeps them apart.
+        // Compact mode runs the statements on in one text: a blank keeps them apart. GO stays
+        // alone on its line (in the middle of one it separates nothing), and nothing follows a
+        // "--" comment on its line.
         const bool compact = gFmtOpt->CompactMode == cpmugly && !keepLayout;
-        const bool spaceBefore = compact && i > 0 && !result.empty() &&
+        const bool ownLine =
+            compact && i > 0 &&
+            (isBatchSeparator(rec) || isBatchSeparator(*Records_[i - 1]) || lineCommentOpen);
+        const bool spaceBefore = compact && !ownLine && i > 0 && !result.empty() &&
                                  result.back() != u' ' && !endsWithLineBreak(result, fmt);
         if (spaceBefore) {
             result += isHtmlFormat(fmt) ? WideString(u"&nbsp;") : WideString(u" ");
             ++CompactColumn_;
         }
+        if (ownLine) {
+            if (!result.empty() && !endsWithLineBreak(result, fmt)) {
+                while (!result.empty() && result.back() == u' ') result.pop_back();
+                result += kCrLf + lineBreakSuffix(fmt);
+            }
+            CompactColumn_ = 0;
+        }
         p4_outputsql(rec, fmt, i == 0, i + 1 == n, static_cast<int>(i));
         clearTesselTokens(rec);
+        lineCommentOpen = compact && Writer_ != nullptr && Writer_->endsInLineComment();
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ')
                 OutputBuffer_.erase(0, 1);
+            if (ownLine) dropLeadingBlanks(OutputBuffer_, fmt);
         } else if (i > 0 && !keepLayout && !result.empty() && !OutputBuffer_.empty() &&
             !endsWithLineBreak(result, fmt) && !startsWithLineBreak(OutputBuffer_)) {
             // As many line breaks as the end of the one before or the start of this one ask;
@@ -307,7 +393,30 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
     }
     OutputBuffer_.clear();
+    if (n > 0 && !keepLayout && !OutputRTFSet.contains(fmt) && !OutputLangSet.contains(fmt))
+        result += trailingEmptyLines(fmt);
     finishOutput(result, fmt);
+}
+
+WideString TCustomQuorinParser::trailingEmptyLines(TOutputFmt fmt) const {
+    // The script ends with as many line ends as it had: the last statement ends its line, and
+    // the empty lines after it stay (the lines of FormattedSqlText each end with one).
+    int empty = 0;
+    for (int i = SqlText.Count() - 1; i >= 0; --i) {
+        if (SqlText[i].find_first_not_of(u" \t") != WideString::npos) break;
+        ++empty;
+    }
+    if (empty == 0 || empty == SqlText.Count()) return {};
+    // In HTML every line but the first starts with its line-break mark; plain text needs one
+    // more line end, as a final line end makes no empty line.
+    if (isHtmlFormat(fmt)) {
+        WideString text;
+        for (int i = 0; i < empty; ++i) text += kCrLf + u"<br/>";
+        return text;
+    }
+    WideString text;
+    for (int i = 0; i <= empty; ++i) text += kCrLf;
+    return text;
 }
 
 void TCustomQuorinParser::p3_outputformatsql(TOutputFmt fmt) {
@@ -498,16 +607,49 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     const TSourceTokenList* input = SourceTokenList.get();
     if (input == nullptr) return 0;
 
-    // The output read back by a facade of the same dialect; what it could read is compared.
+    // The output read back and split by a facade of the same dialect; what it could read is
+    // compared. Beside the texts, the kinds of the tokens and the statement starts must be the
+    // same when the run kept a picture of the input's split (a GO moved into a line becomes a
+    // name, a statement start moved ends one statement elsewhere).
+    const bool compareKinds = SplitTokens_.size() == static_cast<std::size_t>(input->Count());
     TQuorinParser reader(DbVendor);
     reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
     try {
         reader.SetSqlText(FormattedSqlText);
-        reader.SQLTextToTokenList();
+        if (compareKinds)
+            reader.GetRawSqlStatements();
+        else
+            reader.SQLTextToTokenList();
     } catch (const std::exception&) {
     }
     const TSourceTokenList* output = reader.GetSourceTokenList();
     const int outputCount = output != nullptr ? output->Count() : 0;
+    std::vector<bool> outputStarts(static_cast<std::size_t>(outputCount), false);
+    if (compareKinds) {
+        TKxStatementList& statements = reader.GetSqlStatements();
+        for (int i = 0; i < statements.Count(); ++i) {
+            const TCustomSqlStatement* s = statements.GetStatement(i);
+            if (s == nullptr || s->SourceTokenList->Count() == 0) continue;
+            const TSourceToken* first = s->SourceTokenList->GetItem(0);
+            if (first->Container == output && first->PosInList >= 0 && first->PosInList < outputCount)
+                outputStarts[static_cast<std::size_t>(first->PosInList)] = true;
+        }
+    }
+    // Compact mode writes a "--" comment as a slash-star one: the same comment.
+    const bool compact = gFmtOpt->CompactMode == cpmugly;
+    const auto wrappedComment = [compact](const TSourceToken* in, const TSourceToken* out) {
+        return compact && in->TokenType == ttDoublehyphenComment &&
+               out->TokenType == ttSlashStarComment &&
+               comparewithouttoken(u"/* " + in->AsText + u" */", out->AsText, true);
+    };
+    const auto sameToken = [&](const TSourceToken* in, const TSourceToken* out) {
+        if (wrappedComment(in, out)) return true;
+        if (!comparewithouttoken(in->AsText, out->AsText, true)) return false;
+        if (!compareKinds) return true;
+        const SplitToken& split = SplitTokens_[static_cast<std::size_t>(in->PosInList)];
+        return split.type == out->TokenType && split.code == out->TokenCode &&
+               split.startsStatement == outputStarts[static_cast<std::size_t>(out->PosInList)];
+    };
 
     const auto skipped = [](const TSourceToken* t) {
         return t->TokenCode == 0 || isBlankOrReturn(t) || t->TokenType == ttDBString ||
@@ -524,7 +666,7 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         if (skipped(t) || (removeComment && isRemovableComment(t))) continue;
         while (j < outputCount && skipped(output->GetItem(j))) ++j;
         const TSourceToken* o = j < outputCount ? output->GetItem(j) : nullptr;
-        if (o == nullptr || !comparewithouttoken(t->AsText, o->AsText, true)) {
+        if (o == nullptr || !sameToken(t, o)) {
             msg = position(t);
             return -1;
         }

@@ -8,8 +8,18 @@ namespace zant {
 WideString TCustomQuorinParser::GetXmlText() {
     Parse();
     WideString result = u"<?xml version=\"1.0\" ?>";
+    // Each element on a line of its own, appended in place (PPAddLinebreak on the text so far
+    // would copy it once per statement); only the end of the text is looked at.
     const auto addLine = [&result](const WideString& text) {
-        result = PPAddLinebreak(result) + text;
+        if (!result.empty()) {
+            if (LinesAtTheEndofStr(result) > 0) {
+                while (!result.empty() && (result.back() == u' ' || result.back() < 10))
+                    result.pop_back();
+            } else {
+                result += return_code;
+            }
+        }
+        result += text;
     };
     addLine(u"<sqlscript dbvendor=\"" +
             escapeXmlText(DbVendorStr[static_cast<int>(DbVendor)]) + u"\">");

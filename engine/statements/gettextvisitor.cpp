@@ -1,8 +1,10 @@
 // The text, token-finding and tree-XML visitors and the variable remover (see the header).
 #include "statements/gettextvisitor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxnode.h"
@@ -205,6 +207,34 @@ void TKxGetTokenVisitor::Execute(TKxVisitedAbs* obj) {
 // ---------------------------------------------------------------------------------------------
 // TKxParseTree2XMLVisitor
 
+namespace {
+
+/// The statements whose own XML is being written. A statement that cannot write its own (a
+/// statement class not built yet, a SELECT without its tree) falls back on the default XML,
+/// which comes back here: while its own XML is under way, it is walked like any node.
+std::vector<const TKxVisitedAbs*>& ownXmlInProgress() {
+    thread_local std::vector<const TKxVisitedAbs*> nodes;
+    return nodes;
+}
+
+bool isOwnXmlInProgress(const TKxVisitedAbs* obj) {
+    const auto& nodes = ownXmlInProgress();
+    return std::find(nodes.begin(), nodes.end(), obj) != nodes.end();
+}
+
+/// The node's own XML, with the node marked as under way meanwhile.
+WideString ownXmlOf(TKx_Node* node) {
+    auto& nodes = ownXmlInProgress();
+    nodes.push_back(node);
+    struct Pop {
+        std::vector<const TKxVisitedAbs*>& nodes;
+        ~Pop() { nodes.pop_back(); }
+    } pop{nodes};
+    return node->GetAsXmlText();
+}
+
+}  // namespace
+
 bool TKxParseTree2XMLVisitor::writesOwnXml(TKxVisitedAbs* obj) const {
     if (WalkStatements) return false;
     static constexpr const char* kOwnXml[] = {"TSelectSqlStatement", "TDeleteSqlStatement",
@@ -212,7 +242,7 @@ bool TKxParseTree2XMLVisitor::writesOwnXml(TKxVisitedAbs* obj) const {
                                               "TSqlplusCmdStatement"};
     const char* name = obj->ClassName();
     for (const char* own : kOwnXml)
-        if (std::strcmp(name, own) == 0) return true;
+        if (std::strcmp(name, own) == 0) return !isOwnXmlInProgress(obj);
     return false;
 }
 
@@ -222,7 +252,7 @@ void TKxParseTree2XMLVisitor::Convert() {
     OwnXmlDepth_ = 0;
     Text.clear();
     if (writesOwnXml(Node)) {
-        Text = Node->GetAsXmlText();
+        Text = ownXmlOf(Node);
         InOwnXml = true;
         return;
     }
@@ -232,10 +262,10 @@ void TKxParseTree2XMLVisitor::Convert() {
 void TKxParseTree2XMLVisitor::PreExecute(TKxVisitedAbs* obj) {
     if (InOwnXml) return;
     Text += kxCRLF;
-    if (writesOwnXml(obj)) {
+    if (auto* node = dynamic_cast<TKx_Node*>(obj); node != nullptr && writesOwnXml(obj)) {
         InOwnXml = true;
         OwnXmlDepth_ = Depth;
-        if (auto* node = dynamic_cast<TKx_Node*>(obj)) Text += node->GetAsXmlText();
+        Text += ownXmlOf(node);
         return;
     }
     Text += u"<";

@@ -370,7 +370,7 @@ TEST(KxTextRtf, Escaping) {
         std::string expected;
     } cases[] = {
         {"rtf-1.code-233-latin1-byte", "\xE9", true, false, "\\'e9"},
-        {"rtf-1.code-233-utf8", "\xC3\xA9", true, false, "\\'e9"},
+        {"rtf-1.code-233-utf8", "\xC3\xA9", true, false, "\\u233?"},
         {"rtf-2.braces", "{a\\b}", false, false, "\\{a\\\\b\\}"},
         {"rtf-2.raw-keeps-braces", "{a}", true, false, "{a}"},
         {"rtf-3.keywords", "\x95\xA0", true, true, "\\bullet \\~"},

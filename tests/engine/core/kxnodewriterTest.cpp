@@ -106,7 +106,11 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
         {"join-1.words", u"a b", "a b"},           {"join-1.numbers", u"a 1", "a 1"},
         {"join-1.minus", u"- -", "- -"},           {"join-1.comment-start", u"/ *", "/ *"},
         {"join-1.strings", u"'x' 'y'", "'x' 'y'"}, {"join-1.operator", u"< >", "< >"},
+        {"join-1.national-string", u"N 'x'", "N 'x'"},
+        {"join-1.hex-string", u"X ''", "X ''"},   {"join-1.bit-string", u"b ''", "b ''"},
+        {"join-1.quoted-string", u"Q '[a]'", "Q '[a]'"},
         {"join-2.parenthesis", u"a (", "a("},      {"join-2.dot", u"a . b", "a.b"},
+        {"join-2.operator-quote", u"= 'x'", "='x'"},
         {"join-2.comma", u"a , b", "a,b"},
     };
     for (const auto& c : cases) {
@@ -280,8 +284,21 @@ TEST_F(NodeWriter, RtfEscapesAndSplitsComments) {
     writer.p3_outputsql(s[0], s[2], ofrtf);
     const std::string rtf = ToUtf8(text);
     EXPECT_EQ(rtf,
-              "\\plain \\f0\\fs20\\cf10 '\\{\\'e9\\}'\\plain\\f0\\fs20  "
+              "\\plain \\f0\\fs20\\cf10 '\\{\\u233?\\}'\\plain\\f0\\fs20  "
               "\\plain \\f0\\i\\fs20\\cf13 /* a\r\n\\line \\plain \\f0\\i\\fs20\\cf13   b */");
+}
+
+TEST_F(NodeWriter, CompactRtfKeepsLineBreaksInsideATokenAsTheyStood) {
+    // A string literal or comment over two lines is written over two lines: compact mode turns
+    // the layout's line breaks into blanks, never one inside a token, and never wraps inside it.
+    options().CompactMode = cpmugly;
+    options().LineWidth = 10;
+    Script s(u"a 'x\r\nyyyyyyyyyyyy' /* c\r\nd */");
+    blanksFromInput(s.list);
+    const std::string rtf = ToUtf8(write(s, ofrtf));
+    EXPECT_NE(rtf.find("'x\r\n\\line \\plain \\f0\\fs20\\cf10 yyyyyyyyyyyy'"), std::string::npos)
+        << rtf;
+    EXPECT_NE(rtf.find("/* c\r\n\\line \\plain \\f0\\i\\fs20\\cf13 "), std::string::npos) << rtf;
 }
 
 TEST_F(NodeWriter, RtfBlankAndLineBreakTokens) {

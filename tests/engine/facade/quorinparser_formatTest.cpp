@@ -160,7 +160,8 @@ TEST_F(FormatDriver, StatementsWithoutGrammarFollowTheOptions) {
         // layout of a statement does not follow the source's line breaks.
         {"plain-1.two", "checkpoint;\ncheckpoint\n", "CHECKPOINT;\n\nCHECKPOINT"},
         {"plain-1.one-line", "checkpoint; checkpoint", "CHECKPOINT;\n\nCHECKPOINT"},
-        {"plain-1.blank-lines", "checkpoint;\n\n\n\ncheckpoint\n\n\n", "CHECKPOINT;\n\nCHECKPOINT"},
+        // The empty lines that end the script stay: the output ends with as many line ends.
+        {"plain-1.blank-lines", "checkpoint;\n\n\n\ncheckpoint\n\n\n", "CHECKPOINT;\n\nCHECKPOINT\n\n"},
         {"plain-1.inner-break", "checkpoint\n   10;", "CHECKPOINT 10;"},
         // Comments before the first statement and inside a statement stay where they were.
         {"plain-2.leading-comment", "-- start\ncheckpoint", "-- start\nCHECKPOINT"},
@@ -234,6 +235,24 @@ TEST_F(FormatDriver, CompactModeWrapsAtTheLineWidth) {
         << out;
 }
 
+TEST_F(FormatDriver, CompactModeKeepsGoAndLineCommentsEndingTheirLines) {
+    // GO in the middle of a line separates nothing, and a "--" comment would swallow the rest
+    // of its line: compact mode runs everything else on, but not across these.
+    gFmtOpt->SetCompactMode(cpmugly);
+    const std::string script =
+        "select a from t\nGO\nselect b from u -- note */ x\nselect c from v\ngo\nselect d from w\n";
+    const std::string out = format(script);
+    EXPECT_EQ(out, "SELECT a FROM t\nGO\nSELECT b FROM u -- note */ x\nSELECT c FROM v\ngo\n"
+                   "SELECT d FROM w");
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+
+    // RTF keeps "--" comments as they are: each one ends its line.
+    const std::string rtf = format("select a from t -- one\nselect b from u -- two\nGO\nselect c", ofrtf);
+    EXPECT_NE(rtf.find("-- one\n\\line "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("-- two\n\\line "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("GO\n\\line "), std::string::npos) << rtf;
+}
+
 TEST_F(FormatDriver, RemovedCommentsKeepOracleHints) {
     gFmtOpt->Setremove_comment(true);
     parser_ = std::make_unique<TQuorinParser>(DbVMssql);
@@ -276,6 +295,35 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     EXPECT_EQ(parser_->ppv4(ofSql), 1);
     EXPECT_TRUE(parser_->GetPPDifferenceTextError());
     EXPECT_EQ(ToUtf8(parser_->GetErrorMessages()), "pretty print error(pp check error:(2,1)10)");
+
+    // The kinds of the tokens and the statement starts are compared too: a GO pulled into the
+    // line before reads back as a name, and the statements no longer start where they did. The
+    // texts alone are the same.
+    struct Case {
+        const char* id;
+        const char* written;
+        const char* difference;  ///< nullptr: none
+    };
+    const Case outputs[] = {
+        {"check-2.same", "SELECT a FROM t\nGO\nSELECT b FROM u", nullptr},
+        {"check-2.go-in-a-line", "SELECT a FROM t GO\nSELECT b FROM u", "(2,1)GO"},
+        {"check-2.go-starts-its-line", "SELECT a FROM t\nGO SELECT b\nFROM u", nullptr},
+    };
+    format("select a from t\nGO\nselect b\nfrom u");
+    ASSERT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    for (const Case& c : outputs) {
+        SCOPED_TRACE(c.id);
+        parser_->SetFormattedSqlText(linesOf(c.written));
+        WideString msg;
+        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
+        if (c.difference != nullptr) EXPECT_EQ(ToUtf8(msg), c.difference);
+    }
+
+    // Compact mode's own writing of a "--" comment as a slash-star comment is no difference.
+    gFmtOpt->SetCompactMode(cpmugly);
+    EXPECT_EQ(format("select a -- why\nfrom t"), "SELECT a /* -- why */ FROM t");
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    gFmtOpt->SetCompactMode(cpmNone);
 
     // A layout step that changes the SQL itself (a semicolon added) skips the check.
     gFmtOpt->SetaddMissingSemicolon(true);
@@ -370,6 +418,12 @@ TEST_F(FormatDriver, TheOutputFileIsSavedOrLeftUntouched) {
     EXPECT_EQ(ToUtf8(parser_->GetFormattedSqlText().Text()), "kept\r\n");
     EXPECT_TRUE(std::filesystem::is_directory(folderTarget));
     EXPECT_TRUE(std::filesystem::is_empty(folderTarget));
+    // Inside a run the failed save is an error of the run.
+    parser_->SetSqlText(linesOf("checkpoint"));
+    EXPECT_EQ(parser_->ppv4(ofSql), 1);
+    EXPECT_NE(ToUtf8(parser_->GetErrorMessages()).find("not saved"), std::string::npos)
+        << ToUtf8(parser_->GetErrorMessages());
+    EXPECT_EQ(ToUtf8(parser_->GetFormattedSqlText().Text()), "CHECKPOINT\r\n");
 
     // Without a name nothing is saved.
     parser_->SetFormattedSqlfilename(u"");

@@ -88,9 +88,46 @@ TEST(Writers, RtfHeadOnceAndTailOnce) {
     EXPECT_NE(out.find(keyword + "CHECKPOINT"), std::string::npos) << out;
     EXPECT_NE(out.find("<>"), std::string::npos) << out;
     EXPECT_EQ(countOf(out, "\r\n\\line "), 4u) << out;
+}
 
-    // No statement: the raw text alone.
-    EXPECT_EQ(write("-- only a comment", ofrtf), "-- only a comment\r\n");
+TEST(Writers, ScriptsWithoutStatementsAreEscapedForTheirFormat) {
+    // A script of comments alone has no statement to write token by token: it is written as it
+    // stands, but its markup is escaped and it is framed as the format frames a script.
+    zant::testing::FmtOptScope scope;
+    const std::string script = "-- <script>alert(\"{x}\\\")</script> & more\r\n/* second */";
+    EXPECT_EQ(write(script, ofSql), script + "\r\n");
+
+    for (TOutputFmt fmt : {ofhtml, ofhtml2, ofhtmlkeeplayout}) {
+        SCOPED_TRACE(static_cast<int>(fmt));
+        const std::string html = write(script, fmt);
+        EXPECT_EQ(html.find("<script>"), std::string::npos) << html;
+        EXPECT_NE(html.find("&lt;script&gt;alert(&quot;{x}\\&quot;)&lt;/script&gt;&nbsp;&#38;&nbsp;more"),
+                  std::string::npos)
+            << html;
+        EXPECT_NE(html.find("\r\n<br/>/*"), std::string::npos) << html;
+        EXPECT_EQ(html.rfind(fmt == ofhtml2 ? "<font" : "<div>", 0), 0u) << html;
+    }
+
+    const std::string rtf = write(script, ofrtf);
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u) << rtf;
+    EXPECT_NE(rtf.find("alert(\"\\{x\\}\\\\\")"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("more\r\n\\line /* second */}"), std::string::npos) << rtf;
+
+    // Host-language code: the script is one statement's text, escaped inside the literal.
+    const std::string csharp = write(script, ofCsharp);
+    EXPECT_NE(csharp.find("alert(\\\"{x}\\\\\\\")"), std::string::npos) << csharp;
+    EXPECT_EQ(csharp.find("alert(\"{x}"), std::string::npos) << csharp;
+    // Java joins the lines of the built SQL with a blank: the comment's line ends inside it.
+    const std::string java = write(script, ofjava);
+    EXPECT_NE(java.find("more\\r\\n"), std::string::npos) << java;
+
+    // A script the facade cannot split at all is written the same way.
+    TQuorinParser parser(DbVOracle);
+    parser.SqlText.SetText(u"select '<b>' from dual");
+    EXPECT_LT(parser.ppv4(ofhtml), 0);
+    const std::string failed = ToUtf8(parser.GetFormattedSqlText().Text());
+    EXPECT_NE(failed.find("'&lt;b&gt;'"), std::string::npos) << failed;
+    EXPECT_EQ(failed.find("<b>"), std::string::npos) << failed;
 }
 
 TEST(Writers, HostLanguageCodePerStatement) {

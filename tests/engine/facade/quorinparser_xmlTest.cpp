@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "facade/quorinparser.h"
@@ -72,6 +73,33 @@ TEST(ScriptXml, EnvelopeAroundStatementsOrErrors) {
         EXPECT_TRUE(isWellFormed(xml)) << xml;
         EXPECT_EQ(xml.find("<SyntaxError>") != std::string::npos, c.hasError) << xml;
     }
+}
+
+TEST(ScriptXml, StatementsWithoutTheirOwnXmlAreWrittenAsTrees) {
+    // DELETE, INSERT and UPDATE have no statement class of their own yet: their XML is the
+    // default tree of their tokens, written once, not a recursion into themselves.
+    zant::testing::FmtOptScope scope;
+    struct Case {
+        const char* id;
+        const char* script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"xml-2.delete", "delete from t where a < 1", "<TDeleteSqlStatement_"},
+        {"xml-2.insert", "insert into t (a) values ('<&>')", "<TInsertSqlStatement_"},
+        {"xml-2.update", "update t set a = 1\nselect a from t", "<TUpdateSqlStatement_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string xml = xmlOf(c.script);
+        EXPECT_TRUE(isWellFormed(xml)) << xml;
+        EXPECT_NE(xml.find(c.expected), std::string::npos) << xml;
+        EXPECT_EQ(xml.find("<SyntaxError>"), std::string::npos) << xml;
+    }
+    std::ifstream sample(std::string(ZANT_TEST_DATA) + "/sample/sample.sql", std::ios::binary);
+    const std::string script((std::istreambuf_iterator<char>(sample)), {});
+    ASSERT_FALSE(script.empty());
+    EXPECT_TRUE(isWellFormed(xmlOf(script)));
 }
 
 TEST(ScriptXml, EntriesRunTheirFormats) {
