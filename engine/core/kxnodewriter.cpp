@@ -163,11 +163,17 @@ std::string plainRtfHeader() {
            std::to_string(2 * gFmtOpt->HighlighterAttributes[sfkComment_dh]->Size) + " ";
 }
 
+/// A line comment: it runs to the end of its line. A ";" that the splitter turned into a
+/// comment (a second ";" in a row, a ";" before the first statement) is one only for the
+/// splitter and the grammars: it is written as the ";" it is.
+bool isLineComment(const TSourceToken* token) {
+    return token->TokenType == ttDoublehyphenComment && token->AsText != u";";
+}
+
 /// Whether a "--" comment is written as a slash-star comment in compact mode: not when its text
 /// holds "*/", which would end the slash-star comment early and turn the rest into code.
 bool becomesBlockComment(const TSourceToken* token) {
-    return isCompact() && token->TokenType == ttDoublehyphenComment &&
-           token->AsText.find(u"*/") == WideString::npos;
+    return isCompact() && isLineComment(token) && token->AsText.find(u"*/") == WideString::npos;
 }
 
 /// The highlighting element of a name token (identifier, quoted or bracketed name).
@@ -465,7 +471,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     lastTokenText_ = token->AsText;
     separatedSinceToken_ = lineBrokenSinceToken_ = false;
     // Compact mode writes a "--" comment as a slash-star comment, except in RTF.
-    lineCommentOpen_ = token->TokenType == ttDoublehyphenComment &&
+    lineCommentOpen_ = isLineComment(token) &&
                        !(becomesBlockComment(token) && !OutputRTFSet.contains(format));
 }
 

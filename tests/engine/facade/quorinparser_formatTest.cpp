@@ -253,6 +253,19 @@ TEST_F(FormatDriver, CompactModeKeepsGoAndLineCommentsEndingTheirLines) {
     EXPECT_NE(rtf.find("GO\n\\line "), std::string::npos) << rtf;
 }
 
+TEST_F(FormatDriver, SemicolonBeforeTheFirstStatementStaysWhereItStood) {
+    // ";WITH": the ";" ends no statement (there is none before it), but it is still a ";", not
+    // a comment: no line of its own, no comment marks in compact mode.
+    for (TCompactMode mode : {cpmNone, cpmugly}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        gFmtOpt->SetCompactMode(mode);
+        const std::string out = format(";WITH c AS (SELECT 1 AS x) SELECT x FROM c");
+        EXPECT_EQ(out.rfind(";WITH c", 0), 0u) << out;
+        EXPECT_EQ(out.find("/*"), std::string::npos) << out;
+        EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    }
+}
+
 TEST_F(FormatDriver, RemovedCommentsKeepOracleHints) {
     gFmtOpt->Setremove_comment(true);
     parser_ = std::make_unique<TQuorinParser>(DbVMssql);
