@@ -100,8 +100,8 @@ TEST(MssqlSplitter, StatementBoundaries) {
         // A BEGIN or CASE left open in one batch does not decide where the next batch's
         // statements end.
         {"split-2.open-begin-then-go",
-         "BEGIN BEGIN SELECT 1 END\nGO\nBEGIN SELECT 2 END\nSELECT 3",
-         {"TMssqlBlock:BEGIN BEGIN SELECT 1 END", "TMssqlGo:GO", "TMssqlBlock:BEGIN SELECT 2 END",
+         "BEGIN BEGIN BEGIN SELECT 1 END\nGO\nBEGIN SELECT 2 END\nSELECT 3",
+         {"TMssqlBlock:BEGIN BEGIN BEGIN SELECT 1 END", "TMssqlGo:GO", "TMssqlBlock:BEGIN SELECT 2 END",
           "TSelectSqlStatement:SELECT 3"}},
         {"split-2.open-case-then-go",
          "SELECT CASE WHEN a = 1 THEN 2\nGO\nIF 1 = 1 SELECT 1\nELSE SELECT 2",
