@@ -294,8 +294,9 @@ int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream&
         return ceFileError;
     }
     const std::string lineBreak = ToUtf8(result.Lines.LineBreak());
+    // Every line ends with the script's line end, the last one too, and nothing more: the
+    // output ends with as many line ends as the script did.
     for (int i = 0; i < result.Lines.Count(); ++i) out << ToUtf8(result.Lines[i]) << lineBreak;
-    out << lineBreak;
     out.flush();
     if (result.ErrorCount == 0) return ceOk;
     err << ToUtf8(result.ErrorMessages) << '\n';

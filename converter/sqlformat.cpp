@@ -91,9 +91,14 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     // the layout would rest on a wrong reading of it.
     const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
     int r = -1;
-    if (readable && format == ofxml) {
+    // The XML envelope holds the errors of a script it cannot read itself.
+    if (format == ofxml) {
         const WideString xml = parser.GetXmlText();
         result.Lines.SetText(xml);
+        if (!readable) {
+            result.ErrorCount = std::max(parser.GetErrorCount(), 1);
+            result.ErrorMessages = parser.GetErrorMessages();
+        }
         // The envelope holds the errors itself.
         return result;
     }
@@ -111,12 +116,13 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         return result;
     }
     // A script the facade cannot read comes back as it was, so a caller that shows or saves the
-    // text loses nothing.
-    result.Lines.SetText(OutputLangSet.contains(format)
-                             ? HostCodeOfText(script.Text(), format, gFmtOpt->OutputVarname)
-                             : script.Text());
-    result.ErrorCount = std::max(parser.GetErrorCount(), 1);
-    result.ErrorMessages = parser.GetErrorMessages();
+    // text loses nothing; other formats than SQL get it escaped and framed for the format.
+    const int errorCount = parser.GetErrorCount();
+    const WideString errorMessages = parser.GetErrorMessages();
+    parser.p4_outputverbatimscript(format == ofdbobject ? ofSql : format);
+    result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
+    result.ErrorCount = std::max(errorCount, 1);
+    result.ErrorMessages = errorMessages;
     return result;
 }
 

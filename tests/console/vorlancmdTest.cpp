@@ -163,7 +163,7 @@ TEST_F(VorlanCmdTest, StandardOutputRoadPrintsTheScript) {
           {"-MSSQL", "-stdout", "a.sql"}, {"--", "-b.sql"}, {"missing.sql", "a.sql"}}) {
         SCOPED_TRACE(args.back());
         const RunResult r = run(args);
-        EXPECT_EQ(r.out, kLaidOut + "\n");
+        EXPECT_EQ(r.out, kLaidOut);
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.exitCode, 0);
     }
@@ -173,8 +173,35 @@ TEST_F(VorlanCmdTest, ScriptErrorsGiveTheirCountAndMessages) {
     writeFile(dir / "bad.sql", "select 'abc");
     const RunResult r = run({"bad.sql"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "select 'abc\n\n");  // the script comes back as it was
+    EXPECT_EQ(r.out, "select 'abc\n");  // the script comes back as it was
     EXPECT_NE(r.err.find("not termincated"), std::string::npos) << r.err;
+}
+
+TEST_F(VorlanCmdTest, OutputEndsWithTheScriptsLineEnds) {
+    // No empty line is added at the end: a second run changes nothing.
+    for (const std::string ending : {"\n", "\n\n", "\n\n\n"}) {
+        SCOPED_TRACE(ending.size());
+        writeFile(dir / "e.sql", "select 1" + ending);
+        const RunResult r = run({"e.sql"});
+        EXPECT_EQ(r.out, "SELECT 1" + ending);
+        writeFile(dir / "e.sql", r.out);
+        EXPECT_EQ(run({"e.sql"}).out, r.out);
+    }
+}
+
+TEST_F(VorlanCmdTest, UnreadableScriptsAreEscapedForTheirFormat) {
+    // The tokenizer cannot read the script, so it is not laid out; it still comes out escaped.
+    writeFile(dir / "bad.sql", "select '<b>x</b>\n");
+    const RunResult html = run({"-html", "bad.sql"});
+    EXPECT_EQ(html.out.find("<b>"), std::string::npos) << html.out;
+    EXPECT_NE(html.out.find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos) << html.out;
+    EXPECT_NE(html.exitCode, 0);
+    const RunResult rtf = run({"-rtf", "bad.sql"});
+    EXPECT_EQ(rtf.out.rfind("{\\rtf1", 0), 0u) << rtf.out;
+    const RunResult xml = run({"-xml", "bad.sql"});
+    EXPECT_EQ(xml.out.find("<b>"), std::string::npos) << xml.out;
+    EXPECT_NE(xml.out.find("<SyntaxError>"), std::string::npos) << xml.out;
+    EXPECT_NE(xml.exitCode, 0);
 }
 
 TEST_F(VorlanCmdTest, ExitCodeIsTheScriptsErrorCount) {
@@ -246,7 +273,7 @@ TEST_F(VorlanCmdTest, OptionsFileDecidesTheDialect) {
     for (const char* config : {"-config=opts.ini", "-CONFIG=./opts.ini"}) {
         SCOPED_TRACE(config);
         const RunResult r = run({"-oracle", config, "a.sql"});
-        EXPECT_EQ(r.out, kLaidOut + "\n");
+        EXPECT_EQ(r.out, kLaidOut);
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.exitCode, 0);
     }
@@ -256,7 +283,7 @@ TEST_F(VorlanCmdTest, MissingOptionsFileRunsWithDefaultsAndExitsWith102) {
     const RunResult r = run({"-config=nothere.ini", "a.sql"});
     EXPECT_EQ(r.err,
               "Format config file nothere.ini was not found, default format options used!\n\n");
-    EXPECT_EQ(r.out, kLaidOut + "\n");
+    EXPECT_EQ(r.out, kLaidOut);
     EXPECT_EQ(r.exitCode, 102);
 }
 
