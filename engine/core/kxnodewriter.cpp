@@ -372,7 +372,8 @@ void TKxNodeWriter::p3_writespace(int32_t n, TOutputFmt format, bool atLineStart
     if (n <= 0) return;
     const TKxFmtOpt& options = *gFmtOpt;
     if (isCompact()) {
-        p3_writestring(u" ", 1, false, format, true);
+        // A blank never starts a line: the token after it wraps instead.
+        p3_writestring(u" ", 1, false, format, false);
     } else if (atLineStart && options.UseTab && options.TabSize > 0 &&
                (format == ofSql || OutputLangSet.contains(format))) {
         const int32_t tabs = n / options.TabSize;
@@ -403,7 +404,8 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
         return;
     }
-    if (breakable && lineWidth_ + length > gFmtOpt->LineWidth) {
+    // At the start of a line a wrap would only add an empty line.
+    if (breakable && lineWidth_ > 0 && lineWidth_ + length > gFmtOpt->LineWidth) {
         lineWidth_ = 0;
         p3_writelinebreak(1, format);
         lineWidth_ = length;

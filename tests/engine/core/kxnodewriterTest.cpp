@@ -157,6 +157,12 @@ TEST_F(NodeWriter, CompactModeWrapsAtBreakableTokens) {
     blanksFromInput(s.list);
     EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb <CR><LF>ccccc ddddd");
 
+    // A token longer than the line starts no empty line before it, and a blank never starts a
+    // line: the token after it wraps.
+    Script longer(u"aaaaaaaaaaaaaaa b");
+    blanksFromInput(longer.list);
+    EXPECT_EQ(show(write(longer, ofSql)), "aaaaaaaaaaaaaaa <CR><LF>b");
+
     // A line break of the layout inside a line becomes one blank; two blanks are written once.
     lay(s.find(u"bbbbb"), 0, 1, 0, 1);
     lay(s.find(u"ccccc"), 1, 4, 1);
