@@ -94,6 +94,30 @@ TEST(ParseTreeXml, StatementWithItsOwnXmlIsWrittenOnce) {
     EXPECT_EQ(show(v.Text), "<select/>");
 }
 
+TEST(ParseTreeXml, StatementThatCannotWriteItsOwnXmlIsWrittenAsATree) {
+    // A statement of one of those classes that falls back on the default XML (a class not built
+    // yet, a SELECT without its tree) is walked like any node, once.
+    class FallingBack : public TCustomSqlStatement {
+    public:
+        using TCustomSqlStatement::TCustomSqlStatement;
+        const char* ClassName() const override { return "TDeleteSqlStatement"; }
+    };
+    Script s(u"delete t");
+    FallingBack stmt(DbVMssql);
+    stmt.AddTokenToList(s.find(u"delete"));
+    stmt.AddTokenToList(s.find(u"t"));
+    const std::string alone = show(stmt.GetAsXmlText());
+    EXPECT_EQ(alone, show(u"\r\n<TDeleteSqlStatement_1>\r\n<TSourceToken_2> delete\r\n"
+                          u"</TSourceToken_2>\r\n<TSourceToken_2> t\r\n</TSourceToken_2>\r\n"
+                          u"</TDeleteSqlStatement_1>"));
+    // Inside a tree it is written in its place, the same way.
+    PartsNode root;
+    root.add(&stmt);
+    const std::string nested = show(root.GetAsXmlText());
+    EXPECT_NE(nested.find("<TDeleteSqlStatement_1>"), std::string::npos) << nested;
+    EXPECT_NE(nested.find("</TKx_Node_1>"), std::string::npos) << nested;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
