@@ -329,7 +329,9 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
         parser_->SetFormattedSqlText(linesOf(c.written));
         WideString msg;
         EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
-        if (c.difference != nullptr) EXPECT_EQ(ToUtf8(msg), c.difference);
+        if (c.difference != nullptr) {
+            EXPECT_EQ(ToUtf8(msg), c.difference);
+        }
     }
 
     // Compact mode's own writing of a "--" comment as a slash-star comment is no difference.

@@ -119,7 +119,7 @@ TEST(Writers, ScriptsWithoutStatementsAreEscapedForTheirFormat) {
     EXPECT_EQ(csharp.find("alert(\"{x}"), std::string::npos) << csharp;
     // Java joins the lines of the built SQL with a blank: the comment's line ends inside it.
     const std::string java = write(script, ofjava);
-    EXPECT_NE(java.find("more\\r\\n"), std::string::npos) << java;
+    EXPECT_NE(java.find("\\n/* second */"), std::string::npos) << java;
 
     // A script the facade cannot split at all is written the same way.
     TQuorinParser parser(DbVOracle);
