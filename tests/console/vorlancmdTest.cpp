@@ -293,7 +293,7 @@ TEST_F(VorlanCmdTest, OptionsFileWordsWithBlanksAndUnreadableValues) {
     writeFile(dir / "opts.ini",
               "[main]\ndatabase = mssql\nkeywordcs = lowercase\ntabsize = 4\nidentifiercs= shout\n");
     const RunResult r = run({"-oracle", "-config=opts.ini", "a.sql"});
-    EXPECT_EQ(r.out, "select a,\n       b\nfrom   t\nwhere  a = 1;\n\n");
+    EXPECT_EQ(r.out, "select a,\n       b\nfrom   t\nwhere  a = 1;\n");
     EXPECT_EQ(r.err,
               "Format config file opts.ini: the value \" shout\" of key \"identifiercs\" cannot be "
               "read, ignored\n");
