@@ -642,13 +642,16 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
                out->TokenType == ttSlashStarComment &&
                comparewithouttoken(u"/* " + in->AsText + u" */", out->AsText, true);
     };
-    const auto sameToken = [&](const TSourceToken* in, const TSourceToken* out) {
+    // The input token at index i and the output token at index j.
+    const auto sameToken = [&](int i, int j) {
+        const TSourceToken* in = input->GetItem(i);
+        const TSourceToken* out = output->GetItem(j);
         if (wrappedComment(in, out)) return true;
         if (!comparewithouttoken(in->AsText, out->AsText, true)) return false;
         if (!compareKinds) return true;
-        const SplitToken& split = SplitTokens_[static_cast<std::size_t>(in->PosInList)];
+        const SplitToken& split = SplitTokens_[static_cast<std::size_t>(i)];
         return split.type == out->TokenType && split.code == out->TokenCode &&
-               split.startsStatement == outputStarts[static_cast<std::size_t>(out->PosInList)];
+               split.startsStatement == outputStarts[static_cast<std::size_t>(j)];
     };
 
     const auto skipped = [](const TSourceToken* t) {
@@ -666,7 +669,7 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         if (skipped(t) || (removeComment && isRemovableComment(t))) continue;
         while (j < outputCount && skipped(output->GetItem(j))) ++j;
         const TSourceToken* o = j < outputCount ? output->GetItem(j) : nullptr;
-        if (o == nullptr || !sameToken(t, o)) {
+        if (o == nullptr || !sameToken(i, j)) {
             msg = position(t);
             return -1;
         }
