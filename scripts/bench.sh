@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The benchmark: builds the Release tree (build/release, as scripts/try.sh does), writes the inputs
+# with tools/bench/gen.py and formats each with vorlan_cmd -mssql to /dev/null. Prints one line per
+# input with its size, wall time, throughput and peak memory, then the start-up time of a one-line
+# script. Each run is cut off after BENCH_TIMEOUT seconds (default 120) and then reads "timeout".
+# Throughput is given over wall time and over CPU time (user + system), as a shared machine makes
+# wall time noisy. Not a test: it asserts nothing. BENCH_SKIP_BUILD=1 uses the tree as it is;
+# BENCH_CMD=path runs another vorlan_cmd (an older build, say) over the same inputs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/release"
+limit=${BENCH_TIMEOUT:-120}
+if [ "${BENCH_SKIP_BUILD:-0}" != 1 ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANT_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target vorlan_cmd >/dev/null
+fi
+cmd=${BENCH_CMD:-$build/console/vorlan_cmd}
+work="$build/bench"
+mkdir -p "$work"
+gen="python3 $root/tools/bench/gen.py"
+
+# Inputs are written once; a changed generator is picked up because its stamp is compared.
+stamp="$work/.stamp"
+if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ]; then
+  $gen corpus "$work/corpus10mb.sql" --mb 10
+  $gen corpus "$work/corpus1mb.sql" --mb 1
+  $gen oneline "$work/oneline.sql"
+  $gen inlist "$work/inlist100k.sql" --count 100000
+  $gen andchain "$work/and20k.sql" --count 20000
+  $gen andchain "$work/and100k.sql" --count 100000
+  $gen parens "$work/parens10k.sql" --count 10000
+  $gen literal "$work/literal5mb.sql"
+  $gen begin "$work/begin100k.sql" --count 100000
+  $gen selectlist "$work/select20k.sql" --count 20000
+  touch "$stamp"
+fi
+printf '[main]\r\nLineWidth=40\r\n' > "$work/width40.ini"
+
+# run NAME FILE [OPTIONS...]: one timed run, one line of output.
+run() {
+  local name=$1 file=$2
+  shift 2
+  local bytes rc
+  bytes=$(stat -c %s "$file")
+  set +e
+  /usr/bin/time -f '%e %U %S %M' -o "$work/time.out" \
+    timeout "$limit" "$cmd" -mssql "$@" "$file" >/dev/null 2>"$work/$name.err"
+  rc=$?
+  set -e
+  read -r wall user sys rssKb < <(tail -n 1 "$work/time.out")
+  awk -v n="$name" -v b="$bytes" -v w="$wall" -v u="$user" -v s="$sys" -v m="$rssKb" -v rc="$rc" \
+      -v l="$limit" 'BEGIN {
+    mb = b / 1048576; c = u + s
+    if (rc == 124) {
+      printf "%-16s %7.2f MB  timeout after %s s (cpu %.2f s, peak %.1f MB)\n", n, mb, l, c, m / 1024
+      exit
+    }
+    printf "%-16s %7.2f MB %7.2f s %7.2f MB/s  cpu %6.2f s %7.2f MB/s  peak %7.1f MB (%5.1f x)%s\n",
+      n, mb, w, mb / (w > 0 ? w : 0.005), c, mb / (c > 0 ? c : 0.005), m / 1024, (m * 1024) / b,
+      (rc != 0 ? "  exit " rc : "") }'
+}
+
+echo "$cmd -mssql, $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$root" rev-parse --short HEAD), $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
+run corpus-1MB "$work/corpus1mb.sql"
+run corpus-10MB "$work/corpus10mb.sql"
+run in-100k "$work/inlist100k.sql"
+run and-20k "$work/and20k.sql"
+run and-100k "$work/and100k.sql"
+run parens-10k "$work/parens10k.sql"
+run literal-5MB "$work/literal5mb.sql"
+run begin-100k "$work/begin100k.sql"
+run select-20k-w40 "$work/select20k.sql" -config="$work/width40.ini"
+
+# Start-up: the median wall time of 21 runs over a one-line script, and the peak memory of one.
+times=()
+for _ in $(seq 21); do
+  t0=$(date +%s%N)
+  "$cmd" -mssql "$work/oneline.sql" >/dev/null 2>&1 || true
+  t1=$(date +%s%N)
+  times+=("$(( (t1 - t0) / 1000 ))")
+done
+/usr/bin/time -f '%M' -o "$work/time.out" "$cmd" -mssql "$work/oneline.sql" >/dev/null 2>&1 || true
+printf '%s\n' "${times[@]}" | sort -n | awk -v m="$(tail -n 1 "$work/time.out")" 'NR == 11 {
+  printf "%-16s %8.1f ms (median of 21)  peak %8.1f MB\n", "start-up", $1 / 1000, m / 1024 }'

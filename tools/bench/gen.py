@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Writes the inputs of scripts/bench.sh: a T-SQL script of procedures and queries built from the
+T-SQL scripts under tests/data, and the pathological inputs (long lists, deep nesting, a huge
+literal). Output is deterministic, so two runs of the benchmark read the same bytes.
+
+    gen.py corpus OUT [--mb N] [--data DIR]
+    gen.py inlist|andchain|parens|literal|begin|selectlist|oneline OUT [--count N]
+"""
+import argparse
+import os
+import re
+import sys
+
+GO_LINE = re.compile(r"^\s*go\s*$", re.IGNORECASE | re.MULTILINE)
+
+
+def tsql_scripts(data_dir):
+    """The T-SQL scripts of the test data, in a fixed order."""
+    found = []
+    for folder, _, files in os.walk(data_dir):
+        rel = os.path.relpath(folder, data_dir).replace(os.sep, "/")
+        if "mssql" not in rel.split("/") and rel != "sample":
+            continue
+        for name in files:
+            if name.endswith(".sql"):
+                found.append(os.path.join(folder, name))
+    return sorted(found)
+
+
+def batches(text):
+    """The batches of a script, split at its GO lines, without empty ones."""
+    return [b.strip("\r\n") for b in GO_LINE.split(text) if b.strip()]
+
+
+def starts_with_create(batch):
+    for line in batch.splitlines():
+        stripped = line.strip()
+        if not stripped or stripped.startswith("--"):
+            continue
+        return stripped.lower().startswith(("create", "alter"))
+    return False
+
+
+def corpus(out, megabytes, data_dir):
+    pieces = []
+    for path in tsql_scripts(data_dir):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            pieces.extend(batches(f.read()))
+    if not pieces:
+        sys.exit("no T-SQL scripts under " + data_dir)
+    target = megabytes * 1024 * 1024
+    written = 0
+    copy = 0
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        while written < target:
+            copy += 1
+            # Every second copy wraps its queries into procedures of a few batches each, the
+            # other one leaves them as a plain script of batches.
+            if copy % 2 == 0:
+                body = []
+                for i, batch in enumerate(pieces):
+                    if starts_with_create(batch):
+                        text = batch + "\nGO\n"
+                    else:
+                        indented = "\n".join("    " + line for line in batch.splitlines())
+                        text = (f"CREATE PROCEDURE dbo.bench_{copy}_{i} @id int AS\nBEGIN\n"
+                                f"    SET NOCOUNT ON;\n{indented}\nEND\nGO\n")
+                    body.append(text)
+                chunk = f"-- copy {copy}: procedures\n" + "".join(body)
+            else:
+                chunk = f"-- copy {copy}: queries\n" + "".join(b + "\nGO\n" for b in pieces)
+            f.write(chunk)
+            written += len(chunk.encode("utf-8"))
+
+
+def write(out, text):
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def wrapped(items, sep, width=100):
+    """items joined by sep, with a line break whenever a line would pass `width` characters."""
+    lines, line = [], ""
+    for i, item in enumerate(items):
+        piece = item + (sep if i + 1 < len(items) else "")
+        if line and len(line) + len(piece) > width:
+            lines.append(line.rstrip())
+            line = "    "
+        line += piece
+    lines.append(line.rstrip())
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("kind")
+    parser.add_argument("out")
+    parser.add_argument("--mb", type=int, default=10)
+    parser.add_argument("--count", type=int)
+    parser.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "..",
+                                                       "tests", "data"))
+    args = parser.parse_args()
+    n = args.count
+    kind = args.kind
+    if kind == "corpus":
+        corpus(args.out, args.mb, args.data)
+    elif kind == "oneline":
+        write(args.out, "select a from t where b = 1\n")
+    elif kind == "inlist":
+        n = n or 100_000
+        items = [str(i) for i in range(1, n + 1)]
+        write(args.out, "SELECT a FROM t WHERE a IN (" + wrapped(items, ", ") + ")\n")
+    elif kind == "andchain":
+        n = n or 20_000
+        items = [f"c{i % 97} = {i}" for i in range(n)]
+        write(args.out, "SELECT a FROM t\nWHERE " + wrapped(items, " AND ") + "\n")
+    elif kind == "parens":
+        n = n or 10_000
+        write(args.out, "SELECT " + "(" * n + "1" + ")" * n + " AS x\n")
+    elif kind == "literal":
+        n = n or 5 * 1024 * 1024
+        words = []
+        size = 0
+        i = 0
+        while size < n:
+            w = f"word{i % 1000} " + ("\n" if i % 12 == 11 else "")
+            words.append(w)
+            size += len(w)
+            i += 1
+        write(args.out, "SELECT '" + "".join(words) + "' AS big\n")
+    elif kind == "begin":
+        n = n or 100_000
+        write(args.out, "BEGIN\n" * n + "SELECT 1\n" + "END\n" * n)
+    elif kind == "selectlist":
+        n = n or 20_000
+        items = [f"col{i}" for i in range(n)]
+        write(args.out, "SELECT " + ", ".join(items) + " FROM t\n")
+    else:
+        sys.exit("unknown kind " + kind)
+
+
+if __name__ == "__main__":
+    main()
