@@ -6,6 +6,7 @@
 #include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 
 namespace zant {
@@ -62,9 +63,9 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason) {
         reason = "No front end for the dialect number " + std::to_string(static_cast<int>(dialect));
         return false;
     }
+    // The front-end registry answers; a facade made only to ask would cost a lexer.
     try {
-        TQuorinParser parser(*vendor);
-        if (parser.GetLexer() == nullptr) {
+        if (!TKxParserFactory::FrontEnd(*vendor).CreateLexer) {
             reason = "No front end for the dialect " +
                      ToUtf8(DbVendorStr[static_cast<int>(dialect)]) + " in this build";
             return false;

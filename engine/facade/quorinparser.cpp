@@ -66,10 +66,8 @@ TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
     IsProcessSubstitutionVar = DbVendor == DbVOracle;
     IsProcessSqlplusCmd = DbVendor == DbVOracle;
     ParserFactory_ = std::make_unique<TKxParserFactory>(DbVendor);
-    Lexer_.reset(ParserFactory_->CreateLexerInstance());
-    if (Lexer_) Lexer_->IsQMarkToIdent = IsQMarkToIdent;
+    LexerMaker_ = TKxParserFactory::FrontEnd(DbVendor).CreateLexer;
     GrammarParser_.reset(ParserFactory_->CreateYaccInstance());
-    if (Lexer_) Lexer_->delimiterChar = DelimiterChar;
     OnParserTokenError = [this](TKxComponent* sender, TSourceToken*& token, int v,
                                 const WideString& expected, TActionOnParseError& action,
                                 int& rollbackTokens, bool& rollbackState) {
@@ -83,6 +81,20 @@ TCustomQuorinParser::~TCustomQuorinParser() {
     SourceTokenList->Clear();
     GrammarParser_.reset();
     Lexer_.reset();
+}
+
+// A lexer's tables and stacks are the largest part of a facade, and many facades never tokenize
+// (the console's question whether a dialect has a front end, helpers that only split or ask).
+TKxCustomLexer* TCustomQuorinParser::GetLexer() const {
+    if (!LexerMade_) {
+        LexerMade_ = true;
+        Lexer_.reset(LexerMaker_ ? LexerMaker_() : nullptr);
+        if (Lexer_) {
+            Lexer_->IsQMarkToIdent = IsQMarkToIdent;
+            Lexer_->delimiterChar = DelimiterChar;
+        }
+    }
+    return Lexer_.get();
 }
 
 void TCustomQuorinParser::Clear() { InputStream->Clear(); }
@@ -117,22 +129,23 @@ void TCustomQuorinParser::SetIsQMarkToIdent(bool value) {
     if (Lexer_) Lexer_->IsQMarkToIdent = value;
 }
 
+// These three change lexer state beyond what GetLexer hands a new lexer, so they make it now.
 void TCustomQuorinParser::SetDelimiterChar(WideChar value) {
     DelimiterChar = value;
-    if (Lexer_) {
-        Lexer_->delimiterChar = value;
-        Lexer_->delimiterText = WideString(1, value);
+    if (TKxCustomLexer* lexer = GetLexer()) {
+        lexer->delimiterChar = value;
+        lexer->delimiterText = WideString(1, value);
     }
 }
 
 void TCustomQuorinParser::Setcustomized_nonkeywords(const WideString& words) {
     customized_nonkeywords = words;
-    if (Lexer_) Lexer_->customizeKeyword(words, false);
+    if (TKxCustomLexer* lexer = GetLexer()) lexer->customizeKeyword(words, false);
 }
 
 void TCustomQuorinParser::Setcustomized_keywords(const WideString& words) {
     customized_keywords = words;
-    if (Lexer_) Lexer_->customizeKeyword(words, true);
+    if (TKxCustomLexer* lexer = GetLexer()) lexer->customizeKeyword(words, true);
 }
 
 // ---- Error table ---------------------------------------------------------------------------

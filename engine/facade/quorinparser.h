@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,8 +55,9 @@ public:
     /// "Current status is check syntax only,no formatted sql outputted!".
     TWideStringList& GetFormattedSqlText();
     WideString GetHeaderSourceCode() const { return {}; }
-    /// The lexer of the whole script; nullptr while the dialect has none.
-    TKxCustomLexer* GetLexer() const { return Lexer_.get(); }
+    /// The lexer of the whole script, made on first use from the front end the dialect had when
+    /// the facade was built; nullptr while the dialect has none.
+    TKxCustomLexer* GetLexer() const;
     /// The grammar parser of the dialect; nullptr while the dialect has none.
     TKxCustomParser* GetGrammarParser() const { return GrammarParser_.get(); }
 
@@ -442,7 +444,12 @@ private:
     int ErrorCount_ = 0;
     TSyntaxErrorArray SyntaxErrors_{};
     std::unique_ptr<TKxParserFactory> ParserFactory_;
-    std::unique_ptr<TKxCustomLexer> Lexer_;
+    /// The lexer maker of the dialect's front end, taken when the facade was built. A facade
+    /// that never tokenizes (a question about the dialect, a check before the run) never makes
+    /// its lexer; GetLexer makes it on first use.
+    std::function<TKxCustomLexer*()> LexerMaker_;
+    mutable std::unique_ptr<TKxCustomLexer> Lexer_;
+    mutable bool LexerMade_ = false;
     /// The dialect's grammar parser; nullptr while the dialect has none.
     std::unique_ptr<TKxCustomParser> GrammarParser_;
     std::unique_ptr<TKxMemoryStream> LexerOutput_;

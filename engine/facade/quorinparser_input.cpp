@@ -146,7 +146,7 @@ int TCustomQuorinParser::readsql() {
         SqlText.Add(joined);
     }
 
-    if (!Lexer_) {
+    if (GetLexer() == nullptr) {
         addMessageError(u"No lexer for the dialect " + vendorName(DbVendor));
         return ErrorCount_;
     }
@@ -201,7 +201,8 @@ int TCustomQuorinParser::SQLTextToTokenList() {
 }
 
 void TCustomQuorinParser::DoSQLTextToTokenList() {
-    if (!Lexer_) throw EKxError("No lexer for the dialect " + ToUtf8(vendorName(DbVendor)));
+    if (GetLexer() == nullptr)
+        throw EKxError("No lexer for the dialect " + ToUtf8(vendorName(DbVendor)));
     switch (DbVendor) {
         case DbVMssql:
         case DbVGeneric:

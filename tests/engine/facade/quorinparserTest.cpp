@@ -86,6 +86,36 @@ TEST(QuorinParser, ConstructionPerDialect) {
     EXPECT_STREQ(mssql.ClassName(), "TQuorinParser");
 }
 
+// A facade makes its lexer on first use, once, from the front end it was built with, and hands
+// it the settings made before: facades that never tokenize cost no lexer.
+TEST(QuorinParser, LexerIsMadeOnFirstUseOnly) {
+    static int made = 0;
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMssql);
+    TKxFrontEnd counting = saved;
+    counting.CreateLexer = [maker = saved.CreateLexer] {
+        ++made;
+        return maker();
+    };
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, counting);
+    made = 0;
+    {
+        TQuorinParser idle(DbVMssql);
+        TQuorinParser p(DbVMssql);
+        p.SetIsQMarkToIdent(false);
+        TKxParserFactory::RegisterFrontEnd(DbVMssql, saved);  // p keeps the maker it was built with
+        EXPECT_EQ(made, 0);
+        p.SqlText.SetText(u"select ? from t");
+        ASSERT_EQ(p.SQLTextToTokenList(), 0);
+        ASSERT_EQ(p.SQLTextToTokenList(), 0);
+        EXPECT_EQ(made, 1);
+        ASSERT_NE(p.GetLexer(), nullptr);
+        EXPECT_FALSE(p.GetLexer()->IsQMarkToIdent);
+        EXPECT_EQ(p.GetLexer()->delimiterChar, u';');
+        EXPECT_EQ(made, 1);
+    }
+    TKxParserFactory::RegisterFrontEnd(DbVMssql, saved);
+}
+
 TEST(QuorinParser, FailedReadsAreErrorEntries) {
     {
         TQuorinParser p(DbVMssql);
