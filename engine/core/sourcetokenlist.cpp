@@ -72,17 +72,21 @@ TSourceTokenList::~TSourceTokenList() { Clear(); }
 TSourceToken* TSourceTokenList::GetItem(int i) const { return Items_ ? at(i) : nullptr; }
 
 void TSourceTokenList::SetItem(int i, TSourceToken* token) {
+    Index_.reset();
     if (Items_) (*Items_)[static_cast<std::size_t>(i)] = token;
 }
 
 int TSourceTokenList::Add(TSourceToken* token) {
     if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
     Items_->push_back(token);
-    return Count() - 1;
+    const int index = Count() - 1;
+    if (Index_) Index_->emplace(token, index);  // keeps an earlier index of the same token
+    return index;
 }
 
 void TSourceTokenList::Insert(int i, TSourceToken* token) {
     if (!Items_) Items_ = std::make_unique<std::vector<TSourceToken*>>();
+    Index_.reset();
     Items_->insert(Items_->begin() + i, token);
 }
 
@@ -94,11 +98,13 @@ void TSourceTokenList::Delete(int i) {
 TSourceToken* TSourceTokenList::Extract(int i) {
     if (!inRange(i)) return nullptr;
     TSourceToken* t = at(i);
+    Index_.reset();
     Items_->erase(Items_->begin() + i);
     return t;
 }
 
 void TSourceTokenList::Clear() {
+    Index_.reset();
     if (!Items_) return;
     // Freed last first, and taken out of the list before each free, so a token's destructor
     // never sees itself in a list.
@@ -111,9 +117,23 @@ void TSourceTokenList::Clear() {
 
 int TSourceTokenList::IndexOf(const TSourceToken* token) const {
     if (!Items_) return -1;
-    for (int i = 0; i < Count(); ++i)
-        if (at(i) == token) return i;
-    return -1;
+    if (token != nullptr && token->Container == this && inRange(token->PosInList) &&
+        at(token->PosInList) == token)
+        return token->PosInList;
+    // Short lists are searched; a long one builds its index once.
+    constexpr int kIndexFrom = 64;
+    if (Count() < kIndexFrom) {
+        for (int i = 0; i < Count(); ++i)
+            if (at(i) == token) return i;
+        return -1;
+    }
+    if (!Index_) {
+        Index_ = std::make_unique<std::unordered_map<const TSourceToken*, int>>();
+        Index_->reserve(static_cast<std::size_t>(Count()));
+        for (int i = 0; i < Count(); ++i) Index_->emplace(at(i), i);
+    }
+    const auto found = Index_->find(token);
+    return found == Index_->end() ? -1 : found->second;
 }
 
 // ---- cursor ----

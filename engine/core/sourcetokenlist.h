@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -64,7 +65,9 @@ public:
     TSourceToken* Extract(int i);
     /// Removes every token (last first), freeing them when owning; the storage stays.
     void Clear();
-    /// The token's index; -1 when absent. A linear search: prefer the token's PosInList.
+    /// The token's (first) index; -1 when absent. A token whose Container is this list is found
+    /// at its PosInList; in a long list the others are found through an index of the list, made
+    /// on the first search and kept while tokens are only appended.
     int IndexOf(const TSourceToken* token) const;
 
     // Cursor.
@@ -161,6 +164,9 @@ public:
 
 private:
     std::unique_ptr<std::vector<TSourceToken*>> Items_;
+    /// Token to its first index, for IndexOf on long lists ("add the token unless it is there"
+    /// would otherwise be quadratic); dropped by every change other than Add.
+    mutable std::unique_ptr<std::unordered_map<const TSourceToken*, int>> Index_;
 
     bool inRange(int pos) const { return pos >= 0 && pos < Count(); }
     TSourceToken* at(int pos) const { return (*Items_)[static_cast<std::size_t>(pos)]; }

@@ -65,6 +65,54 @@ TEST(SourceTokenList, UpkeepOwningAndPointing) {
     // d goes with the list.
 }
 
+// IndexOf of a long list answers from an index it keeps while tokens are appended: every change
+// of another kind must leave the answers those of a plain search (first index, -1 when absent).
+TEST(SourceTokenList, IndexOfLongListFollowsEveryChange) {
+    TSourceTokenList owning(true);
+    for (int i = 0; i < 200; ++i) {
+        auto* t = new TSourceToken();
+        t->PosInList = owning.Add(t);
+        t->Container = &owning;
+    }
+    TSourceTokenList related(false);
+    for (int i = 0; i < 150; ++i) related.Add(owning.GetItem(i));
+    const auto plainIndex = [&related](const TSourceToken* t) {
+        for (int i = 0; i < related.Count(); ++i)
+            if (related.GetItem(i) == t) return i;
+        return -1;
+    };
+    const auto expectPlain = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (int i = 0; i < owning.Count(); ++i) {
+            const TSourceToken* t = owning.GetItem(i);
+            ASSERT_EQ(related.IndexOf(t), plainIndex(t)) << "token " << i;
+        }
+        EXPECT_EQ(related.IndexOf(nullptr), -1);
+    };
+    expectPlain("built");
+    related.Add(owning.GetItem(170));
+    related.Add(owning.GetItem(3));  // a second entry: the first index stays the answer
+    expectPlain("appended");
+    related.Insert(0, owning.GetItem(199));
+    expectPlain("inserted");
+    related.Delete(5);
+    related.Extract(0);
+    expectPlain("removed");
+    related.SetItem(1, owning.GetItem(180));
+    expectPlain("replaced");
+    related.Clear();
+    expectPlain("cleared");
+    related.Add(owning.GetItem(7));
+    expectPlain("refilled");
+
+    // A token is found at its PosInList in its own list, and searched when that is stale.
+    EXPECT_EQ(owning.IndexOf(owning.GetItem(120)), 120);
+    TSourceToken* moved = owning.Extract(10);
+    EXPECT_EQ(owning.IndexOf(owning.GetItem(50)), 50);  // its PosInList still says 51
+    EXPECT_EQ(owning.IndexOf(moved), -1);
+    delete moved;
+}
+
 TEST(SourceTokenList, CursorAndEnumerator) {
     Script s(u"a b");
     TSourceTokenList& l = s.list;
