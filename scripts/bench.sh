@@ -19,9 +19,9 @@ work="$build/bench"
 mkdir -p "$work"
 gen="python3 $root/tools/bench/gen.py"
 
-# Inputs are written once; a changed generator is picked up because its stamp is compared.
+# Inputs are written once, and again when the generator or this script is newer than they are.
 stamp="$work/.stamp"
-if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ]; then
+if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -nt "$stamp" ]; then
   $gen corpus "$work/corpus10mb.sql" --mb 10
   $gen corpus "$work/corpus1mb.sql" --mb 1
   $gen oneline "$work/oneline.sql"
