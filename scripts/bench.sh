@@ -60,7 +60,9 @@ run() {
       (rc != 0 ? "  exit " rc : "") }'
 }
 
-echo "$cmd -mssql, $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$root" rev-parse --short HEAD), $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
+build_of="commit $(git -C "$root" rev-parse --short HEAD)"
+[ -n "${BENCH_CMD:-}" ] && build_of="given build"
+echo "$cmd -mssql, $(date -u '+%Y-%m-%d %H:%M UTC'), $build_of, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 run corpus-1MB "$work/corpus1mb.sql"
 run corpus-10MB "$work/corpus10mb.sql"
 run in-100k "$work/inlist100k.sql"
