@@ -438,6 +438,17 @@ TKx_Node* TKxParserMssqlSql::withinGroup(TSourceToken* within, TSourceToken* gro
     return a;
 }
 
+TKx_AnalyticFunction* TKxParserMssqlSql::withinGroupOver(TKx_Node* within, TKx_Node* over) {
+    auto* w = static_cast<TKx_AnalyticFunction*>(within);
+    auto* a = static_cast<TKx_AnalyticFunction*>(over);
+    a->WithinToken = w->WithinToken;
+    a->GroupToken = w->GroupToken;
+    a->WithinLeftParen = w->WithinLeftParen;
+    a->WithinOrderByNode = w->WithinOrderByNode;
+    a->WithinRightParen = w->WithinRightParen;
+    return a;
+}
+
 TKx_DummyNode* TKxParserMssqlSql::windowFrame(TSourceToken* unit, TKx_DummyNode* extent) {
     TKx_DummyNode* frame = clause();
     frame->Token1 = unit;

@@ -16,6 +16,7 @@ class TKx_TypeName;
 class TKx_DummyNode;
 class TKx_Attr;
 class TKx_FuncCall;
+class TKx_AnalyticFunction;
 class TKx_Const;
 
 // The parser lives in zant::mssql beside its generated token codes and tables (which would
@@ -130,6 +131,9 @@ public:
     /// WITHIN GROUP ( ORDER BY ... ) after a call, as the call's analytic part without OVER.
     TKx_Node* withinGroup(TSourceToken* within, TSourceToken* group, TSourceToken* open,
                           TKx_DummyNode* orderBy, TSourceToken* close);
+    /// One analytic part from WITHIN GROUP (of withinGroup) and OVER (of over): the OVER node
+    /// with the WITHIN GROUP words.
+    TKx_AnalyticFunction* withinGroupOver(TKx_Node* within, TKx_Node* over);
     /// A window frame: Token1 ROWS or RANGE, Node1 the holder of the frame's words (`extent`).
     TKx_DummyNode* windowFrame(TSourceToken* unit, TKx_DummyNode* extent);
     /// BETWEEN bound AND bound: one holder with all the words in written order.

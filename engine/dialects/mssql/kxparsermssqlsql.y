@@ -1450,9 +1450,11 @@ special_function_call
     | FREETEXT '(' fulltext_column_spec ',' primary_expr ',' fulltext_language_term ')'
                                     { $$.node = fulltextCall($1.token, fntFreeText, $2.token, $3.node, $4.token, $5.node, $6.token, $7.clause, $8.token); }
     | PERCENTILE_CONT '(' numeric_literal ')' WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expr_list ')'
-                                    { auto* f = special($1.token, $2.token, fntPercentile_cont, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false); $$.node = f; }
+                                    { auto* f = special($1.token, $2.token, fntPercentile_cont, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false);
+                                      f->AnalyticFunction = withinGroupOver(withinGroup($5.token, $6.token, $7.token, $8.clause, $9.token), over($10.token, $11.token, $12.token, $13.token, $14.list, nullptr, nullptr, $15.token)); $$.node = f; }
     | PERCENTILE_DISC '(' numeric_literal ')' WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expr_list ')'
-                                    { auto* f = special($1.token, $2.token, fntPercentile_disc, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false); $$.node = f; }
+                                    { auto* f = special($1.token, $2.token, fntPercentile_disc, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false);
+                                      f->AnalyticFunction = withinGroupOver(withinGroup($5.token, $6.token, $7.token, $8.clause, $9.token), over($10.token, $11.token, $12.token, $13.token, $14.list, nullptr, nullptr, $15.token)); $$.node = f; }
     | PARSE '(' expr AS type_name ')'
                                     { $$.node = parseCall($1.token, fntParse, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
     | PARSE '(' expr AS type_name USING STRING_LITERAL ')'

@@ -374,6 +374,8 @@ TEST(SelectStatement, RebuiltTextWalkAndXmlKeepEveryWord) {
         {"at-time-zone", "select d at time zone 'UTC' u from t", "at time zone 'utc'",
          "expr_attimezone"},
         {"alias-words", "select a as top, b as left, c as some, d at from t", "some", ">some<"},
+        {"percentile", "select percentile_cont(0.5) within group (order by x) over (partition by y) from t",
+         "within group", nullptr},
         {"alias-word-of-table", "select a from t as inner", "from t as inner", ">inner<"},
         {"for-json", "select a from t for json path, root('r'), without_array_wrapper",
          "for json path, root('r'), without_array_wrapper", "for json path"},

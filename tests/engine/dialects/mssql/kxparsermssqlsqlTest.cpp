@@ -293,9 +293,10 @@ TEST(MssqlFunctions, SpecialForms) {
         {u"contains(*, 'word', language 'English')",
          "Expr_FuncCall(nil Call{Attr{contains} fntContains () args=[Attr{*} ,|Const{T_String "
          "'word'} ,|T_MSSQLLangTerm{language 'English'}]} nil)"},
+        // WITHIN GROUP and OVER are kept, so the call's text and walk lose no word.
         {u"percentile_cont(0.5) within group (order by x) over (partition by y)",
          "Expr_FuncCall(nil Call{Attr{percentile_cont} fntPercentile_cont () "
-         "args=[Const{T_Float 0.5}]} nil)"},
+         "args=[Const{T_Float 0.5}] over=Over{over( partition by partition=[Attr{y}] )}} nil)"},
         {u"parse(s as int using 'en-US')",
          "Expr_FuncCall(nil Call{Attr{parse} fntParse () args=[Attr{s}]} nil)"},
         {u"try_parse(s as int)",
@@ -355,6 +356,8 @@ TEST(MssqlFunctions, WindowFramesAndWithinGroupKeepTheirWords) {
         {u"f() over (order by b)", "over(order by b)"},
         {u"string_agg(a, ',') within group (order by a desc)",
          "within group ( order by a desc )"},
+        {u"percentile_disc(0.5) within group (order by a) over (partition by b)",
+         "within group ( order by a ) over(partition by b )"},
         {u"f() over (order by b rows between current rowz and 1 following)",
          "syntax error near rowz"},
         // ROWS is a keyword: the grammar itself rejects it after CURRENT.
