@@ -19,6 +19,18 @@ bool isBlankToken(const TSourceToken* t) {
     return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
 }
 
+/// Whether a comment follows the token on its line (blanks between them only).
+bool commentFollowsOnLine(const TSourceToken* t) {
+    const TSourceTokenList* list = t->Container;
+    if (list == nullptr || t->PosInList < 0) return false;
+    for (int i = t->PosInList + 1; i < list->Count(); ++i) {
+        const TSourceToken* u = list->GetItem(i);
+        if (u->TokenType == ttWhiteSpace) continue;
+        return u->IsComment();
+    }
+    return false;
+}
+
 /// Moves a token's line start by n: added, or taken away without going below 0.
 void moveToken(TSourceToken* t, int32_t n, bool add) {
     const int32_t value = add ? t->pp_spacebefore + n : t->pp_spacebefore - n;
@@ -218,7 +230,8 @@ void TKx_Node::p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
     if (comma == nullptr) return;
     comma->pp_linebreakbefore = 0;
     comma->setpp_linebreakafter(0);
-    comma->pp_spaceafter = 0;
+    // A comment on the comma's line keeps a blank before it:  c.CustomerID, -- the key
+    comma->pp_spaceafter = commentFollowsOnLine(comma) ? 1 : 0;
     const TKxFmtOpt& opt = *gFmtOpt;
     const bool inInsert =
         p3_ownerlocations.contains(elinsertcolumns) || p3_ownerlocations.contains(elinsertvalues) ||

@@ -82,6 +82,8 @@ TEST(SelectLayout, TrailingClausesPrefixAndRows) {
         {"with-before-set", "with c as (select a from t) select * from c union select * from d",
          "WITH c\n     AS (SELECT a\n         FROM   t)\nSELECT *\nFROM   c\nUNION\nSELECT *\n"
          "FROM   d"},
+        {"comment-after-comma", "select c.CustomerID, -- the key\n c.City, /* c */ c.Zip from c",
+         "SELECT c.CustomerID, -- the key\n       c.City, /* c */\n       c.Zip\nFROM   c"},
         {"values-rows", "select * from (values (1, 2), (3, 4)) v(a, b)",
          "SELECT *\nFROM   (VALUES (1,\n                2),\n               (3,\n                4)) "
          "v(a, b)"},
