@@ -10,7 +10,8 @@
  * system variables, and queries: query blocks with DISTINCT, TOP, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
  * derived tables, aliases, table hints, joins, APPLY, the OPTION clause, the WITH prefix of
- * common table expressions, the FOR clauses, COMPUTE, GROUP BY items with their grouping forms,
+ * common table expressions, the FOR clauses (also FOR JSON), COMPUTE, GROUP BY items with their
+ * grouping forms, window frames, WITHIN GROUP after a call,
  * TABLESAMPLE, VALUES, table-valued functions, PIVOT and UNPIVOT, the full-text tables, OPENXML,
  * OPENROWSET and CHANGETABLE.
  */

@@ -261,6 +261,8 @@ TEST(SelectLayout, EveryCorpusQueryBindsAndIsWalkedWhole) {
         TokenCollector walk;
         q->Iterate(&walk);
         EXPECT_EQ(joined(walk.tokens), sourceWords(q));
+        WideString message;
+        EXPECT_TRUE(q->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
         EXPECT_FALSE(q->GetAsXmlText().empty());
         ++queries;
     }
