@@ -404,7 +404,9 @@ TEST(SelectStatement, RebuiltTextWalkAndXmlKeepEveryWord) {
         EXPECT_NE(lower(u8(q->SqlText)).find(c.sqlKept), std::string::npos) << u8(q->SqlText);
         const std::string xml = u8(q->GetAsXmlText());
         EXPECT_TRUE(wellFormed(xml)) << xml;
-        if (c.xmlKept != nullptr) EXPECT_NE(lower(xml).find(c.xmlKept), std::string::npos) << xml;
+        if (c.xmlKept != nullptr) {
+            EXPECT_NE(lower(xml).find(c.xmlKept), std::string::npos) << xml;
+        }
     }
 }
 

@@ -223,9 +223,10 @@ TEST(SelectLayout, GoldenScripts) {
             SCOPED_TRACE(name);
             zant::testing::FmtOptScope scope;
             gFmtOpt->InitDefaultConfig();
-            if (!options.empty())
+            if (!options.empty()) {
                 ASSERT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())),
                           0);
+            }
             TQuorinParser p(DbVMssql);
             TWideStringList lines;
             lines.SetText(FromUtf8(readFile(entry.path())));
