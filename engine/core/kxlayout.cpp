@@ -2,6 +2,8 @@
 // use. Everything here only sets line breaks and blanks as attributes on tokens; columns are
 // always measured from those attributes, never from written text. No output here.
 #include <algorithm>
+#include <set>
+#include <unordered_map>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -15,6 +17,18 @@ namespace {
 
 bool isBlankToken(const TSourceToken* t) {
     return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
+}
+
+/// Whether a comment follows the token on its line (blanks between them only).
+bool commentFollowsOnLine(const TSourceToken* t) {
+    const TSourceTokenList* list = t->Container;
+    if (list == nullptr || t->PosInList < 0) return false;
+    for (int i = t->PosInList + 1; i < list->Count(); ++i) {
+        const TSourceToken* u = list->GetItem(i);
+        if (u->TokenType == ttWhiteSpace) continue;
+        return u->IsComment();
+    }
+    return false;
 }
 
 /// Moves a token's line start by n: added, or taken away without going below 0.
@@ -216,7 +230,8 @@ void TKx_Node::p3_formatlfcomma(TSourceToken* comma, TAlignStyle style,
     if (comma == nullptr) return;
     comma->pp_linebreakbefore = 0;
     comma->setpp_linebreakafter(0);
-    comma->pp_spaceafter = 0;
+    // A comment on the comma's line keeps a blank before it:  c.CustomerID, -- the key
+    comma->pp_spaceafter = commentFollowsOnLine(comma) ? 1 : 0;
     const TKxFmtOpt& opt = *gFmtOpt;
     const bool inInsert =
         p3_ownerlocations.contains(elinsertcolumns) || p3_ownerlocations.contains(elinsertvalues) ||
@@ -308,18 +323,118 @@ void TKx_Node::p3_alignsubnode() {
 // Line width
 
 void TKx_Node::p3_maxline() {
+    // Lines are measured and broken once, by the root of the layout: a node laid out inside
+    // another does not know its column yet (its parent moves it afterwards), and measuring it
+    // from its own start gave breaks in the wrong places (a "," alone on a line, items in column
+    // 0). Every column below is counted from the start of the line.
+    if (p3_parent != nullptr) return;
     TSourceToken* start = GetStartToken();
     TSourceToken* end = GetEndToken();
     if (start == nullptr || end == nullptr) return;
     TSourceTokenList* list = start->Container;
     if (list == nullptr || end->Container != list) return;
     const int32_t width = gFmtOpt->LineWidth;
+    const int first = std::max(0, start->PosInList);
     const int last = std::min(end->PosInList, list->Count() - 1);
-    // A qualified name and a unary expression break as a whole.
-    const bool wholeNode = breaksAtNodeStart();
 
-    int32_t column = 0;
-    for (int i = std::max(0, start->PosInList); i <= last; ++i) {
+    // The tokens after the start that begin a line: a break before them, or after the solid
+    // token before them. Kept up to date as breaks are added, so the block searches below visit
+    // line starts only.
+    std::set<int> lineStarts;
+    {
+        const TSourceToken* previous = nullptr;
+        for (int i = first; i <= last; ++i) {
+            TSourceToken* t = list->GetItem(i);
+            if (isBlankToken(t)) continue;
+            if (i > first && (t->pp_linebreakbefore > 0 ||
+                              (previous != nullptr && previous->pp_linebreakafter > 0)))
+                lineStarts.insert(i);
+            previous = t;
+        }
+    }
+
+    // Start tokens of the nodes met while climbing from a token, each found once.
+    std::unordered_map<TKx_Node*, TSourceToken*> startTokens;
+    auto startOf = [&](TKx_Node* node) {
+        auto [it, added] = startTokens.try_emplace(node, nullptr);
+        if (added) it->second = node->GetStartToken();
+        return it->second;
+    };
+    // Index of the first token of the line that holds the token.
+    auto lineStartOf = [&](const TSourceToken* token) {
+        auto it = lineStarts.upper_bound(token->PosInList);
+        return it == lineStarts.begin() ? first : *std::prev(it);
+    };
+    // The column of that token.
+    auto lineColumn = [&](const TSourceToken* token) {
+        return p3_TokenOffset(list->GetItem(lineStartOf(token)), false);
+    };
+    // As p3_starttokenofnode, with the start tokens remembered, and only on the token's own line
+    // (a line already laid out is not moved again); the climb also ends at a part in parentheses,
+    // so a line inside a sub-query or a list never restarts left of its "(":
+    //   CROSS APPLY (SELECT Max(rate) AS      not   CROSS APPLY (SELECT
+    //                       discount_rate            Max(rate) AS discount_rate
+    auto restartOf = [&](TSourceToken* token) -> TSourceToken* {
+        if (token == nullptr) return nullptr;
+        const int lineStart = lineStartOf(token);
+        TSourceToken* answer = nullptr;
+        for (TKx_Node* node = token->OwnerNode; node != nullptr; node = node->p3_parent) {
+            TSourceToken* s = startOf(node);
+            if (s == nullptr || s == token) continue;
+            if (s->Container != list || s->PosInList < lineStart) break;
+            answer = s;
+            if (p3_h_len(answer, token) > 9 || s->TokenType == ttOpenBracket) break;
+        }
+        return answer;
+    };
+    // The start of the nearest node around the token that breaks as a whole (a qualified name, a
+    // unary expression), when it lies before the token.
+    auto wholeNodeStart = [&](TSourceToken* token) -> TSourceToken* {
+        for (TKx_Node* node = token->OwnerNode; node != nullptr; node = node->p3_parent) {
+            if (!node->breaksAtNodeStart()) continue;
+            TSourceToken* s = startOf(node);
+            if (s != nullptr && s->Container == list && s->PosInList < token->PosInList) return s;
+            return nullptr;
+        }
+        return nullptr;
+    };
+
+    // The walk back from a break token over its run of tokens without blanks: a dot in the run
+    // moves the break to the run's first token (a.b.c breaks before a, f(a.b before f). The
+    // result of the last walk is remembered: a later walk that reaches that token in the same
+    // state ends as it did, so all the walks of one pass take linear time.
+    int cachedFrom = -1;
+    int cachedCandidate = -1;
+    bool cachedDot = false;
+    auto dottedRunStart = [&](int from) {
+        int candidate = from;
+        bool dotSeen = false;
+        for (int j = from - 1; j >= 0; --j) {
+            if (j == cachedFrom - 1 && candidate == cachedFrom) {
+                dotSeen = dotSeen || cachedDot;
+                candidate = cachedCandidate;
+                break;
+            }
+            const TSourceToken* u = list->GetItem(j);
+            if (u->TokenType == ttDot) {
+                candidate = -1;
+                dotSeen = true;
+            } else if (!isBlankToken(u)) {
+                candidate = j;
+            } else if (candidate >= 0) {
+                break;
+            }
+        }
+        cachedFrom = from;
+        cachedCandidate = candidate;
+        cachedDot = dotSeen;
+        return dotSeen && candidate >= 0 ? candidate : from;
+    };
+
+    int32_t column = start->pp_linebreakbefore > 0
+                         ? 0
+                         : std::max(0, p3_TokenOffset(start, false) - start->pp_spacebefore);
+    for (int i = first; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (isBlankToken(t)) continue;
         if (t->TokenType == ttDot) {
@@ -334,11 +449,12 @@ void TKx_Node::p3_maxline() {
             continue;
         }
 
-        TSourceToken* restart = p3_starttokenofnode(t);
+        TSourceToken* restart = restartOf(t);
         if (t->IsComment()) {
             // A comment that does not fit goes to a line of its own, in the restart column when
             // it fits there.
             t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
+            if (i > first) lineStarts.insert(i);
             if (restart != nullptr) {
                 const int32_t restartColumn = p3_TokenOffset(restart, false);
                 if (restartColumn + len < width) t->pp_spacebefore = restartColumn;
@@ -349,69 +465,88 @@ void TKx_Node::p3_maxline() {
 
         // The break token: never inside a dotted name or after a sign.
         //   ... a.b.c   breaks before a;   ... -x   breaks before the minus sign
-        TSourceToken* b = wholeNode ? start : t;
+        TSourceToken* b = t;
+        // A comma, a closing parenthesis or a semicolon never starts a line: the break moves to
+        // the token before it.
+        //   ... c10,    not   ... c10
+        //   c11               ,c11
+        while (b->pp_linebreakbefore == 0 && (b->TokenType == ttComma ||
+                                              b->TokenType == ttCloseBracket ||
+                                              b->TokenType == ttSemicolon)) {
+            TSourceToken* before = list->NextSolidToken(b->PosInList, -1, false);
+            if (before == nullptr || before->PosInList < first || before->pp_linebreakafter > 0)
+                break;
+            b = before;
+        }
+        if (TSourceToken* whole = wholeNodeStart(b)) b = whole;
         TSourceToken* prevSolid = list->NextSolidToken(b->PosInList, -1, false);
-        if (prevSolid != nullptr && prevSolid->TokenType == ttMinus) {
+        if (prevSolid != nullptr && prevSolid->TokenType == ttMinus)
             b = prevSolid;
-        } else {
-            TSourceToken* candidate = b;
-            bool dotSeen = false;
-            for (int j = b->PosInList - 1; j >= 0; --j) {
-                TSourceToken* u = list->GetItem(j);
-                if (u->TokenType == ttDot) {
-                    candidate = nullptr;
-                    dotSeen = true;
-                } else if (!isBlankToken(u)) {
-                    candidate = u;
-                } else if (candidate != nullptr) {
-                    break;
-                }
-            }
-            if (dotSeen && candidate != nullptr) b = candidate;
+        else
+            b = list->GetItem(dottedRunStart(b->PosInList));
+
+        // A break before the first token of a line gains nothing: the line is too long as it is.
+        if (b->PosInList == lineStartOf(b)) {
+            column = t->pp_linebreakafter > 0
+                         ? 0
+                         : p3_TokenOffset(t, false) + t->GetLengOfLastLine() + t->pp_spaceafter;
+            continue;
         }
 
         // The token that starts the new line and how far its block moves left.
-        TSourceToken* restart2 = restart != nullptr ? p3_starttokenofnode(restart) : nullptr;
-        TSourceToken* first = b;
+        TSourceToken* restart2 = restart != nullptr ? restartOf(restart) : nullptr;
+        TSourceToken* lineFirst = b;
         int32_t leftShift = 0;
-        bool toColumnZero = restart == nullptr || restart2 == nullptr;
-        if (!toColumnZero) {
-            const int32_t d1 = p3_TokenOffset(restart, false) - p3_TokenOffset(restart2, false);
+        bool toLineColumn = restart == nullptr;
+        if (!toLineColumn) {
+            // Without a second restart the break token goes to the restart's column.
+            const int32_t d1 = restart2 != nullptr ? p3_TokenOffset(restart, false) -
+                                                         p3_TokenOffset(restart2, false)
+                                                   : 0;
             const int32_t d2 = p3_TokenOffset(b, false) - p3_TokenOffset(restart, false);
             if (d1 > d2) {
-                first = restart;
+                lineFirst = restart;
                 leftShift = d1;
             } else {
                 leftShift = d2;
             }
             if (b->GetLengOfLastLine() + column + b->pp_spacebefore - leftShift > width)
-                toColumnZero = true;
+                toLineColumn = true;
         }
-        if (toColumnZero) {
-            first = b;
-            leftShift = p3_TokenOffset(b, false);
+        if (toLineColumn) {
+            // No usable restart: the new line keeps the column of the line it breaks, rather than
+            // column 0.
+            lineFirst = b;
             b->pp_spacebefore = 0;
+            leftShift = std::max(0, p3_TokenOffset(b, false) - lineColumn(b));
         }
 
-        // The block moving with `first` ends before the first later line that starts left of it.
-        const int32_t firstColumn = p3_TokenOffset(first, false);
-        TSourceToken* blockEnd = end;
-        const TSourceToken* previous = first;
-        for (int j = first->PosInList + 1; j <= last; ++j) {
-            TSourceToken* u = list->GetItem(j);
-            if (isBlankToken(u)) continue;
-            const bool startsLine = u->pp_linebreakbefore > 0 || previous->pp_linebreakafter > 0;
-            if (startsLine && p3_TokenOffset(u, true) < firstColumn) {
-                blockEnd = list->GetItem(j - 1);
+        // The block moving with lineFirst ends before the first later line that starts left of
+        // it; only line starts need looking at.
+        const int32_t firstColumn = p3_TokenOffset(lineFirst, false);
+        int blockEnd = last;
+        for (auto it = lineStarts.upper_bound(lineFirst->PosInList);
+             it != lineStarts.end() && *it <= last; ++it) {
+            if (p3_TokenOffset(list->GetItem(*it), false) < firstColumn) {
+                blockEnd = *it - 1;
                 break;
             }
-            previous = u;
         }
 
-        first->pp_linebreakbefore = 1;
-        if (first->pp_spacebefore < firstColumn) first->pp_spacebefore = firstColumn;
-        p3_adjustOffsetWithStartEndToken(first, blockEnd, true, leftShift, 0, false);
-        column = p3_TokenOffset(b, false) + b->GetLengOfLastLine() + b->pp_spaceafter;
+        // lineFirst starts a line and its block moves left by leftShift: every line that
+        // starts inside the block, none below column 0 (as p3_adjustOffsetWithStartEndToken).
+        lineFirst->pp_linebreakbefore = 1;
+        if (lineFirst->pp_spacebefore < firstColumn) lineFirst->pp_spacebefore = firstColumn;
+        moveToken(lineFirst, leftShift, false);
+        if (leftShift != 0)
+            for (auto it = lineStarts.upper_bound(lineFirst->PosInList);
+                 it != lineStarts.end() && *it <= blockEnd; ++it)
+                moveToken(list->GetItem(*it), leftShift, false);
+        if (lineFirst->PosInList > first) lineStarts.insert(lineFirst->PosInList);
+        // The column after the token that did not fit (which may lie after the break token).
+        column = t->pp_linebreakafter > 0
+                     ? 0
+                     : p3_TokenOffset(t, false) + t->GetLengOfLastLine() + t->pp_spaceafter;
     }
 }
 

@@ -219,7 +219,8 @@ public:
     void p3_KxFormat(TSourceToken* token, int32_t width, bool padAfter);
     /// p3_aligntokens, made empty and not owning on first use.
     TSourceTokenList* getp3_aligntokens();
-    /// Breaks the lines of the node's tokens that grow longer than option LineWidth.
+    /// Breaks the lines of the node's tokens that grow longer than option LineWidth; only the
+    /// root of a layout (no p3_parent) does, when every line has its final column.
     void p3_maxline();
     /// Whether p3_maxline breaks this node before its start token rather than inside it:
     /// true for a qualified name; expression nodes add the unary expression.

@@ -24,6 +24,10 @@ public:
     TSourceToken* _stPath = nullptr;
     /// The directives (TKx_DummyNode, each holding its own leading ','), or nullptr.
     TKx_List* Directives = nullptr;
+
+    /// The mode word, the parenthesised element name, then each directive: its comma, its words
+    /// and its node.
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// _TMssqlForClause – FOR BROWSE or FOR XML mode; tag T_MssqlForClause.
@@ -36,6 +40,9 @@ public:
     TSourceToken* _stBrowse = nullptr;
     TSourceToken* _stXml = nullptr;
     _TMssqlForXmlClause* XmlClause = nullptr;
+
+    /// FOR, then the mode word, the XML keyword and the XML clause, each when present.
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 }  // namespace zant

@@ -245,23 +245,34 @@ void TKx_TableValueConstructor::DoParse(TKxComponent* statement, TKxComponent*) 
     }
 }
 
-void TKx_TableValueConstructor::p3_linebreak() {
+void TKx_TableValueConstructor::p3_subnode() {
     auto* first = FieldLists->Count() > 0 ? dynamic_cast<TKxFieldList*>(FieldLists->GetItems(0))
                                           : nullptr;
-    if (first == nullptr || first->OpenParen == nullptr) return;
-    const int32_t column = p3_TokenOffset(first->OpenParen, true);
+    const int32_t column =
+        first != nullptr && first->OpenParen != nullptr ? p3_TokenOffset(first->OpenParen, true) : 0;
+    // Every row starts a line in the column of the first, and the later lines of a row line up
+    // under its first value:
+    //   (VALUES (1,
+    //            2),
+    //           (3,
+    //            4))
+    // A row is laid out before its line break is set, so its "(" stays where it is and only its
+    // later lines move.
+    for (TKxVisitedAbs* item : FieldLists->Items) {
+        auto* row = dynamic_cast<TKxFieldList*>(item);
+        if (row == nullptr) continue;
+        TSourceToken* open = row->OpenParen;
+        const int32_t shift =
+            open != nullptr ? column + static_cast<int32_t>(open->AsText.size()) + open->pp_spaceafter
+                            : 0;
+        row->ppv3(this, false, 0, shift, nullptr, elTableValueConstructor);
+    }
     for (int i = 1; i < FieldLists->Count(); ++i) {
         auto* row = dynamic_cast<TKxFieldList*>(FieldLists->GetItems(i));
         if (row == nullptr || row->OpenParen == nullptr) continue;
         row->OpenParen->setpp_linebreakbefore(1);
         row->OpenParen->setpp_spacebefore(column);
     }
-}
-
-void TKx_TableValueConstructor::p3_subnode() {
-    for (TKxVisitedAbs* item : FieldLists->Items)
-        if (auto* row = dynamic_cast<TKx_Node*>(item))
-            row->ppv3(this, false, 0, 0, nullptr, elTableValueConstructor);
 }
 
 WideString TKx_TableValueConstructor::GetAsText() {

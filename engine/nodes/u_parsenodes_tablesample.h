@@ -122,9 +122,8 @@ public:
     /// Offers LeftParen, VALUES, each field list with its parentheses and separator, RightParen,
     /// without a frame of its own.
     void Iterate(TKxVisitorAbs* visitor) override;
-    /// Rows after the first start a line of their own, their "(" under the first row's.
-    void p3_linebreak() override;
-    /// Lays out each row.
+    /// Lays out each row, its later lines under its first value; then the rows after the first
+    /// start a line of their own, their "(" under the first row's.
     void p3_subnode() override;
 
 private:

@@ -1,7 +1,11 @@
 // The least statement base, fields and tables (see the header).
 #include "statements/sqlstatement.h"
 
+#include <algorithm>
 #include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
@@ -19,6 +23,26 @@ namespace {
 bool sameName(const TSourceToken* a, const TSourceToken* b) {
     if (a == nullptr || b == nullptr) return false;
     return MyCompareText(removequotefromstring(a->AsText), removequotefromstring(b->AsText)) == 0;
+}
+
+/// The word of a name as sameName compares it: quotes removed, each code point case-folded.
+WideString nameKey(const TSourceToken* t) {
+    const WideString text = removequotefromstring(t->AsText);
+    WideString key;
+    key.reserve(text.size());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, length, c);
+        c = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        if (U_IS_BMP(c)) {
+            key += static_cast<char16_t>(c);
+        } else {
+            key += static_cast<char16_t>(U16_LEAD(c));
+            key += static_cast<char16_t>(U16_TRAIL(c));
+        }
+    }
+    return key;
 }
 
 /// Token codes a statement never reports as columns: SQL Server RANK, SYSTEM_USER and KEY;
@@ -198,18 +222,53 @@ bool TCustomSqlStatement::isTableACTE(TKxTable* table) {
     return false;
 }
 
+std::vector<TCustomSqlStatement::TableNameEntry> TCustomSqlStatement::tablesNamed(
+    const TSourceToken* token) {
+    std::vector<TableNameEntry> found;
+    if (token == nullptr) return found;
+    TKxTableList* tables = getTables();
+    const int count = tables->Count();
+    // A list that changed other than by adding at its end is indexed again.
+    if (TableNamesCount_ > std::max(0, count - 1) ||
+        (TableNamesCount_ > 0 && tables->GetTable(TableNamesCount_ - 1) != TableNamesLast_)) {
+        TableNames_.clear();
+        TableNamesCount_ = 0;
+    }
+    for (; TableNamesCount_ < count - 1; ++TableNamesCount_) {
+        TKxTable* table = tables->GetTable(TableNamesCount_);
+        if (TSourceToken* name = table->TableNameToken())
+            TableNames_[nameKey(name)].push_back({table, false});
+        if (TSourceToken* alias = table->AliasToken())
+            TableNames_[nameKey(alias)].push_back({table, true});
+        TableNamesLast_ = table;
+    }
+    const WideString key = nameKey(token);
+    if (auto it = TableNames_.find(key); it != TableNames_.end()) found = it->second;
+    if (count > 0) {
+        TKxTable* last = tables->GetTable(count - 1);
+        if (TSourceToken* name = last->TableNameToken(); name != nullptr && nameKey(name) == key)
+            found.push_back({last, false});
+        if (TSourceToken* alias = last->AliasToken(); alias != nullptr && nameKey(alias) == key)
+            found.push_back({last, true});
+    }
+    return found;
+}
+
 bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocation location,
                                             TKxComponent* sender) {
     if (token == nullptr) return false;
-    TKxTableList* tables = getTables();
-    for (int i = 0; i < tables->Count(); ++i) {
-        TKxTable* table = tables->GetTable(i);
-        TSourceToken* name = table->GetIsPhysicalTable() ? table->TableNameToken() : nullptr;
-        if (name != nullptr && name != token && sameName(name, token)) {
-            token->AliasOfToken = name;
-            name->GetRelatedTokens()->Add(token);
-            token->DBObjType = ttObjTable;
-            return true;
+    // The first table, in list order, whose physical name or alias is the token's word.
+    for (const TableNameEntry& entry : tablesNamed(token)) {
+        TKxTable* table = entry.table;
+        if (!entry.isAlias) {
+            TSourceToken* name = table->GetIsPhysicalTable() ? table->TableNameToken() : nullptr;
+            if (name != nullptr && name != token && sameName(name, token)) {
+                token->AliasOfToken = name;
+                name->GetRelatedTokens()->Add(token);
+                token->DBObjType = ttObjTable;
+                return true;
+            }
+            continue;
         }
         TSourceToken* alias = table->AliasToken();
         if (alias != nullptr && alias != token && sameName(alias, token)) {
@@ -287,18 +346,22 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
     };
     bool linked = false;
     int failures = 0;
-    for (int i = 0; i < tables->Count(); ++i) {
+    if (prefix != nullptr) {
+        // The first table, in list order, that the qualifier names or aliases.
+        for (const TableNameEntry& entry : tablesNamed(prefix)) {
+            TKxTable* table = entry.table;
+            if (!sameName(prefix, entry.isAlias ? table->AliasToken() : table->TableNameToken()))
+                continue;
+            // d.x: x is also tied to the column of d that gives it; d stays its table.
+            inResultSet(table, true);
+            giveFieldToTable(table, field, true);
+            linked = true;
+            break;
+        }
+    }
+    for (int i = 0; prefix == nullptr && i < tables->Count(); ++i) {
         TKxTable* table = tables->GetTable(i);
-        if (prefix != nullptr) {
-            if (sameName(prefix, table->TableNameToken()) ||
-                sameName(prefix, table->AliasToken())) {
-                // d.x: x is also tied to the column of d that gives it; d stays its table.
-                inResultSet(table, true);
-                giveFieldToTable(table, field, true);
-                linked = true;
-                break;
-            }
-        } else if (isStar) {
+        if (isStar) {
             giveFieldToTable(table, field, true);
             linked = true;
         } else if (table->TableType == lttAttr && table->TableAttr != nullptr &&

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -808,6 +809,21 @@ private:
     /// linkColumnToTable; `nested` when an inner statement asks, which leaves the lone-table
     /// fallback to the statement where the search started.
     bool linkColumn(TKxComponent* sender, TKxField* field, bool nested);
+
+    /// One table whose name (isAlias false) or alias is a given word.
+    struct TableNameEntry {
+        TKxTable* table;
+        bool isAlias;
+    };
+    /// The tables whose name or alias is the token's word (ignoring case and quotes), in the
+    /// order of the table list, each name before its alias; a superset that the caller checks
+    /// with the exact comparison. Tables are indexed by word once they are followed by another
+    /// (the last one may still be getting its alias), so a search costs no walk over the list.
+    std::vector<TableNameEntry> tablesNamed(const TSourceToken* token);
+    std::unordered_map<WideString, std::vector<TableNameEntry>> TableNames_;
+    /// Tables [0, TableNamesCount_) are in TableNames_; the last of them is TableNamesLast_.
+    int TableNamesCount_ = 0;
+    const TKxTable* TableNamesLast_ = nullptr;
 
     std::unique_ptr<TKx_List> ChildNodes_;
     std::unique_ptr<TKxFieldList> Fields_;

@@ -15,6 +15,48 @@ namespace zant {
 
 namespace {
 
+/// Offsets of tokens from the start of a node (as p3_TokenOffset with fromNodeStart), asked for
+/// tokens at increasing positions: a walk back along the line stops at the token asked for last
+/// and takes its sum from there, so the offsets of all the items of a long one-line list take one
+/// walk in all.
+class LineOffsets {
+public:
+    LineOffsets(const TSourceTokenList* list, const TSourceToken* nodeStart)
+        : list_(list),
+          stopAt_(nodeStart != nullptr && nodeStart->Container == list ? nodeStart->PosInList : -1) {}
+
+    int32_t offset(const TSourceToken* token) {
+        if (token == nullptr) return 0;
+        if (token->pp_linebreakbefore > 0 || token->Container != list_ || token->PosInList < 0 ||
+            token->PosInList > list_->Count())
+            return token->pp_spacebefore;
+        const int pos = token->PosInList;
+        int32_t sum = 0;
+        for (int i = pos - 1; i >= 0 && i >= stopAt_; --i) {
+            const TSourceToken* t = list_->GetItem(i);
+            const bool reachedLast = i == lastPos_;
+            if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+            if (t->pp_linebreakafter > 0) break;
+            sum += t->GetP3_tokenlength();
+            if (t->pp_linebreakbefore > 0 || t->GetAsTextIsMultiLine() > 0) break;
+            if (reachedLast) {
+                // The walk from here on is the one made for that token.
+                sum += lastSum_;
+                break;
+            }
+        }
+        lastPos_ = pos;
+        lastSum_ = sum;
+        return token->pp_spacebefore + sum;
+    }
+
+private:
+    const TSourceTokenList* list_;
+    int stopAt_;
+    int lastPos_ = -1;
+    int32_t lastSum_ = 0;
+};
+
 WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
 WideString trimmed(const WideString& text) {
@@ -586,12 +628,14 @@ void TKxFieldList::p3_linebreak() {
 void TKxFieldList::p3_subnode() {
     const TAlignStyle style = getalignoption();
     const TLinefeedsCommaOption comma = getcommaoption();
+    TSourceToken* start = GetStartToken();
+    LineOffsets offsets(start != nullptr ? start->Container : nullptr, start);
     for (int i = 0; i < Count(); ++i) {
         TKxField* f = Items_[static_cast<std::size_t>(i)];
         if (i == 0) {
             f->ppv3(this, false, 0, 0, nullptr, elUnknown);
         } else if (style == asWrapped) {
-            f->ppv3(this, false, p3_TokenOffset(f->GetStartToken(), true), 0, nullptr, elUnknown);
+            f->ppv3(this, false, offsets.offset(f->GetStartToken()), 0, nullptr, elUnknown);
         } else {
             f->ppv3(this, false, offsetduetolfcomma(style, comma), 0, nullptr, elUnknown);
         }

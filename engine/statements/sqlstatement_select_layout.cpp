@@ -65,6 +65,11 @@ void TSelectSqlStatement::p3_linebreak() {
     };
     closing(InnerParenCount, &TSelectSqlStatement::innerCloseParen);
     closing(OuterParenCount, &TSelectSqlStatement::outerCloseParen);
+    // The query after a WITH prefix starts a line, also a set operation:
+    //   WITH c AS (SELECT a FROM t)
+    //   SELECT * FROM c UNION SELECT * FROM d
+    if (CTE != nullptr)
+        if (TSourceToken* end = CTE->GetEndToken()) end->setpp_linebreakafter(1);
     if (SetOperator != sltNone) {
         TKx_SelectStmt* raw = rawQuery();
         const int column = queryColumn(false);
@@ -81,7 +86,7 @@ void TSelectSqlStatement::p3_linebreak() {
         breakAt(rawToken(raw->OrderByNode, 0), outer);
         breakAt(startOf(LimitClause), outer);
         breakAt(startOf(ComputeClause), outer);
-        breakAt(startOf(ForUpdateClause != nullptr ? ForUpdateClause->GetRawNode() : nullptr), outer);
+        breakAt(startOf(ForUpdateClause), outer);
         breakAt(startOf(MssqlForClause), outer);
         breakAt(startOf(FetchFirstClause), outer);
         breakAt(startOf(MssqlOptionClause), outer);
@@ -92,8 +97,6 @@ void TSelectSqlStatement::p3_linebreak() {
 
 void TSelectSqlStatement::linebreakPlain() {
     TKx_SelectStmt* raw = rawQuery();
-    if (CTE != nullptr)
-        if (TSourceToken* end = CTE->GetEndToken()) end->setpp_linebreakafter(1);
     TKxFieldList* fields = getFields();
     if (!gFmtOpt->SelectItemInNewLine && fields->Count() > 0) {
         // A block comment right before the first item stays on the SELECT line.
@@ -130,7 +133,7 @@ void TSelectSqlStatement::linebreakPlain() {
     breakAt(startOf(LimitClause), outer);
     breakAt(startOf(ComputeClause), outer);
     breakAt(startOf(FetchFirstClause), outer);
-    breakAt(startOf(ForUpdateClause != nullptr ? ForUpdateClause->GetRawNode() : nullptr), outer);
+    breakAt(startOf(ForUpdateClause), outer);
     breakAt(startOf(MssqlForClause), outer);
     breakAt(startOf(MssqlOptionClause), outer);
     breakAt(startOf(OptimizeForClause), outer);
@@ -147,7 +150,7 @@ void TSelectSqlStatement::p3_align() {
         p3_KxFormat(rawToken(raw->OrderByNode, 0), width, padAfter);
         p3_KxFormat(startOf(LimitClause), width, padAfter);
         p3_KxFormat(startOf(ComputeClause), width, padAfter);
-        p3_KxFormat(startOf(ForUpdateClause != nullptr ? ForUpdateClause->GetRawNode() : nullptr),
+        p3_KxFormat(startOf(ForUpdateClause),
                     width, padAfter);
         p3_KxFormat(startOf(MssqlForClause), width, padAfter);
         p3_KxFormat(startOf(FetchFirstClause), width, padAfter);

@@ -3,11 +3,13 @@
 // in a loop.
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxnode.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_options.h"
+#include "statements/gettextvisitor.h"
 #include "statements/sqlstatement.h"
 #include "nodes/u_parsenodes_helpers.h"
 
@@ -345,7 +347,16 @@ WideString TSelectSqlStatement::setText() {
 // XML
 
 WideString TSelectSqlStatement::GetAsXmlText() {
-    if (rawQuery() == nullptr) return TKx_Node::GetAsXmlText();
+    if (rawQuery() == nullptr) {
+        // No query tree (the statement did not parse): the tokens as the default tree XML. The
+        // node's own XML would ask this statement for its XML again.
+        TKxParseTree2XMLVisitor visitor;
+        visitor.Node = this;
+        visitor.WalkStatements = true;
+        TCustomSqlStatement::Iterate(&visitor);
+        if (visitor.TooDeep) throw EKxLayoutTooDeep("TSelectSqlStatement GetAsXmlText: tree too deep");
+        return visitor.Text;
+    }
     if (SetOperator == sltNone) return plainXml();
     // As the rebuilt text: the XML grows at its end, the tags a set node opens in front of its
     // operands are kept apart and joined at the end.

@@ -38,7 +38,8 @@ std::vector<TKxVisitedAbs*> hintParts(TKxVisitedAbs* item) {
     return parts;
 }
 
-/// One hint as written, with single blanks only around "=" (INDEX = 1) and none in INDEX(a).
+/// One hint as written, with single blanks only around "=" (INDEX = 1) and after INDEX before
+/// its index name (INDEX ix1), none in INDEX(a).
 WideString hintText(TKxVisitedAbs* item, bool pretty) {
     auto word = [&](TSourceToken* t) { return pretty ? t->GetAsPrettyText() : t->AsText; };
     if (dynamic_cast<_TMssqlTableHintItem*>(item) == nullptr) {
@@ -54,7 +55,10 @@ WideString hintText(TKxVisitedAbs* item, bool pretty) {
         }
         auto* t = asToken(part);
         if (t == nullptr) continue;
-        if (t->AsText == u"=" || (!text.empty() && text.back() == u'=')) text += u" ";
+        auto* h = static_cast<_TMssqlTableHintItem*>(item);
+        const bool bareIndexValue = t == h->_stIndexValue && h->_stEquals == nullptr;
+        if (t->AsText == u"=" || (!text.empty() && text.back() == u'=') || bareIndexValue)
+            text += u" ";
         text += word(t);
     }
     return text;
@@ -219,7 +223,8 @@ WideString TKxTable::hintsText(bool pretty) {
         if (i > 0) {
             TKx_Node* n = asNode(item);
             TSourceToken* sep = n != nullptr ? n->SeparatorToken : nullptr;
-            text += sep == nullptr ? WideString(u",") : pretty ? sep->GetAsPrettyText() : sep->AsText;
+            // Hints written without a comma between them stay so: (NOLOCK READPAST).
+            text += sep == nullptr ? WideString(u" ") : pretty ? sep->GetAsPrettyText() : sep->AsText;
         }
         text += hintText(item, pretty);
     }

@@ -11,7 +11,9 @@
 #include "kxparsermssqlsql_tokens.h"
 #include "facade/kxdbcmds.h"
 #include "nodes/kxexpression.h"
+#include "core/kxbasetype_text.h"
 #include "core/kxerror.h"
+#include "core/sourcetokenlist.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
@@ -406,7 +408,7 @@ TKx_FuncCall* TKxParserMssqlSql::call(TKx_Node* nameNode, TSourceToken* open,
 TKx_Node* TKxParserMssqlSql::over(TSourceToken* overToken, TSourceToken* open,
                                   TSourceToken* partition, TSourceToken* by,
                                   TKx_List* partitionList, TKx_DummyNode* orderBy,
-                                  TSourceToken* close) {
+                                  TKx_DummyNode* frame, TSourceToken* close) {
     // The node's own PARTITION and BY tokens stay where none is written.
     auto* a = yaccmakenode<TKx_AnalyticFunction>();
     a->OverToken = overToken;
@@ -415,8 +417,68 @@ TKx_Node* TKxParserMssqlSql::over(TSourceToken* overToken, TSourceToken* open,
     if (by != nullptr) a->ByToken = by;
     a->PartitionList = partitionList;
     a->OrderByNode = orderBy;
+    a->WindowNode = frame;
     a->RightParen = close;
     return a;
+}
+
+TKx_Node* TKxParserMssqlSql::withinGroup(TSourceToken* within, TSourceToken* group,
+                                         TSourceToken* open, TKx_DummyNode* orderBy,
+                                         TSourceToken* close) {
+    auto* a = yaccmakenode<TKx_AnalyticFunction>();
+    // No OVER: the node's own OVER and parentheses are not written.
+    a->OverToken = nullptr;
+    a->LeftParen = nullptr;
+    a->RightParen = nullptr;
+    a->WithinToken = within;
+    a->GroupToken = group;
+    a->WithinLeftParen = open;
+    a->WithinOrderByNode = orderBy;
+    a->WithinRightParen = close;
+    return a;
+}
+
+TKx_AnalyticFunction* TKxParserMssqlSql::withinGroupOver(TKx_Node* within, TKx_Node* over) {
+    auto* w = static_cast<TKx_AnalyticFunction*>(within);
+    auto* a = static_cast<TKx_AnalyticFunction*>(over);
+    a->WithinToken = w->WithinToken;
+    a->GroupToken = w->GroupToken;
+    a->WithinLeftParen = w->WithinLeftParen;
+    a->WithinOrderByNode = w->WithinOrderByNode;
+    a->WithinRightParen = w->WithinRightParen;
+    return a;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::windowFrame(TSourceToken* unit, TKx_DummyNode* extent) {
+    TKx_DummyNode* frame = clause();
+    frame->Token1 = unit;
+    frame->Node1 = extent;
+    return frame;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::frameBetween(TSourceToken* between, TKx_DummyNode* first,
+                                               TSourceToken* andToken, TKx_DummyNode* second) {
+    TKx_DummyNode* words = frameWords({between});
+    TSourceTokenList* out = words->GetRawTokens();
+    for (TKx_DummyNode* bound : {first, second}) {
+        TSourceTokenList* in = bound->GetRawTokens();
+        for (int i = 0; i < in->Count(); ++i) out->Add(in->GetItem(i));
+        if (bound == first) out->Add(andToken);
+    }
+    return words;
+}
+
+TKx_DummyNode* TKxParserMssqlSql::frameWords(std::initializer_list<TSourceToken*> words) {
+    TKx_DummyNode* holder = clause();
+    for (TSourceToken* t : words) holder->GetRawTokens()->Add(t);
+    return holder;
+}
+
+TSourceToken* TKxParserMssqlSql::contextWord(TSourceToken* token,
+                                             std::initializer_list<const char16_t*> words) {
+    for (const char16_t* word : words)
+        if (MySameText(token->AsText, word)) return token;
+    throw EKxError("syntax error near " + ToUtf8(token->AsText));
 }
 
 TKx_FuncCall* TKxParserMssqlSql::castCall(TSourceToken* keyword, TSourceToken* open,
@@ -499,12 +561,12 @@ TKx_TypeName* TKxParserMssqlSql::typeName(TKxFieldDataType kind, TSourceToken* n
                                           TSourceToken* open, TSourceToken* length,
                                           TSourceToken* comma, TSourceToken* scale,
                                           TSourceToken* close) {
-    (void)comma;  // the type writes its own comma between length and scale
     auto* t = yaccmakenode<TKx_TypeName>();
     t->DataType = kind;
     t->Set_stTypename(name);
     t->_stLeftParen = open;
     t->_stPrecision = length;
+    t->SeparatorToken2 = comma;
     t->_stScale = scale;
     t->_stRightParen = close;
     return t;

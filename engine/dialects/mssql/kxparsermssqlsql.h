@@ -16,6 +16,7 @@ class TKx_TypeName;
 class TKx_DummyNode;
 class TKx_Attr;
 class TKx_FuncCall;
+class TKx_AnalyticFunction;
 class TKx_Const;
 
 // The parser lives in zant::mssql beside its generated token codes and tables (which would
@@ -123,9 +124,28 @@ public:
     /// An ordinary function call; `nameNode` is the TKx_Attr of function_name.
     TKx_FuncCall* call(TKx_Node* nameNode, TSourceToken* open, TSourceToken* qualifier,
                        TKx_List* args, TSourceToken* close, TKx_Node* over);
+    /// The OVER clause; `frame` is the window frame of windowFrame, or nullptr.
     TKx_Node* over(TSourceToken* overToken, TSourceToken* open, TSourceToken* partition,
                    TSourceToken* by, TKx_List* partitionList, TKx_DummyNode* orderBy,
-                   TSourceToken* close);
+                   TKx_DummyNode* frame, TSourceToken* close);
+    /// WITHIN GROUP ( ORDER BY ... ) after a call, as the call's analytic part without OVER.
+    TKx_Node* withinGroup(TSourceToken* within, TSourceToken* group, TSourceToken* open,
+                          TKx_DummyNode* orderBy, TSourceToken* close);
+    /// One analytic part from WITHIN GROUP (of withinGroup) and OVER (of over): the OVER node
+    /// with the WITHIN GROUP words.
+    TKx_AnalyticFunction* withinGroupOver(TKx_Node* within, TKx_Node* over);
+    /// A window frame: Token1 ROWS or RANGE, Node1 the holder of the frame's words (`extent`).
+    TKx_DummyNode* windowFrame(TSourceToken* unit, TKx_DummyNode* extent);
+    /// BETWEEN bound AND bound: one holder with all the words in written order.
+    TKx_DummyNode* frameBetween(TSourceToken* between, TKx_DummyNode* first, TSourceToken* andToken,
+                                TKx_DummyNode* second);
+    /// A holder whose raw tokens are the given words.
+    TKx_DummyNode* frameWords(std::initializer_list<TSourceToken*> words);
+    /// A word the lexer hands over as a name where the grammar expects one of `words` (RANGE,
+    /// ROW, FOLLOWING, JSON and the FOR JSON options); gives the token, or raises a syntax error
+    /// for any other text.
+    static TSourceToken* contextWord(TSourceToken* token,
+                                     std::initializer_list<const char16_t*> words);
     TKx_FuncCall* castCall(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
                            TSourceToken* as, TKx_TypeName* type, TSourceToken* close);
     TKx_FuncCall* convertCall(TSourceToken* keyword, TSourceToken* open, TKx_TypeName* type,

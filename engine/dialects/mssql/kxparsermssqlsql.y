@@ -10,7 +10,8 @@
  * system variables, and queries: query blocks with DISTINCT, TOP, INTO, FROM, WHERE, GROUP BY, HAVING
  * and ORDER BY with OFFSET and FETCH, set operations, parenthesised queries, table names,
  * derived tables, aliases, table hints, joins, APPLY, the OPTION clause, the WITH prefix of
- * common table expressions, the FOR clauses, COMPUTE, GROUP BY items with their grouping forms,
+ * common table expressions, the FOR clauses (also FOR JSON), COMPUTE, GROUP BY items with their
+ * grouping forms, window frames, WITHIN GROUP after a call,
  * TABLESAMPLE, VALUES, table-valued functions, PIVOT and UNPIVOT, the full-text tables, OPENXML,
  * OPENROWSET and CHANGETABLE.
  */
@@ -71,8 +72,15 @@
  * One more with the parenthesised table source: ')' after '(' paren_query in FROM wraps the
  * query once more, so FROM ((SELECT 1)) is a derived table in two pairs of parentheses, not a
  * parenthesised table whose table is a derived table (one conflict).
+ * Two more come with window frames, also resolved by shifting: RANGE is no keyword of the lexer,
+ * so a name after a postfix OPERATOR that ends a sort item inside OVER (in an expression and in a
+ * restricted expression) is read as its right operand, not as RANGE starting the frame (two
+ * conflicts).
+ * Two more with WITHIN GROUP and FOR JSON, also resolved by shifting: WITHIN after a call's ')'
+ * starts WITHIN GROUP, not an alias named WITHIN (one conflict); '(' after ROOT of FOR JSON starts
+ * its name, as with FOR XML (one conflict).
  * No reduce-reduce conflict. */
-%expect 60
+%expect 64
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -267,6 +275,30 @@ for_clause
     | FOR UPDATE opt_lock_wait      { $$.node = forUpdate(3, nullptr, $3.clause, {$1.token, $2.token}); }
     | FOR BROWSE                    { $$.node = forClause($1.token, $2.token, nullptr, nullptr); }
     | FOR XML for_xml_mode          { $$.node = forClause($1.token, nullptr, $2.token, $3.node); }
+    | FOR IDENT for_json_mode       { $$.node = forClause($1.token, nullptr, contextWord($2.token, {u"JSON"}), $3.node); }
+    ;
+
+/* FOR JSON takes the node of FOR XML: the JSON word in the XML slot, AUTO or PATH as the mode,
+ * its options as directives. JSON, INCLUDE_NULL_VALUES and WITHOUT_ARRAY_WRAPPER are no keywords
+ * of the lexer: they arrive as names, and contextWord accepts only those words. */
+for_json_mode
+    : AUTO                          { $$.node = forXmlMode(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | AUTO for_json_directive_list  { $$.node = forXmlMode(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr, $2.list); }
+    | PATH                          { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, nullptr); }
+    | PATH for_json_directive_list  { $$.node = forXmlMode(nullptr, nullptr, nullptr, $1.token, nullptr, nullptr, nullptr, $2.list); }
+    ;
+
+for_json_directive_list
+    : for_json_directive            { $$.list = yaccmakeList1($1.node, false); }
+    | for_json_directive_list for_json_directive
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+for_json_directive
+    : ',' ROOT                      { $$.node = xmlDirective($1.token, {$2.token}); }
+    | ',' ROOT '(' string_literal ')'
+                                    { $$.node = xmlDirective($1.token, {$2.token, $3.token, $4.token, $5.token}); }
+    | ',' IDENT                     { $$.node = xmlDirective($1.token, {contextWord($2.token, {u"INCLUDE_NULL_VALUES", u"WITHOUT_ARRAY_WRAPPER"})}); }
     ;
 
 opt_lock_wait
@@ -412,7 +444,7 @@ top_count
 
 opt_select_into
     : /* empty */                   { $$.clause = clause(); }
-    | INTO qualified_name           { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node5 = yaccmakeList1($2.node, false); }
+    | INTO expr_list                { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node5 = $2.list; }
     ;
 
 opt_from_clause
@@ -1148,6 +1180,8 @@ method_call_chain
  * items); the precedence declarations above decide it. */
 value_expr
     : primary_expr                  { $$ = $1; }
+    | value_expr AT TIME ZONE primary_expr
+                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
     | '+' value_expr %prec PREC_UNARY
                                     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' value_expr %prec PREC_UNARY
@@ -1191,8 +1225,9 @@ result_alias
     ;
 
 dotted_alias_name
-    : ident                         { $$.list = yaccmakeList1($1.token, false); }
-    | dotted_alias_name '.' ident   { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    : alias_ident                   { $$.list = yaccmakeList1($1.token, false); }
+    | dotted_alias_name '.' alias_ident
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 result_target_list
@@ -1263,48 +1298,43 @@ function_call
                                     { auto* f = call($1.node, $2.token, $3.token, $4.list, $5.token, $6.node); f->HasDistinct = true; $$.node = f; }
     | function_name '(' '*' ')' over_clause_opt
                                     { auto* f = call($1.node, $2.token, $3.token, nullptr, $4.token, $5.node); f->HasStar = true; $$.node = f; }
+    | function_name '(' expr_list ')' WITHIN GROUP '(' order_by_clause ')'
+                                    { $$.node = call($1.node, $2.token, nullptr, $3.list, $4.token, withinGroup($5.token, $6.token, $7.token, $8.clause, $9.token)); }
     ;
 
 over_clause_opt
-    : OVER '(' ')'                  { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, nullptr, $3.token); }
+    : OVER '(' ')'                  { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, nullptr, nullptr, $3.token); }
     | OVER '(' PARTITION BY expr_list ')'
-                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, nullptr, $6.token); }
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, nullptr, nullptr, $6.token); }
     | OVER '(' PARTITION BY expr_list order_by_clause window_frame_opt ')'
-                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, $6.clause, $8.token); }
-    | OVER '(' order_by_clause ')'  { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, $3.clause, $4.token); }
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, $6.clause, $7.clause, $8.token); }
+    | OVER '(' order_by_clause window_frame_opt ')'
+                                    { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, $3.clause, $4.clause, $5.token); }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
-/* A window frame is recognised, not stored. */
+/* A window frame: a holder with Token1 ROWS or RANGE and Node1 a holder whose raw tokens are the
+ * frame's words. RANGE, ROW and FOLLOWING are no keywords of the lexer: they arrive as names,
+ * and contextWord accepts only that word. */
 window_frame_opt
-    : window_frame_unit window_frame_extent
-                                    { $$ = $1; }
-    | /* empty */                   { $$.node = nullptr; }
-    ;
-
-window_frame_unit
-    : ROWS                          { $$ = $1; }
-    | RANGE                         { $$ = $1; }
+    : /* empty */                   { $$.clause = nullptr; }
+    | ROWS window_frame_extent      { $$.clause = windowFrame($1.token, $2.clause); }
+    | IDENT window_frame_extent     { $$.clause = windowFrame(contextWord($1.token, {u"RANGE"}), $2.clause); }
     ;
 
 window_frame_extent
-    : window_frame_start            { $$ = $1; }
-    | window_frame_between          { $$ = $1; }
+    : window_frame_bound            { $$ = $1; }
+    | BETWEEN window_frame_bound AND window_frame_bound
+                                    { $$.clause = frameBetween($1.token, $2.clause, $3.token, $4.clause); }
     ;
 
-window_frame_between
-    : BETWEEN window_frame_between_bound AND window_frame_between_bound
-                                    { $$ = $1; }
-    ;
-
-window_frame_between_bound
-    : window_frame_start            { $$ = $1; }
-    ;
-
-window_frame_start
-    : UNBOUNDED PRECEDING           { $$ = $1; }
-    | integer_literal PRECEDING     { $$ = $1; }
-    | CURRENT ROW                   { $$ = $1; }
+/* One bound: its words in the raw tokens of a holder. */
+window_frame_bound
+    : UNBOUNDED PRECEDING           { $$.clause = frameWords({$1.token, $2.token}); }
+    | UNBOUNDED IDENT               { $$.clause = frameWords({$1.token, contextWord($2.token, {u"FOLLOWING"})}); }
+    | integer_literal PRECEDING     { $$.clause = frameWords({$1.token, $2.token}); }
+    | integer_literal IDENT         { $$.clause = frameWords({$1.token, contextWord($2.token, {u"FOLLOWING"})}); }
+    | CURRENT IDENT                 { $$.clause = frameWords({$1.token, contextWord($2.token, {u"ROW"})}); }
     ;
 
 /* ORDER BY: the clause node holds the sort items in Node5 and the OFFSET/FETCH node in Node1;
@@ -1421,9 +1451,11 @@ special_function_call
     | FREETEXT '(' fulltext_column_spec ',' primary_expr ',' fulltext_language_term ')'
                                     { $$.node = fulltextCall($1.token, fntFreeText, $2.token, $3.node, $4.token, $5.node, $6.token, $7.clause, $8.token); }
     | PERCENTILE_CONT '(' numeric_literal ')' WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expr_list ')'
-                                    { auto* f = special($1.token, $2.token, fntPercentile_cont, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false); $$.node = f; }
+                                    { auto* f = special($1.token, $2.token, fntPercentile_cont, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false);
+                                      f->AnalyticFunction = withinGroupOver(withinGroup($5.token, $6.token, $7.token, $8.clause, $9.token), over($10.token, $11.token, $12.token, $13.token, $14.list, nullptr, nullptr, $15.token)); $$.node = f; }
     | PERCENTILE_DISC '(' numeric_literal ')' WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expr_list ')'
-                                    { auto* f = special($1.token, $2.token, fntPercentile_disc, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false); $$.node = f; }
+                                    { auto* f = special($1.token, $2.token, fntPercentile_disc, $4.token); f->Args = yaccmakeList1(yaccmakeA_Expr(Expr_Const, nullptr, $3.node, nullptr), false);
+                                      f->AnalyticFunction = withinGroupOver(withinGroup($5.token, $6.token, $7.token, $8.clause, $9.token), over($10.token, $11.token, $12.token, $13.token, $14.list, nullptr, nullptr, $15.token)); $$.node = f; }
     | PARSE '(' expr AS type_name ')'
                                     { $$.node = parseCall($1.token, fntParse, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
     | PARSE '(' expr AS type_name USING STRING_LITERAL ')'
@@ -1640,6 +1672,15 @@ reserved_function_name
     | TABLE_UNIQUE { $$ = $1; } | RIGHT { $$ = $1; } | OUTER { $$ = $1; }
     ;
 
+reserved_alias_word
+    : CASCADE { $$ = $1; } | CURSOR { $$ = $1; } | INNER { $$ = $1; } | BLOB { $$ = $1; }
+    | CLOB { $$ = $1; } | CONSTRAINT { $$ = $1; } | TABLE_CONSTRAINT { $$ = $1; }
+    | DEFERRABLE { $$ = $1; } | LOB { $$ = $1; } | NCLOB { $$ = $1; } | BFILE { $$ = $1; }
+    | ONLY { $$ = $1; } | FUNCTION { $$ = $1; } | PERCENT { $$ = $1; } | PRIMARY { $$ = $1; }
+    | SOME { $$ = $1; } | USING { $$ = $1; } | WHEN { $$ = $1; } | EXISTS { $$ = $1; }
+    | TOP { $$ = $1; } | AS { $$ = $1; } | AT { $$ = $1; }
+    ;
+
 /* Qualified names -------------------------------------------------------------------------- */
 
 qualified_name
@@ -1703,6 +1744,15 @@ ident
     : IDENT                         { $$ = $1; }
     | ident_keywords_cursor         { $$ = $1; }
     | type_keyword_name             { $$ = $1; }
+    ;
+
+/* The words of an alias: a name, or a reserved word such as TOP or LEFT (SELECT a AS top). */
+alias_ident
+    : IDENT                         { $$ = $1; }
+    | ident_keywords_cursor         { $$ = $1; }
+    | type_keyword_name             { $$ = $1; }
+    | reserved_function_name        { $$ = $1; }
+    | reserved_alias_word           { $$ = $1; }
     ;
 
 ident_keywords_cursor

@@ -277,3 +277,25 @@ SELECT IIF(a > 1, 'x', 'y'), COALESCE(b, c, 0), NULLIF(d, 0) FROM t
 GO
 SELECT a FROM t WHERE a = (SELECT MAX(a) FROM t) OPTION (RECOMPILE)
 GO
+SELECT o.customer_id, o.order_date, o.amount INTO #recent_orders FROM dbo.orders o WHERE o.order_date >= DATEADD(day, -30, GETDATE())
+GO
+SELECT CAST(amount AS decimal(18,2)) AS amount, CONVERT(numeric(10, 4), rate) AS rate FROM dbo.payments WITH (INDEX ix_payments_date) WHERE paid = 1
+GO
+SELECT a FROM dbo.queue WITH (NOLOCK READPAST) WHERE state = 'ready'
+GO
+SELECT a AS top, b AS left, c AS some, d AS [right] FROM t AS inner
+GO
+SELECT customer_id, SUM(amount) OVER (PARTITION BY customer_id ORDER BY order_date ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS running_total, AVG(amount) OVER (ORDER BY order_date ROWS BETWEEN 3 PRECEDING AND 3 FOLLOWING) AS moving_average, COUNT(*) OVER (ORDER BY order_date RANGE BETWEEN CURRENT ROW AND UNBOUNDED FOLLOWING) AS remaining FROM dbo.orders
+GO
+SELECT customer_id, STRING_AGG(product_name, ', ') WITHIN GROUP (ORDER BY product_name) AS products FROM dbo.order_lines GROUP BY customer_id
+GO
+SELECT PERCENTILE_CONT(0.5) WITHIN GROUP (ORDER BY amount) OVER (PARTITION BY region) AS median_amount FROM dbo.orders
+GO
+SELECT order_id, order_date AT TIME ZONE 'UTC' AT TIME ZONE 'Central European Standard Time' AS local_date FROM dbo.orders
+GO
+SELECT order_id, customer_id FROM dbo.orders FOR JSON PATH, ROOT('orders'), INCLUDE_NULL_VALUES
+GO
+SELECT order_id FROM dbo.orders FOR JSON AUTO, WITHOUT_ARRAY_WRAPPER
+GO
+SELECT * FROM (VALUES (1, 'one'), (2, 'two'), (3, 'three')) AS numbers(n, name)
+GO

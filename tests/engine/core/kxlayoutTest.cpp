@@ -363,6 +363,7 @@ TEST_F(KxLayout, BreakBeforeRestartWhenItStandsFarther) {
     // select distinct abcdefghij klmnop      d1 = 16 > d2 = 11: abcdefghij starts the new line
     //                 ghi                    in select's column, and the line inside its block
     // from                                   moves left with it; the line after the block stays.
+    // The child's layout moved ghi 16 columns right of abcdefghij (to 32); it keeps that distance.
     Script s(u"select distinct abcdefghij klmnop\r\nghi\r\nfrom");
     blanksFromInput(s.list);
     s.find(u"ghi")->pp_linebreakbefore = 1;
@@ -375,7 +376,7 @@ TEST_F(KxLayout, BreakBeforeRestartWhenItStandsFarther) {
     options().LineWidth = 30;
     root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     SCOPED_TRACE(layoutDump(s.list));
-    EXPECT_EQ(layoutText(s.list), "select distinct\nabcdefghij klmnop\nghi\nfrom");
+    EXPECT_EQ(layoutText(s.list), "select distinct\nabcdefghij klmnop\n                ghi\nfrom");
 }
 
 TEST_F(KxLayout, BreakWithoutUsableRestartGoesToColumnZero) {

@@ -644,13 +644,14 @@ TEST_F(ExprTest, OperatorPaddingByTokenType) {
 }
 
 TEST_F(ExprTest, UnaryExpressionBreaksBeforeItsOperator) {
-    gFmtOpt->LineWidth = 10;
-    Script s(u"~ bbbbbbbbbb");  // "~bbbbbbbbbb" is one column too wide
+    gFmtOpt->LineWidth = 12;
+    Script s(u"a + ~ bbbbbbbbbb");  // "a + ~bbbbbbbbbb" is too wide from bbbbbbbbbb on
     blanksFromInput(s.list);
-    auto* unary = bin(Expr_Unary, nullptr, s[0], leaf(s[2]));
-    unary->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
-    EXPECT_EQ(s[0]->pp_linebreakbefore, 1) << layoutDump(s.list);
-    EXPECT_EQ(s[2]->pp_linebreakbefore, 0) << layoutDump(s.list);
+    auto* unary = bin(Expr_Unary, nullptr, s[4], leaf(s[6]));
+    auto* sum = bin(Expr_Arithmetic, leaf(s[0]), s[2], unary);
+    sum->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    EXPECT_EQ(s[4]->pp_linebreakbefore, 1) << layoutDump(s.list);
+    EXPECT_EQ(s[6]->pp_linebreakbefore, 0) << layoutDump(s.list);
 }
 
 TEST_F(ExprTest, ConcatenationBreaksBeforeTheOperandThatOverflows) {

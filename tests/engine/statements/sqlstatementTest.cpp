@@ -3,6 +3,9 @@
 // the outermost statement.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/tokenscript.h"
 #include "engine/nodes/nametree.h"
 #include "statements/sqlstatement.h"
@@ -25,6 +28,32 @@ TEST(StatementNames, QualifierOfAnEnclosingStatementsTable) {
     // The column is linked to the outer table and reported by the outermost statement.
     ASSERT_EQ(table->Fields->Count(), 1);
     EXPECT_EQ(outer.fieldEvents, std::vector<std::string>{"c"});
+}
+
+// A qualifier names the first table, in list order, whose name or alias is its word (ignoring
+// case and quotes), also after the table list grew or lost a table.
+TEST(StatementNames, QualifierFindsTheFirstTableOfItsWord) {
+    NameStatement st(DbVMssql);
+    TKxTable* t = st.addTable(u"t", u"a");
+    TKxTable* s = st.addTable(u"s", u"[T]");
+    TKxTable* u = st.addTable(u"u", u"x");
+    std::vector<std::unique_ptr<Script>> scripts;
+    auto resolve = [&](const std::u16string& qualifier) {
+        scripts.push_back(std::make_unique<Script>(qualifier + u".c"));
+        Script& script = *scripts.back();
+        buildName(script, &st.stmt)->doParse(&st.stmt, nullptr, elWhere);
+        return script.find(qualifier)->AliasOfToken;
+    };
+    EXPECT_EQ(resolve(u"T"), t->TableNameToken());
+    EXPECT_EQ(resolve(u"a"), t->AliasToken());
+    EXPECT_EQ(resolve(u"X"), u->AliasToken());
+    EXPECT_EQ(resolve(u"s"), s->TableNameToken());
+    EXPECT_EQ(resolve(u"zz"), nullptr);
+    TKxTable* v = st.addTable(u"v");
+    st.addTable(u"w", u"V");
+    EXPECT_EQ(resolve(u"V"), v->TableNameToken());
+    st.stmt.getTables()->Remove(0);
+    EXPECT_EQ(resolve(u"t"), s->AliasToken());
 }
 
 TEST(StatementNames, ColumnsWithoutQualifier) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,88 @@ TEST(SelectStatement, WithClauseAfterASemicolon) {
     q->CTE->SemicolonToken = &semicolon;
     EXPECT_EQ(u8(q->CTE->GetAsText()), crlf(";with c as (Select a\n      From t)"));
     q->CTE->SemicolonToken = nullptr;
+}
+
+/// Queries whose rebuilt SQL, walk and XML once lost or changed words: each keeps every token
+/// in its text (CheckAsTextAfterRebuild), its walk, its rebuilt SQL and its XML.
+TEST(SelectStatement, RebuiltTextWalkAndXmlKeepEveryWord) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* sqlKept;  // in the rebuilt SQL, ignoring case
+        const char* xmlKept;  // in the XML, ignoring case; nullptr: the XML leaves the part out
+    };
+    const Case cases[] = {
+        {"into-temp", "select a, b into #t from t where a = 1", "\ninto #t\r\n", "into #t"},
+        {"into-two", "select a into @x, @y from t", "into @x,@y", "@x,@y"},
+        {"type-scale", "select cast(x as decimal(18,2)) d from t", "decimal(18,2)",
+         "decimal(18,2)"},
+        {"index-hint-bare", "select a from t with (index ix1) where a = 1", "index ix1",
+         "index ix1"},
+        {"hints-without-comma", "select a from t with (nolock readpast)", "(nolock readpast)",
+         "nolock readpast"},
+        {"hints-with-comma", "select a from t with (nolock, readpast)", "(nolock,readpast)",
+         "nolock,readpast"},
+        // The XML of a call leaves out its OVER and WITHIN GROUP parts.
+        {"frame-current-row",
+         "select sum(x) over (order by d rows between unbounded preceding and current row) from t",
+         "rows between unbounded preceding and current row)", nullptr},
+        {"frame-following",
+         "select sum(x) over (partition by a order by d range between 1 preceding and unbounded "
+         "following) s from t",
+         "range between 1 preceding and unbounded following)", nullptr},
+        {"frame-start", "select sum(x) over (order by d rows 3 preceding) from t",
+         "rows 3 preceding)", nullptr},
+        {"within-group", "select string_agg(n, ',') within group (order by n) from t",
+         "within group ( order by n )", nullptr},
+        {"at-time-zone", "select d at time zone 'UTC' u from t", "at time zone 'utc'",
+         "expr_attimezone"},
+        {"alias-words", "select a as top, b as left, c as some, d at from t", "some", ">some<"},
+        {"percentile", "select percentile_cont(0.5) within group (order by x) over (partition by y) from t",
+         "within group", nullptr},
+        {"alias-word-of-table", "select a from t as inner", "from t as inner", ">inner<"},
+        {"for-json", "select a from t for json path, root('r'), without_array_wrapper",
+         "for json path, root('r'), without_array_wrapper", "for json path"},
+        {"for-json-auto", "select a from t for json auto, include_null_values",
+         "for json auto, include_null_values", "include_null_values"},
+    };
+    const auto lower = [](std::string s) {
+        for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Parsed p(c.sql);
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        if (q->isnotParsedOrParseError()) {
+            ADD_FAILURE() << u8(q->GetErrorMessages());
+            continue;
+        }
+        WideString message;
+        EXPECT_TRUE(q->CheckAsTextAfterRebuild(message)) << u8(message);
+        TokenCollector walk;
+        q->Iterate(&walk);
+        EXPECT_EQ(joined(walk.tokens), sourceWords(q));
+        q->BuildSql();
+        EXPECT_NE(lower(u8(q->SqlText)).find(c.sqlKept), std::string::npos) << u8(q->SqlText);
+        const std::string xml = u8(q->GetAsXmlText());
+        EXPECT_TRUE(wellFormed(xml)) << xml;
+        if (c.xmlKept != nullptr) {
+            EXPECT_NE(lower(xml).find(c.xmlKept), std::string::npos) << xml;
+        }
+    }
+}
+
+/// A query that did not parse has no query tree: its XML holds its tokens.
+TEST(SelectStatement, XmlOfAQueryThatDidNotParse) {
+    Parsed p("select a from t where");
+    TSelectSqlStatement* q = p.query();
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(q->isnotParsedOrParseError());
+    const std::string xml = u8(q->GetAsXmlText());
+    EXPECT_TRUE(wellFormed(xml)) << xml;
+    EXPECT_NE(xml.find("> where"), std::string::npos) << xml;
 }
 
 TEST(SelectStatement, XmlIsWellFormedWithAndWithoutWrapper) {

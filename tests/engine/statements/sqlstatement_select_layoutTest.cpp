@@ -46,7 +46,95 @@ TSourceToken* tokenOf(TCustomSqlStatement* s, const char16_t* word, int nth = 0)
     return nullptr;
 }
 
+/// The script formatted by a facade with the current options; LF line ends, no final line end.
+std::string formatted(const std::string& sql) {
+    TQuorinParser p(DbVMssql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    EXPECT_EQ(p.ppv4(ofSql), 0) << ToUtf8(p.GetErrorMessages());
+    std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
 }  // namespace
+
+// Clauses that once got no line break or the wrong column.
+TEST(SelectLayout, TrailingClausesPrefixAndRows) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"into", "select a, b into #t from t where a = 1",
+         "SELECT a,\n       b\nINTO   #t\nFROM   t\nWHERE  a = 1"},
+        {"for-xml", "select a from t for xml path('r'), root('x')",
+         "SELECT a\nFROM   t\nFOR xml path('r'), root('x')"},
+        {"for-json", "select a from t for json auto", "SELECT a\nFROM   t\nFOR json auto"},
+        {"for-browse", "select a from t for browse", "SELECT a\nFROM   t\nFOR BROWSE"},
+        {"for-update", "select a from t for update of a", "SELECT a\nFROM   t\nFOR UPDATE OF a"},
+        {"for-after-set", "select a from t union select b from u for xml auto",
+         "SELECT a\nFROM   t\nUNION\nSELECT b\nFROM   u\nFOR    xml auto"},
+        {"with-before-set", "with c as (select a from t) select * from c union select * from d",
+         "WITH c\n     AS (SELECT a\n         FROM   t)\nSELECT *\nFROM   c\nUNION\nSELECT *\n"
+         "FROM   d"},
+        {"comment-after-comma", "select c.CustomerID, -- the key\n c.City, /* c */ c.Zip from c",
+         "SELECT c.CustomerID, -- the key\n       c.City, /* c */\n       c.Zip\nFROM   c"},
+        {"values-rows", "select * from (values (1, 2), (3, 4)) v(a, b)",
+         "SELECT *\nFROM   (VALUES (1,\n                2),\n               (3,\n                4)) "
+         "v(a, b)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(formatted(c.sql), c.expected);
+    }
+}
+
+// Under a small LineWidth an AND chain lays out each link the same way whatever the length of
+// the chain (chains of 64 links and more once took another road), and no line starts with a comma
+// or goes back to column 0.
+TEST(SelectLayout, LongLinesBreakAlikeInShortAndLongChains) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    gFmtOpt->LineWidth = 40;
+    const auto chain = [](int links) {
+        std::string sql = "select a from t where ";
+        for (int i = 0; i < links; ++i)
+            sql += (i ? " and " : "") + std::string("tab.long_column_name_") + std::to_string(i) +
+                   " = other.long_column_" + std::to_string(i);
+        return formatted(sql);
+    };
+    const std::string shortChain = chain(3);
+    const std::string longChain = chain(70);
+    EXPECT_EQ(shortChain,
+              "SELECT a\nFROM   t\nWHERE  tab.long_column_name_0 =\n       other.long_column_0\n"
+              "       AND tab.long_column_name_1 =\n           other.long_column_1\n"
+              "       AND tab.long_column_name_2 =\n           other.long_column_2");
+    // The long chain begins with the short one's first two links, and its last link looks like
+    // the short chain's last.
+    const std::size_t cut = shortChain.find("       AND tab.long_column_name_2");
+    EXPECT_EQ(longChain.substr(0, cut), shortChain.substr(0, cut));
+    EXPECT_NE(longChain.find("\n       AND tab.long_column_name_69 =\n           other.long_column_69"),
+              std::string::npos)
+        << longChain;
+    for (const std::string& out : {shortChain, longChain, formatted(
+             "select a from t where x in (100001, 100002, 100003, 100004, 100005, 100006, 100007)")}) {
+        std::size_t from = 0;
+        while (from < out.size()) {
+            std::size_t end = out.find('\n', from);
+            if (end == std::string::npos) end = out.size();
+            const std::string line = out.substr(from, end - from);
+            EXPECT_LE(line.size(), 40u) << line;
+            const std::size_t solid = line.find_first_not_of(' ');
+            EXPECT_NE(line[solid], ',') << out;
+            from = end + 1;
+        }
+    }
+}
 
 TEST(SelectLayout, ClauseKeywordsStartLinesAndArePadded) {
     zant::testing::FmtOptScope scope;
@@ -113,32 +201,49 @@ TEST(SelectLayout, SetOperatorStandsOnItsOwnLine) {
     }
 }
 
+// Each <case>.sql is formatted with the default options into <case>.expected, and with the
+// options of <name>.ini (beside it) into <case>.<name>.expected.
 TEST(SelectLayout, GoldenScripts) {
-    zant::testing::FmtOptScope scope;
-    gFmtOpt->InitDefaultConfig();
     const std::filesystem::path root =
         std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "select";
     int cases = 0;
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
         if (entry.path().extension() != ".sql") continue;
-        SCOPED_TRACE(entry.path().string());
-        std::filesystem::path expectedPath = entry.path();
-        expectedPath.replace_extension(".expected");
-        ASSERT_TRUE(std::filesystem::exists(expectedPath));
-        TQuorinParser p(DbVMssql);
-        TWideStringList lines;
-        lines.SetText(FromUtf8(readFile(entry.path())));
-        p.SetSqlText(lines);
-        // A statement that cannot bind yet reports so; the layout itself reports nothing.
-        EXPECT_GE(p.ppv4(ofSql), 0);
-        EXPECT_EQ(ToUtf8(p.GetErrorMessages()).find("pretty print error"), std::string::npos)
-            << ToUtf8(p.GetErrorMessages());
-        std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
-        while (!out.empty() && out.back() == '\n') out.pop_back();
-        std::string expected = readFile(expectedPath);
-        while (!expected.empty() && expected.back() == '\n') expected.pop_back();
-        EXPECT_EQ(out, expected);
-        ++cases;
+        const std::string stem = entry.path().stem().string();
+        int variants = 0;
+        for (const auto& other : std::filesystem::directory_iterator(root)) {
+            const std::string name = other.path().filename().string();
+            if (other.path().extension() != ".expected" || name.rfind(stem + ".", 0) != 0) continue;
+            // "" for <case>.expected, else the options name of <case>.<name>.expected.
+            const std::size_t tail = stem.size() + 1 + std::string("expected").size();
+            const std::string options =
+                name.size() == tail ? std::string()
+                                    : name.substr(stem.size() + 1, name.size() - tail - 1);
+            if (options.find('.') != std::string::npos) continue;
+            SCOPED_TRACE(name);
+            zant::testing::FmtOptScope scope;
+            gFmtOpt->InitDefaultConfig();
+            if (!options.empty()) {
+                ASSERT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())),
+                          0);
+            }
+            TQuorinParser p(DbVMssql);
+            TWideStringList lines;
+            lines.SetText(FromUtf8(readFile(entry.path())));
+            p.SetSqlText(lines);
+            // A statement that cannot bind yet reports so; the layout itself reports nothing.
+            EXPECT_GE(p.ppv4(ofSql), 0);
+            EXPECT_EQ(ToUtf8(p.GetErrorMessages()).find("pretty print error"), std::string::npos)
+                << ToUtf8(p.GetErrorMessages());
+            std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
+            while (!out.empty() && out.back() == '\n') out.pop_back();
+            std::string expected = readFile(other.path());
+            while (!expected.empty() && expected.back() == '\n') expected.pop_back();
+            EXPECT_EQ(out, expected);
+            ++variants;
+        }
+        EXPECT_GE(variants, 1) << stem << " has no expected output";
+        cases += variants;
     }
     EXPECT_GE(cases, 3);
 }
@@ -157,6 +262,8 @@ TEST(SelectLayout, EveryCorpusQueryBindsAndIsWalkedWhole) {
         TokenCollector walk;
         q->Iterate(&walk);
         EXPECT_EQ(joined(walk.tokens), sourceWords(q));
+        WideString message;
+        EXPECT_TRUE(q->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
         EXPECT_FALSE(q->GetAsXmlText().empty());
         ++queries;
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/dialects/mssql/mssqlparsecheck.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_funccall.h"
 #include "tools/treedump/treedump.h"
 
 using namespace zant;
@@ -291,9 +293,10 @@ TEST(MssqlFunctions, SpecialForms) {
         {u"contains(*, 'word', language 'English')",
          "Expr_FuncCall(nil Call{Attr{contains} fntContains () args=[Attr{*} ,|Const{T_String "
          "'word'} ,|T_MSSQLLangTerm{language 'English'}]} nil)"},
+        // WITHIN GROUP and OVER are kept, so the call's text and walk lose no word.
         {u"percentile_cont(0.5) within group (order by x) over (partition by y)",
          "Expr_FuncCall(nil Call{Attr{percentile_cont} fntPercentile_cont () "
-         "args=[Const{T_Float 0.5}]} nil)"},
+         "args=[Const{T_Float 0.5}] over=Over{over( partition by partition=[Attr{y}] )}} nil)"},
         {u"parse(s as int using 'en-US')",
          "Expr_FuncCall(nil Call{Attr{parse} fntParse () args=[Attr{s}]} nil)"},
         {u"try_parse(s as int)",
@@ -315,15 +318,54 @@ TEST(MssqlFunctions, FunctionNameTokenIsMarked) {
     EXPECT_EQ(p.tokens.GetItem(2)->DBObjType, ttObjFunction);
 }
 
-TEST(MssqlFunctions, WindowFrameNeedsPartitionBy) {
-    for (const char16_t* sql :
-         {u"return f() over (order by b rows unbounded preceding)",
-          u"return f() over (partition by a order by b rows between unbounded preceding and "
-          u"current row)"}) {
-        MssqlParse p(sql);
-        p.run();
-        EXPECT_FALSE(p.messages.empty()) << ToUtf8(sql);
+/// The analytic part (OVER or WITHIN GROUP) of the returned call, as text; "" when it has none,
+/// the error's text when the parse raised one.
+std::string analyticText(const char16_t* expression) {
+    const std::u16string sql = std::u16string(u"return ") + expression;
+    MssqlParse p(sql);
+    try {
+        if (p.run() != 0 || !p.messages.empty()) return "";
+    } catch (const std::exception& e) {
+        return e.what();
     }
+    auto* stmt = dynamic_cast<_TMssqlStmt*>(p.parser.rootNode);
+    auto* ret = stmt ? dynamic_cast<_TMssqlReturn*>(stmt->StmtNode) : nullptr;
+    auto* expr = ret ? dynamic_cast<TKxCustomExpression*>(ret->ReturnValue) : nullptr;
+    auto* call = expr ? dynamic_cast<TKx_FuncCall*>(expr->lexpr) : nullptr;
+    if (call == nullptr || call->AnalyticFunction == nullptr) return "";
+    return ToUtf8(call->AnalyticFunction->GetAsText());
+}
+
+// Window frames of every form, also without PARTITION BY, and WITHIN GROUP after any call: the
+// node keeps every word. RANGE, ROW and FOLLOWING arrive as names and are taken only as those
+// words.
+TEST(MssqlFunctions, WindowFramesAndWithinGroupKeepTheirWords) {
+    struct Case {
+        const char16_t* sql;
+        const char* text;
+    };
+    const Case cases[] = {
+        {u"f() over (order by b rows unbounded preceding)",
+         "over(order by b rows unbounded preceding)"},
+        {u"f() over (partition by a order by b rows between unbounded preceding and current row)",
+         "over(partition by a order by b rows between unbounded preceding and current row)"},
+        {u"f() over (order by b range between current row and unbounded following)",
+         "over(order by b range between current row and unbounded following)"},
+        {u"f() over (order by b rows between 2 preceding and 3 following)",
+         "over(order by b rows between 2 preceding and 3 following)"},
+        {u"f() over (order by b)", "over(order by b)"},
+        {u"string_agg(a, ',') within group (order by a desc)",
+         "within group ( order by a desc )"},
+        {u"percentile_disc(0.5) within group (order by a) over (partition by b)",
+         "within group ( order by a ) over(partition by b )"},
+        {u"f() over (order by b rows between current rowz and 1 following)",
+         "syntax error near rowz"},
+        // ROWS is a keyword: the grammar itself rejects it after CURRENT.
+        {u"f() over (order by b rows between current rows and 1 following)", ""},
+        {u"f() over (order by b ranges 1 preceding)", "syntax error near ranges"},
+        {u"f() over (order by b rows 1 following_x)", "syntax error near following_x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(analyticText(c.sql), c.text) << ToUtf8(c.sql);
 }
 
 TEST(MssqlTypes, Kinds) {
