@@ -324,6 +324,25 @@ void TCustomQuorinParser::p3_processEmptylines() {
     TSourceTokenList* list = SourceTokenList.get();
     if (list == nullptr) return;
     const TEmptyLinesOption mode = gFmtOpt->EmptyLines;
+    // A comment on the line where a statement ends carries the line breaks that keep the
+    // statements apart; those follow the options, not the empty lines of the source (else a
+    // second run would take away the empty line that the first run put there).
+    //   select 1; -- a        stays      select 1; -- a
+    //                         as it is
+    //   select 2;                        select 2;
+    std::vector<bool> endsStatementLine(static_cast<std::size_t>(list->Count()), false);
+    for (const auto& rec : Records_) {
+        const TSourceToken* comment = rec->getEndTokenIncludingCommentInParser();
+        const TSourceToken* end = rec->getEndTokenInParser();
+        if (comment == nullptr || end == nullptr || comment == end || !comment->IsComment() ||
+            comment->Container != list || end->Container != list ||
+            end->PosInList >= comment->PosInList)
+            continue;
+        bool sameLine = true;
+        for (int k = end->PosInList + 1; k < comment->PosInList && sameLine; ++k)
+            sameLine = list->GetItem(k)->TokenType != ttReturn;
+        if (sameLine) endsStatementLine[static_cast<std::size_t>(comment->PosInList)] = true;
+    }
     TSourceToken* prev = nullptr;
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
@@ -338,7 +357,8 @@ void TCustomQuorinParser::p3_processEmptylines() {
         if (prev->pp_linebreakafter > 0) {
             const bool keeps = mayKeep || prev->IsComment();
             if (mode == eloRemove) {
-                if (prev->IsComment()) prev->setpp_linebreakafter(1);
+                const bool endsLine = endsStatementLine[static_cast<std::size_t>(prev->PosInList)];
+                if (prev->IsComment() && !endsLine) prev->setpp_linebreakafter(1);
             } else if (mode == eloMergeIntoOne) {
                 if (keeps && prev->pp_linebreakafter != 1) prev->setpp_linebreakafter(2);
             } else if (keeps) {

@@ -393,8 +393,15 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
     }
     OutputBuffer_.clear();
-    if (n > 0 && !keepLayout && !OutputRTFSet.contains(fmt) && !OutputLangSet.contains(fmt))
+    if (n > 0 && !keepLayout && !OutputRTFSet.contains(fmt) && !OutputLangSet.contains(fmt)) {
+        // The script's own end decides how it ends: a trailing "--" comment asks for a line break
+        // after it, and writing that too would add one more line end on every run.
+        const WideString lineEnd = kCrLf + lineBreakSuffix(fmt);
+        while (result.size() >= lineEnd.size() &&
+               result.compare(result.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0)
+            result.erase(result.size() - lineEnd.size());
         result += trailingEmptyLines(fmt);
+    }
     finishOutput(result, fmt);
 }
 

@@ -209,6 +209,28 @@ TEST_F(FormatDriver, EmptyLinesFollowTheOption) {
     }
 }
 
+TEST_F(FormatDriver, CommentsEndingStatementsGiveTheSameOutputOnASecondRun) {
+    // A "--" comment that ends the script or a statement: the first run's output, which a second
+    // run must give back unchanged (queries, which lay themselves out).
+    const LayoutCase cases[] = {
+        {"end-1.last", "select 1; -- done\n", "SELECT 1; -- done"},
+        {"end-1.last-no-semicolon", "select 1 -- done\n", "SELECT 1 -- done"},
+        {"end-1.last-then-empty-lines", "select 1 -- done\n\n\n", "SELECT 1 -- done\n\n"},
+        {"end-2.between", "select 1; -- a\nselect 1; -- b\n",
+         "SELECT 1; -- a\n\nSELECT 1; -- b"},
+        {"end-2.between-empty-line", "select 1 -- a\n\nselect 1 -- b\n",
+         "SELECT 1 -- a\n\nSELECT 1 -- b"},
+        {"end-2.between-empty-lines", "select 1; -- a\n\n\n\nselect 1; -- b\n",
+         "SELECT 1; -- a\n\nSELECT 1; -- b"},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string once = format(c.script);
+        EXPECT_EQ(once, c.expected);
+        EXPECT_EQ(format(once + "\n"), once);
+    }
+}
+
 TEST_F(FormatDriver, CompactModeWrapsAtTheLineWidth) {
     gFmtOpt->SetCompactMode(cpmugly);
     gFmtOpt->SetLineWidth(20);
