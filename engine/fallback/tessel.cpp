@@ -432,6 +432,9 @@ void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
     hostQuoteChar = "\"";
     userWordsA.clear();
     userWordsB.clear();
+    // Backslash escapes exist in MySQL strings only; elsewhere a backslash is an ordinary
+    // character ('C:\temp\' ends at its last quote).
+    backslashEscapes = vendor == DbVMysql;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -777,6 +777,13 @@ private:
     void openDeclareList();
     /// The MySQL and DB2 rule family.
     void processMySQLOrDB2Linebreak(bool db2);
+    /// Token p is the T-SQL batch separator: GO, unprotected, first on its input line.
+    bool isBatchSeparator(int32_t p) const;
+    /// The count written after the batch separator at p on its line ("GO 5"), or 0.
+    int32_t batchCountAfter(int32_t p);
+    /// GO stands alone on its line (with its count and a trailing comment) in every mode, at
+    /// column 0, and what follows starts a new line.
+    void batchSeparatorRule();
     /// Writing token p right after the token before it would join the two into another token
     /// ("-" "-", "/" "*", "<" ">"...).
     bool wouldJoin(int32_t p);
@@ -784,6 +791,9 @@ private:
     void setBlanks(int32_t p, int32_t count);
     /// The "-" or "+" at p is the sign of an exponent written against its number ("1e-5").
     bool isExponentSign(int32_t p, int32_t next);
+    /// The "-" or "+" at p is a sign written against its operand (after an operator, "(", ","
+    /// or a word such as RETURN), not the binary operator.
+    bool isUnarySign(int32_t p, int32_t next);
     /// The comma at p stands between two integers written against it ("1,5").
     bool isNumberCommaAt(int32_t p, int32_t next);
     /// Index of the entry of alignment type `type` on output line `line`, -1 when none.

@@ -220,6 +220,7 @@ void TTessel::doFormat_linebreak() {
                         lineBreaksBefore = 1;
                 }
                 keepTokensApart();
+                batchSeparatorRule();
 
                 // 14. Indentation.
                 if (text == "(" && !protectedToken[p]) indentBeforeBlock[b] = currentIndent;
@@ -286,6 +287,59 @@ void TTessel::keepTokensApart() {
     // A token that began a line with no blank before it must not join the token before it.
     if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0)
         precedingBlanks[p] = 1;
+}
+
+bool TTessel::isBatchSeparator(int32_t p) const {
+    if (vendor != DbVMssql || p < 1 || p > tokenCount || protectedToken[p] || inNoFormatZone[p] ||
+        !sameWord(tokenText[p], kw194))
+        return false;
+    for (int32_t q = p - 1; q >= 1; --q)
+        if (!tokenText[q].empty()) return precedingLineBreaks[p] > 0;
+    return true;
+}
+
+int32_t TTessel::batchCountAfter(int32_t p) {
+    const int32_t next = skipToNextNonEmptyToken(p);
+    int32_t count = 0;
+    if (next <= tokenCount && precedingLineBreaks[next] == 0 && !protectedToken[next] &&
+        tryParseCount(tokenText[next], count))
+        return next;
+    return 0;
+}
+
+void TTessel::batchSeparatorRule() {
+    const int32_t p = curPos;
+    //   SELECT 1        (never "SELECT 1 GO" nor "GO" "5" on two lines)
+    //   GO 5
+    //   SELECT 2
+    if (isBatchSeparator(p)) {
+        if (posOfPrevToken_nonEmpty(p) > 0) lineBreaksBefore = std::max<int32_t>(lineBreaksBefore, 1);
+        currentIndent = 0;
+        indentIncreaseBefore = indentDecreaseBefore = 0;
+        indentIncreaseAfter = indentDecreaseAfter = 0;
+        indentAdjust = 0;
+        lineBreaksAfter = batchCountAfter(p) > 0 ? 0 : 1;
+        return;
+    }
+    const int32_t prev = posOfPrevToken_nonEmpty(p);
+    if (prev < 1) return;
+    const int32_t before = posOfPrevToken_nonEmpty(prev);
+    const bool afterSeparator = isBatchSeparator(prev);
+    const bool afterCount = before > 0 && isBatchSeparator(before) && batchCountAfter(before) == prev;
+    if (!afterSeparator && !afterCount) return;
+    if (afterSeparator && batchCountAfter(prev) == p) {
+        lineBreaksBefore = 0;
+        precedingBlanks[p] = 1;
+        lineBreaksAfter = 1;
+        return;
+    }
+    // A comment written on GO's line stays there; anything else starts a line.
+    if (commentStart[p] && precedingLineBreaks[p] == 0) {
+        lineBreaksBefore = 0;
+        precedingBlanks[p] = std::max(precedingBlanks[p], 1);
+    } else {
+        lineBreaksBefore = std::max<int32_t>(lineBreaksBefore, 1);
+    }
 }
 
 void TTessel::prepareForNextToken() {

@@ -367,6 +367,12 @@ void TTessel::SQLLevelAndScope() {
                 precedingLineBreaks[next] >= 1 &&
                 (sameWord(nextText, kw238) || sameText(nextText, "/")))
                 endAll();
+            // GO on its own line ends every open statement, whatever was left unclosed (a CASE
+            // without END must not run into the next batch).
+            if (vendor == DbVMssql && isBatchSeparator(next)) {
+                caseDepth = 0;
+                endAll();
+            }
             if (vendor == DbVMssql && unprotected) {
                 if (sameWord(t, kw120)) ++caseDepth;
                 if (sameWord(t, kw147) && caseDepth > 0) --caseDepth;
@@ -379,6 +385,8 @@ void TTessel::SQLLevelAndScope() {
                         endAll();
                 }
             }
+            // A CASE left open counts no more once its statement has ended.
+            if (outerStatementEnd[i]) caseDepth = 0;
             // Back to the statement that encloses the ended one.
             if (outerStatementEnd[i]) {
                 if (statementEnd[i]) {

@@ -238,7 +238,14 @@ void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosing
         if (inBracketName[prev] && !bracketNameEnd[prev]) {
             inBracketName[i] = true;
             protectedToken[i] = true;
-            if (text == "]") {
+            // "]]" written together is a "]" inside the name:  [a]]b]
+            if (text == "]" && z.bracketDepth == 1 && next <= tokenCount &&
+                tokenText[next] == "]" && precedingWhitespace[next].empty()) {
+                text += tokenText[next];
+                emptyToken(next);
+                next = skipToNextNonEmptyToken(i);
+                atEnd = atEnd || next > tokenCount;
+            } else if (text == "]") {
                 if (z.bracketDepth == 1) bracketNameEnd[i] = true;
                 --z.bracketDepth;
             }

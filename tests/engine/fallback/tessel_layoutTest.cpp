@@ -155,6 +155,28 @@ TEST(TesselLayout, ProceduralRules) {
     });
 }
 
+// GO stands alone on its line with its count and a comment of its line, at column 0, in every
+// mode; whatever the batch before it left open (a CASE without END, a BEGIN) ends there.
+TEST(TesselLayout, BatchSeparatorStandsAloneOnItsLine) {
+    const auto compact = [](TTessel& t) { t.compactSQL = true; };
+    RunCases({
+        {"go-1.count", DbVMssql, "SELECT 1\nGO 5\nSELECT 2\n", "SELECT 1\nGO 5\nSELECT 2"},
+        {"go-1.comment", DbVMssql, "SELECT 1\nGO -- end\nSELECT 2\n",
+         "SELECT 1\nGO -- end\nSELECT 2"},
+        {"go-1.count-comment", DbVMssql, "SELECT 1\ngo 2 -- twice\nSELECT 2",
+         "SELECT 1\nGO 2 -- twice\nSELECT 2"},
+        {"go-2.unclosed-case", DbVMssql,
+         "SELECT CASE WHEN a = 1 THEN 2\nGO\nSELECT 4\nPRINT 5",
+         "SELECT\n       CASE\n              WHEN a = 1 THEN 2\nGO\nSELECT 4\nPRINT 5"},
+        {"go-2.unclosed-begin", DbVMssql, "BEGIN\nSELECT 5\nGO\nSELECT 6",
+         "BEGIN\n  SELECT 5\nGO\nSELECT 6"},
+        {"go-3.compact", DbVMssql, "SELECT a FROM t\nGO\nSELECT b FROM u\nGO 2\n",
+         "SELECT a FROM  t\nGO\nSELECT b FROM  u\nGO 2", compact},
+        // A GO that does not begin its line is a word of the statement.
+        {"go-4.inside-line", DbVMssql, "SELECT go FROM t", "SELECT go\nFROM   t"},
+    });
+}
+
 TEST(TesselLayout, LongStatementsGrowTheLineTable) {
     std::string input = "SELECT a0";
     std::string expected = "SELECT a0";

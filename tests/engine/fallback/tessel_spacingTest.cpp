@@ -55,9 +55,15 @@ TEST(TesselSpacing, BlanksAndSpacingModes) {
          "SELECT a\nFROM   t\nWHERE  a=b",
          {},
          NoOperatorBlanks()},
-        // A sign is an operator too; it gets one blank after it.
+        // A sign written against its operand stays there; a binary minus gets its blanks.
         {"space-3.sign", DbVMssql, "SELECT a FROM t WHERE a = -1",
-         "SELECT a\nFROM   t\nWHERE  a = - 1"},
+         "SELECT a\nFROM   t\nWHERE  a = -1"},
+        {"space-3.sign-after-word", DbVMssql, "RETURN -1", "RETURN -1"},
+        {"space-3.money", DbVMssql, "SELECT -$5", "SELECT -$5"},
+        {"space-3.sign-in-bracket", DbVMssql, "SELECT f(-2, a*-b) FROM t",
+         "SELECT f(-2, a * -b)\nFROM   t"},
+        {"space-3.binary", DbVMssql, "SELECT a-1 FROM t", "SELECT a - 1\nFROM   t"},
+        {"space-3.sign-apart", DbVMssql, "SELECT - 1", "SELECT - 1"},
         // Two operators written apart never join into a comment marker or another operator.
         {"space-4.operators-stay-apart",
          DbVMssql,
