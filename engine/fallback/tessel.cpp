@@ -368,6 +368,7 @@ TTesselSettings TTessel::settingsFromOptions() {
 void TTessel::synchronizeFormatOptions() { synchronizeFormatOptions(settingsFromOptions()); }
 
 void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
+    settings_ = settings;
     // 2. Every option the run does not set gets its default again; the steps below then set
     // the fixed values and the copied ones.
     initFormatOptions();
@@ -504,7 +505,6 @@ void TTessel::formatsqltext(std::string_view text) {
     // 11-12.
     initArrayIndexByToken();
     setNonFormatZone();
-    if (vendor == DbVMssql) setNonFormatZoneSQLServer();
     // 13.
     changePrecedingBlankFrom0to1();
     concateSpecialChar();
@@ -537,6 +537,7 @@ void TTessel::formatsqltext(std::string_view text) {
     processCaseRelated2();
     // 22.
     doFormat_linebreak();
+    formatNestedStatements();
     // 23.
     tokenizer.reset();
 }

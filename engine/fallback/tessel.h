@@ -262,7 +262,6 @@ public:
     void mergeEscapeChar();
     void initArrayIndexByToken();
     void setNonFormatZone();
-    void setNonFormatZoneSQLServer();
     void changePrecedingBlankFrom0to1();
     void concateSpecialChar();
     void combineSomeKeywordIntoOne();
@@ -338,6 +337,17 @@ public:
     /// Quote escapes, host variables and letter case of curPos's text.
     void doModifyCase();
 
+    // --- Nested statements (tessel_nested.cpp) ------------------------------------------------
+
+    /// The literal at p holds a T-SQL statement: the whole argument of EXEC(...) or
+    /// EXECUTE(...), or the last argument of OPENROWSET(...) or OPENQUERY(...).
+    bool holdsNestedStatement(int32_t p);
+    /// Lays out the statement of every such literal with a formatter of its own (quotes
+    /// un-doubled before, doubled again after) and writes it back into the literal when the
+    /// result reads back as the same tokens; otherwise the literal stays as it stood. Runs after
+    /// the layout pass, down to a nesting depth of 8.
+    void formatNestedStatements();
+
     // --- Output (tessel_output.cpp) ------------------------------------------------------------
 
     /// The formatted statement: runs outputFormattedSQL and returns the output builder's text.
@@ -408,6 +418,11 @@ public:
     // --- State ---------------------------------------------------------------------------------
 
     TDbVendor vendor = DbVMssql;            ///< dialect; set by the caller before formatsqltext
+    /// How many literals this text lies inside (0 for a script's statement); set by the
+    /// formatter that lays out a nested statement.
+    int32_t nestingDepth = 0;
+    /// The values of the last synchronizeFormatOptions, handed on to nested formatters.
+    TTesselSettings settings_;
     std::string sourceText;                 ///< the text handed to formatsqltext
     int32_t tokenCount = 0;                 ///< token positions 1..tokenCount
     int32_t curPos = 0;                     ///< the position the running pass is at
@@ -818,7 +833,7 @@ private:
     bool isSolid(int32_t p) const { return !isEmpty(p) && !inComment[p]; }
     /// The zone steps of one position (used by both zone passes).
     struct ZoneScan;
-    void scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosingQuote);
+    void scanZones(int32_t i, ZoneScan& z);
     /// Every per-token flag array, so that sizing and clearing cannot miss one.
     std::vector<std::vector<bool>*> tokenFlagArrays();
     void allocateTokenArrays(int32_t size);

@@ -253,7 +253,9 @@ void TTessel::setBlockRelatedArray() {
         if (sameWord(w, kw257) || isInsertToken(m) || sameWord(m, kw173) || sameWord(m, kw174))
             blockInInsert[b] = true;
         if ((!m.empty() && startsWithText(m, kw127)) || sameWord(m, kw138) || sameWord(m, kw264) ||
-            (isUpdateToken(m) && sameWord(w, kw245)) || sameWord(m, kw208))
+            (isUpdateToken(m) && sameWord(w, kw245)) ||
+            // EXEC('...') is written as a call: its literal is laid out inside itself.
+            (sameWord(m, kw208) && !sameWord(w, kw208)))
             blockBreaksAround[b] = true;
         if (vendor == DbVMssql && (startsWithText(m, kw137) || startsWithText(m, kw232)) &&
             endsWithText(m, kw249))

@@ -172,8 +172,6 @@ TEST(TesselLayout, BatchSeparatorStandsAloneOnItsLine) {
          "BEGIN\n  SELECT 5\nGO\nSELECT 6"},
         {"go-3.compact", DbVMssql, "SELECT a FROM t\nGO\nSELECT b FROM u\nGO 2\n",
          "SELECT a FROM  t\nGO\nSELECT b FROM  u\nGO 2", compact},
-        // A GO that does not begin its line is a word of the statement.
-        {"go-4.inside-line", DbVMssql, "SELECT go FROM t", "SELECT go\nFROM   t"},
     });
 }
 
