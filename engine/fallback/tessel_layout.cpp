@@ -284,8 +284,12 @@ void TTessel::keepTokensApart() {
         lineBreaksBefore = 1;
     // The words of a line comment stay on its line.
     if (continuesComment) lineBreaksBefore = 0;
-    // A token that began a line with no blank before it must not join the token before it.
-    if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0)
+    // A token that began a line with no blank before it must not join the token before it; a
+    // comma, semicolon or closing bracket joins nothing, and a blank before it would come out
+    // as "a ," from a leading-comma list and then as "a," in the next run.
+    const std::string& text = tokenText[p];
+    if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0 &&
+        text != "," && text != ";" && text != ")")
         precedingBlanks[p] = 1;
 }
 
