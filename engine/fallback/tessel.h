@@ -788,6 +788,20 @@ private:
     /// The procedural rules for commas and concatenation in block b and for the PROCEDURE and
     /// FUNCTION headings.
     void routineHeadingRules(std::string_view text, std::string_view prev, int32_t b);
+    /// The one-statement bodies of IF, ELSE and WHILE (SQL Server): their step in and back.
+    void oneStatementBodies();
+    enum class BodyState { awaited, block, finished };
+    struct Body {
+        int16_t column = 0;       ///< indentation of the IF, ELSE or WHILE line
+        BodyState state = BodyState::awaited;
+        int32_t beginDepth = 0;   ///< BEGIN nesting of its block (state block)
+    };
+    std::vector<Body> bodies_;         ///< open bodies, innermost last
+    int32_t beginDepth_ = 0;           ///< BEGIN blocks open at curPos
+    bool bodyColumnPending_ = false;   ///< curPos opens a body; its column is taken at step 14
+    /// FETCH ... INTO @a, @b stays on one line (SQL Server).
+    void fetchIntoRule();
+    bool fetchIntoOpen_ = false;  ///< between the INTO of a FETCH and the next statement
     /// DL of the SQL Server rules: curPos opens a declaration list and begins a line.
     void openDeclareList();
     /// The MySQL and DB2 rule family.

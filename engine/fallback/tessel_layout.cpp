@@ -46,6 +46,10 @@ void TTessel::doFormat_linebreak() {
     declareListIndented = false;
     blockKeywordPending = kw137Pending = kw135Pending = kw162Seen = false;
     loopStepAfter_ = 0;
+    bodies_.clear();
+    beginDepth_ = 0;
+    bodyColumnPending_ = false;
+    fetchIntoOpen_ = false;
     std::fill(lineBaseIndent.begin(), lineBaseIndent.end(), 0);
     std::fill(lineIndent.begin(), lineIndent.end(), 0);
     std::fill(lineLengthAt.begin(), lineLengthAt.end(), 0);
@@ -208,6 +212,8 @@ void TTessel::doFormat_linebreak() {
                 }
                 // 12.
                 processLinebreak();
+                oneStatementBodies();
+                fetchIntoRule();
                 // 13.
                 if (compactSQL && inStatement[p]) {
                     lineBreaksBefore = 0;
@@ -226,6 +232,10 @@ void TTessel::doFormat_linebreak() {
                 if (text == "(" && !protectedToken[p]) indentBeforeBlock[b] = currentIndent;
                 currentIndent = clampIndent(currentIndent + indentIncreaseBefore * indentUnit -
                                             indentDecreaseBefore * indentUnit);
+                if (bodyColumnPending_) {
+                    bodies_.push_back({static_cast<int16_t>(currentIndent)});
+                    bodyColumnPending_ = false;
+                }
                 const int32_t s = statementId[p];
                 if (text == ")" && !statementEnd[p] && currentIndent < statementIndent[s])
                     currentIndent = statementIndent[s];
@@ -250,10 +260,21 @@ void TTessel::doFormat_linebreak() {
                     if (masterKeyword[p] && statementByKeyword[s]) blockIndent[b] = currentIndent;
                     if (text == ")") currentIndent = blockIndent[b];
                 }
+                // A line inside a block comment keeps its own blanks and empty lines:
+                //   /* totals
+                //        per region */
+                const bool commentLine = inBlockComment[p] && !blockCommentStart[p] &&
+                                         inputBreak && lineBreaksBefore > 0;
+                const int32_t commentBlanks = precedingBlanks[p];
                 doIndentRelated();
                 doCalculatePrecedingSpace1();
                 doCalculateNbrOfPrecedingBlanks1();
                 unknownMethod3();
+                if (commentLine) {
+                    lineBreaksBefore = std::max<int32_t>(lineBreaksBefore, precedingLineBreaks[p]);
+                    precedingBlanks[p] = commentBlanks;
+                    indentAdjust = static_cast<int16_t>(-currentIndent);
+                }
 
                 // 15.
                 int32_t breaks = lineBreaksBefore;
@@ -277,6 +298,8 @@ void TTessel::doFormat_linebreak() {
 void TTessel::keepTokensApart() {
     const int32_t p = curPos;
     const int32_t prev = posOfPrevToken_nonEmpty(p);
+    // A semicolon ends the line of its statement; it never stands alone on a line.
+    if (tokenText[p] == ";" && !protectedToken[p]) lineBreaksBefore = 0;
     // Nothing may follow a line comment on its line, whatever the options say.
     const bool continuesComment = inLineComment[p] && !lineCommentStart[p];
     if (prev > 0 && (lineCommentEnd[prev] || inLineComment[prev]) && writeToken[prev] &&

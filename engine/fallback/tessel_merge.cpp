@@ -183,6 +183,13 @@ void TTessel::combineSomeKeywordIntoOne() {
                 emptyNextTokens(i, 2);
             }
         }
+        // CREATE OR ALTER PROCEDURE (PROC, FUNCTION, TRIGGER) is one T-SQL routine heading,
+        // like CREATE PROCEDURE.
+        if (vendor == DbVMssql && sameWord(tokenText[i], kw127) &&
+            sameWord(joined(i, 2), "CREATE OR ALTER")) {
+            const std::string last = joined(i, 3).substr(joined(i, 2).size() + 1);
+            if (equalsAny("CREATE " + last, {&kw142, &kw107, &kw128, &kw130})) merge(i, 3);
+        }
         // 2.
         if (vendor == DbVDB2 && sameWord(tokenText[i], kw177)) {
             if (sameWord(joined(i, 2), kw178)) merge(i, 2);

@@ -81,10 +81,6 @@ void TTessel::processSQLServerLinebreak() {
     //   END
     if (isAnyOf(text, {&kw113, &kw114, &kw117})) {
         setSPKeyword(text);
-        if (sameWord(text, kw113) && kw135Pending && !afterEnd) {
-            kw135Pending = false;
-            indentDecreaseBefore = static_cast<int16_t>(indentDecreaseBefore + 1);
-        }
         indentIncreaseAfter = 1;
         lineBreaksBefore = 1;
         lineBreaksAfter = 1;
@@ -160,11 +156,9 @@ void TTessel::processSQLServerLinebreak() {
             setFalseCanGetLineBreakAfter();
         }
     }
-    // S18. WHILE: its body ends with the next statement.
+    // S18. WHILE: its body ends with the next statement (oneStatementBodies).
     if (sameWord(text, kw135)) {
         setSPKeyword(text);
-        kw135Pending = true;
-        indentIncreaseAfter = 1;
         lineBreaksBefore = 1;
     }
     // S19.
@@ -205,7 +199,8 @@ void TTessel::processSQLServerLinebreak() {
     }
     if (sameWord(text, kw163)) openDeclareList();
     // S27. A routine heading starts at column 0 whatever came before it.
-    if (isAnyOf(text, {&kw130, &kw129, &kw142, &kw128, &kw106, &kw108, &kw107})) {
+    const bool createOrAlter = startsWithText(text, "CREATE OR ALTER ");
+    if (isAnyOf(text, {&kw130, &kw129, &kw142, &kw128, &kw106, &kw108, &kw107}) || createOrAlter) {
         setSPKeyword(kw221);
         currentIndent = 0;
         declareListOpen = true;
@@ -240,8 +235,17 @@ void TTessel::processSQLServerLinebreak() {
         lineBreaksBefore = 1;
         lineBreaksAfter = 0;
     }
-    // S34.
-    if (isAnyOf(text, {&kw212, &kw111})) {
+    // S34. The AND of "NOT BETWEEN 1 AND 12" is no connective and breaks nothing.
+    bool rangeAnd = false;
+    if (sameWord(text, kw111)) {
+        int32_t q = p;
+        for (int k = 0; k < 8 && !rangeAnd; ++k) {
+            q = prevToken_nonComment_noEmpty_returnPos(q);
+            if (q < 1 || isAnyOf(tokenText[q], {&kw111, &kw212}) || tokenText[q] == ";") break;
+            rangeAnd = sameWord(tokenText[q], kw118);
+        }
+    }
+    if (isAnyOf(text, {&kw212, &kw111}) && !rangeAnd) {
         if (linebreakAfterProceduralAndOr) lineBreaksAfter = 1;
         if (linebreakBeforeProceduralAndOr) lineBreaksBefore = 1;
     }
@@ -271,6 +275,13 @@ void TTessel::processSQLServerLinebreak() {
         setSPKeyword(text);
         lineBreaksBefore = 0;
         lineBreaksAfter = 1;
+    }
+    // Every word that starts a statement starts a line, also where no semicolon ended the one
+    // before:  UPDATE t SET a = 1 WHERE b = 2
+    //          COMMIT TRANSACTION
+    if (statementStartWords.contains(text) && !spKeywordMark[p]) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
     }
 }
 
@@ -449,6 +460,112 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     if (text == ";") {
         setSPKeyword(text);
         lineBreaksAfter = 1;
+    }
+}
+
+// The body of IF, ELSE and WHILE is one statement or a BEGIN ... END block; a body of one
+// statement stands one step in and the statement after it back at the column of its IF:
+//   IF @a = 1             IF @a = 1           WHILE @n < 3
+//     PRINT 'one'         BEGIN                 SET @n = @n + 1
+//   ELSE                    PRINT 'one'       PRINT @n
+//     PRINT 'other'       END
+// Each IF, ELSE and WHILE keeps an entry with the column of its line until its body is over.
+void TTessel::oneStatementBodies() {
+    const int32_t p = curPos;
+    const std::string& text = tokenText[p];
+    if (vendor != DbVMssql || protectedToken[p]) return;
+    if (isBatchSeparator(p)) {
+        bodies_.clear();
+        beginDepth_ = 0;
+        return;
+    }
+    const bool outside = !inStatement[p];
+    const bool isElse = outside && sameWord(text, kw144);
+    const bool opensBody = outside && (sameWord(text, kw167) || sameWord(text, kw135) || isElse);
+    const bool isBegin = outside && isAnyOf(text, {&kw113, &kw114, &kw117});
+    const bool isEnd = outside && isAnyOf(text, {&kw147, &kw148, &kw151});
+    const int32_t s = statementId[p];
+    const bool startsStatement =
+        (statementStart[p] && masterKeyword[p] && s > 0 && statementLevel[s] == 0 &&
+         !statementInBrackets[s] && prevToken_nonComment_noEmpty(p) != "(") ||
+        (outside && (statementStartWords.contains(text) || opensBody ||
+                     (spKeywordMark[p] && lineBreaksBefore > 0)) &&
+         !isBegin && !isEnd);
+    if (isEnd) {
+        // Bodies finished inside the block end with it: the END's own step back counts from
+        // the column of the outermost of them.
+        int16_t column = -1;
+        while (!bodies_.empty() && bodies_.back().state == BodyState::finished) {
+            column = bodies_.back().column;
+            bodies_.pop_back();
+        }
+        if (column >= 0) currentIndent = column;
+        // The END of a body's block finishes that body.
+        if (!bodies_.empty() && bodies_.back().state == BodyState::block &&
+            bodies_.back().beginDepth == beginDepth_)
+            bodies_.back().state = BodyState::finished;
+        if (beginDepth_ > 0) --beginDepth_;
+        return;
+    }
+    if (isBegin) {
+        ++beginDepth_;
+        // BEGIN as the body stands at the column of its IF and indents its own block.
+        if (!bodies_.empty() && bodies_.back().state == BodyState::awaited) {
+            bodies_.back().state = BodyState::block;
+            bodies_.back().beginDepth = beginDepth_;
+            indentDecreaseBefore = static_cast<int16_t>(indentDecreaseBefore + 1);
+        }
+        return;
+    }
+    if (!startsStatement) return;
+    // A new statement after finished bodies: back to the column of the outermost of them. ELSE
+    // goes back only to its own IF.
+    if (!bodies_.empty() && bodies_.back().state == BodyState::finished) {
+        int16_t column = bodies_.back().column;
+        bodies_.pop_back();
+        while (!isElse && !bodies_.empty() && bodies_.back().state == BodyState::finished) {
+            column = bodies_.back().column;
+            bodies_.pop_back();
+        }
+        currentIndent = column;
+        indentIncreaseBefore = indentDecreaseBefore = 0;
+    }
+    // The statement that begins an awaited body finishes it (for the next statement).
+    if (!isElse && !bodies_.empty() && bodies_.back().state == BodyState::awaited)
+        bodies_.back().state = BodyState::finished;
+    if (opensBody) {
+        bodyColumnPending_ = true;
+        indentIncreaseAfter = 1;
+    }
+}
+
+// FETCH ... INTO keeps its variables on its line:  FETCH NEXT FROM c INTO @a, @b
+void TTessel::fetchIntoRule() {
+    const int32_t p = curPos;
+    const std::string& text = tokenText[p];
+    if (vendor != DbVMssql || protectedToken[p] || inStatement[p]) return;
+    if (fetchIntoOpen_) {
+        // Up to the next word that begins a line of its own (a statement, a block word).
+        if (lineBreaksBefore > 0 && text != "," && (spKeywordMark[p] ||
+                                                    statementStartWords.contains(text))) {
+            fetchIntoOpen_ = false;
+            return;
+        }
+        lineBreaksBefore = 0;
+        if (text == ",") lineBreaksAfter = 0;
+        return;
+    }
+    if (!sameWord(text, kw218)) return;
+    int32_t q = p;
+    for (int k = 0; k < 6; ++k) {
+        q = prevToken_nonComment_noEmpty_returnPos(q);
+        if (q < 1 || inStatement[q] || tokenText[q] == ";") return;
+        if (sameWord(tokenText[q], kw207)) {
+            fetchIntoOpen_ = true;
+            lineBreaksBefore = 0;
+            lineBreaksAfter = 0;
+            return;
+        }
     }
 }
 

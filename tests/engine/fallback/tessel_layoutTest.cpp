@@ -155,6 +155,54 @@ TEST(TesselLayout, ProceduralRules) {
     });
 }
 
+// SQL Server procedural code: every word that starts a statement starts a line, also without
+// semicolons; the one-statement body of IF, ELSE and WHILE stands one step in and the next
+// statement back at the column of its IF; procedural words take keyword case.
+TEST(TesselLayout, SqlServerStatementsAndBodies) {
+    RunCases({
+        {"tsql-1.commit", DbVMssql, "UPDATE t SET a = 1 WHERE b = 2 COMMIT TRANSACTION",
+         "UPDATE t\nSET    a = 1\nWHERE  b = 2\nCOMMIT TRANSACTION"},
+        {"tsql-1.rollback-raiserror", DbVMssql,
+         "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION RAISERROR('x', 16, 1)",
+         "IF @@TRANCOUNT > 0\n  ROLLBACK TRANSACTION\nRAISERROR('x', 16, 1)"},
+        {"tsql-1.words", DbVMssql,
+         "WAITFOR DELAY '00:00:01' DEALLOCATE c SAVE TRANSACTION s THROW 50000, 'x', 1 GOTO z",
+         "WAITFOR DELAY '00:00:01'\nDEALLOCATE c\nSAVE TRANSACTION s\nTHROW 50000, 'x', 1\n"
+         "GOTO z"},
+        {"tsql-1.create-or-alter", DbVMssql, "create or alter procedure p @a int as select 1",
+         "CREATE OR ALTER PROCEDURE p\n  @a int\nAS\n  SELECT 1"},
+        {"tsql-1.case", DbVMssql, "begin try select 1 end try begin catch throw; end catch",
+         "BEGIN TRY\n  SELECT 1\nEND TRY\nBEGIN CATCH\n  THROW;\nEND CATCH"},
+        {"tsql-2.not-between", DbVMssql, "IF @a NOT BETWEEN 1 AND 12 PRINT 'no'",
+         "IF @a NOT BETWEEN 1 AND 12\n  PRINT 'no'"},
+        {"tsql-2.fetch-into", DbVMssql,
+         "OPEN c FETCH NEXT FROM c INTO @a, @b WHILE @@FETCH_STATUS = 0 BEGIN PRINT @a "
+         "FETCH NEXT FROM c INTO @a, @b END CLOSE c",
+         "OPEN c\nFETCH NEXT FROM c INTO @a, @b\nWHILE @@FETCH_STATUS = 0\nBEGIN\n  PRINT @a\n"
+         "  FETCH NEXT FROM c INTO @a, @b\nEND\nCLOSE c"},
+        {"tsql-3.if-else", DbVMssql, "IF @a = 1 PRINT 1 ELSE IF @a = 2 PRINT 2 ELSE PRINT 3\nPRINT 4",
+         "IF @a = 1\n  PRINT 1\nELSE\n  IF @a = 2\n    PRINT 2\n  ELSE\n    PRINT 3\nPRINT 4"},
+        {"tsql-3.body-in-block", DbVMssql, "BEGIN\nIF @a = 1 PRINT 1\nEND\nPRINT 2",
+         "BEGIN\n  IF @a = 1\n    PRINT 1\nEND\nPRINT 2"},
+        {"tsql-3.while-if", DbVMssql, "WHILE @n < 3 IF @n = 1 PRINT 1 ELSE PRINT 2\nPRINT 3",
+         "WHILE @n < 3\n  IF @n = 1\n    PRINT 1\n  ELSE\n    PRINT 2\nPRINT 3"},
+        {"tsql-3.while-print", DbVMssql, "WHILE @n < 3 PRINT 1\nPRINT 2",
+         "WHILE @n < 3\n  PRINT 1\nPRINT 2"},
+        {"tsql-3.block-bodies", DbVMssql,
+         "IF @a = 1 BEGIN PRINT 1 END ELSE BEGIN PRINT 2 END\nPRINT 3",
+         "IF @a = 1\nBEGIN\n  PRINT 1\nEND\nELSE\nBEGIN\n  PRINT 2\nEND\nPRINT 3"},
+        // A semicolon ends its statement's line; a line inside a block comment keeps its blanks
+        // and the empty lines in it; an empty line holds no blanks.
+        {"tsql-4.semicolon", DbVMssql, "BEGIN\nINSERT INTO t (a) VALUES (1);\nEND",
+         "BEGIN\n  INSERT INTO t\n              (\n                          a\n              )\n"
+         "  VALUES      (\n          1\n          );\n\nEND"},
+        {"tsql-4.block-comment", DbVMssql, "BEGIN\n/* a\n     b\n\n   c */\nSELECT 1\nEND",
+         "BEGIN\n  /* a\n     b\n\n   c */\n  SELECT 1\nEND"},
+        {"tsql-4.empty-line", DbVOracle, "BEGIN\nUPDATE t SET a = 1;\nEND;",
+         "BEGIN\n  UPDATE t\n  SET    a = 1;\n\nEND;"},
+    });
+}
+
 // GO stands alone on its line with its count and a comment of its line, at column 0, in every
 // mode; whatever the batch before it left open (a CASE without END, a BEGIN) ends there.
 TEST(TesselLayout, BatchSeparatorStandsAloneOnItsLine) {

@@ -186,7 +186,7 @@ TEST(TesselSpacing, SqlServerDeclarationLists) {
         {"decl-4.parameter-bracket", DbVMssql, "CREATE FUNCTION f(@a int, @b int) RETURNS int",
          "CREATE FUNCTION f(@a int,\n@b                   int)\nRETURNS int"},
         {"decl-5.fetch-and-open", DbVMssql, "OPEN c FETCH NEXT FROM c INTO @a CLOSE c",
-         "OPEN c\nFETCH NEXT FROM c\nINTO @a\nCLOSE c"},
+         "OPEN c\nFETCH NEXT FROM c INTO @a\nCLOSE c"},
         // A loop whose body is one statement gives back its own step at the statement's end.
         {"loop-1.one-statement-body", DbVMssql,
          "BEGIN WHILE @n < 3 UPDATE t SET a = 1 WHERE b = 2 PRINT 1 END",
