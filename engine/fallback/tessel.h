@@ -340,7 +340,7 @@ public:
     // --- Nested statements (tessel_nested.cpp) ------------------------------------------------
 
     /// The literal at p holds a T-SQL statement: the whole argument of EXEC(...) or
-    /// EXECUTE(...), or the last argument of OPENROWSET(...) or OPENQUERY(...).
+    /// EXECUTE(...), or the last argument of OPENROWSET(...).
     bool holdsNestedStatement(int32_t p);
     /// Lays out the statement of every such literal with a formatter of its own (quotes
     /// un-doubled before, doubled again after) and writes it back into the literal when the

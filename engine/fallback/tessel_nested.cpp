@@ -1,5 +1,5 @@
 // TTessel's nested statements: SQL held in a T-SQL string literal (EXEC('...'), the query of
-// OPENROWSET and OPENQUERY) is laid out by a fresh formatter and written back into the literal,
+// OPENROWSET) is laid out by a fresh formatter and written back into the literal,
 // only when the laid-out text reads back as exactly the tokens that formatter laid out. Anything
 // else keeps the literal as it stood.
 #include "fallback/tessel.h"
@@ -38,7 +38,7 @@ bool TTessel::holdsNestedStatement(int32_t p) {
         const std::string call = prevToken_nonComment_noEmpty(before);
         return sameWord(call, kw208) || sameWord(call, "EXECUTE");
     }
-    //   OPENROWSET('p', 'c', 'SELECT ...'), OPENQUERY(s, 'SELECT ...'): the last argument
+    //   OPENROWSET('p', 'c', 'SELECT ...'): the last argument
     if (tokenText[before] != ",") return false;
     int32_t depth = 0;
     for (int32_t q = before; q >= 1; q = posOfPrevToken_nonEmpty(q)) {
@@ -47,7 +47,7 @@ bool TTessel::holdsNestedStatement(int32_t p) {
         if (tokenText[q] != "(") continue;
         if (depth-- > 0) continue;
         const std::string call = prevToken_nonComment_noEmpty(q);
-        return sameWord(call, "OPENROWSET") || sameWord(call, "OPENQUERY");
+        return sameWord(call, "OPENROWSET");
     }
     return false;
 }
