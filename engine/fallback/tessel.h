@@ -799,6 +799,8 @@ private:
     std::vector<Body> bodies_;         ///< open bodies, innermost last
     int32_t beginDepth_ = 0;           ///< BEGIN blocks open at curPos
     bool bodyColumnPending_ = false;   ///< curPos opens a body; its column is taken at step 14
+    int32_t procCaseDepth_ = 0;        ///< CASE expressions open in SQL Server procedural code
+    int32_t caseEndAt_ = 0;            ///< position of the last END that closed such a CASE
     /// FETCH ... INTO @a, @b stays on one line (SQL Server).
     void fetchIntoRule();
     bool fetchIntoOpen_ = false;  ///< between the INTO of a FETCH and the next statement

@@ -50,6 +50,7 @@ void TTessel::doFormat_linebreak() {
     beginDepth_ = 0;
     bodyColumnPending_ = false;
     fetchIntoOpen_ = false;
+    procCaseDepth_ = caseEndAt_ = 0;
     std::fill(lineBaseIndent.begin(), lineBaseIndent.end(), 0);
     std::fill(lineIndent.begin(), lineIndent.end(), 0);
     std::fill(lineLengthAt.begin(), lineLengthAt.end(), 0);
@@ -266,10 +267,20 @@ void TTessel::doFormat_linebreak() {
                 const bool commentLine = inBlockComment[p] && !blockCommentStart[p] &&
                                          inputBreak && lineBreaksBefore > 0;
                 const int32_t commentBlanks = precedingBlanks[p];
+                const int32_t blanksBeforePadding = precedingBlanks[p];
                 doIndentRelated();
                 doCalculatePrecedingSpace1();
                 doCalculateNbrOfPrecedingBlanks1();
                 unknownMethod3();
+                // A list under a bracket on its keyword's line counts from where the padding put
+                // the bracket:  FROM   (SELECT a,
+                //                              b
+                if (text == "(" && !protectedToken[p] && blockIndentAtBracket[b] &&
+                    indentAfterBracket < 0 && lineBreaksBefore == 0) {
+                    const int32_t padding = precedingBlanks[p] - blanksBeforePadding;
+                    currentIndent = clampIndent(currentIndent + padding);
+                    blockIndent[b] = clampIndent(blockIndent[b] + padding);
+                }
                 if (commentLine) {
                     lineBreaksBefore = std::max<int32_t>(lineBreaksBefore, precedingLineBreaks[p]);
                     precedingBlanks[p] = commentBlanks;
@@ -298,8 +309,15 @@ void TTessel::doFormat_linebreak() {
 void TTessel::keepTokensApart() {
     const int32_t p = curPos;
     const int32_t prev = posOfPrevToken_nonEmpty(p);
-    // A semicolon ends the line of its statement; it never stands alone on a line.
+    // A semicolon ends the line of its statement; it never stands alone on a line. Nor does a
+    // trailing comma after a bracket:  VALUES (1, 'a'),
+    //                                         (2, 'b')
     if (tokenText[p] == ";" && !protectedToken[p]) lineBreaksBefore = 0;
+    if (tokenText[p] == "," && !protectedToken[p] && commaAfterItem && lineBreaksBefore > 0 &&
+        prev > 0 && tokenText[prev] == ")" && !protectedToken[prev]) {
+        lineBreaksBefore = 0;
+        lineBreaksAfter = std::max<int32_t>(lineBreaksAfter, 1);
+    }
     // Nothing may follow a line comment on its line, whatever the options say.
     const bool continuesComment = inLineComment[p] && !lineCommentStart[p];
     if (prev > 0 && (lineCommentEnd[prev] || inLineComment[prev]) && writeToken[prev] &&
@@ -384,6 +402,17 @@ void TTessel::prepareForNextToken() {
     currentIndent = clampIndent(currentIndent + indentIncreaseAfter * indentUnit -
                                 indentDecreaseAfter * indentUnit - loopStepAfter_);
     loopStepAfter_ = 0;
+    // A bracket that ends the statement around it as well hands on that statement's column, not
+    // its inner statement's:  BEGIN
+    //                           WITH c AS (SELECT 1 a)
+    //                           SELECT * FROM c          (not at column 0)
+    if (text == ")" && !protectedToken[p] && outerStatementEnd[p] && blockHasStatement[b] &&
+        b > 0 && b < static_cast<int32_t>(blockStartPos.size())) {
+        const int32_t before = posOfPrevToken_nonEmpty(blockStartPos[b]);
+        const int32_t outer = before > 0 ? statementId[before] : 0;
+        if (outer > 0 && outer != statementId[p] && statementLevel[outer] == 0)
+            currentIndent = clampIndent(statementIndent[outer]);
+    }
     // 4.
     if (protectedToken[p]) {
         prevSolidToken.clear();

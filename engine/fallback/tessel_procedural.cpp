@@ -36,11 +36,14 @@ void TTessel::processSQLServerLinebreak() {
         return isAnyOf(sp, {&kw221, &kw192, &kw216});
     };
 
-    // S1. The parameter bracket of a routine heading: "CREATE FUNCTION f (@a int, @b int)".
+    // S1. The parameter bracket of a routine heading: "CREATE FUNCTION f (@a int, @b int)";
+    // its parameters stand under the first one:  CREATE FUNCTION f (@a int,
+    //                                                                @b int)
     if (text == "(" && !userKeywordList.contains(prevToken_nonEmpty(p)) &&
         isHeadingKeyword(spKeyword[getLastNoBracketnoCommentPos(p)])) {
         blockIsParameterList[b] = true;
         blockCommaBreaks[b] = true;
+        blockIndentAtBracket[b] = true;
     }
     // S2. LOOP, BREAK.
     if (isAnyOf(text, {&kw200, &kw263})) {
@@ -49,6 +52,11 @@ void TTessel::processSQLServerLinebreak() {
     }
     // S3. END and its T-SQL forms close a block, and an indented declaration list with it.
     if (isAnyOf(text, {&kw147, &kw148, &kw149, &kw150, &kw151})) {
+        // The END of a CASE closes the CASE, not a block.
+        if (sameWord(text, kw147) && procCaseDepth_ > 0) {
+            --procCaseDepth_;
+            caseEndAt_ = p;
+        }
         const bool listIndented = declareListIndented;
         setSPKeyword(text);
         indentDecreaseBefore = listIndented ? 2 : 1;
@@ -61,6 +69,7 @@ void TTessel::processSQLServerLinebreak() {
     if (sameWord(text, kw120)) {
         setSPKeyword(text);
         if (!afterEnd) {
+            ++procCaseDepth_;
             indentIncreaseAfter = 1;
             lineBreaksBefore = 1;
         }
@@ -101,11 +110,12 @@ void TTessel::processSQLServerLinebreak() {
         setSPKeyword(text);
         lineBreaksAfter = 1;
     }
-    // S11. ELSE stands at the column of its IF.
+    // S11. ELSE stands at the column of its IF; the ELSE of a CASE at the column of its WHEN.
     if (sameWord(text, kw144)) {
         setSPKeyword(text);
-        indentIncreaseAfter = 0;
-        indentDecreaseBefore = 0;
+        const bool ofCase = procCaseDepth_ > 0;
+        indentIncreaseAfter = ofCase ? 1 : 0;
+        indentDecreaseBefore = ofCase ? 1 : 0;
         lineBreaksBefore = 1;
     }
     // S12.
@@ -477,9 +487,12 @@ void TTessel::oneStatementBodies() {
     if (isBatchSeparator(p)) {
         bodies_.clear();
         beginDepth_ = 0;
+        procCaseDepth_ = 0;
         return;
     }
     const bool outside = !inStatement[p];
+    // The ELSE and END of a CASE belong to the CASE.
+    if (caseEndAt_ == p || (procCaseDepth_ > 0 && sameWord(text, kw144))) return;
     const bool isElse = outside && sameWord(text, kw144);
     const bool opensBody = outside && (sameWord(text, kw167) || sameWord(text, kw135) || isElse);
     const bool isBegin = outside && isAnyOf(text, {&kw113, &kw114, &kw117});

@@ -39,14 +39,24 @@ void TTessel::findMasterSQL() {
         // 1. A common table expression.
         if (sameWord(t, kw264) && matchByPattern(kw297, true, joinModeOneBlank, 24, i))
             masterKeyword[i] = true;
-        // 2. Single master keywords.
-        if (isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) masterKeyword[i] = true;
+        // 2. Single master keywords. In T-SQL a privilege (GRANT SELECT, INSERT ON), a trigger
+        // event (AFTER UPDATE) and the UPDATE() test of a trigger are no statements.
+        const std::string before = prevToken_nonComment_noEmpty(i);
+        const bool dmlWordOnly =
+            vendor == DbVMssql &&
+            (sameWord(before, "GRANT") || sameWord(before, "DENY") || sameWord(before, "REVOKE") ||
+             sameWord(before, "AFTER") || sameWord(before, "OF") || before == "," ||
+             (isUpdateToken(t) && strOfNextToken_nonComment_nonEmtpy(i) == "("));
+        if ((isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) && !dmlWordOnly)
+            masterKeyword[i] = true;
         for (const std::string* w :
              {&kw109, &kw110, &kw141, &kw143, &kw154, &kw173, &kw174, &kw175, &kw187, &kw201,
               &kw203, &kw243, &kw244, &kw251, &kw253, &kw254})
-            if (sameWord(t, *w)) masterKeyword[i] = true;
+            if (sameWord(t, *w) && !(dmlWordOnly && sameWord(t, kw187))) masterKeyword[i] = true;
         if (vendor == dbvTeradata && sameWord(t, kw140)) masterKeyword[i] = true;
         if (vendor == DbVMssql && sameWord(t, kw208)) masterKeyword[i] = true;
+        // T-SQL's MERGE needs no INTO:  WITH s AS (...) MERGE t USING s ON ...
+        if (vendor == DbVMssql && sameWord(t, "MERGE")) masterKeyword[i] = true;
         // 3. Master keywords of several words, recognised by their patterns.
         // Tokens of a no-format zone are never merged.
         const auto test = [&](bool condition, const std::string& pattern, int32_t following) {
@@ -236,7 +246,18 @@ void TTessel::setBlockRelatedArray() {
         }
         // 3. The kinds of a bracket, from the words around it.
         if (!sameText(tokenText[i], "(")) continue;
-        const std::string w = prevToken_nonComment_nonEmpty_nonLeftBracket(i);
+        std::string w = prevToken_nonComment_nonEmpty_nonLeftBracket(i);
+        // Every row of a VALUES list is laid out like the first:  VALUES (1, 'a'),
+        //                                                                (2, 'b')
+        if (w == ",") {
+            const int32_t comma = getLastNoBracketnoCommentPos(i);
+            const int32_t close = prevToken_nonComment_noEmpty_returnPos(comma);
+            if (close > 0 && tokenText[close] == ")" && !protectedToken[close] &&
+                sameWord(blockLeadWord[blockId[close]], kw168)) {
+                blockLeadWord[b] = kw168;
+                w = kw168;
+            }
+        }
         const int32_t n = posOfNextToken_nocomment_noempty_noleftbracket(i);
         const std::string& nText = tokenText[n];
         if (!sameWord(w, kw168)) {
@@ -375,9 +396,12 @@ void TTessel::SQLLevelAndScope() {
                 caseDepth = 0;
                 endAll();
             }
-            if (vendor == DbVMssql && unprotected) {
-                if (sameWord(t, kw120)) ++caseDepth;
-                if (sameWord(t, kw147) && caseDepth > 0) --caseDepth;
+            // A literal or name ends a statement like a word: "FROM [t] PRINT 'x'".
+            const bool wholeToken =
+                unprotected || literalEnd[i] || bracketNameEnd[i] || quotedNameEnd[i];
+            if (vendor == DbVMssql && wholeToken) {
+                if (unprotected && sameWord(t, kw120)) ++caseDepth;
+                if (unprotected && sameWord(t, kw147) && caseDepth > 0) --caseDepth;
                 const int32_t where = isClose ? next : i;
                 if (caseDepth == 0 && next <= tokenCount && blockId[where] <= e) {
                     if (!sameWord(nextText, kw245) && statementStartWords.contains(nextText))

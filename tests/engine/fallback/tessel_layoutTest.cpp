@@ -128,7 +128,7 @@ TEST(TesselLayout, BracketsAndCase) {
          {},
          LeadingCommas(lfBeforeComma)},
         {"brk-3.subquery-after-clause-keyword-stays-on-its-line", DbVMssql,
-         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n      FROM    u) x"},
+         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n        FROM    u) x"},
         {"brk-4.subquery-bracket-not-on-new-line", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
          "SELECT a, (SELECT b\n               FROM    u) c\nFROM   t",
          [](TTessel& t) { t.subqueryLeftParenInNewline = false; }},
@@ -195,9 +195,28 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         // and the empty lines in it; an empty line holds no blanks.
         {"tsql-4.semicolon", DbVMssql, "BEGIN\nINSERT INTO t (a) VALUES (1);\nEND",
          "BEGIN\n  INSERT INTO t\n              (\n                          a\n              )\n"
-         "  VALUES      (\n          1\n          );\n\nEND"},
+         "  VALUES      (\n               1\n               );\n\nEND"},
         {"tsql-4.block-comment", DbVMssql, "BEGIN\n/* a\n     b\n\n   c */\nSELECT 1\nEND",
          "BEGIN\n  /* a\n     b\n\n   c */\n  SELECT 1\nEND"},
+        // A statement after a WITH stands at the WITH's column; T-SQL's MERGE needs no INTO
+        // and each of its branches begins a line.
+        {"tsql-5.cte-in-block", DbVMssql, "BEGIN\nWITH c AS (SELECT 1 a) SELECT * FROM c\nPRINT 1\nEND",
+         "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  SELECT *\n"
+         "  FROM   c\n  PRINT 1\nEND"},
+        {"tsql-5.merge-after-cte", DbVMssql,
+         "BEGIN\nWITH c AS (SELECT 1 a) MERGE t USING c ON t.a = c.a WHEN MATCHED THEN DELETE "
+         "WHEN NOT MATCHED THEN INSERT (a) VALUES (c.a);\nPRINT 1\nEND",
+         "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  MERGE t USING c\n"
+         "  ON t.a = c.a\n  WHEN MATCHED THEN\n  DELETE\n  WHEN NOT MATCHED THEN\n  INSERT\n"
+         "         (\n                a\n         )\n  VALUES (\n          c.a\n          );\n\n"
+         "  PRINT 1\nEND"},
+        // A name or literal ends its statement like a word does.
+        {"tsql-5.after-bracketed-name", DbVMssql, "SELECT a FROM dbo.[W]]T] PRINT 'x'",
+         "SELECT a\nFROM   dbo.[W]]T]\nPRINT 'x'"},
+        // The ELSE and END of a CASE in procedural code belong to the CASE.
+        {"tsql-5.case", DbVMssql,
+         "BEGIN\nRETURN CASE WHEN @t < 1 THEN 'a' ELSE 'b' END\nEND",
+         "BEGIN\n  RETURN\n  CASE\n  WHEN @t < 1 THEN\n    'a'\n  ELSE 'b'\n  END\nEND"},
         {"tsql-4.empty-line", DbVOracle, "BEGIN\nUPDATE t SET a = 1;\nEND;",
          "BEGIN\n  UPDATE t\n  SET    a = 1;\n\nEND;"},
     });

@@ -184,7 +184,7 @@ TEST(TesselSpacing, SqlServerDeclarationLists) {
         {"decl-3.heading-parameters", DbVMssql, "CREATE PROCEDURE p @a int, @b int AS SELECT 1",
          "CREATE PROCEDURE p\n  @a int,\n  @b int\nAS\n  SELECT 1"},
         {"decl-4.parameter-bracket", DbVMssql, "CREATE FUNCTION f(@a int, @b int) RETURNS int",
-         "CREATE FUNCTION f(@a int,\n@b                   int)\nRETURNS int"},
+         "CREATE FUNCTION f(@a int,\n                  @b int)\nRETURNS int"},
         {"decl-5.fetch-and-open", DbVMssql, "OPEN c FETCH NEXT FROM c INTO @a CLOSE c",
          "OPEN c\nFETCH NEXT FROM c INTO @a\nCLOSE c"},
         // A loop whose body is one statement gives back its own step at the statement's end.
