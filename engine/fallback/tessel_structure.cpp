@@ -273,6 +273,12 @@ void TTessel::setBlockRelatedArray() {
         const std::string m = blockMasterKeyword[blockId[getLastNoBracketnoCommentPos(i)]];
         if (sameWord(w, kw257) || isInsertToken(m) || sameWord(m, kw173) || sameWord(m, kw174))
             blockInInsert[b] = true;
+        // The column list of an INSERT stands under its bracket, not two steps in:
+        //   INSERT INTO t
+        //               (a,
+        //                b)
+        if (blockInInsert[b] && !sameWord(w, kw168) && !isSelectToken(nText) && !masterKeyword[n])
+            blockIndentAtBracket[b] = true;
         if ((!m.empty() && startsWithText(m, kw127)) || sameWord(m, kw138) || sameWord(m, kw264) ||
             (isUpdateToken(m) && sameWord(w, kw245)) ||
             // EXEC('...') is written as a call: its literal is laid out inside itself.

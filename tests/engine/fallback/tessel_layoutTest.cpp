@@ -194,7 +194,7 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         // A semicolon ends its statement's line; a line inside a block comment keeps its blanks
         // and the empty lines in it; an empty line holds no blanks.
         {"tsql-4.semicolon", DbVMssql, "BEGIN\nINSERT INTO t (a) VALUES (1);\nEND",
-         "BEGIN\n  INSERT INTO t\n              (\n                          a\n              )\n"
+         "BEGIN\n  INSERT INTO t\n              (\n               a\n               )\n"
          "  VALUES      (\n               1\n               );\n\nEND"},
         {"tsql-4.block-comment", DbVMssql, "BEGIN\n/* a\n     b\n\n   c */\nSELECT 1\nEND",
          "BEGIN\n  /* a\n     b\n\n   c */\n  SELECT 1\nEND"},
@@ -208,7 +208,7 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "WHEN NOT MATCHED THEN INSERT (a) VALUES (c.a);\nPRINT 1\nEND",
          "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  MERGE t USING c\n"
          "  ON t.a = c.a\n  WHEN MATCHED THEN\n  DELETE\n  WHEN NOT MATCHED THEN\n  INSERT\n"
-         "         (\n                a\n         )\n  VALUES (\n          c.a\n          );\n\n"
+         "         (\n          a\n          )\n  VALUES (\n          c.a\n          );\n\n"
          "  PRINT 1\nEND"},
         // A name or literal ends its statement like a word does.
         {"tsql-5.after-bracketed-name", DbVMssql, "SELECT a FROM dbo.[W]]T] PRINT 'x'",
