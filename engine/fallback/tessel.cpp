@@ -415,6 +415,10 @@ void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
             andOrUnaligned = false;
             break;
     }
+    // The connectives of procedural conditions (IF, WHILE) break like those of statements:
+    // before or after, not on both sides of the word.
+    linebreakBeforeProceduralAndOr = linebreakBeforeAndOr;
+    linebreakAfterProceduralAndOr = linebreakAfterAndOr;
     // 6.
     sqlLinebreakAfterConditionLeftParen = false;
     joinOnInNewline = settings.Select_FromclauseJoinOnInNewline;

@@ -286,6 +286,14 @@ void TTessel::processSQLServerLinebreak() {
         lineBreaksBefore = 0;
         lineBreaksAfter = 1;
     }
+    // A label that began its line in the input begins one here:  again:
+    //                                                              WAITFOR DELAY '00:00:05'
+    if (precedingLineBreaks[p] > 0 && !spKeywordMark[p]) {
+        const int32_t colon = skipToNextNonEmptyToken(p);
+        if (colon <= tokenCount && tokenText[colon] == ":" && precedingWhitespace[colon].empty() &&
+            !protectedToken[colon])
+            lineBreaksBefore = 1;
+    }
     // Every word that starts a statement starts a line, also where no semicolon ended the one
     // before:  UPDATE t SET a = 1 WHERE b = 2
     //          COMMIT TRANSACTION

@@ -217,6 +217,11 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         {"tsql-5.case", DbVMssql,
          "BEGIN\nRETURN CASE WHEN @t < 1 THEN 'a' ELSE 'b' END\nEND",
          "BEGIN\n  RETURN\n  CASE\n  WHEN @t < 1 THEN\n    'a'\n  ELSE 'b'\n  END\nEND"},
+        // A label begins its line; a connective of a condition breaks before itself only.
+        {"tsql-6.label", DbVMssql, "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again",
+         "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again"},
+        {"tsql-6.connective", DbVMssql, "IF @a > 0 AND @b < 2 OR @c = 1 PRINT 1",
+         "IF @a > 0\n  AND @b < 2\n  OR @c = 1\n  PRINT 1"},
         {"tsql-4.empty-line", DbVOracle, "BEGIN\nUPDATE t SET a = 1;\nEND;",
          "BEGIN\n  UPDATE t\n  SET    a = 1;\n\nEND;"},
     });
