@@ -539,6 +539,20 @@ void TTessel::oneStatementBodies() {
         return;
     }
     if (!startsStatement) return;
+    // ELSE IF is one branch word: the IF stays on the ELSE's line and its body stands one step
+    // in from there, however long the chain:  IF @a = 1
+    //                                           PRINT 1
+    //                                         ELSE IF @a = 2
+    //                                           PRINT 2
+    const bool ifAfterElse = sameWord(text, kw167) && sameWord(prevToken_nonComment_noEmpty(p), kw144);
+    if (ifAfterElse) {
+        lineBreaksBefore = 0;
+        precedingBlanks[p] = std::max(precedingBlanks[p], 1);
+        bodyColumnPending_ = true;
+        indentIncreaseAfter = 1;
+        return;
+    }
+    const bool elseIf = isElse && sameWord(strOfNextToken_nonComment_nonEmtpy(p), kw167);
     // A new statement after finished bodies: back to the column of the outermost of them. ELSE
     // goes back only to its own IF.
     if (!bodies_.empty() && bodies_.back().state == BodyState::finished) {
@@ -554,7 +568,7 @@ void TTessel::oneStatementBodies() {
     // The statement that begins an awaited body finishes it (for the next statement).
     if (!isElse && !bodies_.empty() && bodies_.back().state == BodyState::awaited)
         bodies_.back().state = BodyState::finished;
-    if (opensBody) {
+    if (opensBody && !elseIf) {
         bodyColumnPending_ = true;
         indentIncreaseAfter = 1;
     }

@@ -181,7 +181,7 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "OPEN c\nFETCH NEXT FROM c INTO @a, @b\nWHILE @@FETCH_STATUS = 0\nBEGIN\n  PRINT @a\n"
          "  FETCH NEXT FROM c INTO @a, @b\nEND\nCLOSE c"},
         {"tsql-3.if-else", DbVMssql, "IF @a = 1 PRINT 1 ELSE IF @a = 2 PRINT 2 ELSE PRINT 3\nPRINT 4",
-         "IF @a = 1\n  PRINT 1\nELSE\n  IF @a = 2\n    PRINT 2\n  ELSE\n    PRINT 3\nPRINT 4"},
+         "IF @a = 1\n  PRINT 1\nELSE IF @a = 2\n  PRINT 2\nELSE\n  PRINT 3\nPRINT 4"},
         {"tsql-3.body-in-block", DbVMssql, "BEGIN\nIF @a = 1 PRINT 1\nEND\nPRINT 2",
          "BEGIN\n  IF @a = 1\n    PRINT 1\nEND\nPRINT 2"},
         {"tsql-3.while-if", DbVMssql, "WHILE @n < 3 IF @n = 1 PRINT 1 ELSE PRINT 2\nPRINT 3",
