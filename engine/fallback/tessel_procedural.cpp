@@ -530,6 +530,15 @@ void TTessel::oneStatementBodies() {
     }
     if (isBegin) {
         ++beginDepth_;
+        // BEGIN CATCH after the END TRY of a body belongs to that body:  IF @a = 1
+        //                                                                  BEGIN TRY ... END TRY
+        //                                                                  BEGIN CATCH ... END CATCH
+        if (sameWord(text, kw117) && sameWord(prevToken_nonComment_noEmpty(p), kw148) &&
+            !bodies_.empty() && bodies_.back().state == BodyState::finished) {
+            bodies_.back().state = BodyState::block;
+            bodies_.back().beginDepth = beginDepth_;
+            return;
+        }
         // BEGIN as the body stands at the column of its IF and indents its own block.
         if (!bodies_.empty() && bodies_.back().state == BodyState::awaited) {
             bodies_.back().state = BodyState::block;

@@ -188,6 +188,12 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "WHILE @n < 3\n  IF @n = 1\n    PRINT 1\n  ELSE\n    PRINT 2\nPRINT 3"},
         {"tsql-3.while-print", DbVMssql, "WHILE @n < 3 PRINT 1\nPRINT 2",
          "WHILE @n < 3\n  PRINT 1\nPRINT 2"},
+        // A TRY ... CATCH body swallows nothing after it.
+        {"tsql-3.try-catch-body", DbVMssql,
+         "BEGIN\nIF @x = 1\nBEGIN TRY\nSELECT 1\nEND TRY\nBEGIN CATCH\nSELECT 2\nEND CATCH\n"
+         "SELECT 3\nEND",
+         "BEGIN\n  IF @x = 1\n  BEGIN TRY\n    SELECT 1\n  END TRY\n  BEGIN CATCH\n"
+         "    SELECT 2\n  END CATCH\n  SELECT 3\nEND"},
         {"tsql-3.block-bodies", DbVMssql,
          "IF @a = 1 BEGIN PRINT 1 END ELSE BEGIN PRINT 2 END\nPRINT 3",
          "IF @a = 1\nBEGIN\n  PRINT 1\nEND\nELSE\nBEGIN\n  PRINT 2\nEND\nPRINT 3"},
