@@ -388,6 +388,12 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
         setSPKeyword(text);
         blockCheck();
     }
+    // The same for the cursor loop "FOR r AS SELECT ... DO ... END FOR".
+    const bool forLoop = sameWord(text, kw188) && sameWord(tokenText[next2SolidToken(p)], kw112);
+    if (forLoop) {
+        setSPKeyword(text);
+        blockCheck();
+    }
     // M13. EXIT outdents, but not in "DECLARE EXIT HANDLER".
     if (sameWord(text, kw252)) {
         setSPKeyword(text);
@@ -421,7 +427,9 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     // M18. IS / AS of a routine heading ("IS NULL" and "IS NOT" are comparisons).
     if (isAnyOf(text, {&kw177, &kw112})) {
         const std::string next = nextSolidToken(p);
-        if (!sameWord(next, kw184) && !sameWord(next, kw182) &&
+        const int32_t name = prevToken_nonComment_noEmpty_returnPos(p);
+        const bool ofForLoop = sameWord(prevToken_nonComment_noEmpty(name), kw188);
+        if (!sameWord(next, kw184) && !sameWord(next, kw182) && !ofForLoop &&
             !sameWord(blockLeadWord[b], kw121)) {
             setSPKeyword(text);
             blockKeywordPending = true;
@@ -464,7 +472,7 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     if (isAnyOf(text, {&kw168, &kw209, &kw170})) setSPKeyword(text);
     // DO of a WHILE ends its heading line, as THEN does.
     if (sameWord(text, kw209) &&
-        sameWord(spKeyword[prevToken_nonComment_noEmpty_returnPos(p)], kw135))
+        isAnyOf(spKeyword[prevToken_nonComment_noEmpty_returnPos(p)], {&kw135, &kw188}))
         lineBreaksAfter = 1;
     // M26-M27. ELSE, ELSEIF, ELSIF.
     if (isAnyOf(text, {&kw144, &kw146, &kw145})) {

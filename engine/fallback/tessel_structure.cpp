@@ -396,15 +396,19 @@ void TTessel::SQLLevelAndScope() {
                 precedingLineBreaks[next] >= 1 &&
                 (sameWord(nextText, kw238) || sameText(nextText, "/")))
                 endAll();
+            // A literal or name ends a statement like a word: "FROM [t] PRINT 'x'".
+            const bool wholeToken =
+                unprotected || literalEnd[i] || bracketNameEnd[i] || quotedNameEnd[i];
+            // DO ends the query of a loop heading:  FOR r AS SELECT ... DO
+            if ((vendor == DbVDB2 || vendor == DbVMysql) && wholeToken &&
+                sameWord(nextText, kw209))
+                endAll();
             // GO on its own line ends every open statement, whatever was left unclosed (a CASE
             // without END must not run into the next batch).
             if (vendor == DbVMssql && isBatchSeparator(next)) {
                 caseDepth = 0;
                 endAll();
             }
-            // A literal or name ends a statement like a word: "FROM [t] PRINT 'x'".
-            const bool wholeToken =
-                unprotected || literalEnd[i] || bracketNameEnd[i] || quotedNameEnd[i];
             if (vendor == DbVMssql && wholeToken) {
                 if (unprotected && sameWord(t, kw120)) ++caseDepth;
                 if (unprotected && sameWord(t, kw147) && caseDepth > 0) --caseDepth;

@@ -152,6 +152,10 @@ TEST(TesselLayout, ProceduralRules) {
          "CREATE FUNCTION\n  f\n  RETURN NUMBER\nIS\nBEGIN\n  RETURN 1;\nEND;"},
         {"proc-3.at-line-start", DbVOracle, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
         {"proc-3.at-line-start-generic", DbVGeneric, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
+        // The query of a cursor loop ends at DO, and the loop's body is indented.
+        {"proc-6.db2-for-loop", DbVDB2,
+         "BEGIN FOR r AS SELECT a FROM t DO SET v = v + r.a; END FOR; END",
+         "BEGIN\n  FOR r AS\n    SELECT a\n    FROM   t DO\n    SET v = v + r.a;\n  END FOR;\nEND"},
     });
 }
 
