@@ -801,6 +801,11 @@ private:
     bool bodyColumnPending_ = false;   ///< curPos opens a body; its column is taken at step 14
     int32_t procCaseDepth_ = 0;        ///< CASE expressions open in SQL Server procedural code
     int32_t caseEndAt_ = 0;            ///< position of the last END that closed such a CASE
+    /// A SQL Server statement right after another starts at that one's column (SQL Server).
+    void statementAfterStatement();
+    int32_t lastStatementColumn_ = -1;       ///< column of the last top-level statement, or -1
+    bool statementColumnPending_ = false;    ///< curPos starts one; its column is taken at step 14
+    bool proceduralSinceStatement_ = true;   ///< a procedural word came after that statement
     /// FETCH ... INTO @a, @b stays on one line (SQL Server).
     void fetchIntoRule();
     bool fetchIntoOpen_ = false;  ///< between the INTO of a FETCH and the next statement

@@ -51,6 +51,9 @@ void TTessel::doFormat_linebreak() {
     bodyColumnPending_ = false;
     fetchIntoOpen_ = false;
     procCaseDepth_ = caseEndAt_ = 0;
+    lastStatementColumn_ = -1;
+    statementColumnPending_ = false;
+    proceduralSinceStatement_ = true;
     std::fill(lineBaseIndent.begin(), lineBaseIndent.end(), 0);
     std::fill(lineIndent.begin(), lineIndent.end(), 0);
     std::fill(lineLengthAt.begin(), lineLengthAt.end(), 0);
@@ -213,6 +216,7 @@ void TTessel::doFormat_linebreak() {
                 }
                 // 12.
                 processLinebreak();
+                statementAfterStatement();
                 oneStatementBodies();
                 fetchIntoRule();
                 // 13.
@@ -233,6 +237,10 @@ void TTessel::doFormat_linebreak() {
                 if (text == "(" && !protectedToken[p]) indentBeforeBlock[b] = currentIndent;
                 currentIndent = clampIndent(currentIndent + indentIncreaseBefore * indentUnit -
                                             indentDecreaseBefore * indentUnit);
+                if (statementColumnPending_) {
+                    lastStatementColumn_ = currentIndent;
+                    statementColumnPending_ = false;
+                }
                 if (bodyColumnPending_) {
                     bodies_.push_back({static_cast<int16_t>(currentIndent)});
                     bodyColumnPending_ = false;
@@ -332,6 +340,29 @@ void TTessel::keepTokensApart() {
     if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0 &&
         text != "," && text != ";" && text != ")")
         precedingBlanks[p] = 1;
+}
+
+void TTessel::statementAfterStatement() {
+    const int32_t p = curPos;
+    if (vendor != DbVMssql || protectedToken[p]) return;
+    if (!inStatement[p]) {
+        proceduralSinceStatement_ = true;
+        return;
+    }
+    const int32_t s = statementId[p];
+    if (!statementStart[p] || !masterKeyword[p] || s <= 0 || statementLevel[s] != 0 ||
+        statementInBrackets[s] || prevToken_nonComment_noEmpty(p) == "(")
+        return;
+    // A statement that follows another with no procedural word between them starts at its
+    // column, whatever the one before left open (a CASE without END):
+    //   SELECT CASE WHEN a = 1 THEN 2
+    //   SELECT 4
+    if (!proceduralSinceStatement_ && lastStatementColumn_ >= 0) {
+        currentIndent = lastStatementColumn_;
+        indentIncreaseBefore = indentDecreaseBefore = 0;
+    }
+    statementColumnPending_ = true;
+    proceduralSinceStatement_ = false;
 }
 
 bool TTessel::isBatchSeparator(int32_t p) const {

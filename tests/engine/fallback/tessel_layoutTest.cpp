@@ -192,6 +192,9 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "WHILE @n < 3\n  IF @n = 1\n    PRINT 1\n  ELSE\n    PRINT 2\nPRINT 3"},
         {"tsql-3.while-print", DbVMssql, "WHILE @n < 3 PRINT 1\nPRINT 2",
          "WHILE @n < 3\n  PRINT 1\nPRINT 2"},
+        // What a statement left open (a CASE without END) ends with the next statement.
+        {"tsql-3.unclosed-case", DbVMssql, "SELECT CASE WHEN a = 1 THEN 2\nSELECT 4\nPRINT 5",
+         "SELECT\n       CASE\n              WHEN a = 1 THEN 2\nSELECT 4\nPRINT 5"},
         // A TRY ... CATCH body swallows nothing after it.
         {"tsql-3.try-catch-body", DbVMssql,
          "BEGIN\nIF @x = 1\nBEGIN TRY\nSELECT 1\nEND TRY\nBEGIN CATCH\nSELECT 2\nEND CATCH\n"
