@@ -29,12 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadCorpusFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Format(const std::string& text, TDbVendor vendor) {
+std::string LayOutCorpusScript(const std::string& text, TDbVendor vendor) {
     TTessel t;
     t.vendor = vendor;
     t.synchronizeFormatOptions();
@@ -65,7 +65,7 @@ std::string Format(const std::string& text, TDbVendor vendor) {
     const bool started = posix_spawnp(&pid, "python3", &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (started) waitpid(pid, &status, 0);
-    const std::string said = ReadFile(message);
+    const std::string said = ReadCorpusFile(message);
     fs::remove_all(dir);
     if (!started) return ::testing::AssertionFailure() << "python3 could not be started";
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
@@ -111,14 +111,15 @@ TEST(TesselCorpus, ScriptsKeepTheirTokensAndSettle) {
             fs::path expectedPath = entry.path();
             expectedPath.replace_extension(".expected");
             ASSERT_TRUE(fs::exists(expectedPath));
-            const std::string input = ReadFile(entry.path());
-            const std::string output = Format(input, vendor);
-            std::string expected = ReadFile(expectedPath);
+            const std::string input = ReadCorpusFile(entry.path());
+            const std::string output = LayOutCorpusScript(input, vendor);
+            std::string expected = ReadCorpusFile(expectedPath);
             if (!expected.empty() && expected.back() == '\n') expected.pop_back();
             EXPECT_EQ(WithLf(output), expected);
             EXPECT_TRUE(SameTokenStream(dialect, input, WithLf(output) + "\n"));
             if (vendor == DbVMssql) EXPECT_EQ(LexerTokens(WithLf(output)), LexerTokens(input));
-            EXPECT_EQ(Format(output, vendor), output) << "a second run changed the layout";
+            EXPECT_EQ(LayOutCorpusScript(output, vendor), output)
+                << "a second run changed the layout";
             ++cases;
         }
     }

@@ -27,7 +27,7 @@ std::string formatWithSemicolons(const std::string& script) {
     return out;
 }
 
-int count(const std::string& text, char c) {
+int semicolonCount(const std::string& text, char c) {
     int n = 0;
     for (char k : text) n += k == c;
     return n;
@@ -52,7 +52,7 @@ TEST(MissingSemicolon, OnlyStatementsOfTheirOwnGetOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const std::string out = formatWithSemicolons(c.script);
-        EXPECT_EQ(count(out, ';'), c.semicolons) << out;
+        EXPECT_EQ(semicolonCount(out, ';'), c.semicolons) << out;
         EXPECT_EQ(out.back(), ';') << out;
     }
 }
