@@ -189,10 +189,16 @@ void TTessel::doIndentRelated() {
             }
         }
         // c. A continued concatenation is indented one step.
+        // The word CONCAT is DB2's operator; followed by "(" it is the function of every
+        // dialect and begins a list item like any other.
         const std::string prev = prevToken_nonEmpty(p);
-        if (linebreakAfterConcat && (prev == "||" || sameWord(prev, kw125)))
+        const auto concatWord = [&](int32_t q, const std::string& word) {
+            return vendor == DbVDB2 && sameWord(word, kw125) &&
+                   !startsWithText(strOfNextToken_nonComment_nonEmtpy(q), "(");
+        };
+        if (linebreakAfterConcat && (prev == "||" || concatWord(posOfPrevToken_nonEmpty(p), prev)))
             indentAdjust = static_cast<int16_t>(indentAdjust + indentUnit);
-        else if (linebreakBeforeConcat && (text == "||" || sameWord(text, kw125)))
+        else if (linebreakBeforeConcat && (text == "||" || concatWord(p, text)))
             indentAdjust = static_cast<int16_t>(indentAdjust + indentUnit);
     } else if (text == "," && blockIsParameterList[b] && commaBeforeItem) {
         // 3. A leading comma of a parameter bracket hangs left of the parameters.

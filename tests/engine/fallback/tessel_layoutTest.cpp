@@ -230,6 +230,9 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         {"tsql-5.case", DbVMssql,
          "BEGIN\nRETURN CASE WHEN @t < 1 THEN 'a' ELSE 'b' END\nEND",
          "BEGIN\n  RETURN\n  CASE\n  WHEN @t < 1 THEN\n    'a'\n  ELSE 'b'\n  END\nEND"},
+        // CONCAT( is a function call, not DB2's concatenation word continuing a line.
+        {"tsql-6.concat-function", DbVMssql, "SELECT a, CONCAT(b, c) FROM t",
+         "SELECT a,\n       CONCAT(b, c)\nFROM   t"},
         // A label begins its line; a connective of a condition breaks before itself only.
         {"tsql-6.label", DbVMssql, "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again",
          "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again"},
