@@ -11,6 +11,7 @@
 #include "core/kxerror.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "platform/files.h"
 #include "platform/widecase.h"
 #include "platform/widestringlist.h"
@@ -155,6 +156,19 @@ TCaseOption optionByObjectKind(const TSourceToken& token, TCaseOption otherwise,
 
 }  // namespace
 
+namespace {
+
+/// The token is the part of a qualified name written right after its dot ("c.Name").
+bool followsDot(const TSourceToken& token) {
+    const TSourceTokenList* list = token.Container;
+    const int pos = token.PosInList;
+    if (list == nullptr || pos < 1 || pos >= list->Count() || list->GetItem(pos) != &token)
+        return false;
+    return list->GetItem(pos - 1)->AsText == u".";
+}
+
+}  // namespace
+
 void casemodify(TSourceToken* token) {
     if (token == nullptr) return;
     const TKxFmtOpt& options = *gFmtOpt;
@@ -164,7 +178,16 @@ void casemodify(TSourceToken* token) {
     WideString mapped;
     bool mayEnclose = false;
 
-    if (token->TokenType == ttKeyWord) {
+    // A bracketed or quoted name never takes the case of a keyword or function name:
+    // T.C.[query]('.') stays as written (the quoted-identifier options still apply to names).
+    const bool quoted =
+        !text.empty() && (text.front() == u'[' || text.front() == u'"' || text.front() == u'`');
+    if (quoted && (token->TokenType == ttKeyWord || token->DBObjType == ttObjFunction)) return;
+    // The part after a dot is a name, never a keyword:  c.Name (not c.NAME)
+    const bool keyword = token->TokenType == ttKeyWord && !followsDot(*token);
+    if (token->TokenType == ttKeyWord && !keyword) {
+        option = optionByObjectKind(*token, options.case_identifier, isMapped, mapped);
+    } else if (keyword) {
         option = options.case_keywords;
     } else if (token->DBObjType == ttObjFunction) {
         if (startWithIdentifierPrefix(text))

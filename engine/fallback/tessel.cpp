@@ -368,6 +368,7 @@ TTesselSettings TTessel::settingsFromOptions() {
 void TTessel::synchronizeFormatOptions() { synchronizeFormatOptions(settingsFromOptions()); }
 
 void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
+    settings_ = settings;
     // 2. Every option the run does not set gets its default again; the steps below then set
     // the fixed values and the copied ones.
     initFormatOptions();
@@ -414,6 +415,10 @@ void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
             andOrUnaligned = false;
             break;
     }
+    // The connectives of procedural conditions (IF, WHILE) break like those of statements:
+    // before or after, not on both sides of the word.
+    linebreakBeforeProceduralAndOr = linebreakBeforeAndOr;
+    linebreakAfterProceduralAndOr = linebreakAfterAndOr;
     // 6.
     sqlLinebreakAfterConditionLeftParen = false;
     joinOnInNewline = settings.Select_FromclauseJoinOnInNewline;
@@ -432,6 +437,9 @@ void TTessel::synchronizeFormatOptions(const TTesselSettings& settings) {
     hostQuoteChar = "\"";
     userWordsA.clear();
     userWordsB.clear();
+    // Backslash escapes exist in MySQL strings only; elsewhere a backslash is an ordinary
+    // character ('C:\temp\' ends at its last quote).
+    backslashEscapes = vendor == DbVMysql;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,7 +509,6 @@ void TTessel::formatsqltext(std::string_view text) {
     // 11-12.
     initArrayIndexByToken();
     setNonFormatZone();
-    if (vendor == DbVMssql) setNonFormatZoneSQLServer();
     // 13.
     changePrecedingBlankFrom0to1();
     concateSpecialChar();
@@ -534,6 +541,7 @@ void TTessel::formatsqltext(std::string_view text) {
     processCaseRelated2();
     // 22.
     doFormat_linebreak();
+    formatNestedStatements();
     // 23.
     tokenizer.reset();
 }

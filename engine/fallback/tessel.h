@@ -262,7 +262,6 @@ public:
     void mergeEscapeChar();
     void initArrayIndexByToken();
     void setNonFormatZone();
-    void setNonFormatZoneSQLServer();
     void changePrecedingBlankFrom0to1();
     void concateSpecialChar();
     void combineSomeKeywordIntoOne();
@@ -338,6 +337,17 @@ public:
     /// Quote escapes, host variables and letter case of curPos's text.
     void doModifyCase();
 
+    // --- Nested statements (tessel_nested.cpp) ------------------------------------------------
+
+    /// The literal at p holds a T-SQL statement: the whole argument of EXEC(...) or
+    /// EXECUTE(...), or the last argument of OPENROWSET(...).
+    bool holdsNestedStatement(int32_t p);
+    /// Lays out the statement of every such literal with a formatter of its own (quotes
+    /// un-doubled before, doubled again after) and writes it back into the literal when the
+    /// result reads back as the same tokens; otherwise the literal stays as it stood. Runs after
+    /// the layout pass, down to a nesting depth of 8.
+    void formatNestedStatements();
+
     // --- Output (tessel_output.cpp) ------------------------------------------------------------
 
     /// The formatted statement: runs outputFormattedSQL and returns the output builder's text.
@@ -408,6 +418,11 @@ public:
     // --- State ---------------------------------------------------------------------------------
 
     TDbVendor vendor = DbVMssql;            ///< dialect; set by the caller before formatsqltext
+    /// How many literals this text lies inside (0 for a script's statement); set by the
+    /// formatter that lays out a nested statement.
+    int32_t nestingDepth = 0;
+    /// The values of the last synchronizeFormatOptions, handed on to nested formatters.
+    TTesselSettings settings_;
     std::string sourceText;                 ///< the text handed to formatsqltext
     int32_t tokenCount = 0;                 ///< token positions 1..tokenCount
     int32_t curPos = 0;                     ///< the position the running pass is at
@@ -773,10 +788,38 @@ private:
     /// The procedural rules for commas and concatenation in block b and for the PROCEDURE and
     /// FUNCTION headings.
     void routineHeadingRules(std::string_view text, std::string_view prev, int32_t b);
+    /// The one-statement bodies of IF, ELSE and WHILE (SQL Server): their step in and back.
+    void oneStatementBodies();
+    enum class BodyState { awaited, block, finished };
+    struct Body {
+        int16_t column = 0;       ///< indentation of the IF, ELSE or WHILE line
+        BodyState state = BodyState::awaited;
+        int32_t beginDepth = 0;   ///< BEGIN nesting of its block (state block)
+    };
+    std::vector<Body> bodies_;         ///< open bodies, innermost last
+    int32_t beginDepth_ = 0;           ///< BEGIN blocks open at curPos
+    bool bodyColumnPending_ = false;   ///< curPos opens a body; its column is taken at step 14
+    int32_t procCaseDepth_ = 0;        ///< CASE expressions open in SQL Server procedural code
+    int32_t caseEndAt_ = 0;            ///< position of the last END that closed such a CASE
+    /// A SQL Server statement right after another starts at that one's column (SQL Server).
+    void statementAfterStatement();
+    int32_t lastStatementColumn_ = -1;       ///< column of the last top-level statement, or -1
+    bool statementColumnPending_ = false;    ///< curPos starts one; its column is taken at step 14
+    bool proceduralSinceStatement_ = true;   ///< a procedural word came after that statement
+    /// FETCH ... INTO @a, @b stays on one line (SQL Server).
+    void fetchIntoRule();
+    bool fetchIntoOpen_ = false;  ///< between the INTO of a FETCH and the next statement
     /// DL of the SQL Server rules: curPos opens a declaration list and begins a line.
     void openDeclareList();
     /// The MySQL and DB2 rule family.
     void processMySQLOrDB2Linebreak(bool db2);
+    /// Token p is the T-SQL batch separator: GO, unprotected, first on its input line.
+    bool isBatchSeparator(int32_t p) const;
+    /// The count written after the batch separator at p on its line ("GO 5"), or 0.
+    int32_t batchCountAfter(int32_t p);
+    /// GO stands alone on its line (with its count and a trailing comment) in every mode, at
+    /// column 0, and what follows starts a new line.
+    void batchSeparatorRule();
     /// Writing token p right after the token before it would join the two into another token
     /// ("-" "-", "/" "*", "<" ">"...).
     bool wouldJoin(int32_t p);
@@ -784,6 +827,9 @@ private:
     void setBlanks(int32_t p, int32_t count);
     /// The "-" or "+" at p is the sign of an exponent written against its number ("1e-5").
     bool isExponentSign(int32_t p, int32_t next);
+    /// The "-" or "+" at p is a sign written against its operand (after an operator, "(", ","
+    /// or a word such as RETURN), not the binary operator.
+    bool isUnarySign(int32_t p, int32_t next);
     /// The comma at p stands between two integers written against it ("1,5").
     bool isNumberCommaAt(int32_t p, int32_t next);
     /// Index of the entry of alignment type `type` on output line `line`, -1 when none.
@@ -808,7 +854,7 @@ private:
     bool isSolid(int32_t p) const { return !isEmpty(p) && !inComment[p]; }
     /// The zone steps of one position (used by both zone passes).
     struct ZoneScan;
-    void scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosingQuote);
+    void scanZones(int32_t i, ZoneScan& z);
     /// Every per-token flag array, so that sizing and clearing cannot miss one.
     std::vector<std::vector<bool>*> tokenFlagArrays();
     void allocateTokenArrays(int32_t size);

@@ -149,9 +149,9 @@ void TTessel::doAlign() {
         AlignToken(p, 4, kw103, kw102);
         return;
     }
-    // 5. Arithmetic operators.
+    // 5. Arithmetic operators; a sign belongs to its operand and is no operator here.
     if ((isArithmeticOperator(text) || sameWord(text, kw168)) && alignArithmeticOperators &&
-        !isProtected && laidOut) {
+        !isProtected && laidOut && !isUnarySign(p, skipToNextNonEmptyToken(p))) {
         AlignToken(p, 5, kw104, kw102);
         return;
     }

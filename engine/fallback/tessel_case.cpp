@@ -47,7 +47,18 @@ void TTessel::doModifyCase() {
     // only where it is called: "SELECT user FROM t" keeps its column and table names as
     // written (some servers tell table names apart by their case), "USER()" is a call.
     const bool called = startsWithText(strOfNextToken_nonComment_nonEmtpy(p), "(");
-    const bool keyword = keyword1Mark[p] || (called && isFunction(text, functionNames)) ||
+    // Procedural words (BEGIN TRY, END CATCH, GO...) take keyword case like any keyword.
+    // A word of several (CREATE OR ALTER PROCEDURE, BEGIN TRY) was joined from the keyword
+    // lists and is a keyword too.
+    const bool proceduralWord = (spKeywordMark[p] && sameWord(spKeyword[p], text) &&
+                                 ((text[0] >= 'A' && text[0] <= 'Z') ||
+                                  (text[0] >= 'a' && text[0] <= 'z'))) ||
+                                (text.find(' ') != std::string::npos &&
+                                 text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                        "abcdefghijklmnopqrstuvwxyz ") ==
+                                     std::string::npos);
+    const bool keyword = keyword1Mark[p] || proceduralWord ||
+                         (called && isFunction(text, functionNames)) ||
                          userWordsAList_.contains(text) || userWordsBList_.contains(text);
     if (keywordUpperCase && keyword) text = upperAz(text);
     if (keywordLowerCase && keyword) text = asciiLowerCase(text);

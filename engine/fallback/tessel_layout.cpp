@@ -46,6 +46,14 @@ void TTessel::doFormat_linebreak() {
     declareListIndented = false;
     blockKeywordPending = kw137Pending = kw135Pending = kw162Seen = false;
     loopStepAfter_ = 0;
+    bodies_.clear();
+    beginDepth_ = 0;
+    bodyColumnPending_ = false;
+    fetchIntoOpen_ = false;
+    procCaseDepth_ = caseEndAt_ = 0;
+    lastStatementColumn_ = -1;
+    statementColumnPending_ = false;
+    proceduralSinceStatement_ = true;
     std::fill(lineBaseIndent.begin(), lineBaseIndent.end(), 0);
     std::fill(lineIndent.begin(), lineIndent.end(), 0);
     std::fill(lineLengthAt.begin(), lineLengthAt.end(), 0);
@@ -208,6 +216,9 @@ void TTessel::doFormat_linebreak() {
                 }
                 // 12.
                 processLinebreak();
+                statementAfterStatement();
+                oneStatementBodies();
+                fetchIntoRule();
                 // 13.
                 if (compactSQL && inStatement[p]) {
                     lineBreaksBefore = 0;
@@ -220,11 +231,20 @@ void TTessel::doFormat_linebreak() {
                         lineBreaksBefore = 1;
                 }
                 keepTokensApart();
+                batchSeparatorRule();
 
                 // 14. Indentation.
                 if (text == "(" && !protectedToken[p]) indentBeforeBlock[b] = currentIndent;
                 currentIndent = clampIndent(currentIndent + indentIncreaseBefore * indentUnit -
                                             indentDecreaseBefore * indentUnit);
+                if (statementColumnPending_) {
+                    lastStatementColumn_ = currentIndent;
+                    statementColumnPending_ = false;
+                }
+                if (bodyColumnPending_) {
+                    bodies_.push_back({static_cast<int16_t>(currentIndent)});
+                    bodyColumnPending_ = false;
+                }
                 const int32_t s = statementId[p];
                 if (text == ")" && !statementEnd[p] && currentIndent < statementIndent[s])
                     currentIndent = statementIndent[s];
@@ -249,10 +269,31 @@ void TTessel::doFormat_linebreak() {
                     if (masterKeyword[p] && statementByKeyword[s]) blockIndent[b] = currentIndent;
                     if (text == ")") currentIndent = blockIndent[b];
                 }
+                // A line inside a block comment keeps its own blanks and empty lines:
+                //   /* totals
+                //        per region */
+                const bool commentLine = inBlockComment[p] && !blockCommentStart[p] &&
+                                         inputBreak && lineBreaksBefore > 0;
+                const int32_t commentBlanks = precedingBlanks[p];
+                const int32_t blanksBeforePadding = precedingBlanks[p];
                 doIndentRelated();
                 doCalculatePrecedingSpace1();
                 doCalculateNbrOfPrecedingBlanks1();
                 unknownMethod3();
+                // A list under a bracket on its keyword's line counts from where the padding put
+                // the bracket:  FROM   (SELECT a,
+                //                              b
+                if (text == "(" && !protectedToken[p] && blockIndentAtBracket[b] &&
+                    indentAfterBracket < 0 && lineBreaksBefore == 0) {
+                    const int32_t padding = precedingBlanks[p] - blanksBeforePadding;
+                    currentIndent = clampIndent(currentIndent + padding);
+                    blockIndent[b] = clampIndent(blockIndent[b] + padding);
+                }
+                if (commentLine) {
+                    lineBreaksBefore = std::max<int32_t>(lineBreaksBefore, precedingLineBreaks[p]);
+                    precedingBlanks[p] = commentBlanks;
+                    indentAdjust = static_cast<int16_t>(-currentIndent);
+                }
 
                 // 15.
                 int32_t breaks = lineBreaksBefore;
@@ -276,6 +317,15 @@ void TTessel::doFormat_linebreak() {
 void TTessel::keepTokensApart() {
     const int32_t p = curPos;
     const int32_t prev = posOfPrevToken_nonEmpty(p);
+    // A semicolon ends the line of its statement; it never stands alone on a line. Nor does a
+    // trailing comma after a bracket:  VALUES (1, 'a'),
+    //                                         (2, 'b')
+    if (tokenText[p] == ";" && !protectedToken[p]) lineBreaksBefore = 0;
+    if (tokenText[p] == "," && !protectedToken[p] && commaAfterItem && lineBreaksBefore > 0 &&
+        prev > 0 && tokenText[prev] == ")" && !protectedToken[prev]) {
+        lineBreaksBefore = 0;
+        lineBreaksAfter = std::max<int32_t>(lineBreaksAfter, 1);
+    }
     // Nothing may follow a line comment on its line, whatever the options say.
     const bool continuesComment = inLineComment[p] && !lineCommentStart[p];
     if (prev > 0 && (lineCommentEnd[prev] || inLineComment[prev]) && writeToken[prev] &&
@@ -283,9 +333,89 @@ void TTessel::keepTokensApart() {
         lineBreaksBefore = 1;
     // The words of a line comment stay on its line.
     if (continuesComment) lineBreaksBefore = 0;
-    // A token that began a line with no blank before it must not join the token before it.
-    if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0)
+    // A token that began a line with no blank before it must not join the token before it; a
+    // comma, semicolon or closing bracket joins nothing, and a blank before it would come out
+    // as "a ," from a leading-comma list and then as "a," in the next run.
+    const std::string& text = tokenText[p];
+    if (lineBreaksBefore == 0 && precedingLineBreaks[p] > 0 && precedingBlanks[p] == 0 &&
+        text != "," && text != ";" && text != ")")
         precedingBlanks[p] = 1;
+}
+
+void TTessel::statementAfterStatement() {
+    const int32_t p = curPos;
+    if (vendor != DbVMssql || protectedToken[p]) return;
+    if (!inStatement[p]) {
+        proceduralSinceStatement_ = true;
+        return;
+    }
+    const int32_t s = statementId[p];
+    if (!statementStart[p] || !masterKeyword[p] || s <= 0 || statementLevel[s] != 0 ||
+        statementInBrackets[s] || prevToken_nonComment_noEmpty(p) == "(")
+        return;
+    // A statement that follows another with no procedural word between them starts at its
+    // column, whatever the one before left open (a CASE without END):
+    //   SELECT CASE WHEN a = 1 THEN 2
+    //   SELECT 4
+    if (!proceduralSinceStatement_ && lastStatementColumn_ >= 0) {
+        currentIndent = lastStatementColumn_;
+        indentIncreaseBefore = indentDecreaseBefore = 0;
+    }
+    statementColumnPending_ = true;
+    proceduralSinceStatement_ = false;
+}
+
+bool TTessel::isBatchSeparator(int32_t p) const {
+    if (vendor != DbVMssql || p < 1 || p > tokenCount || protectedToken[p] || inNoFormatZone[p] ||
+        !sameWord(tokenText[p], kw194))
+        return false;
+    for (int32_t q = p - 1; q >= 1; --q)
+        if (!tokenText[q].empty()) return precedingLineBreaks[p] > 0;
+    return true;
+}
+
+int32_t TTessel::batchCountAfter(int32_t p) {
+    const int32_t next = skipToNextNonEmptyToken(p);
+    int32_t count = 0;
+    if (next <= tokenCount && precedingLineBreaks[next] == 0 && !protectedToken[next] &&
+        tryParseCount(tokenText[next], count))
+        return next;
+    return 0;
+}
+
+void TTessel::batchSeparatorRule() {
+    const int32_t p = curPos;
+    //   SELECT 1        (never "SELECT 1 GO" nor "GO" "5" on two lines)
+    //   GO 5
+    //   SELECT 2
+    if (isBatchSeparator(p)) {
+        if (posOfPrevToken_nonEmpty(p) > 0) lineBreaksBefore = std::max<int32_t>(lineBreaksBefore, 1);
+        currentIndent = 0;
+        indentIncreaseBefore = indentDecreaseBefore = 0;
+        indentIncreaseAfter = indentDecreaseAfter = 0;
+        indentAdjust = 0;
+        lineBreaksAfter = batchCountAfter(p) > 0 ? 0 : 1;
+        return;
+    }
+    const int32_t prev = posOfPrevToken_nonEmpty(p);
+    if (prev < 1) return;
+    const int32_t before = posOfPrevToken_nonEmpty(prev);
+    const bool afterSeparator = isBatchSeparator(prev);
+    const bool afterCount = before > 0 && isBatchSeparator(before) && batchCountAfter(before) == prev;
+    if (!afterSeparator && !afterCount) return;
+    if (afterSeparator && batchCountAfter(prev) == p) {
+        lineBreaksBefore = 0;
+        precedingBlanks[p] = 1;
+        lineBreaksAfter = 1;
+        return;
+    }
+    // A comment written on GO's line stays there; anything else starts a line.
+    if (commentStart[p] && precedingLineBreaks[p] == 0) {
+        lineBreaksBefore = 0;
+        precedingBlanks[p] = std::max(precedingBlanks[p], 1);
+    } else {
+        lineBreaksBefore = std::max<int32_t>(lineBreaksBefore, 1);
+    }
 }
 
 void TTessel::prepareForNextToken() {
@@ -303,6 +433,17 @@ void TTessel::prepareForNextToken() {
     currentIndent = clampIndent(currentIndent + indentIncreaseAfter * indentUnit -
                                 indentDecreaseAfter * indentUnit - loopStepAfter_);
     loopStepAfter_ = 0;
+    // A bracket that ends the statement around it as well hands on that statement's column, not
+    // its inner statement's:  BEGIN
+    //                           WITH c AS (SELECT 1 a)
+    //                           SELECT * FROM c          (not at column 0)
+    if (text == ")" && !protectedToken[p] && outerStatementEnd[p] && blockHasStatement[b] &&
+        b > 0 && b < static_cast<int32_t>(blockStartPos.size())) {
+        const int32_t before = posOfPrevToken_nonEmpty(blockStartPos[b]);
+        const int32_t outer = before > 0 ? statementId[before] : 0;
+        if (outer > 0 && outer != statementId[p] && statementLevel[outer] == 0)
+            currentIndent = clampIndent(statementIndent[outer]);
+    }
     // 4.
     if (protectedToken[p]) {
         prevSolidToken.clear();

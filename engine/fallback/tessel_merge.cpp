@@ -34,10 +34,13 @@ void TTessel::mergeSignOfComment() {
     }
 }
 
-// A quote, a backslash and a quote are one token; with backslash escapes a backslash takes the
-// character written right after it.
+// With backslash escapes, a quote, a backslash and a quote are one token, and a backslash takes
+// the character written right after it.
 void TTessel::mergeEscapeChar() {
     for (int32_t i = skipToNonEmptyToken(1); i < tokenCount; i = skipToNextNonEmptyToken(i)) {
+        // Only where the dialect has backslash escapes: in T-SQL 'C:\temp\' ends at its last
+        // quote, and '\' is a literal holding one backslash.
+        if (!backslashEscapes) break;
         if (i < tokenCount - 1 && sameText(tokenText[i], literalQuote) &&
             sameText(tokenText[i + 1], "\\") && sameText(tokenText[i + 2], literalQuote)) {
             absorbToken(i, i + 1, true);
@@ -87,15 +90,28 @@ void TTessel::concateSpecialChar() {
         if (i >= tokenCount) break;
         // 2. Operators written without blanks become one token.
         // Operators are joined outside protected tokens and no-format zones only.
+        // A literal, name or comment that follows is never part of an operator: "'x':'a'"
+        // keeps its second literal whole.
         if (protectedToken[i] || inNoFormatZone[i] || next > tokenCount ||
-            !precedingWhitespace[next].empty())
+            !precedingWhitespace[next].empty() || protectedToken[next])
             continue;
         const std::string t = tokenText[i];
         const std::string u = tokenText[next];
         const int32_t third = skipToNextNonEmptyToken(next);
         const bool hasThird = i < tokenCount - 1 && third <= tokenCount;
         bool joinNext = false;
-        if ((t == "-" && u == "-") || t == ":" || (t == "*" && isOneOf(u, {"=", "*"})) ||
+        // Every operator of the dialects' lexers stays one token: "%=", "&=", "^=", the
+        // three-character "<=>" and "->>", and those of kw267.
+        if (hasThird && precedingWhitespace[third].empty() && !protectedToken[third] &&
+            ((t == "<" && u == "=" && tokenText[third] == ">") ||
+             (t == "-" && u == ">" && tokenText[third] == ">"))) {
+            absorbToken(i, next, false);
+            absorbToken(i, third, false);
+        } else if (!t.empty() && (t.back() == '%' || t.back() == '&' || t.back() == '^') &&
+                   u == "=") {
+            // "%", "&" and "^" are no delimiters: "@a%=2" comes as "@a%" "=" "2".
+            joinNext = true;
+        } else if ((t == "-" && u == "-") || t == ":" || (t == "*" && isOneOf(u, {"=", "*"})) ||
             (t == "!" && u == "=") || (t == "<" && isOneOf(u, {">", "=", "<"})) ||
             (t == "(" && u == ")") || (t == "=" && isOneOf(u, {"*", ">"})) ||
             (t == "|" && u == "|") || (t == ">" && isOneOf(u, {"=", ">"})) ||
@@ -166,6 +182,13 @@ void TTessel::combineSomeKeywordIntoOne() {
                 tokenText[i] = matchedText;
                 emptyNextTokens(i, 2);
             }
+        }
+        // CREATE OR ALTER PROCEDURE (PROC, FUNCTION, TRIGGER) is one T-SQL routine heading,
+        // like CREATE PROCEDURE.
+        if (vendor == DbVMssql && sameWord(tokenText[i], kw127) &&
+            sameWord(joined(i, 2), "CREATE OR ALTER")) {
+            const std::string last = joined(i, 3).substr(joined(i, 2).size() + 1);
+            if (equalsAny("CREATE " + last, {&kw142, &kw107, &kw128, &kw130})) merge(i, 3);
         }
         // 2.
         if (vendor == DbVDB2 && sameWord(tokenText[i], kw177)) {

@@ -71,6 +71,8 @@ void TTessel::outputFormattedSQL() {
             if (line > 1 || wroteText) addToFormattedSQL(lineSeparatorText);
             addToFormattedSQL(linePrefixText);
             if (showLineNumbers) addToFormattedSQL(std::to_string(line) + " ");
+            // An empty line is empty: only the line that holds the token is indented.
+            if (k + 1 < outputLineBreaks[p]) continue;
             addToFormattedSQL(basePrefix);
             if (line < static_cast<int32_t>(lineIndent.size()))
                 addToFormattedSQL(indentationText(line));

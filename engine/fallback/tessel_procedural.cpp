@@ -36,11 +36,14 @@ void TTessel::processSQLServerLinebreak() {
         return isAnyOf(sp, {&kw221, &kw192, &kw216});
     };
 
-    // S1. The parameter bracket of a routine heading: "CREATE FUNCTION f (@a int, @b int)".
+    // S1. The parameter bracket of a routine heading: "CREATE FUNCTION f (@a int, @b int)";
+    // its parameters stand under the first one:  CREATE FUNCTION f (@a int,
+    //                                                                @b int)
     if (text == "(" && !userKeywordList.contains(prevToken_nonEmpty(p)) &&
         isHeadingKeyword(spKeyword[getLastNoBracketnoCommentPos(p)])) {
         blockIsParameterList[b] = true;
         blockCommaBreaks[b] = true;
+        blockIndentAtBracket[b] = true;
     }
     // S2. LOOP, BREAK.
     if (isAnyOf(text, {&kw200, &kw263})) {
@@ -49,6 +52,11 @@ void TTessel::processSQLServerLinebreak() {
     }
     // S3. END and its T-SQL forms close a block, and an indented declaration list with it.
     if (isAnyOf(text, {&kw147, &kw148, &kw149, &kw150, &kw151})) {
+        // The END of a CASE closes the CASE, not a block.
+        if (sameWord(text, kw147) && procCaseDepth_ > 0) {
+            --procCaseDepth_;
+            caseEndAt_ = p;
+        }
         const bool listIndented = declareListIndented;
         setSPKeyword(text);
         indentDecreaseBefore = listIndented ? 2 : 1;
@@ -61,6 +69,7 @@ void TTessel::processSQLServerLinebreak() {
     if (sameWord(text, kw120)) {
         setSPKeyword(text);
         if (!afterEnd) {
+            ++procCaseDepth_;
             indentIncreaseAfter = 1;
             lineBreaksBefore = 1;
         }
@@ -81,10 +90,6 @@ void TTessel::processSQLServerLinebreak() {
     //   END
     if (isAnyOf(text, {&kw113, &kw114, &kw117})) {
         setSPKeyword(text);
-        if (sameWord(text, kw113) && kw135Pending && !afterEnd) {
-            kw135Pending = false;
-            indentDecreaseBefore = static_cast<int16_t>(indentDecreaseBefore + 1);
-        }
         indentIncreaseAfter = 1;
         lineBreaksBefore = 1;
         lineBreaksAfter = 1;
@@ -105,11 +110,12 @@ void TTessel::processSQLServerLinebreak() {
         setSPKeyword(text);
         lineBreaksAfter = 1;
     }
-    // S11. ELSE stands at the column of its IF.
+    // S11. ELSE stands at the column of its IF; the ELSE of a CASE at the column of its WHEN.
     if (sameWord(text, kw144)) {
         setSPKeyword(text);
-        indentIncreaseAfter = 0;
-        indentDecreaseBefore = 0;
+        const bool ofCase = procCaseDepth_ > 0;
+        indentIncreaseAfter = ofCase ? 1 : 0;
+        indentDecreaseBefore = ofCase ? 1 : 0;
         lineBreaksBefore = 1;
     }
     // S12.
@@ -160,11 +166,9 @@ void TTessel::processSQLServerLinebreak() {
             setFalseCanGetLineBreakAfter();
         }
     }
-    // S18. WHILE: its body ends with the next statement.
+    // S18. WHILE: its body ends with the next statement (oneStatementBodies).
     if (sameWord(text, kw135)) {
         setSPKeyword(text);
-        kw135Pending = true;
-        indentIncreaseAfter = 1;
         lineBreaksBefore = 1;
     }
     // S19.
@@ -205,7 +209,8 @@ void TTessel::processSQLServerLinebreak() {
     }
     if (sameWord(text, kw163)) openDeclareList();
     // S27. A routine heading starts at column 0 whatever came before it.
-    if (isAnyOf(text, {&kw130, &kw129, &kw142, &kw128, &kw106, &kw108, &kw107})) {
+    const bool createOrAlter = startsWithText(text, "CREATE OR ALTER ");
+    if (isAnyOf(text, {&kw130, &kw129, &kw142, &kw128, &kw106, &kw108, &kw107}) || createOrAlter) {
         setSPKeyword(kw221);
         currentIndent = 0;
         declareListOpen = true;
@@ -240,8 +245,17 @@ void TTessel::processSQLServerLinebreak() {
         lineBreaksBefore = 1;
         lineBreaksAfter = 0;
     }
-    // S34.
-    if (isAnyOf(text, {&kw212, &kw111})) {
+    // S34. The AND of "NOT BETWEEN 1 AND 12" is no connective and breaks nothing.
+    bool rangeAnd = false;
+    if (sameWord(text, kw111)) {
+        int32_t q = p;
+        for (int k = 0; k < 8 && !rangeAnd; ++k) {
+            q = prevToken_nonComment_noEmpty_returnPos(q);
+            if (q < 1 || isAnyOf(tokenText[q], {&kw111, &kw212}) || tokenText[q] == ";") break;
+            rangeAnd = sameWord(tokenText[q], kw118);
+        }
+    }
+    if (isAnyOf(text, {&kw212, &kw111}) && !rangeAnd) {
         if (linebreakAfterProceduralAndOr) lineBreaksAfter = 1;
         if (linebreakBeforeProceduralAndOr) lineBreaksBefore = 1;
     }
@@ -271,6 +285,21 @@ void TTessel::processSQLServerLinebreak() {
         setSPKeyword(text);
         lineBreaksBefore = 0;
         lineBreaksAfter = 1;
+    }
+    // A label that began its line in the input begins one here:  again:
+    //                                                              WAITFOR DELAY '00:00:05'
+    if (precedingLineBreaks[p] > 0 && !spKeywordMark[p]) {
+        const int32_t colon = skipToNextNonEmptyToken(p);
+        if (colon <= tokenCount && tokenText[colon] == ":" && precedingWhitespace[colon].empty() &&
+            !protectedToken[colon])
+            lineBreaksBefore = 1;
+    }
+    // Every word that starts a statement starts a line, also where no semicolon ended the one
+    // before:  UPDATE t SET a = 1 WHERE b = 2
+    //          COMMIT TRANSACTION
+    if (statementStartWords.contains(text) && !spKeywordMark[p]) {
+        setSPKeyword(text);
+        lineBreaksBefore = 1;
     }
 }
 
@@ -359,6 +388,12 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
         setSPKeyword(text);
         blockCheck();
     }
+    // The same for the cursor loop "FOR r AS SELECT ... DO ... END FOR".
+    const bool forLoop = sameWord(text, kw188) && sameWord(tokenText[next2SolidToken(p)], kw112);
+    if (forLoop) {
+        setSPKeyword(text);
+        blockCheck();
+    }
     // M13. EXIT outdents, but not in "DECLARE EXIT HANDLER".
     if (sameWord(text, kw252)) {
         setSPKeyword(text);
@@ -392,7 +427,9 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     // M18. IS / AS of a routine heading ("IS NULL" and "IS NOT" are comparisons).
     if (isAnyOf(text, {&kw177, &kw112})) {
         const std::string next = nextSolidToken(p);
-        if (!sameWord(next, kw184) && !sameWord(next, kw182) &&
+        const int32_t name = prevToken_nonComment_noEmpty_returnPos(p);
+        const bool ofForLoop = sameWord(prevToken_nonComment_noEmpty(name), kw188);
+        if (!sameWord(next, kw184) && !sameWord(next, kw182) && !ofForLoop &&
             !sameWord(blockLeadWord[b], kw121)) {
             setSPKeyword(text);
             blockKeywordPending = true;
@@ -435,7 +472,7 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     if (isAnyOf(text, {&kw168, &kw209, &kw170})) setSPKeyword(text);
     // DO of a WHILE ends its heading line, as THEN does.
     if (sameWord(text, kw209) &&
-        sameWord(spKeyword[prevToken_nonComment_noEmpty_returnPos(p)], kw135))
+        isAnyOf(spKeyword[prevToken_nonComment_noEmpty_returnPos(p)], {&kw135, &kw188}))
         lineBreaksAfter = 1;
     // M26-M27. ELSE, ELSEIF, ELSIF.
     if (isAnyOf(text, {&kw144, &kw146, &kw145})) {
@@ -449,6 +486,138 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     if (text == ";") {
         setSPKeyword(text);
         lineBreaksAfter = 1;
+    }
+}
+
+// The body of IF, ELSE and WHILE is one statement or a BEGIN ... END block; a body of one
+// statement stands one step in and the statement after it back at the column of its IF:
+//   IF @a = 1             IF @a = 1           WHILE @n < 3
+//     PRINT 'one'         BEGIN                 SET @n = @n + 1
+//   ELSE                    PRINT 'one'       PRINT @n
+//     PRINT 'other'       END
+// Each IF, ELSE and WHILE keeps an entry with the column of its line until its body is over.
+void TTessel::oneStatementBodies() {
+    const int32_t p = curPos;
+    const std::string& text = tokenText[p];
+    if (vendor != DbVMssql || protectedToken[p]) return;
+    if (isBatchSeparator(p)) {
+        bodies_.clear();
+        beginDepth_ = 0;
+        procCaseDepth_ = 0;
+        return;
+    }
+    const bool outside = !inStatement[p];
+    // The ELSE and END of a CASE belong to the CASE.
+    if (caseEndAt_ == p || (procCaseDepth_ > 0 && sameWord(text, kw144))) return;
+    const bool isElse = outside && sameWord(text, kw144);
+    const bool opensBody = outside && (sameWord(text, kw167) || sameWord(text, kw135) || isElse);
+    const bool isBegin = outside && isAnyOf(text, {&kw113, &kw114, &kw117});
+    const bool isEnd = outside && isAnyOf(text, {&kw147, &kw148, &kw151});
+    const int32_t s = statementId[p];
+    const bool startsStatement =
+        (statementStart[p] && masterKeyword[p] && s > 0 && statementLevel[s] == 0 &&
+         !statementInBrackets[s] && prevToken_nonComment_noEmpty(p) != "(") ||
+        (outside && (statementStartWords.contains(text) || opensBody ||
+                     (spKeywordMark[p] && lineBreaksBefore > 0)) &&
+         !isBegin && !isEnd);
+    if (isEnd) {
+        // Bodies finished inside the block end with it: the END's own step back counts from
+        // the column of the outermost of them.
+        int16_t column = -1;
+        while (!bodies_.empty() && bodies_.back().state == BodyState::finished) {
+            column = bodies_.back().column;
+            bodies_.pop_back();
+        }
+        if (column >= 0) currentIndent = column;
+        // The END of a body's block finishes that body.
+        if (!bodies_.empty() && bodies_.back().state == BodyState::block &&
+            bodies_.back().beginDepth == beginDepth_)
+            bodies_.back().state = BodyState::finished;
+        if (beginDepth_ > 0) --beginDepth_;
+        return;
+    }
+    if (isBegin) {
+        ++beginDepth_;
+        // BEGIN CATCH after the END TRY of a body belongs to that body:  IF @a = 1
+        //                                                                  BEGIN TRY ... END TRY
+        //                                                                  BEGIN CATCH ... END CATCH
+        if (sameWord(text, kw117) && sameWord(prevToken_nonComment_noEmpty(p), kw148) &&
+            !bodies_.empty() && bodies_.back().state == BodyState::finished) {
+            bodies_.back().state = BodyState::block;
+            bodies_.back().beginDepth = beginDepth_;
+            return;
+        }
+        // BEGIN as the body stands at the column of its IF and indents its own block.
+        if (!bodies_.empty() && bodies_.back().state == BodyState::awaited) {
+            bodies_.back().state = BodyState::block;
+            bodies_.back().beginDepth = beginDepth_;
+            indentDecreaseBefore = static_cast<int16_t>(indentDecreaseBefore + 1);
+        }
+        return;
+    }
+    if (!startsStatement) return;
+    // ELSE IF is one branch word: the IF stays on the ELSE's line and its body stands one step
+    // in from there, however long the chain:  IF @a = 1
+    //                                           PRINT 1
+    //                                         ELSE IF @a = 2
+    //                                           PRINT 2
+    const bool ifAfterElse = sameWord(text, kw167) && sameWord(prevToken_nonComment_noEmpty(p), kw144);
+    if (ifAfterElse) {
+        lineBreaksBefore = 0;
+        precedingBlanks[p] = std::max(precedingBlanks[p], 1);
+        bodyColumnPending_ = true;
+        indentIncreaseAfter = 1;
+        return;
+    }
+    const bool elseIf = isElse && sameWord(strOfNextToken_nonComment_nonEmtpy(p), kw167);
+    // A new statement after finished bodies: back to the column of the outermost of them. ELSE
+    // goes back only to its own IF.
+    if (!bodies_.empty() && bodies_.back().state == BodyState::finished) {
+        int16_t column = bodies_.back().column;
+        bodies_.pop_back();
+        while (!isElse && !bodies_.empty() && bodies_.back().state == BodyState::finished) {
+            column = bodies_.back().column;
+            bodies_.pop_back();
+        }
+        currentIndent = column;
+        indentIncreaseBefore = indentDecreaseBefore = 0;
+    }
+    // The statement that begins an awaited body finishes it (for the next statement).
+    if (!isElse && !bodies_.empty() && bodies_.back().state == BodyState::awaited)
+        bodies_.back().state = BodyState::finished;
+    if (opensBody && !elseIf) {
+        bodyColumnPending_ = true;
+        indentIncreaseAfter = 1;
+    }
+}
+
+// FETCH ... INTO keeps its variables on its line:  FETCH NEXT FROM c INTO @a, @b
+void TTessel::fetchIntoRule() {
+    const int32_t p = curPos;
+    const std::string& text = tokenText[p];
+    if (vendor != DbVMssql || protectedToken[p] || inStatement[p]) return;
+    if (fetchIntoOpen_) {
+        // Up to the next word that begins a line of its own (a statement, a block word).
+        if (lineBreaksBefore > 0 && text != "," && (spKeywordMark[p] ||
+                                                    statementStartWords.contains(text))) {
+            fetchIntoOpen_ = false;
+            return;
+        }
+        lineBreaksBefore = 0;
+        if (text == ",") lineBreaksAfter = 0;
+        return;
+    }
+    if (!sameWord(text, kw218)) return;
+    int32_t q = p;
+    for (int k = 0; k < 6; ++k) {
+        q = prevToken_nonComment_noEmpty_returnPos(q);
+        if (q < 1 || inStatement[q] || tokenText[q] == ";") return;
+        if (sameWord(tokenText[q], kw207)) {
+            fetchIntoOpen_ = true;
+            lineBreaksBefore = 0;
+            lineBreaksAfter = 0;
+            return;
+        }
     }
 }
 

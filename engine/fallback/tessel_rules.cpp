@@ -80,6 +80,14 @@ void TTessel::processStatementLinebreak() {
     // 1.
     if (text == "(" && (blockHasStatement[b] || blockBreaksAround[b] || blockInInsert[b]))
         blockCommaBreaks[b] = true;
+    // Each branch of a MERGE begins a line:  ON t.a = s.a
+    //                                         WHEN MATCHED THEN
+    if (sameWord(text, kw260) || startsWithText(text, kw261)) {
+        setKeyword1();
+        lineBreaksBefore = 1;
+        indentDecreaseBefore = 1;
+        indentIncreaseAfter = 1;
+    }
     // 2. Master keywords; the separator words (UNION ...) never keep an item on their line.
     if (masterKeyword[p]) {
         lineBreaksBefore = 1;

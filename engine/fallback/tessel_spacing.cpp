@@ -24,7 +24,31 @@ bool isSpacedOperator(std::string_view text) {
     return false;
 }
 
+// Words after which "-" or "+" can only be a sign: "RETURN -1", "THEN -x", "SELECT -$5".
+bool isWordBeforeSign(std::string_view text) {
+    static constexpr std::string_view kWords[] = {
+        "RETURN", "SELECT", "THEN",  "ELSE",  "WHEN", "AND",   "OR",      "NOT",     "PRINT",
+        "WHERE",  "ON",     "HAVING", "LIKE", "BETWEEN", "CASE", "DEFAULT", "VALUES", "IN",
+        "IS",     "TOP",    "BY",    "RETURNS", "EXEC", "EXECUTE", "SET", "DISTINCT", "ALL"};
+    for (std::string_view w : kWords)
+        if (sameWord(text, w)) return true;
+    return false;
+}
+
 }  // namespace
+
+bool TTessel::isUnarySign(int32_t p, int32_t next) {
+    const std::string& text = tokenText[p];
+    if ((text != "-" && text != "+") || next > tokenCount || !precedingWhitespace[next].empty() ||
+        protectedToken[next])
+        return false;
+    const int32_t prev = prevToken_nonComment_noEmpty_returnPos(p);
+    if (prev < 1) return true;
+    const std::string& before = tokenText[prev];
+    if (protectedToken[prev]) return false;
+    const char last = before.back();
+    return isOperatorChar(last) || last == '(' || last == ',' || isWordBeforeSign(before);
+}
 
 int32_t textColumns(std::string_view text) {
     int32_t columns = 0;
@@ -122,6 +146,11 @@ void TTessel::doFormat_space() {
             if (sameWord(commaSpacing, kw093)) around(0, 1);
             if (sameWord(commaSpacing, kw094)) around(1, 0);
             if (sameWord(commaSpacing, kw095)) around(1, 1);
+        } else if (isUnarySign(p, next)) {
+            // A sign stays on its operand ("RETURN -1", not "RETURN - 1"); only the blank
+            // before it follows the operator mode.
+            if (sameWord(operatorSpacing, kw096)) around(0, -1);
+            if (sameWord(operatorSpacing, kw097)) around(prevToken_nonEmpty(p) == "(" ? 0 : 1, -1);
         } else if (isSpacedOperator(text)) {
             if (sameWord(operatorSpacing, kw096)) around(0, 0);
             if (sameWord(operatorSpacing, kw097)) around(1, 1);
@@ -160,10 +189,16 @@ void TTessel::doIndentRelated() {
             }
         }
         // c. A continued concatenation is indented one step.
+        // The word CONCAT is DB2's operator; followed by "(" it is the function of every
+        // dialect and begins a list item like any other.
         const std::string prev = prevToken_nonEmpty(p);
-        if (linebreakAfterConcat && (prev == "||" || sameWord(prev, kw125)))
+        const auto concatWord = [&](int32_t q, const std::string& word) {
+            return vendor == DbVDB2 && sameWord(word, kw125) &&
+                   !startsWithText(strOfNextToken_nonComment_nonEmtpy(q), "(");
+        };
+        if (linebreakAfterConcat && (prev == "||" || concatWord(posOfPrevToken_nonEmpty(p), prev)))
             indentAdjust = static_cast<int16_t>(indentAdjust + indentUnit);
-        else if (linebreakBeforeConcat && (text == "||" || sameWord(text, kw125)))
+        else if (linebreakBeforeConcat && (text == "||" || concatWord(p, text)))
             indentAdjust = static_cast<int16_t>(indentAdjust + indentUnit);
     } else if (text == "," && blockIsParameterList[b] && commaBeforeItem) {
         // 3. A leading comma of a parameter bracket hangs left of the parameters.

@@ -39,14 +39,24 @@ void TTessel::findMasterSQL() {
         // 1. A common table expression.
         if (sameWord(t, kw264) && matchByPattern(kw297, true, joinModeOneBlank, 24, i))
             masterKeyword[i] = true;
-        // 2. Single master keywords.
-        if (isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) masterKeyword[i] = true;
+        // 2. Single master keywords. In T-SQL a privilege (GRANT SELECT, INSERT ON), a trigger
+        // event (AFTER UPDATE) and the UPDATE() test of a trigger are no statements.
+        const std::string before = prevToken_nonComment_noEmpty(i);
+        const bool dmlWordOnly =
+            vendor == DbVMssql &&
+            (sameWord(before, "GRANT") || sameWord(before, "DENY") || sameWord(before, "REVOKE") ||
+             sameWord(before, "AFTER") || sameWord(before, "OF") || before == "," ||
+             (isUpdateToken(t) && strOfNextToken_nonComment_nonEmtpy(i) == "("));
+        if ((isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) && !dmlWordOnly)
+            masterKeyword[i] = true;
         for (const std::string* w :
              {&kw109, &kw110, &kw141, &kw143, &kw154, &kw173, &kw174, &kw175, &kw187, &kw201,
               &kw203, &kw243, &kw244, &kw251, &kw253, &kw254})
-            if (sameWord(t, *w)) masterKeyword[i] = true;
+            if (sameWord(t, *w) && !(dmlWordOnly && sameWord(t, kw187))) masterKeyword[i] = true;
         if (vendor == dbvTeradata && sameWord(t, kw140)) masterKeyword[i] = true;
         if (vendor == DbVMssql && sameWord(t, kw208)) masterKeyword[i] = true;
+        // T-SQL's MERGE needs no INTO:  WITH s AS (...) MERGE t USING s ON ...
+        if (vendor == DbVMssql && sameWord(t, "MERGE")) masterKeyword[i] = true;
         // 3. Master keywords of several words, recognised by their patterns.
         // Tokens of a no-format zone are never merged.
         const auto test = [&](bool condition, const std::string& pattern, int32_t following) {
@@ -236,7 +246,18 @@ void TTessel::setBlockRelatedArray() {
         }
         // 3. The kinds of a bracket, from the words around it.
         if (!sameText(tokenText[i], "(")) continue;
-        const std::string w = prevToken_nonComment_nonEmpty_nonLeftBracket(i);
+        std::string w = prevToken_nonComment_nonEmpty_nonLeftBracket(i);
+        // Every row of a VALUES list is laid out like the first:  VALUES (1, 'a'),
+        //                                                                (2, 'b')
+        if (w == ",") {
+            const int32_t comma = getLastNoBracketnoCommentPos(i);
+            const int32_t close = prevToken_nonComment_noEmpty_returnPos(comma);
+            if (close > 0 && tokenText[close] == ")" && !protectedToken[close] &&
+                sameWord(blockLeadWord[blockId[close]], kw168)) {
+                blockLeadWord[b] = kw168;
+                w = kw168;
+            }
+        }
         const int32_t n = posOfNextToken_nocomment_noempty_noleftbracket(i);
         const std::string& nText = tokenText[n];
         if (!sameWord(w, kw168)) {
@@ -252,8 +273,16 @@ void TTessel::setBlockRelatedArray() {
         const std::string m = blockMasterKeyword[blockId[getLastNoBracketnoCommentPos(i)]];
         if (sameWord(w, kw257) || isInsertToken(m) || sameWord(m, kw173) || sameWord(m, kw174))
             blockInInsert[b] = true;
+        // The column list of an INSERT stands under its bracket, not two steps in:
+        //   INSERT INTO t
+        //               (a,
+        //                b)
+        if (blockInInsert[b] && !sameWord(w, kw168) && !isSelectToken(nText) && !masterKeyword[n])
+            blockIndentAtBracket[b] = true;
         if ((!m.empty() && startsWithText(m, kw127)) || sameWord(m, kw138) || sameWord(m, kw264) ||
-            (isUpdateToken(m) && sameWord(w, kw245)) || sameWord(m, kw208))
+            (isUpdateToken(m) && sameWord(w, kw245)) ||
+            // EXEC('...') is written as a call: its literal is laid out inside itself.
+            (sameWord(m, kw208) && !sameWord(w, kw208)))
             blockBreaksAround[b] = true;
         if (vendor == DbVMssql && (startsWithText(m, kw137) || startsWithText(m, kw232)) &&
             endsWithText(m, kw249))
@@ -367,9 +396,22 @@ void TTessel::SQLLevelAndScope() {
                 precedingLineBreaks[next] >= 1 &&
                 (sameWord(nextText, kw238) || sameText(nextText, "/")))
                 endAll();
-            if (vendor == DbVMssql && unprotected) {
-                if (sameWord(t, kw120)) ++caseDepth;
-                if (sameWord(t, kw147) && caseDepth > 0) --caseDepth;
+            // A literal or name ends a statement like a word: "FROM [t] PRINT 'x'".
+            const bool wholeToken =
+                unprotected || literalEnd[i] || bracketNameEnd[i] || quotedNameEnd[i];
+            // DO ends the query of a loop heading:  FOR r AS SELECT ... DO
+            if ((vendor == DbVDB2 || vendor == DbVMysql) && wholeToken &&
+                sameWord(nextText, kw209))
+                endAll();
+            // GO on its own line ends every open statement, whatever was left unclosed (a CASE
+            // without END must not run into the next batch).
+            if (vendor == DbVMssql && isBatchSeparator(next)) {
+                caseDepth = 0;
+                endAll();
+            }
+            if (vendor == DbVMssql && wholeToken) {
+                if (unprotected && sameWord(t, kw120)) ++caseDepth;
+                if (unprotected && sameWord(t, kw147) && caseDepth > 0) --caseDepth;
                 const int32_t where = isClose ? next : i;
                 if (caseDepth == 0 && next <= tokenCount && blockId[where] <= e) {
                     if (!sameWord(nextText, kw245) && statementStartWords.contains(nextText))
@@ -379,6 +421,8 @@ void TTessel::SQLLevelAndScope() {
                         endAll();
                 }
             }
+            // A CASE left open counts no more once its statement has ended.
+            if (outerStatementEnd[i]) caseDepth = 0;
             // Back to the statement that encloses the ended one.
             if (outerStatementEnd[i]) {
                 if (statementEnd[i]) {

@@ -85,15 +85,13 @@ struct TTessel::ZoneScan {
     int bracketDepth = 0;
 };
 
-// The zone steps for position i. `dynamicMode` scans SQL held in a T-SQL literal: inner literals
-// are delimited by the doubled quote, only the double quote delimits names, and there are no
-// no-format zones and no Oracle forms. `atClosingQuote` makes every open zone end at i.
-void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosingQuote) {
+// The zone steps for position i.
+void TTessel::scanZones(int32_t i, ZoneScan& z) {
     const int32_t prev = posOfPrevToken_nonEmpty(i);
     int32_t next = skipToNextNonEmptyToken(i);
-    bool atEnd = i >= tokenCount || next > tokenCount || atClosingQuote;
-    const bool oracle = vendor == DbVOracle && !dynamicMode;
-    const std::string quote = dynamicMode ? literalQuote + literalQuote : literalQuote;
+    bool atEnd = i >= tokenCount || next > tokenCount;
+    const bool oracle = vendor == DbVOracle;
+    const std::string& quote = literalQuote;
     std::string& text = tokenText[i];
 
     // 1. Protection runs on until a zone ends.
@@ -102,7 +100,7 @@ void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosing
         protectedToken[i] = true;
 
     // 2. No-format zones between "-- begin_no_format" and "-- end_no_format".
-    if (noFormatZones && !dynamicMode) {
+    if (noFormatZones) {
         if (inNoFormatZone[prev] && !noFormatZoneEnd[prev]) {
             inNoFormatZone[i] = true;
             if (sameText(text, noFormatEndMarker) && sameWord(tokenText[prev], "--"))
@@ -169,7 +167,7 @@ void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosing
     }
 
     // 7. Unformatted block comments are no-format zones.
-    if (!blockCommentsFormatted && !dynamicMode && inBlockComment[i]) {
+    if (!blockCommentsFormatted && inBlockComment[i]) {
         if (inNoFormatZone[prev] && !noFormatZoneEnd[prev]) inNoFormatZone[i] = true;
         if (blockCommentStart[i]) {
             inNoFormatZone[i] = true;
@@ -238,7 +236,14 @@ void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosing
         if (inBracketName[prev] && !bracketNameEnd[prev]) {
             inBracketName[i] = true;
             protectedToken[i] = true;
-            if (text == "]") {
+            // "]]" written together is a "]" inside the name:  [a]]b]
+            if (text == "]" && z.bracketDepth == 1 && next <= tokenCount &&
+                tokenText[next] == "]" && precedingWhitespace[next].empty()) {
+                text += tokenText[next];
+                emptyToken(next);
+                next = skipToNextNonEmptyToken(i);
+                atEnd = atEnd || next > tokenCount;
+            } else if (text == "]") {
                 if (z.bracketDepth == 1) bracketNameEnd[i] = true;
                 --z.bracketDepth;
             }
@@ -260,7 +265,7 @@ void TTessel::scanZones(int32_t i, ZoneScan& z, bool dynamicMode, bool atClosing
     // 12. Quoted names. A backslash-escaped double quote counts as a quote; its text is kept.
     const auto isNameQuote = [&](const std::string& t) {
         if (t == "\"") return true;
-        if (!dynamicMode && t == "`") return true;
+        if (t == "`") return true;
         return backslashEscapes && t == "\\\"";
     };
     if (inQuotedName[prev] && !quotedNameEnd[prev]) {
@@ -279,38 +284,7 @@ void TTessel::setNonFormatZone() {
     resetNavigation();
     ZoneScan z;
     for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i))
-        scanZones(i, z, false, false);
-    resetNavigation();
-}
-
-void TTessel::setNonFormatZoneSQLServer() {
-    bool dynamicSql = false;
-    int32_t lastOpenBracket = 0;  // the nearest "(" before i that is not protected
-    ZoneScan z;
-    for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
-        // 1. EXEC('SELECT ...'): the literal holds a statement.
-        if (literalStart[i] && !dynamicSql && lastOpenBracket > 0 &&
-            sameWord(prevToken_nonEmpty(lastOpenBracket), kw208) &&
-            sameWord(nextSolidToken(i), kw241)) {
-            dynamicSql = true;
-            z = ZoneScan();
-        }
-        // 2. Its quotes stay plain tokens; everything between is scanned as SQL.
-        bool closing = false;
-        if (dynamicSql && inLiteral[i]) {
-            inLiteral[i] = false;
-            literalStart[i] = false;
-            if (literalEnd[i]) {
-                literalEnd[i] = false;
-                closing = true;
-                dynamicSql = false;
-            }
-            protectedToken[i] = false;
-        }
-        // 3.
-        if (dynamicSql || closing) scanZones(i, z, true, closing);
-        if (tokenText[i] == "(" && !protectedToken[i]) lastOpenBracket = i;
-    }
+        scanZones(i, z);
     resetNavigation();
 }
 

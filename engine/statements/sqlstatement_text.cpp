@@ -285,11 +285,17 @@ bool TCustomSqlStatement::CheckAsTextAfterRebuild(WideString& message) {
 
 // With addMissingSemicolon on, a SQL Server statement gets its ";" before the layout:
 //   select 1        ->   select 1;
-// A statement ending in ")" (a procedure call's argument list, a nested query) is left alone.
+// A statement ending in ")" (a procedure call's argument list, a nested query) is left alone,
+// and so is a query that is part of another one: a block of a set operation (its parent is the
+// query), a WITH entry or a derived table (its parent is no statement):
+//   select 1 union select 2   ->   select 1 union select 2;   (not "select 1; union ...")
 void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent, int32_t shift,
                                TSourceToken* token, TKxOwnerLocation location) {
-    if (DBVendor == DbVMssql && gFmtOpt->addMissingSemicolon && SqlStatementType != sstMssqlGo &&
-        SqlStatementType != sstMssqlBlock) {
+    const bool standsAlone =
+        parent == nullptr || (dynamic_cast<TCustomSqlStatement*>(parent) != nullptr &&
+                              dynamic_cast<TSelectSqlStatement*>(parent) == nullptr);
+    if (DBVendor == DbVMssql && gFmtOpt->addMissingSemicolon && standsAlone &&
+        SqlStatementType != sstMssqlGo && SqlStatementType != sstMssqlBlock) {
         TSourceToken* last = nullptr;
         if (SourceTokenList->Count() > 0)
             last = SourceTokenList->LastSolidToken(false);

@@ -29,3 +29,16 @@ foreach(script IN LISTS ZANT_FALLBACK_LAYOUT_SCRIPTS)
   list(APPEND ZANT_FALLBACK_LAYOUT_UPDATES COMMAND tessel_dump -layout ${dialect} ${script} ${expected})
 endforeach()
 add_custom_target(update_fallback_layouts ${ZANT_FALLBACK_LAYOUT_UPDATES} DEPENDS tessel_dump VERBATIM)
+
+# update_fallback_corpus: rewrites the expected layout beside every script under
+# data/corpus/fallback/<dialect>/. Run it on purpose only, then review the diff line by line.
+file(GLOB ZANT_FALLBACK_CORPUS_SCRIPTS CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/fallback/*/*.sql)
+set(ZANT_FALLBACK_CORPUS_UPDATES "")
+foreach(script IN LISTS ZANT_FALLBACK_CORPUS_SCRIPTS)
+  get_filename_component(folder ${script} DIRECTORY)
+  get_filename_component(dialect ${folder} NAME)
+  string(REGEX REPLACE "\\.sql$" ".expected" expected ${script})
+  list(APPEND ZANT_FALLBACK_CORPUS_UPDATES COMMAND tessel_dump -layout ${dialect} ${script} ${expected})
+endforeach()
+add_custom_target(update_fallback_corpus ${ZANT_FALLBACK_CORPUS_UPDATES} DEPENDS tessel_dump VERBATIM)

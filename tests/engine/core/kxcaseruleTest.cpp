@@ -10,6 +10,7 @@
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "tools/fmtoptscope.h"
 
 using namespace zant;
@@ -286,12 +287,38 @@ TEST_F(CaseRuleTest, CasemodifyPicksTheOptionByKind) {
         {"quoted-table", "[orders]", ttDBString, ttObjTable, DbVMssql, 0, "[ORDERS]"},
         {"quoted-field", "[ORDER_ID]", ttDBString, ttObjField, DbVMssql, 0, "[Order_id]"},
         {"quoted-prefix", "\"tmp_x\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"TMP_X\""},
+        // A bracketed name called as a method keeps its letters:  T.C.[query]('.')
+        {"quoted-function", "[Query]", ttDBString, ttObjFunction, DbVMssql, 0, "[Query]"},
+        {"quoted-keyword", "[Select]", ttKeyWord, ttObjUnknown, DbVMssql, 0, "[Select]"},
         {"sqlvar", "@myVar", ttSqlVar, ttObjUnknown, DbVMssql, 0, "@MYVAR"},
         {"other", "'abc'", ttSQString, ttObjUnknown, DbVMssql, 0, "'abc'"},
         {"number", "1e5", ttNumber, ttObjUnknown, DbVMssql, 0, "1e5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(caseOf(c.text, c.type, c.kind, c.vendor, c.flags), c.expected) << c.id;
+}
+
+// The word after the dot of a qualified name is a name, whatever keyword it spells: c.Name.
+TEST_F(CaseRuleTest, CasemodifyTakesTheWordAfterADotAsAName) {
+    TKxFmtOpt& o = *gFmtOpt;
+    o.Setcase_keywords(coUppercase);
+    o.Setcase_identifier(coNoChange);
+    TSourceToken c, dot, name, space, after;
+    c.AsText = u"c";
+    dot.AsText = u".";
+    name.AsText = u"Name";
+    space.AsText = u" ";
+    after.AsText = u"Name";
+    TSourceTokenList list;
+    for (TSourceToken* t : {&c, &dot, &name, &space, &after}) {
+        t->Container = &list;
+        t->PosInList = list.Add(t);
+    }
+    name.TokenType = after.TokenType = ttKeyWord;
+    casemodify(&name);
+    casemodify(&after);
+    EXPECT_EQ(u8(name.AsText), "Name");
+    EXPECT_EQ(u8(after.AsText), "NAME");
 }
 
 TEST_F(CaseRuleTest, CasemodifyEnclosesIdentifiersInBrackets) {

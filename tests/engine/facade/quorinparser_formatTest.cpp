@@ -264,7 +264,8 @@ TEST_F(FormatDriver, CompactModeKeepsGoAndLineCommentsEndingTheirLines) {
     const std::string script =
         "select a from t\nGO\nselect b from u -- note */ x\nselect c from v\ngo\nselect d from w\n";
     const std::string out = format(script);
-    EXPECT_EQ(out, "SELECT a FROM t\nGO\nSELECT b FROM u -- note */ x\nSELECT c FROM v\ngo\n"
+    // GO takes keyword case like any keyword.
+    EXPECT_EQ(out, "SELECT a FROM t\nGO\nSELECT b FROM u -- note */ x\nSELECT c FROM v\nGO\n"
                    "SELECT d FROM w");
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
 

@@ -1,9 +1,9 @@
 // Whole scripts per dialect laid out by the fallback formatter with the default options: every
 // data/fallback_layout/<dialect>/<case>.sql gives exactly <case>.expected (written with LF line
 // ends and one final line end; the formatter writes CR LF and none after the last line), and
-// the output reads as the same tokens as the script. An empty line carries the indentation of
-// the line after it. The expected files are written from the
-// layout rules and reviewed line by line; update_fallback_layouts rewrites them on purpose only.
+// the output reads as the same tokens as the script. An empty line is empty. The expected files
+// are written from the layout rules and reviewed line by line; update_fallback_layouts rewrites
+// them on purpose only.
 #include <filesystem>
 #include <fstream>
 #include <iterator>

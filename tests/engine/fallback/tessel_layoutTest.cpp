@@ -128,7 +128,7 @@ TEST(TesselLayout, BracketsAndCase) {
          {},
          LeadingCommas(lfBeforeComma)},
         {"brk-3.subquery-after-clause-keyword-stays-on-its-line", DbVMssql,
-         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n      FROM    u) x"},
+         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n        FROM    u) x"},
         {"brk-4.subquery-bracket-not-on-new-line", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
          "SELECT a, (SELECT b\n               FROM    u) c\nFROM   t",
          [](TTessel& t) { t.subqueryLeftParenInNewline = false; }},
@@ -152,6 +152,114 @@ TEST(TesselLayout, ProceduralRules) {
          "CREATE FUNCTION\n  f\n  RETURN NUMBER\nIS\nBEGIN\n  RETURN 1;\nEND;"},
         {"proc-3.at-line-start", DbVOracle, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
         {"proc-3.at-line-start-generic", DbVGeneric, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
+        // The query of a cursor loop ends at DO, and the loop's body is indented.
+        {"proc-6.db2-for-loop", DbVDB2,
+         "BEGIN FOR r AS SELECT a FROM t DO SET v = v + r.a; END FOR; END",
+         "BEGIN\n  FOR r AS\n    SELECT a\n    FROM   t DO\n    SET v = v + r.a;\n  END FOR;\nEND"},
+    });
+}
+
+// SQL Server procedural code: every word that starts a statement starts a line, also without
+// semicolons; the one-statement body of IF, ELSE and WHILE stands one step in and the next
+// statement back at the column of its IF; procedural words take keyword case.
+TEST(TesselLayout, SqlServerStatementsAndBodies) {
+    RunCases({
+        {"tsql-1.commit", DbVMssql, "UPDATE t SET a = 1 WHERE b = 2 COMMIT TRANSACTION",
+         "UPDATE t\nSET    a = 1\nWHERE  b = 2\nCOMMIT TRANSACTION"},
+        {"tsql-1.rollback-raiserror", DbVMssql,
+         "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION RAISERROR('x', 16, 1)",
+         "IF @@TRANCOUNT > 0\n  ROLLBACK TRANSACTION\nRAISERROR('x', 16, 1)"},
+        {"tsql-1.words", DbVMssql,
+         "WAITFOR DELAY '00:00:01' DEALLOCATE c SAVE TRANSACTION s THROW 50000, 'x', 1 GOTO z",
+         "WAITFOR DELAY '00:00:01'\nDEALLOCATE c\nSAVE TRANSACTION s\nTHROW 50000, 'x', 1\n"
+         "GOTO z"},
+        {"tsql-1.create-or-alter", DbVMssql, "create or alter procedure p @a int as select 1",
+         "CREATE OR ALTER PROCEDURE p\n  @a int\nAS\n  SELECT 1"},
+        {"tsql-1.case", DbVMssql, "begin try select 1 end try begin catch throw; end catch",
+         "BEGIN TRY\n  SELECT 1\nEND TRY\nBEGIN CATCH\n  THROW;\nEND CATCH"},
+        {"tsql-2.not-between", DbVMssql, "IF @a NOT BETWEEN 1 AND 12 PRINT 'no'",
+         "IF @a NOT BETWEEN 1 AND 12\n  PRINT 'no'"},
+        {"tsql-2.fetch-into", DbVMssql,
+         "OPEN c FETCH NEXT FROM c INTO @a, @b WHILE @@FETCH_STATUS = 0 BEGIN PRINT @a "
+         "FETCH NEXT FROM c INTO @a, @b END CLOSE c",
+         "OPEN c\nFETCH NEXT FROM c INTO @a, @b\nWHILE @@FETCH_STATUS = 0\nBEGIN\n  PRINT @a\n"
+         "  FETCH NEXT FROM c INTO @a, @b\nEND\nCLOSE c"},
+        {"tsql-3.if-else", DbVMssql, "IF @a = 1 PRINT 1 ELSE IF @a = 2 PRINT 2 ELSE PRINT 3\nPRINT 4",
+         "IF @a = 1\n  PRINT 1\nELSE IF @a = 2\n  PRINT 2\nELSE\n  PRINT 3\nPRINT 4"},
+        {"tsql-3.body-in-block", DbVMssql, "BEGIN\nIF @a = 1 PRINT 1\nEND\nPRINT 2",
+         "BEGIN\n  IF @a = 1\n    PRINT 1\nEND\nPRINT 2"},
+        {"tsql-3.while-if", DbVMssql, "WHILE @n < 3 IF @n = 1 PRINT 1 ELSE PRINT 2\nPRINT 3",
+         "WHILE @n < 3\n  IF @n = 1\n    PRINT 1\n  ELSE\n    PRINT 2\nPRINT 3"},
+        {"tsql-3.while-print", DbVMssql, "WHILE @n < 3 PRINT 1\nPRINT 2",
+         "WHILE @n < 3\n  PRINT 1\nPRINT 2"},
+        // What a statement left open (a CASE without END) ends with the next statement.
+        {"tsql-3.unclosed-case", DbVMssql, "SELECT CASE WHEN a = 1 THEN 2\nSELECT 4\nPRINT 5",
+         "SELECT\n       CASE\n              WHEN a = 1 THEN 2\nSELECT 4\nPRINT 5"},
+        // A TRY ... CATCH body swallows nothing after it.
+        {"tsql-3.try-catch-body", DbVMssql,
+         "BEGIN\nIF @x = 1\nBEGIN TRY\nSELECT 1\nEND TRY\nBEGIN CATCH\nSELECT 2\nEND CATCH\n"
+         "SELECT 3\nEND",
+         "BEGIN\n  IF @x = 1\n  BEGIN TRY\n    SELECT 1\n  END TRY\n  BEGIN CATCH\n"
+         "    SELECT 2\n  END CATCH\n  SELECT 3\nEND"},
+        {"tsql-3.block-bodies", DbVMssql,
+         "IF @a = 1 BEGIN PRINT 1 END ELSE BEGIN PRINT 2 END\nPRINT 3",
+         "IF @a = 1\nBEGIN\n  PRINT 1\nEND\nELSE\nBEGIN\n  PRINT 2\nEND\nPRINT 3"},
+        // A semicolon ends its statement's line; a line inside a block comment keeps its blanks
+        // and the empty lines in it; an empty line holds no blanks.
+        {"tsql-4.semicolon", DbVMssql, "BEGIN\nINSERT INTO t (a) VALUES (1);\nEND",
+         "BEGIN\n  INSERT INTO t\n              (\n               a\n               )\n"
+         "  VALUES      (\n               1\n               );\n\nEND"},
+        {"tsql-4.block-comment", DbVMssql, "BEGIN\n/* a\n     b\n\n   c */\nSELECT 1\nEND",
+         "BEGIN\n  /* a\n     b\n\n   c */\n  SELECT 1\nEND"},
+        // A statement after a WITH stands at the WITH's column; T-SQL's MERGE needs no INTO
+        // and each of its branches begins a line.
+        {"tsql-5.cte-in-block", DbVMssql, "BEGIN\nWITH c AS (SELECT 1 a) SELECT * FROM c\nPRINT 1\nEND",
+         "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  SELECT *\n"
+         "  FROM   c\n  PRINT 1\nEND"},
+        {"tsql-5.merge-after-cte", DbVMssql,
+         "BEGIN\nWITH c AS (SELECT 1 a) MERGE t USING c ON t.a = c.a WHEN MATCHED THEN DELETE "
+         "WHEN NOT MATCHED THEN INSERT (a) VALUES (c.a);\nPRINT 1\nEND",
+         "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  MERGE t USING c\n"
+         "  ON t.a = c.a\n  WHEN MATCHED THEN\n  DELETE\n  WHEN NOT MATCHED THEN\n  INSERT\n"
+         "         (\n          a\n          )\n  VALUES (\n          c.a\n          );\n\n"
+         "  PRINT 1\nEND"},
+        // A name or literal ends its statement like a word does.
+        {"tsql-5.after-bracketed-name", DbVMssql, "SELECT a FROM dbo.[W]]T] PRINT 'x'",
+         "SELECT a\nFROM   dbo.[W]]T]\nPRINT 'x'"},
+        // The ELSE and END of a CASE in procedural code belong to the CASE.
+        {"tsql-5.case", DbVMssql,
+         "BEGIN\nRETURN CASE WHEN @t < 1 THEN 'a' ELSE 'b' END\nEND",
+         "BEGIN\n  RETURN\n  CASE\n  WHEN @t < 1 THEN\n    'a'\n  ELSE 'b'\n  END\nEND"},
+        // CONCAT( is a function call, not DB2's concatenation word continuing a line.
+        {"tsql-6.concat-function", DbVMssql, "SELECT a, CONCAT(b, c) FROM t",
+         "SELECT a,\n       CONCAT(b, c)\nFROM   t"},
+        // A label begins its line; a connective of a condition breaks before itself only.
+        {"tsql-6.label", DbVMssql, "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again",
+         "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again"},
+        {"tsql-6.connective", DbVMssql, "IF @a > 0 AND @b < 2 OR @c = 1 PRINT 1",
+         "IF @a > 0\n  AND @b < 2\n  OR @c = 1\n  PRINT 1"},
+        {"tsql-4.empty-line", DbVOracle, "BEGIN\nUPDATE t SET a = 1;\nEND;",
+         "BEGIN\n  UPDATE t\n  SET    a = 1;\n\nEND;"},
+    });
+}
+
+// GO stands alone on its line with its count and a comment of its line, at column 0, in every
+// mode; whatever the batch before it left open (a CASE without END, a BEGIN) ends there.
+TEST(TesselLayout, BatchSeparatorStandsAloneOnItsLine) {
+    const auto compact = [](TTessel& t) { t.compactSQL = true; };
+    RunCases({
+        {"go-1.count", DbVMssql, "SELECT 1\nGO 5\nSELECT 2\n", "SELECT 1\nGO 5\nSELECT 2"},
+        {"go-1.comment", DbVMssql, "SELECT 1\nGO -- end\nSELECT 2\n",
+         "SELECT 1\nGO -- end\nSELECT 2"},
+        {"go-1.count-comment", DbVMssql, "SELECT 1\ngo 2 -- twice\nSELECT 2",
+         "SELECT 1\nGO 2 -- twice\nSELECT 2"},
+        {"go-2.unclosed-case", DbVMssql,
+         "SELECT CASE WHEN a = 1 THEN 2\nGO\nSELECT 4\nPRINT 5",
+         "SELECT\n       CASE\n              WHEN a = 1 THEN 2\nGO\nSELECT 4\nPRINT 5"},
+        {"go-2.unclosed-begin", DbVMssql, "BEGIN\nSELECT 5\nGO\nSELECT 6",
+         "BEGIN\n  SELECT 5\nGO\nSELECT 6"},
+        {"go-3.compact", DbVMssql, "SELECT a FROM t\nGO\nSELECT b FROM u\nGO 2\n",
+         "SELECT a FROM  t\nGO\nSELECT b FROM  u\nGO 2", compact},
     });
 }
 

@@ -47,7 +47,8 @@ struct ReadToken {
 
 /// The tokens of `text` as the analysis reads them.
 inline std::vector<ReadToken> ReadTokens(const std::string& text, TDbVendor vendor) {
-    auto t = Analyse(text, vendor);
+    // Literals are read as they stand, not laid out again.
+    auto t = Analyse(text, vendor, [](TTessel& tessel) { tessel.nestingDepth = 8; });
     std::vector<ReadToken> out;
     for (int32_t p : Positions(*t))
         out.push_back({t->tokenText[p], static_cast<bool>(t->inComment[p]),

@@ -28,6 +28,10 @@ TEST(TesselMerge, CommentMarkersAndEscapes) {
         {"escape-1.backslash-quote", "x = \\'a", DbVMysql, {"x", "=", "\\'", "a"}},
         {"escape-1.backslash-backslash", "x = '\\\\'", DbVMysql, {"x", "=", "'\\\\'"}},
         {"escape-1.quote-backslash-quote", "'\\' x", DbVMssql, {"'\\'", "x"}},
+        // Backslash escapes are MySQL's only: in T-SQL and Oracle the literal ends at its quote.
+        {"escape-2.tsql-path", "x = 'C:\\temp\\' + y", DbVMssql,
+         {"x", "=", "'C:\\temp\\'", "+", "y"}},
+        {"escape-2.oracle-path", "x = 'C:\\' || y", DbVOracle, {"x", "=", "'C:\\'", "||", "y"}},
     };
     for (const Case& c : cases) ExpectTexts(c);
     // With backslash escapes the quote after a backslash neither opens nor closes a literal.
@@ -65,6 +69,19 @@ TEST(TesselMerge, OperatorsAndHostVariables) {
         {"op-1.table-star", "t.*", DbVMssql, {"t.*"}},
         {"op-1.json-arrow", "c->'$.a'", DbVMysql, {"c", "->", "'$.a'"}},
         {"op-1.equals-colon", "a =: b", DbVOracle, {"a", "=:", "b"}},
+        // Every compound operator stays one token, also where its first character is no
+        // delimiter of the tokenizer ("%", "&", "^").
+        {"op-2.modulo-assign", "SET @a %= 2", DbVMssql, {"SET", "@a", "%=", "2"}},
+        {"op-2.and-assign", "SET @a &= 2", DbVMssql, {"SET", "@a", "&=", "2"}},
+        {"op-2.xor-assign", "SET @a ^= 2", DbVMssql, {"SET", "@a", "^=", "2"}},
+        {"op-2.or-assign", "SET @a |= 2", DbVMssql, {"SET", "@a", "|=", "2"}},
+        {"op-2.null-safe-equal", "a<=>b", DbVMysql, {"a", "<=>", "b"}},
+        {"op-2.json-unquote", "c->>'$.a'", DbVMysql, {"c", "->>", "'$.a'"}},
+        // A colon before a literal is no operator that takes the literal's quote.
+        {"op-2.colon-literal", "SELECT 'x':'a'", DbVMssql, {"SELECT", "'x'", ":", "'a'"}},
+        // "]]" inside a bracketed name is a "]" of the name.
+        {"name-1.doubled-bracket", "SELECT [a]]b] FROM t", DbVMssql,
+         {"SELECT", "[a]]b]", "FROM", "t"}},
         {"host-1.variable", "where a = :b", DbVOracle, {"where", "a", "=", ":b"}},
         {"host-1.hyphenated", "x = :a-b-c + 1", DbVOracle, {"x", "=", ":a-b-c", "+", "1"}},
         {"host-1.cast", "a::int", DbVPostgresql, {"a", "::", "int"}},

@@ -110,3 +110,59 @@ TEST(TesselOutput, FallbackRoadLaysOutOneStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+// SQL inside a T-SQL string is laid out inside the literal by a formatter of its own: quotes
+// un-doubled before and doubled again after, the lines of the statement starting at the
+// literal's own column 0, the code around it laid out as if the literal were one word.
+TEST(TesselOutput, StatementsInsideLiteralsAreLaidOutInPlace) {
+    const struct {
+        const char* id;
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"exec-1.statement", "exec('select a from t where b = ''x''')",
+         "EXEC('SELECT a\nFROM   t\nWHERE  b = ''x''')"},
+        {"exec-1.execute", "execute ('select 1')", "EXECUTE ('SELECT 1')"},
+        // No statement inside: the literal stays as it stood.
+        {"exec-2.no-statement", "EXEC('not sql; here')", "EXEC('not sql; here')"},
+        {"exec-2.piece", "EXEC('select * from ' + @t)", "EXEC('select * from ' + @t)"},
+        // Each call leaves the indentation of the code after it alone.
+        {"exec-3.indent", "BEGIN\nEXEC('select 1')\nEXEC('select 2')\nSELECT 3\nEND",
+         "BEGIN\n  EXEC('SELECT 1')\n  EXEC('SELECT 2')\n  SELECT 3\nEND"},
+        // The query of a rowset, with an EXEC inside it: every quote stays doubled as deep as
+        // it was; RESTORE is no statement the formatter lays out, so its string stays whole.
+        {"exec-4.rowset",
+         "SELECT * FROM OPENROWSET('SQLOLEDB', 'Server=(local);', 'SET FMTONLY OFF;SET NOCOUNT "
+         "ON;exec(''RESTORE headeronly FROM  DISK = N''''C:\\x.bak'''''')')",
+         "SELECT *\nFROM   OPENROWSET('SQLOLEDB', 'Server=(local);', 'SET FMTONLY OFF;\nSET "
+         "NOCOUNT ON;\nEXEC(''RESTORE headeronly FROM  DISK = N''''C:\\x.bak'''''')')"},
+        {"exec-5.nested", "exec('exec(''select 1'')')", "EXEC('EXEC(''SELECT 1'')')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string output = Layout(c.input);
+        EXPECT_EQ(WithLf(output), c.expected);
+        EXPECT_EQ(Layout(output), output) << "a second run changes nothing";
+    }
+}
+
+// Deeper than 8 literals nothing is laid out; the text is kept and a second run changes nothing.
+TEST(TesselOutput, NestedStatementsStopAtDepthEight) {
+    std::string text = "select 1";
+    for (int depth = 0; depth < 10; ++depth) {
+        std::string doubled;
+        for (char c : text) {
+            doubled += c;
+            if (c == '\'') doubled += c;
+        }
+        text = "exec('" + doubled + "')";
+    }
+    const std::string output = Layout(text);
+    EXPECT_NE(output.find("select 1"), std::string::npos) << "the deepest statement is kept";
+    EXPECT_EQ(output.rfind("EXEC('EXEC(''EXEC(", 0), 0u) << "the outer calls are laid out";
+    EXPECT_EQ(Layout(output), output);
+}
+
+}  // namespace

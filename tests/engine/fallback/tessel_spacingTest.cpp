@@ -55,9 +55,15 @@ TEST(TesselSpacing, BlanksAndSpacingModes) {
          "SELECT a\nFROM   t\nWHERE  a=b",
          {},
          NoOperatorBlanks()},
-        // A sign is an operator too; it gets one blank after it.
+        // A sign written against its operand stays there; a binary minus gets its blanks.
         {"space-3.sign", DbVMssql, "SELECT a FROM t WHERE a = -1",
-         "SELECT a\nFROM   t\nWHERE  a = - 1"},
+         "SELECT a\nFROM   t\nWHERE  a = -1"},
+        {"space-3.sign-after-word", DbVMssql, "RETURN -1", "RETURN -1"},
+        {"space-3.money", DbVMssql, "SELECT -$5", "SELECT -$5"},
+        {"space-3.sign-in-bracket", DbVMssql, "SELECT f(-2, a*-b) FROM t",
+         "SELECT f(-2, a * -b)\nFROM   t"},
+        {"space-3.binary", DbVMssql, "SELECT a-1 FROM t", "SELECT a - 1\nFROM   t"},
+        {"space-3.sign-apart", DbVMssql, "SELECT - 1", "SELECT - 1"},
         // Two operators written apart never join into a comment marker or another operator.
         {"space-4.operators-stay-apart",
          DbVMssql,
@@ -178,9 +184,9 @@ TEST(TesselSpacing, SqlServerDeclarationLists) {
         {"decl-3.heading-parameters", DbVMssql, "CREATE PROCEDURE p @a int, @b int AS SELECT 1",
          "CREATE PROCEDURE p\n  @a int,\n  @b int\nAS\n  SELECT 1"},
         {"decl-4.parameter-bracket", DbVMssql, "CREATE FUNCTION f(@a int, @b int) RETURNS int",
-         "CREATE FUNCTION f(@a int,\n@b                   int)\nRETURNS int"},
+         "CREATE FUNCTION f(@a int,\n                  @b int)\nRETURNS int"},
         {"decl-5.fetch-and-open", DbVMssql, "OPEN c FETCH NEXT FROM c INTO @a CLOSE c",
-         "OPEN c\nFETCH NEXT FROM c\nINTO @a\nCLOSE c"},
+         "OPEN c\nFETCH NEXT FROM c INTO @a\nCLOSE c"},
         // A loop whose body is one statement gives back its own step at the statement's end.
         {"loop-1.one-statement-body", DbVMssql,
          "BEGIN WHILE @n < 3 UPDATE t SET a = 1 WHERE b = 2 PRINT 1 END",

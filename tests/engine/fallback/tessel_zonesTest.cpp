@@ -201,23 +201,15 @@ TEST(TesselZones, NoFormatZones) {
     for (int32_t p : Positions(*off)) EXPECT_FALSE(off->inNoFormatZone[p]);
 }
 
+// The statement of an EXEC literal stays one protected literal for the analysis: its quotes,
+// words and doubled quotes are no tokens of the script.
 TEST(TesselZones, StatementInsideTsqlExecLiteral) {
     auto t = Analyse("exec('select a from t where b = ''x''')");
-    EXPECT_EQ(Texts(*t), (std::vector<std::string>{"exec", "(", "'", "select", "a", "from", "t",
-                                                   "where", "b", "=", "''x''", "'", ")"}))
-        << Dump(*t);
-    const int32_t select = Find(*t, "select");
-    EXPECT_FALSE(t->protectedToken[select]);
-    EXPECT_TRUE(t->masterKeyword[select]);
-    EXPECT_FALSE(t->protectedToken[Find(*t, "'")]) << "the quotes stay plain tokens";
-    EXPECT_TRUE(t->literalStart[Find(*t, "''x''")]);
-    EXPECT_TRUE(t->protectedToken[Find(*t, "''x''")]);
-
-    // Another vendor, or a literal that is no SELECT, stays one literal.
-    auto oracle = Analyse("exec('select 1')", DbVOracle);
-    EXPECT_EQ(Texts(*oracle), (std::vector<std::string>{"exec", "(", "'select 1'", ")"}));
-    auto plain = Analyse("exec('drop table t')");
-    EXPECT_EQ(Texts(*plain), (std::vector<std::string>{"exec", "(", "'drop table t'", ")"}));
+    ASSERT_EQ(Positions(*t).size(), 4u) << Dump(*t);
+    const int32_t literal = Positions(*t)[2];
+    EXPECT_TRUE(t->protectedToken[literal]);
+    EXPECT_TRUE(t->literalStart[literal]);
+    EXPECT_FALSE(t->masterKeyword[literal]);
 }
 
 TEST(TesselZones, OracleScriptWordsStartALineComment) {
