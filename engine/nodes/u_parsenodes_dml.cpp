@@ -11,6 +11,8 @@ TKx_UpdateStmt::TKx_UpdateStmt(TKxComponent* AOwner) : TKx_Node(AOwner) { NodeTa
 
 TKx_InsertStmt::TKx_InsertStmt(TKxComponent* AOwner) : TKx_Node(AOwner) { NodeTag = T_InsertStmt; }
 
+TKxinsert_rest::TKxinsert_rest(TKxComponent* AOwner) : TKx_Node(AOwner) {}
+
 TKx_MergeStmt::TKx_MergeStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_MergeStmt;
     DummyNode1 = new TKx_DummyNode(this);

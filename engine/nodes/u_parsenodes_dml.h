@@ -159,6 +159,25 @@ public:
     TKx_List* InsertConditions = nullptr;
 };
 
+/// TKxinsert_rest – the inserted data of an INSERT as the grammar recognised it; the INSERT
+/// node copies its fields. Exactly one kind is set: rows, a query, an EXECUTE statement or
+/// DEFAULT VALUES. Raw tokens: VALUES, or DEFAULT and VALUES.
+class TKxinsert_rest : public TKx_Node {
+public:
+    explicit TKxinsert_rest(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxinsert_rest"; }
+
+    /// The values of a single row (other dialects); nullptr here.
+    TKx_List* ValueList = nullptr;
+    TKxVisitedAbs* Slot1 = nullptr;
+    TKx_SelectStmt* Query = nullptr;
+    /// The statement wrapper of an EXECUTE source.
+    TKx_Node* ExecNode = nullptr;
+    bool DefaultValues = false;
+    /// The VALUES rows.
+    TKx_List* MultiValueList = nullptr;
+};
+
 /// TKx_MergeStmt – raw MERGE; tag T_MergeStmt. The constructor makes two TKx_DummyNode children
 /// that the node owns; MatchOrder is true at creation.
 class TKx_MergeStmt : public TKx_Node {

@@ -183,7 +183,8 @@ public:
     TKxComponent* Slot4 = nullptr;
     /// True at creation; the grammars clear it for references built without hints.
     bool HasHints = true;
-    bool BoolSlot2 = false;
+    /// The alias follows the hint list (the SQL Server MERGE target: WITH (hints) AS x).
+    bool AliasAfterHints = false;
     bool BoolSlot3 = false;
     TKx_AliasClause* AliasClause = nullptr;
     /// SQL Server TABLESAMPLE.

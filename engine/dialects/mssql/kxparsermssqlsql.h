@@ -357,6 +357,66 @@ public:
                           TSourceToken* close);
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
+
+    // Helpers of the data-changing statements (kxparsermssqlsql_dml.cpp).
+
+    /// A TKx_InsertStmt: TOP, INTO (nullptr clears HasInto), the target table reference, OUTPUT
+    /// and RETURNING (either nullptr) and the fields copied from the TKxinsert_rest `source`.
+    TKx_Node* insertStmt(TSourceToken* insert, TKx_Node* top, TSourceToken* into,
+                         TKx_Node* target, TKx_Node* output, TKx_Node* source,
+                         TKx_Node* returning);
+    /// The table reference of an INSERT or DELETE target from the name holder (Node1 the name,
+    /// Node2 the alias), the WITH hints holder (or nullptr) and the column list with its
+    /// parentheses (all nullptr when not written).
+    TKx_Node* insertTarget(TKx_DummyNode* name, TKx_DummyNode* hints, TSourceToken* open = nullptr,
+                           TKx_List* columns = nullptr, TSourceToken* close = nullptr);
+    TKx_Node* insertRows(TSourceToken* values, TKx_List* rows);
+    TKx_Node* insertQuery(TKx_Node* query);
+    TKx_Node* insertDefault(TSourceToken* defaultToken, TSourceToken* values);
+    /// EXECUTE as inserted data, in a statement wrapper of its own.
+    TKx_Node* insertExec(TKx_Node* exec);
+    TKx_Node* bulkInsert(TSourceToken* bulk, TSourceToken* insert, TKx_Node* table,
+                         TSourceToken* from, TSourceToken* dataFile, TSourceToken* with,
+                         TSourceToken* open, TKx_List* options, TSourceToken* close);
+    TKx_Node* bulkOption(TSourceToken* name, TSourceToken* equals, TSourceToken* value,
+                         TSourceToken* open, TKx_List* orderItems, TSourceToken* close);
+    /// A TKx_UpdateStmt; `from` and `where` are the FROM and WHERE holders (always present).
+    TKx_Node* updateStmt(TSourceToken* update, TKx_Node* top, TKx_List* targets, TSourceToken* set,
+                         TKx_List* assignments, TKx_Node* output, TKx_DummyNode* from,
+                         TKx_DummyNode* where, TKx_Node* returning, TKx_Node* option);
+    /// A TKx_DeleteStmt; `fromToken` nullptr for the form without FROM.
+    TKx_Node* deleteStmt(TSourceToken* deleteToken, TKx_Node* top, TSourceToken* fromToken,
+                         TKx_Node* target, TKx_Node* output, TKx_DummyNode* from,
+                         TKx_DummyNode* where, TKx_Node* returning, TKx_Node* option);
+    /// OUTPUT items [INTO target [(columns)] [OUTPUT items]]; `into` nullptr without INTO.
+    TKx_Node* outputClause(TSourceToken* output, TKx_List* items, TSourceToken* into,
+                           TKx_Node* target, TSourceToken* open, TKx_List* columns,
+                           TSourceToken* close, TSourceToken* secondOutput,
+                           TKx_List* secondItems);
+    TKx_Node* outputItem(TKx_Node* expression, TKx_Node* aliasClause);
+    /// RETURNING values [BULK COLLECT] INTO targets; `bulk` nullptr for the plain INTO form.
+    TKx_Node* returningClause(TSourceToken* returning, TKx_List* values, TSourceToken* bulk,
+                              TSourceToken* collect, TSourceToken* into, TKx_List* targets);
+    /// `withLog` holds WITH and LOG in tokens 1 and 2, or is nullptr.
+    TKx_Node* writeText(TSourceToken* writeText, TSourceToken* bulk, TKx_Node* column,
+                        TSourceToken* pointer, TKx_DummyNode* withLog, TSourceToken* data);
+    TKx_Node* updateText(TSourceToken* updateText, TKx_Node* column, TSourceToken* pointer,
+                         TSourceToken* offset, TSourceToken* length, TSourceToken* data,
+                         TKx_Node* sourceColumn, TSourceToken* sourcePointer);
+    /// A TKx_MergeStmt over its target table reference.
+    TKx_Node* mergeStmt(TSourceToken* merge, TKx_Node* top, TSourceToken* into, TKx_Node* target,
+                        TSourceToken* usingToken, TKx_Node* source, TSourceToken* on,
+                        TKx_Node* condition, TKx_List* whens, TKx_Node* output,
+                        TKx_Node* option);
+    /// The MERGE target with WITH hints: the alias (nullptr when none) follows the hints.
+    TKx_Node* mergeHintedTarget(TKx_Node* name, TKx_DummyNode* hints, TKx_Node* aliasClause);
+    /// One WHEN arm; `words` are WHEN, NOT, MATCHED, BY, TARGET, SOURCE, AND and THEN (nullptr
+    /// when not written); the action goes to the not-matched slot when `notMatched`.
+    TKx_Node* mergeWhen(std::initializer_list<TSourceToken*> words, TKx_Node* condition,
+                        TKx_DummyNode* action, bool notMatched);
+    /// Files a WITH prefix into an INSERT, UPDATE, DELETE or MERGE node.
+    TKx_Node* dmlCtePrefix(TKx_Node* statement, TSourceToken* semicolon, TSourceToken* with,
+                           TKx_List* ctes);
 };
 
 }  // namespace mssql

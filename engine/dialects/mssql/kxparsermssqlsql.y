@@ -13,11 +13,13 @@
  * common table expressions, the FOR clauses (also FOR JSON), COMPUTE, GROUP BY items with their
  * grouping forms, window frames, WITHIN GROUP after a call,
  * TABLESAMPLE, VALUES, table-valued functions, PIVOT and UNPIVOT, the full-text tables, OPENXML,
- * OPENROWSET and CHANGETABLE.
+ * OPENROWSET and CHANGETABLE; the data-changing statements INSERT, BULK INSERT, UPDATE, DELETE and
+ * MERGE with their OUTPUT and RETURNING clauses and WITH prefixes, WRITETEXT and UPDATETEXT.
  */
 
 %{
 #include "dialects/mssql/kxparsermssqlsql.h"
+#include "dialects/mssql/mssqldmlnodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
@@ -79,8 +81,19 @@
  * Two more with WITHIN GROUP and FOR JSON, also resolved by shifting: WITHIN after a call's ')'
  * starts WITHIN GROUP, not an alias named WITHIN (one conflict); '(' after ROOT of FOR JSON starts
  * its name, as with FOR XML (one conflict).
+ * Seven more come with the data-changing statements, also resolved by shifting:
+ * - '(' after an INSERT target, with or without its WITH hints, starts its column list, not a
+ *   parenthesised query as the inserted data: INSERT INTO t (SELECT 1) does not parse, while
+ *   INSERT INTO t SELECT 1 does (two conflicts);
+ * - '(' after OUTPUT ... INTO target starts the target's column names, not a parenthesised query
+ *   as the inserted data (one conflict);
+ * - WITH after BULK INSERT t FROM 'f' starts its options, and WITH after a DELETE target starts
+ *   its table hints, not a WITH statement after them (two conflicts);
+ * - OUTPUT after a postfix OPERATOR is read as its right operand, in an expression and in a
+ *   restricted expression, as THEN is: UPDATE t SET a = b OPERATOR OUTPUT ... needs parentheses
+ *   around the value (two conflicts).
  * No reduce-reduce conflict. */
-%expect 64
+%expect 71
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -127,6 +140,18 @@ statement
     | continue_statement            { $$.node = wrapStatement($1.node, sstMssqlContinue); }
     | exec_stmt                     { $$.node = wrapStatement($1.node, sstMssqlExec); }
     | execute_as_stmt               { $$.node = wrapStatement($1.node, sstMssqlExecuteAs); }
+    | insert_stmt                   { $$.node = wrapStatement($1.node, sstInsert); }
+    | with_cte_insert               { $$.node = wrapStatement($1.node, sstInsert); }
+    | bulk_insert_stmt              { $$.node = wrapStatement($1.node, sstInsert); }
+    | update_stmt                   { $$.node = wrapStatement($1.node, sstUpdate); }
+    | with_cte_update               { $$.node = wrapStatement($1.node, sstUpdate); }
+    | updatetext_stmt               { $$.node = wrapStatement($1.node, sstUpdate); }
+    | writetext_stmt                { $$.node = wrapStatement($1.node, sstUpdate); }
+    | delete_stmt                   { $$.node = wrapStatement($1.node, sstDelete); }
+    | with_cte_delete               { $$.node = wrapStatement($1.node, sstDelete); }
+    | merge_stmt                    { $$.node = wrapStatement($1.node, sstMerge); }
+    /* The raw-statement report gives a MERGE after WITH the INSERT kind. */
+    | with_cte_merge                { $$.node = wrapStatement($1.node, sstInsert); }
     | error                         { $$.node = errorStatement(); }
     ;
 
@@ -455,6 +480,7 @@ opt_from_clause
 dml_where_clause
     : /* empty */                   { $$.clause = clause(); }
     | WHERE expr                    { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node1 = $2.node; }
+    | WHERE CURRENT OF expr         { $$.clause = clause(); for (TSourceToken* t : {$1.token, $2.token, $3.token}) $$.clause->GetRawTokens()->Add(t); $$.clause->Node1 = $4.node; }
     ;
 
 /* The pair holder: Node1 the GROUP BY holder (an empty one when neither clause is written, none
@@ -970,6 +996,335 @@ execute_as_stmt
 execute_as_context
     : IDENT                         { $$ = $1; }
     | USER                          { $$ = $1; }
+    ;
+
+/* INSERT ------------------------------------------------------------------------------------
+ *   [WITH ctes] INSERT [TOP (n) [PERCENT]] [INTO] target [(columns)] [OUTPUT ...]
+ *       { VALUES (row), ... | query | EXECUTE ... | DEFAULT VALUES } [RETURNING ...]
+ * The target is a name, a table variable, OPENQUERY, OPENROWSET, OPENXML, CONTAINSTABLE or
+ * FREETEXTTABLE, or a parenthesised query (which takes no OUTPUT clause). */
+insert_stmt
+    : INSERT opt_top_clause INTO insert_target opt_output_clause insert_source opt_returning_clause
+                                    { $$.node = insertStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.node, $7.node); }
+    | INSERT opt_top_clause insert_target opt_output_clause insert_source opt_returning_clause
+                                    { $$.node = insertStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.node, $6.node); }
+    | INSERT opt_top_clause INTO paren_query insert_source opt_returning_clause
+                                    { $$.node = insertStmt($1.token, $2.node, $3.token, tableRef($4.node, nullptr), nullptr, $5.node, $6.node); }
+    | INSERT opt_top_clause paren_query insert_source opt_returning_clause
+                                    { $$.node = insertStmt($1.token, $2.node, nullptr, tableRef($3.node, nullptr), nullptr, $4.node, $5.node); }
+    | INSERT opt_top_clause INTO paren_query table_alias insert_source opt_returning_clause
+                                    { $$.node = insertStmt($1.token, $2.node, $3.token, tableRef($4.node, $5.node), nullptr, $6.node, $7.node); }
+    | INSERT opt_top_clause paren_query table_alias insert_source opt_returning_clause
+                                    { $$.node = insertStmt($1.token, $2.node, nullptr, tableRef($3.node, $4.node), nullptr, $5.node, $6.node); }
+    ;
+
+/* A table reference: hints with WITH (HasHints set, raw tokens '(', ')', WITH) and the
+ * parenthesised column list in its column-list slots. */
+insert_target
+    : dml_target_name               { $$.node = insertTarget($1.clause, nullptr, nullptr, nullptr); }
+    | dml_target_name '(' ')'       { $$.node = insertTarget($1.clause, nullptr, $2.token, nullptr, $3.token); }
+    | dml_target_name '(' expr_list ')'
+                                    { $$.node = insertTarget($1.clause, nullptr, $2.token, $3.list, $4.token); }
+    | dml_target_name with_table_hints
+                                    { $$.node = insertTarget($1.clause, $2.clause, nullptr, nullptr); }
+    | dml_target_name with_table_hints '(' ')'
+                                    { $$.node = insertTarget($1.clause, $2.clause, $3.token, nullptr, $4.token); }
+    | dml_target_name with_table_hints '(' expr_list ')'
+                                    { $$.node = insertTarget($1.clause, $2.clause, $3.token, $4.list, $5.token); }
+    | fulltext_table                { $$.node = tableRef($1.node, nullptr); }
+    | fulltext_table dml_alias      { $$.node = tableRef($1.node, $2.node); }
+    | openrowset_table              { $$.node = tableRef($1.node, nullptr); }
+    | openrowset_table dml_alias    { $$.node = tableRef($1.node, $2.node); }
+    | openxml_table                 { $$.node = tableRef($1.node, nullptr); }
+    | openxml_table dml_alias       { $$.node = tableRef($1.node, $2.node); }
+    ;
+
+/* The target name of INSERT and DELETE in a holder: Node1 the name or OPENQUERY call, Node2
+ * its alias (nullptr when none). */
+dml_target_name
+    : object_name                   { $$.clause = clause(); $$.clause->Node1 = $1.node; }
+    | object_name dml_alias         { $$.clause = clause(); $$.clause->Node1 = $1.node; $$.clause->Node2 = $2.node; }
+    | OPENQUERY '(' expr_list ')'   { $$.clause = clause(); $$.clause->Node1 = call(attr($1.token), $2.token, nullptr, $3.list, $4.token, nullptr); }
+    | OPENQUERY '(' expr_list ')' dml_alias
+                                    { $$.clause = clause(); $$.clause->Node1 = call(attr($1.token), $2.token, nullptr, $3.list, $4.token, nullptr); $$.clause->Node2 = $5.node; }
+    ;
+
+/* The alias of a data-changing target. Without AS it is a plain name, not a keyword usable as
+ * a name: OUTPUT, which may follow the target, is one of those (DELETE FROM t OUTPUT ...). */
+dml_alias
+    : AS dotted_alias_name          { $$.node = dottedAlias($1.token, $2.list); }
+    | AS string_literal             { $$.node = alias($1.token, $2.token); }
+    | IDENT                         { $$.node = alias(nullptr, $1.token); }
+    | string_literal                { $$.node = alias(nullptr, $1.token); }
+    ;
+
+/* The inserted data, a TKxinsert_rest. */
+insert_source
+    : VALUES values_row_list        { $$.node = insertRows($1.token, $2.list); }
+    | select_stmt_or_paren          { $$.node = insertQuery($1.node); }
+    | DEFAULT VALUES                { $$.node = insertDefault($1.token, $2.token); }
+    | exec_stmt                     { $$.node = insertExec($1.node); }
+    | execute_as_stmt               { $$.node = insertExec($1.node); }
+    ;
+
+/* BULK INSERT --------------------------------------------------------------------------------
+ *   BULK INSERT table FROM 'file' [WITH (option [= value] | ORDER (column [ASC|DESC], ...), ...)] */
+bulk_insert_stmt
+    : BULK INSERT qualified_name FROM string_literal
+                                    { $$.node = bulkInsert($1.token, $2.token, $3.node, $4.token, $5.token, nullptr, nullptr, nullptr, nullptr); }
+    | BULK INSERT qualified_name FROM string_literal WITH '(' bulk_insert_option_list ')'
+                                    { $$.node = bulkInsert($1.token, $2.token, $3.node, $4.token, $5.token, $6.token, $7.token, $8.list, $9.token); }
+    ;
+
+bulk_insert_option_list
+    : bulk_insert_option            { $$.list = yaccmakeList1($1.node, false); }
+    | bulk_insert_option_list ',' bulk_insert_option
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+bulk_insert_option
+    : ident '=' integer_literal     { $$.node = bulkOption($1.token, $2.token, $3.token, nullptr, nullptr, nullptr); }
+    | ident '=' string_literal      { $$.node = bulkOption($1.token, $2.token, $3.token, nullptr, nullptr, nullptr); }
+    | ident                         { $$.node = bulkOption($1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | ORDER '(' bulk_insert_order_list ')'
+                                    { $$.node = bulkOption($1.token, nullptr, nullptr, $2.token, $3.list, $4.token); }
+    ;
+
+bulk_insert_order_list
+    : bulk_insert_order_column      { $$.list = yaccmakeList1($1.clause, false); }
+    | bulk_insert_order_list ',' bulk_insert_order_column
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+bulk_insert_order_column
+    : ident                         { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | ident ASC                     { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | ident DESC                    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+/* UPDATE -------------------------------------------------------------------------------------
+ *   [WITH ctes] UPDATE [TOP (n) [PERCENT]] tables SET assignments [OUTPUT ...] [FROM tables]
+ *       [WHERE condition | WHERE CURRENT OF cursor] [RETURNING ...] [OPTION (hints)] */
+update_stmt
+    : UPDATE opt_top_clause from_list SET update_set_list opt_output_clause opt_from_clause dml_where_clause opt_returning_clause opt_query_option_clause
+                                    { $$.node = updateStmt($1.token, $2.node, $3.list, $4.token, $5.list, $6.node, $7.clause, $8.clause, $9.node, $10.node); }
+    ;
+
+update_set_list
+    : update_set_item               { $$.list = yaccmakeList1($1.node, false); }
+    | update_set_list ',' update_set_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* One assignment, an expression: col = value, @v = value (also @v = col = value, whose value
+ * is the comparison col = value), col += value, (a, b) = (query), or a method call such as
+ * col.WRITE (value, offset, length). */
+update_set_item
+    : qualified_name '=' expr       { $$.node = exprWithRaw(Expr_Assign, $2.token, $1.node, $3.node, {$2.token}); }
+    | VARIABLE '=' expr             { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, yaccmakeAttrExprFromColId($1.token), $3.node); }
+    | qualified_name OPERATOR expr  { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, $1.node, $3.node); }
+    | '(' expr ')' quantified_comparison_op paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.node, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_value_list ')' quantified_comparison_op paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_value_list ')' quantified_comparison_op '(' row_value_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
+    | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    ;
+
+/* DELETE ----------------------------------------------------------------------------------------
+ *   [WITH ctes] DELETE [TOP (n) [PERCENT]] [FROM] target [OUTPUT ...] [FROM tables]
+ *       [WHERE condition | WHERE CURRENT OF cursor] [RETURNING ...] [OPTION (hints)] */
+delete_stmt
+    : DELETE_KW opt_top_clause FROM delete_target opt_output_clause opt_from_clause dml_where_clause opt_returning_clause opt_query_option_clause
+                                    { $$.node = deleteStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.clause, $7.clause, $8.node, $9.node); }
+    | DELETE_KW opt_top_clause delete_target opt_output_clause opt_from_clause dml_where_clause opt_returning_clause opt_query_option_clause
+                                    { $$.node = deleteStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.clause, $6.clause, $7.node, $8.node); }
+    ;
+
+/* The table deleted from: a name (or an alias of the second FROM), a table variable, OPENQUERY
+ * or OPENROWSET, with optional hints. */
+delete_target
+    : dml_target_name               { $$.node = insertTarget($1.clause, nullptr, nullptr, nullptr); }
+    | dml_target_name with_table_hints
+                                    { $$.node = insertTarget($1.clause, $2.clause, nullptr, nullptr); }
+    | openrowset_table              { $$.node = tableRef($1.node, nullptr); }
+    | openrowset_table dml_alias    { $$.node = tableRef($1.node, $2.node); }
+    ;
+
+opt_query_option_clause
+    : /* empty */                   { $$.node = nullptr; }
+    | query_option_clause           { $$ = $1; }
+    ;
+
+/* OUTPUT and RETURNING -----------------------------------------------------------------------
+ *   OUTPUT items [INTO target [(columns)] [OUTPUT items]]
+ *   RETURNING values [BULK COLLECT] INTO targets */
+opt_output_clause
+    : /* empty */                   { $$.node = nullptr; }
+    | OUTPUT output_column_list     { $$.node = outputClause($1.token, $2.list, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | OUTPUT output_column_list INTO object_name
+                                    { $$.node = outputClause($1.token, $2.list, $3.token, $4.node, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | OUTPUT output_column_list INTO object_name '(' qualified_name_list ')'
+                                    { $$.node = outputClause($1.token, $2.list, $3.token, $4.node, $5.token, $6.list, $7.token, nullptr, nullptr); }
+    | OUTPUT output_column_list INTO object_name OUTPUT output_column_list
+                                    { $$.node = outputClause($1.token, $2.list, $3.token, $4.node, nullptr, nullptr, nullptr, $5.token, $6.list); }
+    | OUTPUT output_column_list INTO object_name '(' qualified_name_list ')' OUTPUT output_column_list
+                                    { $$.node = outputClause($1.token, $2.list, $3.token, $4.node, $5.token, $6.list, $7.token, $8.token, $9.list); }
+    ;
+
+output_column_list
+    : output_column                 { $$.list = yaccmakeList1($1.node, false); }
+    | output_column_list ',' output_column
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+output_column
+    : value_expr                    { $$.node = outputItem($1.node, nullptr); }
+    | value_expr table_alias        { $$.node = outputItem($1.node, $2.node); }
+    ;
+
+opt_returning_clause
+    : /* empty */                   { $$.node = nullptr; }
+    | RETURNING row_value_list_head INTO expr_list
+                                    { $$.node = returningClause($1.token, $2.list, nullptr, nullptr, $3.token, $4.list); }
+    | RETURNING row_value_list_head BULK COLLECT INTO expr_list
+                                    { $$.node = returningClause($1.token, $2.list, $3.token, $4.token, $5.token, $6.list); }
+    ;
+
+/* WRITETEXT and UPDATETEXT -------------------------------------------------------------------
+ *   WRITETEXT [BULK] table.column pointer [WITH LOG] data
+ *   UPDATETEXT table.column pointer offset length [data | table.column pointer] */
+writetext_stmt
+    : WRITETEXT opt_bulk_keyword qualified_name VARIABLE opt_with_log text_data_value
+                                    { $$.node = writeText($1.token, $2.token, $3.node, $4.token, $5.clause, $6.token); }
+    ;
+
+opt_bulk_keyword
+    : /* empty */                   { $$.token = nullptr; }
+    | BULK                          { $$ = $1; }
+    ;
+
+opt_with_log
+    : /* empty */                   { $$.clause = nullptr; }
+    | WITH LOG                      { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+updatetext_stmt
+    : UPDATETEXT qualified_name VARIABLE updatetext_number updatetext_number
+                                    { $$.node = updateText($1.token, $2.node, $3.token, $4.token, $5.token, nullptr, nullptr, nullptr); }
+    | UPDATETEXT qualified_name VARIABLE updatetext_number updatetext_number text_data_value
+                                    { $$.node = updateText($1.token, $2.node, $3.token, $4.token, $5.token, $6.token, nullptr, nullptr); }
+    | UPDATETEXT qualified_name VARIABLE updatetext_number updatetext_number qualified_name VARIABLE
+                                    { $$.node = updateText($1.token, $2.node, $3.token, $4.token, $5.token, nullptr, $6.node, $7.token); }
+    ;
+
+/* The insert offset and the delete length. */
+updatetext_number
+    : integer_literal               { $$ = $1; }
+    | NULL_KW                       { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+text_data_value
+    : integer_literal               { $$ = $1; }
+    | string_literal                { $$ = $1; }
+    | decimal_literal               { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+/* MERGE --------------------------------------------------------------------------------------
+ *   [WITH ctes] MERGE [TOP (n) [PERCENT]] [INTO] target [WITH (hints)] [[AS] alias]
+ *       USING source ON condition
+ *       WHEN [NOT] MATCHED [BY TARGET | BY SOURCE] [AND condition] THEN action ...
+ *       [OUTPUT ...] [OPTION (hints)] */
+merge_stmt
+    : MERGE opt_top_clause opt_into_keyword merge_target_name merge_opt_alias USING table_source ON expr merge_when_clause_list opt_output_clause opt_query_option_clause
+                                    { $$.node = mergeStmt($1.token, $2.node, $3.token, tableRef($4.node, $5.node), $6.token, $7.node, $8.token, $9.node, $10.list, $11.node, $12.node); }
+    | MERGE opt_top_clause opt_into_keyword merge_target_name with_table_hints merge_opt_alias USING table_source ON expr merge_when_clause_list opt_output_clause opt_query_option_clause
+                                    { $$.node = mergeStmt($1.token, $2.node, $3.token, mergeHintedTarget($4.node, $5.clause, $6.node), $7.token, $8.node, $9.token, $10.node, $11.list, $12.node, $13.node); }
+    ;
+
+merge_target_name
+    : qualified_name                { $$ = $1; }
+    | VARIABLE                      { $$.node = attr($1.token); }
+    ;
+
+opt_into_keyword
+    : /* empty */                   { $$.token = nullptr; }
+    | INTO                          { $$ = $1; }
+    ;
+
+merge_opt_alias
+    : /* empty */                   { $$.node = nullptr; }
+    | table_alias                   { $$ = $1; }
+    ;
+
+merge_when_clause_list
+    : merge_when_clause             { $$.list = yaccmakeList1($1.node, false); }
+    | merge_when_clause_list merge_when_clause
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+/* One WHEN arm; the BY SOURCE arms also take UPDATE, and keep their action in the not-matched
+ * slot like every WHEN NOT MATCHED arm. */
+merge_when_clause
+    : WHEN MATCHED THEN merge_matched_action
+                                    { $$.node = mergeWhen({$1.token, nullptr, $2.token, nullptr, nullptr, nullptr, nullptr, $3.token}, nullptr, $4.clause, false); }
+    | WHEN MATCHED AND expr THEN merge_matched_action
+                                    { $$.node = mergeWhen({$1.token, nullptr, $2.token, nullptr, nullptr, nullptr, $3.token, $5.token}, $4.node, $6.clause, false); }
+    | WHEN NOT MATCHED THEN merge_not_matched_action
+                                    { $$.node = mergeWhen({$1.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr, $4.token}, nullptr, $5.clause, true); }
+    | WHEN NOT MATCHED AND expr THEN merge_not_matched_action
+                                    { $$.node = mergeWhen({$1.token, $2.token, $3.token, nullptr, nullptr, nullptr, $4.token, $6.token}, $5.node, $7.clause, true); }
+    | WHEN NOT MATCHED BY TARGET THEN merge_not_matched_action
+                                    { $$.node = mergeWhen({$1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token}, nullptr, $7.clause, true); }
+    | WHEN NOT MATCHED BY TARGET AND expr THEN merge_not_matched_action
+                                    { $$.node = mergeWhen({$1.token, $2.token, $3.token, $4.token, $5.token, nullptr, $6.token, $8.token}, $7.node, $9.clause, true); }
+    | WHEN NOT MATCHED BY SOURCE THEN merge_source_action
+                                    { $$.node = mergeWhen({$1.token, $2.token, $3.token, $4.token, nullptr, $5.token, nullptr, $6.token}, nullptr, $7.clause, true); }
+    | WHEN NOT MATCHED BY SOURCE AND expr THEN merge_source_action
+                                    { $$.node = mergeWhen({$1.token, $2.token, $3.token, $4.token, nullptr, $5.token, $6.token, $8.token}, $7.node, $9.clause, true); }
+    ;
+
+merge_matched_action
+    : UPDATE SET update_set_list    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Node5 = $3.list; }
+    | DELETE_KW                     { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Int1 = 3; }
+    ;
+
+merge_source_action
+    : UPDATE SET update_set_list    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Node5 = $3.list; }
+    | merge_not_matched_action      { $$ = $1; }
+    ;
+
+merge_not_matched_action
+    : INSERT '(' result_target_list ')' VALUES '(' result_target_list ')'
+                                    { $$.clause = clause(); $$.clause->setAllTokens($1.token, $2.token, $4.token, $5.token, $6.token, $8.token, nullptr, nullptr); $$.clause->Node5 = $3.list; $$.clause->Node6 = $7.list; }
+    | INSERT VALUES '(' result_target_list ')'
+                                    { $$.clause = clause(); $$.clause->setAllTokens($1.token, nullptr, nullptr, $2.token, $3.token, $5.token, nullptr, nullptr); $$.clause->Node6 = $4.list; }
+    | DELETE_KW                     { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Int1 = 3; }
+    ;
+
+/* WITH prefixes of the data-changing statements; as with_cte_select, WITH and the leading ';'
+ * live only in the statement's prefix slots. */
+with_cte_insert
+    : WITH cte_list insert_stmt     { $$.node = dmlCtePrefix($3.node, nullptr, $1.token, $2.list); }
+    | ';' WITH cte_list insert_stmt { $$.node = dmlCtePrefix($4.node, $1.token, $2.token, $3.list); }
+    ;
+
+with_cte_update
+    : WITH cte_list update_stmt     { $$.node = dmlCtePrefix($3.node, nullptr, $1.token, $2.list); }
+    | ';' WITH cte_list update_stmt { $$.node = dmlCtePrefix($4.node, $1.token, $2.token, $3.list); }
+    ;
+
+with_cte_delete
+    : WITH cte_list delete_stmt     { $$.node = dmlCtePrefix($3.node, nullptr, $1.token, $2.list); }
+    | ';' WITH cte_list delete_stmt { $$.node = dmlCtePrefix($4.node, $1.token, $2.token, $3.list); }
+    ;
+
+with_cte_merge
+    : WITH cte_list merge_stmt      { $$.node = dmlCtePrefix($3.node, nullptr, $1.token, $2.list); }
+    | ';' WITH cte_list merge_stmt  { $$.node = dmlCtePrefix($4.node, $1.token, $2.token, $3.list); }
     ;
 
 /* Operator expressions -------------------------------------------------------------------- */

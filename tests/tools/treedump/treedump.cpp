@@ -14,7 +14,11 @@
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_tablesample.h"
+#include "dialects/mssql/mssqldmlnodes.h"
 #include "dialects/mssql/mssqlsourcenodes.h"
+#include "nodes/u_parsenodes_cte.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_topclause.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 #include "statements/sqlstatement.h"
@@ -95,6 +99,157 @@ std::string list(TKx_List* l) {
         out += item(l->GetItems(i));
     }
     return out + "]";
+}
+
+/// " name=text" for a set token, "" for nullptr.
+std::string tokenSlot(const char* name, const TSourceToken* token) {
+    return token ? std::string(" ") + name + "=" + text(token) : "";
+}
+
+/// " name=dump" for a set node, "" for nullptr.
+std::string nodeSlot(const char* name, TKx_Node* node) {
+    return node ? std::string(" ") + name + "=" + dump(node) : "";
+}
+
+/// The WITH prefix of a data-changing statement: " cte=[...]" with its ';' and WITH.
+std::string ctePrefix(TSourceToken* with, TSourceToken* semicolon, TKx_List* ctes) {
+    if (ctes == nullptr) return "";
+    return " cte=" + (semicolon ? text(semicolon) : std::string()) + text(with) + list(ctes);
+}
+
+/// The text of a node such as TOP, OPTION or RETURNING that has its own text.
+std::string textSlot(const char* name, TKx_Node* node) {
+    return node ? std::string(" ") + name + "=" + ToUtf8(node->GetAsText()) : "";
+}
+
+/// The tokens 1 to 6 of a holder that are set, joined by blanks.
+std::string holderTokens(TKx_DummyNode* d) {
+    std::string out;
+    for (TSourceToken* t : {d->Token1, d->Token2, d->Token3, d->Token4, d->Token5, d->Token6})
+        if (t) out += (out.empty() ? "" : " ") + text(t);
+    return out;
+}
+
+/// The statements of the data-changing forms; an empty text for any other node.
+std::string dumpDml(TKx_Node* node) {
+    if (auto* s = dynamic_cast<TKx_InsertStmt*>(node)) {
+        std::string out = std::string("Insert{") + (s->HasInto ? "into " : "") + dump(s->TargetTable);
+        out += textSlot("top", s->TopClause) + nodeSlot("output", s->OutputClause);
+        if (s->MultiValueList) out += " values=" + list(s->MultiValueList);
+        out += nodeSlot("query", s->Query) + nodeSlot("exec", s->ExecNode);
+        if (s->DefaultValues) out += " default";
+        // The source node's own words (VALUES, or DEFAULT VALUES).
+        if (auto* source = dynamic_cast<TKx_Node*>(s->Slot6); source && source->GetRawTokens()->Count() > 0)
+            out += " source" + rawTokens(source).substr(4);
+        out += textSlot("returning", s->ReturningClause);
+        out += ctePrefix(s->_stCteToken1, s->_stCteToken2, s->CteList);
+        return out + rawTokens(s) + "}";
+    }
+    if (auto* s = dynamic_cast<TKx_UpdateStmt*>(node)) {
+        std::string out = "Update{" + list(s->TargetTableList) + textSlot("top", s->TopClause) +
+                          " set=" + list(s->SetList) + nodeSlot("output", s->OutputClause);
+        if (s->FromList) out += " from=" + list(s->FromList);
+        out += nodeSlot("where", s->WhereCondition);
+        if (s->WhereNode && s->WhereNode->GetRawTokens()->Count() == 3) out += rawTokens(s->WhereNode);
+        out += textSlot("returning", s->ReturningClause) + textSlot("option", s->OptionClause);
+        out += ctePrefix(s->_stCteToken1, s->_stCteToken2, s->CteList);
+        return out + rawTokens(s) + "}";
+    }
+    if (auto* s = dynamic_cast<TKx_DeleteStmt*>(node)) {
+        std::string out = "Delete{" + text(s->_stDelete) + tokenSlot("from", s->_stFrom) + " " +
+                          dump(s->TargetTable) + textSlot("top", s->TopClause) +
+                          nodeSlot("output", s->OutputClause);
+        if (s->FromList) out += " from=" + list(s->FromList);
+        out += nodeSlot("where", s->WhereCondition);
+        if (s->WhereNode && s->WhereNode->GetRawTokens()->Count() == 3) out += rawTokens(s->WhereNode);
+        out += textSlot("returning", s->ReturningClause) + textSlot("option", s->OptionClause);
+        out += ctePrefix(s->_stCteToken1, s->_stCteToken2, s->CteList);
+        return out + "}";
+    }
+    if (auto* s = dynamic_cast<TKx_MergeStmt*>(node)) {
+        std::string out = "Merge{" + text(s->_stMerge) + tokenSlot("into", s->_stInto) + " " +
+                          dump(s->TargetTable) + textSlot("top", s->TopClause) + " " +
+                          text(s->_stUsing) + " " + dump(s->SourceTable) + " " + text(s->_stOn) +
+                          " " + dump(s->OnCondition) + " " + list(s->WhenClauses) +
+                          nodeSlot("output", s->OutputClause) +
+                          textSlot("option", s->TrailingClause);
+        out += ctePrefix(s->_stCteToken1, s->_stCteToken2, s->CteList);
+        return out + "}";
+    }
+    if (auto* c = dynamic_cast<_TMssqlMergeMatchClause*>(node)) {
+        std::string out = "When{" + text(c->WhenToken);
+        for (TSourceToken* t : {c->NotToken, c->MatchedToken, c->ByToken, c->TargetToken,
+                                c->SourceToken, c->AndToken})
+            if (t) out += " " + text(t);
+        if (c->SearchCondition) out += " " + dump(c->SearchCondition);
+        out += " " + text(c->ThenToken);
+        TKx_DummyNode* a = c->MatchedAction ? c->MatchedAction : c->NotMatchedAction;
+        out += c->MatchedAction ? " matched=" : " notmatched=";
+        out += holderTokens(a);
+        if (a->Int1 != -9999) out += " kind=" + std::to_string(a->Int1);
+        if (a->Node5) out += " " + list(static_cast<TKx_List*>(a->Node5));
+        if (a->Node6) out += " " + list(static_cast<TKx_List*>(a->Node6));
+        return out + "}";
+    }
+    if (auto* o = dynamic_cast<TMssqlOutputClause*>(node)) {
+        std::string out = "Output{";
+        if (o->IntoToken) {
+            out += text(o->IntoOutputToken) + " " + list(o->IntoOutputList) + " " +
+                   text(o->IntoToken) + " " + dump(o->IntoTarget);
+            if (o->IntoColumns)
+                out += " " + text(o->LeftParen) + list(o->IntoColumns) + text(o->RightParen);
+            if (o->OutputToken) out += " ";
+        }
+        if (o->OutputToken) out += text(o->OutputToken) + " " + list(o->OutputList);
+        return out + "}";
+    }
+    if (auto* i = dynamic_cast<_TMssqlOutputClauseSelectItem*>(node)) {
+        std::string out = dump(i->Expression);
+        if (auto* a = dynamic_cast<TKx_AliasClause*>(i->AliasClause)) out += " alias=" + aliasText(a);
+        return out;
+    }
+    if (auto* b = dynamic_cast<_TMssqlBulkInsert*>(node)) {
+        std::string out = "BulkInsert{" + text(b->BulkToken) + " " + text(b->InsertToken) + " " +
+                          dump(b->TableName) + " " + text(b->FromToken) + " " +
+                          text(b->DataFileToken);
+        if (b->WithToken)
+            out += " " + text(b->WithToken) + text(b->OpenParenToken) + list(b->Options) +
+                   text(b->CloseParenToken);
+        return out + "}";
+    }
+    if (auto* o = dynamic_cast<_TMssqlBulkInsertOption*>(node)) {
+        std::string out = text(o->OptionToken);
+        if (o->EqualsToken) out += text(o->EqualsToken) + text(o->ValueToken);
+        if (o->OrderItems) {
+            out += text(o->OpenParenToken);
+            for (int i = 0; i < o->OrderItems->Count(); ++i) {
+                auto* d = static_cast<TKx_DummyNode*>(o->OrderItems->GetItems(i));
+                if (d->SeparatorToken) out += text(d->SeparatorToken);
+                out += holderTokens(d);
+            }
+            out += text(o->CloseParenToken);
+        }
+        return out;
+    }
+    if (auto* w = dynamic_cast<_TMssqlWriteText*>(node))
+        return "WriteText{" + text(w->WriteTextToken) + tokenSlot("bulk", w->BulkToken) + " " +
+               dump(w->TableColumn) + " " + text(w->TextPointerToken) +
+               tokenSlot("with", w->WithToken) + tokenSlot("log", w->LogToken) + " " +
+               text(w->DataToken) + "}";
+    if (auto* u = dynamic_cast<_TMssqlUpdateText*>(node))
+        return "UpdateText{" + text(u->UpdateTextToken) + " " + dump(u->DestColumn) + " " +
+               text(u->DestTextPointer) + " " + text(u->InsertOffset) + " " +
+               text(u->DeleteLength) + tokenSlot("data", u->DataToken) +
+               nodeSlot("source", u->SourceColumn) + tokenSlot("pointer", u->SourceTextPointer) +
+               "}";
+    if (auto* r = dynamic_cast<TKx_RowValueExpressionListNode*>(node))
+        return text(r->LeftParen) + list(r->Items) + text(r->RightParen);
+    if (auto* c = dynamic_cast<TKx_Common_table_expression*>(node)) {
+        std::string out = "Cte{" + dump(c->CteName);
+        if (c->ColumnNames) out += " " + list(c->ColumnNames);
+        return out + " " + dump(c->Query) + "}";
+    }
+    return "";
 }
 
 }  // namespace
@@ -217,6 +372,8 @@ std::string dump(TKx_Node* node) {
         std::string out = "Table{" + dump(t->TableSource);
         if (t->ColumnListLeftParen)
             out += " parens=" + text(t->ColumnListLeftParen) + text(t->ColumnListRightParen);
+        if (t->TargetColumns) out += " columns=" + list(t->TargetColumns);
+        if (t->AliasAfterHints) out += " alias-after-hints";
         if (t->AliasClause) out += " alias=" + aliasText(t->AliasClause);
         if (t->AliasClause && t->AliasClause->ColumnAliases)
             out += " columns=" + list(t->AliasClause->ColumnAliases);
@@ -324,6 +481,7 @@ std::string dump(TKx_Node* node) {
         if (x->KeywordToken) out += " " + text(x->KeywordToken);
         return out + "}";
     }
+    if (std::string dml = dumpDml(node); !dml.empty()) return dml;
     return std::string(node->ClassName()) + "{" + rawTokens(node) + "}";
 }
 

@@ -1,7 +1,9 @@
 // Every statement of the SELECT corpus (tests/data/mssql/select_corpus.sql) parses into a query
-// without a message. The corpus holds the written forms of the query grammar, one statement per
-// block, each block ended by a line "GO"; each is tokenized by the facade, as a script is, so
-// the dialect's token fix-ups (MERGE before JOIN ...) apply.
+// without a message, and every statement of the data-changing corpus (dml_corpus.sql) into its
+// statement node. Each corpus holds the written forms of its grammar, one statement per block,
+// each block ended by a line "GO"; each is tokenized by the facade, as a script is, so the
+// dialect's token fix-ups (MERGE before JOIN ...) apply. Through the facade the data-changing
+// statements go to the fallback formatter without an error entry until their classes bind them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,14 +17,15 @@
 #include "facade/quorinparser.h"
 #include "nodes/u_parsenodes_query.h"
 #include "platform/widestring.h"
+#include "statements/sqlstatement.h"
 
 using namespace zant;
 
 namespace {
 
-/// The statements of the corpus file, comment lines dropped.
-std::vector<std::string> corpusStatements() {
-    std::ifstream in(std::string(ZANT_TEST_DATA) + "/mssql/select_corpus.sql");
+/// The statements of a corpus file, comment lines dropped.
+std::vector<std::string> corpusStatements(const char* file = "select_corpus.sql") {
+    std::ifstream in(std::string(ZANT_TEST_DATA) + "/mssql/" + file);
     std::vector<std::string> statements;
     std::string line;
     std::string current;
@@ -36,6 +39,53 @@ std::vector<std::string> corpusStatements() {
         }
     }
     return statements;
+}
+
+/// The statement node of a parse of `sql`, tokenized by the facade; a message fails the test.
+TKx_Node* parsedStatement(const std::string& sql, TQuorinParser& facade, TKxParserMssqlSql& parser) {
+    facade.SqlText.SetText(FromUtf8(sql));
+    EXPECT_EQ(facade.SQLTextToTokenList(), 0) << sql;
+    parser.vendor = DbVMssql;
+    parser.sourceTokens = facade.GetSourceTokenList();
+    parser.OnParseErrorMessage = [&sql](TSyntaxParseError, const WideString& message,
+                                        const WideString& errorText, int, int) {
+        ADD_FAILURE() << sql << ToUtf8(message) << " / " << ToUtf8(errorText);
+        return aopContinue;
+    };
+    EXPECT_EQ(parser.yyparse(), 0) << sql;
+    auto* stmt = dynamic_cast<_TMssqlStmt*>(parser.rootNode);
+    return stmt ? stmt->StmtNode : nullptr;
+}
+
+TEST(MssqlDmlCorpus, EveryStatementParses) {
+    const std::vector<std::string> statements = corpusStatements("dml_corpus.sql");
+    ASSERT_FALSE(statements.empty()) << "corpus not found";
+    for (const std::string& sql : statements) {
+        TQuorinParser facade(DbVMssql);
+        TKxParserMssqlSql parser;
+        TKx_Node* node = parsedStatement(sql, facade, parser);
+        const std::string cls = node ? node->ClassName() : "nil";
+        EXPECT_TRUE(cls == "TKx_InsertStmt" || cls == "TKx_UpdateStmt" || cls == "TKx_DeleteStmt" ||
+                    cls == "TKx_MergeStmt" || cls == "_TMssqlBulkInsert" ||
+                    cls == "_TMssqlWriteText" || cls == "_TMssqlUpdateText")
+            << cls << ": " << sql;
+    }
+}
+
+TEST(MssqlDmlCorpus, ScriptGoesToTheFallbackWithoutErrors) {
+    std::string script;
+    for (const std::string& sql : corpusStatements("dml_corpus.sql")) script += sql + "GO\n";
+    TQuorinParser facade(DbVMssql);
+    facade.SqlText.SetText(FromUtf8(script));
+    facade.Parse();
+    EXPECT_EQ(facade.GetErrorCount(), 0) << ToUtf8(facade.GetErrorMessages());
+    TKxStatementList& statements = facade.GetSqlStatements();
+    ASSERT_GT(statements.Count(), 0);
+    for (int i = 0; i < statements.Count(); ++i) {
+        TCustomSqlStatement* s = statements.GetStatement(i);
+        EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->RawSqlText);
+        if (s->SqlStatementType != sstMssqlGo) EXPECT_FALSE(s->Parsed) << ToUtf8(s->RawSqlText);
+    }
 }
 
 TEST(MssqlSelectCorpus, EveryStatementParses) {
