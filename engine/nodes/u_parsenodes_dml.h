@@ -89,10 +89,13 @@ public:
     TKx_DummyNode* WhereNode = nullptr;
     TKxReturningClause* ReturningClause = nullptr;
     TKx_TableRef* TargetTable = nullptr;
-    /// Table references and joins of the MySQL multi-table form.
+    /// Table references and joins of the MySQL multi-table form, and the tables named after
+    /// UPDATE in the SQL Server form.
     TKx_List* TargetTableList = nullptr;
     /// Table references and joins of the SQL Server FROM.
     TKx_List* FromList = nullptr;
+    /// The SQL Server grammar keeps here the FROM clause holder (a TKx_DummyNode whose Node5 is
+    /// FromList), made also when no FROM is written.
     TKxVisitedAbs* Slot3 = nullptr;
     TKx_Node* LimitClause = nullptr;
     TKx_DummyNode* OrderByNode = nullptr;
