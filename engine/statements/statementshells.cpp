@@ -9,8 +9,32 @@ TKxStatementShell::TKxStatementShell(const char* className, TDbVendor vendor,
     SqlStatementType = type;
 }
 
+namespace {
+
+// The SQL Server statement types whose grammar rules exist before their classes: their shells
+// run the grammar, so the parse is recorded and a statement the grammar refuses gets its error
+// entry; a parsed one still goes to the fallback formatter, without an entry.
+bool runsGrammar(TDbVendor vendor, TSqlStatementType type) {
+    if (vendor != DbVMssql) return false;
+    switch (type) {
+        case sstInsert:
+        case sstUpdate:
+        case sstDelete:
+        case sstMerge:
+        case sstMssqlBulkInsert:
+        case sstMssqlUpdatetext:
+        case sstMssqlWritetext:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 // Each statement class, once built, replaces its shell and binds the tree.
 int TKxStatementShell::DoCheckSyntax() {
+    if (runsGrammar(DBVendor, SqlStatementType)) return TCustomSqlStatement::DoCheckSyntax();
     clear();
     Root = nullptr;
     return 0;

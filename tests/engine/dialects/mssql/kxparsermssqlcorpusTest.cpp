@@ -84,8 +84,34 @@ TEST(MssqlDmlCorpus, ScriptGoesToTheFallbackWithoutErrors) {
     for (int i = 0; i < statements.Count(); ++i) {
         TCustomSqlStatement* s = statements.GetStatement(i);
         EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->RawSqlText);
-        if (s->SqlStatementType != sstMssqlGo) EXPECT_FALSE(s->Parsed) << ToUtf8(s->RawSqlText);
+        if (s->SqlStatementType == sstMssqlGo) continue;
+        // The parse is recorded; without a class to bind it the statement stays unparsed.
+        EXPECT_NE(s->Root, nullptr) << ToUtf8(s->RawSqlText);
+        EXPECT_FALSE(s->Parsed) << ToUtf8(s->RawSqlText);
     }
+}
+
+// A data-changing statement the grammar refuses gets one error entry at its offending token;
+// the statements around it parse as before.
+TEST(MssqlDmlCorpus, BrokenStatementGetsItsErrorEntry) {
+    const std::string script = "UPDATE t SET a = 1\nGO\nINSERT INTO t VALUES (1 2)\nGO\nDELETE FROM t\nGO\n";
+    TQuorinParser facade(DbVMssql);
+    facade.SqlText.SetText(FromUtf8(script));
+    facade.Parse();
+    ASSERT_EQ(facade.GetErrorCount(), 1) << ToUtf8(facade.GetErrorMessages());
+    const TSyntaxError& e = facade.GetSyntaxError(0);
+    EXPECT_EQ(ToUtf8(e.errorstr), "2");
+    EXPECT_EQ(e.errorxpos, 3);
+    EXPECT_EQ(e.errorypos, 25);
+    TKxStatementList& statements = facade.GetSqlStatements();
+    int recorded = 0;
+    for (int i = 0; i < statements.Count(); ++i) {
+        TCustomSqlStatement* s = statements.GetStatement(i);
+        if (s->SqlStatementType == sstMssqlGo) continue;
+        EXPECT_FALSE(s->Parsed);
+        if (s->Root != nullptr) ++recorded;
+    }
+    EXPECT_EQ(recorded, 2);
 }
 
 TEST(MssqlSelectCorpus, EveryStatementParses) {
