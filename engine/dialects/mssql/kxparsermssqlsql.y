@@ -1123,6 +1123,9 @@ update_set_item
     : qualified_name '=' expr       { $$.node = exprWithRaw(Expr_Assign, $2.token, $1.node, $3.node, {$2.token}); }
     | VARIABLE '=' expr             { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, yaccmakeAttrExprFromColId($1.token), $3.node); }
     | qualified_name OPERATOR expr  { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, $1.node, $3.node); }
+    /* *= is read as the old outer-join operator; here it multiplies. */
+    | qualified_name STAR_EQUALS expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, $1.node, $3.node); }
     | '(' expr ')' quantified_comparison_op paren_query
                                     { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.node, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
     | '(' row_value_list ')' quantified_comparison_op paren_query
@@ -1302,6 +1305,8 @@ merge_not_matched_action
                                     { $$.clause = clause(); $$.clause->setAllTokens($1.token, $2.token, $4.token, $5.token, $6.token, $8.token, nullptr, nullptr); $$.clause->Node5 = $3.list; $$.clause->Node6 = $7.list; }
     | INSERT VALUES '(' result_target_list ')'
                                     { $$.clause = clause(); $$.clause->setAllTokens($1.token, nullptr, nullptr, $2.token, $3.token, $5.token, nullptr, nullptr); $$.clause->Node6 = $4.list; }
+    /* No list: tokens 7 and 8 keep DEFAULT and VALUES. */
+    | INSERT DEFAULT VALUES         { $$.clause = clause(); $$.clause->setAllTokens($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, $2.token, $3.token); }
     | DELETE_KW                     { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Int1 = 3; }
     ;
 

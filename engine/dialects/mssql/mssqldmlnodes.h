@@ -57,8 +57,9 @@ public:
 /// set; the BY SOURCE arms keep theirs in NotMatchedAction. An action holder (TKx_DummyNode):
 /// UPDATE SET: tokens 1 and 2 UPDATE and SET, list 1 (Node5) the assignments; INSERT: token 1
 /// INSERT, tokens 2 and 3 the column parentheses with list 1 the columns (both absent without
-/// columns), token 4 VALUES, tokens 5 and 6 its parentheses, list 2 (Node6) the values; DELETE:
-/// token 1 DELETE and Int1 3.
+/// columns), token 4 VALUES, tokens 5 and 6 its parentheses, list 2 (Node6) the values; INSERT
+/// DEFAULT VALUES: token 1 INSERT, tokens 7 and 8 DEFAULT and VALUES, no list; DELETE: token 1
+/// DELETE and Int1 3.
 class _TMssqlMergeMatchClause : public _TMssqlElement {
 public:
     explicit _TMssqlMergeMatchClause(TKxComponent* AOwner = nullptr);

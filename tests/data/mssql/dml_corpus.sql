@@ -52,7 +52,7 @@ OPTION (MAXDOP 1, RECOMPILE)
 GO
 UPDATE dbo.Counters SET @last = Value = Value + 1 WHERE Name = 'seq'
 GO
-UPDATE dbo.Stock SET Qty -= 1, Reserved += 1 WHERE ItemId = @item
+UPDATE dbo.Stock SET Qty -= 1, Reserved += 1, Price *= 1.1 WHERE ItemId = @item
 GO
 UPDATE dbo.Totals SET (Amount, Items) = (SELECT SUM(Total), COUNT(*) FROM dbo.Orders)
 GO
@@ -94,6 +94,9 @@ WHEN NOT MATCHED THEN INSERT VALUES (i.Id, i.Price)
 WHEN NOT MATCHED BY SOURCE THEN UPDATE SET c.Stale = 1;
 GO
 MERGE TOP (10) dbo.Target t USING dbo.Source s ON t.Id = s.Id WHEN MATCHED THEN UPDATE SET t.V = s.V;
+GO
+MERGE dbo.Seen AS s USING dbo.Events e ON s.Id = e.Id
+WHEN NOT MATCHED THEN INSERT DEFAULT VALUES;
 GO
 -- WITH prefixes
 WITH recent AS (SELECT Id FROM dbo.Orders WHERE OrderDate > '2024-01-01')

@@ -122,10 +122,11 @@ std::string textSlot(const char* name, TKx_Node* node) {
     return node ? std::string(" ") + name + "=" + ToUtf8(node->GetAsText()) : "";
 }
 
-/// The tokens 1 to 6 of a holder that are set, joined by blanks.
+/// The tokens of a holder that are set, joined by blanks.
 std::string holderTokens(TKx_DummyNode* d) {
     std::string out;
-    for (TSourceToken* t : {d->Token1, d->Token2, d->Token3, d->Token4, d->Token5, d->Token6})
+    for (TSourceToken* t : {d->Token1, d->Token2, d->Token3, d->Token4, d->Token5, d->Token6,
+                            d->Token7, d->Token8})
         if (t) out += (out.empty() ? "" : " ") + text(t);
     return out;
 }

@@ -116,6 +116,9 @@ TEST(MssqlDml, Update) {
          "Expr_Arithmetic(+ Attr{a} Const{T_Integer 1})))] raw=update,set}"},
         {u"update t set a += 1",
          "Update{[Table{Attr{t}}] set=[Expr_Assign(+= Attr{a} Const{T_Integer 1})] raw=update,set}"},
+        {u"update t set a *= 2, b -= 1",
+         "Update{[Table{Attr{t}}] set=[Expr_Assign(*= Attr{a} Const{T_Integer 2}) ,|Expr_Assign(-= "
+         "Attr{b} Const{T_Integer 1})] raw=update,set}"},
         {u"update t set (a, b) = (select x, y from u)",
          "Update{[Table{Attr{t}}] set=[Expr_Comparison(= Expr_Parenthesis(nil Expr_Comma(, Attr{a} "
          "Attr{b}) nil ()) Expr_subquery(nil Query{[Target{Attr{x}} ,|Target{Attr{y}}] "
@@ -203,6 +206,10 @@ TEST(MssqlDml, Merge) {
          "Attr{t dot=. parts=[id]} Attr{s dot=. parts=[id]}) [When{when not matched by source and "
          "Expr_Comparison(> Attr{t dot=. parts=[a]} Const{T_Integer 1}) then notmatched=update set "
          "[Expr_Assign(= Attr{t dot=. parts=[a]} Const{T_Integer 0} raw==)]}]}"},
+        {u"merge t using s on t.a = s.a when not matched then insert default values",
+         "Merge{merge Table{Attr{t}} using Table{Attr{s}} on Expr_Comparison(= Attr{t dot=. "
+         "parts=[a]} Attr{s dot=. parts=[a]}) [When{when not matched then notmatched=insert "
+         "default values}]}"},
         {u"merge t as x using s join u on s.id = u.id on x.id = s.id when not matched and s.a = 1 "
            "then insert values (s.a)",
          "Merge{merge Table{Attr{t} alias=as [x]} using Table{Join{JOIN_INNER Table{Attr{s}} "
