@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kSelect = 301, kInsert = 302, kUpdate = 304, kFor = 306, kWith = 311,
                   kOn = 323, kJoin = 324, kValues = 326, kAll = 339, kAs = 341, kUnion = 342,
-                  kThen = 348, kExcept = 352, kMinus = 353, kIntersect = 354, kGrant = 423,
+                  kThen = 348, kExcept = 352, kMinus = 353, kIntersect = 354, kRevoke = 422, kGrant = 423,
                   kReturn = 427, kBulk = 433, kDeny = 436, kExec = 439, kExecute = 440,
                   kGo = 463, kTo = 512, kRows = 541, kLabel = 276;
 
@@ -53,12 +53,18 @@ struct Context {
     bool denyCondition() const {
         return !access && curIs(sstMssqlDeny) && (prevIs(kDeny) || prevIsComma());
     }
+    /// REVOKE SELECT, INSERT ON t FROM u: the permission words belong to the REVOKE statement.
+    bool revokeCondition() const {
+        return !access && curIs(sstMssqlRevoke) && (prevIs(kRevoke) || prevIsComma());
+    }
     /// FOR INSERT, UPDATE / AFTER DELETE / INSTEAD OF INSERT in a trigger header.
     bool triggerCondition() const {
         if (!curIs(sstMssqlCreateTrigger) && !curIs(sstMssqlAlterTrigger)) return false;
         return prevIs(kFor) || prevIsComma() || sameWord(prev, u"after") || sameWord(prev, u"of");
     }
-    bool dmlHeldInside() const { return grantCondition() || denyCondition() || triggerCondition(); }
+    bool dmlHeldInside() const {
+        return grantCondition() || denyCondition() || revokeCondition() || triggerCondition();
+    }
 };
 
 /// An open bracket at `pos` followed, over further open brackets, by SELECT.
@@ -130,7 +136,7 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
                     c.list->NextSolidToken(c.prev->PosInList, -1, false) != nullptr &&
                     c.list->NextSolidToken(c.prev->PosInList, -1, false)->TokenCode == kUnion)
                     return nullptr;
-                if (c.grantCondition()) return nullptr;
+                if (c.grantCondition() || c.revokeCondition()) return nullptr;
                 if (c.access ? c.curIs(sstAccessTransform) : c.denyCondition()) return nullptr;
             }
             if (in && (c.curIs(sstCreateView) || (!c.access && c.curIs(sstMssqlAlterView))))

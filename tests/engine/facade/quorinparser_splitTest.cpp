@@ -119,6 +119,8 @@ TEST(MssqlSplitter, StatementBoundaries) {
          {"TInsertSqlStatement:INSERT INTO t (a, b) SELECT a, b FROM s"}},
         {"split-3.grant-with-grant", "GRANT EXECUTE ON p TO u WITH GRANT OPTION",
          {"TMssqlGrant:GRANT EXECUTE ON p TO u WITH GRANT OPTION"}},
+        {"split-3.revoke-permissions", "REVOKE SELECT, UPDATE ON t FROM u\nDELETE FROM t",
+         {"TMssqlDummyStmt:REVOKE SELECT, UPDATE ON t FROM u", "TDeleteSqlStatement:DELETE FROM t"}},
         {"split-3.offset-fetch", "SELECT a FROM t ORDER BY a OFFSET 10 ROWS FETCH NEXT 5 ROWS ONLY",
          {"TSelectSqlStatement:SELECT a FROM t ORDER BY a OFFSET 10 ROWS FETCH NEXT 5 ROWS ONLY"}},
         {"split-3.create-view", "CREATE VIEW v AS SELECT 1",
