@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kInitialBufferCapacity = 1023;
 constexpr int kInitialBufferIndex = 1024;
-constexpr int kInitialMatchCapacity = 819200;
+constexpr int kInitialMatchCapacity = 256;
 constexpr WideChar kByteOrderMark = 0xFEFF;
 constexpr WideChar kCR = u'\r';
 constexpr WideChar kLF = u'\n';
@@ -121,7 +121,6 @@ WideChar TKxCustomLexer::get_char() {
     if (pushBackCount > 0) {
         const WideChar c = pushBackBuffer[pushBackCount];
         --pushBackCount;
-        if (givenBackCount_ > 0) --givenBackCount_;
         ++column;
         ++offset;
         inputExhausted_ = false;
@@ -135,10 +134,6 @@ void TKxCustomLexer::unget_char(WideChar c) {
     // The 0 that stands for the end of the input is not a character: giving it back (after a
     // peek, or when a match is cut back) leaves the input as it was.
     if (c == 0 && inputExhausted_) return;
-    // The limit counts what was given back, not the rest of the current line that the buffer
-    // also holds, so a very long line can still give characters back.
-    if (givenBackCount_ >= kMaxPushBack) fatal("input buffer overflow");
-    ++givenBackCount_;
     ++pushBackCount;
     --column;
     --offset;
@@ -260,7 +255,6 @@ void TKxCustomLexer::yyclear() {
     nextTokenColumn = 1;
     nextTokenOffset = 0;
     inputExhausted_ = false;
-    givenBackCount_ = 0;
 }
 
 void TKxCustomLexer::GetyyText(WideString& text) const {
@@ -336,7 +330,7 @@ int TKxCustomLexer::scanWith(const TKxLexTables& t) {
 
 void TKxCustomLexer::yyaction(int /*n*/) {}
 
-void TKxCustomLexer::yyunmatched(WideChar /*c*/) {}
+void TKxCustomLexer::yyunmatched(WideChar /*c*/) { returni(kUnmatchedCharCode); }
 
 void TKxCustomLexer::yyendofinput() {
     yyclear();

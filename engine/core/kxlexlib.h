@@ -61,7 +61,8 @@ struct TKxLexTables {
 };
 
 /// EKxLexerFatal – raised by `fatal`: the scan of the current text ends with this message
-/// ("input buffer overflow", "too many rules"). The facade turns it into a tokenizer error entry.
+/// ("too many rules", "invalid start state": tables that do not fit the run time). The facade
+/// turns it into a tokenizer error entry.
 class EKxLexerFatal : public EKxError {
 public:
     using EKxError::EKxError;
@@ -72,10 +73,11 @@ public:
 /// Used by one thread at a time.
 class TKxCustomLexer : public TKxComponent {
 public:
-    /// Most characters `unget_char` accepts while the push-back buffer is full of them.
-    static constexpr int kMaxPushBack = 0xA0000;  // 655,360
     /// Highest rule number that `yymark` accepts.
     static constexpr int kMaxRules = 5120;
+    /// Code the base `yyunmatched` returns for a character no rule takes (not 0, which would end
+    /// the input; the highest plain token code, so no keyword split applies to it).
+    static constexpr int kUnmatchedCharCode = 10000;
 
     explicit TKxCustomLexer(TKxComponent* AOwner = nullptr);
     ~TKxCustomLexer() override;
@@ -106,8 +108,8 @@ public:
     bool eof(TKxStream* stream) const;
     /// The next input character; 0 at the end of the input (and for a NUL character).
     WideChar get_char();
-    /// Gives one character back to the input; raises "input buffer overflow" when
-    /// kMaxPushBack characters are already given back (and not read again).
+    /// Gives one character back to the input. The push-back buffer grows as needed: a match may
+    /// give back any number of characters (a "!" before a million blanks gives them all back).
     void unget_char(WideChar c);
     /// Writes `c` to `yyoutput` (a line end for a line feed; nothing for 0).
     void put_char(WideChar c);
@@ -196,7 +198,8 @@ public:
     int lineStartState = 0;
     /// Entries on the match stack (used from index 1).
     int matchCount = 0;
-    /// Rule numbers, from index 1; room for 819,200 at construction, doubled when full.
+    /// Rule numbers, from index 1; small at construction, doubled when full, so a lexer costs
+    /// little to create and the stack grows only as long as the longest match needs.
     std::vector<int> matchStack;
     /// For each rule number 1..kMaxRules the `yytext` length at which it last matched; 0: none.
     std::vector<int> ruleMarks;
@@ -254,8 +257,10 @@ protected:
     int scanWith(const TKxLexTables& tables);
     /// The action of rule n; the match text is in yytext. The base does nothing.
     virtual void yyaction(int n);
-    /// A character that no rule matches (a NUL character among them) was taken from the input and
-    /// is the whole of yytext. The base drops it; a dialect may return it as a token.
+    /// A character that no rule matches was taken from the input and is the whole of yytext.
+    /// lexgen refuses rule files that leave a character from 1 to 255 unmatched, so only a NUL
+    /// character gets here. The base keeps it as a token of its own with the code
+    /// kUnmatchedCharCode; a dialect may return its own code or keep the character as text.
     virtual void yyunmatched(WideChar c);
     /// The input is exhausted and nothing matched: the base resets (`yyclear`) and returns 0.
     /// A dialect may first report an unterminated token and return its pending literal.
@@ -266,9 +271,6 @@ private:
     std::unique_ptr<TWideStringList> customizedNonKeywords_;
     /// True once get_char found no input left (as opposed to reading a NUL character).
     bool inputExhausted_ = false;
-    /// Characters given back by unget_char and not yet read again (they lie on top of the
-    /// push-back buffer, above the rest of the current line).
-    int givenBackCount_ = 0;
 };
 
 }  // namespace zant

@@ -3,6 +3,9 @@
 // GetAtomExprXml. Long left-nested chains are written in a loop, moving the text along, so
 // neither the stack nor the copying grows with the square of the chain.
 #include <deque>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
@@ -18,8 +21,6 @@ namespace {
 const WideString kBlank(1, DmChars);
 
 WideString tokText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
-
-WideString nodeText(TKx_Node* n) { return n != nullptr ? n->GetAsText() : WideString(); }
 
 /// Drops leading and trailing blanks and control characters, in place.
 void trimInPlace(WideString& s) {
@@ -94,10 +95,49 @@ bool isTwoOperandKind(TKxOpType k) {
            k == Expr_OR || k == Expr_OP;
 }
 
-/// Kinds whose text is built from the text of the left operand plus the node's own parts; a
-/// left-nested chain of them is written in a loop.
-bool textFollowsLeft(TKxOpType k) {
-    switch (k) {
+/// An operand whose text the walk of GetAsText builds (rather than asking the node itself): an
+/// expression without assigned text that is not a CASE (CASE writes its own text).
+TKxCustomExpression* plainOperand(TKx_Node* n) {
+    TKxCustomExpression* e = asExpr(n);
+    if (e == nullptr || !e->AssignedText.empty()) return nullptr;
+    if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
+    return e;
+}
+
+/// Texts of operands built by the walk of GetAsText and not yet taken by their parent. Each walk
+/// has its own (a text asked for by a node that is not an expression starts a new walk).
+thread_local std::unordered_map<TKx_Node*, WideString>* builtTexts = nullptr;
+
+WideString nodeText(TKx_Node* n) {
+    if (n == nullptr) return WideString();
+    if (builtTexts != nullptr) {
+        if (auto it = builtTexts->find(n); it != builtTexts->end()) {
+            WideString text = std::move(it->second);
+            builtTexts->erase(it);
+            return text;
+        }
+    }
+    return n->GetAsText();
+}
+
+/// The operands whose text textOf asks for through nodeText (in the order it asks), as far as
+/// the walk builds them. A comma chain a,b,c asks for its items, not for the inner commas.
+void textOperands(TKxCustomExpression* e, std::vector<TKxCustomExpression*>& out) {
+    auto add = [&](TKx_Node* n) {
+        if (TKxCustomExpression* x = plainOperand(n)) out.push_back(x);
+    };
+    switch (e->ExprType) {
+        case Expr_Plsql_sql_condition:
+        case Expr_Mssql_timestamp_literal:
+        case Expr_isoftype_list:
+        case Expr_NotSupported:
+            return;
+        case Expr_Exists:
+        case Expr_Multiset:
+        case Expr_NOT:
+        case Expr_func_exprs:
+            add(e->rexpr);
+            return;
         case Expr_Parenthesis:
         case Expr_subquery:
         case Expr_Attr:
@@ -109,31 +149,24 @@ bool textFollowsLeft(TKxOpType k) {
         case Expr_Rollup:
         case Expr_Cube:
         case Expr_GroupingSets:
-        case Expr_Comma:
-        case Expr_func_exprs:
-        case Expr_Plsql_sql_condition:
-        case Expr_Mssql_timestamp_literal:
-        case Expr_DeterminedBy:
-        case Expr_isoftype:
-        case Expr_isoftype_list:
         case Expr_NextValueFor:
-        case Expr_NotSupported:
-        case Expr_Case:
-        case Expr_Exists:
-        case Expr_Multiset:
-        case Expr_NOT:
-            return false;
+            add(e->lexpr);
+            return;
+        case Expr_Comma: {
+            add(e->lexpr);
+            TKx_Node* rest = e->rexpr;
+            while (IsExprOf(rest, Expr_Comma)) {
+                add(asExpr(rest)->lexpr);
+                rest = asExpr(rest)->rexpr;
+            }
+            add(rest);
+            return;
+        }
         default:
-            return true;
+            add(e->lexpr);
+            add(e->rexpr);
+            return;
     }
-}
-
-/// The expression as the next link of a text chain: a plain expression without assigned text.
-TKxCustomExpression* textLink(TKx_Node* n) {
-    TKxCustomExpression* e = asExpr(n);
-    if (e == nullptr || !textFollowsLeft(e->ExprType) || !e->AssignedText.empty()) return nullptr;
-    if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
-    return e;
 }
 
 /// Whether a sub-query operand of EXISTS failed to parse (its text is then left out).
@@ -149,14 +182,36 @@ bool isFailedSubquery(TKx_Node* n) {
 
 WideString TKxCustomExpression::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
-    if (textLink(this) == nullptr) return textOf(WideString(), false);
-    // a OR b OR c ...: the deepest link's left operand first, then each link on the way up.
-    std::vector<TKxCustomExpression*> spine{this};
-    for (TKxCustomExpression* n = textLink(lexpr); n != nullptr; n = textLink(n->lexpr))
-        spine.push_back(n);
-    WideString text = nodeText(spine.back()->lexpr);
-    for (std::size_t i = spine.size(); i-- > 0;) text = spine[i]->textOf(std::move(text), true);
-    return text;
+    std::vector<TKxCustomExpression*> operands;
+    textOperands(this, operands);
+    if (operands.empty()) return textOf(WideString(), false);
+    // Operands first, in a loop over an explicit stack: nested parentheses and long chains
+    // (a OR b OR c ..., ((((x))))) use neither the call stack nor quadratic copying, as each
+    // operand's text is moved into its parent's.
+    std::unordered_map<TKx_Node*, WideString> texts;
+    std::unordered_map<TKx_Node*, WideString>* const outer = builtTexts;
+    builtTexts = &texts;
+    struct Restore {
+        std::unordered_map<TKx_Node*, WideString>* outer;
+        ~Restore() { builtTexts = outer; }
+    } restore{outer};
+    std::vector<std::pair<TKxCustomExpression*, bool>> stack{{this, false}};
+    while (!stack.empty()) {
+        auto [e, expanded] = stack.back();
+        if (!expanded) {
+            stack.back().second = true;
+            operands.clear();
+            textOperands(e, operands);
+            for (auto it = operands.rbegin(); it != operands.rend(); ++it)
+                stack.push_back({*it, false});
+            continue;
+        }
+        stack.pop_back();
+        WideString text = e->textOf(WideString(), false);
+        if (e == this) return text;
+        texts[e] = std::move(text);
+    }
+    return WideString();
 }
 
 WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {

@@ -8,6 +8,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "core/kxerror.h"
+
 namespace zant {
 
 namespace {
@@ -154,6 +156,14 @@ DecodedText DecodeText(std::string_view bytes) {
     std::size_t markLength = 0;
     result.charSet = DetectByteOrderMark(bytes, markLength);
     const std::string_view body = bytes.substr(markLength);
+    // The engine counts positions in 32 bits: a text that may hold more code units is refused
+    // before it is read (rather than loaded wrong or empty).
+    const bool isUtf16 = result.charSet == kCharSetUtf16LowByteFirst ||
+                         result.charSet == kCharSetUtf16HighByteFirst;
+    if ((isUtf16 ? body.size() / 2 : body.size()) > kMaxTextUnits)
+        throw EKxError("text too large: " + std::to_string(bytes.size()) +
+                       " bytes (at most " + std::to_string(kMaxTextUnits) +
+                       " characters can be read)");
     switch (result.charSet) {
         case kxcsUtf8:
             // A marked file whose body is not UTF-8 after all keeps its bytes as Windows-1252.

@@ -1,5 +1,5 @@
 // Byte encodings of text files and streams: byte-order-mark detection, decoding of bytes into
-// UTF-16 text and encoding back. Conversions never fail and never lose a byte of 8-bit input:
+// UTF-16 text and encoding back. Conversions never lose a byte of 8-bit input:
 // text without a mark is UTF-8 when it is valid UTF-8 and Windows-1252 otherwise, and every one
 // of the 256 byte values has a character in that table. No file access here.
 //
@@ -63,10 +63,15 @@ struct DecodedText {
     bool isWindows1252 = false;
 };
 
+/// Most code units a decoded text may hold: positions in the engine are 32-bit.
+inline constexpr std::size_t kMaxTextUnits = 0x7FFFFFFF;
+
 /// Decodes a whole file's or stream's bytes: a byte-order mark decides the encoding; without
 /// one, valid UTF-8 is UTF-8 and anything else Windows-1252 (so is a body after a UTF-8 mark
 /// that is not UTF-8 after all). UTF-16 code units are taken as they stand (an unpaired
-/// surrogate stays); an odd last byte of UTF-16 becomes U+FFFD.
+/// surrogate stays); an odd last byte of UTF-16 becomes U+FFFD. A body that could give more
+/// than kMaxTextUnits code units (more bytes than that, or twice that in UTF-16) raises
+/// EKxError before any byte is read.
 DecodedText DecodeText(std::string_view bytes);
 
 /// Encodes `text` in `charSet`, mark first (no mark for kxcsAnsi, which is UTF-8). An unpaired

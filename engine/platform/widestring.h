@@ -2,6 +2,7 @@
 // and the conversions to and from UTF-8 used at the edges (files, console, test messages).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,19 @@ namespace zant {
 using WideString = std::u16string;
 using WideChar = char16_t;
 
-/// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+/// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD. Any length; a failure of the
+/// conversion raises EKxError (never an empty text).
 std::string ToUtf8(std::u16string_view s);
-/// UTF-8 to UTF-16; an invalid byte sequence becomes U+FFFD.
+/// UTF-8 to UTF-16; an invalid byte sequence becomes U+FFFD. Any length; a failure of the
+/// conversion raises EKxError (never an empty text).
 WideString FromUtf8(std::string_view s);
+
+namespace detail {
+/// ToUtf8 and FromUtf8 with the size of the pieces they hand to ICU (which counts in 32 bits);
+/// pieces are cut between whole characters (so a piece holds at least 2 units or 4 bytes).
+/// Exposed so tests can cut small pieces.
+std::string ToUtf8InPieces(std::u16string_view s, std::size_t pieceUnits);
+WideString FromUtf8InPieces(std::string_view s, std::size_t pieceBytes);
+}  // namespace detail
 
 }  // namespace zant

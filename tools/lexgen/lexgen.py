@@ -23,7 +23,8 @@ start of a rule's pattern makes it active only at the start of a line. Character
 matches: the run time reads it at the end of the input.
 
 The build refuses a rule that can never be chosen (every non-empty text it matches goes to a
-longer match or a lower-numbered rule). A dialect uses the tables like this:
+longer match or a lower-numbered rule), and a rule file that leaves a character from 1 to 255
+unmatched in some start condition (or its line-start copy): no character may be dropped. A dialect uses the tables like this:
 
     zant_add_lexer(TARGET zant RULES .../kxlexmssql.lexrules SYMBOL kxlexmssqlTables
                    HEADER dialects/mssql/kxlexmssqltables.h)        # engine/cmake/*.cmake
@@ -547,6 +548,42 @@ def check_rules(dfa, rules):
     return problems
 
 
+def char_name(code):
+    if 32 < code < 127:
+        return f"{code} '{chr(code)}'"
+    return f"{code} (0x{code:02x})"
+
+
+def check_coverage(dfa, conditions):
+    """Every character 1..255 must begin a match in every start condition and its line-start
+    copy: a character that no rule takes would leave the run time nothing to make a token of."""
+    problems = []
+    for index, (name, value) in enumerate(conditions):
+        for line_start in (False, True):
+            state = 2 * index + (1 if line_start else 0)
+            covered = 0
+            for target, mask in dfa.moves[state].items():
+                if dfa.accepts[target]:
+                    covered |= mask
+            missing = [c for c in range(1, CHARS) if not covered >> c & 1]
+            if not missing:
+                continue
+            ranges = []
+            for c in missing:
+                if ranges and ranges[-1][1] == c - 1:
+                    ranges[-1][1] = c
+                else:
+                    ranges.append([c, c])
+            text = ', '.join(char_name(a) if a == b else f"{char_name(a)} to {char_name(b)}"
+                             for a, b in ranges)
+            where = f"start condition {name} ({value + 1 if line_start else value}" + \
+                (", at the start of a line)" if line_start else ")")
+            noun = "character" if len(missing) == 1 else "characters"
+            problems.append(f"{where} leaves {noun} {text} unmatched: no rule takes "
+                            f"{'it' if len(missing) == 1 else 'them'}, so input would be dropped")
+    return problems
+
+
 # ---------------------------------------------------------------------------------------------
 # Output
 
@@ -665,7 +702,7 @@ def main(argv=None):
     args = ap.parse_args(argv)
     try:
         conditions, rules, dfa = compile_rules(args.rules)
-        problems = check_rules(dfa, rules)
+        problems = check_rules(dfa, rules) + check_coverage(dfa, conditions)
         if problems:
             raise RuleError(f"{args.rules}: " + f"\n{args.rules}: ".join(problems))
     except (RuleError, OSError) as e:

@@ -234,32 +234,48 @@ TEST(KxLexLib, OnlyTheMarkGivesTheEndAtOnce) {
     EXPECT_FALSE(lexer.yydefault());
 }
 
-TEST(KxLexLib, PushBackLimit) {
+// A match may give back any number of characters: a rule that reads far ahead and then fails
+// hands everything back, and the scan goes on over it.
+TEST(KxLexLib, GivesBackAnyNumberOfCharacters) {
+    constexpr int kMany = 1000000;  // above the 655,360 of a fixed buffer
     TKxCustomLexer lexer;
     lexer.yyclear();
-    for (int i = 0; i < TKxCustomLexer::kMaxPushBack; ++i) lexer.unget_char(u'x');
-    try {
-        lexer.unget_char(u'x');
-        FAIL() << "no error after 655,361 characters given back";
-    } catch (const EKxLexerFatal& e) {
-        EXPECT_STREQ(e.what(), "input buffer overflow");
-    }
-    // What is read again no longer counts.
-    lexer.get_char();
-    EXPECT_NO_THROW(lexer.unget_char(u'x'));
-}
+    for (int i = 0; i < kMany; ++i) lexer.unget_char(i % 2 == 0 ? u'x' : u'y');
+    int read = 0;
+    while (lexer.get_char() != 0) ++read;
+    EXPECT_EQ(read, kMany);
 
-TEST(KxLexLib, LongLineCanStillGiveBack) {
-    // "1." gives its "." back while the rest of a line longer than the push-back limit waits in
-    // the buffer: that rest is input, not given-back text.
-    const std::u16string word(TKxCustomLexer::kMaxPushBack + 10, u'a');
-    TestLexer lexer;
+    // "1." gives its "." back while the rest of a line longer than that waits in the buffer.
+    const std::u16string word(kMany + 10, u'a');
+    TestLexer scanner;
     TKxMemoryStream stream(utf16Bytes(u"1." + word));
-    const auto tokens = scan(lexer, stream);
+    const auto tokens = scan(scanner, stream);
     ASSERT_EQ(tokens.size(), 3u);
     EXPECT_EQ(tokens[0], (Token{3, u"1"}));
     EXPECT_EQ(tokens[1], (Token{10, u"."}));
     EXPECT_EQ(tokens[2].text.size(), word.size());
+}
+
+// The base keeps a character that no rule takes (only NUL can be one) as a token of its own.
+TEST(KxLexLib, BaseKeepsAnUnmatchedCharacter) {
+    class PlainLexer : public TKxCustomLexer {
+    public:
+        int yylex() override { return scanWith(testrulesTables); }
+
+    protected:
+        void yyaction(int n) override { returni(n); }
+    };
+    PlainLexer lexer;
+    TKxMemoryStream stream(utf16Bytes(std::u16string(u"a\0b", 3)));
+    lexer.setYyinput(&stream);
+    lexer.yyclear();
+    std::vector<Token> tokens;
+    for (int code = lexer.yylex(); code != 0; code = lexer.yylex())
+        tokens.push_back({code, lexer.GetyyText()});
+    EXPECT_EQ(tokens, (std::vector<Token>{{2, u"a"},
+                                          {TKxCustomLexer::kUnmatchedCharCode,
+                                           std::u16string(1, u'\0')},
+                                          {2, u"b"}}));
 }
 
 TEST(KxLexLib, RuleNumberAboveTheLimitIsFatal) {
@@ -280,6 +296,8 @@ TEST(KxLexLib, RuleNumberAboveTheLimitIsFatal) {
 
 TEST(KxLexLib, BuffersGrowOnDemand) {
     TKxCustomLexer lexer;
+    // A new lexer does not reserve room for the longest match it may ever see.
+    EXPECT_LE(lexer.matchStack.size(), 1024u);
     EXPECT_EQ(lexer.yytextCapacity, 2046);
     EXPECT_EQ(lexer.pushBackCapacity, 2046);
     lexer.CheckyyTextBuf(5000);

@@ -1,9 +1,14 @@
 // Byte-order marks, UTF-8 validation, the Windows-1252 table and whole-text decoding/encoding.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
+#include <random>
 #include <string>
 
+#include "core/kxerror.h"
 #include "platform/encoding.h"
+#include "platform/widestring.h"
 
 using namespace zant;
 
@@ -140,6 +145,55 @@ TEST(Encoding, EncodesWithMarkAndRoundTrips) {
     EXPECT_EQ(EncodeUtf16(u"a", false), std::string("\0a", 2));
     EXPECT_EQ(DecodeUtf16(std::string("a\0\x3D\xD8", 4), true), u"a\xD83D");
     EXPECT_EQ(DecodeUtf16(std::string("\0a\0", 3), false), u"a\xFFFD");
+}
+
+// Texts too long for the engine's 32-bit positions are refused loudly instead of coming back
+// empty. The bytes lie in an unreserved mapping that is never read: the check comes first.
+TEST(Encoding, RefusesTextsBeyondThirtyTwoBitPositions) {
+    const std::size_t size = (std::size_t{1} << 32) + 4096;
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    char* bytes = static_cast<char*>(pages);
+    const struct {
+        const char* id;
+        std::string_view mark;
+        std::size_t length;  // mark included
+    } cases[] = {
+        {"plain", "", kMaxTextUnits + 1},
+        {"utf8-mark", "\xEF\xBB\xBF", 3 + kMaxTextUnits + 1},
+        {"utf16-low-first", "\xFF\xFE", 2 + 2 * (kMaxTextUnits + 1)},
+        {"utf16-high-first", "\xFE\xFF", 2 + 2 * (kMaxTextUnits + 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::copy(c.mark.begin(), c.mark.end(), bytes);
+        EXPECT_THROW(DecodeText(std::string_view(bytes, c.length)), EKxError);
+    }
+    munmap(pages, size);
+}
+
+// Conversions go to ICU in pieces; a cut never falls inside a character, whatever the piece size.
+TEST(Encoding, ConversionsInPiecesMatchWholeConversions) {
+    const std::u16string alphabet = u"a\u00e9\u20ac\U0001F600\xD800z\xDC00";
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        std::u16string text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        const std::string utf8 = detail::ToUtf8InPieces(text, text.size() + 1);
+        // Broken UTF-8 too: stray trail bytes, a cut sequence, an overlong form.
+        const std::string bytes = utf8 + "\x80\xE2\x82" + utf8 + "\xC0\xAF";
+        const std::u16string decoded = detail::FromUtf8InPieces(bytes, bytes.size() + 1);
+        // The smallest pieces that hold a whole character: 2 units, 4 bytes.
+        for (std::size_t piece = 2; piece <= 6; ++piece) {
+            SCOPED_TRACE(piece);
+            EXPECT_EQ(detail::ToUtf8InPieces(text, piece), utf8);
+            EXPECT_EQ(detail::FromUtf8InPieces(bytes, piece + 2), decoded);
+        }
+    }
+    EXPECT_EQ(ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(FromUtf8("\xF0\x9F\x98\x80"), u"\U0001F600");
 }
 
 }  // namespace

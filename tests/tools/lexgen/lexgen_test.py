@@ -1,6 +1,8 @@
 """lexgen: rule files it must refuse, and the automaton it builds, checked by running the tables
 the way the lexer run time does (longest match, then the lowest rule number)."""
 
+import contextlib
+import io
 import os
 import sys
 import tempfile
@@ -10,15 +12,19 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'to
 import lexgen  # noqa: E402
 
 
-def compile_text(text):
+def compile_full(text):
     with tempfile.NamedTemporaryFile('w', suffix='.lexrules', delete=False) as f:
         f.write(text)
         path = f.name
     try:
-        conditions, rules, dfa = lexgen.compile_rules(path)
-        return rules, dfa
+        return lexgen.compile_rules(path)
     finally:
         os.unlink(path)
+
+
+def compile_text(text):
+    _, rules, dfa = compile_full(text)
+    return rules, dfa
 
 
 def scan(dfa, text, condition=0, line_start=False):
@@ -82,6 +88,52 @@ class Refusals(unittest.TestCase):
     def test_condition_values(self):
         with self.assertRaises(lexgen.RuleError):
             compile_text("%condition a 0\n%condition b 4\n1 * x\n")
+
+
+class Coverage(unittest.TestCase):
+    """Every character 1..255 begins a match in every start condition and its line-start copy."""
+
+    def test_gaps_are_named(self):
+        cases = [
+            ("complete", '1 * [^\\n]\n2 * \\n\n', 0, []),
+            # a text that begins with "a" but needs more than one character matches nothing
+            ("prefix-only", '1 * [^a\\n]\n2 * \\n\n3 * "ab"\n', 4,
+             ["start condition a (0) leaves character 97 'a' unmatched",
+              "start condition a (1, at the start of a line) leaves character 97 'a'",
+              "start condition b (2) leaves character 97 'a'",
+              "start condition b (3, at the start of a line) leaves character 97 'a'"]),
+            ("one-condition", '1 * [^\\n]\n2 a \\n\n', 2,
+             ["start condition b (2) leaves character 10 (0x0a) unmatched",
+              "start condition b (3, at the start of a line) leaves character 10 (0x0a)"]),
+            ("line-start-only", '1 * [^#\\n]\n2 * \\n\n3 * ^"#"\n', 2,
+             ["start condition a (0) leaves character 35 '#'",
+              "start condition b (2) leaves character 35 '#'"]),
+            ("ranges", '1 * [\\x01-\\x40\\x42-\\x7f]\n', 4,
+             ["start condition a (0) leaves characters 65 'A', 128 (0x80) to 255 (0xff) "
+              "unmatched"]),
+        ]
+        for name, rules, count, expected in cases:
+            with self.subTest(name):
+                conditions, _, dfa = compile_full(HEADER + rules)
+                problems = lexgen.check_coverage(dfa, conditions)
+                self.assertEqual(len(problems), count, problems)
+                for fragment in expected:
+                    self.assertTrue(any(fragment in p for p in problems), (fragment, problems))
+
+    def test_build_fails_naming_the_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'gap.lexrules')
+            with open(path, 'w') as f:
+                f.write(HEADER + '1 * [^x]\n')
+            out = os.path.join(folder, 'out.h')
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err):
+                rc = lexgen.main([path, '--symbol', 's', '--header', out,
+                                  '--source', out + '.cpp', '--include', 'out.h'])
+            self.assertEqual(rc, 1)
+            self.assertIn(f"{path}: start condition a (0) leaves character 120 'x' unmatched",
+                          err.getvalue())
+            self.assertFalse(os.path.exists(out))
 
 
 class Matching(unittest.TestCase):

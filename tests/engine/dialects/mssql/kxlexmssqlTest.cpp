@@ -471,6 +471,35 @@ TEST(KxLexMssqlEnd, LongLiteralsAndLinesStayWhole) {
     }
 }
 
+// A rule that reads far ahead and fails gives everything back, however much: "!" or "<" before
+// a long run of blanks (the two-character comparison with blanks between), "$(" before a long
+// name. The rest of the script is still scanned.
+TEST(KxLexMssqlEnd, LongGiveBackKeepsScanning) {
+    const WideString blanks(700000, u' ');
+    const WideString name(700000, u'n');
+    const struct {
+        WideString input;
+        std::vector<int> codes;
+    } cases[] = {
+        {u"a !" + blanks + u"x", {264, 259, 265, 259, 264}},
+        {u"a <" + blanks + u"x", {264, 259, 60, 259, 264}},
+        {u"a !" + blanks + u"= b", {264, 259, 266, 259, 264}},
+        {u"$(" + name + u" b", {36, 40, 264, 259, 264}},
+    };
+    TKxLexerMssql lexer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tokendump::printable(c.input.substr(0, 4)));
+        std::vector<int> codes;
+        WideString rebuilt;
+        for (const auto& t : dumpTokens(lexer, c.input)) {
+            codes.push_back(t.code);
+            rebuilt += t.text;
+        }
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_TRUE(rebuilt == c.input);
+    }
+}
+
 // A "*/", "/*" or "--" that straddles the place where a long run is cut is still found.
 TEST(KxLexMssqlEnd, CommentMarkersAtTheCutOfALongRun) {
     const struct {
