@@ -4,6 +4,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxlrdriver.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
@@ -84,9 +85,10 @@ TKx_List* sortItems(TKx_DummyNode* orderBy) {
 }
 
 /// The deepest nesting of calls in one text: f(g(h(...))) recurses through the argument
-/// expressions once per call, with large frames, so the limit is well below the node base's;
-/// real statements nest calls a few dozen levels at most.
-constexpr int32_t kMaxCallNestingDepth = 256;
+/// expressions once per call. Every call takes at least two entries ("f", "(") of the parser's
+/// stack, so any nesting the grammar accepts stays below this limit; it guards trees built
+/// some other way.
+constexpr int32_t kMaxCallNestingDepth = kLrStackSize / 2 + 1;
 
 /// Counts the calls nested in the text being built; a deeper tree is refused with
 /// EKxLayoutTooDeep (as the node base refuses a deep walk) rather than exhausting the stack.
