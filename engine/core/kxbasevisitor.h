@@ -12,8 +12,9 @@ namespace zant {
 class TKxVisitedAbs;
 
 /// The deepest nesting a walk follows. A deeper tree stops the walk (the visitor's Enabled is
-/// cleared and TooDeep set) instead of exhausting the stack.
-inline constexpr int32_t kMaxVisitDepth = 2000;
+/// cleared and TooDeep set) instead of exhausting the stack. Above the depth of any tree the
+/// grammar's stack can build (see kMaxNodeNestingDepth).
+inline constexpr int32_t kMaxVisitDepth = 3000;
 
 /// TKxVisitorAbs – base of every visitor; created and freed by whoever runs the walk.
 class TKxVisitorAbs {

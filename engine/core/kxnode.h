@@ -41,8 +41,11 @@ public:
 };
 
 /// The deepest nesting that layout (`ppv3`) and the node walks follow; beyond it they raise
-/// EKxLayoutTooDeep (layout) or stop the walk and report it (visits, see TKxVisitorAbs).
-inline constexpr int32_t kMaxNodeNestingDepth = 1000;
+/// EKxLayoutTooDeep (layout) or stop the walk and report it (visits, see TKxVisitorAbs). Above
+/// what the grammar's stack (1048 entries) can build, so every statement the parser accepts is
+/// laid out (1042 nested parentheses nest about 2,100 nodes), and within the stack of a thread
+/// (8 MB) even with the sanitizers' larger frames.
+inline constexpr int32_t kMaxNodeNestingDepth = 2500;
 
 /// TKx_Node – base of every syntax-tree node and statement. Created by grammar actions (through
 /// the parser's node factory) or by statements, owned through the owner tree, freed by its owner.

@@ -88,6 +88,9 @@ TEST(KxExpressionText, DeepestNestingTheParserAcceptsIsWritten) {
         TQuorinParser sql(DbVMssql);
         sql.SetSqlText(lines);
         sql.PrettyPrint();
+        // Laid out by its own rules: no error entry (a tree too deep for the layout would be
+        // one, and would go to the fallback formatter).
+        EXPECT_EQ(sql.GetErrorCount(), 0);
         std::string written;
         const TWideStringList& out = sql.GetFormattedSqlText();
         for (int i = 0; i < out.Count(); ++i) written += ToUtf8(out[i]) + "\n";
