@@ -75,26 +75,28 @@ void TKxCustomLexer::setYyinput(TKxStream* stream) {
     inputSize = stream != nullptr ? stream->Size() : 0;
 }
 
-void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
-    line.clear();
-    if (stream == nullptr) return;
+namespace {
+
+/// Reads one line through `source` (readUnit, position, stepBack), as readln describes it.
+template <typename Source>
+void readLineFrom(Source& source, int64_t inputSize, WideString& line) {
     bool afterCR = false;
     WideChar unit = 0;
     for (;;) {
-        if (!readUnit(*stream, unit)) return;
+        if (!source.readUnit(unit)) return;
         // Only a real mark is dropped: an input without one keeps its first character.
-        if (stream->Position() == 2 && unit == kByteOrderMark) {
-            if (!readUnit(*stream, unit)) return;
+        if (source.position() == 2 && unit == kByteOrderMark) {
+            if (!source.readUnit(unit)) return;
         }
         if (afterCR) {
             if (unit == kLF) {
                 line.push_back(unit);
             } else {
-                stream->SetPosition(stream->Position() - 2);
+                source.stepBack();
             }
             return;
         }
-        if (stream->Position() >= inputSize) {
+        if (source.position() >= inputSize) {
             line.push_back(unit);
             return;
         }
@@ -102,6 +104,49 @@ void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
         if (unit == kLF) return;
         if (unit == kCR) afterCR = true;
     }
+}
+
+/// Any stream, two bytes at a time.
+struct StreamSource {
+    TKxStream& stream;
+    bool readUnit(WideChar& unit) { return zant::readUnit(stream, unit); }
+    int64_t position() const { return stream.Position(); }
+    void stepBack() { stream.SetPosition(stream.Position() - 2); }
+};
+
+/// A memory stream read in place (the facade's case): no call per character. The stream's
+/// position is set once the line is read.
+struct MemorySource {
+    std::string_view bytes;
+    int64_t pos;
+    bool readUnit(WideChar& unit) {
+        const auto size = static_cast<int64_t>(bytes.size());
+        if (pos >= size) return false;
+        const auto low = static_cast<unsigned char>(bytes[static_cast<std::size_t>(pos)]);
+        const auto high =
+            pos + 1 < size ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(pos) + 1])
+                           : 0;
+        unit = static_cast<WideChar>(low | (high << 8));
+        pos += pos + 1 < size ? 2 : 1;
+        return true;
+    }
+    int64_t position() const { return pos; }
+    void stepBack() { pos -= 2; }
+};
+
+}  // namespace
+
+void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
+    line.clear();
+    if (stream == nullptr) return;
+    if (auto* memory = dynamic_cast<TKxMemoryStream*>(stream)) {
+        MemorySource source{memory->Bytes(), memory->Position()};
+        readLineFrom(source, inputSize, line);
+        memory->SetPosition(source.pos);
+        return;
+    }
+    StreamSource source{*stream};
+    readLineFrom(source, inputSize, line);
 }
 
 bool TKxCustomLexer::eof(TKxStream* stream) const {
@@ -184,19 +229,6 @@ void TKxCustomLexer::yyscan() {
     currentChar = get_char();
     CheckyyTextBuf(yyleng + 1);
     yytext[++yyleng] = currentChar;
-}
-
-void TKxCustomLexer::yymark(int n) {
-    if (n > kMaxRules || n < 1) fatal("too many rules");
-    ruleMarks[n] = yyleng;
-}
-
-void TKxCustomLexer::yymatch(int n) {
-    // The match stack's rules index the marks: keep them inside.
-    if (n > kMaxRules || n < 1) fatal("too many rules");
-    ++matchCount;
-    if (matchCount >= static_cast<int>(matchStack.size())) matchStack.resize(matchStack.size() * 2);
-    matchStack[matchCount] = n;
 }
 
 bool TKxCustomLexer::yyfind(int& n) {

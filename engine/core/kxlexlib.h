@@ -273,4 +273,19 @@ private:
     bool inputExhausted_ = false;
 };
 
+// The two steps the driver runs for every state it passes, defined here so they are inlined.
+
+inline void TKxCustomLexer::yymark(int n) {
+    if (n > kMaxRules || n < 1) fatal("too many rules");
+    ruleMarks[static_cast<std::size_t>(n)] = yyleng;
+}
+
+inline void TKxCustomLexer::yymatch(int n) {
+    // The match stack's rules index the marks: keep them inside.
+    if (n > kMaxRules || n < 1) fatal("too many rules");
+    ++matchCount;
+    if (matchCount >= static_cast<int>(matchStack.size())) matchStack.resize(matchStack.size() * 2);
+    matchStack[static_cast<std::size_t>(matchCount)] = n;
+}
+
 }  // namespace zant

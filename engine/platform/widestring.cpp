@@ -88,7 +88,12 @@ WideString FromUtf8InPieces(std::string_view s, std::size_t pieceBytes) {
 
 }  // namespace detail
 
-std::string ToUtf8(std::u16string_view s) { return detail::ToUtf8InPieces(s, kPieceUnits); }
+std::string ToUtf8(std::u16string_view s) {
+    // Most text is ASCII: copied as it is, without a pass through ICU.
+    if (std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x80; }))
+        return std::string(s.begin(), s.end());
+    return detail::ToUtf8InPieces(s, kPieceUnits);
+}
 
 WideString FromUtf8(std::string_view s) {
     // A UTF-8 piece never gives more code units than it has bytes.

@@ -138,6 +138,10 @@ int TKxLexerMssql::yylex() {
 
 WideString TKxLexerMssql::tokenText() const { return textIsLiteral_ ? literalbuf : GetyyText(); }
 
+std::u16string_view TKxLexerMssql::matchText() const {
+    return std::u16string_view(yytext.data() + 1, static_cast<std::size_t>(yyleng));
+}
+
 void TKxLexerMssql::returnLiteral(int code) {
     textIsLiteral_ = true;
     returni(code);
@@ -153,7 +157,7 @@ bool TKxLexerMssql::inQuotedName() const {
     return yysstate == kDoubleQuotedName || yysstate == kBracketedName || yysstate == kBraceLiteral;
 }
 
-void TKxLexerMssql::appendBodyPiece(const WideString& text) {
+void TKxLexerMssql::appendBodyPiece(std::u16string_view text) {
     addlit(text);
     const WideChar c = get_char();
     if (c == kLF)
@@ -176,7 +180,7 @@ void TKxLexerMssql::closeOrDouble(WideChar closing) {
     returnLiteral(kw::IDENT);
 }
 
-void TKxLexerMssql::nameAction(const WideString& text) {
+void TKxLexerMssql::nameAction(std::u16string_view text) {
     int value = 0;
     if (IsKeyword(text, value))
         returni(value);
@@ -184,7 +188,7 @@ void TKxLexerMssql::nameAction(const WideString& text) {
         returni(kw::IDENT);
 }
 
-void TKxLexerMssql::operatorAction(const WideString& whole) {
+void TKxLexerMssql::operatorAction(std::u16string_view whole) {
     // The rule takes at most kMaxOperatorRun characters. When it took that many the run may go
     // on, and its last character may begin a "*/", "/*" or "--" with the next one: unless a
     // marker comes earlier, that character is given back, so that the next scan sees the pair.
@@ -278,8 +282,9 @@ void TKxLexerMssql::operatorAction(const WideString& whole) {
 }
 
 void TKxLexerMssql::yyaction(int n) {
-    WideString text;
-    GetyyText(text);
+    // A view of the match: actions only shorten the match (yyless) and never read further, so
+    // the characters stay where they are while the action runs.
+    const std::u16string_view text = matchText();
     switch (n) {
         case 1:  // "*/" in a comment
             addlit(text);
@@ -532,8 +537,11 @@ int TKxLexerMssql::yylexwrap(TSourceToken*& token) {
     token->Offset = off;
     if (code == 0) return 0;
 
-    const WideString text = tokenText();
-    token->AsText = text;
+    if (textIsLiteral_)
+        token->AsText = literalbuf;
+    else
+        token->AsText.assign(matchText());
+    const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;
     switch (code) {

@@ -57,6 +57,8 @@ public:
 
     /// The token text of the last yylex: the match, or the literal buffer for literals.
     WideString tokenText() const;
+    /// The current match, as a view into yytext (valid until the next scan).
+    std::u16string_view matchText() const;
 
     const std::vector<TRWord>& keywordTable() const { return keywords_; }
     const std::vector<TRWord>& systemVariableTable() const { return systemVariables_; }
@@ -81,14 +83,14 @@ private:
     bool inLiteral() const { return yysstate != kInitial && yysstate != kNormal; }
     /// Rule 11 and the body rules of quoted names: appends the text, and the line feed that
     /// follows it when one does.
-    void appendBodyPiece(const WideString& text);
+    void appendBodyPiece(std::u16string_view text);
     /// Rule 16 (closing bracket) and rule 19 (closing brace): a doubled closing character is
     /// text; a single one ends the name.
     void closeOrDouble(WideChar closing);
     /// Rule 28, the run of operator characters (outside and inside a comment).
-    void operatorAction(const WideString& text);
+    void operatorAction(std::u16string_view text);
     /// Rule 32: a keyword's code × 1000 + kind, or IDENT.
-    void nameAction(const WideString& text);
+    void nameAction(std::u16string_view text);
 
     std::vector<TRWord> keywords_;
     std::vector<TRWord> systemVariables_;

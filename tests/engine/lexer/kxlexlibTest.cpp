@@ -168,10 +168,25 @@ TEST(KxLexLib, ClearStartsOverAtTheFirstLine) {
     EXPECT_EQ(lexer.lineNo, 0);  // the end of the input cleared the counters
 }
 
-/// The lines that readln gives for `input`.
-std::vector<std::u16string> readLines(const std::string& bytes) {
+/// A stream that is not a memory stream, so readln reads it through the stream calls.
+class ForwardingStream : public TKxStream {
+public:
+    explicit ForwardingStream(const std::string& bytes) : inner_(bytes) {}
+    int64_t Size() const override { return inner_.Size(); }
+    int64_t Position() const override { return inner_.Position(); }
+    void SetPosition(int64_t position) override { inner_.SetPosition(position); }
+    std::size_t Read(void* buffer, std::size_t count) override {
+        return inner_.Read(buffer, count);
+    }
+    void Write(const void* buffer, std::size_t count) override { inner_.Write(buffer, count); }
+
+private:
+    TKxMemoryStream inner_;
+};
+
+/// The lines that readln gives for `input`, read from `stream`.
+std::vector<std::u16string> readLines(TKxStream& stream) {
     TKxCustomLexer lexer;
-    TKxMemoryStream stream(bytes);
     lexer.setYyinput(&stream);
     std::vector<std::u16string> lines;
     while (!lexer.eof(&stream)) {
@@ -201,7 +216,10 @@ TEST(KxLexLib, ReadsLinesWithTheirLineEnds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(readLines(c.bytes), c.lines);
+        TKxMemoryStream memory(c.bytes);  // read in place
+        EXPECT_EQ(readLines(memory), c.lines);
+        ForwardingStream other(c.bytes);  // read through the stream calls
+        EXPECT_EQ(readLines(other), c.lines);
     }
 }
 
