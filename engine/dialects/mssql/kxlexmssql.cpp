@@ -223,6 +223,13 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
         if (at != WideString::npos && at < n) n = at;
     }
     if (n == whole.size() && mayGoOn) --n;
+    // A "$" that ends the run before a number ("$" or "$." before a digit) begins a money
+    // literal: a <$20000, SELECT -$5, a >=$.5.
+    if (n == whole.size() && n >= 2) {
+        const std::size_t dollar = whole.size() - (whole.back() == u'.' ? 2 : 1);
+        const WideChar next = peekChar();
+        if (dollar > 0 && whole[dollar] == u'$' && next >= u'0' && next <= u'9') n = dollar;
+    }
     if (n == 0) n = 1;
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
