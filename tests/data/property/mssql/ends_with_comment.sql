@@ -1,0 +1,3 @@
+SELECT CustomerID, Name
+FROM dbo.Customers
+-- the end

@@ -1,0 +1,4 @@
+SELECT CustomerID, Name
+FROM dbo.Customers
+WHERE City = 'Oslo'
+-- the end

@@ -1,0 +1,3 @@
+-- Found by the fuzzer: "!" before a temporary table name
+CREATE TABLE!#log (id int);
+SELECT b!#t FROM t;

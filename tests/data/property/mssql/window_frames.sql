@@ -1,0 +1,7 @@
+-- Window frames with and without PARTITION BY
+SELECT OrderID,
+       SUM(Total) OVER (PARTITION BY CustomerID ORDER BY OrderDate
+                        ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS RunningTotal,
+       AVG(Total) OVER (ORDER BY OrderDate ROWS BETWEEN 2 PRECEDING AND 2 FOLLOWING) AS Moving,
+       MAX(Total) OVER (ORDER BY OrderDate RANGE BETWEEN CURRENT ROW AND UNBOUNDED FOLLOWING) AS Ahead
+FROM dbo.Orders;
