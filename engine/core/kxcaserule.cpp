@@ -208,7 +208,9 @@ void casemodify(TSourceToken* token) {
             mayEnclose = !isMapped;
         }
     } else if (token->TokenType == ttDQString || token->TokenType == ttDBString) {
-        option = optionByObjectKind(*token, options.case_quoted_identifier, isMapped, mapped);
+        // A quoted name is written as quoted, whatever it names: only the option for quoted names
+        // changes it, not the table, column or alias options ([accounts] stays under upper case).
+        option = options.case_quoted_identifier;
     } else if (token->TokenType == ttSqlVar) {
         option = options.case_variable_name;
     } else {

@@ -285,7 +285,9 @@ TEST_F(CaseRuleTest, CasemodifyPicksTheOptionByKind) {
         {"alias", "X", ttIdentifier, ttObjAlias, DbVMssql, 0, "x"},
         {"quoted", "\"my col\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"MY COL\""},
         {"quoted-table", "[orders]", ttDBString, ttObjTable, DbVMssql, 0, "[ORDERS]"},
-        {"quoted-field", "[ORDER_ID]", ttDBString, ttObjField, DbVMssql, 0, "[Order_id]"},
+        // A quoted name follows the option for quoted names only, not the column option.
+        {"quoted-field", "[order_id]", ttDBString, ttObjField, DbVMssql, 0, "[ORDER_ID]"},
+        {"quoted-alias", "[x]", ttDBString, ttObjAlias, DbVMssql, 0, "[X]"},
         {"quoted-prefix", "\"tmp_x\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"TMP_X\""},
         // A bracketed name called as a method keeps its letters:  T.C.[query]('.')
         {"quoted-function", "[Query]", ttDBString, ttObjFunction, DbVMssql, 0, "[Query]"},
