@@ -407,7 +407,8 @@ struct Child {
     std::string wellFormed(const std::string& text, const std::string& name, bool html) const {
         const fs::path file = dir / (name + (html ? ".html" : ".xml"));
         writeFile(file, text);
-        std::vector<std::string> args = {"xmllint", "--noout", "--nonet"};
+        // --huge: a deeply nested expression nests its XML deeper than xmllint's default limit.
+        std::vector<std::string> args = {"xmllint", "--noout", "--nonet", "--huge"};
         if (html) args.push_back("--html");
         args.push_back(file.string());
         const RunResult r = run(args, dir / "xmllint.log");
