@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need, when it is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libicu-dev bison python3 ccache wamerican libpcre2-dev nlohmann-json3-dev libxml2-utils clang)
+packages=(cmake ninja-build g++ libgtest-dev libicu-dev bison python3 ccache wamerican libpcre2-dev nlohmann-json3-dev libxml2-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
