@@ -348,6 +348,11 @@ int MyCompareText(std::u16string_view a, std::u16string_view b) {
     return MyCompareTextLocaleIndependant(a, b);
 }
 
+int& NestedSqlDepth() {
+    thread_local int depth = 0;
+    return depth;
+}
+
 bool MySameText(std::u16string_view a, std::u16string_view b) { return MyCompareText(a, b) == 0; }
 
 bool comparewithouttoken(std::u16string_view a, std::u16string_view b, bool invariant) {

@@ -81,6 +81,11 @@ int MyCompareTextLocaleIndependant(std::u16string_view a, std::u16string_view b)
 /// The engine's general case-insensitive comparison; the same order as above.
 int MyCompareText(std::u16string_view a, std::u16string_view b);
 bool MySameText(std::u16string_view a, std::u16string_view b);
+
+/// SQL inside string literals (EXEC, OPENROWSET) is laid out down to this depth of nesting.
+inline constexpr int kMaxNestedSqlDepth = 8;
+/// How many literals deep this thread's current formatting runs (0 outside any literal).
+int& NestedSqlDepth();
 /// Equal ignoring case once every tab, CR, LF and blank is removed.
 bool comparewithouttoken(std::u16string_view a, std::u16string_view b, bool invariant);
 /// Whether text begins with prefix, A to Z without regard to case; false for an empty prefix.

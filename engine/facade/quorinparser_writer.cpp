@@ -234,7 +234,8 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
     const int end = indexOf(rec.getEndTokenIncludingCommentInParser(), list);
     if (start < 0 || end < start) return;
     try {
-        const WideString laidOut = layoutUnparsedStatement(stretchText(list, start, end), DbVendor);
+        const WideString laidOut =
+            layoutUnparsedStatement(stretchText(list, start, end), DbVendor, NestedSqlDepth());
         TWideStringList lines;
         lines.SetText(laidOut);
         fresh.SetSqlText(lines);

@@ -887,6 +887,7 @@ private:
 /// The fallback road of the formatted-SQL writer: lays out the text of one statement that did not
 /// parse with a fresh TTessel of `vendor` (the dialect of the facade whose statement it is),
 /// synchronised with gFmtOpt, and returns the laid-out text. Every token of `text` is kept.
-WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor);
+WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor,
+                                   int32_t nestingDepth = 0);
 
 }  // namespace zant

@@ -87,12 +87,15 @@ void TTessel::outputFormattedSQL() {
     addToFormattedSQL(outputEndText);
 }
 
-WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor) {
+WideString layoutUnparsedStatement(const WideString& text, TDbVendor vendor,
+                                   int32_t nestingDepth) {
     // The formatted-SQL writer calls this on its fallback road for a statement that did not
     // parse, reads the result back with a facade of the same dialect and writes those tokens in
-    // the statement's place (the statement as it stood when they cannot be read).
+    // the statement's place (the statement as it stood when they cannot be read). Inside a
+    // string literal that is being laid out, nested statements count on from its depth.
     TTessel tessel;
     tessel.vendor = vendor;
+    tessel.nestingDepth = nestingDepth;
     tessel.synchronizeFormatOptions();
     tessel.formatsqltext(ToUtf8(text));
     return FromUtf8(tessel.getFormattedSQL());

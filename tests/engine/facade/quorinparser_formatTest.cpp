@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 
 #include "core/sourcetoken.h"
@@ -274,6 +275,64 @@ TEST_F(FormatDriver, CompactModeKeepsGoAndLineCommentsEndingTheirLines) {
     EXPECT_NE(rtf.find("-- one\n\\line "), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("-- two\n\\line "), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("GO\n\\line "), std::string::npos) << rtf;
+}
+
+TEST_F(FormatDriver, RowsetQueriesAreLaidOutOnlyWhenTheirTokensStay) {
+    const LayoutCase cases[] = {
+        // Doubled quotes stand for one quote while the query is laid out and are doubled again;
+        // the EXEC string inside keeps its own doubled quotes whole.
+        {"undoubled",
+         "SELECT * FROM OPENROWSET('SQLOLEDB', 'Server=(local);Trusted_Connection=yes;', "
+         "'SET FMTONLY OFF;SET NOCOUNT ON;exec(''RESTORE headeronly FROM  DISK = "
+         "N''''C:\\x.bak'''''')');\n",
+         "SELECT *\n"
+         "FROM   OPENROWSET('SQLOLEDB',\n"
+         "                  'Server=(local);Trusted_Connection=yes;',\n"
+         "                  'SET FMTONLY OFF;\n"
+         "                   SET NOCOUNT ON;\n"
+         "                   \n"
+         "                   EXEC(''RESTORE headeronly FROM  DISK = N''''C:\\x.bak'''''')');"},
+        {"quote-in-literal",
+         "select * from openrowset('P', 'c', 'select a, b from t where z = ''it''''s''')",
+         "SELECT *\n"
+         "FROM   OPENROWSET('P',\n"
+         "                  'c',\n"
+         "                  'SELECT a,\n"
+         "                          b\n"
+         "                   FROM   t\n"
+         "                   WHERE  z = ''it''''s''')"},
+        // Laid out, the line break inside the inner literal would gain blanks: the query stays
+        // exactly as it stood.
+        {"line-break-in-inner-literal",
+         "select * from openrowset('P', 'c', 'select ''a\nb'' as x from t')",
+         "SELECT *\n"
+         "FROM   OPENROWSET('P',\n"
+         "                  'c',\n"
+         "                  'select ''a\nb'' as x from t')"},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(format(c.script), c.expected);
+        EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    }
+
+    // Rowset queries nested in rowset queries are laid out down to eight levels; deeper ones
+    // stay as written.
+    auto nested = [](int levels) {
+        std::string query = "select a, b from t";
+        for (int k = 0; k < levels; ++k) {
+            std::string doubled;
+            for (char ch : query) doubled += ch == '\'' ? std::string("''") : std::string(1, ch);
+            query = "select * from openrowset('P', 'c', '" + doubled + "')";
+        }
+        return query;
+    };
+    const std::string shallow = format(nested(3));
+    EXPECT_EQ(shallow.find("select a, b from t"), std::string::npos) << shallow;
+    EXPECT_TRUE(keptInOrder(wordsOf(FromUtf8(nested(3))), wordsOf(FromUtf8(shallow))));
+    const std::string deep = format(nested(10));
+    EXPECT_NE(deep.find("select a, b from t"), std::string::npos) << deep;
+    EXPECT_EQ(NestedSqlDepth(), 0);
 }
 
 TEST_F(FormatDriver, SemicolonBeforeTheFirstStatementStaysWhereItStood) {
