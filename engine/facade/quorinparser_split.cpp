@@ -214,6 +214,14 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                     link(t);
                     break;
                 }
+                // GO 5: the count on GO's line belongs to GO (the batch runs five times).
+                if (n == nullptr && t->TokenType == ttNumber && prev != nullptr &&
+                    prev->TokenCode == kCodeGo && prev->LineNo == t->LineNo &&
+                    CurrentSqlStatement != nullptr &&
+                    CurrentSqlStatement->SqlStatementType == sstMssqlGo) {
+                    link(t);
+                    break;
+                }
                 CurrentSqlStatement = n;
                 if (n != nullptr) {
                     link(t);

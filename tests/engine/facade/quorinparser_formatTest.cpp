@@ -16,6 +16,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
+#include "fallback/tessel.h"
 #include "platform/widestring.h"
 
 using namespace zant;
@@ -333,6 +334,31 @@ TEST_F(FormatDriver, RowsetQueriesAreLaidOutOnlyWhenTheirTokensStay) {
     const std::string deep = format(nested(10));
     EXPECT_NE(deep.find("select a, b from t"), std::string::npos) << deep;
     EXPECT_EQ(NestedSqlDepth(), 0);
+}
+
+TEST_F(FormatDriver, GoKeepsItsCountOnItsLine) {
+    // The count after GO (and a comment after it) is part of the batch separator, never a
+    // statement of its own, in every layout.
+    const char* script = "select 1\nGO 5\nselect 2\ngo 3 -- three\nselect 3\n";
+    EXPECT_EQ(format(script), "SELECT 1\n\nGO 5\n\nSELECT 2\n\nGO 3 -- three\n\nSELECT 3");
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    const std::string html = format(script, ofhtml);
+    EXPECT_NE(html.find("GO</span>&nbsp;<span style=\"color: black; \">5</span>\n<br/>"),
+              std::string::npos)
+        << html;
+    const std::string rtf = format(script, ofrtf);
+    EXPECT_NE(rtf.find("GO\\plain\\f0\\fs20  \\plain \\f0\\fs20\\cf2 5\n\\line"),
+              std::string::npos)
+        << rtf;
+    gFmtOpt->SetCompactMode(cpmugly);
+    EXPECT_EQ(format(script), "SELECT 1\nGO 5\nSELECT 2\nGO 3 /* -- three */\nSELECT 3");
+    // A number on the line after GO is not GO's count.
+    gFmtOpt->InitDefaultConfig();
+    EXPECT_EQ(format("select 1\nGO\n5\n"), "SELECT 1\n\nGO\n\n5");
+    // The fallback formatter keeps the pair too.
+    EXPECT_EQ(ToUtf8(layoutUnparsedStatement(u"GO 5 -- again", DbVMssql)), "GO 5 -- again");
+    EXPECT_EQ(ToUtf8(layoutUnparsedStatement(u"select x from t\nGO 5\nselect 2", DbVMssql)),
+              "SELECT x\r\nFROM   t\r\nGO 5\r\nSELECT 2");
 }
 
 TEST_F(FormatDriver, SemicolonBeforeTheFirstStatementStaysWhereItStood) {
