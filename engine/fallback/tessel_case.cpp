@@ -57,9 +57,13 @@ void TTessel::doModifyCase() {
                                  text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                                         "abcdefghijklmnopqrstuvwxyz ") ==
                                      std::string::npos);
-    const bool keyword = keyword1Mark[p] || proceduralWord ||
-                         (called && isFunction(text, functionNames)) ||
-                         userWordsAList_.contains(text) || userWordsBList_.contains(text);
+    // A variable (@name) is a name wherever it stands, "SELECT TOP (@n)" too: it takes the
+    // case of names, never keyword case.
+    const bool variable = text.size() > 1 && text[0] == '@' && text[1] != '@';
+    const bool keyword = !variable && (keyword1Mark[p] || proceduralWord ||
+                                       (called && isFunction(text, functionNames)) ||
+                                       userWordsAList_.contains(text) ||
+                                       userWordsBList_.contains(text));
     if (keywordUpperCase && keyword) text = upperAz(text);
     if (keywordLowerCase && keyword) text = asciiLowerCase(text);
     if (identifierLowerCase) text = keyword ? upperAz(text) : asciiLowerCase(text);

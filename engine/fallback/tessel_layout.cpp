@@ -59,6 +59,7 @@ void TTessel::doFormat_linebreak() {
     std::fill(lineLengthAt.begin(), lineLengthAt.end(), 0);
     curPos = 1;
 
+    int32_t phraseStart = 0;  // the first word of the phrase kept on one line
     while (curPos <= tokenCount) {
         // 1.
         if (isEmpty(curPos)) {
@@ -144,9 +145,13 @@ void TTessel::doFormat_linebreak() {
                 lineBreaksAfter = lineBreaksBefore;
                 lineBreaksBefore = 0;
                 if (prev > 0) {
-                    keyword1Mark[p] = keyword1Mark[prev];
+                    // The words share the mark of the phrase's first word, but what stands in
+                    // its parentheses ("TOP (n)") is no keyword.
+                    keyword1Mark[p] = tokenText[prev] != "(" && keyword1Mark[phraseStart];
                     spKeywordMark[p] = spKeywordMark[prev];
                 }
+            } else {
+                phraseStart = p;
             }
             deferredBreakHold = false;
         }

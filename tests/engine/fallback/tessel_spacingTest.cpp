@@ -144,6 +144,17 @@ TEST(TesselSpacing, LetterCase) {
          [](TTessel& t) { t.userWordsA = "@mine@"; }},
         {"case-5.letters-beyond-ascii", DbVMssql, "select été from t", "SELECT éTé\nFROM   T",
          [](TTessel& t) { t.allUpperCase = true; }},
+        // A variable or a name kept on the line of SELECT TOP is still a name.
+        {"case-6.top-variable", DbVMssql,
+         "create procedure p @BatchSize int as\nbegin\nselect top (@BatchSize) a from t\nend",
+         "CREATE PROCEDURE p\n  @BatchSize int\nAS\n  BEGIN\n    SELECT TOP (@BatchSize)\n"
+         "           a\n    FROM   t\n  END"},
+        {"case-7.top-variable-identifiers-lower", DbVMssql,
+         "select distinct top @BatchSize a, @@RowCount from T",
+         "SELECT DISTINCT TOP @batchsize\n       a,\n       @@rowcount\nFROM   t",
+         [](TTessel& t) { t.identifierLowerCase = true; }},
+        {"case-8.top-name", DbVMssql, "select top (Rows) percent a from t",
+         "SELECT TOP (Rows) PERCENT\n       a\nFROM   t"},
     });
 }
 
