@@ -52,9 +52,10 @@ WideString replaceEvery(const WideString& text, const WideString& from, const Wi
     return out;
 }
 
+using TokenTexts = std::vector<std::pair<TTokenType, WideString>>;
+
 /// The solid tokens and comments of a T-SQL text; false when it cannot be tokenized.
-bool tokensOf(const WideString& text, TQuorinParser& parser,
-              std::vector<std::pair<TTokenType, WideString>>& out) {
+bool tokensOf(const WideString& text, TQuorinParser& parser, TokenTexts& out) {
     parser.SqlText.SetText(text);
     if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0 ||
         parser.GetSourceTokenList() == nullptr)
@@ -91,8 +92,6 @@ WideString literalContent(const WideString& literal) {
     const WideString quote(1, text[0]);
     return replaceEvery(text.substr(1, text.size() - 2), quote + quote, quote);
 }
-
-using TokenTexts = std::vector<std::pair<TTokenType, WideString>>;
 
 /// Whether literal k holds a statement the formatter lays out: the argument of EXEC(...) or
 /// EXECUTE(...), or the last argument of OPENROWSET(...).
