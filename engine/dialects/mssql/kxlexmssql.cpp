@@ -224,11 +224,18 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
     }
     if (n == whole.size() && mayGoOn) --n;
     // A "$" that ends the run before a number ("$" or "$." before a digit) begins a money
-    // literal: a <$20000, SELECT -$5, a >=$.5.
+    // literal: a <$20000, SELECT -$5, a >=$.5. A "#" that ends it before a name character
+    // begins a temporary table's name: x!#log is x, "!", #log.
     if (n == whole.size() && n >= 2) {
-        const std::size_t dollar = whole.size() - (whole.back() == u'.' ? 2 : 1);
         const WideChar next = peekChar();
-        if (dollar > 0 && whole[dollar] == u'$' && next >= u'0' && next <= u'9') n = dollar;
+        const bool digitNext = next >= u'0' && next <= u'9';
+        const std::size_t dollar = whole.size() - (whole.back() == u'.' ? 2 : 1);
+        if (dollar > 0 && whole[dollar] == u'$' && digitNext) {
+            n = dollar;
+        } else if (whole.back() == u'#' && (digitNext || next == u'_' || next >= 0x80 ||
+                                            ((next | 0x20) >= u'a' && (next | 0x20) <= u'z'))) {
+            n = whole.size() - 1;
+        }
     }
     if (n == 0) n = 1;
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes

@@ -231,6 +231,7 @@ const DumpCase kLiteralsAndNames[] = {
     {"lit-24.after-compare", u"<$20000", "60 ttLessThan <\n263 ttNumber $20000\n"},
     {"lit-24.after-sign", u"-$5", "45 ttMinus -\n263 ttNumber $5\n"},
     {"lit-24.after-two", u">=$.5", "265 ttMultiCharOperator >=\n261 ttNumber $.5\n"},
+    {"lit-25.after-operator", u"!#log", "265 ttMultiCharOperator !\n264 ttIdentifier #log\n"},
     {"lit-25", u"#tmp", "264 ttIdentifier #tmp\n"},
     {"lit-26", u"N", "264 ttIdentifier N\n"},
     {"lit-27", u":p1", "267 ttBindVar :p1\n"},
