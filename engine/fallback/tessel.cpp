@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
+#include <mutex>
 
 #include "core/kxfmtopt.h"
 
@@ -18,6 +20,46 @@ namespace zant {
 namespace {
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The order of asciiLowerCase(a) < asciiLowerCase(b), without building the two strings.
+bool lessLowered(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto x = static_cast<unsigned char>(lowerAscii(a[k]));
+        const auto y = static_cast<unsigned char>(lowerAscii(b[k]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+bool equalLowered(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (lowerAscii(a[k]) != lowerAscii(b[k])) return false;
+    return true;
+}
+
+// Results computed from a word-list text, kept for the life of the process: every statement the
+// fallback formatter lays out builds the same lists from the same texts. Bounded, as user words
+// come from options and may change between runs.
+template <typename Value>
+class TextCache {
+public:
+    template <typename Make>
+    std::shared_ptr<const Value> get(const std::string& text, Make make) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        auto it = entries_.find(text);
+        if (it != entries_.end()) return it->second;
+        if (entries_.size() >= 64) entries_.clear();
+        auto value = std::make_shared<const Value>(make(text));
+        entries_.emplace(text, value);
+        return value;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const Value>, std::less<>> entries_;
+};
 
 // Equal under simple case folding, code point by code point; bytes that are not valid UTF-8
 // must match exactly.
@@ -158,22 +200,32 @@ void TAtList::append(std::string_view text) {
 }
 
 void TAtList::rebuild() {
-    lowered_ = asciiLowerCase(text_);
-    words_.clear();
-    // Only the parts with an "@" on both sides are words of the list.
-    std::size_t at = lowered_.find('@');
-    while (at != std::string::npos) {
-        const std::size_t next = lowered_.find('@', at + 1);
-        if (next == std::string::npos) break;
-        words_.insert(lowered_.substr(at + 1, next - at - 1));
-        at = next;
+    static TextCache<Index> cache;
+    if (text_.empty()) {
+        index_.reset();
+        return;
     }
+    index_ = cache.get(text_, [](const std::string& text) {
+        Index index;
+        index.lowered = asciiLowerCase(text);
+        const std::string& lowered = index.lowered;
+        // Only the parts with an "@" on both sides are words of the list.
+        std::size_t at = lowered.find('@');
+        while (at != std::string::npos) {
+            const std::size_t next = lowered.find('@', at + 1);
+            if (next == std::string::npos) break;
+            index.words.insert(lowered.substr(at + 1, next - at - 1));
+            at = next;
+        }
+        return index;
+    });
 }
 
 bool TAtList::contains(std::string_view word) const {
+    if (!index_) return false;
     const std::string lowered = asciiLowerCase(word);
-    if (lowered.find('@') == std::string::npos) return words_.count(lowered) != 0;
-    return lowered_.find("@" + lowered + "@") != std::string::npos;
+    if (lowered.find('@') == std::string::npos) return index_->words.count(lowered) != 0;
+    return index_->lowered.find("@" + lowered + "@") != std::string::npos;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -484,12 +536,18 @@ void TTessel::formatsqltext(std::string_view text) {
     lineSeparatorText = lineBreakText;
     outputEndText.clear();
     // 4. Function names of the vendor, sorted for case-insensitive lookup.
-    myStrToStrings(vendor == dbvTeradata ? teradataFunctionText : generalFunctionText, "@", false,
-                   functionNames);
-    std::sort(functionNames.begin(), functionNames.end(),
-              [](const std::string& a, const std::string& b) {
-                  return asciiLowerCase(a) < asciiLowerCase(b);
-              });
+    // The same text gives the same list each time: it is split and sorted once per process.
+    static TextCache<std::vector<std::string>> sortedNames;
+    functionNames = *sortedNames.get(
+        vendor == dbvTeradata ? teradataFunctionText : generalFunctionText,
+        [](const std::string& text) {
+            std::vector<std::string> names;
+            myStrToStrings(text, "@", false, names);
+            std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+                return lessLowered(a, b);
+            });
+            return names;
+        });
     // 5.
     userKeywordList.append(userWordsB);
     userWordsAList_.assign(userWordsA);
@@ -687,11 +745,11 @@ bool TTessel::isUpdateToken(std::string_view text) const {
 }
 
 bool TTessel::isFunction(std::string_view text, const std::vector<std::string>& list) const {
-    const std::string key = asciiLowerCase(text);
-    auto it = std::lower_bound(
-        list.begin(), list.end(), key,
-        [](const std::string& a, const std::string& k) { return asciiLowerCase(a) < k; });
-    return it != list.end() && asciiLowerCase(*it) == key;
+    auto it = std::lower_bound(list.begin(), list.end(), text,
+                               [](const std::string& a, std::string_view k) {
+                                   return lessLowered(a, k);
+                               });
+    return it != list.end() && equalLowered(*it, text);
 }
 
 }  // namespace zant

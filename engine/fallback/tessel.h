@@ -128,10 +128,14 @@ public:
     const std::string& text() const { return text_; }
 
 private:
+    /// The text lower-cased and its words; shared by every list with the same text.
+    struct Index {
+        std::string lowered;
+        std::unordered_set<std::string> words;  ///< lower-cased words between the "@"s
+    };
     void rebuild();
     std::string text_;
-    std::string lowered_;
-    std::unordered_set<std::string> words_;  ///< lower-cased words between the "@"s
+    std::shared_ptr<const Index> index_;  ///< null while the text is empty
 };
 
 /// TTesselOptionError – a JSON option tree that is no JSON document, lacks a member or holds

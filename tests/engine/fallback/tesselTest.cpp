@@ -94,6 +94,18 @@ TEST(TesselAtList, MembershipMatchesTheTextSearch) {
         needle.append(word).push_back('@');
         EXPECT_EQ(list.contains(word), containsText(needle, list.text())) << word;
     }
+    // Lists with the same text share what is built from it: changing one leaves the other.
+    TAtList same, other;
+    same.assign("@FROM@Order By@JOIN@");
+    other.assign("@FROM@Order By@JOIN@");
+    other.append("WHERE@");
+    EXPECT_TRUE(other.contains("where"));
+    EXPECT_FALSE(same.contains("where"));
+    EXPECT_TRUE(same.contains("join"));
+    other.assign("");
+    EXPECT_FALSE(other.contains("from"));
+    EXPECT_FALSE(other.contains(""));
+    EXPECT_TRUE(same.contains("from"));
 }
 
 TEST(TesselKeywords, TableIsCompleteAndPatternsCompile) {
