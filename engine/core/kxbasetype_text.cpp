@@ -329,10 +329,18 @@ int MyCompareTextLocaleIndependant(std::u16string_view a, std::u16string_view b)
     while (i < la && j < lb) {
         UChar32 ca;
         UChar32 cb;
-        U16_NEXT(a.data(), i, la, ca);
-        U16_NEXT(b.data(), j, lb, cb);
-        ca = u_foldCase(ca, U_FOLD_CASE_DEFAULT);
-        cb = u_foldCase(cb, U_FOLD_CASE_DEFAULT);
+        if (a[i] < 0x80 && b[j] < 0x80) {
+            // ASCII, the common case of keyword lookups: simple case folding only maps A-Z.
+            ca = a[i++];
+            cb = b[j++];
+            if (ca >= u'A' && ca <= u'Z') ca += u'a' - u'A';
+            if (cb >= u'A' && cb <= u'Z') cb += u'a' - u'A';
+        } else {
+            U16_NEXT(a.data(), i, la, ca);
+            U16_NEXT(b.data(), j, lb, cb);
+            ca = u_foldCase(ca, U_FOLD_CASE_DEFAULT);
+            cb = u_foldCase(cb, U_FOLD_CASE_DEFAULT);
+        }
         if (ca == cb) continue;
         const int ka = sortClass(ca);
         const int kb = sortClass(cb);

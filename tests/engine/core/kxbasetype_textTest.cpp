@@ -188,6 +188,10 @@ TEST(KxTextCompare, KeywordOrder) {
     }
     EXPECT_EQ(MyCompareTextLocaleIndependant(u"Select", u"SELECT"), 0);
     EXPECT_EQ(MyCompareTextLocaleIndependant(u"\u00e9t\u00e9", u"\u00c9T\u00c9"), 0);
+    // ASCII against a letter outside it: the Kelvin sign folds to "k", "\u00e9" sorts after "z".
+    EXPECT_EQ(MyCompareTextLocaleIndependant(u"KEY", u"\u212aey"), 0);
+    EXPECT_EQ(MyCompareTextLocaleIndependant(u"\u212aEY", u"key"), 0);
+    EXPECT_EQ(MyCompareTextLocaleIndependant(u"zz", u"\u00e9"), -1);
     EXPECT_LT(MyCompareText(u"abc", u"ABD"), 0);
     EXPECT_TRUE(MySameText(u"StrasSe", u"STRASSE"));
     EXPECT_FALSE(MySameText(u"a", u"a "));
