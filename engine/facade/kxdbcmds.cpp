@@ -185,7 +185,11 @@ TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArra
     int depth = 0;
     TSqlStatementType result = sstInvalid;
     const int32_t rows = std::min<int32_t>(count, static_cast<int32_t>(table.size()));
-    for (int32_t i = 0; i < rows; ++i) {
+    // Rows before the run of the token's code are passed over anyway: start at the run.
+    const RunIndex& index = runIndexOf(table);
+    const auto run = index.first.find(token->TokenCode);
+    if (run == index.first.end()) return sstInvalid;
+    for (int32_t i = run->second; i < rows; ++i) {
         const TKxSqlCmd& row = table[static_cast<std::size_t>(i)];
         if (row.TokenCode != token->TokenCode) {
             if (depth > 0) return result;
@@ -213,6 +217,17 @@ TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArra
         }
     }
     return result;
+}
+
+const TKxSqlCmds::RunIndex& TKxSqlCmds::runIndexOf(const TKxSqlCmdArray& table) {
+    RunIndex& index = runIndex_[&table];
+    if (index.rows == table.data() && index.size == table.size()) return index;
+    index.rows = table.data();
+    index.size = table.size();
+    index.first.clear();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        index.first.try_emplace(table[i].TokenCode, static_cast<int32_t>(i));
+    return index;
 }
 
 TSqlStatementType TKxSqlCmds::FindMssqlCmdUsedByYacc(TSourceToken* token, TDbVendor) {

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -160,6 +162,16 @@ private:
     static void initFrom(TKxSqlCmdArray& table, int32_t& count,
                          std::span<const TKxSqlCmdData> rows);
     TCustomSqlStatement* makeStatement(TSqlStatementType sqlType, TDbVendor vendor);
+    /// The first row of each first-token code in a table, so FindDBCmd starts at its run
+    /// instead of reading every row before it; made again when the table's storage or
+    /// length changed (rows are added through the Add and Init operations).
+    struct RunIndex {
+        const TKxSqlCmd* rows = nullptr;
+        std::size_t size = 0;
+        std::unordered_map<int32_t, int32_t> first;
+    };
+    const RunIndex& runIndexOf(const TKxSqlCmdArray& table);
+    std::map<const TKxSqlCmdArray*, RunIndex> runIndex_;
 };
 
 }  // namespace zant

@@ -161,6 +161,11 @@ TEST(KxSqlCmds, AddAppendsRowsInCallOrder) {
     Tokens t("CLOSE#429 c");
     EXPECT_EQ(cmds.FindMssqlCmd(t.first()), sstMssqlClose);
     EXPECT_EQ(cmds.MssqlCmdCount, 1);
+    // Rows added after a lookup are seen by the next one, a new first token's as well.
+    cmds.AddMssqlCmds(sstMssqlCommit, 419, u" ");
+    Tokens commit("COMMIT#419 x");
+    EXPECT_EQ(cmds.FindMssqlCmd(commit.first()), sstMssqlCommit);
+    EXPECT_EQ(cmds.FindMssqlCmd(t.first()), sstMssqlClose);
 }
 
 struct MatchCase {
