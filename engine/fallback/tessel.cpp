@@ -231,11 +231,8 @@ bool TAtList::contains(std::string_view word) const {
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-TTessel::TTessel() {
-    // 1-2. The keyword texts, and the two function-name texts joined from their pieces.
-#define ZANT_TESSEL_KW(n, text, role) kw##n = text;
-#include "fallback/tessel_keywords.def"
-#undef ZANT_TESSEL_KW
+TTesselKeywordTexts::TTesselKeywordTexts() {
+    // The two function-name texts joined from their pieces.
     for (const std::string* piece :
          {&kw001, &kw002, &kw003, &kw004, &kw005, &kw006, &kw007, &kw008, &kw009, &kw010,
           &kw011, &kw012, &kw013, &kw014, &kw015, &kw016, &kw017, &kw018, &kw019, &kw020,
@@ -248,6 +245,15 @@ TTessel::TTessel() {
           &kw061, &kw062, &kw063, &kw064, &kw065, &kw066, &kw067, &kw068, &kw069, &kw070,
           &kw071, &kw072, &kw073, &kw074, &kw075, &kw076})
         teradataFunctionText += *piece;
+}
+
+const TTesselKeywordTexts& tesselKeywordTexts() {
+    static const TTesselKeywordTexts texts;
+    return texts;
+}
+
+TTessel::TTessel() {
+    // 1-2. The keyword texts and the function-name texts are the shared constant set.
 
     // 4, 8. Alignment groups, the output line table and their fixed sizes.
     alignCount.assign(alignTypeCount + 1, 0);

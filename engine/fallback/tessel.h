@@ -138,6 +138,18 @@ private:
     std::shared_ptr<const Index> index_;  ///< null while the text is empty
 };
 
+/// TTesselKeywordTexts – the fallback formatter's keyword texts kw001..kw299 and the two
+/// function-name texts joined from their pieces; one constant set per process.
+struct TTesselKeywordTexts {
+    TTesselKeywordTexts();
+#define ZANT_TESSEL_KW(n, text, role) std::string kw##n = text;
+#include "fallback/tessel_keywords.def"
+#undef ZANT_TESSEL_KW
+    std::string generalFunctionText;   ///< kw001..kw030 joined
+    std::string teradataFunctionText;  ///< kw031..kw076 joined
+};
+const TTesselKeywordTexts& tesselKeywordTexts();
+
 /// TTesselOptionError – a JSON option tree that is no JSON document, lacks a member or holds
 /// one of the wrong type.
 class TTesselOptionError : public EKxError {
@@ -547,12 +559,13 @@ public:
     std::vector<std::vector<int16_t>> alignGroupSize, alignLevel;
     std::string outputStartText, linePrefixText, lineSeparatorText, outputEndText;
 
-    // The keyword texts (kw001..kw299) and the lists built from them.
-#define ZANT_TESSEL_KW(n, text, role) std::string kw##n;
+    // The keyword texts (kw001..kw299) and the lists built from them. The texts are constant
+    // and made once per process (TTesselKeywordTexts); each object refers to them.
+#define ZANT_TESSEL_KW(n, text, role) const std::string& kw##n = tesselKeywordTexts().kw##n;
 #include "fallback/tessel_keywords.def"
 #undef ZANT_TESSEL_KW
-    std::string generalFunctionText;      ///< kw001..kw030 joined
-    std::string teradataFunctionText;     ///< kw031..kw076 joined
+    const std::string& generalFunctionText = tesselKeywordTexts().generalFunctionText;
+    const std::string& teradataFunctionText = tesselKeywordTexts().teradataFunctionText;
     std::string joinModeOneBlank = "1";   ///< concatTokens: one space
     std::string joinModeOwnBlanks = "n";  ///< concatTokens: the token's own blanks
     TAtList subqueryLeadWords, lineStartSpWords, userKeywordList, joinKeywords, clauseKeywords,
