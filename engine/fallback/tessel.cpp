@@ -88,11 +88,26 @@ bool foldedEqual(std::string_view a, std::string_view b) {
     return i == na && j == nb;
 }
 
+// foldedEqual, with the ASCII start of the two texts compared in one tight loop first: most
+// calls compare a token with a keyword and end there.
+bool sameFolded(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t k = 0;
+    for (; k < n; ++k) {
+        const char x = a[k], y = b[k];
+        if (((static_cast<unsigned char>(x) | static_cast<unsigned char>(y)) & 0x80) != 0) break;
+        if (x != y && lowerAscii(x) != lowerAscii(y)) return false;
+    }
+    // Folding maps one character to one: a text that ran out first cannot equal the other.
+    if (k == n) return a.size() == b.size();
+    return foldedEqual(a.substr(k), b.substr(k));
+}
+
 }  // namespace
 
-bool sameWord(std::string_view a, std::string_view b) { return foldedEqual(a, b); }
+bool sameWord(std::string_view a, std::string_view b) { return sameFolded(a, b); }
 
-bool sameText(std::string_view a, std::string_view b) { return foldedEqual(a, b); }
+bool sameText(std::string_view a, std::string_view b) { return sameFolded(a, b); }
 
 std::string asciiLowerCase(std::string_view text) {
     std::string out(text);
