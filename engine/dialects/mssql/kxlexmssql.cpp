@@ -2,6 +2,11 @@
 // kxlexmssql.lexrules, and the conversion of each match into a TSourceToken.
 #include "dialects/mssql/kxlexmssql.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <unordered_map>
+
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "dialects/mssql/kxlexmssqltables.h"
@@ -69,6 +74,46 @@ TTokenType singleCharTokenType(WideChar c) {
     }
 }
 
+// The text under simple case folding, code point by code point: two words are equal under
+// MyCompareTextLocaleIndependant exactly when their folded texts are equal.
+void foldInto(std::u16string_view text, std::u16string& out) {
+    out.clear();
+    const auto n = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < n;) {
+        if (text[i] < 0x80) {
+            const WideChar c = text[i++];
+            out.push_back(c >= u'A' && c <= u'Z' ? static_cast<WideChar>(c + (u'a' - u'A')) : c);
+            continue;
+        }
+        UChar32 c;
+        U16_NEXT(text.data(), i, n, c);
+        c = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        if (U_IS_BMP(c)) {
+            out.push_back(static_cast<WideChar>(c));
+        } else {
+            out.push_back(U16_LEAD(c));
+            out.push_back(U16_TRAIL(c));
+        }
+    }
+}
+
+// The keyword data's row of each folded keyword text; made once per process. The data is
+// strictly ascending under the comparison, so a text has at most one row.
+const std::unordered_map<std::u16string, int>& keywordIndex() {
+    static const std::unordered_map<std::u16string, int> index = [] {
+        std::unordered_map<std::u16string, int> rows;
+        rows.reserve(std::size(kw::keywords));
+        std::u16string folded;
+        int row = 0;
+        for (const auto& word : kw::keywords) {
+            foldInto(word.text, folded);
+            rows.emplace(folded, row++);
+        }
+        return rows;
+    }();
+    return index;
+}
+
 }  // namespace
 
 TKxLexerMssql::TKxLexerMssql(TKxComponent* AOwner) : TKxCustomLexer(AOwner) {
@@ -84,6 +129,7 @@ void TKxLexerMssql::initdbkeywords() {
     keywords_.clear();
     keywords_.reserve(std::size(kw::keywords));
     for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+    keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerMssql::initsystemvariables() {
@@ -95,6 +141,7 @@ void TKxLexerMssql::initsystemvariables() {
 
 void TKxLexerMssql::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
     keywords_.push_back(TRWord{text, code, kind});
+    keywordsAreBuiltIn_ = false;
 }
 
 void TKxLexerMssql::addsystemvariables(const WideString& text, int16_t code, TTokenType kind) {
@@ -112,7 +159,15 @@ bool TKxLexerMssql::erfenSearch(const std::vector<TRWord>& table, int low, int h
 
 bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
     int index = 0;
-    if (!erfenSearch(keywords_, 0, static_cast<int>(keywords_.size()) - 1, text, index))
+    if (keywordsAreBuiltIn_) {
+        // One hash lookup instead of some ten comparisons, for every name the scanner sees.
+        thread_local std::u16string folded;
+        foldInto(text, folded);
+        const auto& rows = keywordIndex();
+        const auto it = rows.find(folded);
+        if (it == rows.end()) return false;
+        index = it->second;
+    } else if (!erfenSearch(keywords_, 0, static_cast<int>(keywords_.size()) - 1, text, index))
         return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;

@@ -94,6 +94,9 @@ private:
 
     std::vector<TRWord> keywords_;
     std::vector<TRWord> systemVariables_;
+    /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
+    /// IsKeyword may then use the shared index by folded text instead of the binary search.
+    bool keywordsAreBuiltIn_ = false;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
     /// Set by an action whose token text is the literal buffer rather than the match.

@@ -58,6 +58,37 @@ TEST(KxLexMssqlTables, TablesAreStrictlyAscendingUnderTheirComparison) {
     expectStrictlyAscending(lexer.systemVariableTable());
 }
 
+TEST(KxLexMssqlTables, KeywordLookupFoldsCaseAndMatchesWholeWords) {
+    struct Case {
+        const char* id;
+        std::u16string_view text;
+        int expected;  // code * 1000 + kind, -1 for no keyword
+    };
+    const Case cases[] = {
+        {"kw-1.mixed-case", u"SeLeCt", 301 * 1000 + ttKeyWord},
+        {"kw-1.kelvin-sign", u"\u212aILL", 442 * 1000 + ttKeyWord},  // folds to "kill"
+        {"kw-1.prefix", u"SELEC", -1},
+        {"kw-1.extension", u"SELECTS", -1},
+        {"kw-1.empty", u"", -1},
+        {"kw-1.accented", u"S\u00c9LECT", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TKxLexerMssql lexer;
+        int value = -1;
+        EXPECT_EQ(lexer.IsKeyword(c.text, value), c.expected >= 0);
+        EXPECT_EQ(value, c.expected);
+    }
+    // A row added to the table is found as well.
+    TKxLexerMssql lexer;
+    lexer.addkeyword(u"ZZZZ", 999, ttKeyWord);
+    int value = -1;
+    EXPECT_TRUE(lexer.IsKeyword(u"zzzz", value));
+    EXPECT_EQ(value, 999 * 1000 + ttKeyWord);
+    EXPECT_TRUE(lexer.IsKeyword(u"select", value));
+    EXPECT_EQ(value, 301 * 1000 + ttKeyWord);
+}
+
 TEST(KxLexMssqlTables, EveryRowOfTheKeywordDataIsFoundInAnyLetterCase) {
     TKxLexerMssql lexer;
     const auto rows = readKeywordData();
