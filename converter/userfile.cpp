@@ -20,43 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string describe(const fs::path& path, const std::string& what, int error) {
-    return what + " \"" + path.string() + "\": " + std::strerror(error);
-}
-
-/// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    /// Closes now; a delayed write error shows in the result.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 /// Where a symbolic link points, so that the link itself stays; the path itself otherwise.
 fs::path followLink(const fs::path& path) {
     std::error_code ec;
@@ -80,7 +43,7 @@ public:
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
-        if (fd_ < 0) throw EKxFileError(describe(target, "Cannot create file", errno));
+        if (fd_ < 0) throw EKxFileError(DescribeFileError(target, "Cannot create file", errno));
     }
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
@@ -105,7 +68,7 @@ public:
             // After the owner: changing it clears the set-user and set-group bits.
             if (::fchmod(fd_, like->mode & 07777) != 0) fail(target, "Cannot write file");
         }
-        if (!writeAll(fd_, bytes) || ::fsync(fd_) != 0) fail(target, "Cannot write file");
+        if (!WriteAll(fd_, bytes) || ::fsync(fd_) != 0) fail(target, "Cannot write file");
         const int closed = ::close(fd_);
         fd_ = -1;
         if (closed != 0) fail(target, "Cannot write file");
@@ -116,7 +79,7 @@ public:
 
 private:
     [[noreturn]] static void fail(const fs::path& target, const char* what) {
-        throw EKxFileError(describe(target, what, errno));
+        throw EKxFileError(DescribeFileError(target, what, errno));
     }
 
     fs::path path_;
@@ -127,7 +90,7 @@ private:
 /// Makes a rename in the folder durable; a failure here endangers neither version.
 void syncFolder(const fs::path& file) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
@@ -150,12 +113,12 @@ bool TFileIdentity::operator==(const TFileIdentity& other) const {
 TUserFile ReadUserFile(const fs::path& path) {
     TUserFile file;
     file.path = followLink(path);
-    Descriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw EKxFileError(describe(path, "Cannot open file", errno));
+    FileDescriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw EKxFileError(DescribeFileError(path, "Cannot open file", errno));
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) throw EKxFileError(describe(path, "Cannot read file", errno));
+    if (::fstat(fd.get(), &info) != 0) throw EKxFileError(DescribeFileError(path, "Cannot read file", errno));
     if (!S_ISREG(info.st_mode)) {
-        throw EKxFileError(describe(path, "Cannot read file (not a regular file)", EINVAL));
+        throw EKxFileError(DescribeFileError(path, "Cannot read file (not a regular file)", EINVAL));
     }
     file.identity = TFileIdentity::Of(info);
     file.mode = info.st_mode;
@@ -167,7 +130,7 @@ TUserFile ReadUserFile(const fs::path& path) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw EKxFileError(describe(path, "Cannot read file", errno));
+            throw EKxFileError(DescribeFileError(path, "Cannot read file", errno));
         }
         if (n == 0) break;
         file.bytes.append(buffer, static_cast<std::size_t>(n));
@@ -186,7 +149,7 @@ void ReplaceUserFile(const TUserFile& source, std::string_view bytes) {
                            "\" was changed by another program since it was read; not replaced");
     }
     if (::rename(temporary.path().c_str(), source.path.c_str()) != 0) {
-        throw EKxFileError(describe(source.path, "Cannot replace file", errno));
+        throw EKxFileError(DescribeFileError(source.path, "Cannot replace file", errno));
     }
     temporary.renamed();
     syncFolder(source.path);
@@ -197,7 +160,7 @@ TFileIdentity CreateUserFile(const fs::path& path, std::string_view bytes, const
     temporary.fill(path, bytes, like);
     struct stat created {};
     if (::lstat(temporary.path().c_str(), &created) != 0) {
-        throw EKxFileError(describe(path, "Cannot write file", errno));
+        throw EKxFileError(DescribeFileError(path, "Cannot write file", errno));
     }
     // The name is taken only while it is free; a file system without that rename gets a hard
     // link, which fails on a taken name as well.
@@ -206,10 +169,10 @@ TFileIdentity CreateUserFile(const fs::path& path, std::string_view bytes, const
         temporary.renamed();
     } else if (errno == EINVAL || errno == ENOSYS) {
         if (::link(temporary.path().c_str(), path.c_str()) != 0) {
-            throw EKxFileError(describe(path, "Cannot create file", errno));
+            throw EKxFileError(DescribeFileError(path, "Cannot create file", errno));
         }
     } else {
-        throw EKxFileError(describe(path, "Cannot create file", errno));
+        throw EKxFileError(DescribeFileError(path, "Cannot create file", errno));
     }
     syncFolder(path);
     return TFileIdentity::Of(created);

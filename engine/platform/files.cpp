@@ -20,43 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string describe(const fs::path& path, const char* what, int error) {
-    return std::string(what) + " \"" + path.string() + "\": " + std::strerror(error);
-}
-
-/// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    /// Closes now; the close's own failure (a delayed write error) is reported.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 /// A name for a temporary file beside `target` that no other writer picks at the same moment.
 fs::path temporaryNameBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
@@ -114,11 +77,11 @@ bool ForceDirectories(const fs::path& path) {
 
 std::string ReadFileBytes(const fs::path& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw EKxFileError(describe(path, "Cannot open file", errno));
+    if (fd.get() < 0) throw EKxFileError(DescribeFileError(path, "Cannot open file", errno));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        throw EKxFileError(describe(path, "Cannot read file", errno));
-    if (S_ISDIR(info.st_mode)) throw EKxFileError(describe(path, "Cannot read file", EISDIR));
+        throw EKxFileError(DescribeFileError(path, "Cannot read file", errno));
+    if (S_ISDIR(info.st_mode)) throw EKxFileError(DescribeFileError(path, "Cannot read file", EISDIR));
     std::string bytes;
     if (S_ISREG(info.st_mode) && info.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -127,7 +90,7 @@ std::string ReadFileBytes(const fs::path& path) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw EKxFileError(describe(path, "Cannot read file", errno));
+            throw EKxFileError(DescribeFileError(path, "Cannot read file", errno));
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
@@ -143,14 +106,14 @@ void ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
         const fs::path resolved = fs::weakly_canonical(target, ec);
         if (!ec) target = resolved;
     }
-    if (target.filename().empty()) throw EKxFileError(describe(path, "Cannot write file", EISDIR));
+    if (target.filename().empty()) throw EKxFileError(DescribeFileError(path, "Cannot write file", EISDIR));
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
-        throw EKxFileError(describe(path, "Cannot write file", EISDIR));
+        throw EKxFileError(DescribeFileError(path, "Cannot write file", EISDIR));
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        throw EKxFileError(describe(path, "Cannot write file (not a regular file)", EINVAL));
+        throw EKxFileError(DescribeFileError(path, "Cannot write file (not a regular file)", EINVAL));
     }
     if (target.parent_path().empty()) target = fs::path(".") / target;
 
@@ -161,17 +124,17 @@ void ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
         descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST) break;
     }
-    if (descriptor < 0) throw EKxFileError(describe(path, "Cannot create file", errno));
+    if (descriptor < 0) throw EKxFileError(DescribeFileError(path, "Cannot create file", errno));
     FileDescriptor fd(descriptor);
 
     auto fail = [&](const char* what, int error) {
         if (fd.get() >= 0) fd.close();
         ::unlink(temporary.c_str());
-        throw EKxFileError(describe(path, what, error));
+        throw EKxFileError(DescribeFileError(path, what, error));
     };
     if (exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0)
         fail("Cannot write file", errno);
-    if (!writeAll(fd.get(), bytes)) fail("Cannot write file", errno);
+    if (!WriteAll(fd.get(), bytes)) fail("Cannot write file", errno);
     if (::fsync(fd.get()) != 0) fail("Cannot write file", errno);
     if (fd.close() != 0) fail("Cannot write file", errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0) fail("Cannot replace file", errno);
@@ -184,5 +147,31 @@ void ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
 fs::path ConfigFolder() { return xdgFolder("XDG_CONFIG_HOME", fs::path(".config")); }
 
 fs::path StateFolder() { return xdgFolder("XDG_STATE_HOME", fs::path(".local") / "state"); }
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int FileDescriptor::close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string DescribeFileError(const fs::path& path, std::string_view what, int error) {
+    return std::string(what) + " \"" + path.string() + "\": " + std::strerror(error);
+}
 
 }  // namespace zant

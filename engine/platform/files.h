@@ -20,6 +20,27 @@ public:
     using EKxError::EKxError;
 };
 
+/// Owns a file descriptor and closes it when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    /// Closes now; the close's own failure (a delayed write error) is reported as its result.
+    int close();
+
+private:
+    int fd_;
+};
+
+/// Writes every byte to `fd`, going on after interrupted writes; false when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+
+/// "<what> "<path>": <the system's text for error>", the message of an EKxFileError.
+std::string DescribeFileError(const std::filesystem::path& path, std::string_view what, int error);
+
 /// Whether `path` names an existing regular file (a symbolic link counts by what it points at).
 bool FileExists(const std::filesystem::path& path);
 /// Whether `path` names an existing folder.

@@ -247,7 +247,9 @@ TEST_F(FileConverterTest, BackupAndOutputNamesThatHoldAFileAreRefusedNeverDelete
             EXPECT_EQ(converter.FileCount, 0);
             EXPECT_EQ(readFile(dir / "a.sql"), kScript);
             EXPECT_EQ(std::filesystem::symlink_status(held).type(), before);
-            if (before == std::filesystem::file_type::regular) EXPECT_EQ(readFile(held), "older");
+            if (before == std::filesystem::file_type::regular) {
+                EXPECT_EQ(readFile(held), "older");
+            }
             EXPECT_EQ(readFile(dir / "victim.txt"), "victim");
             EXPECT_NE(log().find((dir / "a.sql") + ": Output/backup file " + held.string() +
                                  " exists already and is left as it is; not processed"),

@@ -119,7 +119,9 @@ TEST(UserFileTest, NewFileNeverTakesANameThatHoldsSomething) {
         holder.occupy(name);
         EXPECT_THROW(CreateUserFile(name, "new", nullptr), EKxFileError);
         EXPECT_EQ(readFile(dir / "victim.txt"), "victim");
-        if (!std::filesystem::is_symlink(name)) EXPECT_EQ(readFile(name), "older");
+        if (!std::filesystem::is_symlink(name)) {
+            EXPECT_EQ(readFile(name), "older");
+        }
         EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.vrl", "victim.txt"}));
         std::filesystem::remove(name);
     }

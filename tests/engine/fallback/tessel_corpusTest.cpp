@@ -117,7 +117,9 @@ TEST(TesselCorpus, ScriptsKeepTheirTokensAndSettle) {
             if (!expected.empty() && expected.back() == '\n') expected.pop_back();
             EXPECT_EQ(WithLf(output), expected);
             EXPECT_TRUE(SameTokenStream(dialect, input, WithLf(output) + "\n"));
-            if (vendor == DbVMssql) EXPECT_EQ(LexerTokens(WithLf(output)), LexerTokens(input));
+            if (vendor == DbVMssql) {
+                EXPECT_EQ(LexerTokens(WithLf(output)), LexerTokens(input));
+            }
             EXPECT_EQ(LayOutCorpusScript(output, vendor), output)
                 << "a second run changed the layout";
             ++cases;

@@ -42,7 +42,9 @@ void ExpectStable(const std::string& id, const std::string& input, TDbVendor ven
     for (const OptionSet& set : optionSets()) {
         SCOPED_TRACE(id + " / " + set.name);
         const std::string once = Layout(input, vendor, {}, set.settings);
-        if (!nested) EXPECT_TRUE(KeepsEveryToken(input, once, vendor));
+        if (!nested) {
+            EXPECT_TRUE(KeepsEveryToken(input, once, vendor));
+        }
         const std::string twice = Layout(once, vendor, {}, set.settings);
         EXPECT_EQ(WithLf(twice), WithLf(once)) << "a second run changed the layout";
     }
