@@ -529,6 +529,8 @@ void TTessel::formatsqltext(std::string_view text) {
                 subqueryLeadWords.append(kw157 + "@");
                 joinKeywords.append(kw132 + "@");
                 joinKeywords.append(kw210 + "@");
+                // The OUTPUT clause of a data change and the query hints at a statement's end.
+                clauseKeywords.append("OUTPUT@OPTION@");
                 break;
             case DbVOracle:
                 clauseKeywords.append(kw231 + "@");

@@ -847,6 +847,14 @@ private:
     /// The "-" or "+" at p is a sign written against its operand (after an operator, "(", ","
     /// or a word such as RETURN), not the binary operator.
     bool isUnarySign(int32_t p, int32_t next);
+    /// Token p lies in a T-SQL hint bracket, OPTION (...) or WITH (...): "LOOP JOIN" or
+    /// "MERGE UNION" there name hints, not a join or a statement.
+    bool inHintBracket(int32_t p) const;
+    /// Token p is a clause keyword of its statement: a word of clauseKeywords, but not T-SQL's
+    /// OUTPUT after a "@" parameter ("EXEC p @x OUTPUT" marks the parameter).
+    bool isClauseKeywordAt(int32_t p);
+    /// Token p is a join keyword that opens a join (not one inside a hint bracket).
+    bool isJoinKeywordAt(int32_t p) const;
     /// The comma at p stands between two integers written against it ("1,5").
     bool isNumberCommaAt(int32_t p, int32_t next);
     /// Index of the entry of alignment type `type` on output line `line`, -1 when none.

@@ -106,7 +106,7 @@ void TTessel::processStatementLinebreak() {
         }
     }
     // 3. Clause keywords of a statement's own block.
-    if ((clauseKeywords.contains(text) || (sameWord(text, kw245) && updateBlock)) &&
+    if ((isClauseKeywordAt(p) || (sameWord(text, kw245) && updateBlock)) &&
         blockHasStatement[b]) {
         setKeyword1();
         setTrueCanGetLineBreakAfter();

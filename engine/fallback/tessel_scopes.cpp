@@ -5,6 +5,22 @@
 
 namespace zant {
 
+bool TTessel::inHintBracket(int32_t p) const {
+    const std::string& lead = blockLeadWord[blockId[p]];
+    return vendor == DbVMssql && (sameWord(lead, "OPTION") || sameWord(lead, "WITH"));
+}
+
+bool TTessel::isClauseKeywordAt(int32_t p) {
+    const std::string& t = tokenText[p];
+    if (!clauseKeywords.contains(t)) return false;
+    return !(vendor == DbVMssql && sameWord(t, "OUTPUT") &&
+             startsWithText(prevToken_nonComment_noEmpty(p), "@"));
+}
+
+bool TTessel::isJoinKeywordAt(int32_t p) const {
+    return joinKeywords.contains(tokenText[p]) && !inHintBracket(p);
+}
+
 void TTessel::setJoinScope() {
     std::vector<bool> joinOpen(blockBracketLevel.size(), false);
     std::vector<bool> conditionOpen(blockBracketLevel.size(), false);
@@ -16,7 +32,7 @@ void TTessel::setJoinScope() {
         inJoinScope[i] = joinOpen[b];
         inJoinCondition[i] = joinOpen[b] && conditionOpen[b];
         // 2-3.
-        if (!outside && !joinOpen[b] && joinKeywords.contains(t)) {
+        if (!outside && !joinOpen[b] && isJoinKeywordAt(i)) {
             joinScopeStart[i] = inJoinScope[i] = true;
             joinOpen[b] = true;
         }

@@ -124,6 +124,11 @@ void TTessel::doFormat_space() {
         const int32_t next = skipToNextNonEmptyToken(p);
         // The sign of an exponent ("1e-5") is part of its number and stays where it is.
         if ((text == "-" || text == "+") && isExponentSign(p, next)) continue;
+        // A ";" is written against the statement it ends.
+        if (text == ";") {
+            if (p != first) setBlanks(p, 0);
+            continue;
+        }
         const auto around = [&](int32_t before, int32_t after) {
             if (before >= 0 && p != first) setBlanks(p, before);
             if (after >= 0 && next <= tokenCount) setBlanks(next, after);
@@ -181,7 +186,7 @@ void TTessel::doIndentRelated() {
             if (connective && linebreakBeforeAndOr && !andOrUnaligned) {
                 indentAdjust = static_cast<int16_t>(indentAdjust + rightAligned);
             } else if ((masterKeyword[p] && !(afterBracket && !subqueryFirstKeywordInNewline)) ||
-                       joinKeywords.contains(text) || clauseKeywords.contains(text) ||
+                       isJoinKeywordAt(p) || isClauseKeywordAt(p) ||
                        (sameWord(text, kw245) && isUpdateToken(blockMasterKeyword[b]))) {
                 indentAdjust = static_cast<int16_t>(indentAdjust + rightAligned);
             } else if ((text == "(" || text == ")") && blockHasStatement[b]) {
@@ -208,9 +213,11 @@ void TTessel::doIndentRelated() {
 
 void TTessel::doCalculateNbrOfPrecedingBlanks1() {
     const int32_t p = curPos;
-    if (!inStatement[p] || shortStatement[p] || inComment[p] || lineBreaksBefore != 0 || compactSQL)
-        return;
     const std::string& text = tokenText[p];
+    // A ";" ends its statement right after the last word: "WHERE;" is never padded.
+    if (!inStatement[p] || shortStatement[p] || inComment[p] || lineBreaksBefore != 0 ||
+        compactSQL || text == ";")
+        return;
     const int32_t prevLength = textColumns(prevSolidToken);
     const auto pad = [&](int32_t k) {
         return rightAlignMainKeyword ? 0 : indentUnit - prevLength - k;
@@ -230,10 +237,14 @@ void TTessel::doCalculateNbrOfPrecedingBlanks1() {
     const int32_t q = prevSolidPos;
     if (q > 0 && canGetLineBreakAfter[q] && !itemInNewLine) {
         const int32_t qb = blockId[q];
-        if ((clauseKeywords.contains(prevSolidToken) && !sameWord(prevSolidToken, kw206)) ||
+        // FROM after DELETE on its line keeps one blank: "DELETE FROM t".
+        const bool deleteFrom =
+            sameWord(prevSolidToken, kw181) && sameWord(prevPrevSolidToken, kw187);
+        const bool solid = !prevSolidToken.empty();
+        if ((solid && isClauseKeywordAt(q) && !sameWord(prevSolidToken, kw206) && !deleteFrom) ||
             (sameWord(prevSolidToken, kw206) && inJoinScope[q] && joinOnInNewline) ||
             sameWord(prevSolidToken, kw187) ||
-            (!indentJoin && joinKeywords.contains(prevSolidToken)) ||
+            (!indentJoin && solid && isJoinKeywordAt(q)) ||
             (sameWord(prevSolidToken, kw245) && isUpdateToken(blockMasterKeyword[qb])) ||
             sameWord(prevSolidToken, kw176)) {
             if (text == "(" && blockHasStatement[blockId[p]] && indentByLongestKeyword)
@@ -251,7 +262,9 @@ void TTessel::doCalculateNbrOfPrecedingBlanks1() {
             if (doubleIndentStatementBody) a = a < 0 ? indentUnit : a + indentUnit;
         }
     }
-    precedingBlanks[p] += std::max(a, 0);
+    // The padding counts from one blank after the keyword, whether the input had one or not,
+    // so that a second run over the output pads to the same column.
+    if (a > 0) precedingBlanks[p] = std::max<int32_t>(precedingBlanks[p], 1) + a;
 }
 
 void TTessel::unknownMethod3() {

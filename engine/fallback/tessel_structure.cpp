@@ -33,9 +33,25 @@ void TTessel::findMasterSQL() {
         masterKeyword[i] = true;
         return true;
     };
+    // Depth of the T-SQL hint bracket OPTION (...) the scan is in: its words name hints
+    // ("MERGE JOIN", "HASH UNION"), they start no statement.
+    int32_t hintDepth = 0;
+    bool hintOpening = false;
     for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
         if (protectedToken[i]) continue;
         const std::string& t = tokenText[i];
+        if (hintOpening && t == "(") {
+            hintOpening = false;
+            hintDepth = 1;
+            continue;
+        }
+        hintOpening = vendor == DbVMssql && sameWord(t, "OPTION") &&
+                      strOfNextToken_nonComment_nonEmtpy(i) == "(";
+        if (hintDepth > 0) {
+            if (t == "(") ++hintDepth;
+            if (t == ")") --hintDepth;
+            continue;
+        }
         // 1. A common table expression.
         if (sameWord(t, kw264) && matchByPattern(kw297, true, joinModeOneBlank, 24, i))
             masterKeyword[i] = true;
@@ -448,7 +464,7 @@ void TTessel::SQLLevelAndScope() {
         if (unprotected) {
             const int32_t s = statementId[i];
             const int16_t width = static_cast<int16_t>(std::min(textWidth(t), 1000));
-            if (clauseKeywords.contains(t) || joinKeywords.contains(t))
+            if (isClauseKeywordAt(i) || isJoinKeywordAt(i))
                 statementKeywordWidth[s] = std::max(statementKeywordWidth[s], width);
             if (masterKeyword[i]) {
                 const int16_t masterWidth =

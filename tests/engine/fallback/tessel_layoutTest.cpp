@@ -44,6 +44,8 @@ void RunCases(const std::vector<LayoutCase>& cases) {
         EXPECT_EQ(output, WithCrLf(c.expected)) << "line ends";
         const bool removesComments = Analyse("", c.vendor, c.adjust, c.settings)->removeComments;
         EXPECT_TRUE(KeepsEveryToken(c.input, output, c.vendor, removesComments));
+        EXPECT_EQ(WithLf(Layout(output, c.vendor, c.adjust, c.settings)), WithLf(output))
+            << "a second run changed the layout";
     }
 }
 
@@ -94,7 +96,24 @@ TEST(TesselLayout, StatementRules) {
         {"stmt-9.select-top-kept-together", DbVMssql, "SELECT TOP 10 a, b FROM t",
          "SELECT TOP 10\n       a,\n       b\nFROM   t"},
         {"stmt-10.delete-from", DbVMssql, "DELETE FROM t WHERE a = 1",
-         "DELETE FROM   t\nWHERE  a = 1"},
+         "DELETE FROM t\nWHERE  a = 1"},
+        // OUTPUT and OPTION begin clause lines; the words in a hint bracket are no join and
+        // no statement.
+        {"stmt-10.output-option", DbVMssql,
+         "DELETE FROM t OUTPUT deleted.Id INTO @log (Id) WHERE a = 1 OPTION (LOOP JOIN);",
+         "DELETE FROM t\nOUTPUT deleted.Id\nINTO   @log (Id)\nWHERE  a = 1\nOPTION (LOOP JOIN);"},
+        {"stmt-10.hint-words", DbVMssql,
+         "UPDATE t SET a = 1 WHERE b = 2 OPTION (MERGE JOIN, HASH UNION)",
+         "UPDATE t\nSET    a = 1\nWHERE  b = 2\nOPTION (MERGE JOIN, HASH UNION)"},
+        {"stmt-10.table-hint", DbVMssql, "DELETE FROM t WITH (ROWLOCK) WHERE a = 1",
+         "DELETE FROM t WITH (ROWLOCK)\nWHERE  a = 1"},
+        {"stmt-10.output-parameter", DbVMssql, "EXEC p @a, @b OUTPUT",
+         "EXEC p @a,\n     @b OUTPUT"},
+        // A ";" stands against the word before it, also after a clause keyword left empty.
+        {"stmt-11.empty-clause", DbVMssql, "SELECT CustomerID, FROM dbo.Customers WHERE;",
+         "SELECT CustomerID,\nFROM   dbo.Customers\nWHERE;"},
+        {"stmt-11.blank-before-semicolon", DbVMssql, "SELECT a FROM t WHERE ;",
+         "SELECT a\nFROM   t\nWHERE;"},
     });
 }
 
