@@ -415,8 +415,8 @@ void TTessel::initFormatOptions() {
     noFormatEndMarker = "end_no_format";
     backslashEscapes = true;
     columnListLeftParenInNewline = true;
-    columnListFirstItemInNewline = true;
-    columnListRightParenInNewline = true;
+    columnListFirstItemInNewline = false;
+    columnListRightParenInNewline = false;
     linebreakAfterColumnListRightParen = true;
     indentColumnList = true;
     resetBlanksInBlockComment = true;
@@ -744,6 +744,7 @@ void TTessel::initStatementRelatedArray() {
     statementLength.assign(n, 0);
     statementLevel.assign(n, 0);
     statementKeywordWidth.assign(n, 0);
+    statementWidthAtBracket.assign(n, 0);
     statementStartPos.assign(n, 0);
     statementEndPos.assign(n, tokenCount);
     for (std::vector<bool>* flags :

@@ -510,6 +510,9 @@ public:
     std::vector<int32_t> statementLength;        ///< characters incl. blanks and nested ones
     std::vector<int32_t> statementLevel;         ///< nesting level
     std::vector<int16_t> statementKeywordWidth;  ///< width of its widest clause keyword
+    /// statementKeywordWidth without the "(" before the master keyword: the width when the
+    /// statement's bracket indents at itself and its clauses stand under the master keyword.
+    std::vector<int16_t> statementWidthAtBracket;
     std::vector<int32_t> statementStartPos;
     std::vector<int32_t> statementEndPos;  ///< tokenCount until set
     std::vector<bool> statementInBrackets, statementAfterComment, statementByKeyword,
@@ -855,6 +858,9 @@ private:
     bool isClauseKeywordAt(int32_t p);
     /// Token p is a join keyword that opens a join (not one inside a hint bracket).
     bool isJoinKeywordAt(int32_t p) const;
+    /// The "(" at p follows a word of T-SQL procedural code on its line ("IF EXISTS (",
+    /// "RETURN (", "SET @a = (").
+    bool procedureBeforeBracket(int32_t p);
     /// The comma at p stands between two integers written against it ("1,5").
     bool isNumberCommaAt(int32_t p, int32_t next);
     /// Index of the entry of alignment type `type` on output line `line`, -1 when none.

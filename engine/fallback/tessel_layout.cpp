@@ -80,9 +80,20 @@ void TTessel::doFormat_linebreak() {
         spKeyword[p] = spKeyword[prev];
         numericListItem = false;
         // 5.
-        indentUnit = indentByLongestKeyword && inStatement[p]
-                         ? static_cast<int16_t>(statementKeywordWidth[statementId[p]] + 1)
-                         : indentSize;
+        // A query whose bracket indents at itself has its clauses under its master keyword,
+        // one column after the bracket:  IF EXISTS (SELECT 1
+        //                                           FROM   t)
+        // so the bracket does not count in the width of its keywords.
+        if (indentByLongestKeyword && inStatement[p]) {
+            const int32_t s = statementId[p];
+            const int32_t start = statementStartPos[s];
+            const bool atBracket = statementInBrackets[s] && start >= 1 &&
+                                   blockIndentAtBracket[blockId[start]];
+            indentUnit = static_cast<int16_t>(
+                (atBracket ? statementWidthAtBracket[s] : statementKeywordWidth[s]) + 1);
+        } else {
+            indentUnit = indentSize;
+        }
 
         // 6. Comments and kept line breaks.
         if (blockCommentStart[p] && blockCommentOnNewLine) lineBreaksBefore = 1;

@@ -60,17 +60,23 @@ void TTessel::processSQLServerLinebreak() {
         const bool listIndented = declareListIndented;
         setSPKeyword(text);
         indentDecreaseBefore = listIndented ? 2 : 1;
+        // The END of a CASE takes back the two steps its CASE gave.
+        if (caseEndAt_ == p) ++indentDecreaseBefore;
         lineBreaksBefore = 1;
         lineBreaksAfter = 1;
     }
     // S4.
     if (sameWord(text, kw188)) setSPKeyword(text);
-    // S5. CASE, unless it ends "END CASE".
+    // S5. CASE, unless it ends "END CASE". Two steps, so that each WHEN (which takes one back)
+    // stands one step in from its CASE:  CASE
+    //                                      WHEN @a = 1 THEN
+    //                                        'a'
+    //                                    END
     if (sameWord(text, kw120)) {
         setSPKeyword(text);
         if (!afterEnd) {
             ++procCaseDepth_;
-            indentIncreaseAfter = 1;
+            indentIncreaseAfter = 2;
             lineBreaksBefore = 1;
         }
     }

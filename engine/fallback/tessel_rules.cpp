@@ -12,6 +12,13 @@ bool isConnective(const TTessel& t, std::string_view text) {
 }
 }  // namespace
 
+bool TTessel::procedureBeforeBracket(int32_t p) {
+    if (vendor != DbVMssql) return false;
+    const int32_t q = prevToken_nonComment_noEmpty_returnPos(p);
+    return q >= 1 && !inStatement[q] && !protectedToken[q] && tokenText[q] != ";" &&
+           tokenText[q] != "(";
+}
+
 void TTessel::commaBreak() {
     if (commaAfterItem) lineBreaksAfter = 1;
     if (commaBeforeItem) lineBreaksBefore = 1;
@@ -80,6 +87,11 @@ void TTessel::processStatementLinebreak() {
     // 1.
     if (text == "(" && (blockHasStatement[b] || blockBreaksAround[b] || blockInInsert[b]))
         blockCommaBreaks[b] = true;
+    // A query in brackets after procedural code stays on that line and its clauses stand under
+    // the bracket:  IF EXISTS (SELECT 1        RETURN (SELECT COUNT(*)
+    //                          FROM   t)              FROM   t)
+    if (text == "(" && blockHasStatement[b] && procedureBeforeBracket(p))
+        blockIndentAtBracket[b] = true;
     // Each branch of a MERGE begins a line:  ON t.a = s.a
     //                                         WHEN MATCHED THEN
     if (sameWord(text, kw260) || startsWithText(text, kw261)) {
@@ -199,10 +211,15 @@ void TTessel::processStatementLinebreak() {
     if (text == "," && blockCommaBreaks[b] && !sameWord(lastKeyword1, kw198) &&
         !sameWord(lastKeyword1, kw205))
         listCommaRule();
-    // 19.
+    // 19. An empty line follows a statement of the script; inside a body (the statement stands
+    // indented) the next statement follows on the next line, as in procedural code:
+    //   BEGIN
+    //     DELETE FROM t;
+    //     INSERT INTO t ...
     if (text == ";") {
         lineBreaksBefore = 0;
-        lineBreaksAfter = 2;
+        const int32_t s = statementId[p];
+        lineBreaksAfter = s > 0 && statementIndent[s] > 0 ? 1 : 2;
     }
     // 20-23. Oracle.
     if (vendor == DbVOracle) {
@@ -526,7 +543,8 @@ void TTessel::processLinebreak() {
         const bool afterComma = prevNonCommentToken(p) == ",";
         if (blockHasStatement[b]) {
             lineBreaksAfter = subqueryFirstKeywordInNewline ? 1 : 0;
-            if (!lead) lineBreaksBefore = subqueryLeftParenInNewline ? 1 : 0;
+            if (!lead && !procedureBeforeBracket(p))
+                lineBreaksBefore = subqueryLeftParenInNewline ? 1 : 0;
             if (!commaAfterItem && afterComma) lineBreaksBefore = 0;
         }
         if (blockBreaksAround[b]) {

@@ -224,8 +224,18 @@ void TTessel::doCalculateNbrOfPrecedingBlanks1() {
     };
     int32_t a = 0;
     // 1. "(SELECT" with the keyword on the bracket's line.
-    if (isSelectToken(text) && prevSolidToken == "(" && !subqueryFirstKeywordInNewline)
+    // Without right-aligned keywords the select word is closed up to its bracket, where the
+    // items after it and the clauses under it are placed, and so is the bracket that ends the
+    // query ("RETURN ( SELECT a FROM t )" gives "RETURN (SELECT a ... FROM t)"), unless the
+    // bracket mode asks for blanks inside brackets.
+    const bool blanksInside = sameWord(bracketSpacing, kw089) || sameWord(bracketSpacing, kw091);
+    if (isSelectToken(text) && prevSolidToken == "(" && !subqueryFirstKeywordInNewline) {
         a = rightAlignMainKeyword ? indentUnit - textColumns(text) - 2 : -precedingBlanks[p];
+        if (!rightAlignMainKeyword && !blanksInside) precedingBlanks[p] = 0;
+    }
+    if (text == ")" && statementEnd[p] && blockHasStatement[blockId[p]] && !blanksInside &&
+        !rightAlignMainKeyword && !protectedToken[p])
+        precedingBlanks[p] = 0;
     // 2. After a connective aligned under the clause keyword.
     if ((sameWord(prevSolidToken, kw111) || sameWord(prevSolidToken, kw212)) && !andOrUnaligned &&
         linebreakBeforeAndOr)
@@ -258,7 +268,12 @@ void TTessel::doCalculateNbrOfPrecedingBlanks1() {
                                     (sameWord(prevSolidToken, kw144) && caseKw144InNewline)))
             a = indentUnit - prevLength - 1;
         if (isSelectToken(prevSolidToken)) {
-            a = prevPrevSolidToken == "(" && !subqueryFirstKeywordInNewline ? pad(2) : pad(1);
+            // A bracket that indents at itself puts the clauses under the select word, so the
+            // bracket takes no column from the item's padding.
+            const bool bracketCounts = prevPrevSolidToken == "(" &&
+                                       !subqueryFirstKeywordInNewline &&
+                                       !blockIndentAtBracket[blockId[p]];
+            a = bracketCounts ? pad(2) : pad(1);
             if (doubleIndentStatementBody) a = a < 0 ? indentUnit : a + indentUnit;
         }
     }

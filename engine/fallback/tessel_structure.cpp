@@ -287,7 +287,11 @@ void TTessel::setBlockRelatedArray() {
             blockIndentAtBracket[b] = true;
         }
         const std::string m = blockMasterKeyword[blockId[getLastNoBracketnoCommentPos(i)]];
-        if (sameWord(w, kw257) || isInsertToken(m) || sameWord(m, kw173) || sameWord(m, kw174))
+        // A bracket that opens a query of its own is no column list, whatever statement its
+        // block held last ("INSERT INTO t ... END RETURN (SELECT ...)").
+        if (sameWord(w, kw257) ||
+            (!masterKeyword[n] &&
+             (isInsertToken(m) || sameWord(m, kw173) || sameWord(m, kw174))))
             blockInInsert[b] = true;
         // The column list of an INSERT stands under its bracket, not two steps in:
         //   INSERT INTO t
@@ -327,6 +331,7 @@ void TTessel::SQLLevelAndScope() {
             statementLength.resize(n, 0);
             statementLevel.resize(n, 0);
             statementKeywordWidth.resize(n, 0);
+            statementWidthAtBracket.resize(n, 0);
             statementStartPos.resize(n, 0);
             statementEndPos.resize(n, tokenCount);
             for (std::vector<bool>* flags : {&statementInBrackets, &statementAfterComment,
@@ -464,14 +469,17 @@ void TTessel::SQLLevelAndScope() {
         if (unprotected) {
             const int32_t s = statementId[i];
             const int16_t width = static_cast<int16_t>(std::min(textWidth(t), 1000));
-            if (isClauseKeywordAt(i) || isJoinKeywordAt(i))
+            if (isClauseKeywordAt(i) || isJoinKeywordAt(i)) {
                 statementKeywordWidth[s] = std::max(statementKeywordWidth[s], width);
+                statementWidthAtBracket[s] = std::max(statementWidthAtBracket[s], width);
+            }
             if (masterKeyword[i]) {
                 const int16_t masterWidth =
                     (blockOpenedByKeyword[blockId[i]] || subqueryFirstKeywordInNewline)
                         ? width
                         : static_cast<int16_t>(width + 1);
                 statementKeywordWidth[s] = std::max(statementKeywordWidth[s], masterWidth);
+                statementWidthAtBracket[s] = std::max(statementWidthAtBracket[s], width);
             }
         }
     }

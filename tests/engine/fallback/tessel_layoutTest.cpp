@@ -147,7 +147,7 @@ TEST(TesselLayout, BracketsAndCase) {
          {},
          LeadingCommas(lfBeforeComma)},
         {"brk-3.subquery-after-clause-keyword-stays-on-its-line", DbVMssql,
-         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n        FROM    u) x"},
+         "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n        FROM   u) x"},
         {"brk-4.subquery-bracket-not-on-new-line", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
          "SELECT a, (SELECT b\n               FROM    u) c\nFROM   t",
          [](TTessel& t) { t.subqueryLeftParenInNewline = false; }},
@@ -223,11 +223,12 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         {"tsql-3.block-bodies", DbVMssql,
          "IF @a = 1 BEGIN PRINT 1 END ELSE BEGIN PRINT 2 END\nPRINT 3",
          "IF @a = 1\nBEGIN\n  PRINT 1\nEND\nELSE\nBEGIN\n  PRINT 2\nEND\nPRINT 3"},
-        // A semicolon ends its statement's line; a line inside a block comment keeps its blanks
+        // A semicolon ends its statement's line, and inside a body the next statement follows
+        // without an empty line; a column list keeps its items on the bracket's line; a line
+        // inside a block comment keeps its blanks
         // and the empty lines in it; an empty line holds no blanks.
         {"tsql-4.semicolon", DbVMssql, "BEGIN\nINSERT INTO t (a) VALUES (1);\nEND",
-         "BEGIN\n  INSERT INTO t\n              (\n               a\n               )\n"
-         "  VALUES      (\n               1\n               );\n\nEND"},
+         "BEGIN\n  INSERT INTO t\n              (a)\n  VALUES      (1);\nEND"},
         {"tsql-4.block-comment", DbVMssql, "BEGIN\n/* a\n     b\n\n   c */\nSELECT 1\nEND",
          "BEGIN\n  /* a\n     b\n\n   c */\n  SELECT 1\nEND"},
         // A statement after a WITH stands at the WITH's column; T-SQL's MERGE needs no INTO
@@ -240,15 +241,15 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "WHEN NOT MATCHED THEN INSERT (a) VALUES (c.a);\nPRINT 1\nEND",
          "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  MERGE t USING c\n"
          "  ON t.a = c.a\n  WHEN MATCHED THEN\n  DELETE\n  WHEN NOT MATCHED THEN\n  INSERT\n"
-         "         (\n          a\n          )\n  VALUES (\n          c.a\n          );\n\n"
-         "  PRINT 1\nEND"},
+         "         (a)\n  VALUES (c.a);\n  PRINT 1\nEND"},
         // A name or literal ends its statement like a word does.
         {"tsql-5.after-bracketed-name", DbVMssql, "SELECT a FROM dbo.[W]]T] PRINT 'x'",
          "SELECT a\nFROM   dbo.[W]]T]\nPRINT 'x'"},
-        // The ELSE and END of a CASE in procedural code belong to the CASE.
+        // The ELSE and END of a CASE in procedural code belong to the CASE; its WHEN and ELSE
+        // stand one step in.
         {"tsql-5.case", DbVMssql,
          "BEGIN\nRETURN CASE WHEN @t < 1 THEN 'a' ELSE 'b' END\nEND",
-         "BEGIN\n  RETURN\n  CASE\n  WHEN @t < 1 THEN\n    'a'\n  ELSE 'b'\n  END\nEND"},
+         "BEGIN\n  RETURN\n  CASE\n    WHEN @t < 1 THEN\n      'a'\n    ELSE 'b'\n  END\nEND"},
         // CONCAT( is a function call, not DB2's concatenation word continuing a line.
         {"tsql-6.concat-function", DbVMssql, "SELECT a, CONCAT(b, c) FROM t",
          "SELECT a,\n       CONCAT(b, c)\nFROM   t"},
@@ -257,8 +258,24 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again"},
         {"tsql-6.connective", DbVMssql, "IF @a > 0 AND @b < 2 OR @c = 1 PRINT 1",
          "IF @a > 0\n  AND @b < 2\n  OR @c = 1\n  PRINT 1"},
+        // A query in brackets after a procedural word stays on that word's line, closed up to
+        // its brackets, its clauses under its SELECT and their items in one column.
+        {"tsql-7.if-exists", DbVMssql, "IF EXISTS (SELECT 1 FROM t WHERE a = 1) PRINT 1",
+         "IF EXISTS (SELECT 1\n           FROM   t\n           WHERE  a = 1)\n  PRINT 1"},
+        {"tsql-7.return", DbVMssql,
+         "BEGIN\nINSERT INTO t (a) VALUES (1)\nRETURN ( SELECT COUNT(*) FROM t )\nEND",
+         "BEGIN\n  INSERT INTO t\n              (a)\n  VALUES      (1)\n"
+         "  RETURN (SELECT COUNT(*)\n          FROM   t)\nEND"},
+        {"tsql-7.items", DbVMssql, "RETURN (SELECT a, b FROM t ORDER BY a)",
+         "RETURN (SELECT   a,\n                 b\n        FROM     t\n        ORDER BY a)"},
+        {"tsql-7.set", DbVMssql, "SET @n = (SELECT MAX(a) FROM t)",
+         "SET @n = (SELECT MAX(a)\n          FROM   t)"},
+        {"tsql-7.body-statements", DbVMssql,
+         "BEGIN\nDELETE FROM t WHERE a = 1;\nINSERT INTO t (a, b) VALUES (1, 2);\n\nPRINT 1;\nEND",
+         "BEGIN\n  DELETE FROM t\n  WHERE  a = 1;\n  INSERT INTO t\n              (a,\n"
+         "               b)\n  VALUES      (1,\n               2);\n  PRINT 1;\nEND"},
         {"tsql-4.empty-line", DbVOracle, "BEGIN\nUPDATE t SET a = 1;\nEND;",
-         "BEGIN\n  UPDATE t\n  SET    a = 1;\n\nEND;"},
+         "BEGIN\n  UPDATE t\n  SET    a = 1;\nEND;"},
     });
 }
 
