@@ -109,6 +109,17 @@ TEST(TesselLayout, StatementRules) {
          "DELETE FROM t WITH (ROWLOCK)\nWHERE  a = 1"},
         {"stmt-10.output-parameter", DbVMssql, "EXEC p @a, @b OUTPUT",
          "EXEC p @a,\n     @b OUTPUT"},
+        // A column list keeps its items on its bracket's lines unless the options ask for
+        // breaks inside the brackets.
+        {"stmt-12.column-list", DbVMssql, "INSERT INTO t (a, b) VALUES (1, 2)",
+         "INSERT INTO t\n            (a,\n             b)\nVALUES      (1,\n             2)"},
+        {"stmt-12.column-list-options", DbVMssql, "INSERT INTO t (a, b) VALUES (1, 2)",
+         "INSERT INTO t\n            (\n             a,\n             b\n             )\n"
+         "VALUES      (\n             1,\n             2\n             )",
+         [](TTessel& t) {
+             t.columnListFirstItemInNewline = true;
+             t.columnListRightParenInNewline = true;
+         }},
         // A ";" stands against the word before it, also after a clause keyword left empty.
         {"stmt-11.empty-clause", DbVMssql, "SELECT CustomerID, FROM dbo.Customers WHERE;",
          "SELECT CustomerID,\nFROM   dbo.Customers\nWHERE;"},

@@ -119,8 +119,8 @@ std::string OptionTree(const std::string& listStyle = R"("stacked")",
                              "fmt037_subquery_select_keyword_in_newline": true}},
       "insert": {"parenthesisOfColumnList": {
         "fmt044_insert_column_list_start_parenthesis_in_newline": false,
-        "fmt046_insert_column_list_end_parenthesis_in_newline": false,
-        "fmt048_insert_column_list_first_column_in_newline": false}},
+        "fmt046_insert_column_list_end_parenthesis_in_newline": true,
+        "fmt048_insert_column_list_first_column_in_newline": true}},
       "caseExpression": {"thenKeywordInNewline": {"fmt081_case_then_in_newline": true}},
       "indentation": {"genericRule": {"fmt124_indent_generic": 3}},
       "alignments": {"mainKeywords": {"fmt088_align_main_keyword": "right"},
@@ -153,8 +153,8 @@ TEST(TesselJsonOptions, EveryMemberReachesItsSetter) {
     EXPECT_TRUE(t.subqueryRightParenInNewline);
     EXPECT_TRUE(t.subqueryFirstKeywordInNewline);
     EXPECT_FALSE(t.columnListLeftParenInNewline);
-    EXPECT_FALSE(t.columnListRightParenInNewline);
-    EXPECT_FALSE(t.columnListFirstItemInNewline);
+    EXPECT_TRUE(t.columnListRightParenInNewline);
+    EXPECT_TRUE(t.columnListFirstItemInNewline);
     EXPECT_TRUE(t.caseThenInNewline);
     EXPECT_EQ(t.indentSize, 3);
     EXPECT_TRUE(t.rightAlignMainKeyword);
