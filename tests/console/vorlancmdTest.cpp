@@ -222,7 +222,7 @@ TEST_F(VorlanCmdTest, ExitCodeIsTheScriptsErrorCount) {
          "UPDATE t\n", false},
         {"two", "select a from t where\ngo\nselect b from;\nupdate t set a = 1\n", {}, 2,
          "UPDATE t\n", true},
-        {"capped", many, {}, 100, "SELECT b\nFROM  ;\n", true},
+        {"capped", many, {}, 100, "SELECT b\nFROM;\n", true},
         // The object report's exit code does not count the errors.
         {"report", "select b from;\n", {"-dbobject"}, 0, "SELECT b\n", true},
     };
