@@ -180,6 +180,10 @@ TEST(TesselLayout, ProceduralRules) {
         {"proc-5.function-heading", DbVOracle,
          "CREATE FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END;",
          "CREATE FUNCTION\n  f\n  RETURN NUMBER\nIS\nBEGIN\n  RETURN 1;\nEND;"},
+        // PACKAGE BODY is one heading word; the name follows like a function's.
+        {"proc-5.package-body-heading", DbVOracle,
+         "CREATE OR REPLACE PACKAGE BODY p AS x NUMBER; END p;",
+         "CREATE OR REPLACE PACKAGE BODY\n  p\nAS\n  x NUMBER;\nEND p;"},
         {"proc-3.at-line-start", DbVOracle, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
         {"proc-3.at-line-start-generic", DbVGeneric, "@one.sql\n@two.sql", "@one.sql\n@two.sql"},
         // The query of a cursor loop ends at DO, and the loop's body is indented.
