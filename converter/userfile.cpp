@@ -124,17 +124,7 @@ TUserFile ReadUserFile(const fs::path& path) {
     file.mode = info.st_mode;
     file.owner = info.st_uid;
     file.group = info.st_gid;
-    file.bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw EKxFileError(DescribeFileError(path, "Cannot read file", errno));
-        }
-        if (n == 0) break;
-        file.bytes.append(buffer, static_cast<std::size_t>(n));
-    }
+    file.bytes = ReadAllBytes(fd.get(), path, static_cast<std::size_t>(info.st_size));
     return file;
 }
 

@@ -82,12 +82,18 @@ std::string ReadFileBytes(const fs::path& path) {
     if (::fstat(fd.get(), &info) != 0)
         throw EKxFileError(DescribeFileError(path, "Cannot read file", errno));
     if (S_ISDIR(info.st_mode)) throw EKxFileError(DescribeFileError(path, "Cannot read file", EISDIR));
+    return ReadAllBytes(fd.get(), path,
+                        S_ISREG(info.st_mode) && info.st_size > 0
+                            ? static_cast<std::size_t>(info.st_size)
+                            : 0);
+}
+
+std::string ReadAllBytes(int fd, const fs::path& path, std::size_t sizeHint) {
     std::string bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(sizeHint);
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw EKxFileError(DescribeFileError(path, "Cannot read file", errno));

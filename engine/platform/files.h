@@ -52,6 +52,10 @@ bool ForceDirectories(const std::filesystem::path& path);
 /// folder.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+/// Every byte from `fd` up to its end (`sizeHint` bytes are reserved first); `path` names the
+/// file in the message of the EKxFileError thrown when a read fails.
+std::string ReadAllBytes(int fd, const std::filesystem::path& path, std::size_t sizeHint = 0);
+
 /// Replaces the content of `path` by `bytes` atomically: the bytes go to a new temporary file
 /// beside the target, are flushed to disk, and the temporary file is renamed over the target.
 /// An existing target keeps its permission bits; a symbolic link is followed, so the file it
