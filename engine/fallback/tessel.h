@@ -352,6 +352,9 @@ public:
     void initNextTokenOfThisAlignType(int32_t type, int32_t index);
     /// Quote escapes, host variables and letter case of curPos's text.
     void doModifyCase();
+    /// Whether the word at p is part of a SET option statement (SET NOCOUNT ON, SET TRANSACTION
+    /// ISOLATION LEVEL READ COMMITTED): the option's name or one of its value words.
+    bool isSetOptionWord(int32_t p);
 
     // --- Nested statements (tessel_nested.cpp) ------------------------------------------------
 

@@ -23,7 +23,53 @@ bool isHostVariable(std::string_view text) {
            (c >= 'A' && c <= 'Z');
 }
 
+// Session options that SET takes (SQL Server, Sybase). A word of this list that follows SET and
+// is not assigned to ("UPDATE t SET rowcount = 1") names an option.
+bool isSetOptionName(std::string_view word) {
+    static constexpr std::string_view kNames[] = {
+        "ANSI_DEFAULTS", "ANSI_NULL_DFLT_OFF", "ANSI_NULL_DFLT_ON", "ANSI_NULLS", "ANSI_PADDING",
+        "ANSI_WARNINGS", "ARITHABORT", "ARITHIGNORE", "CONCAT_NULL_YIELDS_NULL", "CONTEXT_INFO",
+        "CURSOR_CLOSE_ON_COMMIT", "DATEFIRST", "DATEFORMAT", "DEADLOCK_PRIORITY", "FMTONLY",
+        "FORCEPLAN", "IDENTITY_INSERT", "IMPLICIT_TRANSACTIONS", "LANGUAGE", "LOCK_TIMEOUT",
+        "NOCOUNT", "NOEXEC", "NUMERIC_ROUNDABORT", "PARSEONLY", "QUERY_GOVERNOR_COST_LIMIT",
+        "QUOTED_IDENTIFIER", "ROWCOUNT", "SHOWPLAN_ALL", "SHOWPLAN_TEXT", "SHOWPLAN_XML",
+        "STATISTICS", "TEXTSIZE", "TRANSACTION", "XACT_ABORT"};
+    for (std::string_view name : kNames)
+        if (sameWord(word, name)) return true;
+    return false;
+}
+
+// The fixed words that follow an option's name: its switch and the words of an isolation level
+// or statistics kind. Names and numbers keep their own case.
+bool isSetOptionValue(std::string_view word) {
+    static constexpr std::string_view kWords[] = {
+        "COMMITTED", "HIGH", "IO", "ISOLATION", "LEVEL", "LOW", "NORMAL", "OFF", "ON", "PROFILE",
+        "READ", "REPEATABLE", "SERIALIZABLE", "SNAPSHOT", "TIME", "UNCOMMITTED", "XML"};
+    for (std::string_view value : kWords)
+        if (sameWord(word, value)) return true;
+    return false;
+}
+
 }  // namespace
+
+bool TTessel::isSetOptionWord(int32_t p) {
+    const std::string& text = tokenText[p];
+    const bool name = isSetOptionName(text);
+    if (!name && !isSetOptionValue(text)) return false;
+    // Back to the statement's SET over at most a few tokens (SET IDENTITY_INSERT dbo.t ON,
+    // SET ANSI_NULLS, QUOTED_IDENTIFIER ON), never past a semicolon.
+    int32_t q = p;
+    for (int step = 0; step < 8; ++step) {
+        q = prevToken_nonComment_noEmpty_returnPos(q);
+        if (q <= 0 || tokenText[q] == ";") return false;
+        if (!sameWord(tokenText[q], "SET")) continue;
+        const int32_t first = posOfNextToken_nonComment_nonEmpty(q);
+        if (first <= 0 || first > tokenCount || !isSetOptionName(tokenText[first])) return false;
+        const int32_t after = posOfNextToken_nonComment_nonEmpty(first);
+        return after > tokenCount || after <= 0 || tokenText[after] != "=";
+    }
+    return false;
+}
 
 void TTessel::doModifyCase() {
     const int32_t p = curPos;
@@ -62,7 +108,7 @@ void TTessel::doModifyCase() {
     const bool variable = text.size() > 1 && text[0] == '@' && text[1] != '@';
     const bool keyword = !variable && (keyword1Mark[p] || proceduralWord ||
                                        (called && isFunction(text, functionNames)) ||
-                                       userWordsAList_.contains(text) ||
+                                       isSetOptionWord(p) || userWordsAList_.contains(text) ||
                                        userWordsBList_.contains(text));
     if (keywordUpperCase && keyword) text = upperAz(text);
     if (keywordLowerCase && keyword) text = asciiLowerCase(text);

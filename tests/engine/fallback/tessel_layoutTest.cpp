@@ -289,6 +289,21 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "BEGIN\nDELETE FROM t WHERE a = 1;\nINSERT INTO t (a, b) VALUES (1, 2);\n\nPRINT 1;\nEND",
          "BEGIN\n  DELETE FROM t\n  WHERE  a = 1;\n  INSERT INTO t\n              (a,\n"
          "               b)\n  VALUES      (1,\n               2);\n  PRINT 1;\nEND"},
+        // A word where a name stands takes name case unless the dialect reserves it; SET
+        // options are keywords.
+        {"tsql-8.name-column", DbVMssql,
+         "begin\nset nocount on;\nselect Name, Region from dbo.Customers where CustomerId = @Id;\nend",
+         "BEGIN\n  SET NOCOUNT ON;\n  SELECT Name,\n         Region\n  FROM   dbo.Customers\n"
+         "  WHERE  CustomerId = @Id;\nEND"},
+        {"tsql-8.name-places", DbVMssql,
+         "select c.Name, x AS Name from t c where Name = 1 group by Name order by Name",
+         "SELECT   c.Name,\n         x AS Name\nFROM     t c\nWHERE    Name = 1\nGROUP BY Name\n"
+         "ORDER BY Name"},
+        {"tsql-8.set-options", DbVMssql,
+         "set xact_abort on set ansi_nulls off set quoted_identifier on set identity_insert t on "
+         "set rowcount 10 set transaction isolation level read committed",
+         "SET XACT_ABORT ON\nSET ANSI_NULLS OFF\nSET QUOTED_IDENTIFIER ON\nSET IDENTITY_INSERT t ON\n"
+         "SET ROWCOUNT 10\nSET TRANSACTION ISOLATION LEVEL READ COMMITTED"},
         {"tsql-4.empty-line", DbVOracle, "BEGIN\nUPDATE t SET a = 1;\nEND;",
          "BEGIN\n  UPDATE t\n  SET    a = 1;\nEND;"},
     });
