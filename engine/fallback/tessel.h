@@ -553,6 +553,8 @@ public:
     bool declareListOpen = false;
     int32_t declareListLevel = 0;
     bool declareListIndented = false;
+    /// Columns from a DECLARE to its first item: the list's later lines stand under that item.
+    int32_t declareItemColumn_ = 0;
     bool blockKeywordPending = false, kw137Pending = false, kw135Pending = false, kw162Seen = false;
     // Output lines and alignment groups.
     std::vector<int16_t> lineBaseIndent, lineIndent;  ///< per output line, 200 to start

@@ -44,6 +44,7 @@ void TTessel::doFormat_linebreak() {
     declareListOpen = false;
     declareListLevel = 0;
     declareListIndented = false;
+    declareItemColumn_ = 0;
     blockKeywordPending = kw137Pending = kw135Pending = kw162Seen = false;
     loopStepAfter_ = 0;
     bodies_.clear();

@@ -314,6 +314,7 @@ void TTessel::setSPKeyword(std::string_view text) {
     if (declareListIndented) indentDecreaseBefore = 1;
     declareListIndented = false;
     declareListOpen = false;
+    declareItemColumn_ = 0;
     spKeywordMark[curPos] = true;
     spKeyword[curPos] = std::string(text);
 }

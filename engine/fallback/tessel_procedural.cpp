@@ -225,9 +225,13 @@ void TTessel::processSQLServerLinebreak() {
         lineBreaksBefore = 1;
         indentIncreaseAfter = 0;
     }
+    // A DECLARE keeps its first item on its line and the later ones under it:
+    //   DECLARE @rows int = 1,
+    //           @msg  nvarchar(200)
     if (sameWord(text, kw137)) {
         openDeclareList();
         lineBreaksAfter = 0;
+        declareItemColumn_ = static_cast<int32_t>(text.size()) + 1;
     }
     if (sameWord(text, kw245)) openDeclareList();
     // S30-S33.

@@ -171,6 +171,14 @@ void TTessel::doIndentRelated() {
     indentAdjust = 0;
     if (lineBreaksBefore <= 0 || protectedToken[p]) return;
     const int32_t length = textColumns(text);
+    // A later line of a DECLARE list stands under the list's first item, not one step in; a
+    // leading comma hangs left of it as in a select list:  DECLARE @a int
+    //                                                             , @b int
+    if (!inStatement[p] && declareListIndented && declareItemColumn_ > 0) {
+        indentAdjust = static_cast<int16_t>(declareItemColumn_ - indentUnit);
+        if (text == "," && commaBeforeItem && outdentLeadingComma)
+            indentAdjust = static_cast<int16_t>(indentAdjust - 2);
+    }
     if (inStatement[p]) {
         // 2.
         const int32_t w = length >= indentUnit ? indentUnit - 1 : length;

@@ -304,6 +304,9 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
          "set rowcount 10 set transaction isolation level read committed",
          "SET XACT_ABORT ON\nSET ANSI_NULLS OFF\nSET QUOTED_IDENTIFIER ON\nSET IDENTITY_INSERT t ON\n"
          "SET ROWCOUNT 10\nSET TRANSACTION ISOLATION LEVEL READ COMMITTED"},
+        // The later items of a DECLARE stand under its first one, their types in one column.
+        {"tsql-8.declare-list", DbVMssql, "DECLARE @rows int = 1, @msg nvarchar(200);",
+         "DECLARE @rows int = 1,\n        @msg  nvarchar(200);"},
         {"tsql-4.empty-line", DbVOracle, "BEGIN\nUPDATE t SET a = 1;\nEND;",
          "BEGIN\n  UPDATE t\n  SET    a = 1;\nEND;"},
     });

@@ -185,11 +185,11 @@ TEST(TesselSpacing, QuotesAndHostVariables) {
 TEST(TesselSpacing, SqlServerDeclarationLists) {
     RunCases({
         {"decl-1.trailing-commas", DbVMssql, "DECLARE @a int, @b decimal(10,2), @c varchar(10)",
-         "DECLARE @a int,\n  @b       decimal(10,2),\n  @c       varchar(10)"},
+         "DECLARE @a int,\n        @b decimal(10,2),\n        @c varchar(10)"},
         {"decl-2.leading-commas",
          DbVMssql,
          "DECLARE @a int, @b int",
-         "DECLARE @a int\n  , @b     int",
+         "DECLARE @a int\n      , @b int",
          {},
          LeadingCommas()},
         {"decl-3.heading-parameters", DbVMssql, "CREATE PROCEDURE p @a int, @b int AS SELECT 1",
