@@ -293,6 +293,13 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
         }
     }
     if (n == 0) n = 1;
+    // Trailing "@"s begin a variable (@x, @@x): the operator ends before all of them, and is then
+    // taken as if the run ended there, so that written alone it scans back as itself.
+    if (whole[n - 1] == u'@') {
+        std::size_t op = n;
+        while (op > 0 && whole[op - 1] == u'@') --op;
+        if (op > 0) n = op;
+    }
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
     std::size_t firstMarker = n;
@@ -320,22 +327,8 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
         else
             returni(kw::OPERATOR);
     } else if (n >= 2 && last == u'@') {
-        if (n == 2 && first == u'@') {
-            // "@@" with no name after it: a variable, as "@@x" is.
-            returni(kw::VARIABLE);
-        } else if (n == 2) {
-            yyless(1);
-            returnc(first);
-        } else if (beforeLast == u'@') {
-            yyless(static_cast<int>(n) - 2);
-            if (n == 3)
-                returnc(first);
-            else
-                returni(kw::OPERATOR);
-        } else {
-            yyless(static_cast<int>(n) - 1);
-            returni(kw::OPERATOR);
-        }
+        // A run of "@" only is one variable, as "@@" is.
+        returni(kw::VARIABLE);
     } else if (n > 2 && first == u'|' && t[1] == u'|') {
         yyless(2);
         returni(kw::OPERATOR);

@@ -582,4 +582,28 @@ TEST(KxLexMssqlEnd, LongOperatorRunsAreCutIntoTokens) {
     EXPECT_EQ(pluses[100000].code, 263);
 }
 
+// Operator runs that end in "@": the tokens written back with single blanks between them scan
+// back as the same tokens, however many "@" the run ends with.
+TEST(KxLexMssqlEnd, OperatorRunsBeforeAtSignsScanBackTheSame) {
+    const WideString inputs[] = {
+        u"1 &" + WideString(32, u'@') + u" ;", u"1 &@@@ ;", u"1 &@@@@x", u"a=-@x", u"a%-@x",
+        u"a&@@rowcount", u"a=@@", WideString(5, u'@'), u"*" + WideString(70, u'@'),
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(ToUtf8(input));
+        TKxLexerMssql lexer;
+        std::vector<WideString> first;
+        WideString written;
+        for (const auto& t : dumpTokens(lexer, input)) {
+            if (t.type == ttWhiteSpace) continue;
+            first.push_back(t.text);
+            written += t.text + u" ";
+        }
+        std::vector<WideString> again;
+        for (const auto& t : dumpTokens(lexer, written))
+            if (t.type != ttWhiteSpace) again.push_back(t.text);
+        EXPECT_EQ(again, first);
+    }
+}
+
 }  // namespace
