@@ -265,6 +265,8 @@ protected:
     /// The input is exhausted and nothing matched: the base resets (`yyclear`) and returns 0.
     /// A dialect may first report an unterminated token and return its pending literal.
     virtual void yyendofinput();
+    /// True once get_char found no input left (as opposed to reading a NUL character).
+    bool inputEnded() const { return inputExhausted_; }
 
 private:
     std::unique_ptr<TWideStringList> customizedKeywords_;

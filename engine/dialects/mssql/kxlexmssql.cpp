@@ -344,8 +344,9 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
 }
 
 void TKxLexerMssql::yyaction(int n) {
-    // A view of the match: actions only shorten the match (yyless) and never read further, so
-    // the characters stay where they are while the action runs.
+    // A view of the match: actions only shorten the match (yyless) and never read further (but
+    // for the "--" comment, which does not use the view), so the characters stay where they are
+    // while the action runs.
     const std::u16string_view text = matchText();
     switch (n) {
         case 1:  // "*/" in a comment
@@ -478,6 +479,16 @@ void TKxLexerMssql::yyaction(int n) {
             returni(kw::WHITESPACE);
             return;
         case 24:
+            // A NUL character matches no rule, so the match stops before one; it is text of the
+            // comment, which runs on to the line end.
+            for (;;) {
+                yyscan();
+                if (currentChar == u'\r' || currentChar == u'\n' ||
+                    (currentChar == 0 && inputEnded())) {
+                    yyless(yyleng - 1);
+                    break;
+                }
+            }
             returni(kw::DOUBLE_DASH_COMMENT);
             return;
         case 28:

@@ -165,6 +165,27 @@ TEST(Writers, CaseOnlyTextKeepsTheLayout) {
               "-- head\r\n\r\nSELECT  a,\r\n   b FROM t\r\n\r\nCHECKPOINT\r\n");
 }
 
+// Control characters are kept where they stand, in a statement laid out by the fallback too
+// (which takes a backspace for a blank); a NUL in a "--" comment stays in the comment.
+TEST(Writers, ControlCharactersAreKept) {
+    zant::testing::FmtOptScope scope;
+    const std::string nul(1, '\0');
+    const struct {
+        std::string script;
+        std::string kept;
+    } cases[] = {
+        {"SELECT a\bb FROM t;\n", "a\bb"},
+        {"SELECT a\b FROM t;\n", "a\b"},
+        {std::string("SELECT a\x01\x02") + "b FROM t;\n", std::string("a\x01\x02") + "b"},
+        {"SELECT 1; -- x" + nul + nul + "y\nSELECT 2;\n", "-- x" + nul + nul + "y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string out = write(c.script, ofSql);
+        EXPECT_NE(out.find(c.kept), std::string::npos) << out;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -436,6 +436,12 @@ TEST(KxLexMssqlEnd, NulIsATokenOrTextAndScanningGoesOn) {
     EXPECT_EQ(dump(u"'a" + nul + u"b' c"),
               "262 ttSQString 'a\\x00b'\n259 ttWhiteSpace  \n264 ttIdentifier c\n");
     EXPECT_EQ(dump(u"/*" + nul + u"*/"), "257 ttSlashStarComment /*\\x00*/\n");
+    // In a "--" comment a NUL is text: the comment still runs to the line end (or the input's).
+    EXPECT_EQ(dump(u"-- x" + nul + nul + u"y\nz"),
+              "258 ttDoublehyphenComment -- x\\x00\\x00y\n260 ttReturn \\n\n264 ttIdentifier z\n");
+    EXPECT_EQ(dump(u"--" + nul), "258 ttDoublehyphenComment --\\x00\n");
+    EXPECT_EQ(dump(u"--a" + nul + u"\r\n"),
+              "258 ttDoublehyphenComment --a\\x00\n260 ttReturn \\r\\n\n");
 }
 
 // Whatever the input, the token texts put together give it back.
@@ -586,8 +592,15 @@ TEST(KxLexMssqlEnd, LongOperatorRunsAreCutIntoTokens) {
 // back as the same tokens, however many "@" the run ends with.
 TEST(KxLexMssqlEnd, OperatorRunsBeforeAtSignsScanBackTheSame) {
     const WideString inputs[] = {
-        u"1 &" + WideString(32, u'@') + u" ;", u"1 &@@@ ;", u"1 &@@@@x", u"a=-@x", u"a%-@x",
-        u"a&@@rowcount", u"a=@@", WideString(5, u'@'), u"*" + WideString(70, u'@'),
+        u"1 &" + WideString(32, u'@') + u" ;",
+        u"1 &@@@ ;",
+        u"1 &@@@@x",
+        u"a=-@x",
+        u"a%-@x",
+        u"a&@@rowcount",
+        u"a=@@",
+        WideString(5, u'@'),
+        u"*" + WideString(70, u'@'),
     };
     for (const auto& input : inputs) {
         SCOPED_TRACE(ToUtf8(input));
