@@ -294,9 +294,13 @@ int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream&
         return ceFileError;
     }
     const std::string lineBreak = ToUtf8(result.Lines.LineBreak());
-    // Every line ends with the script's line end, the last one too, and nothing more: the
-    // output ends with as many line ends as the script did.
-    for (int i = 0; i < result.Lines.Count(); ++i) out << ToUtf8(result.Lines[i]) << lineBreak;
+    // Every line ends with the script's line end, the last one only when the script's did, and
+    // nothing more: the output ends with as many line ends as the script did.
+    const int count = result.Lines.Count();
+    for (int i = 0; i < count; ++i) {
+        out << ToUtf8(result.Lines[i]);
+        if (i + 1 < count || result.Lines.EndsWithLineBreak()) out << lineBreak;
+    }
     out.flush();
     if (result.ErrorCount == 0) return ceOk;
     err << ToUtf8(result.ErrorMessages) << '\n';

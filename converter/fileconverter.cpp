@@ -314,6 +314,9 @@ bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
 
     TWideStringList output;
     output.SetLineBreak(result.Lines.LineBreak());
+    // The last line ends as the script's did, but for the page frame of HTML, which always ends
+    // with a line break.
+    output.SetEndsWithLineBreak(isHtmlFormat(OutputFormat) || result.Lines.EndsWithLineBreak());
     if (isHtmlFormat(OutputFormat)) {
         for (const char* line : kHtmlHead) output.Add(FromUtf8(line));
     }

@@ -88,6 +88,7 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
 
     TFormatResult result;
     result.Lines.SetLineBreak(script.LineBreak());
+    result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
     // A script whose tokens cannot all be read (an unterminated string, say) is not laid out:
     // the layout would rest on a wrong reading of it.
     const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;

@@ -14,8 +14,9 @@ namespace zant {
 
 /// The result of one formatting run.
 struct TFormatResult {
-    /// The formatted script, one entry a line; its LineBreak is the input script's. The input
-    /// unchanged when the script could not be tokenized (as code for the host languages).
+    /// The formatted script, one entry a line; its LineBreak and EndsWithLineBreak are the input
+    /// script's. The input unchanged when the script could not be tokenized (as code for the host
+    /// languages).
     TWideStringList Lines;
     /// 0 when the script formatted without errors, else the facade's error count (at least 1).
     int ErrorCount = 0;

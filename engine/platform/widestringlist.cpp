@@ -152,6 +152,8 @@ void TWideStringList::loadBytes(std::string_view bytes) {
     DecodedText decoded = DecodeText(bytes);
     SetText(decoded.text);
     lineBreak_ = DetectLineBreak(decoded.text);
+    endsWithLineBreak_ = decoded.text.empty() || decoded.text.back() == u'\r' ||
+                         decoded.text.back() == u'\n';
     loadedCharSet_ = decoded.charSet;
     loadedAsWindows1252_ = decoded.isWindows1252;
 }
@@ -166,7 +168,7 @@ std::string TWideStringList::EncodedText(TKxStreamCharSet charSet) const {
     WideString text;
     for (const Item& i : items_) {
         text += i.text;
-        text += lineBreak_;
+        if (endsWithLineBreak_ || &i != &items_.back()) text += lineBreak_;
     }
     return EncodeText(text, charSet);
 }

@@ -2,7 +2,8 @@
 // word lists), each line with an optional object pointer, with a sorted mode, locale-independent
 // case-insensitive lookups, and loading and saving of files and streams with byte-order marks.
 // Text built in memory joins lines with CR LF; a file or stream is written with the line end of
-// the text it was loaded from (CR LF when its first line break was CR LF, LF otherwise).
+// the text it was loaded from (CR LF when its first line break was CR LF, LF otherwise), its last
+// line with one only when that text ended with a line break.
 #pragma once
 
 #include <filesystem>
@@ -92,6 +93,11 @@ public:
     /// LF for a new list. SetText does not change it.
     const WideString& LineBreak() const { return lineBreak_; }
     void SetLineBreak(WideString lineBreak) { lineBreak_ = std::move(lineBreak); }
+    /// Whether SaveToFile, SaveToStream and EncodedText end the last line with LineBreak too.
+    /// Set by LoadFromFile and LoadFromStream from what they read (true for an empty text, which
+    /// has no last line); true for a new list. SetText does not change it.
+    bool EndsWithLineBreak() const { return endsWithLineBreak_; }
+    void SetEndsWithLineBreak(bool ends) { endsWithLineBreak_ = ends; }
     /// u"\r\n" when the first line break of `text` is CR LF, u"\n" otherwise.
     static WideString DetectLineBreak(std::u16string_view text);
 
@@ -103,8 +109,9 @@ public:
     void LoadFromFile(const std::filesystem::path& path);
     /// The same for the bytes from the stream's position to its end.
     void LoadFromStream(TKxStream& stream);
-    /// Writes every line followed by LineBreak, encoded in `charSet` with its mark (encoding.h;
-    /// kxcsAnsi is UTF-8 without a mark), replacing the file atomically. Throws EKxFileError.
+    /// Writes every line followed by LineBreak (the last one only when EndsWithLineBreak),
+    /// encoded in `charSet` with its mark (encoding.h; kxcsAnsi is UTF-8 without a mark),
+    /// replacing the file atomically. Throws EKxFileError.
     void SaveToFile(const std::filesystem::path& path, TKxStreamCharSet charSet = kxcsAnsi) const;
     /// The same, written at the stream's position.
     void SaveToStream(TKxStream& stream, TKxStreamCharSet charSet = kxcsAnsi) const;
@@ -136,6 +143,7 @@ private:
     bool caseSensitive_ = false;
     CompareFunction compare_;
     WideString lineBreak_ = u"\n";
+    bool endsWithLineBreak_ = true;
     TKxStreamCharSet loadedCharSet_ = kxcsAnsi;
     bool loadedAsWindows1252_ = false;
 };

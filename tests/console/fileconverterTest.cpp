@@ -344,6 +344,16 @@ TEST_F(FileConverterTest, InPlaceKeepsLineEndsAndPermissions) {
     EXPECT_EQ(std::filesystem::status(dir / "a.sql").permissions(), std::filesystem::perms(0640));
 }
 
+TEST_F(FileConverterTest, ScriptWithoutAFinalLineBreakIsWrittenWithoutOne) {
+    for (const std::string& ending : {std::string(), std::string("\r\n")}) {
+        SCOPED_TRACE(ending.size());
+        writeFile(dir / "a.sql", "select a\r\nfrom t;" + ending);
+        convertFile(dir / "a.sql", 0);
+        EXPECT_FALSE(converter.LastFileFailed) << log();
+        EXPECT_EQ(readFile(dir / "a.sql"), "SELECT a\r\nFROM   t;" + ending);
+    }
+}
+
 TEST_F(FileConverterTest, ReplacedSourceAndItsBackupKeepOwnerAndGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "giving a file another owner needs the super-user";
     constexpr uid_t kOwner = 4321;

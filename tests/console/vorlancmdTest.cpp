@@ -173,13 +173,14 @@ TEST_F(VorlanCmdTest, ScriptErrorsGiveTheirCountAndMessages) {
     writeFile(dir / "bad.sql", "select 'abc");
     const RunResult r = run({"bad.sql"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "select 'abc\n");  // the script comes back as it was
+    EXPECT_EQ(r.out, "select 'abc");  // the script comes back as it was
     EXPECT_NE(r.err.find("not termincated"), std::string::npos) << r.err;
 }
 
 TEST_F(VorlanCmdTest, OutputEndsWithTheScriptsLineEnds) {
-    // No empty line is added at the end: a second run changes nothing.
-    for (const std::string ending : {"\n", "\n\n", "\n\n\n"}) {
+    // No line end is added at the end, none when the script ends without one: a second run
+    // changes nothing.
+    for (const std::string ending : {"", "\n", "\n\n", "\n\n\n"}) {
         SCOPED_TRACE(ending.size());
         writeFile(dir / "e.sql", "select 1" + ending);
         const RunResult r = run({"e.sql"});

@@ -63,6 +63,40 @@ TEST(WideStringList, LoadsEveryEncodingAndRemembersTheLineEnd) {
     EXPECT_THROW(list.LoadFromFile(folder / "missing.sql"), EKxFileError);
 }
 
+// A load records whether the text ended with a line break, and a save ends the last line as the
+// text did; SetText and a new list keep the line end after the last line.
+TEST(WideStringList, LastLineEndsAsTheLoadedTextDid) {
+    const struct {
+        std::string bytes;
+        bool endsWithLineBreak;
+    } cases[] = {
+        {"a\nb", false}, {"a\nb\n", true}, {"a\r\n\r\n", true},
+        {"a\r", true},   {"", true},         {"\xEF\xBB\xBF" "a", false},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TWideStringList list;
+        list.LoadFromFile(folder.write("in.sql", c.bytes));
+        EXPECT_EQ(list.EndsWithLineBreak(), c.endsWithLineBreak);
+        TKxMemoryStream stream(c.bytes);
+        TWideStringList fromStream;
+        fromStream.LoadFromStream(stream);
+        EXPECT_EQ(fromStream.EndsWithLineBreak(), c.endsWithLineBreak);
+        // Saved back as loaded (a lone CR comes back as the line end LF).
+        const std::string again = list.EncodedText(list.LoadedCharSet());
+        EXPECT_EQ(again, c.bytes == "a\r" ? "a\n" : c.bytes);
+        list.SetText(u"x\n");
+        EXPECT_EQ(list.EndsWithLineBreak(), c.endsWithLineBreak);
+    }
+    TWideStringList fresh;
+    fresh.Add(u"x");
+    EXPECT_TRUE(fresh.EndsWithLineBreak());
+    EXPECT_EQ(fresh.EncodedText(), "x\n");
+    fresh.SetEndsWithLineBreak(false);
+    EXPECT_EQ(fresh.EncodedText(), "x");
+}
+
 TEST(WideStringList, NonUtf8BytesRoundTripThroughWindows1252) {
     // Every byte value except the line breaks, which become line ends.
     std::string bytes;
