@@ -312,7 +312,8 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
     const WideChar last = t[n - 1];
     const WideChar beforeLast = n >= 2 ? t[n - 2] : 0;
 
-    if (n == 1 && isOneOf(first, u",()[].;$:+-*/%^<>=@")) {
+    if (n == 1 && isOneOf(first, u",()[].;$:+-*/%^<>=@&|")) {
+        // The code the character has alone (rule 26), so that it scans back the same.
         returnc(first);
     } else if (n == 1 && first == u'#') {
         // A lone "#" is a name, as a "#" that begins one.

@@ -589,7 +589,7 @@ TEST(KxLexMssqlEnd, LongOperatorRunsAreCutIntoTokens) {
 }
 
 // Operator runs that end in "@": the tokens written back with single blanks between them scan
-// back as the same tokens, however many "@" the run ends with.
+// back as the same tokens (texts and codes), however many "@" the run ends with.
 TEST(KxLexMssqlEnd, OperatorRunsBeforeAtSignsScanBackTheSame) {
     const WideString inputs[] = {
         u"1 &" + WideString(32, u'@') + u" ;",
@@ -598,6 +598,7 @@ TEST(KxLexMssqlEnd, OperatorRunsBeforeAtSignsScanBackTheSame) {
         u"a=-@x",
         u"a%-@x",
         u"a&@@rowcount",
+        u"a|@x",
         u"a=@@",
         WideString(5, u'@'),
         u"*" + WideString(70, u'@'),
@@ -605,16 +606,16 @@ TEST(KxLexMssqlEnd, OperatorRunsBeforeAtSignsScanBackTheSame) {
     for (const auto& input : inputs) {
         SCOPED_TRACE(ToUtf8(input));
         TKxLexerMssql lexer;
-        std::vector<WideString> first;
+        std::vector<std::pair<int, WideString>> first;
         WideString written;
         for (const auto& t : dumpTokens(lexer, input)) {
             if (t.type == ttWhiteSpace) continue;
-            first.push_back(t.text);
+            first.emplace_back(t.code, t.text);
             written += t.text + u" ";
         }
-        std::vector<WideString> again;
+        std::vector<std::pair<int, WideString>> again;
         for (const auto& t : dumpTokens(lexer, written))
-            if (t.type != ttWhiteSpace) again.push_back(t.text);
+            if (t.type != ttWhiteSpace) again.emplace_back(t.code, t.text);
         EXPECT_EQ(again, first);
     }
 }
