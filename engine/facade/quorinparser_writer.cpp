@@ -55,15 +55,6 @@ WideString stretchText(const TSourceTokenList* list, int from, int to) {
     return text;
 }
 
-/// The control characters of a text, in order, but for the blanks and line ends (tab, form feed,
-/// carriage return, line feed) that layout may change.
-WideString controlCharacters(const WideString& text) {
-    WideString found;
-    for (char16_t c : text)
-        if (c < u' ' && c != u'\t' && c != u'\f' && c != u'\r' && c != u'\n') found += c;
-    return found;
-}
-
 /// The token's index in its list, or -1.
 int indexOf(const TSourceToken* token, const TSourceTokenList* list) {
     if (token == nullptr || list == nullptr) return -1;
@@ -245,9 +236,6 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
     try {
         const WideString source = stretchText(list, start, end);
         const WideString laidOut = layoutUnparsedStatement(source, DbVendor, NestedSqlDepth());
-        // The fallback takes some control characters (a backspace) for blanks: a layout that
-        // lost or added one would change the script, so the statement is written as it stood.
-        if (controlCharacters(laidOut) != controlCharacters(source)) return;
         TWideStringList lines;
         lines.SetText(laidOut);
         fresh.SetSqlText(lines);

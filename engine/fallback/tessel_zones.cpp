@@ -22,7 +22,7 @@ void TTessel::initTokenArray() {
     while (tokenizer && tokenizer->hasMoreTokens()) {
         const std::string& t = tokenizer->nextToken();
         if (collecting) {
-            if (t == " " || t == "\f" || t == "\b") {
+            if (t == " " || t == "\f") {
                 ++blanks;
                 whitespace += t;
             } else if (t == "\r") {

@@ -37,7 +37,9 @@ TEST(TesselTokenArrays, BlanksAndLineBreaksBecomeCounts) {
         {"tokens-1.equals", "a  =  b", {{"a", 0, 0}, {"=", 2, 0}, {"b", 2, 0}}},
         {"tokens-1.crlf", "a\r\nb", {{"a", 0, 0}, {"b", 0, 1}}},
         {"tokens-1.blank-then-break", "a  \n b", {{"a", 0, 0}, {"b", 1, 1}}},
-        {"tokens-1.form-feed", "a\f\bb", {{"a", 0, 0}, {"b", 2, 0}}},
+        // A form feed counts as a blank; a backspace is text of the script and stays a token,
+        // as a tab does.
+        {"tokens-1.form-feed", "a\f\bb", {{"a", 0, 0}, {"\b", 1, 0}, {"b", 0, 0}}},
         {"tokens-1.word-then-delimiter", "ab;", {{"ab", 0, 0}, {";", 0, 0}}},
         {"tokens-1.tab-stays", "a\tb", {{"a", 0, 0}, {"\t", 0, 0}, {"b", 0, 0}}},
         {"tokens-1.utf8",
