@@ -153,6 +153,10 @@ public:
 
     /// The top node of the last parse; the dialect actions store it; cleared by yyparse.
     TKx_Node* rootNode = nullptr;
+    /// The statement's tree after a parse without errors: rootNode, or what a dialect whose
+    /// grammar wraps each statement finds inside the wrapper. Raises EKxError when the dialect
+    /// requires a tree and the parse left none.
+    virtual TKx_Node* StatementRoot() { return rootNode; }
     /// The token last handed to the grammar; places error messages.
     TSourceToken* currentToken = nullptr;
     /// The tokens to parse; not owned.

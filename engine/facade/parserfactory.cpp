@@ -6,8 +6,7 @@
 
 #include "core/kxerror.h"
 #include "core/kxyacclib.h"
-#include "dialects/mssql/kxlexmssql.h"
-#include "dialects/mssql/kxparsermssqlsql.h"
+#include "dialects/mssql/mssqlfrontend.h"
 #include "platform/widestring.h"
 
 namespace zant {
@@ -16,12 +15,11 @@ namespace {
 
 using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 
-/// The front ends built into the engine so far; filled on first use.
-// FIXME(Oracle, MySQL, Access, DB2 and MDX front ends, not filed yet): their lexers and parsers
-// join here as they land.
+/// The front ends built into the engine: each dialect fills its own entry, one line each.
+// FIXME(Oracle, MySQL, Access, DB2 and MDX front ends, not filed yet): their lines join here as
+// they land.
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
-    frontEnds[DbVMssql].CreateLexer = [] { return new TKxLexerMssql(); };
-    frontEnds[DbVMssql].CreateParser = [](TDbVendor) { return new TKxParserMssqlSql(); };
+    FillMssqlFrontEnd(frontEnds[DbVMssql]);
 }
 
 FrontEnds& registry() {
@@ -95,6 +93,21 @@ void TKxParserFactory::RegisterFrontEnd(TDbVendor vendor, TKxFrontEnd frontEnd) 
 
 const TKxFrontEnd& TKxParserFactory::FrontEnd(TDbVendor vendor) {
     return registry()[VendorRule(vendor)];
+}
+
+const TKxFrontEnd* TKxParserFactory::FindFrontEnd(TDbVendor vendor) {
+    if (vendor == DbVGeneric) vendor = DbVMssql;
+    switch (vendor) {
+        case DbVMssql:
+        case DbVOracle:
+        case DbVMysql:
+        case DbVAccess:
+        case DbVDB2:
+        case DbVMdx:
+            return &registry()[vendor];
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace zant

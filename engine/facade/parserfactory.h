@@ -11,6 +11,7 @@ namespace zant {
 
 class TKxCustomLexer;
 class TKxCustomParser;
+class TCustomSqlStatement;
 
 /// TKxFrontEnd – what one dialect offers the factory. Each maker returns a new object that the
 /// caller owns; an unset maker means the dialect has no such object (yet).
@@ -21,6 +22,9 @@ struct TKxFrontEnd {
     std::function<TKxCustomParser*(TDbVendor vendor)> CreateParser;
     /// A new PL/SQL parser (Oracle only), told the vendor.
     std::function<TKxCustomParser*(TDbVendor vendor)> CreatePlsqlParser;
+    /// The dialect's own statement classes: a new statement of a registry type, or nullptr when
+    /// the dialect has no class of its own for that type (the generic classes serve it then).
+    std::function<TCustomSqlStatement*(TSqlStatementType type, TDbVendor vendor)> CreateStatement;
 };
 
 /// TKxParserFactory – one per facade or statement. Owns nothing; keeps no list of what it made.
@@ -51,6 +55,9 @@ public:
     static void RegisterFrontEnd(TDbVendor vendor, TKxFrontEnd frontEnd);
     /// The registry's entry of a vendor (after the vendor rule).
     static const TKxFrontEnd& FrontEnd(TDbVendor vendor);
+    /// The registry's entry of a vendor (after the vendor rule); nullptr, never an exception, for
+    /// a vendor that no front end can serve.
+    static const TKxFrontEnd* FindFrontEnd(TDbVendor vendor);
 
 private:
     TDbVendor Vendor_;

@@ -8,7 +8,6 @@
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
-#include "dialects/oracle/plsqlstatement.h"
 #include "nodes/u_nodes_attr.h"
 #include "statements/sqlstatement.h"
 
@@ -552,13 +551,15 @@ void TKx_Attr::columnShape0() {
         // :new.c and :old.c in an Oracle trigger name a column of the triggered table.
         if (oracle && a->TokenType == ttBindVar &&
             (MySameText(a->AsText, u":new") || MySameText(a->AsText, u":old"))) {
-            if (auto* trigger = dynamic_cast<TKxPlsql_Trigger*>(stmt_->GetAncestorStmt())) {
+            TCustomSqlStatement* trigger = stmt_->GetAncestorStmt();
+            TSourceToken* triggeredTable = nullptr;
+            if (trigger->GetTriggeredTableToken(triggeredTable)) {
                 SetObjectNameToken(a);
                 a->Location = L;
                 a->DBObjType = ttobjTriggeredTable;
                 SetColumnNameToken(b);
                 b->Location = L;
-                stmt_->DoOnFieldTokenEvent(F, b, trigger->TableToken, true);
+                stmt_->DoOnFieldTokenEvent(F, b, triggeredTable, true);
                 TKxField* field = fieldForColumn(F, lftAttr, b, false);
                 if (TKxTable* table = trigger->getTables()->GetTable(0)) {
                     if (!table->Fields->Contains(field)) table->Fields->Add(field);
@@ -569,13 +570,8 @@ void TKx_Attr::columnShape0() {
         }
         // proc.param or label.variable inside the PL/SQL unit of that name.
         if (oracle) {
-            TSourceToken* unitName = nullptr;
             TCustomSqlStatement* unit = stmt_->GetAncestorSubProgram();
-            if (auto* sub = dynamic_cast<TKxPlsql_SubProgram*>(unit)) {
-                if (sub->ProcedureName != nullptr) unitName = sub->ProcedureName->getlasttoken();
-            } else if (auto* block = dynamic_cast<TKxPlsql_Block*>(unit)) {
-                unitName = block->LabelToken;
-            }
+            TSourceToken* unitName = unit != nullptr ? unit->GetUnitQualifierToken() : nullptr;
             if (unitName != nullptr &&
                 MySameText(kxWideLowerCase(unitName->AsText), kxWideLowerCase(a->AsText))) {
                 SetObjectNameToken(a);

@@ -472,6 +472,15 @@ public:
     /// The nearest enclosing statement (not this one) that is a PL/SQL subprogram or block;
     /// nullptr when there is none.
     TCustomSqlStatement* GetAncestorSubProgram();
+    /// Dialect hook: for a trigger whose :new and :old rows name columns of its table, true with
+    /// that table's name token (which may be nullptr); false for every other statement.
+    virtual bool GetTriggeredTableToken(TSourceToken*& token) const {
+        (void)token;
+        return false;
+    }
+    /// Dialect hook: the name that qualifies a unit's own parameters and variables (proc.param,
+    /// label.variable): a subprogram's last name token or a block's label; nullptr when none.
+    virtual TSourceToken* GetUnitQualifierToken() const { return nullptr; }
 
     // Lists, made empty on first use.
     /// The statement's select-list columns.

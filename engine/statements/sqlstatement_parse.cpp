@@ -8,7 +8,6 @@
 #include "core/kxerror.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
-#include "dialects/mssql/mssqlrawnodes.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "nodes/u_nodes_value.h"
@@ -249,14 +248,7 @@ int TCustomSqlStatement::DoCheckSyntax() {
         const int r = Parser->yyparse();
         result = r;
         if (r == 0 && GetAncestorStmt()->GetErrorCount() == 0) {
-            if (DBVendor == DbVMssql) {
-                if (Parser->rootNode == nullptr) throw EKxError("No sql found in mssql parser");
-                // The grammar wraps each statement; the statement's tree is the wrapped node.
-                if (auto* wrapper = dynamic_cast<_TMssqlStmt*>(Parser->rootNode))
-                    Root = wrapper->StmtNode;
-            } else {
-                Root = Parser->rootNode;
-            }
+            Root = Parser->StatementRoot();
             return 0;
         }
         Parser->rootNode = nullptr;

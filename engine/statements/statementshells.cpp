@@ -1,6 +1,8 @@
 // Stand-ins for statement classes not built yet (see the header).
 #include "statements/statementshells.h"
 
+#include "facade/parserfactory.h"
+
 namespace zant {
 
 TKxStatementShell::TKxStatementShell(const char* className, TDbVendor vendor,
@@ -130,6 +132,10 @@ constexpr ClassOfType kClasses[] = {
 }  // namespace
 
 TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendor) {
+    if (const TKxFrontEnd* frontEnd = TKxParserFactory::FindFrontEnd(vendor);
+        frontEnd != nullptr && frontEnd->CreateStatement) {
+        if (TCustomSqlStatement* own = frontEnd->CreateStatement(type, vendor)) return own;
+    }
     if (type == sstSqlplusCmd) return new TSqlplusCmdStatement(vendor);
     if (type == sstSelect) return new TSelectSqlStatement(vendor);
     if (type == sstAlterSession) return new TAlterSessionStatement(vendor);

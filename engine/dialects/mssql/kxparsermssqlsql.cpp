@@ -29,6 +29,7 @@
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_tablesample.h"
+#include "dialects/mssql/mssqlrawnodes.h"
 #include "dialects/mssql/mssqlsourcenodes.h"
 #include "platform/widecase.h"
 
@@ -89,6 +90,12 @@ const TKxLrPolicy& MssqlLrPolicy() {
 
 TKxParserMssqlSql::TKxParserMssqlSql(TKxComponent* AOwner) : TKxLrParser(AOwner) {
     ParserType = ptMssql;
+}
+
+TKx_Node* TKxParserMssqlSql::StatementRoot() {
+    if (rootNode == nullptr) throw EKxError("No sql found in mssql parser");
+    auto* wrapper = dynamic_cast<_TMssqlStmt*>(rootNode);
+    return wrapper != nullptr ? wrapper->StmtNode : nullptr;
 }
 
 int TKxParserMssqlSql::yyparse() {

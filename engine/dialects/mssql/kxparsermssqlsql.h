@@ -49,6 +49,9 @@ public:
     /// 0 accepted (also after recovered errors, and for a list of only blanks and comments),
     /// 1 stack overflow, -1 given up.
     int yyparse() override;
+    /// The grammar wraps each statement; its tree is the wrapped node. Raises EKxError when the
+    /// parse left no tree.
+    TKx_Node* StatementRoot() override;
     /// The run time's token feed; a BIND_VARIABLE is handed to the grammar as IDENT.
     int yylexwrap(bool skipBlanks) override;
 

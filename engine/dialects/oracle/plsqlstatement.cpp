@@ -18,6 +18,10 @@ void TKxPlsql_SubProgram::setProcedureName(TKx_Attr* name) {
         last->DBObjType = IsFunction ? ttObjFunction : ttObjProcedure;
 }
 
+TSourceToken* TKxPlsql_SubProgram::GetUnitQualifierToken() const {
+    return ProcedureName != nullptr ? ProcedureName->getlasttoken() : nullptr;
+}
+
 TKxPlsql_Block::TKxPlsql_Block(TKxComponent* AOwner) : TKxPlsql_Stmt(AOwner) {
     NodeTag = T_Plsql_Block;
     SqlStatementType = sstplsql_block;

@@ -34,6 +34,8 @@ public:
 
     /// Stores the name and marks its last token ttObjFunction or ttObjProcedure.
     void setProcedureName(TKx_Attr* name);
+
+    TSourceToken* GetUnitQualifierToken() const override;
 };
 
 /// TKxPlsql_Block – an anonymous or labelled block; tag T_Plsql_Block.
@@ -41,6 +43,8 @@ class TKxPlsql_Block : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_Block(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_Block"; }
+
+    TSourceToken* GetUnitQualifierToken() const override { return LabelToken; }
 };
 
 /// TKxPlsql_Trigger – CREATE TRIGGER; tag T_Plsql_Trigger. Its first table is the triggered one.
@@ -52,6 +56,11 @@ public:
     /// The triggered table's name token; nullptr until set.
     TSourceToken* TableToken = nullptr;
     void SetTableToken(TSourceToken* token) { TableToken = token; }
+
+    bool GetTriggeredTableToken(TSourceToken*& token) const override {
+        token = TableToken;
+        return true;
+    }
 };
 
 }  // namespace zant

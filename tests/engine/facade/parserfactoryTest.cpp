@@ -7,6 +7,8 @@
 #include "core/kxlexlib.h"
 #include "core/kxyacclib.h"
 #include "facade/parserfactory.h"
+#include "statements/sqlstatement.h"
+#include "statements/statementshells.h"
 
 using namespace zant;
 
@@ -79,6 +81,31 @@ TEST(ParserFactory, RegisteredFrontEndIsUsed) {
     EXPECT_NE(lexer, nullptr);
     EXPECT_EQ(made, 1);
     TKxParserFactory::RegisterFrontEnd(DbVMdx, saved);
+}
+
+// A dialect's own statement classes come before the generic ones; a type it leaves gets the
+// generic class, and a vendor without a front end is not an error here.
+TEST(ParserFactory, DialectStatementClassesComeFirst) {
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVMdx);
+    TKxFrontEnd standIn = saved;
+    standIn.CreateStatement = [](TSqlStatementType type, TDbVendor vendor) -> TCustomSqlStatement* {
+        if (type != sstMssqlBlock) return nullptr;
+        auto* own = new TUnknownSqlStatement(vendor);
+        own->SqlStatementType = type;
+        return own;
+    };
+    TKxParserFactory::RegisterFrontEnd(DbVMdx, standIn);
+    std::unique_ptr<TCustomSqlStatement> own(MakeStatementOfType(sstMssqlBlock, DbVMdx));
+    EXPECT_STREQ(own->ClassName(), "TUnknownSqlStatement");
+    EXPECT_EQ(own->SqlStatementType, sstMssqlBlock);
+    std::unique_ptr<TCustomSqlStatement> generic(MakeStatementOfType(sstSelect, DbVMdx));
+    EXPECT_STREQ(generic->ClassName(), "TSelectSqlStatement");
+    TKxParserFactory::RegisterFrontEnd(DbVMdx, saved);
+
+    EXPECT_EQ(TKxParserFactory::FindFrontEnd(DbVSybase), nullptr);
+    EXPECT_EQ(TKxParserFactory::FindFrontEnd(DbVGeneric), &TKxParserFactory::FrontEnd(DbVMssql));
+    std::unique_ptr<TCustomSqlStatement> other(MakeStatementOfType(sstSelect, DbVSybase));
+    EXPECT_STREQ(other->ClassName(), "TSelectSqlStatement");
 }
 
 TEST(ParserFactory, ParsersKnowTheirDialectAndRecoverLexers) {

@@ -42,6 +42,11 @@ public:
         rootNode = &wrapper_;
         return 0;
     }
+    /// As the SQL Server parser: unwraps the statement, raises when the parse left no tree.
+    TKx_Node* StatementRoot() override {
+        if (rootNode == nullptr) throw EKxError("No sql found in mssql parser");
+        return wrapper_.StmtNode;
+    }
 
 private:
     _TMssqlStmt wrapper_{nullptr};
