@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -166,11 +167,22 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
             if (sourceTokens != nullptr && nextIndex < sourceTokens->Count() &&
                 sourceTokens->GetItem(nextIndex)->TokenCode == WHITESPACE)
                 ++nextIndex;
-            rules.endsBefore = [startsStatement](const TSourceToken& t) {
-                return startsStatement(t) || t.TokenCode == LABEL || t.TokenCode == ELSE ||
-                       t.TokenCode == END || t.TokenCode == BEGIN;
+            // REVOKE SELECT, INSERT ON t FROM u -- a permission right after REVOKE or a ','
+            // is no statement start.
+            auto lastSolid = std::make_shared<const TSourceToken*>(token);
+            const bool isRevoke = node->NodeTag == T_MssqlRevoke;
+            rules.endsBefore = [startsStatement, lastSolid, isRevoke](const TSourceToken& t) {
+                const TSourceToken* before = *lastSolid;
+                const bool isPermission =
+                    isRevoke && before != nullptr &&
+                    (before->TokenCode == REVOKE || before->TokenType == ttComma);
+                return (startsStatement(t) && !isPermission) || t.TokenCode == LABEL ||
+                       t.TokenCode == ELSE || t.TokenCode == END || t.TokenCode == BEGIN;
             };
-            rules.take = [node](TSourceToken& t) { node->GetRawTokens()->Add(&t); };
+            rules.take = [node, lastSolid](TSourceToken& t) {
+                node->GetRawTokens()->Add(&t);
+                if (t.IsSolidToken()) *lastSolid = &t;
+            };
             break;
         }
         case T_MssqlDropDbObject:
@@ -180,11 +192,31 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
         case T_MssqlWithXMLNAMESPACES:
         case T_AlterIndex: {
             const bool endsAtExec = node->NodeTag == T_MssqlSet;
-            rules.endsBefore = [startsStatement, endsAtExec](const TSourceToken& t) {
-                return startsStatement(t) || t.TokenCode == LABEL || t.TokenCode == END ||
-                       t.TokenCode == BEGIN || (endsAtExec && t.TokenCode == EXEC);
+            // WITH XMLNAMESPACES ('uri' AS ns) SELECT ... -- the prefix goes on through the
+            // first statement it introduces; the next statement start outside parentheses ends it.
+            struct Prefix {
+                bool isPrefix = false;
+                bool passedStatement = false;
+                int depth = 0;
             };
-            rules.take = [node](TSourceToken& t) {
+            auto prefix = std::make_shared<Prefix>();
+            prefix->isPrefix = node->NodeTag == T_MssqlWithXMLNAMESPACES;
+            rules.endsBefore = [startsStatement, endsAtExec, prefix](const TSourceToken& t) {
+                if (t.TokenCode == LABEL || t.TokenCode == END || t.TokenCode == BEGIN ||
+                    (endsAtExec && t.TokenCode == EXEC))
+                    return true;
+                if (!prefix->isPrefix) return startsStatement(t);
+                // A '(' before a query is part of this statement: (SELECT 1) as the query or
+                // as a subquery in it.
+                if (prefix->depth > 0 || t.TokenType == ttOpenBracket || !startsStatement(t))
+                    return false;
+                if (prefix->passedStatement) return true;
+                prefix->passedStatement = true;
+                return false;
+            };
+            rules.take = [node, prefix](TSourceToken& t) {
+                if (t.TokenType == ttOpenBracket) ++prefix->depth;
+                if (t.TokenType == ttCloseBracket && prefix->depth > 0) --prefix->depth;
                 node->setEndToken(&t);
                 if (t.TokenType != ttSemicolon) node->GetRawTokens()->Add(&t);
             };

@@ -8,7 +8,9 @@
 
 #include "core/kxlrdriver.h"
 #include "core/kxyacclib.h"
+#include "dialects/mssql/mssqlflownodes.h"
 #include "dialects/mssql/mssqlrawnodes.h"
+#include "dialects/mssql/mssqlroutinenodes.h"
 
 namespace zant {
 
@@ -420,6 +422,107 @@ public:
     /// Files a WITH prefix into an INSERT, UPDATE, DELETE or MERGE node.
     TKx_Node* dmlCtePrefix(TKx_Node* statement, TSourceToken* semicolon, TSourceToken* with,
                            TKx_List* ctes);
+
+    // Helpers of control of flow, batch, Service Broker statements, declarations and routines
+    // (kxparsermssqlsql_proc.cpp).
+
+    /// A new raw node of class T with the given raw tokens.
+    template <class T>
+    T* rawNode(std::initializer_list<TSourceToken*> raw = {}) {
+        T* node = yaccmakenode<T>();
+        for (TSourceToken* t : raw) node->GetRawTokens()->Add(t);
+        return node;
+    }
+    /// IF (or WHILE, which the caller marks): exactly one of `condition` and `updateCondition`;
+    /// `elseToken` nullptr without ELSE. The ';' of the last branch moves onto the node.
+    _TMssqlIfElse* ifElse(TSourceToken* ifToken, TKx_Node* condition, TKx_Node* updateCondition,
+                          TKx_Node* thenStmt, TSourceToken* elseToken, TKx_Node* elseStmt);
+    /// One column-update test UPDATE(column): an Expr_FuncCall over the call of UPDATE, whose name
+    /// is marked ttobjTriggerUpdate.
+    TKx_Node* updateTest(TSourceToken* update, TSourceToken* open, TSourceToken* column,
+                         TSourceToken* close);
+    /// `keywords`: BEGIN, TRY, END, TRY, BEGIN, CATCH, END, CATCH in source order.
+    _TMssqlTryCatch* tryCatch(std::initializer_list<TSourceToken*> keywords, TSourceToken* tryMark,
+                              TKx_List* tryItems, TSourceToken* catchMark, TKx_List* catchItems);
+    /// WAITFOR ( RECEIVE ... ) [, TIMEOUT value]; the last three nullptr without TIMEOUT.
+    _TMssqlWaitfor* waitforReceive(TSourceToken* waitfor, TSourceToken* open, TKx_Node* receive,
+                                   TSourceToken* close, TSourceToken* comma, TSourceToken* timeout,
+                                   TSourceToken* value);
+    /// RECEIVE; `into` and `where` are the always-present holders of INTO and WHERE.
+    _TMssqlReceive* receive(TSourceToken* receiveToken, TKx_Node* top, TKx_List* columns,
+                            TSourceToken* from, TKx_Node* queue, TKx_DummyNode* into,
+                            TKx_DummyNode* where);
+    _TMssqlRevert* revert(TSourceToken* revertToken, TSourceToken* with, TSourceToken* cookie,
+                          TSourceToken* equals, TSourceToken* variable);
+    _TMssqlBeginTran* beginTran(TSourceToken* begin, TSourceToken* distributed, TSourceToken* tran,
+                                TSourceToken* name, TSourceToken* with, TSourceToken* mark,
+                                TSourceToken* description);
+    /// RAISERROR of `form`; the parenthesised form also takes its parentheses and arguments.
+    _TMssqlRaiserror* raiserror(int form, TSourceToken* raiserrorToken,
+                                TSourceToken* open = nullptr, TKx_List* args = nullptr,
+                                TSourceToken* close = nullptr);
+    /// The node of a statement held as raw tokens (DBCC and the like), with its tag.
+    TKx_Node* passthroughHead(TNodeTag tag);
+    /// `head`: BEGIN, DIALOG, CONVERSATION (or nullptr), the handle, FROM, SERVICE, the initiator,
+    /// TO, SERVICE, the target. `contract` (tokens ON, CONTRACT, name) may be nullptr.
+    _TMssqlBeginDialog* beginDialog(std::initializer_list<TSourceToken*> head, TSourceToken* comma,
+                                    TSourceToken* instance, TKx_DummyNode* contract,
+                                    TKx_Node* options);
+    _TMssqlBeginDialogWithOption* dialogOptions(TSourceToken* with);
+    /// Fills option group 1 (related conversation), 2 (LIFETIME) or 3 (ENCRYPTION); `comma` is the
+    /// "," written before the group, nullptr when none.
+    static void dialogOption(_TMssqlBeginDialogWithOption* options, int group, TSourceToken* comma,
+                             TSourceToken* keyword, TSourceToken* equals, TSourceToken* value);
+    /// `tokens`: SEND, ON, CONVERSATION, the handle, MESSAGE, TYPE, the type name, "(", ")".
+    _TMssqlSendOnConversation* sendOnConversation(std::initializer_list<TSourceToken*> tokens,
+                                                  TKx_Node* body);
+    /// `tokens` fill the slots from END on, in declaration order, up to the failure text.
+    _TMssqlEndConversation* endConversation(std::initializer_list<TSourceToken*> tokens);
+    _TMssqlDeclare* declareCursor(TSourceToken* declare, TSourceToken* name, TKx_DummyNode* options,
+                                  TSourceToken* cursor, TKx_List* words, TSourceToken* forToken,
+                                  TKx_Node* query);
+    /// A scalar or cursor variable: dvtCursor when the type's name is "cursor" in any case.
+    _TMssql_declare_var* declareVar(TSourceToken* name, TSourceToken* as, TKx_TypeName* type,
+                                    TSourceToken* equals, TKx_Node* value);
+    _TMssql_declare_var* declareTable(TSourceToken* name, TSourceToken* as, TSourceToken* table,
+                                      TSourceToken* open, TKx_List* elements, TSourceToken* close);
+    /// DEALLOCATE [CURSOR | GLOBAL] name; a variable (`isVariable`) is also a raw token.
+    TKx_Node* deallocate(TSourceToken* deallocateToken, TSourceToken* cursorWord,
+                         TSourceToken* global, TSourceToken* name, bool isVariable);
+    /// The CREATE or ALTER of `head` (token), and OR ALTER of CREATE OR ALTER (its holder's two
+    /// tokens) as the first raw tokens of `node`.
+    static void routineHead(TKx_Node* node, const mssqlYYSType& head);
+    _TMssqlCreateProcedure* procedureHead(const mssqlYYSType& head, TSourceToken* proc,
+                                          TKx_Node* name);
+    void procedureParens(_TMssqlCreateProcedure* procedure, TSourceToken* open, TKx_List* params,
+                         TSourceToken* close);
+    /// PROC p;n: the ';' becomes ttSemicolon2 and a raw token.
+    void procedureNumber(_TMssqlCreateProcedure* procedure, TSourceToken* semicolon,
+                         TSourceToken* number);
+    /// Options, the replication holder, AS (the last raw token) and the body (or nullptr).
+    TKx_Node* procedureTail(_TMssqlCreateProcedure* procedure, TKx_Node* options,
+                            TKx_DummyNode* replication, TSourceToken* as, TKx_List* body);
+    void procedureExternal(_TMssqlCreateProcedure* procedure, TSourceToken* external,
+                           TSourceToken* name, TKx_Node* method);
+    /// `raw`: FUNCTION, "(", ")", RETURNS. Exactly one of `returnType` and `table`.
+    TKx_Node* createFunction(const mssqlYYSType& head, std::initializer_list<TSourceToken*> raw,
+                             TKx_Node* name, TKx_List* params, TKx_TypeName* returnType,
+                             TKx_DummyNode* table, TKx_Node* options, TSourceToken* as,
+                             TKx_Node* body, int bodyKind);
+    TKx_Node* parameter(TSourceToken* name, TSourceToken* as, TKx_TypeName* type, TKx_Node* suffix);
+    TKx_Node* paramSuffix(TSourceToken* varying, TKx_DummyNode* length, TSourceToken* equals,
+                          TKx_Node* defaultValue, TSourceToken* direction);
+    /// A routine option or the replication holder: Int1 `kind`, the words as raw tokens.
+    TKx_DummyNode* routineOption(int kind, std::initializer_list<TSourceToken*> words);
+    _TMssqlCreatetrigger* triggerHead(const mssqlYYSType& head, TSourceToken* trigger,
+                                      TKx_Node* name, TSourceToken* on);
+    static void dmlTrigger(_TMssqlCreatetrigger* trigger, TKx_Node* table, TKx_DummyNode* with,
+                           TKx_DummyNode* timing, TKx_List* events, TKx_DummyNode* append,
+                           TKx_DummyNode* replication);
+    static void ddlTrigger(_TMssqlCreatetrigger* trigger, TSourceToken* database,
+                           TKx_DummyNode* with, TKx_DummyNode* timing, TKx_List* events);
+    /// A column of a table variable: name and type; the name is its raw token.
+    TKx_Node* columnDefinition(TSourceToken* name, TKx_TypeName* type);
 };
 
 }  // namespace mssql

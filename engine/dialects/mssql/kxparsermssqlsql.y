@@ -14,12 +14,17 @@
  * grouping forms, window frames, WITHIN GROUP after a call,
  * TABLESAMPLE, VALUES, table-valued functions, PIVOT and UNPIVOT, the full-text tables, OPENXML,
  * OPENROWSET and CHANGETABLE; the data-changing statements INSERT, BULK INSERT, UPDATE, DELETE and
- * MERGE with their OUTPUT and RETURNING clauses and WITH prefixes, WRITETEXT and UPDATETEXT.
+ * MERGE with their OUTPUT and RETURNING clauses and WITH prefixes, WRITETEXT and UPDATETEXT;
+ * control of flow (IF, WHILE, TRY ... CATCH, GOTO, labels, WAITFOR, RECEIVE), GO, USE, PRINT,
+ * REVERT, BEGIN TRANSACTION, RAISERROR, the pass-through statements, the Service Broker
+ * conversations, DECLARE, DEALLOCATE, and CREATE or ALTER PROCEDURE, FUNCTION and TRIGGER.
  */
 
 %{
 #include "dialects/mssql/kxparsermssqlsql.h"
 #include "dialects/mssql/mssqldmlnodes.h"
+#include "dialects/mssql/mssqlflownodes.h"
+#include "dialects/mssql/mssqlroutinenodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
@@ -92,8 +97,27 @@
  * - OUTPUT after a postfix OPERATOR is read as its right operand, in an expression and in a
  *   restricted expression, as THEN is: UPDATE t SET a = b OPERATOR OUTPUT ... needs parentheses
  *   around the value (two conflicts).
+ * Forty-one more come with control of flow, declarations, the batch and Service Broker
+ * statements and the routines, also resolved by shifting:
+ * - ELSE after IF c statement belongs to the innermost IF, with a general condition and with
+ *   an UPDATE() test (two conflicts);
+ * - '(' after a data type that may take a length (a name, CHAR and the other character words,
+ *   DEC, DECIMAL, FLOAT, NUMBER, NUMERIC, TIMESTAMP, XML) starts that length, not a
+ *   parenthesised query statement after DECLARE @v type (nine conflicts); '(' after RAISERROR n
+ *   starts its message, and '(' after SEND ... MESSAGE TYPE m starts the message body (two);
+ * - WITH continues the statement before it where that statement can go on with WITH: BEGIN
+ *   TRAN [name] (WITH MARK), BEGIN DIALOG (its options, after ON CONTRACT or without it), END
+ *   CONVERSATION @h, RAISERROR (...), REVERT, and a TIMESTAMP type with or without length (WITH
+ *   TIME ZONE); a WITH statement after them needs a ';' in between (eight conflicts);
+ * - VARYING after CHAR, CHARACTER, BINARY, NATIONAL CHAR and NATIONAL CHARACTER belongs to the
+ *   type, so @p char VARYING is the type CHAR VARYING, not a VARYING parameter (five conflicts);
+ * - OUT and READONLY after a postfix OPERATOR are read as its right operand, as OUTPUT is, in an
+ *   expression and in a restricted expression (four conflicts);
+ * - ';' after the body of a procedure or trigger whose last statement already took its ';', or
+ *   after AS with no body, starts ;WITH, as in a block, so CREATE PROC p AS SELECT 1;; and
+ *   CREATE PROC p AS; do not parse (eleven conflicts).
  * No reduce-reduce conflict. */
-%expect 71
+%expect 112
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -129,6 +153,15 @@ parse_input
 
 top_statement
     : statement                     { $$ = $1; }
+    | batch_statement               { $$ = $1; }
+    ;
+
+/* Batch-level statements: never nested in a block or a routine body. */
+batch_statement
+    : create_procedure_stmt         { $$.node = wrapStatement($1.node, sstMssqlCreateProcedure); }
+    | create_function_stmt          { $$.node = wrapStatement($1.node, sstMssqlCreateFunction); }
+    | create_trigger_stmt           { $$.node = wrapStatement($1.node, sstMssqlCreateTrigger); }
+    | go_stmt                       { $$.node = wrapStatement($1.node, sstMssqlGo); }
     ;
 
 statement
@@ -152,6 +185,26 @@ statement
     | merge_stmt                    { $$.node = wrapStatement($1.node, sstMerge); }
     /* The raw-statement report gives a MERGE after WITH the INSERT kind. */
     | with_cte_merge                { $$.node = wrapStatement($1.node, sstInsert); }
+    /* Control of flow, batch, Service Broker statements and declarations. WHILE reports the IF
+     * kind. */
+    | if_stmt                       { $$.node = wrapStatement($1.node, sstMssqlIf); }
+    | while_stmt                    { $$.node = wrapStatement($1.node, sstMssqlIf); }
+    | try_catch_stmt                { $$.node = wrapStatement($1.node, sstUnknown); }
+    | goto_stmt                     { $$.node = wrapStatement($1.node, sstMssqlGoto); }
+    | label_stmt                    { $$.node = wrapStatement($1.node, sstMssqlLabel); }
+    | waitfor_stmt                  { $$.node = wrapStatement($1.node, sstUnknown); }
+    | receive_stmt                  { $$.node = wrapStatement($1.node, sstUnknown); }
+    | use_stmt                      { $$.node = wrapStatement($1.node, sstMssqlUse); }
+    | print_stmt                    { $$.node = wrapStatement($1.node, sstMssqlPrint); }
+    | revert_stmt                   { $$.node = wrapStatement($1.node, sstMssqlRevert); }
+    | begin_tran_stmt               { $$.node = wrapStatement($1.node, sstMssqlBeginTran); }
+    | raiserror_stmt                { $$.node = wrapStatement($1.node, sstUnknown); }
+    | passthrough_stmt_head         { $$.node = wrapStatement($1.node, sstUnknown); }
+    | begin_dialog_stmt             { $$.node = wrapStatement($1.node, sstMssqlBeginDialog); }
+    | send_on_conversation_stmt     { $$.node = wrapStatement($1.node, sstMssqlSendOnConversation); }
+    | end_conversation_stmt         { $$.node = wrapStatement($1.node, sstMssqlEndConversation); }
+    | declare_stmt                  { $$.node = wrapStatement($1.node, sstMssqlDeclare); }
+    | deallocate_stmt               { $$.node = wrapStatement($1.node, sstMssqlDeallocate); }
     | error                         { $$.node = errorStatement(); }
     ;
 
@@ -1330,6 +1383,595 @@ with_cte_delete
 with_cte_merge
     : WITH cte_list merge_stmt      { $$.node = dmlCtePrefix($3.node, nullptr, $1.token, $2.list); }
     | ';' WITH cte_list merge_stmt  { $$.node = dmlCtePrefix($4.node, $1.token, $2.token, $3.list); }
+    ;
+
+/* Control of flow ----------------------------------------------------------------------------
+ *   IF condition statement [ELSE statement]     WHILE condition statement
+ *   BEGIN TRY statements END TRY BEGIN CATCH statements END CATCH
+ *   GOTO label     label:     WAITFOR DELAY | TIME value     WAITFOR (RECEIVE ...) [, TIMEOUT v]
+ * A branch is exactly one statement (a BEGIN ... END block is one); the ';' after the last
+ * branch moves onto the IF node. */
+
+if_stmt
+    : IF expr nested_statement      { $$.node = ifElse($1.token, $2.node, nullptr, $3.node, nullptr, nullptr); }
+    | IF expr nested_statement ELSE nested_statement
+                                    { $$.node = ifElse($1.token, $2.node, nullptr, $3.node, $4.token, $5.node); }
+    | IF trigger_update_condition nested_statement
+                                    { $$.node = ifElse($1.token, nullptr, $2.node, $3.node, nullptr, nullptr); }
+    | IF trigger_update_condition nested_statement ELSE nested_statement
+                                    { $$.node = ifElse($1.token, nullptr, $2.node, $3.node, $4.token, $5.node); }
+    ;
+
+while_stmt
+    : WHILE expr nested_statement   { auto* w = ifElse($1.token, $2.node, nullptr, $3.node, nullptr, nullptr); w->IsWhile = true; $$.node = w; }
+    ;
+
+/* The column-update tests of a trigger body, UPDATE(column), joined by AND and OR, growing to
+ * the left without precedence between AND and OR. A general condition joins only in
+ * parentheses or as EXISTS: IF @a = 1 AND UPDATE(c) does not parse. */
+trigger_update_condition
+    : UPDATE '(' ident ')'          { $$.node = updateTest($1.token, $2.token, $3.token, $4.token); }
+    | NOT UPDATE '(' ident ')'      { $$.node = yaccmakeA_Expr(Expr_NOT, $1.token, nullptr, updateTest($2.token, $3.token, $4.token, $5.token)); }
+    | trigger_update_condition AND UPDATE '(' ident ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, updateTest($3.token, $4.token, $5.token, $6.token)); }
+    | trigger_update_condition OR UPDATE '(' ident ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, updateTest($3.token, $4.token, $5.token, $6.token)); }
+    | trigger_update_condition AND NOT UPDATE '(' ident ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, yaccmakeA_Expr(Expr_NOT, $3.token, nullptr, updateTest($4.token, $5.token, $6.token, $7.token))); }
+    | trigger_update_condition OR NOT UPDATE '(' ident ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, yaccmakeA_Expr(Expr_NOT, $3.token, nullptr, updateTest($4.token, $5.token, $6.token, $7.token))); }
+    | trigger_update_condition AND EXISTS paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, exprWithRaw(Expr_Exists, $3.token, nullptr, $4.node, {$3.token})); }
+    | trigger_update_condition AND '(' expr ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, parenthesis($3.token, $4.node, $5.token)); }
+    | trigger_update_condition OR EXISTS paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, exprWithRaw(Expr_Exists, $3.token, nullptr, $4.node, {$3.token})); }
+    | trigger_update_condition OR '(' expr ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, parenthesis($3.token, $4.node, $5.token)); }
+    ;
+
+try_catch_stmt
+    : BEGIN TRY opt_block_mark statement_list END TRY BEGIN CATCH opt_block_mark statement_list END CATCH
+                                    { $$.node = tryCatch({$1.token, $2.token, $5.token, $6.token, $7.token, $8.token, $11.token, $12.token}, $3.token, $4.list, $9.token, $10.list); }
+    | BEGIN TRY opt_block_mark statement_list END TRY BEGIN CATCH opt_block_mark END CATCH
+                                    { $$.node = tryCatch({$1.token, $2.token, $5.token, $6.token, $7.token, $8.token, $10.token, $11.token}, $3.token, $4.list, $9.token, nullptr); }
+    | BEGIN TRY opt_block_mark END TRY BEGIN CATCH opt_block_mark END CATCH
+                                    { $$.node = tryCatch({$1.token, $2.token, $4.token, $5.token, $6.token, $7.token, $9.token, $10.token}, $3.token, nullptr, $8.token, nullptr); }
+    ;
+
+goto_stmt
+    : GOTO ident                    { auto* g = dummyStatement($1.token, T_MssqlGoto); static_cast<_TMssqlDummyStmt*>(g)->TargetToken = $2.token; $$.node = g; }
+    ;
+
+label_stmt
+    : LABEL                         { $$.node = dummyStatement($1.token, T_MssqlLabel); }
+    ;
+
+waitfor_stmt
+    : WAITFOR DELAY waitfor_time_value
+                                    { auto* w = rawNode<_TMssqlWaitfor>(); w->WaitforToken = $1.token; w->DelayToken = $2.token; w->DelayValue = $3.token; $$.node = w; }
+    | WAITFOR TIME waitfor_time_value
+                                    { auto* w = rawNode<_TMssqlWaitfor>(); w->WaitforToken = $1.token; w->TimeToken = $2.token; w->TimeValue = $3.token; $$.node = w; }
+    | WAITFOR '(' receive_stmt ')'  { $$.node = waitforReceive($1.token, $2.token, $3.node, $4.token, nullptr, nullptr, nullptr); }
+    | WAITFOR '(' receive_stmt ')' ',' TIMEOUT waitfor_time_value
+                                    { $$.node = waitforReceive($1.token, $2.token, $3.node, $4.token, $5.token, $6.token, $7.token); }
+    ;
+
+waitfor_time_value
+    : STRING_LITERAL                { $$ = $1; }
+    | INTEGER_LITERAL               { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+receive_stmt
+    : RECEIVE opt_top_clause result_target_list FROM qualified_name opt_select_into dml_where_clause
+                                    { $$.node = receive($1.token, $2.node, $3.list, $4.token, $5.node, $6.clause, $7.clause); }
+    ;
+
+/* Batch, transaction, error and pass-through statements ----------------------------------------
+ *   GO     USE [db]     PRINT expressions     REVERT [WITH COOKIE = @v]
+ *   BEGIN [DISTRIBUTED] TRAN[SACTION] [name] [WITH MARK ['text']]
+ *   RAISERROR (args) [WITH options] | RAISERROR @id @msg | RAISERROR number [,] [messages]
+ *   DBCC, RESTORE, BACKUP, REVOKE, READTEXT, OPEN/CLOSE SYMMETRIC KEY, WITH XMLNAMESPACES: their
+ *   first words here, the rest of the statement collected as raw tokens by make_stmt. */
+
+go_stmt
+    : GO                            { auto* g = rawNode<_TMssqlGo>({$1.token}); g->RepeatCount = 1; $$.node = g; }
+    ;
+
+use_stmt
+    : USE                           { $$.node = rawNode<_TMssqlUse>({$1.token}); }
+    | USE ident                     { auto* u = rawNode<_TMssqlUse>({$1.token}); u->DatabaseToken = $2.token; $$.node = u; }
+    ;
+
+print_stmt
+    : PRINT row_value_list_head     { auto* p = rawNode<_TMssqlPrint>({$1.token}); p->PrintItems = $2.list; $$.node = p; }
+    ;
+
+revert_stmt
+    : REVERT                        { auto* r = rawNode<_TMssqlRevert>(); r->RevertToken = $1.token; $$.node = r; }
+    | REVERT WITH ident '=' VARIABLE
+                                    { $$.node = revert($1.token, $2.token, $3.token, $4.token, $5.token); }
+    ;
+
+begin_tran_stmt
+    : BEGIN opt_distributed tran_keyword opt_tran_name
+                                    { $$.node = beginTran($1.token, $2.token, $3.token, $4.token, nullptr, nullptr, nullptr); }
+    | BEGIN opt_distributed tran_keyword opt_tran_name WITH MARK
+                                    { $$.node = beginTran($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr); }
+    | BEGIN opt_distributed tran_keyword opt_tran_name WITH MARK string_literal
+                                    { $$.node = beginTran($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token); }
+    ;
+
+tran_keyword
+    : TRAN                          { $$ = $1; }
+    | TRANSACTION                   { $$ = $1; }
+    ;
+
+opt_distributed
+    : DISTRIBUTED                   { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_tran_name
+    : ident                         { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+raiserror_stmt
+    : RAISERROR '(' expr_list ')'   { $$.node = raiserror(1, $1.token, $2.token, $3.list, $4.token); }
+    | RAISERROR '(' expr_list ')' WITH name_list
+                                    { auto* r = raiserror(1, $1.token, $2.token, $3.list, $4.token); r->WithToken = $5.token; r->Options = $6.list; $$.node = r; }
+    | RAISERROR VARIABLE VARIABLE   { auto* r = raiserror(2, $1.token); r->FirstOperand = $2.token; r->SecondVariable = $3.token; $$.node = r; }
+    | RAISERROR integer_literal row_value_list_head
+                                    { auto* r = raiserror(3, $1.token); r->FirstOperand = $2.token; r->MessageItems = $3.list; $$.node = r; }
+    | RAISERROR integer_literal ',' row_value_list_head
+                                    { auto* r = raiserror(3, $1.token); r->FirstOperand = $2.token; r->CommaToken = $3.token; r->MessageItems = $4.list; $$.node = r; }
+    | RAISERROR integer_literal     { auto* r = raiserror(3, $1.token); r->FirstOperand = $2.token; $$.node = r; }
+    ;
+
+/* The second word of a two-word head is kept as a raw token too, right after the first, so the
+ * node's raw tokens hold the whole statement. */
+passthrough_stmt_head
+    : DBCC                          { $$.node = passthroughHead(T_MssqlDBCC); make_stmt($$.node, $1.token); }
+    | RESTORE                       { $$.node = passthroughHead(T_MssqlRestore); make_stmt($$.node, $1.token); }
+    | BACKUP                        { $$.node = passthroughHead(T_MssqlBackup); make_stmt($$.node, $1.token); }
+    | REVOKE                        { $$.node = passthroughHead(T_MssqlRevoke); make_stmt($$.node, $1.token); }
+    | READTEXT                      { $$.node = passthroughHead(T_MssqlReadText); make_stmt($$.node, $1.token); }
+    | OPEN SYMMETRIC                { $$.node = passthroughHead(T_MssqlOpenSymmetricKey); make_stmt($$.node, $1.token); $$.node->GetRawTokens()->Insert(1, $2.token); }
+    | CLOSE SYMMETRIC               { $$.node = passthroughHead(T_MssqlCloseSymmetricKey); make_stmt($$.node, $1.token); $$.node->GetRawTokens()->Insert(1, $2.token); }
+    | WITH XMLNAMESPACES            { $$.node = passthroughHead(T_MssqlWithXMLNAMESPACES); $$.node->GetRawTokens()->Add($1.token); $$.node->GetRawTokens()->Add($2.token); make_stmt($$.node, $1.token); }
+    ;
+
+/* Service Broker conversations ----------------------------------------------------------------
+ *   BEGIN DIALOG [CONVERSATION] @h FROM SERVICE s TO SERVICE 's' [, instance] [ON CONTRACT c]
+ *     [WITH RELATED_CONVERSATION[_GROUP] = @r [,] LIFETIME = n [,] ENCRYPTION = ON | OFF]
+ *   SEND ON CONVERSATION @h [MESSAGE TYPE m [( body )]]
+ *   END CONVERSATION @h [WITH CLEANUP | WITH ERROR = code DESCRIPTION = 'text'] */
+
+begin_dialog_stmt
+    : BEGIN DIALOG opt_conversation_kw VARIABLE FROM SERVICE from_service_name TO SERVICE to_service_name opt_on_contract
+                                    { $$.node = beginDialog({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token}, nullptr, nullptr, $11.clause, nullptr); }
+    | BEGIN DIALOG opt_conversation_kw VARIABLE FROM SERVICE from_service_name TO SERVICE to_service_name ',' broker_instance opt_on_contract
+                                    { $$.node = beginDialog({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token}, $11.token, $12.token, $13.clause, nullptr); }
+    | BEGIN DIALOG opt_conversation_kw VARIABLE FROM SERVICE from_service_name TO SERVICE to_service_name opt_on_contract begin_dialog_with_options
+                                    { $$.node = beginDialog({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token}, nullptr, nullptr, $11.clause, $12.node); }
+    | BEGIN DIALOG opt_conversation_kw VARIABLE FROM SERVICE from_service_name TO SERVICE to_service_name ',' broker_instance opt_on_contract begin_dialog_with_options
+                                    { $$.node = beginDialog({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token}, $11.token, $12.token, $13.clause, $14.node); }
+    ;
+
+opt_conversation_kw
+    : CONVERSATION                  { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+from_service_name
+    : ident                         { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+to_service_name
+    : string_literal                { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+broker_instance
+    : string_literal                { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+opt_on_contract
+    : ON CONTRACT contract_name     { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+contract_name
+    : ident                         { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+/* Each option group fills its own slots: related conversation (1), LIFETIME (2), ENCRYPTION (3). */
+begin_dialog_with_options
+    : WITH related_conversation_kw '=' VARIABLE
+                                    { auto* w = dialogOptions($1.token); dialogOption(w, 1, nullptr, $2.token, $3.token, $4.token); $$.node = w; }
+    | WITH LIFETIME '=' integer_literal
+                                    { auto* w = dialogOptions($1.token); dialogOption(w, 2, nullptr, $2.token, $3.token, $4.token); $$.node = w; }
+    | WITH ENCRYPTION '=' on_off_value
+                                    { auto* w = dialogOptions($1.token); dialogOption(w, 3, nullptr, $2.token, $3.token, $4.token); $$.node = w; }
+    | WITH related_conversation_kw '=' VARIABLE opt_comma LIFETIME '=' integer_literal
+                                    { auto* w = dialogOptions($1.token); dialogOption(w, 1, nullptr, $2.token, $3.token, $4.token); dialogOption(w, 2, $5.token, $6.token, $7.token, $8.token); $$.node = w; }
+    | WITH related_conversation_kw '=' VARIABLE opt_comma ENCRYPTION '=' on_off_value
+                                    { auto* w = dialogOptions($1.token); dialogOption(w, 1, nullptr, $2.token, $3.token, $4.token); dialogOption(w, 3, $5.token, $6.token, $7.token, $8.token); $$.node = w; }
+    | WITH related_conversation_kw '=' VARIABLE opt_comma LIFETIME '=' integer_literal opt_comma ENCRYPTION '=' on_off_value
+                                    { auto* w = dialogOptions($1.token); dialogOption(w, 1, nullptr, $2.token, $3.token, $4.token); dialogOption(w, 2, $5.token, $6.token, $7.token, $8.token); dialogOption(w, 3, $9.token, $10.token, $11.token, $12.token); $$.node = w; }
+    | WITH LIFETIME '=' integer_literal opt_comma ENCRYPTION '=' on_off_value
+                                    { auto* w = dialogOptions($1.token); dialogOption(w, 2, nullptr, $2.token, $3.token, $4.token); dialogOption(w, 3, $5.token, $6.token, $7.token, $8.token); $$.node = w; }
+    ;
+
+related_conversation_kw
+    : RELATED_CONVERSATION          { $$ = $1; }
+    | RELATED_CONVERSATION_GROUP    { $$ = $1; }
+    ;
+
+on_off_value
+    : ON                            { $$ = $1; }
+    | OFF                           { $$ = $1; }
+    ;
+
+opt_comma
+    : ','                           { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+send_on_conversation_stmt
+    : SEND ON CONVERSATION conversation_handle
+                                    { $$.node = sendOnConversation({$1.token, $2.token, $3.token, $4.token, nullptr, nullptr, nullptr, nullptr, nullptr}, nullptr); }
+    | SEND ON CONVERSATION conversation_handle MESSAGE TYPE message_type_name
+                                    { $$.node = sendOnConversation({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, nullptr, nullptr}, nullptr); }
+    | SEND ON CONVERSATION conversation_handle MESSAGE TYPE message_type_name '(' message_body ')'
+                                    { $$.node = sendOnConversation({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $10.token}, $9.node); }
+    ;
+
+conversation_handle
+    : VARIABLE                      { $$ = $1; }
+    ;
+
+message_type_name
+    : ident                         { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+message_body
+    : expr                          { $$ = $1; }
+    ;
+
+end_conversation_stmt
+    : END CONVERSATION VARIABLE     { $$.node = endConversation({$1.token, $2.token, $3.token}); }
+    | END CONVERSATION VARIABLE WITH CLEANUP
+                                    { auto* e = endConversation({$1.token, $2.token, $3.token, $4.token}); e->CleanupToken = $5.token; $$.node = e; }
+    | END CONVERSATION VARIABLE WITH ERROR_WORD '=' failure_code DESCRIPTION '=' string_literal
+                                    { $$.node = endConversation({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token}); }
+    ;
+
+failure_code
+    : integer_literal               { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    ;
+
+/* Variable and cursor declarations -------------------------------------------------------------
+ *   DECLARE @v [AS] type [= value], @t [AS] TABLE ( elements ), ...
+ *   DECLARE name [INSENSITIVE] [SCROLL] CURSOR [options] FOR query     DEALLOCATE [GLOBAL] cursor */
+
+declare_stmt
+    : DECLARE declare_var_list      { auto* d = rawNode<_TMssqlDeclare>({$1.token}); d->Variables = $2.list; $$.node = d; }
+    | DECLARE cursor_ident CURSOR FOR view_query
+                                    { $$.node = declareCursor($1.token, $2.token, nullptr, $3.token, nullptr, $4.token, $5.node); }
+    | DECLARE cursor_ident declare_cursor_options CURSOR FOR view_query
+                                    { $$.node = declareCursor($1.token, $2.token, $3.clause, $4.token, nullptr, $5.token, $6.node); }
+    | DECLARE cursor_ident CURSOR name_sequence FOR view_query
+                                    { $$.node = declareCursor($1.token, $2.token, nullptr, $3.token, $4.list, $5.token, $6.node); }
+    ;
+
+declare_cursor_options
+    : INSENSITIVE                   { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | SCROLL                        { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | INSENSITIVE SCROLL            { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+declare_var_list
+    : declare_var_item              { $$.list = yaccmakeList1($1.node, false); }
+    | declare_var_list ',' declare_var_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+declare_var_item
+    : VARIABLE type_name            { $$.node = declareVar($1.token, nullptr, $2.typeName, nullptr, nullptr); }
+    | VARIABLE type_name '=' expr   { $$.node = declareVar($1.token, nullptr, $2.typeName, $3.token, $4.node); }
+    | cursor_ident type_name        { $$.node = declareVar($1.token, nullptr, $2.typeName, nullptr, nullptr); }
+    | VARIABLE AS type_name         { $$.node = declareVar($1.token, $2.token, $3.typeName, nullptr, nullptr); }
+    | VARIABLE AS type_name '=' expr
+                                    { $$.node = declareVar($1.token, $2.token, $3.typeName, $4.token, $5.node); }
+    | cursor_ident AS type_name     { $$.node = declareVar($1.token, $2.token, $3.typeName, nullptr, nullptr); }
+    | VARIABLE TABLE '(' table_element_list ')'
+                                    { $$.node = declareTable($1.token, nullptr, $2.token, $3.token, $4.list, $5.token); }
+    | VARIABLE AS TABLE '(' table_element_list ')'
+                                    { $$.node = declareTable($1.token, $2.token, $3.token, $4.token, $5.list, $6.token); }
+    ;
+
+deallocate_stmt
+    : DEALLOCATE cursor_ident       { $$.node = deallocate($1.token, nullptr, nullptr, $2.token, false); }
+    | DEALLOCATE CURSOR cursor_ident
+                                    { $$.node = deallocate($1.token, $2.token, nullptr, $3.token, false); }
+    | DEALLOCATE GLOBAL cursor_ident
+                                    { $$.node = deallocate($1.token, nullptr, $2.token, $3.token, false); }
+    | DEALLOCATE VARIABLE           { $$.node = deallocate($1.token, nullptr, nullptr, $2.token, true); }
+    | DEALLOCATE GLOBAL VARIABLE    { $$.node = deallocate($1.token, nullptr, $2.token, $3.token, true); }
+    ;
+
+/* Procedures, functions and triggers ------------------------------------------------------------
+ *   CREATE | ALTER | CREATE OR ALTER PROC[EDURE] name [;n] [params | (params)] [WITH options]
+ *     [FOR REPLICATION] AS statements | AS EXTERNAL NAME a.c.m
+ *   CREATE ... FUNCTION name ( [params] ) RETURNS type | TABLE | @t TABLE ( elements )
+ *     [WITH options] [AS] BEGIN ... END | RETURN ...
+ *   CREATE ... TRIGGER name ON table [WITH ...] FOR | AFTER | INSTEAD OF events [WITH APPEND]
+ *     [NOT FOR REPLICATION] AS statements
+ *   CREATE ... TRIGGER name ON DATABASE [WITH ENCRYPTION] FOR | AFTER events AS statements
+ * A routine is a batch-level statement: it is never nested in a block. */
+
+create_or_alter
+    : CREATE                        { $$.token = $1.token; $$.clause = nullptr; }
+    | ALTER                         { $$.token = $1.token; $$.clause = nullptr; }
+    | CREATE OR ALTER               { $$.token = $1.token; $$.clause = clause(); $$.clause->Token1 = $2.token; $$.clause->Token2 = $3.token; }
+    ;
+
+procedure_keyword
+    : PROCEDURE                     { $$ = $1; }
+    | PROC                          { $$ = $1; }
+    ;
+
+create_procedure_stmt
+    : create_or_alter procedure_keyword qualified_name opt_routine_with_options opt_for_replication AS statement_list
+                                    { $$.node = procedureTail(procedureHead($1, $2.token, $3.node), $4.node, $5.clause, $6.token, $7.list); }
+    | create_or_alter procedure_keyword qualified_name routine_param_list opt_routine_with_options opt_for_replication AS statement_list
+                                    { auto* p = procedureHead($1, $2.token, $3.node); p->Parameters = $4.list; $$.node = procedureTail(p, $5.node, $6.clause, $7.token, $8.list); }
+    | create_or_alter procedure_keyword qualified_name '(' routine_param_list ')' opt_routine_with_options opt_for_replication AS statement_list
+                                    { auto* p = procedureHead($1, $2.token, $3.node); procedureParens(p, $4.token, $5.list, $6.token); $$.node = procedureTail(p, $7.node, $8.clause, $9.token, $10.list); }
+    | create_or_alter procedure_keyword qualified_name ';' integer_literal opt_routine_with_options opt_for_replication AS statement_list
+                                    { auto* p = procedureHead($1, $2.token, $3.node); procedureNumber(p, $4.token, $5.token); $$.node = procedureTail(p, $6.node, $7.clause, $8.token, $9.list); }
+    | create_or_alter procedure_keyword qualified_name ';' integer_literal routine_param_list opt_routine_with_options opt_for_replication AS statement_list
+                                    { auto* p = procedureHead($1, $2.token, $3.node); procedureNumber(p, $4.token, $5.token); p->Parameters = $6.list; $$.node = procedureTail(p, $7.node, $8.clause, $9.token, $10.list); }
+    | create_or_alter procedure_keyword qualified_name ';' integer_literal '(' routine_param_list ')' opt_routine_with_options opt_for_replication AS statement_list
+                                    { auto* p = procedureHead($1, $2.token, $3.node); procedureNumber(p, $4.token, $5.token); procedureParens(p, $6.token, $7.list, $8.token); $$.node = procedureTail(p, $9.node, $10.clause, $11.token, $12.list); }
+    | create_or_alter procedure_keyword qualified_name '(' ')' opt_routine_with_options opt_for_replication AS statement_list
+                                    { auto* p = procedureHead($1, $2.token, $3.node); procedureParens(p, $4.token, nullptr, $5.token); $$.node = procedureTail(p, $6.node, $7.clause, $8.token, $9.list); }
+    | create_or_alter procedure_keyword qualified_name opt_routine_with_options opt_for_replication AS
+                                    { $$.node = procedureTail(procedureHead($1, $2.token, $3.node), $4.node, $5.clause, $6.token, nullptr); }
+    | create_or_alter procedure_keyword qualified_name routine_param_list opt_routine_with_options opt_for_replication AS
+                                    { auto* p = procedureHead($1, $2.token, $3.node); p->Parameters = $4.list; $$.node = procedureTail(p, $5.node, $6.clause, $7.token, nullptr); }
+    | create_or_alter procedure_keyword qualified_name routine_param_list opt_routine_with_options opt_for_replication AS EXTERNAL NAME external_method_name
+                                    { auto* p = procedureHead($1, $2.token, $3.node); p->Parameters = $4.list; procedureTail(p, $5.node, $6.clause, $7.token, nullptr); procedureExternal(p, $8.token, $9.token, $10.node); $$.node = p; }
+    | create_or_alter procedure_keyword qualified_name opt_routine_with_options opt_for_replication AS EXTERNAL NAME external_method_name
+                                    { auto* p = procedureHead($1, $2.token, $3.node); procedureTail(p, $4.node, $5.clause, $6.token, nullptr); procedureExternal(p, $7.token, $8.token, $9.node); $$.node = p; }
+    ;
+
+external_method_name
+    : qualified_name                { $$ = $1; }
+    ;
+
+create_function_stmt
+    : create_or_alter FUNCTION qualified_name '(' ')' RETURNS type_name opt_routine_with_options opt_as_keyword begin_end_block
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $5.token, $6.token}, $3.node, nullptr, $7.typeName, nullptr, $8.node, $9.token, $10.node, 1); }
+    | create_or_alter FUNCTION qualified_name '(' routine_param_list ')' RETURNS type_name opt_routine_with_options opt_as_keyword begin_end_block
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $6.token, $7.token}, $3.node, $5.list, $8.typeName, nullptr, $9.node, $10.token, $11.node, 1); }
+    | create_or_alter FUNCTION qualified_name '(' ')' RETURNS returns_table_clause opt_routine_with_options opt_as_keyword begin_end_block
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $5.token, $6.token}, $3.node, nullptr, nullptr, $7.clause, $8.node, $9.token, $10.node, 1); }
+    | create_or_alter FUNCTION qualified_name '(' routine_param_list ')' RETURNS returns_table_clause opt_routine_with_options opt_as_keyword begin_end_block
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $6.token, $7.token}, $3.node, $5.list, nullptr, $8.clause, $9.node, $10.token, $11.node, 1); }
+    | create_or_alter FUNCTION qualified_name '(' ')' RETURNS type_name opt_routine_with_options opt_as_keyword return_statement
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $5.token, $6.token}, $3.node, nullptr, $7.typeName, nullptr, $8.node, $9.token, $10.node, 2); }
+    | create_or_alter FUNCTION qualified_name '(' routine_param_list ')' RETURNS type_name opt_routine_with_options opt_as_keyword return_statement
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $6.token, $7.token}, $3.node, $5.list, $8.typeName, nullptr, $9.node, $10.token, $11.node, 2); }
+    | create_or_alter FUNCTION qualified_name '(' ')' RETURNS returns_table_clause opt_routine_with_options opt_as_keyword return_statement
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $5.token, $6.token}, $3.node, nullptr, nullptr, $7.clause, $8.node, $9.token, $10.node, 2); }
+    | create_or_alter FUNCTION qualified_name '(' routine_param_list ')' RETURNS returns_table_clause opt_routine_with_options opt_as_keyword return_statement
+                                    { $$.node = createFunction($1, {$2.token, $4.token, $6.token, $7.token}, $3.node, $5.list, nullptr, $8.clause, $9.node, $10.token, $11.node, 2); }
+    ;
+
+returns_table_clause
+    : TABLE                         { $$.clause = clause(); $$.clause->Int1 = 2; $$.clause->GetRawTokens()->Add($1.token); }
+    | VARIABLE TABLE '(' table_element_list ')'
+                                    { $$.clause = clause(); $$.clause->Int1 = 3; $$.clause->Node5 = $4.list; for (TSourceToken* t : {$1.token, $2.token, $3.token, $5.token}) $$.clause->GetRawTokens()->Add(t); }
+    ;
+
+opt_as_keyword
+    : AS                            { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+routine_param_list
+    : routine_param                 { $$.list = yaccmakeList1($1.node, false); }
+    | routine_param_list ',' routine_param
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+routine_param
+    : VARIABLE opt_as_keyword type_name routine_param_suffix
+                                    { $$.node = parameter($1.token, $2.token, $3.typeName, $4.node); }
+    ;
+
+/* The parts after a parameter's type come in this order: VARYING [(n)], = default, direction. */
+routine_param_suffix
+    : VARYING opt_varying_length    { $$.node = paramSuffix($1.token, $2.clause, nullptr, nullptr, nullptr); }
+    | VARYING opt_varying_length '=' expr
+                                    { $$.node = paramSuffix($1.token, $2.clause, $3.token, $4.node, nullptr); }
+    | VARYING opt_varying_length param_direction
+                                    { $$.node = paramSuffix($1.token, $2.clause, nullptr, nullptr, $3.token); }
+    | VARYING opt_varying_length '=' expr param_direction
+                                    { $$.node = paramSuffix($1.token, $2.clause, $3.token, $4.node, $5.token); }
+    | '=' expr                      { $$.node = paramSuffix(nullptr, nullptr, $1.token, $2.node, nullptr); }
+    | '=' expr param_direction      { $$.node = paramSuffix(nullptr, nullptr, $1.token, $2.node, $3.token); }
+    | param_direction               { $$.node = paramSuffix(nullptr, nullptr, nullptr, nullptr, $1.token); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_varying_length
+    : '(' integer_literal ')'       { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+param_direction
+    : OUTPUT                        { $$ = $1; }
+    | OUT_KW                        { $$ = $1; }
+    | READONLY                      { $$ = $1; }
+    ;
+
+opt_routine_with_options
+    : WITH routine_option_list      { auto* w = rawNode<_TMssqlWithFunctionOption>(); w->WithToken = $1.token; w->Options = $2.list; $$.node = w; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+routine_option_list
+    : routine_option_list ',' routine_option
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    | routine_option                { $$.list = yaccmakeList1($1.clause, false); }
+    ;
+
+routine_option
+    : RECOMPILE                     { $$.clause = routineOption(1, {$1.token}); }
+    | ENCRYPTION                    { $$.clause = routineOption(2, {$1.token}); }
+    | SCHEMABINDING                 { $$.clause = routineOption(3, {$1.token}); }
+    | RETURNS NULL_KW ON NULL_KW INPUT
+                                    { $$.clause = routineOption(3, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | CALLED ON NULL_KW INPUT       { $$.clause = routineOption(3, {$1.token, $2.token, $3.token, $4.token}); }
+    | execute_as_clause             { $$ = $1; }
+    ;
+
+execute_as_clause
+    : exec_keyword AS IDENT         { $$.clause = routineOption(3, {$1.token, $2.token, $3.token}); }
+    | exec_keyword AS string_literal
+                                    { $$.clause = routineOption(3, {$1.token, $2.token, $3.token}); }
+    ;
+
+/* Always a holder, also without FOR REPLICATION: its Int1 is the procedure's replication flag. */
+opt_for_replication
+    : FOR REPLICATION               { $$.clause = routineOption(1, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = routineOption(0, {}); }
+    ;
+
+create_trigger_stmt
+    : create_or_alter TRIGGER qualified_name ON qualified_name opt_dml_trigger_with dml_trigger_timing dml_trigger_event_list opt_trigger_with_append opt_not_for_replication AS trigger_placeholder_first trigger_placeholder_second statement_list
+                                    { auto* t = triggerHead($1, $2.token, $3.node, $4.token); dmlTrigger(t, $5.node, $6.clause, $7.clause, $8.list, $9.clause, $10.clause); t->AsToken = $11.token; t->BodyItems = $14.list; $$.node = t; }
+    | create_or_alter TRIGGER qualified_name ON DATABASE opt_ddl_trigger_with trigger_for_after ddl_trigger_event_list AS statement_list
+                                    { auto* t = triggerHead($1, $2.token, $3.node, $4.token); ddlTrigger(t, $5.token, $6.clause, $7.clause, $8.list); t->AsToken = $9.token; t->BodyItems = $10.list; $$.node = t; }
+    ;
+
+opt_dml_trigger_with
+    : WITH ENCRYPTION               { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | WITH EXECUTE AS ident         { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->GetRawTokens()->Add($3.token); $$.clause->GetRawTokens()->Add($4.token); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+dml_trigger_timing
+    : trigger_for_after             { $$ = $1; }
+    | INSTEAD OF                    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+trigger_for_after
+    : FOR                           { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | AFTER                         { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    ;
+
+dml_trigger_event_list
+    : dml_trigger_event             { $$.list = yaccmakeList1($1.token, false); }
+    | dml_trigger_event_list ',' dml_trigger_event
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    ;
+
+dml_trigger_event
+    : INSERT                        { $$ = $1; }
+    | DELETE_KW                     { $$ = $1; }
+    | UPDATE                        { $$ = $1; }
+    ;
+
+opt_trigger_with_append
+    : WITH ident                    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_not_for_replication
+    : NOT FOR REPLICATION           { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+trigger_placeholder_first
+    : /* empty */                   { }
+    ;
+
+trigger_placeholder_second
+    : /* empty */                   { }
+    ;
+
+opt_ddl_trigger_with
+    : WITH ddl_trigger_option_list  { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Node5 = $2.list; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+ddl_trigger_option_list
+    : ddl_trigger_option            { $$.list = yaccmakeList1($1.clause, false); }
+    | ddl_trigger_option_list ',' ddl_trigger_option
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+ddl_trigger_option
+    : ENCRYPTION                    { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    ;
+
+ddl_trigger_event_list
+    : ddl_trigger_event             { $$.list = yaccmakeList1($1.clause, false); }
+    | ddl_trigger_event_list ',' ddl_trigger_event
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+ddl_trigger_event
+    : ident                         { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    ;
+
+/* Names and queries these statements share with the DDL rules --------------------------------
+ * Minimal forms until the CREATE TABLE and CREATE VIEW rules bring theirs: a table variable's
+ * elements are column definitions (name type); a cursor's query is a query with or without a
+ * WITH prefix. */
+
+view_query
+    : with_cte_select               { $$ = $1; }
+    | select_stmt_or_paren          { $$ = $1; }
+    ;
+
+table_element_list
+    : column_definition             { $$.list = yaccmakeList1($1.node, false); }
+    | table_element_list ',' column_definition
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+column_definition
+    : ident type_name               { $$.node = columnDefinition($1.token, $2.typeName); }
+    ;
+
+cursor_ident
+    : IDENT                         { $$ = $1; }
+    | ident_keywords_tran           { $$ = $1; }
+    | type_keyword_name             { $$ = $1; }
+    ;
+
+plain_ident
+    : ident                         { $$ = $1; }
+    ;
+
+name_sequence
+    : plain_ident                   { $$.list = yaccmakeList1($1.token, false); }
+    | name_sequence plain_ident     { $$.list = yacclappend($1.list, $2.token, false); }
+    | VARIABLE                      { $$.list = yaccmakeList1($1.token, false); }
+    | name_sequence VARIABLE        { $$.list = yacclappend($1.list, $2.token, false); }
     ;
 
 /* Operator expressions -------------------------------------------------------------------- */

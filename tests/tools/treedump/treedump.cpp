@@ -1,29 +1,32 @@
 // The tree dumper's lexing, parsing and printing (see treedump.h).
 #include "tools/treedump/treedump.h"
 
+#include <utility>
+
 #include "dialects/mssql/kxlexmssql.h"
+#include "dialects/mssql/mssqldmlnodes.h"
+#include "dialects/mssql/mssqlflownodes.h"
+#include "dialects/mssql/mssqlroutinenodes.h"
+#include "dialects/mssql/mssqlsourcenodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
-#include "nodes/u_parsenodes_options.h"
-#include "nodes/u_parsenodes_query.h"
-#include "nodes/u_parsenodes_tablesource.h"
-#include "nodes/u_parsenodes_groupby.h"
-#include "nodes/u_parsenodes_pivot.h"
-#include "nodes/u_parsenodes_tablesample.h"
-#include "dialects/mssql/mssqldmlnodes.h"
-#include "dialects/mssql/mssqlsourcenodes.h"
 #include "nodes/u_parsenodes_cte.h"
 #include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_groupby.h"
+#include "nodes/u_parsenodes_options.h"
+#include "nodes/u_parsenodes_pivot.h"
+#include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesample.h"
+#include "nodes/u_parsenodes_tablesource.h"
 #include "nodes/u_parsenodes_topclause.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 #include "statements/sqlstatement.h"
-
-#include <utility>
 
 namespace zant::treedump {
 
@@ -253,6 +256,207 @@ std::string dumpDml(TKx_Node* node) {
     return "";
 }
 
+/// The statements of control of flow, the batch, Service Broker, declarations and routines; an
+/// empty text for any other node. Slots are printed only when set.
+std::string dumpProcedural(TKx_Node* node) {
+    auto slots = [](std::initializer_list<std::pair<const char*, TSourceToken*>> tokens) {
+        std::string out;
+        for (const auto& [name, token] : tokens) out += tokenSlot(name, token);
+        return out;
+    };
+    auto holder = [](const char* name, TKx_DummyNode* d) {
+        if (d == nullptr) return std::string();
+        std::string out = std::string(" ") + name + "=" + holderTokens(d);
+        if (d->Int1 != -9999) out += " kind=" + std::to_string(d->Int1);
+        if (d->Node5) out += " " + list(static_cast<TKx_List*>(d->Node5));
+        return out + rawTokens(d);
+    };
+    if (auto* n = dynamic_cast<_TMssqlIfElse*>(node))
+        return std::string(n->IsWhile ? "While{" : "If{") + nodeSlot("cond", n->Condition) +
+               nodeSlot("update", n->FuncCondition) + nodeSlot("then", n->ThenStmt) +
+               nodeSlot("else", n->ElseStmt) + (n->SemicolonToken ? " ;" : "") + rawTokens(n) + "}";
+    if (auto* n = dynamic_cast<_TMssqlTryCatch*>(node))
+        return "Try{" + list(n->TryItems) + " catch=" + list(n->CatchItems) + " " +
+               text(n->TryBeginToken) + " " + text(n->TryKeyword) + " " + text(n->TryEndToken) +
+               " " + text(n->TryEndKeyword) + " " + text(n->CatchBeginToken) + " " +
+               text(n->CatchKeyword) + " " + text(n->CatchEndToken) + " " +
+               text(n->CatchEndKeyword) + "}";
+    if (auto* n = dynamic_cast<_TMssqlWaitfor*>(node))
+        return "Waitfor{" + text(n->WaitforToken) +
+               slots({{"delay", n->DelayToken},
+                      {"time", n->TimeToken},
+                      {"(", n->OpenParenToken},
+                      {")", n->CloseParenToken},
+                      {",", n->CommaToken},
+                      {"timeout", n->TimeoutToken},
+                      {"delayv", n->DelayValue},
+                      {"timev", n->TimeValue},
+                      {"timeoutv", n->TimeoutValue}}) +
+               nodeSlot("receive", n->ReceiveNode) + "}";
+    if (auto* n = dynamic_cast<_TMssqlReceive*>(node)) {
+        std::string out = "Receive{" + text(n->ReceiveToken) + textSlot("top", n->TopClause) + " " +
+                          list(n->ColumnItems) + " " + text(n->FromToken) + " " +
+                          dump(n->QueueName);
+        if (n->IntoVariables) out += " into=" + list(n->IntoVariables);
+        return out + nodeSlot("where", n->WhereCondition) + "}";
+    }
+    if (auto* n = dynamic_cast<_TMssqlGo*>(node))
+        return "Go{" + std::to_string(n->RepeatCount) + tokenSlot("count", n->CountToken) +
+               rawTokens(n) + "}";
+    if (auto* n = dynamic_cast<_TMssqlUse*>(node))
+        return "Use{" + text(n->DatabaseToken) + rawTokens(n) + "}";
+    if (auto* n = dynamic_cast<_TMssqlPrint*>(node))
+        return "Print{" + list(n->PrintItems) + rawTokens(n) + "}";
+    if (auto* n = dynamic_cast<_TMssqlRevert*>(node))
+        return "Revert{" + text(n->RevertToken) +
+               slots({{"with", n->WithToken},
+                      {"cookie", n->CookieWord},
+                      {"eq", n->EqualsToken},
+                      {"var", n->CookieVariable}}) +
+               "}";
+    if (auto* n = dynamic_cast<_TMssqlBeginTran*>(node))
+        return "BeginTran{" + text(n->BeginToken) +
+               slots({{"distributed", n->DistributedToken},
+                      {"tran", n->TranToken},
+                      {"name", n->TranName},
+                      {"with", n->WithToken},
+                      {"mark", n->MarkToken},
+                      {"desc", n->MarkDescription}}) +
+               "}";
+    if (auto* n = dynamic_cast<_TMssqlRaiserror*>(node)) {
+        std::string out = "Raiserror{" + std::to_string(n->Form) + " " + text(n->RaiserrorToken);
+        if (n->Arguments)
+            out += " " + text(n->OpenParenToken) + list(n->Arguments) + text(n->CloseParenToken);
+        if (n->WithToken) out += " " + text(n->WithToken) + list(n->Options);
+        out += slots(
+            {{"first", n->FirstOperand}, {"second", n->SecondVariable}, {",", n->CommaToken}});
+        if (n->MessageItems) out += " messages=" + list(n->MessageItems);
+        return out + "}";
+    }
+    if (auto* n = dynamic_cast<_TMssqlBeginDialog*>(node))
+        return "BeginDialog{" + text(n->BeginToken) +
+               slots({{"dialog", n->DialogToken},
+                      {"conversation", n->ConversationToken},
+                      {"handle", n->HandleToken},
+                      {"from", n->FromToken},
+                      {"service", n->FromServiceToken},
+                      {"initiator", n->InitiatorServiceToken},
+                      {"to", n->ToToken},
+                      {"service", n->ToServiceToken},
+                      {"target", n->TargetServiceToken},
+                      {",", n->BrokerCommaToken},
+                      {"instance", n->BrokerInstanceToken},
+                      {"on", n->OnToken},
+                      {"contract", n->ContractToken},
+                      {"name", n->ContractNameToken}}) +
+               nodeSlot("options", n->DialogOptions) + "}";
+    if (auto* n = dynamic_cast<_TMssqlBeginDialogWithOption*>(node))
+        return "DialogOptions{" + text(n->WithToken) +
+               slots({{"related", n->RelatedToken},
+                      {"eq", n->RelatedEqualsToken},
+                      {"handle", n->RelatedHandleToken},
+                      {",", n->LifetimeCommaToken},
+                      {"lifetime", n->LifetimeToken},
+                      {"eq", n->LifetimeEqualsToken},
+                      {"value", n->LifetimeValueToken},
+                      {",", n->EncryptionCommaToken},
+                      {"encryption", n->EncryptionToken},
+                      {"eq", n->EncryptionEqualsToken},
+                      {"value", n->EncryptionValueToken}}) +
+               "}";
+    if (auto* n = dynamic_cast<_TMssqlSendOnConversation*>(node))
+        return "Send{" + text(n->SendToken) + " " + text(n->OnToken) + " " +
+               text(n->ConversationToken) + " " + text(n->HandleToken) +
+               slots({{"message", n->MessageToken},
+                      {"type", n->TypeToken},
+                      {"name", n->MessageTypeToken},
+                      {"(", n->OpenParenToken},
+                      {")", n->CloseParenToken}}) +
+               nodeSlot("body", n->MessageBody) + "}";
+    if (auto* n = dynamic_cast<_TMssqlEndConversation*>(node))
+        return "EndConversation{" + text(n->EndToken) + " " + text(n->ConversationToken) + " " +
+               text(n->HandleToken) +
+               slots({{"with", n->WithToken},
+                      {"error", n->ErrorToken},
+                      {"eq", n->ErrorEqualsToken},
+                      {"code", n->FailureCodeToken},
+                      {"description", n->DescriptionToken},
+                      {"eq", n->DescriptionEqualsToken},
+                      {"text", n->FailureTextToken},
+                      {"cleanup", n->CleanupToken}}) +
+               "}";
+    if (auto* n = dynamic_cast<_TMssqlDeclare*>(node)) {
+        if (n->DeclareKind == 1) return "Declare{" + list(n->Variables) + rawTokens(n) + "}";
+        std::string out =
+            "DeclareCursor{" + text(n->CursorName) + holder("options", n->CursorOptions);
+        if (n->CursorWords) out += " words=" + list(n->CursorWords);
+        return out + " " + dump(n->CursorQuery) + rawTokens(n) + "}";
+    }
+    if (auto* n = dynamic_cast<_TMssql_declare_var*>(node)) {
+        const char* kinds[] = {"generic", "cursor", "table"};
+        std::string out = std::string("Var{") + kinds[n->VarKind] + " " + text(n->VarName) +
+                          tokenSlot("as", n->AsToken);
+        if (n->DataType) out += " " + dump(n->DataType);
+        if (n->TableToken)
+            out += " " + text(n->TableToken) + text(n->OpenParen) + list(n->Elements) +
+                   text(n->CloseParen);
+        if (n->EqualsToken) out += " " + text(n->EqualsToken) + " " + dump(n->InitValue);
+        return out + "}";
+    }
+    if (auto* n = dynamic_cast<TKxColumnDef*>(node))
+        return "Column{" + text(n->_stColumnName) + " " + dump(n->ColumnType) + "}";
+    if (auto* n = dynamic_cast<_TMssql_ParameterDecl*>(node))
+        return "Param{" + text(n->ParamName) + tokenSlot("as", n->AsToken) + " " +
+               dump(n->DataType) + nodeSlot("suffix", n->OptDecl) + "}";
+    if (auto* n = dynamic_cast<_TMssql_opt_declaration_expr*>(node))
+        return "Suffix{" +
+               slots(
+                   {{"varying", n->PrefixToken}, {"eq", n->EqualsToken}, {"mode", n->ModeToken}}) +
+               holder("length", n->PrefixWords) + nodeSlot("default", n->DefaultValue) + "}";
+    if (auto* n = dynamic_cast<_TMssqlWithFunctionOption*>(node)) {
+        std::string out = "With{" + text(n->WithToken);
+        for (int i = 0; n->Options && i < n->Options->Count(); ++i) {
+            auto* o = static_cast<TKx_DummyNode*>(n->Options->GetItems(i));
+            out += std::string(" ") + (o->SeparatorToken ? text(o->SeparatorToken) + "|" : "") +
+                   std::to_string(o->Int1) + ":" + rawTokens(o).substr(5);
+        }
+        return out + "}";
+    }
+    if (auto* n = dynamic_cast<_TMssqlCreateProcedure*>(node)) {
+        std::string out = "Procedure{" + text(n->CreateToken) + " " + text(n->ProcToken) + " " +
+                          dump(n->ProcName) + tokenSlot("number", n->NumberToken);
+        if (n->HasParens) out += " parens";
+        if (n->Parameters) out += " params=" + list(n->Parameters);
+        out +=
+            nodeSlot("options", n->Options) + " replication=" + std::to_string(n->ForReplication);
+        out += slots({{"external", n->ExternalToken}, {"name", n->NameToken}}) +
+               nodeSlot("method", n->ExternalName);
+        if (n->BodyItems) out += " body=" + list(n->BodyItems);
+        return out + rawTokens(n) + "}";
+    }
+    if (auto* n = dynamic_cast<_TMssqlCreateFunction*>(node)) {
+        std::string out = "Function{" + text(n->CreateToken) + " " + dump(n->FunctionName) + " " +
+                          EnumName(n->UdfType);
+        if (n->Parameters) out += " params=" + list(n->Parameters);
+        out += nodeSlot("returns", n->ReturnType) + holder("table", n->ReturnsTable) +
+               nodeSlot("options", n->Options) + tokenSlot("as", n->AsToken) + " body" +
+               std::to_string(n->BodyKind) + "=" + dump(n->BodyNode);
+        return out + rawTokens(n) + "}";
+    }
+    if (auto* n = dynamic_cast<_TMssqlCreatetrigger*>(node)) {
+        std::string out = "Trigger{" + text(n->CreateToken) + " " + text(n->TriggerToken) + " " +
+                          dump(n->TriggerName) + " " + EnumName(n->TriggerType) + " " +
+                          text(n->OnToken);
+        out += nodeSlot("table", n->TableName) + tokenSlot("database", n->DatabaseToken);
+        out += holder("with", n->WithClause) + holder("dbwith", n->DatabaseWithClause) +
+               holder("timing", n->TimingClause);
+        if (n->DmlEvents) out += " events=" + list(n->DmlEvents);
+        if (n->DdlEvents) out += " events=" + list(n->DdlEvents);
+        out += holder("append", n->AppendClause) + holder("replication", n->ReplicationClause);
+        return out + " " + text(n->AsToken) + " body=" + list(n->BodyItems) + rawTokens(n) + "}";
+    }
+    return "";
+}
 }  // namespace
 
 std::string dump(TKx_Node* node) {
@@ -443,7 +647,10 @@ std::string dump(TKx_Node* node) {
     if (auto* r = dynamic_cast<_TMssqlReturn*>(node))
         return "_TMssqlReturn{" + dump(r->ReturnValue) + rawTokens(r) + "}";
     if (auto* d = dynamic_cast<_TMssqlDummyStmt*>(node))
-        return "_TMssqlDummyStmt{" + std::string(EnumName(d->NodeTag)) + rawTokens(d) + "}";
+        return "_TMssqlDummyStmt{" + std::string(EnumName(d->NodeTag)) +
+               tokenSlot("target", d->TargetToken) + tokenSlot("cursor", d->CursorToken) +
+               tokenSlot("name", d->NameToken) + (d->IsGlobal ? " global" : "") + rawTokens(d) +
+               "}";
     if (auto* x = dynamic_cast<_TMssqlErrorStmt*>(node))
         return "_TMssqlErrorStmt{" + text(x->ErrorToken) + "}";
     if (auto* x = dynamic_cast<_TMssqlExecute*>(node)) {
@@ -483,6 +690,7 @@ std::string dump(TKx_Node* node) {
         return out + "}";
     }
     if (std::string dml = dumpDml(node); !dml.empty()) return dml;
+    if (std::string proc = dumpProcedural(node); !proc.empty()) return proc;
     return std::string(node->ClassName()) + "{" + rawTokens(node) + "}";
 }
 

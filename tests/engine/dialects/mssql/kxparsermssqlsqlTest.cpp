@@ -481,16 +481,26 @@ TEST(MssqlDriver, MessagesAtTheEndOfInput) {
     EXPECT_EQ(m.message.back(), ' ');
 }
 
-TEST(MssqlDriver, UnclosedBlockAtTheEndGivesUp) {
-    // Recovery shifts the error token after BEGIN without a message; the end of input that
-    // follows is skipped, so the parse is given up.
+TEST(MssqlDriver, UnclosedBlockAtTheEnd) {
+    // BEGIN alone may still go on as BEGIN TRAN, TRY or DIALOG, so the end of input right after
+    // it is reported there, with the unclosed BEGIN; recovery then takes the word as the call
+    // of a procedure at the start of the batch.
     for (const char16_t* sql : {u"begin", u"begin "}) {
         MssqlParse p(sql);
-        EXPECT_EQ(p.run(), -1) << ToUtf8(sql);
-        ASSERT_FALSE(p.messages.empty()) << ToUtf8(sql);
-        EXPECT_EQ(p.messages.back().kind, spFatalAbort);
-        EXPECT_EQ(p.messages.back().errorText, "error 1001");
+        EXPECT_EQ(p.run(), 0) << ToUtf8(sql);
+        ASSERT_EQ(p.messages.size(), 1u) << ToUtf8(sql);
+        EXPECT_EQ(p.messages[0].kind, spSyntaxError);
+        EXPECT_NE(
+            p.messages[0].errorText.find("Corresponding end keyword not found of: begin(1,1)"),
+            std::string::npos);
     }
+    // After a statement in the block the error token is shifted without a message; the end of
+    // input that follows is skipped, so the parse is given up.
+    MssqlParse p(u"begin select 1");
+    EXPECT_EQ(p.run(), -1);
+    ASSERT_FALSE(p.messages.empty());
+    EXPECT_EQ(p.messages.back().kind, spFatalAbort);
+    EXPECT_EQ(p.messages.back().errorText, "error 1001");
 }
 
 TEST(MssqlDriver, ExpectedTokensAreNamedInCodeOrder) {
