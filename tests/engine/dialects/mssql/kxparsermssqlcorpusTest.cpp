@@ -4,6 +4,8 @@
 // each block ended by a line "GO"; each is tokenized by the facade, as a script is, so the
 // dialect's token fix-ups (MERGE before JOIN ...) apply. Through the facade the data-changing
 // statements go to the fallback formatter without an error entry until their classes bind them.
+// The procedural corpus (proc_corpus.sql) holds one batch per block: routines, control of flow,
+// declarations and the batch and Service Broker statements.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -112,6 +114,28 @@ TEST(MssqlDmlCorpus, BrokenStatementGetsItsErrorEntry) {
         if (s->Root != nullptr) ++recorded;
     }
     EXPECT_EQ(recorded, 2);
+}
+
+// Every batch of the procedural corpus parses into one statement without a message; through the
+// facade the script goes to the fallback formatter without an error entry until the statement
+// classes of these statements bind them.
+TEST(MssqlProcCorpus, EveryBatchParses) {
+    const std::vector<std::string> statements = corpusStatements("proc_corpus.sql");
+    ASSERT_FALSE(statements.empty()) << "corpus not found";
+    for (const std::string& sql : statements) {
+        TQuorinParser facade(DbVMssql);
+        TKxParserMssqlSql parser;
+        EXPECT_NE(parsedStatement(sql, facade, parser), nullptr) << sql;
+    }
+}
+
+TEST(MssqlProcCorpus, ScriptGoesToTheFallbackWithoutErrors) {
+    std::string script;
+    for (const std::string& sql : corpusStatements("proc_corpus.sql")) script += sql + "GO\n";
+    TQuorinParser facade(DbVMssql);
+    facade.SqlText.SetText(FromUtf8(script));
+    facade.Parse();
+    EXPECT_EQ(facade.GetErrorCount(), 0) << ToUtf8(facade.GetErrorMessages());
 }
 
 TEST(MssqlSelectCorpus, EveryStatementParses) {
