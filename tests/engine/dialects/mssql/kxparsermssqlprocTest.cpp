@@ -219,6 +219,14 @@ TEST(MssqlProcedural, PassThroughStatements) {
         {u"BEGIN DBCC CHECKDB END",
          "_TMssqlStmt{_TMssqlBlock{BEGIN [_TMssqlStmt{_TMssqlDummyStmt{T_MssqlDBCC "
          "raw=DBCC,CHECKDB, }}] END}}"},
+        {u"IF @a = 1 DBCC CHECKDB ELSE PRINT 1",
+         "_TMssqlStmt{If{ cond=Expr_Comparison(= Attr{@a} Const{T_Integer 1}) "
+         "then=_TMssqlStmt{_TMssqlDummyStmt{T_MssqlDBCC raw=DBCC,CHECKDB, }} "
+         "else=_TMssqlStmt{Print{[Const{T_Integer 1}] raw=PRINT}} raw=IF,ELSE}}"},
+        {u"BEGIN REVOKE SELECT ON t FROM u SELECT 1 END",
+         "_TMssqlStmt{_TMssqlBlock{BEGIN [_TMssqlStmt{_TMssqlDummyStmt{T_MssqlRevoke "
+         "raw=REVOKE,SELECT, ,ON, ,t, ,FROM, ,u, }} _TMssqlStmt{Query{[Target{Const{T_Integer "
+         "1}}]}}] END}}"},
         {u"BEGIN REVOKE SELECT ON t FROM u; SELECT 1 END",
          "_TMssqlStmt{_TMssqlBlock{BEGIN [_TMssqlStmt{_TMssqlDummyStmt{T_MssqlRevoke "
          "raw=REVOKE,SELECT, ,ON, ,t, ,FROM, ,u,;} ;} _TMssqlStmt{Query{[Target{Const{T_Integer "
@@ -255,6 +263,13 @@ TEST(MssqlProcedural, ServiceBrokerConversations) {
          "_TMssqlStmt{Send{SEND ON CONVERSATION @h message=MESSAGE type=TYPE name=m (=( )=) "
          "body=Attr{@body}}}"},
         {u"END CONVERSATION @h", "_TMssqlStmt{EndConversation{END CONVERSATION @h}}"},
+        {u"BEGIN END CONVERSATION @h; END",
+         "_TMssqlStmt{_TMssqlBlock{BEGIN [_TMssqlStmt{EndConversation{END CONVERSATION @h} ;}] "
+         "END}}"},
+        {u"BEGIN BEGIN TRAN BEGIN DIALOG @h FROM SERVICE s TO SERVICE @t END",
+         "_TMssqlStmt{_TMssqlBlock{BEGIN [_TMssqlStmt{BeginTran{BEGIN tran=TRAN}} "
+         "_TMssqlStmt{BeginDialog{BEGIN dialog=DIALOG handle=@h from=FROM service=SERVICE "
+         "initiator=s to=TO service=SERVICE target=@t}}] END}}"},
         {u"END CONVERSATION @h WITH CLEANUP",
          "_TMssqlStmt{EndConversation{END CONVERSATION @h with=WITH cleanup=CLEANUP}}"},
         {u"END CONVERSATION @h WITH ERROR = 50000 DESCRIPTION = 'failed'",
@@ -439,6 +454,19 @@ TEST(MssqlProcedural, ReportedStatementKinds) {
         expectClean(p, c.sql);
         EXPECT_EQ(kinds, c.kinds) << ToUtf8(c.sql);
     }
+}
+
+// A procedure with two body statements: the body statements are reported first, each range
+// starting after the one before; the procedure's range begins after the second.
+TEST(MssqlProcedural, ReportedRanges) {
+    MssqlParse p(u"CREATE PROC p AS PRINT 1 SELECT 2");
+    std::vector<std::vector<int>> ranges;
+    p.parser.SetOnGetRawSqlStatement(
+        [&ranges](TKxComponent*, TSqlStatementType, int start, int end) {
+            ranges.push_back({start, end});
+        });
+    expectClean(p);
+    EXPECT_EQ(ranges, (std::vector<std::vector<int>>{{0, 10}, {11, 14}, {15, 14}}));
 }
 
 // A statement of a procedure body that does not parse: the message names its line and column,
