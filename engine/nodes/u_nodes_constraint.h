@@ -329,6 +329,15 @@ public:
     TSourceToken* _stColumnName = nullptr;
     /// The constraints (TKxConstraint) as the grammar built them; nullptr when none.
     TKx_List* Constraints = nullptr;
+    /// A computed column: AS, the expression, PERSISTED and NOT NULL after it; all nullptr for
+    /// a column with a data type.
+    TSourceToken* _stAs = nullptr;
+    TKx_Node* ComputedExpression = nullptr;
+    TSourceToken* _stPersisted = nullptr;
+    TSourceToken* _stNot = nullptr;
+    TSourceToken* _stNull = nullptr;
+    /// SPARSE after the data type; nullptr when not written.
+    TSourceToken* _stSparse = nullptr;
 
     void SetColumnType(TKx_TypeName* value) { ColumnType = value; }
     /// Replaces the constraint list; the node frees the one it had and owns the new one.

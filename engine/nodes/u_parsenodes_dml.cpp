@@ -31,6 +31,10 @@ TKx_alterTableStmt::TKx_alterTableStmt(TKxComponent* AOwner) : TKx_Node(AOwner) 
     NodeTag = T_AlterTableStmt;
 }
 
+TKxAlterTableOption::TKxAlterTableOption(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_AlterTableOption;
+}
+
 TKx_CreateViewSqlStatement::TKx_CreateViewSqlStatement(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_CreateViewStmt;
 }

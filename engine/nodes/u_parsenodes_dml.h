@@ -258,14 +258,20 @@ public:
     TKxVisitedAbs* Slot5 = nullptr;
     /// Set when the MySQL LIKE form is written in parentheses; only whether it is set matters.
     TKxVisitedAbs* LikeParenthesised = nullptr;
-    /// Dialect clauses the statement copies or writes as they are (SQL Server file-group words,
-    /// two clauses after the element list with the flag choosing their order, a group of four
-    /// words, the DB2 table clauses); which grammar fills which is settled with the grammars.
-    TKxVisitedAbs* Slot6 = nullptr;
-    TKxVisitedAbs* Slot7 = nullptr;
-    TKxVisitedAbs* Slot8 = nullptr;
-    TKxVisitedAbs* Slot9 = nullptr;
-    TKxVisitedAbs* Slot10 = nullptr;
+    // SQL Server clauses, filled by its grammar:
+    /// The storage clause after ")" (a TKx_MssqlOnFileGroupClause); nullptr when none.
+    TKx_Node* StorageClause = nullptr;
+    /// The temporary words (Int1 the TkxTempTableType, Token1 and Token2 the words); made also
+    /// for a plain CREATE TABLE, then with kind 0 and no tokens.
+    TKx_DummyNode* TemporaryClause = nullptr;
+    /// The filegroup word after TEXTIMAGE_ON, and TEXTIMAGE_ON with it (Token1, Token2).
+    TSourceToken* _stTextImageName = nullptr;
+    TKx_DummyNode* TextImageClause = nullptr;
+    /// A comma written before the closing ")" of the element list; nullptr when none.
+    TSourceToken* _stTrailingComma = nullptr;
+    /// Dialect clauses the statement copies or writes as they are (two clauses after the element
+    /// list with the flag choosing their order, a group of four words, the DB2 table clauses);
+    /// which grammar fills which is settled with the grammars.
     TKxVisitedAbs* Slot11 = nullptr;
     TKxVisitedAbs* Slot12 = nullptr;
     TKxVisitedAbs* Slot13 = nullptr;
@@ -296,18 +302,66 @@ public:
     explicit TKx_alterTableStmt(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_alterTableStmt"; }
 
-    TKxVisitedAbs* Slot1 = nullptr;
-    TKxVisitedAbs* Slot2 = nullptr;
+    TSourceToken* _stAlter = nullptr;
+    TSourceToken* _stTable = nullptr;
     TKx_Attr* TableName = nullptr;
-    TKxVisitedAbs* Slot3 = nullptr;
-    TKxVisitedAbs* Slot4 = nullptr;
-    TKxVisitedAbs* Slot5 = nullptr;
+    /// SQL Server SET ( ... ): SET and the parentheses; the words between belong to no node.
+    TSourceToken* _stSet = nullptr;
+    TSourceToken* _stSetLeftParen = nullptr;
+    TSourceToken* _stSetRightParen = nullptr;
     TKxVisitedAbs* Slot6 = nullptr;
     TKxVisitedAbs* Slot7 = nullptr;
     /// The options (TKxAlterTableOption) of the statement.
     TKx_List* AlterOptions = nullptr;
     TKxVisitedAbs* Slot8 = nullptr;
     TKxVisitedAbs* Slot9 = nullptr;
+};
+
+/// TKxAlterTableOption – one action of ALTER TABLE; tag T_AlterTableOption; all fields empty at
+/// creation. AlterTableOptionType says which fields carry the action; the fields here are those
+/// the SQL Server grammar fills (the ALTER TABLE statement class reads and writes them).
+class TKxAlterTableOption : public TKx_Node {
+public:
+    explicit TKxAlterTableOption(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxAlterTableOption"; }
+
+    TKxAlterTableOptionType AlterTableOptionType = atoAddColumn;
+    /// atoAlterColumn: the column as a qualified name.
+    TKx_Attr* NameAttr = nullptr;
+    /// atoAddColumn, atoModifyColumn: the column definitions (TKxColumnDef).
+    TKx_List* ElementList = nullptr;
+    /// ADD or MODIFY (also ADD of ALTER COLUMN ... ADD ROWGUIDCOL).
+    TSourceToken* AddToken = nullptr;
+    /// DROP (also DROP of ALTER COLUMN ... DROP ROWGUIDCOL).
+    TSourceToken* DropToken = nullptr;
+    TSourceToken* AlterToken = nullptr;
+    /// CHECK or NOCHECK of WITH CHECK / WITH NOCHECK ADD.
+    TSourceToken* CheckToken = nullptr;
+    /// atoDropConstraint: CONSTRAINT and the name.
+    TSourceToken* ConstraintToken = nullptr;
+    TSourceToken* ConstraintName = nullptr;
+    /// atoAlterColumn: COLUMN and the column name.
+    TSourceToken* AlterColumnKeyword = nullptr;
+    TSourceToken* AlterColumnName = nullptr;
+    /// ROWGUIDCOL of ALTER COLUMN ... ADD / DROP ROWGUIDCOL.
+    TSourceToken* ColumnPropertyToken = nullptr;
+    /// atoAlterColumn: the new data type (TKx_TypeName).
+    TKx_Node* NewDataType = nullptr;
+    /// COLLATE and the name (Token1, Token2); nullptr when none.
+    TKx_DummyNode* CollateClause = nullptr;
+    /// NULL, or NOT and NULL (Token1, Token2); nullptr when none.
+    TKx_DummyNode* NullClause = nullptr;
+    /// atoAddConstraint: the table constraints (TKxConstraint).
+    TKx_List* MssqlConstraintList = nullptr;
+    /// WITH of WITH CHECK / WITH NOCHECK ADD.
+    TSourceToken* WithToken = nullptr;
+    /// atoDropColumn: one holder per item (Token1 COLUMN or nullptr, Token2 the name, Node1 the
+    /// name as a TKx_Attr), each later one with its comma as separator.
+    TKx_List* MssqlDropItems = nullptr;
+    /// atoCheckConstraint: the keywords as raw tokens, Node5 the names (nullptr with ALL).
+    TKx_DummyNode* CheckConstraintClause = nullptr;
+    /// atoMssqlEnableTrigger: the keywords as raw tokens, Node5 the names (nullptr with ALL).
+    TKx_DummyNode* TriggerClause = nullptr;
 };
 
 /// TKx_CreateViewSqlStatement – raw CREATE VIEW; tag T_CreateViewStmt; all fields empty at
@@ -382,8 +436,9 @@ public:
     /// The Oracle index element, whose DoParse the statement runs.
     TKx_Node* IndexElement = nullptr;
     TSourceToken* _stOn = nullptr;
-    TKxVisitedAbs* Slot2 = nullptr;
-    TKxVisitedAbs* Slot3 = nullptr;
+    /// FOR and JOIN of the SQL Server join index (CREATE JOIN INDEX i FOR joined table).
+    TSourceToken* _stFor = nullptr;
+    TSourceToken* _stJoin = nullptr;
     TSourceToken* _stCreate = nullptr;
     TSourceToken* _stIndex = nullptr;
     /// Around the index columns.

@@ -20,6 +20,9 @@ class TKx_Attr;
 class TKx_FuncCall;
 class TKx_AnalyticFunction;
 class TKx_Const;
+class TKxConstraint;
+class TKxConstraintRefClause;
+class TKxAlterTableOption;
 
 // The parser lives in zant::mssql beside its generated token codes and tables (which would
 // clash with other names in zant); the using-declarations at the end bring it into zant.
@@ -363,6 +366,98 @@ public:
     /// Sets bit 0 of the token's flag word: an xml method name, written in lower case.
     static void markXmlMethod(TSourceToken* token);
 
+    // Helpers of the table, index and view definitions (kxparsermssqlsql_ddl.cpp).
+
+    /// A holder with Int1 := kind and the words in Token1, Token2 ... (nullptr entries kept in
+    /// their places).
+    TKx_DummyNode* wordsClause(int kind, std::initializer_list<TSourceToken*> words);
+    /// A holder whose raw tokens are "(" and ")" and whose Node5 is the list of names.
+    TKx_DummyNode* parenNames(TSourceToken* open, TKx_List* names, TSourceToken* close);
+    /// A holder whose raw tokens are the keywords and whose Node5 is the list of names (nullptr
+    /// for ALL).
+    TKx_DummyNode* switchClause(std::initializer_list<TSourceToken*> keywords, TKx_List* names);
+    /// The sort word after a key column name.
+    static void sortedName(TKx_Node* name, TSourceToken* direction);
+    TKx_Node* createTable(TSourceToken* create, TKx_DummyNode* temporary, TSourceToken* table,
+                          TKx_Node* name, TSourceToken* open, TKx_List* elements,
+                          TSourceToken* trailingComma, TSourceToken* close, TKx_Node* storage,
+                          TKx_DummyNode* textImage);
+    /// CREATE TABLE ... [(names)] AS query; the parentheses and names are nullptr when absent.
+    TKx_Node* createTableAs(TSourceToken* create, TKx_DummyNode* temporary, TSourceToken* table,
+                            TKx_Node* name, TSourceToken* open, TKx_List* names,
+                            TSourceToken* close, TSourceToken* as, TKx_Node* query);
+    TKx_Node* columnDef(TSourceToken* name, TKx_TypeName* type, TSourceToken* sparse,
+                        TKx_List* constraints);
+    TKx_Node* computedColumn(TSourceToken* name, TSourceToken* as, TKx_Node* expression,
+                             TSourceToken* persisted, TSourceToken* notToken,
+                             TSourceToken* nullToken);
+    /// A TKx_MssqlOnFileGroupClause of `form` (1 ON name, 2 ON DEFAULT, 3 ON scheme (column),
+    /// 4 LOCK mode); `word` is DEFAULT (form 2), "(" (form 3) or the lock mode (form 4).
+    TKx_Node* storageClause(int form, TSourceToken* keyword, TKx_Node* name, TSourceToken* word,
+                            TKx_Node* column, TSourceToken* close);
+    TKxConstraint* constraint(TKxConstraintType type, TKxConstraintLevel level);
+    /// Names the constraint `inner` (CONSTRAINT or TABLE_CONSTRAINT, and the name).
+    TKx_Node* namedConstraint(TSourceToken* keyword, TSourceToken* name, TKx_Node* inner);
+    /// UNIQUE or PRIMARY KEY at either level; the parentheses and columns (table level), the
+    /// index options and the storage clause are nullptr when absent.
+    TKx_Node* keyConstraint(TKxConstraintType type, TKxConstraintLevel level, TSourceToken* first,
+                            TSourceToken* key, TSourceToken* clustering, TSourceToken* open,
+                            TKx_List* columns, TSourceToken* close, TKx_DummyNode* indexOptions,
+                            TKx_Node* storage);
+    TKx_Node* identityConstraint(TSourceToken* identity, TSourceToken* open, TKx_Node* seed,
+                                 TSourceToken* comma, TKx_Node* increment, TSourceToken* close);
+    TKx_Node* checkConstraint(TKxConstraintLevel level, TSourceToken* check, TSourceToken* open,
+                              TKx_Node* condition, TSourceToken* close);
+    /// DEFAULT value [FOR column] [WITH VALUES].
+    TKx_Node* defaultConstraint(TKxConstraintLevel level, TSourceToken* defaultToken,
+                                TKx_Node* value, TSourceToken* forToken, TSourceToken* column,
+                                TSourceToken* with, TSourceToken* values);
+    /// A new REFERENCES clause with its column list (paren_column_name_list), key actions
+    /// (ref_key_actions) and NOT FOR REPLICATION words, each nullptr when absent.
+    TKxConstraintRefClause* refClause(TSourceToken* references, TKx_Node* table,
+                                      TKx_DummyNode* columns, TKx_DummyNode* actions,
+                                      TKx_DummyNode* notForReplication);
+    /// A column-level REFERENCES constraint, or FOREIGN KEY REFERENCES when `foreign` is set.
+    TKx_Node* referenceConstraint(TSourceToken* foreign, TSourceToken* key,
+                                  TSourceToken* references, TKx_Node* table,
+                                  TKx_DummyNode* columns, TKx_DummyNode* actions,
+                                  TKx_DummyNode* notForReplication);
+    /// A table-level FOREIGN KEY (columns) with its REFERENCES clause (or nullptr).
+    TKx_Node* foreignKey(TSourceToken* foreign, TSourceToken* key, TSourceToken* open,
+                         TKx_List* columns, TSourceToken* close, TKxConstraintRefClause* ref);
+    /// ON DELETE and ON UPDATE in one holder: Int1 the TCRKeyActionType, Int2 the delete and
+    /// Int3 the update reference, tokens 1 to 4 the first written clause (ON, DELETE or UPDATE,
+    /// the action's words) and 5 to 8 the second. `deleteFirst` says which one `first` is.
+    TKx_DummyNode* keyActions(TKx_DummyNode* first, TKx_DummyNode* second, bool deleteFirst);
+    TKx_Node* alterTable(TSourceToken* alter, TSourceToken* table, TKx_Node* name,
+                         TKx_Node* option);
+    TKx_Node* alterTableSet(TSourceToken* alter, TSourceToken* table, TKx_Node* name,
+                            TSourceToken* set, TSourceToken* open, TSourceToken* close);
+    TKxAlterTableOption* alterOption(TKxAlterTableOptionType type);
+    /// ALTER COLUMN name: the option with its ALTER, COLUMN and name tokens and the name node.
+    TKxAlterTableOption* alterColumn(TSourceToken* alter, TSourceToken* column,
+                                     TSourceToken* name);
+    TKx_Node* addConstraints(TSourceToken* with, TSourceToken* check, TSourceToken* add,
+                             TKx_List* constraints);
+    TKx_Node* createIndex(TSourceToken* create, TKx_DummyNode* uniqueness,
+                          TSourceToken* clustering, TSourceToken* index, TKx_Node* name,
+                          TSourceToken* on, TKx_Node* table, TSourceToken* open,
+                          TKx_List* columns, TSourceToken* close, TKx_Node* options);
+    TKx_Node* joinIndex(TSourceToken* create, TSourceToken* join, TSourceToken* index,
+                        TKx_Node* name, TSourceToken* forToken, TKx_Node* joined);
+    TKx_Node* xmlIndex(TSourceToken* create, TSourceToken* index, TKx_Node* name,
+                       TSourceToken* on, TKx_Node* table, TSourceToken* open, TKx_List* columns,
+                       TSourceToken* close);
+    /// Files one clause into the option group `group`, made for the first clause (nullptr).
+    TKx_Node* indexOptions(TKx_Node* group, TKx_Node* clause);
+    /// CREATE VIEW; `leading` is CREATE or ALTER, `orAlter` holds OR and ALTER of CREATE OR ALTER
+    /// (Token1, Token2) or is nullptr; `checkOption` the words of WITH CHECK OPTION (empty when
+    /// not written).
+    TKx_Node* createView(TSourceToken* leading, TKx_DummyNode* orAlter, TSourceToken* view,
+                         TKx_Node* name, TKx_DummyNode* columns, TKx_Node* attributes,
+                         TSourceToken* as, TKx_Node* query,
+                         std::initializer_list<TSourceToken*> checkOption);
+
     // Helpers of the data-changing statements (kxparsermssqlsql_dml.cpp).
 
     /// A TKx_InsertStmt: TOP, INTO (nullptr clears HasInto), the target table reference, OUTPUT
@@ -521,8 +616,6 @@ public:
                            TKx_DummyNode* replication);
     static void ddlTrigger(_TMssqlCreatetrigger* trigger, TSourceToken* database,
                            TKx_DummyNode* with, TKx_DummyNode* timing, TKx_List* events);
-    /// A column of a table variable: name and type; the name is its raw token.
-    TKx_Node* columnDefinition(TSourceToken* name, TKx_TypeName* type);
 };
 
 }  // namespace mssql

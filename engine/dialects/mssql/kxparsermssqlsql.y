@@ -17,7 +17,9 @@
  * MERGE with their OUTPUT and RETURNING clauses and WITH prefixes, WRITETEXT and UPDATETEXT;
  * control of flow (IF, WHILE, TRY ... CATCH, GOTO, labels, WAITFOR, RECEIVE), GO, USE, PRINT,
  * REVERT, BEGIN TRANSACTION, RAISERROR, the pass-through statements, the Service Broker
- * conversations, DECLARE, DEALLOCATE, and CREATE or ALTER PROCEDURE, FUNCTION and TRIGGER.
+ * conversations, DECLARE, DEALLOCATE, and CREATE or ALTER PROCEDURE, FUNCTION and TRIGGER;
+ * CREATE TABLE with its column and table constraints, ALTER TABLE, CREATE INDEX and CREATE or
+ * ALTER VIEW.
  */
 
 %{
@@ -26,6 +28,9 @@
 #include "dialects/mssql/mssqlflownodes.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_parsenodes_ddlclause.h"
+#include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
@@ -116,8 +121,34 @@
  * - ';' after the body of a procedure or trigger whose last statement already took its ';', or
  *   after AS with no body, starts ;WITH, as in a block, so CREATE PROC p AS SELECT 1;; and
  *   CREATE PROC p AS; do not parse (eleven conflicts).
+ * Forty-three more come with the table, index and view definitions, also resolved by shifting
+ * (the '(' and WITH TIME ZONE after a data type, counted above, hold for column definitions too):
+ * - '(' after IDENTITY, after REFERENCES t (column and table level, with and without FOREIGN
+ *   KEY) and after ON name of a storage clause or an index continues the definition (arguments,
+ *   reference columns, partition columns), not a parenthesised query statement after it (six
+ *   conflicts);
+ * - CONSTRAINT, CHECK and DEFAULT after a column's data type (with or without SPARSE, with or
+ *   without earlier constraints) begin a further constraint of that column, not a table
+ *   constraint written without a comma: CREATE TABLE t (a INT CHECK (a > 0)) gives a column
+ *   constraint (twelve conflicts);
+ * - after a postfix OPERATOR (in an expression and in a restricted expression) DEFAULT, NULL,
+ *   IDENTITY, UNIQUE, INCLUDE and PERSISTED are read as its right operand, as THEN and OUTPUT
+ *   are: a DEFAULT value, computed column or index filter ending in a postfix operator needs
+ *   parentheses (eleven conflicts);
+ * - COLLATE after DEFAULT value gives the value its collation, not a COLLATE constraint after
+ *   the DEFAULT constraint (one conflict);
+ * - NOT after REFERENCES t (column level, no column list) starts NOT FOR REPLICATION of the
+ *   reference: c INT REFERENCES t NOT NULL does not parse, c INT NOT NULL REFERENCES t does
+ *   (one conflict);
+ * - WITH after DEFAULT value (with or without FOR column), after UNIQUE or PRIMARY KEY (column
+ *   and table level), after the columns or clauses of CREATE INDEX (plain and XML forms) and
+ *   after the query of CREATE VIEW continues that statement (WITH VALUES, index options, WITH
+ *   CHECK OPTION), not a WITH statement after it (twelve conflicts). The existing conflict of
+ *   WITH after a table name means CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION reads WITH
+ *   as the start of table hints and does not parse; after a WHERE clause (or any other clause)
+ *   it does.
  * No reduce-reduce conflict. */
-%expect 112
+%expect 155
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -205,6 +236,11 @@ statement
     | end_conversation_stmt         { $$.node = wrapStatement($1.node, sstMssqlEndConversation); }
     | declare_stmt                  { $$.node = wrapStatement($1.node, sstMssqlDeclare); }
     | deallocate_stmt               { $$.node = wrapStatement($1.node, sstMssqlDeallocate); }
+    | create_table_stmt             { $$.node = wrapStatement($1.node, sstCreateTable); }
+    | create_index_stmt             { $$.node = wrapStatement($1.node, sstCreateIndex); }
+    | create_view_stmt              { $$.node = wrapStatement($1.node, sstCreateView); }
+    | create_table_of_stmt          { $$.node = wrapStatement($1.node, sstCreateTable); }
+    | alter_table_stmt              { $$.node = wrapStatement($1.node, sstAlterTable); }
     | error                         { $$.node = errorStatement(); }
     ;
 
@@ -1937,25 +1973,9 @@ ddl_trigger_event
     : ident                         { $$.clause = clause(); $$.clause->Token1 = $1.token; }
     ;
 
-/* Names and queries these statements share with the DDL rules --------------------------------
- * Minimal forms until the CREATE TABLE and CREATE VIEW rules bring theirs: a table variable's
- * elements are column definitions (name type); a cursor's query is a query with or without a
- * WITH prefix. */
-
-view_query
-    : with_cte_select               { $$ = $1; }
-    | select_stmt_or_paren          { $$ = $1; }
-    ;
-
-table_element_list
-    : column_definition             { $$.list = yaccmakeList1($1.node, false); }
-    | table_element_list ',' column_definition
-                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
-    ;
-
-column_definition
-    : ident type_name               { $$.node = columnDefinition($1.token, $2.typeName); }
-    ;
+/* Names these statements share with other rules -------------------------------------------
+ * A cursor's name, a principal or constraint name, a sequence of names. A table variable's
+ * elements and a cursor's query are those of CREATE TABLE and CREATE VIEW. */
 
 cursor_ident
     : IDENT                         { $$ = $1; }
@@ -1972,6 +1992,392 @@ name_sequence
     | name_sequence plain_ident     { $$.list = yacclappend($1.list, $2.token, false); }
     | VARIABLE                      { $$.list = yaccmakeList1($1.token, false); }
     | name_sequence VARIABLE        { $$.list = yacclappend($1.list, $2.token, false); }
+    ;
+
+/* ALTER TABLE ----------------------------------------------------------------------------------
+ *   ALTER TABLE name ALTER COLUMN c type [COLLATE x] [[NOT] NULL] | ALTER COLUMN c {ADD | DROP}
+ *     ROWGUIDCOL | MODIFY columns | ADD columns | [WITH {CHECK | NOCHECK}] ADD constraints
+ *     | DROP [COLUMN] c, ... | DROP CONSTRAINT name | [WITH CHECK] {CHECK | NOCHECK} CONSTRAINT
+ *     {ALL | names} | {ENABLE | DISABLE} TRIGGER {ALL | names} | SET ( ... )
+ * One action per statement; each action is one TKxAlterTableOption. */
+alter_table_stmt
+    : ALTER TABLE qualified_name alter_table_alter_column
+                                    { $$.node = alterTable($1.token, $2.token, $3.node, $4.node); }
+    | ALTER TABLE qualified_name alter_table_add_columns
+                                    { $$.node = alterTable($1.token, $2.token, $3.node, $4.node); }
+    | ALTER TABLE qualified_name alter_table_add_constraints
+                                    { $$.node = alterTable($1.token, $2.token, $3.node, $4.node); }
+    | ALTER TABLE qualified_name alter_table_drop
+                                    { $$.node = alterTable($1.token, $2.token, $3.node, $4.node); }
+    | ALTER TABLE qualified_name alter_table_constraint_switch
+                                    { auto* o = alterOption(atoCheckConstraint); o->CheckConstraintClause = $4.clause; $$.node = alterTable($1.token, $2.token, $3.node, o); }
+    | ALTER TABLE qualified_name alter_table_trigger_switch
+                                    { auto* o = alterOption(atoMssqlEnableTrigger); o->TriggerClause = $4.clause; $$.node = alterTable($1.token, $2.token, $3.node, o); }
+    | ALTER TABLE qualified_name SET '(' alter_table_set_skip ')'
+                                    { $$.node = alterTableSet($1.token, $2.token, $3.node, $4.token, $5.token, $7.token); }
+    ;
+
+/* SET ( ... ): the words up to the first ")" are read past and belong to no node; nesting is
+ * not counted. Reduced right after "(" without a look-ahead. */
+alter_table_set_skip
+    : /* empty */                   { read_to_token(')'); $$.node = nullptr; }
+    ;
+
+alter_table_alter_column
+    : ALTER COLUMN ident type_name opt_alter_column_collate opt_alter_column_null
+                                    { auto* o = alterColumn($1.token, $2.token, $3.token); o->NewDataType = $4.typeName; o->CollateClause = $5.clause; o->NullClause = $6.clause; $$.node = o; }
+    | ALTER COLUMN ident ADD ROWGUIDCOL
+                                    { auto* o = alterColumn($1.token, $2.token, $3.token); o->AddToken = $4.token; o->ColumnPropertyToken = $5.token; $$.node = o; }
+    | ALTER COLUMN ident DROP ROWGUIDCOL
+                                    { auto* o = alterColumn($1.token, $2.token, $3.token); o->DropToken = $4.token; o->ColumnPropertyToken = $5.token; $$.node = o; }
+    | MODIFY alter_column_def_list  { auto* o = alterOption(atoModifyColumn); o->AddToken = $1.token; o->ElementList = $2.list; $$.node = o; }
+    ;
+
+opt_alter_column_collate
+    : COLLATE ident                 { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_alter_column_null
+    : NULL_KW                       { $$.clause = wordsClause(-9999, {$1.token}); }
+    | NOT NULL_KW                   { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+alter_table_add_columns
+    : ADD alter_column_def_list     { auto* o = alterOption(atoAddColumn); o->AddToken = $1.token; o->ElementList = $2.list; $$.node = o; }
+    ;
+
+alter_column_def_list
+    : column_definition             { $$.list = yaccmakeList1($1.node, false); }
+    | alter_column_def_list ',' column_definition
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+alter_table_add_constraints
+    : ADD alter_table_constraint_list
+                                    { $$.node = addConstraints(nullptr, nullptr, $1.token, $2.list); }
+    | WITH CHECK ADD alter_table_constraint_list
+                                    { $$.node = addConstraints($1.token, $2.token, $3.token, $4.list); }
+    | WITH NOCHECK ADD alter_table_constraint_list
+                                    { $$.node = addConstraints($1.token, $2.token, $3.token, $4.list); }
+    ;
+
+alter_table_constraint_list
+    : table_constraint              { $$.list = yaccmakeList1($1.node, false); }
+    | alter_table_constraint_list ',' table_constraint
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+alter_table_drop
+    : DROP alter_table_drop_list    { auto* o = alterOption(atoDropColumn); o->DropToken = $1.token; o->MssqlDropItems = $2.list; $$.node = o; }
+    | DROP CONSTRAINT ident         { auto* o = alterOption(atoDropConstraint); o->DropToken = $1.token; o->ConstraintToken = $2.token; o->ConstraintName = $3.token; $$.node = o; }
+    ;
+
+alter_table_drop_list
+    : alter_table_drop_item         { $$.list = yaccmakeList1($1.clause, false); }
+    | alter_table_drop_list ',' alter_table_drop_item
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+alter_table_drop_item
+    : COLUMN ident                  { $$.clause = wordsClause(-9999, {$1.token, $2.token}); $$.clause->Node1 = attr($2.token); }
+    | ident                         { $$.clause = wordsClause(-9999, {nullptr, $1.token}); $$.clause->Node1 = attr($1.token); }
+    ;
+
+/* Raw tokens: the keywords in source order; Node5 the names (nullptr with ALL). */
+alter_table_constraint_switch
+    : CONSTRAINT ALL                { $$.clause = switchClause({$1.token, $2.token}, nullptr); }
+    | CONSTRAINT name_list          { $$.clause = switchClause({$1.token}, $2.list); }
+    | CHECK CONSTRAINT ALL          { $$.clause = switchClause({$1.token, $2.token, $3.token}, nullptr); }
+    | CHECK CONSTRAINT name_list    { $$.clause = switchClause({$1.token, $2.token}, $3.list); }
+    | NOCHECK CONSTRAINT ALL        { $$.clause = switchClause({$1.token, $2.token, $3.token}, nullptr); }
+    | NOCHECK CONSTRAINT name_list  { $$.clause = switchClause({$1.token, $2.token}, $3.list); }
+    | WITH CHECK CHECK CONSTRAINT name_list
+                                    { $$.clause = switchClause({$1.token, $2.token, $3.token, $4.token}, $5.list); }
+    ;
+
+alter_table_trigger_switch
+    : TRIGGER ALL                   { $$.clause = switchClause({$1.token, $2.token}, nullptr); }
+    | TRIGGER name_list             { $$.clause = switchClause({$1.token}, $2.list); }
+    | ENABLE TRIGGER ALL            { $$.clause = switchClause({$1.token, $2.token, $3.token}, nullptr); }
+    | ENABLE TRIGGER name_list      { $$.clause = switchClause({$1.token, $2.token}, $3.list); }
+    | DISABLE TRIGGER ALL           { $$.clause = switchClause({$1.token, $2.token, $3.token}, nullptr); }
+    | DISABLE TRIGGER name_list     { $$.clause = switchClause({$1.token, $2.token}, $3.list); }
+    ;
+
+/* CREATE TABLE -------------------------------------------------------------------------------
+ *   CREATE [ [LOCAL | GLOBAL] TEMPORARY | TEMP ] TABLE name ( column_definition | table_constraint
+ *     , ... [,] ) [ON filegroup | ON DEFAULT | ON scheme (column) | LOCK mode] [TEXTIMAGE_ON fg]
+ *   CREATE ... TABLE name [(names)] AS query
+ *   CREATE ... TABLE name OF type
+ * The first element is always a column; a table constraint may follow the element before it
+ * without a comma. */
+create_table_stmt
+    : CREATE opt_temporary_kind TABLE qualified_name '(' table_element_list ')' opt_storage_clause opt_textimage_on
+                                    { $$.node = createTable($1.token, $2.clause, $3.token, $4.node, $5.token, $6.list, nullptr, $7.token, $8.node, $9.clause); }
+    | CREATE opt_temporary_kind TABLE qualified_name '(' table_element_list ',' ')' opt_storage_clause opt_textimage_on
+                                    { $$.node = createTable($1.token, $2.clause, $3.token, $4.node, $5.token, $6.list, $7.token, $8.token, $9.node, $10.clause); }
+    | CREATE opt_temporary_kind TABLE qualified_name AS select_stmt_or_paren
+                                    { $$.node = createTableAs($1.token, $2.clause, $3.token, $4.node, nullptr, nullptr, nullptr, $5.token, $6.node); }
+    | CREATE opt_temporary_kind TABLE qualified_name '(' name_list ')' AS select_stmt_or_paren
+                                    { $$.node = createTableAs($1.token, $2.clause, $3.token, $4.node, $5.token, $6.list, $7.token, $8.token, $9.node); }
+    ;
+
+/* The parts of CREATE TABLE ... OF are not kept; the tokens stay in the statement. */
+create_table_of_stmt
+    : CREATE opt_temporary_kind TABLE qualified_name OF qualified_name
+                                    { $$.node = yaccmakenode<_TMssqlDummyStmt>(); }
+    ;
+
+/* Int1 the TkxTempTableType, Token1 and Token2 the words. */
+opt_temporary_kind
+    : TEMPORARY                     { $$.clause = wordsClause(1, {$1.token}); }
+    | TEMP                          { $$.clause = wordsClause(2, {$1.token}); }
+    | LOCAL TEMPORARY               { $$.clause = wordsClause(3, {$1.token, $2.token}); }
+    | LOCAL TEMP                    { $$.clause = wordsClause(4, {$1.token, $2.token}); }
+    | GLOBAL TEMPORARY              { $$.clause = wordsClause(5, {$1.token, $2.token}); }
+    | GLOBAL TEMP                   { $$.clause = wordsClause(6, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = wordsClause(0, {}); }
+    ;
+
+table_element_list
+    : column_definition             { $$.list = yaccmakeList1($1.node, false); }
+    | table_element_list ',' column_definition
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    | table_element_list table_constraint
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    | table_element_list ',' table_constraint
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+column_definition
+    : ident type_name column_constraint_list
+                                    { $$.node = columnDef($1.token, $2.typeName, nullptr, $3.list); }
+    | ident type_name SPARSE column_constraint_list
+                                    { $$.node = columnDef($1.token, $2.typeName, $3.token, $4.list); }
+    | ident type_name SPARSE        { $$.node = columnDef($1.token, $2.typeName, $3.token, nullptr); }
+    | ident type_name               { $$.node = columnDef($1.token, $2.typeName, nullptr, nullptr); }
+    | ident AS expr                 { $$.node = computedColumn($1.token, $2.token, $3.node, nullptr, nullptr, nullptr); }
+    | ident AS expr PERSISTED       { $$.node = computedColumn($1.token, $2.token, $3.node, $4.token, nullptr, nullptr); }
+    | ident AS expr PERSISTED NOT NULL_KW
+                                    { $$.node = computedColumn($1.token, $2.token, $3.node, $4.token, $5.token, $6.token); }
+    ;
+
+column_constraint_list
+    : column_constraint_list column_constraint
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    | column_constraint             { $$.list = yaccmakeList1($1.node, false); }
+    ;
+
+/* Index options of a key constraint: Int1 1 for WITH FILLFACTOR = n (tokens 1 to 4), 2 for
+ * WITH ( options ) (Token1 WITH, Token2 "(", Node5 the options, Token3 ")"). */
+constraint_index_with
+    : WITH FILLFACTOR '=' integer_literal
+                                    { $$.clause = wordsClause(1, {$1.token, $2.token, $3.token, $4.token}); }
+    | WITH '(' constraint_option_list ')'
+                                    { $$.clause = wordsClause(2, {$1.token, $2.token, $4.token}); $$.clause->Node5 = $3.list; }
+    ;
+
+/* The options are expressions; name = ON is one too (ON as a keyword constant), since ON is
+ * no operand of an expression: WITH (PAD_INDEX = OFF, ALLOW_ROW_LOCKS = ON). */
+constraint_option_list
+    : constraint_option             { $$.list = yaccmakeList1($1.node, false); }
+    | constraint_option_list ',' constraint_option
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+constraint_option
+    : expr                          { $$ = $1; }
+    | expr '=' ON                   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, yaccmakeA_Expr(Expr_Const, nullptr, constant($3.token, T_Null), nullptr)); }
+    ;
+
+opt_storage_clause
+    : storage_clause                { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+storage_clause
+    : ON qualified_name             { $$.node = storageClause(1, $1.token, $2.node, nullptr, nullptr, nullptr); }
+    | ON DEFAULT                    { $$.node = storageClause(2, $1.token, nullptr, $2.token, nullptr, nullptr); }
+    | ON qualified_name '(' qualified_name ')'
+                                    { $$.node = storageClause(3, $1.token, $2.node, $3.token, $4.node, $5.token); }
+    | LOCK ident                    { $$.node = storageClause(4, $1.token, nullptr, $2.token, nullptr, nullptr); }
+    ;
+
+opt_textimage_on
+    : TEXTIMAGE_ON ident            { $$.clause = wordsClause(0, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Column name lists of the constraints and the view. */
+sorted_column_name_list
+    : qualified_name                { $$.list = yaccmakeList1($1.node, false); }
+    | qualified_name ASC            { sortedName($1.node, $2.token); $$.list = yaccmakeList1($1.node, false); }
+    | qualified_name DESC           { sortedName($1.node, $2.token); $$.list = yaccmakeList1($1.node, false); }
+    | sorted_column_name_list ',' qualified_name
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    | sorted_column_name_list ',' qualified_name ASC
+                                    { sortedName($3.node, $4.token); $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    | sorted_column_name_list ',' qualified_name DESC
+                                    { sortedName($3.node, $4.token); $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+column_name_list
+    : qualified_name                { $$.list = yaccmakeList1($1.node, false); }
+    | column_name_list ',' qualified_name
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* Node5 the names; raw tokens "(" and ")". */
+paren_column_name_list
+    : '(' column_name_list ')'      { $$.clause = parenNames($1.token, $2.list, $3.token); }
+    ;
+
+/* CREATE INDEX ---------------------------------------------------------------------------------
+ *   CREATE [UNIQUE | BITMAP] [CLUSTERED | NONCLUSTERED] INDEX i ON t ( key [ASC | DESC], ... )
+ *     [INCLUDE (cols) | WHERE cond | WITH (options) | WITH option, ... | ON fg | ON DEFAULT
+ *      | ON scheme (cols)] ...
+ *   CREATE JOIN INDEX i FOR joined table
+ *   CREATE [PRIMARY] XML INDEX i ON t (c) [USING XML INDEX x [FOR VALUE | PATH]] [WITH (...)]
+ * In the XML forms PRIMARY, XML, the USING clause and the WITH clause are not kept in the node;
+ * their tokens stay in the statement. */
+create_index_stmt
+    : CREATE opt_index_uniqueness opt_clustering INDEX qualified_name ON qualified_name '(' index_column_list ')'
+                                    { $$.node = createIndex($1.token, $2.clause, $3.token, $4.token, $5.node, $6.token, $7.node, $8.token, $9.list, $10.token, nullptr); }
+    | CREATE opt_index_uniqueness opt_clustering INDEX qualified_name ON qualified_name '(' index_column_list ')' index_option_clauses
+                                    { $$.node = createIndex($1.token, $2.clause, $3.token, $4.token, $5.node, $6.token, $7.node, $8.token, $9.list, $10.token, $11.node); }
+    | CREATE JOIN INDEX qualified_name FOR joined_table
+                                    { $$.node = joinIndex($1.token, $2.token, $3.token, $4.node, $5.token, $6.node); }
+    | CREATE XML INDEX qualified_name ON qualified_name '(' index_column_list ')' opt_xml_index_using
+                                    { $$.node = xmlIndex($1.token, $3.token, $4.node, $5.token, $6.node, $7.token, $8.list, $9.token); }
+    | CREATE PRIMARY XML INDEX qualified_name ON qualified_name '(' index_column_list ')' opt_xml_index_using
+                                    { $$.node = xmlIndex($1.token, $4.token, $5.node, $6.token, $7.node, $8.token, $9.list, $10.token); }
+    | CREATE XML INDEX qualified_name ON qualified_name '(' index_column_list ')' opt_xml_index_using index_with_clause
+                                    { $$.node = xmlIndex($1.token, $3.token, $4.node, $5.token, $6.node, $7.token, $8.list, $9.token); }
+    | CREATE PRIMARY XML INDEX qualified_name ON qualified_name '(' index_column_list ')' opt_xml_index_using index_with_clause
+                                    { $$.node = xmlIndex($1.token, $4.token, $5.node, $6.token, $7.node, $8.token, $9.list, $10.token); }
+    ;
+
+opt_xml_index_using
+    : USING XML INDEX qualified_name
+                                    { $$ = $1; }
+    | USING XML INDEX qualified_name FOR VALUE
+                                    { $$ = $1; }
+    | USING XML INDEX qualified_name FOR PATH
+                                    { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* Int1 the TCreateIndexOption of the word (Token1). */
+opt_index_uniqueness
+    : UNIQUE                        { $$.clause = wordsClause(ctoUnique, {$1.token}); }
+    | BITMAP                        { $$.clause = wordsClause(ctoBitmap, {$1.token}); }
+    | /* empty */                   { $$.clause = wordsClause(ctoNone, {}); }
+    ;
+
+index_column_list
+    : index_column_items            { $$ = $1; }
+    ;
+
+index_column_items
+    : index_column_items ',' index_column
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    | index_column                  { $$.list = yaccmakeList1($1.clause, false); }
+    ;
+
+/* Int1 0, 1 (ASC) or 2 (DESC), Node1 the key, Token1 the direction word. */
+index_column
+    : value_expr                    { $$.clause = wordsClause(0, {}); $$.clause->Node1 = $1.node; }
+    | value_expr ASC                { $$.clause = wordsClause(1, {$2.token}); $$.clause->Node1 = $1.node; }
+    | value_expr DESC               { $$.clause = wordsClause(2, {$2.token}); $$.clause->Node1 = $1.node; }
+    ;
+
+index_option_clauses
+    : index_option_clause           { $$.node = indexOptions(nullptr, $1.node); }
+    | index_option_clauses index_option_clause
+                                    { $$.node = indexOptions($1.node, $2.node); }
+    ;
+
+index_option_clause
+    : index_include_clause          { $$ = $1; }
+    | index_with_clause             { $$ = $1; }
+    | index_on_clause               { $$ = $1; }
+    | index_where_clause            { $$ = $1; }
+    ;
+
+index_include_clause
+    : INCLUDE '(' qualified_name_list ')'
+                                    { auto* c = yaccmakenode<TKx_CreateIndexOption_Include>(); c->IncludeKeyword = $1.token; c->LeftParen = $2.token; c->Columns = $3.list; c->RightParen = $4.token; $$.node = c; }
+    ;
+
+index_where_clause
+    : WHERE expr                    { auto* c = yaccmakenode<TKx_CreateIndexOption_Where>(); c->WhereKeyword = $1.token; c->Condition = $2.node; $$.node = c; }
+    ;
+
+index_with_clause
+    : WITH '(' index_with_option_list ')'
+                                    { auto* c = yaccmakenode<TKx_CreateIndexOption_With>(); c->WithKeyword = $1.token; c->LeftParen = $2.token; c->Options = $3.list; c->RightParen = $4.token; $$.node = c; }
+    | WITH index_with_option_list   { auto* c = yaccmakenode<TKx_CreateIndexOption_With>(); c->WithKeyword = $1.token; c->Options = $2.list; $$.node = c; }
+    ;
+
+index_with_option_list
+    : index_with_option             { $$.list = yaccmakeList1($1.clause, false); }
+    | index_with_option_list ',' index_with_option
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+index_with_option
+    : ident '=' ident               { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | ident '=' ON                  { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | ident '=' integer_literal     { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | ident                         { $$.clause = wordsClause(-9999, {$1.token}); }
+    ;
+
+index_on_clause
+    : ON DEFAULT                    { auto* c = yaccmakenode<TKx_CreateIndexOption_On>(); c->OnKeyword = $1.token; c->StorageToken = $2.token; $$.node = c; }
+    | ON ident                      { auto* c = yaccmakenode<TKx_CreateIndexOption_On>(); c->OnKeyword = $1.token; c->FileGroupName = $2.token; $$.node = c; }
+    | ON ident '(' qualified_name_list ')'
+                                    { auto* c = yaccmakenode<TKx_CreateIndexOption_On>(); c->OnKeyword = $1.token; c->SchemeName = $2.token; c->LeftParen = $3.token; c->Columns = $4.list; c->RightParen = $5.token; $$.node = c; }
+    ;
+
+/* CREATE VIEW ----------------------------------------------------------------------------------
+ *   {CREATE | ALTER | CREATE OR ALTER} VIEW v [(cols)] [WITH attr, ...] AS query
+ *     [WITH CHECK OPTION]
+ * CREATE OR ALTER is read as the CREATE form; its three words are the node's first raw tokens. */
+create_view_stmt
+    : create_or_alter VIEW qualified_name opt_view_column_list AS view_query
+                                    { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, nullptr, $5.token, $6.node, {}); }
+    | create_or_alter VIEW qualified_name opt_view_column_list view_attribute_clause AS view_query
+                                    { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, $5.node, $6.token, $7.node, {}); }
+    | create_or_alter VIEW qualified_name opt_view_column_list AS view_query WITH CHECK OPTION
+                                    { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, nullptr, $5.token, $6.node, {$7.token, $8.token, $9.token}); }
+    | create_or_alter VIEW qualified_name opt_view_column_list view_attribute_clause AS view_query WITH CHECK OPTION
+                                    { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, $5.node, $6.token, $7.node, {$8.token, $9.token, $10.token}); }
+    ;
+
+opt_view_column_list
+    : '(' column_name_list ')'      { $$.clause = parenNames($1.token, $2.list, $3.token); }
+    | /* empty */                   { $$.clause = clause(); }
+    ;
+
+view_query
+    : with_cte_select               { $$ = $1; }
+    | select_stmt_or_paren          { $$ = $1; }
+    ;
+
+view_attribute_clause
+    : WITH view_attribute_list      { auto* a = yaccmakenode<TKx_CreateViewAttribute>(); a->WithKeyword = $1.token; a->Attributes = $2.list; $$.node = a; }
+    ;
+
+view_attribute_list
+    : view_attribute                { $$.list = yaccmakeList1($1.token, false); }
+    | view_attribute_list ',' view_attribute
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    ;
+
+view_attribute
+    : ident                         { $$ = $1; }
     ;
 
 /* Operator expressions -------------------------------------------------------------------- */
@@ -2681,6 +3087,138 @@ reserved_alias_word
     | ONLY { $$ = $1; } | FUNCTION { $$ = $1; } | PERCENT { $$ = $1; } | PRIMARY { $$ = $1; }
     | SOME { $$ = $1; } | USING { $$ = $1; } | WHEN { $$ = $1; } | EXISTS { $$ = $1; }
     | TOP { $$ = $1; } | AS { $$ = $1; } | AT { $$ = $1; }
+    ;
+
+/* Column and table constraints -----------------------------------------------------------------
+ *   [CONSTRAINT name] NOT NULL | NULL | UNIQUE ... | PRIMARY KEY ... | COLLATE c | IDENTITY [(s, i)]
+ *     | CHECK (cond) | DEFAULT value [WITH VALUES] | [FOREIGN KEY] REFERENCES t [(cols)] [ON ...]
+ *     | ROWGUIDCOL | NOT FOR REPLICATION
+ *   [CONSTRAINT name] CHECK (cond) | UNIQUE [CLUSTERED] (cols) ... | PRIMARY KEY ... (cols) ...
+ *     | FOREIGN KEY (cols) [REFERENCES t [(cols)] [ON ...] [NOT FOR REPLICATION]]
+ *     | DEFAULT value FOR column [WITH VALUES]
+ * PRIMARY, FOREIGN, UNIQUE and CONSTRAINT arrive as TABLE_PRIMARY, TABLE_FOREIGN, TABLE_UNIQUE
+ * and TABLE_CONSTRAINT when a "(" follows closely (the facade's token pass); CONSTRAINT, CHECK
+ * and DEFAULT begin either kind, and after a column's data type they continue the column. */
+column_constraint
+    : CONSTRAINT ident column_constraint_elem
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node); }
+    | column_constraint_elem        { $$ = $1; }
+    ;
+
+table_constraint
+    : CONSTRAINT ident table_constraint_elem
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node); }
+    | TABLE_CONSTRAINT ident table_constraint_elem
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node); }
+    | table_constraint_elem         { $$ = $1; }
+    ;
+
+opt_clustering
+    : CLUSTERED                     { $$ = $1; }
+    | NONCLUSTERED                  { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+column_constraint_elem
+    : NOT NULL_KW                   { auto* c = constraint(ctNotnull, clColumn); c->_stNot = $1.token; c->_stNull = $2.token; $$.node = c; }
+    | NULL_KW                       { auto* c = constraint(ctNull, clColumn); c->_stNull = $1.token; $$.node = c; }
+    | UNIQUE opt_clustering         { $$.node = keyConstraint(ctUnique, clColumn, $1.token, nullptr, $2.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | UNIQUE opt_clustering storage_clause
+                                    { $$.node = keyConstraint(ctUnique, clColumn, $1.token, nullptr, $2.token, nullptr, nullptr, nullptr, nullptr, $3.node); }
+    | UNIQUE opt_clustering constraint_index_with opt_storage_clause
+                                    { $$.node = keyConstraint(ctUnique, clColumn, $1.token, nullptr, $2.token, nullptr, nullptr, nullptr, $3.clause, $4.node); }
+    | PRIMARY KEY opt_clustering    { $$.node = keyConstraint(ctPrimarykey, clColumn, $1.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | PRIMARY KEY opt_clustering storage_clause
+                                    { $$.node = keyConstraint(ctPrimarykey, clColumn, $1.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr, $4.node); }
+    | PRIMARY KEY opt_clustering constraint_index_with opt_storage_clause
+                                    { $$.node = keyConstraint(ctPrimarykey, clColumn, $1.token, $2.token, $3.token, nullptr, nullptr, nullptr, $4.clause, $5.node); }
+    | COLLATE ident                 { auto* c = constraint(ctmssqlcollate, clColumn); c->_stCollate = $1.token; c->_stCollationName = $2.token; $$.node = c; }
+    | IDENTITY                      { auto* c = constraint(ctmssqlIdentity, clColumn); c->_stIdentity = $1.token; $$.node = c; }
+    | IDENTITY '(' expr ',' expr ')'
+                                    { $$.node = identityConstraint($1.token, $2.token, $3.node, $4.token, $5.node, $6.token); }
+    | CHECK '(' expr ')'            { $$.node = checkConstraint(clColumn, $1.token, $2.token, $3.node, $4.token); }
+    | DEFAULT restricted_expr       { $$.node = defaultConstraint(clColumn, $1.token, $2.node, nullptr, nullptr, nullptr, nullptr); }
+    | DEFAULT restricted_expr WITH VALUES
+                                    { $$.node = defaultConstraint(clColumn, $1.token, $2.node, nullptr, nullptr, $3.token, $4.token); }
+    | REFERENCES qualified_name     { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, nullptr, nullptr, nullptr); }
+    | REFERENCES qualified_name NOT FOR REPLICATION
+                                    { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, nullptr, nullptr, wordsClause(-9999, {$3.token, $4.token, $5.token})); }
+    | REFERENCES qualified_name paren_column_name_list
+                                    { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, $3.clause, nullptr, nullptr); }
+    | REFERENCES qualified_name ref_key_actions
+                                    { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, nullptr, $3.clause, nullptr); }
+    | REFERENCES qualified_name paren_column_name_list ref_key_actions
+                                    { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, $3.clause, $4.clause, nullptr); }
+    | FOREIGN KEY REFERENCES qualified_name
+                                    { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.node, nullptr, nullptr, nullptr); }
+    | FOREIGN KEY REFERENCES qualified_name ref_key_actions
+                                    { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.node, nullptr, $5.clause, nullptr); }
+    | FOREIGN KEY REFERENCES qualified_name paren_column_name_list
+                                    { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.node, $5.clause, nullptr, nullptr); }
+    | FOREIGN KEY REFERENCES qualified_name paren_column_name_list ref_key_actions
+                                    { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.node, $5.clause, $6.clause, nullptr); }
+    | ROWGUIDCOL                    { auto* c = constraint(ctmssqlrowguidcol, clColumn); c->_stRowGuidCol = $1.token; $$.node = c; }
+    | NOT FOR REPLICATION           { auto* c = constraint(ctmssqlNotForReplication, clColumn); c->NotForReplicationGroup = wordsClause(-9999, {$1.token, $2.token, $3.token}); $$.node = c; }
+    ;
+
+table_constraint_elem
+    : CHECK '(' expr ')'            { $$.node = checkConstraint(clTable, $1.token, $2.token, $3.node, $4.token); }
+    | TABLE_UNIQUE opt_clustering '(' sorted_column_name_list ')' storage_clause
+                                    { $$.node = keyConstraint(ctUnique, clTable, $1.token, nullptr, $2.token, $3.token, $4.list, $5.token, nullptr, $6.node); }
+    | TABLE_UNIQUE opt_clustering '(' sorted_column_name_list ')'
+                                    { $$.node = keyConstraint(ctUnique, clTable, $1.token, nullptr, $2.token, $3.token, $4.list, $5.token, nullptr, nullptr); }
+    | TABLE_UNIQUE opt_clustering '(' sorted_column_name_list ')' constraint_index_with opt_storage_clause
+                                    { $$.node = keyConstraint(ctUnique, clTable, $1.token, nullptr, $2.token, $3.token, $4.list, $5.token, $6.clause, $7.node); }
+    | TABLE_PRIMARY KEY opt_clustering '(' sorted_column_name_list ')' storage_clause
+                                    { $$.node = keyConstraint(ctPrimarykey, clTable, $1.token, $2.token, $3.token, $4.token, $5.list, $6.token, nullptr, $7.node); }
+    | TABLE_PRIMARY KEY opt_clustering '(' sorted_column_name_list ')'
+                                    { $$.node = keyConstraint(ctPrimarykey, clTable, $1.token, $2.token, $3.token, $4.token, $5.list, $6.token, nullptr, nullptr); }
+    | TABLE_PRIMARY KEY opt_clustering '(' sorted_column_name_list ')' constraint_index_with opt_storage_clause
+                                    { $$.node = keyConstraint(ctPrimarykey, clTable, $1.token, $2.token, $3.token, $4.token, $5.list, $6.token, $7.clause, $8.node); }
+    | TABLE_FOREIGN KEY '(' column_name_list ')'
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, nullptr); }
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, nullptr, nullptr, nullptr)); }
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name NOT FOR REPLICATION
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, nullptr, nullptr, wordsClause(-9999, {$8.token, $9.token, $10.token}))); }
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name paren_column_name_list
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, $8.clause, nullptr, nullptr)); }
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name paren_column_name_list NOT FOR REPLICATION
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, $8.clause, nullptr, wordsClause(-9999, {$9.token, $10.token, $11.token}))); }
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name paren_column_name_list ref_key_actions
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, $8.clause, $9.clause, nullptr)); }
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name ref_key_actions
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, nullptr, $8.clause, nullptr)); }
+    | DEFAULT restricted_expr FOR ident
+                                    { $$.node = defaultConstraint(clTable, $1.token, $2.node, $3.token, $4.token, nullptr, nullptr); }
+    | DEFAULT restricted_expr FOR ident WITH VALUES
+                                    { $$.node = defaultConstraint(clTable, $1.token, $2.node, $3.token, $4.token, $5.token, $6.token); }
+    ;
+
+/* Referential actions: ref_key_action makes a holder with the action's kind (Int1) and words
+ * (Token1, Token2); ON and DELETE or UPDATE go to its tokens 3 and 4; ref_key_actions combines
+ * them into one holder (see keyActions). */
+ref_key_actions
+    : ref_on_delete                 { $$.clause = keyActions($1.clause, nullptr, true); }
+    | ref_on_update                 { $$.clause = keyActions($1.clause, nullptr, false); }
+    | ref_on_delete ref_on_update   { $$.clause = keyActions($1.clause, $2.clause, true); }
+    | ref_on_update ref_on_delete   { $$.clause = keyActions($1.clause, $2.clause, false); }
+    ;
+
+ref_on_delete
+    : ON DELETE_KW ref_key_action      { $3.clause->Token3 = $1.token; $3.clause->Token4 = $2.token; $$.clause = $3.clause; }
+    ;
+
+ref_on_update
+    : ON UPDATE ref_key_action      { $3.clause->Token3 = $1.token; $3.clause->Token4 = $2.token; $$.clause = $3.clause; }
+    ;
+
+ref_key_action
+    : NO ACTION                     { $$.clause = wordsClause(ckrNoAction, {$1.token, $2.token}); }
+    | RESTRICT                      { $$.clause = wordsClause(ckrRestrict, {$1.token}); }
+    | CASCADE                       { $$.clause = wordsClause(ckrCascade, {$1.token}); }
+    | SET NULL_KW                   { $$.clause = wordsClause(ckrSetNull, {$1.token, $2.token}); }
+    | SET DEFAULT                   { $$.clause = wordsClause(ckrSetDefault, {$1.token, $2.token}); }
     ;
 
 /* Qualified names -------------------------------------------------------------------------- */

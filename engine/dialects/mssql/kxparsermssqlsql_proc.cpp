@@ -7,7 +7,6 @@
 #include "dialects/mssql/mssqlroutinenodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
-#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "platform/widecase.h"
@@ -423,13 +422,6 @@ void TKxParserMssqlSql::ddlTrigger(_TMssqlCreatetrigger* trigger, TSourceToken* 
     trigger->DatabaseWithClause = with;
     trigger->TimingClause = timing;
     trigger->DdlEvents = events;
-}
-
-TKx_Node* TKxParserMssqlSql::columnDefinition(TSourceToken* name, TKx_TypeName* type) {
-    auto* node = rawNode<TKxColumnDef>({name});
-    node->_stColumnName = name;
-    node->SetColumnType(type);
-    return node;
 }
 
 }  // namespace zant::mssql

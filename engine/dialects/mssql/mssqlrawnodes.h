@@ -143,6 +143,17 @@ public:
     TKx_Node* Value = nullptr;
     /// OUTPUT, OUT or DEFAULT written after the value.
     TSourceToken* KeywordToken = nullptr;
+
+    // Texts, walk and alignment (mssqlrawnodes_execparam.cpp).
+    /// [name =] value [keyword]: "@p = 1 OUTPUT"; a positional argument has no leading blank.
+    WideString GetAsText() override;
+    /// The same with pretty texts, the value's lines shifted to the column it starts in.
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// Offers "=" of a named argument to the layout parent's alignment tokens, so the "=" signs
+    /// of one EXEC line up; only when exec_parameters_style is not asWrapped and
+    /// exec_parameters_align_value is on.
+    void p3_collectaligntoken() override;
 };
 
 }  // namespace zant
