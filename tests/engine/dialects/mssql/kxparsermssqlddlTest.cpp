@@ -16,6 +16,7 @@
 #include "core/kxfmtopt.h"
 #include "dialects/mssql/kxparsermssqlsql.h"
 #include "dialects/mssql/mssqlrawnodes.h"
+#include "dialects/mssql/mssqlroutinenodes.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -762,6 +763,22 @@ TEST(MssqlDdlNodes, ExecParameterAlignment) {
     }
     options.exec_parameters_style = savedStyle;
     options.exec_parameters_align_value = savedAlign;
+}
+
+// A table variable takes the element list of CREATE TABLE: columns with their constraints and
+// table constraints.
+TEST(MssqlDdl, TableVariableElements) {
+    DdlParse p("declare @t table (id int not null primary key, name varchar(10) default 'x', "
+               "unique (name))");
+    auto* declare = dynamic_cast<_TMssqlDeclare*>(p.statement());
+    ASSERT_NE(declare, nullptr);
+    auto* var = dynamic_cast<_TMssql_declare_var*>(asNode(declare->Variables->GetItems(0)));
+    ASSERT_NE(var, nullptr);
+    EXPECT_EQ(listDump(var->Elements),
+              "[Col{id Type{lfdInt int} [Con{ctNotnull not=not null=null} Con{ctPrimarykey "
+              "primary=primary key=key}] raw=id} ,|Col{name Type{lfdVarchar varchar (=( len=10 )=)} "
+              "[Con{ctDefault default=default expr=Const{T_String 'x'}}] raw=name} ,|Con{ctUnique "
+              "table unique=unique (=( )=) cols=[Attr{name}]}]");
 }
 
 }  // namespace
