@@ -3100,15 +3100,15 @@ reserved_alias_word
  * and TABLE_CONSTRAINT when a "(" follows closely (the facade's token pass); CONSTRAINT, CHECK
  * and DEFAULT begin either kind, and after a column's data type they continue the column. */
 column_constraint
-    : CONSTRAINT ident column_constraint_elem
+    : CONSTRAINT plain_ident column_constraint_elem
                                     { $$.node = namedConstraint($1.token, $2.token, $3.node); }
     | column_constraint_elem        { $$ = $1; }
     ;
 
 table_constraint
-    : CONSTRAINT ident table_constraint_elem
+    : CONSTRAINT plain_ident table_constraint_elem
                                     { $$.node = namedConstraint($1.token, $2.token, $3.node); }
-    | TABLE_CONSTRAINT ident table_constraint_elem
+    | TABLE_CONSTRAINT plain_ident table_constraint_elem
                                     { $$.node = namedConstraint($1.token, $2.token, $3.node); }
     | table_constraint_elem         { $$ = $1; }
     ;
