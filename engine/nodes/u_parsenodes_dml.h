@@ -21,7 +21,6 @@ class TKx_IncludeColumns;
 class TKxCustomExpression;
 class TKxReturningClause;
 class TKxTopClause;
-class TMssqlOutputClause;
 class TMergeMatchClause;
 
 /// TKx_DeleteStmt – raw DELETE; tag T_DeleteStmt; all fields empty at creation.
@@ -63,7 +62,8 @@ public:
     TKx_IncludeColumns* IncludeColumns = nullptr;
     /// The DB2 SET assignment clause (expressions).
     TKx_List* AssignmentList = nullptr;
-    TMssqlOutputClause* OutputClause = nullptr;
+    /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
+    TKx_Node* OutputClause = nullptr;
     TKxTopClause* TopClause = nullptr;
     /// The common table expressions and the two tokens passed with them to their analysis.
     TSourceToken* _stCteToken1 = nullptr;
@@ -101,7 +101,8 @@ public:
     TKx_DummyNode* OrderByNode = nullptr;
     TKx_DummyNode* IsolationClause = nullptr;
     TKx_IncludeColumns* IncludeColumns = nullptr;
-    TMssqlOutputClause* OutputClause = nullptr;
+    /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
+    TKx_Node* OutputClause = nullptr;
     TKxTopClause* TopClause = nullptr;
     TSourceToken* _stCteToken1 = nullptr;
     TSourceToken* _stCteToken2 = nullptr;
@@ -146,7 +147,8 @@ public:
     TKxVisitedAbs* Slot8 = nullptr;
     /// The source of the Oracle table-function form.
     TKx_Node* FunctionTable = nullptr;
-    TMssqlOutputClause* OutputClause = nullptr;
+    /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
+    TKx_Node* OutputClause = nullptr;
     TKxTopClause* TopClause = nullptr;
     TSourceToken* _stCteToken1 = nullptr;
     TSourceToken* _stCteToken2 = nullptr;
@@ -222,7 +224,8 @@ public:
     /// The WHEN clauses of the SQL Server form, each with its doParse.
     TKx_List* WhenClauses = nullptr;
     TKxTopClause* TopClause = nullptr;
-    TMssqlOutputClause* OutputClause = nullptr;
+    /// The SQL Server OUTPUT clause (a TMssqlOutputClause of the dialect); nullptr when none.
+    TKx_Node* OutputClause = nullptr;
     /// A clause visited after the output clause in the SQL Server form.
     TKx_Node* TrailingClause = nullptr;
     TKx_List* CteList = nullptr;

@@ -338,7 +338,14 @@ public:
     TKx_List* IndexHints = nullptr;
     /// The parse node the table was made from; nullptr when none.
     TKx_Node* SourceNode = nullptr;
+    /// The table stands for another table of the statement (the table an UPDATE names by the
+    /// alias of a FROM table); set with linkedTable by the UPDATE binding.
+    bool isLinkTable = false;
+    /// The table this link table stands for; not owned; nullptr when none.
+    TKxTable* linkedTable = nullptr;
 
+    void SetisLinkTable(bool value) { isLinkTable = value; }
+    void SetlinkedTable(TKxTable* table) { linkedTable = table; }
     void SeteffectType(TTableEffectType value) { effectType = value; }
     void SetTableAliasToken(TSourceToken* token) { TableAliasToken = token; }
     void SetOwnerJoin(TKxJoin* join) { OwnerJoin = join; }

@@ -2,6 +2,7 @@
 #include "statements/statementshells.h"
 
 #include "facade/parserfactory.h"
+#include "statements/insertstatement.h"
 
 namespace zant {
 
@@ -139,6 +140,10 @@ TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendo
     if (type == sstSqlplusCmd) return new TSqlplusCmdStatement(vendor);
     if (type == sstSelect) return new TSelectSqlStatement(vendor);
     if (type == sstAlterSession) return new TAlterSessionStatement(vendor);
+    // The data-changing statements bind the trees of the SQL Server grammar.
+    if (vendor == DbVMssql || vendor == DbVGeneric) {
+        if (type == sstInsert) return new TInsertSqlStatement(vendor);
+    }
     for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     if (type > sstMssqlDisableTrigger && type < sstMssqlEnableTrigger && type != sstMssqlDropDbObject)

@@ -1,26 +1,49 @@
 // Raw T-SQL nodes of the data-changing statements that the SQL Server grammar builds beside the
 // generic INSERT, UPDATE, DELETE and MERGE nodes: the OUTPUT clause with its items, one WHEN arm
-// of MERGE, BULK INSERT with its options, WRITETEXT and UPDATETEXT. Plain data holders: the
-// statement classes bind, write and lay them out; nothing here reads options or writes output.
+// of MERGE, BULK INSERT with its options, WRITETEXT and UPDATETEXT. The OUTPUT clause and the
+// MERGE arm bind themselves into their statement and have their own texts, walks and layout
+// steps (mssqldmlnodes.cpp); the others are plain data holders.
 #pragma once
+
+#include <memory>
 
 #include "core/kxnode.h"
 #include "dialects/mssql/mssqlrawnodes.h"
+#include "statements/statementbound.h"
 
 namespace zant {
 
 class TKx_Attr;
 class TKx_DummyNode;
 class TKxCustomExpression;
+class TKxFieldList;
+class TCustomSqlStatement;
 
 /// TMssqlOutputClause – OUTPUT items [INTO target [(columns)] [OUTPUT items]] of INSERT,
 /// UPDATE, DELETE and MERGE; tag T_MssqlOutputClause. A clause without INTO fills only the
 /// plain part; with INTO, the INTO part holds the first OUTPUT and the plain part the second
 /// one when written. Items after the first carry the comma before them as separator.
-class TMssqlOutputClause : public TKx_Node {
+class TMssqlOutputClause : public TKx_Node, public TKxStatementBound {
 public:
     explicit TMssqlOutputClause(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TMssqlOutputClause"; }
+
+    /// Binds the clause to the statement that changes data: the INSERTED and DELETED columns of
+    /// the bound item list (the second list when the clause has both) are reported and given to
+    /// the statement's first table; a column with another qualifier is resolved, one without a
+    /// qualifier is left alone; the INTO target joins the statement's tables (tetOutput) and its
+    /// column names are reported as its columns.
+    void doParse(TCustomSqlStatement* statement);
+    int BindToStatement(TCustomSqlStatement* statement) override {
+        doParse(statement);
+        return 0;
+    }
+    /// The two lists' keywords and items, INTO and its target; the second OUTPUT on a new line.
+    WideString GetAsText() override { return GetAsPrettyText(); }
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     /// OUTPUT of a clause without INTO, or the second OUTPUT after the INTO part; nullptr when
     /// the clause has an INTO part and no second list.
@@ -50,6 +73,12 @@ public:
     TKxCustomExpression* Expression = nullptr;
     /// The alias clause; nullptr when none.
     TKx_Node* AliasClause = nullptr;
+
+    /// The expression's text, then a blank and the alias's when there is one.
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 };
 
 /// _TMssqlMergeMatchClause – WHEN [NOT] MATCHED [BY TARGET | BY SOURCE] [AND condition] THEN
@@ -60,10 +89,32 @@ public:
 /// columns), token 4 VALUES, tokens 5 and 6 its parentheses, list 2 (Node6) the values; INSERT
 /// DEFAULT VALUES: token 1 INSERT, tokens 7 and 8 DEFAULT and VALUES, no list; DELETE: token 1
 /// DELETE and Int1 3.
-class _TMssqlMergeMatchClause : public _TMssqlElement {
+class _TMssqlMergeMatchClause : public _TMssqlElement, public TKxStatementBound {
 public:
     explicit _TMssqlMergeMatchClause(TKxComponent* AOwner = nullptr);
+    ~_TMssqlMergeMatchClause() override;
     const char* ClassName() const override { return "_TMssqlMergeMatchClause"; }
+
+    /// Binds the arm into `statement` (a TCustomSqlStatement): the condition, and the action's
+    /// lists as fields (SET items at elUpdateSetList; INSERT columns and values at
+    /// elinsertcolumns and elinsertvalues); sets isDelete. 0.
+    int DoParse(TKxComponent* statement) override;
+    /// Stores the MERGE statement, then DoParse.
+    int BindToStatement(TCustomSqlStatement* statement) override;
+    bool getisDelete() const { return isDelete; }
+    /// WHEN … THEN on the first line, the action after CR LF; VALUES on a line of its own.
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    // Set by DoParse; the fields belong to the arm:
+    /// The INSERT values, the UPDATE SET items and the INSERT columns as fields; not owning.
+    std::unique_ptr<TKxFieldList> InsertValueFields;
+    std::unique_ptr<TKxFieldList> UpdateSetFields;
+    std::unique_ptr<TKxFieldList> InsertColumnFields;
+    /// The MERGE statement holding the arm; set by that statement, not read by the arm.
+    TCustomSqlStatement* MergeStatement = nullptr;
 
     /// Set by the binding of the MERGE statement: the action deletes.
     bool isDelete = false;

@@ -1,0 +1,156 @@
+// Helpers shared by the data-changing statements (see the header).
+#include "statements/dmlcommon.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_parsenodes_helpers.h"
+
+namespace zant::dml {
+
+void bindNode(TKx_Node* node, TCustomSqlStatement* statement) {
+    if (auto* bound = dynamic_cast<TKxStatementBound*>(node)) bound->BindToStatement(statement);
+}
+
+TKxJoin* joinOfItem(TCustomSqlStatement* statement, TKx_Node* item, TTableEffectType effect) {
+    if (item == nullptr) return nullptr;
+    TKxJoin* join = nullptr;
+    if (item->NodeTag == T_JoinExpr) {
+        join = AnalyzeJoin(statement, item, nullptr, true);
+    } else if (item->NodeTag == T_TableRef) {
+        TKxTable* table = AnalyzeTableElement(statement, item);
+        if (table != nullptr) table->SeteffectType(effect);
+        join = new TKxJoin(statement);
+        join->SetDBVendor(statement->DBVendor);
+        join->SetJoinTable(table);
+        join->SetJoinTableType(jttTable);
+        if (table != nullptr) table->SetOwnerJoin(join);
+    }
+    if (join == nullptr) return nullptr;
+    join->DoParse(statement);
+    join->SeparatorToken = item->SeparatorToken;
+    return join;
+}
+
+void bindWhere(TCustomSqlStatement* statement, TKxCustomExpression* condition,
+               TKx_Node* whereNode) {
+    statement->WhereClause = condition;
+    if (condition == nullptr) return;
+    condition->Location = elWhere;
+    if (parsenodes::rawCount(whereNode) == 3) {
+        statement->CurrentToken = parsenodes::rawToken(whereNode, 1);
+        statement->OfToken = parsenodes::rawToken(whereNode, 2);
+        return;
+    }
+    condition->doParse(statement, elWhere, true, nullptr);
+}
+
+void repairTableAliases(TCustomSqlStatement* statement) {
+    TSourceTokenList* tokens = statement->getTableTokens();
+    std::vector<TSourceToken*> repaired;
+    for (int i = 0; i < tokens->Count(); ++i) {
+        TSourceToken* t = tokens->GetItem(i);
+        if (t->DBObjType != ttObjTable || t->AliasOfToken != nullptr) continue;
+        for (int j = 0; j < tokens->Count(); ++j) {
+            TSourceToken* other = tokens->GetItem(j);
+            if (other == t || other->DBObjType != ttObjTable || other->AliasOfToken == nullptr)
+                continue;
+            TSourceToken* target = other->AliasOfToken;
+            if (!MySameText(t->AsText, target->AsText)) continue;
+            t->DBObjType = ttObjTableAlias;
+            TSourceTokenList* related = t->GetRelatedTokens();
+            for (int k = 0; k < related->Count(); ++k) {
+                TSourceToken* r = related->GetItem(k);
+                r->DBObjType = ttObjTableAlias;
+                target->GetRelatedTokens()->Add(r);
+            }
+            target->GetRelatedTokens()->Add(t);
+            repaired.push_back(t);
+            break;
+        }
+    }
+    for (int i = tokens->Count() - 1; i >= 0 && !repaired.empty(); --i) {
+        TSourceToken* t = tokens->GetItem(i);
+        for (TSourceToken* r : repaired)
+            if (r == t) {
+                tokens->Delete(i);
+                break;
+            }
+    }
+}
+
+WideString joinPlaced(int count, const std::function<WideString(int)>& item,
+                      const std::function<TSourceToken*(int)>& separator, TAlignStyle style,
+                      bool reindent) {
+    WideString text;
+    for (int i = 0; i < count; ++i) {
+        const WideString piece = item(i);
+        text += reindent ? AdjustPos(piece, GetPPLength(text)) : piece;
+        if (i + 1 >= count) break;
+        TSourceToken* sep = separator(i + 1);
+        const WideString comma = sep != nullptr ? sep->AsText : WideString(u",");
+        if (style == asWrapped) {
+            text += comma;
+            continue;
+        }
+        switch (gFmtOpt->LinefeedsComma_options) {
+            case lfAfterComma:
+                text = PPAddLinebreak(text + comma);
+                break;
+            case lfBeforeComma:
+                text = PPAddLinebreak(text) + comma;
+                break;
+            case lfbeforeCommaWithSpace:
+                text = PPAddLinebreak(text) + comma + u" ";
+                break;
+            default:
+                text += comma;
+                break;
+        }
+    }
+    return text;
+}
+
+TSourceToken* nextNonBlank(TSourceToken* token) {
+    if (token == nullptr || token->Container == nullptr) return nullptr;
+    TSourceTokenList* list = token->Container;
+    for (int i = token->PosInList + 1; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn) continue;
+        return t;
+    }
+    return nullptr;
+}
+
+TSourceToken* startOf(TKx_Node* node) { return node != nullptr ? node->GetStartToken() : nullptr; }
+
+void breakBefore(TSourceToken* token) {
+    if (token == nullptr) return;
+    token->setpp_linebreakbefore(1);
+    token->setpp_spacebefore(0);
+}
+
+void layout(TKx_Node* child, TKx_Node* parent, bool newLine, int indent, TSourceToken* anchor,
+            TKxOwnerLocation location) {
+    if (child != nullptr) child->ppv3(parent, newLine, indent, 0, anchor, location);
+}
+
+void layoutWhere(TKx_Node* parent, TKxCustomExpression* condition, TSourceToken* whereKeyword,
+                 bool newLine) {
+    if (condition == nullptr) return;
+    TSourceToken* next = nextNonBlank(whereKeyword);
+    const bool commentNext = next != nullptr && (next->TokenType == ttSlashStarComment ||
+                                                 next->TokenType == ttDoublehyphenComment);
+    if (newLine || commentNext)
+        layout(condition, parent, true, gFmtOpt->IdentLen, nullptr, elUnknown);
+    else
+        layout(condition, parent, false, 0, whereKeyword, elUnknown);
+    if (gFmtOpt->AndOrUnderWhere && !gFmtOpt->WhereClauseInNewline)
+        condition->p3_indentAndOrUnderWhere(4);
+    if (gFmtOpt->WhereClauseAlignExpr && gFmtOpt->LinefeedsAndOr_options != lfNolinebreak)
+        condition->p3_alignExprAfterAndOr(elWhere);
+}
+
+}  // namespace zant::dml

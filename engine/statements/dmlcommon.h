@@ -1,0 +1,61 @@
+// What the data-changing statements (INSERT, UPDATE, DELETE, MERGE) share: the interface through
+// which a dialect node binds itself into the statement that holds it, and small helpers for the
+// binding, texts and layout steps the four statements have in common. Internal to the engine.
+#pragma once
+
+#include "statements/sqlstatement.h"
+#include "statements/statementbound.h"
+
+namespace zant {
+
+namespace dml {
+
+/// Binds `node` when it binds itself (TKxStatementBound); nothing otherwise.
+void bindNode(TKx_Node* node, TCustomSqlStatement* statement);
+
+/// One FROM item (a join expression or a table reference) as a join of the statement; a table
+/// reference gets `effect`. nullptr for an item of another kind.
+TKxJoin* joinOfItem(TCustomSqlStatement* statement, TKx_Node* item, TTableEffectType effect);
+
+/// WHERE of UPDATE and DELETE: the condition becomes the statement's WHERE clause; WHERE CURRENT
+/// OF (three raw tokens in `whereNode`) keeps CURRENT and OF and leaves the name unresolved,
+/// any other condition is resolved at elWhere.
+void bindWhere(TCustomSqlStatement* statement, TKxCustomExpression* condition,
+               TKx_Node* whereNode);
+
+/// Table tokens that turn out to be aliases: a ttObjTable token without a linked token whose
+/// text is that of the linked token of another ttObjTable token is marked ttObjTableAlias (with
+/// its related tokens), joins that token's related tokens and leaves the table-token list.
+///   UPDATE x SET a = 1 FROM t x      -- the x after UPDATE names the alias of t
+void repairTableAliases(TCustomSqlStatement* statement);
+
+/// The texts of `count` items joined by their separators, placed as the list style and comma
+/// option ask: each item re-indented by the length of the last line so far; the separator is the
+/// next item's separator text (`sep(i)`), or "," when it has none.
+WideString joinPlaced(int count, const std::function<WideString(int)>& item,
+                      const std::function<TSourceToken*(int)>& separator, TAlignStyle style,
+                      bool reindent);
+
+/// The first token after `token` that is no blank and no line break (comments count); nullptr
+/// when none.
+TSourceToken* nextNonBlank(TSourceToken* token);
+
+/// The node's start token; nullptr for nullptr.
+TSourceToken* startOf(TKx_Node* node);
+
+/// A line break before the token, at column 0; nothing for nullptr.
+void breakBefore(TSourceToken* token);
+
+/// ppv3 of `child` with `parent`; nothing for nullptr.
+void layout(TKx_Node* child, TKx_Node* parent, bool newLine, int indent, TSourceToken* anchor,
+            TKxOwnerLocation location);
+
+/// The WHERE condition laid out as the SELECT lays it out: anchored to WHERE, or on a new line
+/// indented by IdentLen when `newLine` is asked or a comment follows WHERE; then the AND/OR
+/// passes the options ask for.
+void layoutWhere(TKx_Node* parent, TKxCustomExpression* condition, TSourceToken* whereKeyword,
+                 bool newLine);
+
+}  // namespace dml
+
+}  // namespace zant

@@ -1,0 +1,151 @@
+// TInsertSqlStatement layout: the column list under the table name, VALUES and OUTPUT on their
+// own lines padded to the width of the INSERT keywords, further rows under the first.
+//
+//   insert into t (a, b) values (1, 2), (3, 4)   INSERT INTO t
+//                                                            (a,
+//                                                             b)
+//                                                VALUES      (1,
+//                                                             2),
+//                                                            (3,
+//                                                             4)
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "statements/dmlcommon.h"
+#include "statements/insertstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
+
+namespace zant {
+
+using dml::breakBefore;
+using dml::layout;
+using dml::startOf;
+using parsenodes::rawToken;
+
+namespace {
+
+/// The INTO keyword's grammar code.
+constexpr int32_t kCodeInto = 332;
+
+/// One line break before and one after the token.
+void ownLine(TSourceToken* token) {
+    if (token == nullptr) return;
+    breakBefore(token);
+    token->setpp_linebreakafter(1);
+}
+
+}  // namespace
+
+int TInsertSqlStatement::keywordWidth() const {
+    TKx_InsertStmt* r = rawInsert();
+    TSourceToken* insert = rawToken(r, 0);
+    TSourceTokenList* list = insert != nullptr ? insert->Container : nullptr;
+    for (int i = insert != nullptr ? insert->PosInList + 1 : 0; list != nullptr && i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (!t->IsSolidToken()) continue;
+        return t->TokenCode == kCodeInto ? 11 : 6;
+    }
+    return 6;
+}
+
+void TInsertSqlStatement::p3_linebreak() {
+    if (rawInsert() == nullptr) return;
+    const bool ownLines = gFmtOpt->Insert_Parenthesis_in_separate_line;
+    if (CTE != nullptr)
+        if (TSourceToken* end = CTE->GetEndToken()) end->setpp_linebreakafter(1);
+    if (TargetTable != nullptr) {
+        if (TSourceToken* open = rawToken(TargetTable, 0)) {
+            if (ownLines) {
+                ownLine(open);
+            } else {
+                open->setpp_linebreakbefore(1);
+                open->setpp_spacebefore(p3_TokenOffset(TargetTable->GetStartToken(), true));
+                open->setpp_spaceafter(0);
+            }
+        }
+        if (TSourceToken* close = rawToken(TargetTable, 1)) {
+            if (ownLines)
+                ownLine(close);
+            else
+                close->Setpp_spacebefore_afterprevtoken(0);
+        }
+    }
+    breakBefore(startOf(OutputClause));
+    switch (ValueType) {
+        case ivtValue:
+            breakBefore(valuesToken(0));
+            for (std::size_t i = 0; i < MultiValueList.size(); ++i) {
+                const TInsertValueRow& row = MultiValueList[i];
+                if (row.LeftParen == nullptr) continue;
+                if (ownLines) {
+                    ownLine(row.LeftParen);
+                    ownLine(row.RightParen);
+                } else if (i > 0) {
+                    row.LeftParen->setpp_linebreakbefore(1);
+                }
+            }
+            break;
+        case ivtSubquery: breakBefore(startOf(SubQuery)); break;
+        case ivtMssqlDefaultValues: breakBefore(valuesToken(0)); break;
+        case ivtMssqlExec: breakBefore(startOf(ExecPart)); break;
+        default: break;
+    }
+    breakBefore(startOf(ReturningClause));
+}
+
+void TInsertSqlStatement::p3_align() {
+    if (rawInsert() == nullptr) return;
+    const int width = keywordWidth();
+    const bool padAfter = gFmtOpt->Select_keywords_align == aloLeft;
+    if (OutputClause != nullptr) p3_KxFormat(startOf(OutputClause), width, padAfter);
+    if (ValueType != ivtValue) return;
+    p3_KxFormat(valuesToken(0), width, padAfter);
+    if (gFmtOpt->Insert_Parenthesis_in_separate_line) return;
+    for (std::size_t i = 1; i < MultiValueList.size(); ++i)
+        if (TSourceToken* open = MultiValueList[i].LeftParen) open->setpp_spacebefore(width + 1);
+}
+
+void TInsertSqlStatement::p3_subnode() {
+    TKx_InsertStmt* r = rawInsert();
+    if (r == nullptr) return;
+    const bool ownLines = gFmtOpt->Insert_Parenthesis_in_separate_line;
+    const int ident = gFmtOpt->IdentLen;
+    TSourceToken* insert = rawToken(r, 0);
+    layout(CTE, this, false, 0, nullptr, elUnknown);
+    layout(TopClause, this, false, 0, insert, elUnknown);
+    layout(TargetTable, this, false, 0, insert, elUnknown);
+    TKxFieldList* fields = getFields();
+    if (fields->Count() > 0) {
+        if (ownLines) {
+            layout(fields, this, true, ident, nullptr, elinsertcolumns);
+        } else {
+            const int column =
+                TargetTable != nullptr ? p3_TokenOffset(TargetTable->GetStartToken(), true) : 0;
+            fields->ppv3(this, false, 0, column + 1, nullptr, elinsertcolumns);
+        }
+    }
+    layout(OutputClause, this, false, 0, nullptr, elUnknown);
+    switch (ValueType) {
+        case ivtValue:
+            for (const TInsertValueRow& row : MultiValueList) {
+                if (ownLines)
+                    layout(row.Values.get(), this, true, ident, nullptr, elinsertvalues);
+                else
+                    layout(row.Values.get(), this, false, 0, valuesToken(0), elinsertvalues);
+            }
+            break;
+        case ivtSubquery:
+            if (gFmtOpt->Insert_Indent_Select)
+                layout(SubQuery, this, true, ident, nullptr, elinsertSubquery);
+            else
+                layout(SubQuery, this, false, 0, nullptr, elinsertSubquery);
+            break;
+        case ivtMssqlExec: layout(ExecPart, this, false, 0, nullptr, elUnknown); break;
+        default: break;
+    }
+    layout(ReturningClause, this, false, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant

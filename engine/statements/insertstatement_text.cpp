@@ -1,0 +1,132 @@
+// TInsertSqlStatement texts: the clause getters, the rebuilt SQL (BuildSql) and the XML.
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "statements/dmlcommon.h"
+#include "statements/insertstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
+
+namespace zant {
+
+using parsenodes::rawCount;
+using parsenodes::rawToken;
+
+namespace {
+
+bool isBlankText(const WideString& text) { return text.empty() || text == u" "; }
+
+WideString tokenXml(TSourceToken* token) { return token != nullptr ? token->GetAsXmlText() : WideString(); }
+
+}  // namespace
+
+WideString TInsertSqlStatement::GetTableText() {
+    return TargetTable != nullptr ? TargetTable->GetAsText() : WideString();
+}
+
+WideString TInsertSqlStatement::GetColumnListText() {
+    TKxFieldList* fields = getFields();
+    return dml::joinPlaced(
+        fields->Count(), [&](int i) { return fields->GetField(i)->GetAsText(); },
+        [&](int i) { return fields->GetField(i)->SeparatorToken; }, asWrapped, true);
+}
+
+WideString TInsertSqlStatement::GetValueListText() {
+    if (ValueType == ivtSubquery) return SubQuery != nullptr ? SubQuery->GetAsText() : WideString();
+    return dml::joinPlaced(
+        ValueList->Count(), [&](int i) { return ValueList->GetField(i)->GetAsText(); },
+        [&](int i) { return ValueList->GetField(i)->SeparatorToken; }, asWrapped, false);
+}
+
+WideString TInsertSqlStatement::GetMultiValuelistText() {
+    WideString text;
+    for (std::size_t r = 0; r < MultiValueList.size(); ++r) {
+        const TInsertValueRow& row = MultiValueList[r];
+        if (r > 0) text += u",";
+        text += row.LeftParen != nullptr ? row.LeftParen->AsText : WideString(u"(");
+        for (int i = 0; i < row.Values->Count(); ++i) {
+            if (i > 0) text += u",";
+            text += row.Values->GetField(i)->GetAsText();
+        }
+        text += row.RightParen != nullptr ? row.RightParen->AsText : WideString(u")");
+    }
+    return text;
+}
+
+WideString TInsertSqlStatement::GetReturningClauseText() {
+    return ReturningClause != nullptr ? ReturningClause->GetAsText() : WideString();
+}
+
+void TInsertSqlStatement::BuildSql() {
+    if (rawInsert() == nullptr) {
+        TCustomSqlStatement::BuildSql();
+        return;
+    }
+    WideString text = u"insert";
+    if (TopClause != nullptr) text += u" " + TopClause->GetAsText();
+    text += IsWithInto ? u" into " : u" ";
+    text += GetTableText();
+    const int parens = TargetTable != nullptr ? rawCount(TargetTable) : 0;
+    const WideString columns = GetColumnListText();
+    if (parens > 0 || !columns.empty()) text += u"(";
+    if (!isBlankText(columns)) text += columns;
+    if (parens >= 2 || !columns.empty()) text += u")";
+    if (OutputClause != nullptr) text += u"\r\n" + OutputClause->GetAsText();
+    switch (ValueType) {
+        case ivtSubquery: text += u" " + GetValueListText(); break;
+        case ivtMssqlDefaultValues: text += u" default values"; break;
+        case ivtMssqlExec:
+            if (ExecPart != nullptr) text += u" " + ExecPart->GetAsPrettyText();
+            break;
+        case ivtValue: {
+            const WideString rows = GetMultiValuelistText();
+            text += rows.empty() ? WideString(u" values( )") : u" values " + rows;
+            break;
+        }
+        default: break;
+    }
+    const WideString returning = GetReturningClauseText();
+    if (!isBlankText(returning)) text += u"\r\n" + returning;
+    if (CTE != nullptr) text = PPAddLinebreak(CTE->GetAsText()) + text;
+    if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
+    SqlText = text;
+}
+
+WideString TInsertSqlStatement::GetAsXmlText() {
+    if (rawInsert() == nullptr) return TCustomSqlStatement::GetAsXmlText();
+    WideString text = u"<insertstmt withinto=\"";
+    text += IsWithInto ? u"true" : u"false";
+    text += u"\">";
+    if (CTE != nullptr) text = PPAddLinebreak(text) + CTE->GetAsXmlText();
+    if (TargetTable != nullptr) text += TargetTable->GetAsXmlText();
+    if (getFields()->Count() > 0) text += getFields()->GetAsXmlText();
+    text += u"<insertvalue>";
+    switch (ValueType) {
+        case ivtValue:
+            if (!MultiValueList.empty()) {
+                text += u"<multivalues>";
+                for (const TInsertValueRow& row : MultiValueList) text += row.Values->GetAsXmlText();
+                text += u"</multivalues>";
+            }
+            break;
+        case ivtSubquery:
+            if (SubQuery != nullptr) text += SubQuery->GetAsXmlText();
+            break;
+        case ivtMssqlExec:
+            text += u"<ivtmssqlexec>";
+            if (ExecPart != nullptr) text += ExecPart->GetAsXmlText();
+            text += u"</ivtmssqlexec>";
+            break;
+        case ivtMssqlDefaultValues:
+            text += u"<ivtmssqldefaultvalues>" + tokenXml(valuesToken(0)) +
+                    tokenXml(valuesToken(1)) + u"</ivtmssqldefaultvalues>";
+            break;
+        default: break;
+    }
+    text += u"</insertvalue>";
+    if (ReturningClause != nullptr) text += ReturningClause->GetAsXmlText();
+    text += u"</insertstmt>";
+    return text;
+}
+
+}  // namespace zant
