@@ -2,7 +2,10 @@
 #include "statements/statementshells.h"
 
 #include "facade/parserfactory.h"
+#include "statements/deletestatement.h"
 #include "statements/insertstatement.h"
+#include "statements/mergestatement.h"
+#include "statements/updatestatement.h"
 
 namespace zant {
 
@@ -143,6 +146,9 @@ TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendo
     // The data-changing statements bind the trees of the SQL Server grammar.
     if (vendor == DbVMssql || vendor == DbVGeneric) {
         if (type == sstInsert) return new TInsertSqlStatement(vendor);
+        if (type == sstUpdate) return new TUpdateSqlStatement(vendor);
+        if (type == sstDelete) return new TDeleteSqlStatement(vendor);
+        if (type == sstMerge) return new TMergeSqlStatement(vendor);
     }
     for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);

@@ -76,8 +76,8 @@ TEST(ScriptXml, EnvelopeAroundStatementsOrErrors) {
 }
 
 TEST(ScriptXml, StatementsWithoutTheirOwnXmlAreWrittenAsTrees) {
-    // DELETE, INSERT and UPDATE have no statement class of their own yet: their XML is the
-    // default tree of their tokens, written once, not a recursion into themselves.
+    // DELETE, INSERT and UPDATE write their own XML; MERGE has none of its own: its XML is the
+    // default tree of its tokens, written once, not a recursion into itself.
     zant::testing::FmtOptScope scope;
     struct Case {
         const char* id;
@@ -85,9 +85,11 @@ TEST(ScriptXml, StatementsWithoutTheirOwnXmlAreWrittenAsTrees) {
         const char* expected;
     };
     const Case cases[] = {
-        {"xml-2.delete", "delete from t where a < 1", "<TDeleteSqlStatement_"},
-        {"xml-2.insert", "insert into t (a) values ('<&>')", "<TInsertSqlStatement_"},
-        {"xml-2.update", "update t set a = 1\nselect a from t", "<TUpdateSqlStatement_"},
+        {"xml-2.delete", "delete from t where a < 1", "<deletestmt hasfrom=\"true\">"},
+        {"xml-2.insert", "insert into t (a) values ('<&>')", "<![CDATA['<&>']]>"},
+        {"xml-2.update", "update t set a = 1\nselect a from t", "<updatestmt>"},
+        {"xml-2.merge", "merge t using s on t.a = s.a when matched then delete;",
+         "<TMergeSqlStatement_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

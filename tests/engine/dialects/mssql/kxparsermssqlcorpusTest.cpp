@@ -74,7 +74,7 @@ TEST(MssqlDmlCorpus, EveryStatementParses) {
     }
 }
 
-TEST(MssqlDmlCorpus, ScriptGoesToTheFallbackWithoutErrors) {
+TEST(MssqlDmlCorpus, ScriptParsesWithoutErrors) {
     std::string script;
     for (const std::string& sql : corpusStatements("dml_corpus.sql")) script += sql + "GO\n";
     TQuorinParser facade(DbVMssql);
@@ -87,9 +87,13 @@ TEST(MssqlDmlCorpus, ScriptGoesToTheFallbackWithoutErrors) {
         TCustomSqlStatement* s = statements.GetStatement(i);
         EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->RawSqlText);
         if (s->SqlStatementType == sstMssqlGo) continue;
-        // The parse is recorded; without a class to bind it the statement stays unparsed.
+        // INSERT, UPDATE, DELETE and MERGE are bound by their classes; BULK INSERT, WRITETEXT
+        // and UPDATETEXT have none yet: their parse is recorded and they stay unparsed.
         EXPECT_NE(s->Root, nullptr) << ToUtf8(s->RawSqlText);
-        EXPECT_FALSE(s->Parsed) << ToUtf8(s->RawSqlText);
+        const TNodeTag tag = s->Root != nullptr ? s->Root->NodeTag : T_Invalid;
+        const bool bound = tag == T_InsertStmt || tag == T_UpdateStmt || tag == T_DeleteStmt ||
+                           tag == T_MergeStmt;
+        EXPECT_EQ(s->Parsed, bound) << ToUtf8(s->RawSqlText);
     }
 }
 
@@ -110,7 +114,8 @@ TEST(MssqlDmlCorpus, BrokenStatementGetsItsErrorEntry) {
     for (int i = 0; i < statements.Count(); ++i) {
         TCustomSqlStatement* s = statements.GetStatement(i);
         if (s->SqlStatementType == sstMssqlGo) continue;
-        EXPECT_FALSE(s->Parsed);
+        // The two that parse are bound by their classes; the refused one stays unparsed.
+        EXPECT_EQ(s->Parsed, s->Root != nullptr);
         if (s->Root != nullptr) ++recorded;
     }
     EXPECT_EQ(recorded, 2);

@@ -1,0 +1,173 @@
+// TMergeSqlStatement: construction, binding of the raw MERGE node (the WHEN arms bind
+// themselves), the visitor walk, the rebuilt text and the layout.
+//
+//   merge t using s on t.id = s.id when matched then update set a = s.a
+//
+//   MERGE t
+//   USING s
+//   ON t.id = s.id
+//   WHEN MATCHED THEN
+//     UPDATE SET a = s.a
+#include "statements/mergestatement.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_options.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "platform/widestring.h"
+#include "statements/dmlcommon.h"
+#include "nodes/u_parsenodes_helpers.h"
+
+namespace zant {
+
+namespace {
+
+using parsenodes::visit;
+
+WideString pretty(TSourceToken* token) { return token != nullptr ? token->GetAsPrettyText() : WideString(); }
+
+}  // namespace
+
+TMergeSqlStatement::TMergeSqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {
+    SqlStatementType = sstMerge;
+}
+
+TMergeSqlStatement::~TMergeSqlStatement() = default;
+
+TKx_MergeStmt* TMergeSqlStatement::rawMerge() const {
+    return Root != nullptr && Root->NodeTag == T_MergeStmt ? dynamic_cast<TKx_MergeStmt*>(Root)
+                                                           : nullptr;
+}
+
+TKx_List* TMergeSqlStatement::getMerge_clause_list() const {
+    TKx_MergeStmt* r = rawMerge();
+    return r != nullptr ? r->WhenClauses : nullptr;
+}
+
+TKxCustomExpression* TMergeSqlStatement::getMerge_search_condition() const {
+    TKx_MergeStmt* r = rawMerge();
+    return r != nullptr ? r->OnCondition : nullptr;
+}
+
+TKx_Node* TMergeSqlStatement::getOutput_clause() const {
+    TKx_MergeStmt* r = rawMerge();
+    return r != nullptr ? r->OutputClause : nullptr;
+}
+
+void TMergeSqlStatement::clear() {
+    TCustomSqlStatement::clear();
+    CTE = nullptr;
+}
+
+int TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    TKx_MergeStmt* r = rawMerge();
+    if (r == nullptr) return -1;
+    SetOwnerStmt(owner);
+    try {
+        IsMatchedFirst = r->MatchOrder;
+        if (r->CteList != nullptr) {
+            isHasCTE = true;
+            DoParseCTE(r->CteList, r->_stCteToken1, r->_stCteToken2);
+        }
+        MergeTargetTable = AnalyzeTableElement(this, r->TargetTable);
+        if (MergeTargetTable != nullptr) MergeTargetTable->SeteffectType(tetMerge);
+        TargetTable = MergeTargetTable;
+        if (r->TopClause != nullptr) r->TopClause->DoParse(this);
+        MergeSourceTable = AnalyzeTableElement(this, r->SourceTable);
+        if (MergeSourceTable != nullptr) MergeSourceTable->SeteffectType(tetSelect);
+        if (r->WhenClauses != nullptr)
+            for (TKxVisitedAbs* entry : r->WhenClauses->Items) dml::bindNode(asNode(entry), this);
+        dml::bindNode(r->OutputClause, this);
+        SearchCondition = r->OnCondition;
+        if (SearchCondition != nullptr) SearchCondition->doParse(this, eljoinCondition, true, nullptr);
+        Parsed = true;
+        return 0;
+    } catch (const std::exception& e) {
+        Parsed = false;
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+        return -1;
+    }
+}
+
+// The walk follows the written order: MERGE TOP (n) INTO t.
+void TMergeSqlStatement::Iterate(TKxVisitorAbs* visitor) {
+    TKx_MergeStmt* r = rawMerge();
+    if (r == nullptr) {
+        TCustomSqlStatement::Iterate(visitor);
+        return;
+    }
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(CTE, visitor);
+        visit(r->_stMerge, visitor);
+        visit(r->TopClause, visitor);
+        visit(r->_stInto, visitor);
+        visit(MergeTargetTable, visitor);
+        visit(r->_stUsing, visitor);
+        visit(MergeSourceTable, visitor);
+        visit(r->_stOn, visitor);
+        visit(SearchCondition, visitor);
+        if (r->WhenClauses != nullptr)
+            for (TKxVisitedAbs* entry : r->WhenClauses->Items) visit(entry, visitor);
+        visit(r->OutputClause, visitor);
+        visit(r->TrailingClause, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TMergeSqlStatement::BuildSql() {
+    TKx_MergeStmt* r = rawMerge();
+    if (r == nullptr) {
+        TCustomSqlStatement::BuildSql();
+        return;
+    }
+    WideString text = pretty(r->_stMerge);
+    if (r->TopClause != nullptr) text += u" " + r->TopClause->GetAsText();
+    if (r->_stInto != nullptr) text += u" " + r->_stInto->AsText;
+    if (MergeTargetTable != nullptr) text += u" " + MergeTargetTable->GetAsText();
+    text = PPAddLinebreak(text) + pretty(r->_stUsing) + u" " +
+           (MergeSourceTable != nullptr ? MergeSourceTable->GetAsText() : WideString()) + u" " +
+           pretty(r->_stOn) + u" " +
+           (SearchCondition != nullptr ? SearchCondition->GetAsText() : WideString());
+    if (r->WhenClauses != nullptr) {
+        text = PPAddLinebreak(text);
+        for (int i = 0; i < r->WhenClauses->Count(); ++i) {
+            if (i > 0) text = PPAddLinebreak(text);
+            if (TKx_Node* arm = asNode(r->WhenClauses->GetItems(i))) text += arm->GetAsText();
+        }
+    }
+    if (r->OutputClause != nullptr) text = PPAddLinebreak(text) + r->OutputClause->GetAsText();
+    if (r->TrailingClause != nullptr)
+        text = PPAddLinebreak(text) + r->TrailingClause->GetAsPrettyText();
+    if (CTE != nullptr) text = PPAddLinebreak(CTE->GetAsText()) + text;
+    if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
+    SqlText = text;
+}
+
+void TMergeSqlStatement::p3_linebreak() {
+    TKx_MergeStmt* r = rawMerge();
+    if (r == nullptr) return;
+    if (CTE != nullptr)
+        if (TSourceToken* end = CTE->GetEndToken()) end->setpp_linebreakafter(1);
+    dml::breakBefore(r->_stUsing);
+    dml::breakBefore(r->_stOn);
+}
+
+void TMergeSqlStatement::p3_subnode() {
+    TKx_MergeStmt* r = rawMerge();
+    if (r == nullptr) return;
+    dml::layout(CTE, this, false, 0, nullptr, elUnknown);
+    dml::layout(MergeTargetTable, this, false, 0, r->_stMerge, elUnknown);
+    dml::layout(MergeSourceTable, this, false, 0, r->_stUsing, elUnknown);
+    dml::layout(SearchCondition, this, false, 0, r->_stOn, elUnknown);
+    if (r->WhenClauses != nullptr)
+        for (TKxVisitedAbs* entry : r->WhenClauses->Items)
+            dml::layout(asNode(entry), this, true, 0, nullptr, elUnknown);
+    dml::layout(r->OutputClause, this, true, 0, nullptr, elUnknown);
+    dml::layout(r->TrailingClause, this, true, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant
