@@ -82,6 +82,11 @@ void TInsertSqlStatement::p3_linebreak() {
                 if (ownLines) {
                     ownLine(row.LeftParen);
                     ownLine(row.RightParen);
+                    // The comma between two rows stays after the ")"; the next "(" starts its
+                    // own line anyway:   ),
+                    //                    (
+                    if (row.RightParen != nullptr && i + 1 < MultiValueList.size())
+                        row.RightParen->setpp_linebreakafter(0);
                 } else if (i > 0) {
                     row.LeftParen->setpp_linebreakbefore(1);
                 }

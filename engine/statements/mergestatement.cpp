@@ -68,6 +68,9 @@ int TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     SetOwnerStmt(owner);
     try {
         IsMatchedFirst = r->MatchOrder;
+        // USING may be a name elsewhere; here it is the statement's keyword.
+        if (r->_stUsing != nullptr && r->_stUsing->TokenType == ttIdentifier)
+            r->_stUsing->TokenType = ttKeyWord;
         if (r->CteList != nullptr) {
             isHasCTE = true;
             DoParseCTE(r->CteList, r->_stCteToken1, r->_stCteToken2);

@@ -86,11 +86,21 @@ void visitItems(TKx_List* list, TKxVisitorAbs* visitor) {
 
 WideString pretty(TSourceToken* token) { return token != nullptr ? token->GetAsPrettyText() : WideString(); }
 
+/// A word the lexer read as a name that the grammar used as a keyword becomes a keyword, so that
+/// it takes the keyword case like the keywords around it.
+void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
 }  // namespace
+
 
 void TMssqlOutputClause::doParse(TCustomSqlStatement* statement) {
     if (statement == nullptr) return;
     SetOwnerStmt(statement);
+    // OUTPUT may name a column elsewhere; here it is the clause's keyword.
+    markKeyword(OutputToken);
+    markKeyword(IntoOutputToken);
     // With both lists only the second one is bound.
     TKx_List* bound = OutputToken != nullptr ? OutputList : IntoOutputList;
     TKxTable* changed = statement->TargetTable;
@@ -282,6 +292,8 @@ int _TMssqlMergeMatchClause::BindToStatement(TCustomSqlStatement* statement) {
 int _TMssqlMergeMatchClause::DoParse(TKxComponent* owner) {
     auto* statement = dynamic_cast<TCustomSqlStatement*>(owner);
     if (statement == nullptr) return 0;
+    // MATCHED, TARGET and SOURCE may be names elsewhere; here they are the arm's keywords.
+    for (TSourceToken* t : {MatchedToken, TargetToken, SourceToken}) markKeyword(t);
     InsertValueFields->Clear();
     UpdateSetFields->Clear();
     InsertColumnFields->Clear();

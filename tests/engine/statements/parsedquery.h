@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
+#include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 
 namespace zant::testing {
@@ -32,6 +34,32 @@ struct Parsed {
         return q != nullptr ? q->getTables()->GetTable(0) : nullptr;
     }
 };
+
+/// The script formatted by a facade with the current options: LF line ends, no final line end,
+/// and the facade's error messages in `errors` when given.
+inline std::string formattedScript(const std::string& sql, std::string* errors = nullptr) {
+    TQuorinParser p(DbVMssql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    if (errors != nullptr) *errors = ToUtf8(p.GetErrorMessages());
+    std::string out;
+    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (c != '\r') out += c;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+/// The first token of the statement whose text is `word` (ignoring case), the nth such; nullptr
+/// when none.
+inline TSourceToken* wordToken(TCustomSqlStatement* s, const char16_t* word, int nth = 0) {
+    for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
+        TSourceToken* t = s->SourceTokenList->GetItem(i);
+        if (MySameText(t->AsText, word) && nth-- == 0) return t;
+    }
+    return nullptr;
+}
 
 /// Collects the solid tokens a walk offers (those with a text).
 class TokenCollector : public TKxVisitorAbs {

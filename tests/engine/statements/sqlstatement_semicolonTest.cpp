@@ -48,6 +48,10 @@ TEST(MissingSemicolon, OnlyStatementsOfTheirOwnGetOne) {
         {"semi-2.derived", "select * from (select 1 a union select 2) d", 1},
         {"semi-2.subquery", "select a from t where b in (select c from u) and d = 1", 1},
         {"semi-2.two-statements", "select 1\nselect 2 union select 3", 2},
+        // The query of INSERT … SELECT ends where its statement ends.
+        {"semi-2.insert-select", "insert into t select a from u where b = 1", 1},
+        {"semi-2.insert-select-ended", "insert into t select a from u;", 1},
+        {"semi-2.merge-source", "merge t using (select a from u) s on t.a = s.a when matched then delete", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
