@@ -26,7 +26,7 @@ using namespace zant::testing;
 
 namespace {
 
-std::string u8(const WideString& s) { return ToUtf8(s); }
+std::string utf8Of(const WideString& s) { return ToUtf8(s); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ TEST(FunctionLikeTableSource, HintsInSqlServerFunctionInOracle) {
     EXPECT_EQ(function->TableFunc, call);
     EXPECT_EQ(function->TableAttr, nullptr);
     EXPECT_EQ(function->TableHints, nullptr);
-    EXPECT_EQ(u8(function->GetAsText()), "t(NOLOCK)");
+    EXPECT_EQ(utf8Of(function->GetAsText()), "t(NOLOCK)");
     EXPECT_EQ(oracle.getTables()->Count(), 1);
 
     TSelectSqlStatement mssql(DbVMssql);
@@ -68,8 +68,8 @@ TEST(FunctionLikeTableSource, HintsInSqlServerFunctionInOracle) {
     EXPECT_EQ(table->TableAttr, call->funcname);
     EXPECT_EQ(table->TableHints, call->Args);
     EXPECT_FALSE(table->HintsWithKeyword);
-    EXPECT_EQ(u8(table->GetTablename()), "t");
-    EXPECT_EQ(u8(table->GetAsText()), "t (NOLOCK)");
+    EXPECT_EQ(utf8Of(table->GetTablename()), "t");
+    EXPECT_EQ(utf8Of(table->GetAsText()), "t (NOLOCK)");
 }
 
 // In an INSERT the call is the target table with its column list, except OPENQUERY, which stays
@@ -132,16 +132,16 @@ TEST(ColumnDefinitionField, ConstraintsFollowTheColumn) {
     field.Constraints->Add(notNull);
     field.Constraints->Add(unique);
 
-    EXPECT_EQ(u8(field.GetAsText()),
-              u8(bare + u" " + notNull->GetAsText() + u" " + unique->GetAsText()));
-    EXPECT_EQ(u8(field.GetAsPrettyText()), u8(bare + u" " + notNull->GetAsPrettyText() + u" " +
+    EXPECT_EQ(utf8Of(field.GetAsText()),
+              utf8Of(bare + u" " + notNull->GetAsText() + u" " + unique->GetAsText()));
+    EXPECT_EQ(utf8Of(field.GetAsPrettyText()), utf8Of(bare + u" " + notNull->GetAsPrettyText() + u" " +
                                               unique->GetAsPrettyText()));
     TokenCollector walk;
     field.Iterate(&walk);
     EXPECT_EQ(joined(walk.tokens), "id identity NOT NULL UNIQUE");
     // The constraints belong to the definition's owner, not to the field.
     field.Constraints->Clear();
-    EXPECT_EQ(u8(field.GetAsText()), u8(bare));
+    EXPECT_EQ(utf8Of(field.GetAsText()), utf8Of(bare));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,16 +156,16 @@ TEST(DBObject, NamePrefixAndFullName) {
     TKx_Node owner;
     auto* column = new TKxDBObject(&owner, s.find(u"c"), ttObjField);
     EXPECT_EQ(column->ObjectType, ttObjField);
-    EXPECT_EQ(u8(column->GetObjectName()), "c");
-    EXPECT_EQ(u8(column->GetObjectPrefix()), "db.s.t");  // outermost first
-    EXPECT_EQ(u8(column->GetObjectFullName()), "db.s.t.c");
+    EXPECT_EQ(utf8Of(column->GetObjectName()), "c");
+    EXPECT_EQ(utf8Of(column->GetObjectPrefix()), "db.s.t");  // outermost first
+    EXPECT_EQ(utf8Of(column->GetObjectFullName()), "db.s.t.c");
 
     // Without a token the stored texts hold.
     auto* stored = new TKxDBObject(&owner);
     stored->SetObjectName(u"u");
-    EXPECT_EQ(u8(stored->GetObjectFullName()), "u");
+    EXPECT_EQ(utf8Of(stored->GetObjectFullName()), "u");
     stored->SetObjectPrefix(u"dbo");
-    EXPECT_EQ(u8(stored->GetObjectFullName()), "dbo.u");
+    EXPECT_EQ(utf8Of(stored->GetObjectFullName()), "dbo.u");
     EXPECT_EQ(stored->LinkedObjects->Count(), 0);
     EXPECT_EQ(stored->TokensInScript->Count(), 0);
     EXPECT_EQ(stored->ChildDBObjects->Count(), 0);
@@ -197,7 +197,7 @@ TEST(DBObject, ListOperationsAndEnumerator) {
     EXPECT_EQ(list.GetDBObject(0), b);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(u8(a->GetObjectName()), "a");  // still alive
+    EXPECT_EQ(utf8Of(a->GetObjectName()), "a");  // still alive
 
     // An owning list frees what it removes; ASan reports a leak or a double free otherwise.
     TKxDBObjectList owning(true);
@@ -247,7 +247,7 @@ TEST(DBObject, Searches) {
         {u"items", ttObjTable, true, items},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(u8(c.name));
+        SCOPED_TRACE(utf8Of(c.name));
         EXPECT_EQ(list.FindDBObjectByNameAndType(c.name, c.kind, c.removeQuotes), c.expected);
     }
 
@@ -280,17 +280,17 @@ TEST(DBObject, ListHelpers) {
     TKxDBObject* table = list.GetDBObject(0);
     EXPECT_EQ(table->ObjectType, ttObjTable);
     EXPECT_EQ(table->ObjectToken, nullptr);
-    EXPECT_EQ(u8(table->ObjectName), "t");
-    EXPECT_EQ(u8(table->ObjectPrefix), "dbo");
-    EXPECT_EQ(u8(table->ObjectAlias), "x");
-    EXPECT_EQ(u8(table->GetObjectFullName()), "dbo.t");
+    EXPECT_EQ(utf8Of(table->ObjectName), "t");
+    EXPECT_EQ(utf8Of(table->ObjectPrefix), "dbo");
+    EXPECT_EQ(utf8Of(table->ObjectAlias), "x");
+    EXPECT_EQ(utf8Of(table->GetObjectFullName()), "dbo.t");
 
     AddTableToDBObjectList(t->TableAttr, &list);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.GetDBObject(1)->ObjectToken, t->TableNameToken());
-    EXPECT_EQ(u8(list.GetDBObject(1)->ObjectName), "t");
-    EXPECT_EQ(u8(list.GetDBObject(1)->ObjectPrefix), "dbo");
-    EXPECT_EQ(u8(list.GetDBObject(1)->ObjectAlias), "");
+    EXPECT_EQ(utf8Of(list.GetDBObject(1)->ObjectName), "t");
+    EXPECT_EQ(utf8Of(list.GetDBObject(1)->ObjectPrefix), "dbo");
+    EXPECT_EQ(utf8Of(list.GetDBObject(1)->ObjectAlias), "");
 
     TKxField* column = q->getFields()->GetField(0);
     TKxField* expression = q->getFields()->GetField(1);
@@ -300,14 +300,14 @@ TEST(DBObject, ListHelpers) {
     ASSERT_EQ(list.Count(), 3);
     TKxDBObject* field = list.GetDBObject(2);
     EXPECT_EQ(field->ObjectType, ttObjField);
-    EXPECT_EQ(u8(field->ObjectName), "a");
-    EXPECT_EQ(u8(field->ObjectPrefix), "x");
+    EXPECT_EQ(utf8Of(field->ObjectName), "a");
+    EXPECT_EQ(utf8Of(field->ObjectPrefix), "x");
     EXPECT_EQ(field->ObjectToken, column->getColumnToken());
 
     AddTableToDBObjectList(u"v", u"w", u"s", &list, nullptr);
     ASSERT_EQ(list.Count(), 4);
-    EXPECT_EQ(u8(list.GetDBObject(3)->GetObjectFullName()), "s.v");
-    EXPECT_EQ(u8(list.GetDBObject(3)->ObjectAlias), "w");
+    EXPECT_EQ(utf8Of(list.GetDBObject(3)->GetObjectFullName()), "s.v");
+    EXPECT_EQ(utf8Of(list.GetDBObject(3)->ObjectAlias), "w");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -359,7 +359,7 @@ TEST_F(PrettyText, TableKeepsTheSourceOrder) {
         SCOPED_TRACE(c.sql);
         Parsed p(c.sql);
         ASSERT_NE(p.table(), nullptr);
-        std::string pretty = u8(p.table()->GetAsPrettyText());
+        std::string pretty = utf8Of(p.table()->GetAsPrettyText());
         while (!pretty.empty() && (pretty.back() == '\n' || pretty.back() == '\r'))
             pretty.pop_back();
         EXPECT_EQ(pretty, c.pretty);
@@ -440,8 +440,8 @@ TEST(GroupByItem, TextAndWalkInOneOrder) {
     item.Expression = new WordNode(&owner, s.find(u"a"));
     item.FurtherNode = new WordNode(&owner, s.find(u"b"));
     item.TrailingToken = s.find(u"c");
-    EXPECT_EQ(u8(item.GetAsText()), "a b c");
-    EXPECT_EQ(u8(item.GetAsPrettyText()), "a b c");
+    EXPECT_EQ(utf8Of(item.GetAsText()), "a b c");
+    EXPECT_EQ(utf8Of(item.GetAsPrettyText()), "a b c");
     TokenCollector walk;
     item.Iterate(&walk);
     EXPECT_EQ(joined(walk.tokens), "a b c");
@@ -475,8 +475,8 @@ TEST_F(PrettyText, NameListsJoinWithTheirSeparators) {
     for (int i = 0; i < written.list.Count(); ++i)
         if (written[i]->AsText == u";") written[i]->TokenType = ttComma;
     Script bare(u"a b c");
-    EXPECT_EQ(u8(NamelistAsText(wordList(&owner, written), false)), "a;b;c");
-    EXPECT_EQ(u8(NamelistAsText(wordList(&owner, bare), false)), "a,b,c");
+    EXPECT_EQ(utf8Of(NamelistAsText(wordList(&owner, written), false)), "a;b;c");
+    EXPECT_EQ(utf8Of(NamelistAsText(wordList(&owner, bare), false)), "a,b,c");
     EXPECT_EQ(show(NamelistAsPrettyText(wordList(&owner, bare), true)), show(u"a,\r\nb,\r\nc"));
     TokenCollector walk;
     VisitNamelist(wordList(&owner, written), &walk);
