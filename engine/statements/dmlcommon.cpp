@@ -140,6 +140,12 @@ void layout(TKx_Node* child, TKx_Node* parent, bool newLine, int indent, TSource
 void layoutWhere(TKx_Node* parent, TKxCustomExpression* condition, TSourceToken* whereKeyword,
                  bool newLine) {
     if (condition == nullptr) return;
+    // WHERE CURRENT OF cursor: the cursor name stays after OF.
+    if (auto* statement = dynamic_cast<TCustomSqlStatement*>(parent);
+        statement != nullptr && statement->CurrentToken != nullptr) {
+        layout(condition, parent, false, 0, whereKeyword, elUnknown);
+        return;
+    }
     TSourceToken* next = nextNonBlank(whereKeyword);
     const bool commentNext = next != nullptr && (next->TokenType == ttSlashStarComment ||
                                                  next->TokenType == ttDoublehyphenComment);

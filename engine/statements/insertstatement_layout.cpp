@@ -29,11 +29,12 @@ namespace {
 /// The INTO keyword's grammar code.
 constexpr int32_t kCodeInto = 332;
 
-/// One line break before and one after the token.
+/// One line break before and at least one after the token (the statement's last token keeps the
+/// blank line that ends the statement).
 void ownLine(TSourceToken* token) {
     if (token == nullptr) return;
     breakBefore(token);
-    token->setpp_linebreakafter(1);
+    if (token->pp_linebreakafter < 1) token->setpp_linebreakafter(1);
 }
 
 }  // namespace

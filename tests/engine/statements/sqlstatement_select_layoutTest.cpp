@@ -14,6 +14,7 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "engine/statements/goldenfolder.h"
 #include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -204,48 +205,7 @@ TEST(SelectLayout, SetOperatorStandsOnItsOwnLine) {
 // Each <case>.sql is formatted with the default options into <case>.expected, and with the
 // options of <name>.ini (beside it) into <case>.<name>.expected.
 TEST(SelectLayout, GoldenScripts) {
-    const std::filesystem::path root =
-        std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "select";
-    int cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        if (entry.path().extension() != ".sql") continue;
-        const std::string stem = entry.path().stem().string();
-        int variants = 0;
-        for (const auto& other : std::filesystem::directory_iterator(root)) {
-            const std::string name = other.path().filename().string();
-            if (other.path().extension() != ".expected" || name.rfind(stem + ".", 0) != 0) continue;
-            // "" for <case>.expected, else the options name of <case>.<name>.expected.
-            const std::size_t tail = stem.size() + 1 + std::string("expected").size();
-            const std::string options =
-                name.size() == tail ? std::string()
-                                    : name.substr(stem.size() + 1, name.size() - tail - 1);
-            if (options.find('.') != std::string::npos) continue;
-            SCOPED_TRACE(name);
-            zant::testing::FmtOptScope scope;
-            gFmtOpt->InitDefaultConfig();
-            if (!options.empty()) {
-                ASSERT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())),
-                          0);
-            }
-            TQuorinParser p(DbVMssql);
-            TWideStringList lines;
-            lines.SetText(FromUtf8(readFile(entry.path())));
-            p.SetSqlText(lines);
-            // A statement that cannot bind yet reports so; the layout itself reports nothing.
-            EXPECT_GE(p.ppv4(ofSql), 0);
-            EXPECT_EQ(ToUtf8(p.GetErrorMessages()).find("pretty print error"), std::string::npos)
-                << ToUtf8(p.GetErrorMessages());
-            std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
-            while (!out.empty() && out.back() == '\n') out.pop_back();
-            std::string expected = readFile(other.path());
-            while (!expected.empty() && expected.back() == '\n') expected.pop_back();
-            EXPECT_EQ(out, expected);
-            ++variants;
-        }
-        EXPECT_GE(variants, 1) << stem << " has no expected output";
-        cases += variants;
-    }
-    EXPECT_GE(cases, 3);
+    EXPECT_GE(runGoldenFolder(std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "select"), 3);
 }
 
 TEST(SelectLayout, EveryCorpusQueryBindsAndIsWalkedWhole) {
