@@ -493,7 +493,8 @@ struct Child {
         sameTokens(withScriptLineEnds(ToUtf8(sql)), kind);
     }
 
-    /// Every query of a SQL Server script parses and its rebuilt text holds its tokens.
+    /// Every query and every INSERT, UPDATE, DELETE and MERGE of a SQL Server script parses and
+    /// its rebuilt text holds its tokens.
     void rebuild() {
         report.step("rebuild");
         TQuorinParser parser(DbVMssql);
@@ -502,7 +503,11 @@ struct Child {
         TKxStatementList& list = parser.GetSqlStatements();
         for (int i = 0; i < list.Count(); ++i) {
             TCustomSqlStatement* s = list.GetStatement(i);
-            if (s->SqlStatementType != sstSelect) continue;
+            const bool dataChange =
+                s->Root != nullptr &&
+                (s->Root->NodeTag == T_InsertStmt || s->Root->NodeTag == T_UpdateStmt ||
+                 s->Root->NodeTag == T_DeleteStmt || s->Root->NodeTag == T_MergeStmt);
+            if (s->SqlStatementType != sstSelect && !dataChange) continue;
             if (s->GetErrorCount() > 0 || !s->Parsed) {
                 // Scripts under an errors/ folder hold syntax errors on purpose.
                 if (script.rel.find("/errors/") != std::string::npos) continue;
