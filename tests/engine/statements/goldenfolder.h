@@ -49,8 +49,9 @@ inline int runGoldenFolder(const std::filesystem::path& root) {
             SCOPED_TRACE(name);
             FmtOptScope scope;
             gFmtOpt->InitDefaultConfig();
-            if (!options.empty())
+            if (!options.empty()) {
                 EXPECT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())), 0);
+            }
             TQuorinParser p(DbVMssql);
             TWideStringList lines;
             lines.SetText(FromUtf8(readWholeFile(entry.path())));
