@@ -23,10 +23,6 @@ namespace {
 bool runsGrammar(TDbVendor vendor, TSqlStatementType type) {
     if (vendor != DbVMssql) return false;
     switch (type) {
-        case sstInsert:
-        case sstUpdate:
-        case sstDelete:
-        case sstMerge:
         case sstMssqlBulkInsert:
         case sstMssqlUpdatetext:
         case sstMssqlWritetext:

@@ -17,9 +17,9 @@ public:
     const char* ClassName() const override { return ClassName_; }
     /// Runs no grammar and records nothing: without its class the statement cannot be bound, and
     /// that is no error of the script. It stays unparsed, so the fallback formatter lays it out.
-    /// The SQL Server INSERT, UPDATE, DELETE, MERGE, BULK INSERT, WRITETEXT and UPDATETEXT
-    /// shells run the grammar: the tree is recorded in Root, a refused statement gets its error
-    /// entry, and the statement stays unparsed all the same.
+    /// The SQL Server BULK INSERT, WRITETEXT and UPDATETEXT shells run the grammar: the tree is
+    /// recorded in Root, a refused statement gets its error entry, and the statement stays
+    /// unparsed all the same.
     int DoCheckSyntax() override;
     /// Answers 1 (not parsed) without an error entry, for a caller that skips the syntax check.
     int DoParseStatement(TCustomSqlStatement* owner) override;
