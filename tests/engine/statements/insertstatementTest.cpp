@@ -124,6 +124,13 @@ TEST(InsertLayout, FormsAndOptions) {
         {"insl-1.exec", "insert into t exec p 1, 2", [] {}, "INSERT INTO t\nEXEC p 1, 2"},
         {"insl-1.default-values", "insert into t default values", [] {},
          "INSERT INTO t\nDEFAULT VALUES"},
+        {"insl-1.leading-comma", "insert into t (a, b) output inserted.a, inserted.b values (1, 2)",
+         [] {
+             gFmtOpt->SetDefaultCommaOption(lfBeforeComma);
+             gFmtOpt->SetCreatetable_Fieldlist_Comma_option(lfBeforeComma);
+         },
+         "INSERT INTO t\n            (a\n             ,b)\nOUTPUT      inserted.a\n            ,inserted.b\n"
+         "VALUES      (1\n             ,2)"},
         {"insl-1.output", "insert into t output inserted.a, inserted.b values (1)", [] {},
          "INSERT INTO t\nOUTPUT      inserted.a,\n            inserted.b\nVALUES      (1)"},
     };

@@ -122,6 +122,12 @@ TEST(UpdateLayout, FormsAndOptions) {
          [] {},
          "UPDATE t\nSET    a = 1,\n       b = 2\nFROM   t\n       JOIN u\n         ON u.k = t.k\n"
          "WHERE  c = 3"},
+        {"updl-1.leading-comma", "update t set a = 1, b = 2 from t, u where c = 3",
+         [] {
+             gFmtOpt->SetDefaultCommaOption(lfBeforeComma);
+             gFmtOpt->SetSelect_fromclause_Comma(lfBeforeComma);
+         },
+         "UPDATE t\nSET    a = 1\n       ,b = 2\nFROM   t\n       ,u\nWHERE  c = 3"},
         {"updl-1.no-from-no-where", "update t set a = 1", [] {}, "UPDATE t\nSET    a = 1"},
         {"updl-1.set-in-new-line", "update t set a = 1, b = 2",
          [] { gFmtOpt->update_set_clause_inNewLine = true; },
