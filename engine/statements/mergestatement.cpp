@@ -15,6 +15,7 @@
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "platform/widestring.h"
@@ -79,7 +80,19 @@ int TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         if (MergeTargetTable != nullptr) MergeTargetTable->SeteffectType(tetMerge);
         TargetTable = MergeTargetTable;
         if (r->TopClause != nullptr) r->TopClause->DoParse(this);
-        MergeSourceTable = AnalyzeTableElement(this, r->SourceTable);
+        // USING s JOIN u ON …: the joined tables are bound as a join.
+        TKx_Node* joined = r->SourceTable != nullptr && r->SourceTable->AliasClause == nullptr
+                               ? r->SourceTable->TableSource
+                               : nullptr;
+        if (joined != nullptr && joined->NodeTag == T_JoinExpr) {
+            MergeSourceJoin = AnalyzeJoin(this, joined, nullptr, true);
+            if (MergeSourceJoin != nullptr) {
+                MergeSourceJoin->DoParse(this);
+                MergeSourceTable = MergeSourceJoin->GetLeftMostTable();
+            }
+        } else {
+            MergeSourceTable = AnalyzeTableElement(this, r->SourceTable);
+        }
         if (MergeSourceTable != nullptr) MergeSourceTable->SeteffectType(tetSelect);
         if (r->WhenClauses != nullptr)
             for (TKxVisitedAbs* entry : r->WhenClauses->Items) dml::bindNode(asNode(entry), this);
@@ -110,7 +123,10 @@ void TMergeSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         visit(r->_stInto, visitor);
         visit(MergeTargetTable, visitor);
         visit(r->_stUsing, visitor);
-        visit(MergeSourceTable, visitor);
+        if (MergeSourceJoin != nullptr)
+            visit(MergeSourceJoin, visitor);
+        else
+            visit(MergeSourceTable, visitor);
         visit(r->_stOn, visitor);
         visit(SearchCondition, visitor);
         if (r->WhenClauses != nullptr)
@@ -132,7 +148,10 @@ void TMergeSqlStatement::BuildSql() {
     if (r->_stInto != nullptr) text += u" " + r->_stInto->AsText;
     if (MergeTargetTable != nullptr) text += u" " + MergeTargetTable->GetAsText();
     text = PPAddLinebreak(text) + pretty(r->_stUsing) + u" " +
-           (MergeSourceTable != nullptr ? MergeSourceTable->GetAsText() : WideString()) + u" " +
+           (MergeSourceJoin != nullptr    ? MergeSourceJoin->GetAsText()
+            : MergeSourceTable != nullptr ? MergeSourceTable->GetAsText()
+                                          : WideString()) +
+           u" " +
            pretty(r->_stOn) + u" " +
            (SearchCondition != nullptr ? SearchCondition->GetAsText() : WideString());
     if (r->WhenClauses != nullptr) {
@@ -164,7 +183,8 @@ void TMergeSqlStatement::p3_subnode() {
     if (r == nullptr) return;
     dml::layout(CTE, this, false, 0, nullptr, elUnknown);
     dml::layout(MergeTargetTable, this, false, 0, r->_stMerge, elUnknown);
-    dml::layout(MergeSourceTable, this, false, 0, r->_stUsing, elUnknown);
+    dml::layout(MergeSourceJoin != nullptr ? static_cast<TKx_Node*>(MergeSourceJoin) : MergeSourceTable,
+                this, false, 0, r->_stUsing, elUnknown);
     dml::layout(SearchCondition, this, false, 0, r->_stOn, elUnknown);
     if (r->WhenClauses != nullptr)
         for (TKxVisitedAbs* entry : r->WhenClauses->Items)

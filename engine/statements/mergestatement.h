@@ -26,6 +26,9 @@ public:
     /// The merged table (tetMerge; also the base's TargetTable) and the source (tetSelect).
     TKxTable* MergeTargetTable = nullptr;
     TKxTable* MergeSourceTable = nullptr;
+    /// A source written as joined tables (USING s JOIN u ON …): the join, owned by the statement;
+    /// MergeSourceTable is then its left-most table. nullptr otherwise.
+    TKxJoin* MergeSourceJoin = nullptr;
 
     /// The raw MERGE node; nullptr when the root is missing or of another kind.
     TKx_MergeStmt* rawMerge() const;

@@ -98,6 +98,12 @@ GO
 MERGE dbo.Seen AS s USING dbo.Events e ON s.Id = e.Id
 WHEN NOT MATCHED THEN INSERT DEFAULT VALUES;
 GO
+MERGE dbo.Target t USING dbo.Source s JOIN dbo.Extra x ON x.Id = s.Id ON t.Id = s.Id
+WHEN MATCHED THEN DELETE;
+GO
+MERGE dbo.Target AS t USING (VALUES (1, 'a'), (2, 'b')) AS v (Id, Name) ON t.Id = v.Id
+WHEN NOT MATCHED THEN INSERT (Id, Name) VALUES (v.Id, v.Name);
+GO
 -- WITH prefixes
 WITH recent AS (SELECT Id FROM dbo.Orders WHERE OrderDate > '2024-01-01')
 INSERT INTO dbo.Recent (Id) SELECT Id FROM recent

@@ -62,3 +62,7 @@ DELETE l FROM dbo.LoadLog AS l LEFT JOIN dim.LoadRun r ON r.RunId = l.RunId WHER
 GO
 DELETE TOP (10000) FROM dbo.Queue WHERE Processed = 1
 GO
+INSERT INTO dbo.LoadLog ( -- what the run did
+  RunId, /* the step */ Step, Rows) VALUES (@run, 1, -- staged
+  @@ROWCOUNT), (@run, 5, 0) -- cleaned up
+GO
