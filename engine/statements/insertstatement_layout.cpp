@@ -37,6 +37,31 @@ void ownLine(TSourceToken* token) {
     if (token->pp_linebreakafter < 1) token->setpp_linebreakafter(1);
 }
 
+/// Whether a comment follows the token before any other token.
+bool commentFollows(TSourceToken* token) {
+    TSourceToken* next = dml::nextNonBlank(token);
+    return next != nullptr &&
+           (next->TokenType == ttSlashStarComment || next->TokenType == ttDoublehyphenComment);
+}
+
+/// A list after its "(" laid out at the column after the "(": on a line of its own when a comment
+/// follows the "(", so the first item does not land at the start of the line after it:
+///   (-- the keys        (-- the keys
+///   a,           ->      a,
+///    b)                  b)
+void layoutAfterParen(TKx_Node* list, TKx_Node* parent, TSourceToken* open, TSourceToken* anchor,
+                      TKxOwnerLocation location) {
+    if (open != nullptr && commentFollows(open)) {
+        list->ppv3(parent, true, parent->p3_TokenOffset(open, true) + 1, 0, nullptr, location);
+        return;
+    }
+    if (anchor != nullptr) {
+        list->ppv3(parent, false, 0, 0, anchor, location);
+        return;
+    }
+    list->ppv3(parent, false, 0, parent->p3_TokenOffset(open, true) + 1, nullptr, location);
+}
+
 }  // namespace
 
 int TInsertSqlStatement::keywordWidth() const {
@@ -127,9 +152,8 @@ void TInsertSqlStatement::p3_subnode() {
         if (ownLines) {
             layout(fields, this, true, ident, nullptr, elinsertcolumns);
         } else {
-            const int column =
-                TargetTable != nullptr ? p3_TokenOffset(TargetTable->GetStartToken(), true) : 0;
-            fields->ppv3(this, false, 0, column + 1, nullptr, elinsertcolumns);
+            // The "(" stands under the table name; the names follow it.
+            layoutAfterParen(fields, this, rawToken(TargetTable, 0), nullptr, elinsertcolumns);
         }
     }
     layout(OutputClause, this, false, 0, nullptr, elUnknown);
@@ -139,7 +163,8 @@ void TInsertSqlStatement::p3_subnode() {
                 if (ownLines)
                     layout(row.Values.get(), this, true, ident, nullptr, elinsertvalues);
                 else
-                    layout(row.Values.get(), this, false, 0, valuesToken(0), elinsertvalues);
+                    layoutAfterParen(row.Values.get(), this, row.LeftParen, valuesToken(0),
+                                     elinsertvalues);
             }
             break;
         case ivtSubquery:
