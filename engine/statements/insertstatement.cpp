@@ -62,6 +62,8 @@ TSourceToken* TInsertSqlStatement::valuesToken(int i) const {
 void TInsertSqlStatement::clear() {
     CTE = nullptr;
     ValueType = ivtNone;
+    SubQuery = nullptr;
+    ExecPart = nullptr;
     MultiValueList.clear();
     ValueList->Clear();
     TCustomSqlStatement::clear();

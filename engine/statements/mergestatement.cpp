@@ -61,6 +61,10 @@ TKx_Node* TMergeSqlStatement::getOutput_clause() const {
 void TMergeSqlStatement::clear() {
     TCustomSqlStatement::clear();
     CTE = nullptr;
+    SearchCondition = nullptr;
+    MergeTargetTable = nullptr;
+    MergeSourceTable = nullptr;
+    MergeSourceJoin = nullptr;
 }
 
 int TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
