@@ -705,12 +705,18 @@ int TKxLexerMssql::yylexwrap(TSourceToken*& token) {
                 type = ttKeyWord;
                 code = kw::IDENT;
             }
+            // NAME is a name everywhere except in AS EXTERNAL NAME.
+            if (code == kw::NAME && lastWordCode_ == kw::EXTERNAL) type = ttKeyWord;
             if (type == ttKeyWord && IsCustomizedNonKeyword(text))
                 type = ttIdentifier;
             else if (IsCustomizedKeyword(text))
                 type = ttKeyWord;
             break;
     }
+    if (type != ttWhiteSpace && type != ttReturn && type != ttDoublehyphenComment &&
+        type != ttSlashStarComment)
+        lastWordCode_ = code;
+    if (resetAtEnd_) lastWordCode_ = 0;
     token->TokenCode = code;
     token->TokenType = type;
     token->WordType = wordType;

@@ -103,6 +103,8 @@ private:
     bool textIsLiteral_ = false;
     /// Set when the end of the input reset the scanner during the last yylex.
     bool resetAtEnd_ = false;
+    /// Code of the last token that was not a blank, line break or comment; 0 at the start.
+    int lastWordCode_ = 0;
 };
 
 }  // namespace zant

@@ -276,6 +276,11 @@ const DumpCase kLiteralsAndNames[] = {
     {"lit-35", u"\u00e4bc\u4e2d", "264 ttIdentifier \u00e4bc\u4e2d\n"},  // characters from 128 up
     {"lit-36", u"\\", "274 ttKeyWord \\\\\n"},
     {"lit-37", u"}", "274 ttKeyWord }\n"},
+    // NAME is a column name everywhere but in AS EXTERNAL NAME.
+    {"lit-38.name", u"name,", "548 ttIdentifier name\n44 ttComma ,\n"},
+    {"lit-38.external-name", u"external /*x*/ name",
+     "1086 ttKeyWord external\n259 ttWhiteSpace  \n257 ttSlashStarComment /*x*/\n"
+     "259 ttWhiteSpace  \n548 ttKeyWord name\n"},
 };
 INSTANTIATE_TEST_SUITE_P(LiteralsAndNames, KxLexMssqlDump, ::testing::ValuesIn(kLiteralsAndNames));
 

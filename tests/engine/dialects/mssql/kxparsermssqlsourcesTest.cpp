@@ -125,7 +125,7 @@ TEST(MssqlTableSources, Dumps) {
          "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenRowSet{openrowset(bulk 'f.dat',single_blob)} alias=b}]}"},
         {u"select * from openxml(@h, '/root', 2) with (id int '@id', name varchar(10))",
          "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenXml{OPENXML (@h, '/root', 2)\r\n   WITH (id   "
-         "INT         '@id',\r\n         NAME VARCHAR(10))}}]}"},
+         "INT         '@id',\r\n         name VARCHAR(10))}}]}"},
         {u"select * from openxml(@h, @p) with (dbo.t) x",
          "Query{[Target{Attr{*}}] from=[Table{TMssqlOpenXml{OPENXML (@h, @p)\r\n   WITH (dbo.t)} alias=x}]}"},
     };
