@@ -28,6 +28,17 @@ void breakAt(TSourceToken* token, int column) {
     token->setpp_spacebefore(column);
 }
 
+/// The token before `token`, blanks and line breaks skipped, is a -- comment.
+bool lineCommentBefore(TSourceToken* token) {
+    TSourceTokenList* list = token != nullptr ? token->Container : nullptr;
+    for (int i = token != nullptr ? token->PosInList - 1 : -1; list != nullptr && i >= 0; --i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn) continue;
+        return t->TokenType == ttDoublehyphenComment;
+    }
+    return false;
+}
+
 void layout(TKx_Node* child, TKx_Node* parent, bool newLine, TKxOwnerLocation location,
             TSourceToken* anchor, int indent) {
     if (child != nullptr) child->ppv3(parent, newLine, indent, 0, anchor, location);
@@ -252,6 +263,10 @@ void TSelectSqlStatement::subnodePlain() {
         if (SelectDistinct != nullptr && gFmtOpt->TreatDistinctAsVirtualColumn) {
             newLine = true;
             indent = p3_TokenOffset(SelectDistinct->GetStartToken(), true);
+        } else if (!newLine && lineCommentBefore(fields->GetField(0)->GetStartToken())) {
+            // A line comment ends the SELECT line: the list goes on under where it would start.
+            newLine = true;
+            indent = column + 7;
         }
         layout(fields, this, newLine, elselectlist, rawToken(raw, 0), indent);
     }
