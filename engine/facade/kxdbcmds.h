@@ -148,6 +148,9 @@ public:
                                     TKxFindSqlstateType state, TCustomSqlStatement* current);
     TCustomSqlStatement* isAccessSql(TSourceToken* token, TDbVendor vendor,
                                      TKxFindSqlstateType state, TCustomSqlStatement* current);
+    /// The MySQL registry (kxdbcmds_registry_mysql.cpp).
+    TCustomSqlStatement* isMySQLSql(TSourceToken* token, TDbVendor vendor,
+                                    TKxFindSqlstateType state, TCustomSqlStatement* current);
 
     /// Makes the statement objects of FindCTE; unset, the class of the type (MakeStatementOfType).
     TKxStatementMaker StatementMaker;

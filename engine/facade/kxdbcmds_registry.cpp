@@ -265,6 +265,8 @@ TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
         case DbVMssql:
         case DbVGeneric:
             return isMssqlSql(token, vendor, state, current);
+        case DbVMysql:
+            return isMySQLSql(token, vendor, state, current);
         default:
             // FIXME(Oracle, MySQL, DB2 and MDX statement registries, not filed yet).
             FoundSqlType = sstInvalid;

@@ -7,6 +7,7 @@
 #include "core/kxerror.h"
 #include "core/kxyacclib.h"
 #include "dialects/mssql/mssqlfrontend.h"
+#include "dialects/mysql/mysqlfrontend.h"
 #include "platform/widestring.h"
 
 namespace zant {
@@ -20,6 +21,7 @@ using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 // they land.
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     FillMssqlFrontEnd(frontEnds[DbVMssql]);
+    FillMySQLFrontEnd(frontEnds[DbVMysql]);
 }
 
 FrontEnds& registry() {

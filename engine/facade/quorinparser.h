@@ -198,6 +198,8 @@ public:
     void DoOnGetRawSqlStatementEvent(TCustomSqlStatement* statement);
     /// The splitter of SQL Server, the generic dialect and Access; the error count.
     int DoMssqlGetRawSqlStatements();
+    /// The MySQL splitter (quorinparser_split_mysql.cpp); the error count.
+    int DoMySQLGetRawSqlStatements();
     /// Whether the token at index is a line break followed (over blanks and comments) by a word
     /// that can start a new statement after a statement of that type.
     bool IsValidForNewMssqlCmd(TSqlStatementType type, int index) const;

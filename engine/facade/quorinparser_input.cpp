@@ -10,6 +10,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
+#include "facade/quorinparser_mysql.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/widecase.h"
@@ -50,7 +51,6 @@ constexpr int32_t kCodeForeign = 516;
 constexpr int32_t kCodeDirectLoad = 525;
 constexpr int32_t kCodeIs = 526;
 constexpr int32_t kCodeMysqlDelimiter = 531;
-constexpr int32_t kCodeMysqlDelimiterText = 532;
 constexpr int32_t kCodeErrors = 560;
 constexpr int32_t kCodeType = 565;
 constexpr int32_t kCodeLanguage = 572;
@@ -540,22 +540,26 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
 }
 
 void TCustomQuorinParser::DoMySQLTextToTokenList() {
-    bool delimiterPending = false;
+    // A DELIMITER line: the word first on its line, the new delimiter after it. At the line's
+    // break its tokens get the delimiter code and the lexer takes the delimiter, so that it cuts
+    // the delimiter off a name that ends with it (END$$).
+    int delimiterAt = -1;
+    bool lineStart = true;
+    if (Lexer_) Lexer_->delimiterText.clear();
     auto token = std::make_unique<TSourceToken>();
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
-        if (t->TokenCode == kCodeMysqlDelimiter) {
-            delimiterPending = true;
-        } else if (t->TokenCode == kCodeLineBreak && delimiterPending) {
-            // DELIMITER $$ : the last token of the line is the new delimiter.
-            const int count = SourceTokenList->Count();
-            if (count > 0) {
-                TSourceToken* last = SourceTokenList->GetItem(count - 1);
-                last->TokenCode = kCodeMysqlDelimiterText;
-                Lexer_->delimiterText = last->AsText;
-            }
-            delimiterPending = false;
+        if (t->TokenCode == kCodeMysqlDelimiter && lineStart) {
+            delimiterAt = SourceTokenList->Count();
+        } else if (t->TokenCode == kCodeLineBreak && delimiterAt >= 0) {
+            const WideString text = MySQLDelimiterOfLine(*SourceTokenList, delimiterAt, true);
+            if (!text.empty()) Lexer_->delimiterText = text;
+            delimiterAt = -1;
         }
+        if (t->TokenCode == kCodeLineBreak)
+            lineStart = true;
+        else if (t->TokenType != ttWhiteSpace)
+            lineStart = false;
         appendToken(token.release());
         token = std::make_unique<TSourceToken>();
         t = token.get();

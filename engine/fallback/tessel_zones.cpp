@@ -83,6 +83,7 @@ struct TTessel::ZoneScan {
     std::string quotedOpen = " ";
     std::string quotedClose = " ";
     int bracketDepth = 0;
+    bool delimiterLine = false;  // inside a MySQL DELIMITER line
 };
 
 // The zone steps for position i.
@@ -114,8 +115,24 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
         if (atEnd && inNoFormatZone[i]) noFormatZoneEnd[i] = true;
     }
 
-    // 3. A comment continues up to its end.
+    // A MySQL DELIMITER line is read by the client, not the server: it is written as read.
     const bool nextStartsLine = next <= tokenCount && precedingLineBreaks[next] >= 1;
+    if (vendor == DbVMysql && !protectedToken[i]) {
+        const bool lineStart = prev < 1 || precedingLineBreaks[i] >= 1;
+        if (!z.delimiterLine && lineStart && sameWord(text, "delimiter")) {
+            z.delimiterLine = true;
+            noFormatZoneStart[i] = true;
+        }
+        if (z.delimiterLine) {
+            inNoFormatZone[i] = true;
+            if (nextStartsLine || atEnd) {
+                noFormatZoneEnd[i] = true;
+                z.delimiterLine = false;
+            }
+        }
+    }
+
+    // 3. A comment continues up to its end.
     if (inComment[prev] && !commentEnd[prev]) {
         inComment[i] = true;
         protectedToken[i] = true;
@@ -137,7 +154,12 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
             oracle && precedingLineBreaks[i] >= 1 &&
             (sameWord(text, kw217) || sameWord(text, kw219) || sameWord(text, kw222) ||
              sameWord(text, kw227) || sameWord(text, kw228));
-        if (startsWithText(text, "--") || sameWord(text, "//") || scriptComment) {
+        // In MySQL "#" and a blank begin a line comment too ("#abc" is a name).
+        const bool hashComment = vendor == DbVMysql && text == "#" && next <= tokenCount &&
+                                 precedingLineBreaks[next] == 0 &&
+                                 (precedingBlanks[next] > 0 || tokenText[next] == "\t" ||
+                                  tokenText[next] == "\f");
+        if (startsWithText(text, "--") || sameWord(text, "//") || scriptComment || hashComment) {
             inComment[i] = true;
             inLineComment[i] = true;
             commentStart[i] = true;

@@ -1,0 +1,91 @@
+// TKxLexerMySQL: the lexer of the MySQL dialect. It cuts text into tokens with the scanner rules
+// of kxlexmysql.lexrules, classifies words by its sorted keyword table, and fills each
+// TSourceToken with the codes and kinds the MySQL grammar, the splitter and the writers read.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/kxlexlib.h"
+
+namespace zant {
+
+/// TKxLexerMySQL – the MySQL lexer. Its keyword table is filled in the constructor. The
+/// delimiter text of the run time (set by the facade at a DELIMITER line) cuts a name that ends
+/// with it: with the delimiter "$$", END$$ is END and then "$$". Used by one thread at a time.
+class TKxLexerMySQL : public TKxCustomLexer {
+public:
+    /// Start conditions of the scanner.
+    enum : int {
+        kInitial = 0,
+        kNormal = 2,
+        kComment = 4,
+        kDoubleQuoted = 6,
+        kQuotedString = 8,
+        kBracketed = 10,
+        kBackQuoted = 12,
+    };
+
+    explicit TKxLexerMySQL(TKxComponent* AOwner = nullptr);
+    ~TKxLexerMySQL() override;
+    const char* ClassName() const override { return "TKxLexerMySQL"; }
+
+    /// Scans one token: its code, or code × 1000 + kind for a keyword; 0 at the end of the input.
+    int yylex() override;
+    /// Runs yylex once and fills the caller's token; returns the code handed on to the grammar
+    /// (":=" 268, ".." 269, a lone "?" 264 while the question-mark flag is set, a keyword that is
+    /// parsed as a name 264), 0 at the end of the input.
+    int yylexwrap(TSourceToken*& token) override;
+
+    /// Empties the keyword table and fills it from the keyword data, in table order.
+    void initdbkeywords();
+    /// Appends one row to the keyword table (no sorting, no duplicate check).
+    void addkeyword(const WideString& text, int16_t code, TTokenType kind);
+    /// Binary search of `text` among rows low..high of the keyword table, letter case ignored
+    /// (MyCompareTextLocaleIndependant); false when not found or when the comparison fails.
+    bool erfenSearch(int low, int high, std::u16string_view text, int& index) const;
+    /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
+    bool IsKeyword(std::u16string_view text, int& value) const;
+
+    /// Characters that keep a trailing sign in an operator run (?- stays one operator).
+    static bool isopchar(WideChar c);
+    /// Characters that make a one-character operator come back as their own code.
+    static bool isselfchar(WideChar c);
+
+    const std::vector<TRWord>& keywordTable() const { return keywords_; }
+
+protected:
+    void yyaction(int n) override;
+    void yyunmatched(WideChar c) override;
+    void yyendofinput() override;
+
+private:
+    void startlit() { literalbuf.clear(); }
+    void addlit(std::u16string_view text) { literalbuf.append(text); }
+    void addlitchar(WideChar c) { literalbuf.push_back(c); }
+    /// The current match, as a view into yytext (valid until the next scan).
+    std::u16string_view matchText() const;
+    /// Returns `code` with the literal buffer as the token's text.
+    void returnLiteral(int code);
+    /// Enters a literal condition with `text` as the start of its literal.
+    void openLiteral(int condition, std::u16string_view text);
+    /// Reads the next input character and gives it back.
+    WideChar peekChar();
+    /// A line break inside a string or a quoted name: text, or the end of the literal while the
+    /// run time's line-end flag is set.
+    void literalLineBreak(std::u16string_view text, int code);
+    /// Rule 12, a run of operator characters.
+    void operatorAction(std::u16string_view text);
+    /// Rule 16: cuts the delimiter off a name that ends with it, then a keyword or a name.
+    void nameAction(std::u16string_view text);
+
+    std::vector<TRWord> keywords_;
+    /// Number of "/*" opened inside the current comment.
+    int commentDepth_ = 0;
+    /// Set by an action whose token text is the literal buffer rather than the match.
+    bool textIsLiteral_ = false;
+    /// Set when the end of the input reset the scanner during the last yylex.
+    bool resetAtEnd_ = false;
+};
+
+}  // namespace zant

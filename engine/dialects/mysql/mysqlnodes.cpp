@@ -1,0 +1,139 @@
+// The MySQL raw statement nodes and clause nodes; see mysqlnodes.h.
+#include "dialects/mysql/mysqlnodes.h"
+
+#include "core/kxbasevisitor.h"
+#include "core/sourcetoken.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+namespace {
+
+WideString tokenText(TSourceToken* t, bool pretty) {
+    if (t == nullptr) return {};
+    return pretty ? t->GetAsPrettyText() : t->GetAsText();
+}
+
+void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
+    if (t != nullptr) t->Iterate(visitor);
+}
+
+}  // namespace
+
+_TMySQLCustomStmt::_TMySQLCustomStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_MySQLCustomStmt;
+}
+
+// ---- CAST target type ------------------------------------------------------------------------
+
+_TMySQLCastTypename::_TMySQLCastTypename(TKxComponent* AOwner) : _TMySQLElement(AOwner) {
+    NodeTag = T_MySQLCastTypename;
+}
+
+WideString _TMySQLCastTypename::buildText(bool pretty) {
+    WideString text = tokenText(SignToken, pretty);
+    if (TypeToken != nullptr) {
+        if (!text.empty()) text += u' ';
+        text += tokenText(TypeToken, pretty);
+    }
+    if (LeftParenToken != nullptr) {
+        text += u'(';
+        text += tokenText(LengthToken, pretty);
+        if (ScaleToken != nullptr) {
+            text += CommaToken != nullptr ? tokenText(CommaToken, pretty) : WideString(u",");
+            text += tokenText(ScaleToken, pretty);
+        }
+        text += u')';
+    }
+    return text;
+}
+
+WideString _TMySQLCastTypename::GetAsText() { return buildText(false); }
+
+WideString _TMySQLCastTypename::GetAsPrettyText() { return buildText(true); }
+
+void _TMySQLCastTypename::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(SignToken, visitor);
+        visitToken(TypeToken, visitor);
+        if (LeftParenToken != nullptr) {
+            visitToken(LeftParenToken, visitor);
+            visitToken(LengthToken, visitor);
+            if (ScaleToken != nullptr) {
+                visitToken(CommaToken, visitor);
+                visitToken(ScaleToken, visitor);
+            }
+            visitToken(RightParenToken, visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- Select options --------------------------------------------------------------------------
+
+_TMySQLSelectHints::_TMySQLSelectHints(TKxComponent* AOwner) : _TMySQLElement(AOwner) {
+    NodeTag = T_MySQLSelectHints;
+}
+
+WideString _TMySQLSelectHints::GetAsText() {
+    WideString text;
+    if (Hints == nullptr) return text;
+    for (TKxVisitedAbs* item : Hints->Items) {
+        auto* t = dynamic_cast<TSourceToken*>(item);
+        if (t == nullptr) continue;
+        if (!text.empty()) text += u' ';
+        text += t->GetAsPrettyText();
+    }
+    return text;
+}
+
+void _TMySQLSelectHints::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (Hints != nullptr)
+            for (TKxVisitedAbs* item : Hints->Items)
+                if (item != nullptr) item->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- Index hints -----------------------------------------------------------------------------
+
+_TMySQLIndexHint::_TMySQLIndexHint(TKxComponent* AOwner) : _TMySQLElement(AOwner) {
+    NodeTag = T_MySQLIndexHint;
+}
+
+WideString _TMySQLIndexHint::buildText(bool pretty) {
+    WideString text = tokenText(HintToken, pretty) + u' ' + tokenText(IndexToken, pretty);
+    if (ForClause != nullptr) {
+        for (int i = 1; i <= 3; ++i)
+            if (TSourceToken* t = ForClause->tokenAt(i)) text += u' ' + tokenText(t, pretty);
+    }
+    text += u'(';
+    if (IndexNames != nullptr)
+        text += pretty ? ColumnlistAsPrettytext(IndexNames) : ColumnlistAsText(IndexNames);
+    text += u')';
+    return text;
+}
+
+WideString _TMySQLIndexHint::GetAsText() { return buildText(false); }
+
+WideString _TMySQLIndexHint::GetAsPrettyText() { return buildText(true); }
+
+void _TMySQLIndexHint::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(HintToken, visitor);
+        visitToken(IndexToken, visitor);
+        if (ForClause != nullptr)
+            for (int i = 1; i <= 3; ++i) visitToken(ForClause->tokenAt(i), visitor);
+        visitToken(LeftParenToken, visitor);
+        if (IndexNames != nullptr) IterateQualifiedNamelist(IndexNames, visitor, true);
+        visitToken(RightParenToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+}  // namespace zant
