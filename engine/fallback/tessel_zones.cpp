@@ -83,7 +83,6 @@ struct TTessel::ZoneScan {
     std::string quotedOpen = " ";
     std::string quotedClose = " ";
     int bracketDepth = 0;
-    bool delimiterLine = false;  // inside a MySQL DELIMITER line
 };
 
 // The zone steps for position i.
@@ -115,24 +114,8 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
         if (atEnd && inNoFormatZone[i]) noFormatZoneEnd[i] = true;
     }
 
-    // A MySQL DELIMITER line is read by the client, not the server: it is written as read.
-    const bool nextStartsLine = next <= tokenCount && precedingLineBreaks[next] >= 1;
-    if (vendor == DbVMysql && !protectedToken[i]) {
-        const bool lineStart = prev < 1 || precedingLineBreaks[i] >= 1;
-        if (!z.delimiterLine && lineStart && sameWord(text, "delimiter")) {
-            z.delimiterLine = true;
-            noFormatZoneStart[i] = true;
-        }
-        if (z.delimiterLine) {
-            inNoFormatZone[i] = true;
-            if (nextStartsLine || atEnd) {
-                noFormatZoneEnd[i] = true;
-                z.delimiterLine = false;
-            }
-        }
-    }
-
     // 3. A comment continues up to its end.
+    const bool nextStartsLine = next <= tokenCount && precedingLineBreaks[next] >= 1;
     if (inComment[prev] && !commentEnd[prev]) {
         inComment[i] = true;
         protectedToken[i] = true;

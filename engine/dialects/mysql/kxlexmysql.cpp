@@ -333,6 +333,7 @@ void TKxLexerMySQL::yyaction(int n) {
             return;
         case 30:  // "" in a double-quoted name
         case 32:
+        case 40:  // a backslash and the character after it
             addlit(text);
             return;
         case 31:

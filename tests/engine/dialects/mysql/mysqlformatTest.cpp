@@ -1,0 +1,68 @@
+// MySQL scripts laid out end to end (through the fallback formatter while the dialect has no
+// grammar): what the client reads must come out as it went in — DELIMITER lines, "#" comments,
+// back-quoted names under the case options, backslash escapes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/kxfmtopt.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+
+namespace {
+
+std::string format(const std::string& script, TOutputFmt fmt = ofSql) {
+    TQuorinParser p(DbVMysql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(script));
+    p.SetSqlText(lines);
+    EXPECT_GE(p.ppv4(fmt), 0);
+    EXPECT_EQ(p.GetErrorCount(), 0) << ToUtf8(p.GetErrorMessages());
+    std::string out;
+    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (c != '\r') out += c;
+    return out;
+}
+
+TEST(MySQLFormat, DelimiterLinesAreWrittenAsRead) {
+    const std::string out = format(
+        "delimiter $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\ndelimiter ;\nSELECT 2;\n"
+        "DELIMITER ;;\nCREATE PROCEDURE q() BEGIN SELECT 3; END ;;\nDELIMITER ;\n");
+    // The word takes keyword case; what follows it stays as written.
+    EXPECT_NE(out.find("DELIMITER $$\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("DELIMITER ;\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("DELIMITER ;;\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("END$$\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("END;;"), std::string::npos) << out;
+    EXPECT_EQ(out.find("DELIMITER;"), std::string::npos) << out;
+}
+
+TEST(MySQLFormat, HashCommentEndsItsLine) {
+    const std::string out =
+        format("CREATE TABLE t (\n  a INT, # the key\n  b INT\n);\nSELECT a # first\n, b FROM t;\n");
+    EXPECT_NE(out.find("# the key\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("# first\n"), std::string::npos) << out;
+}
+
+TEST(MySQLFormat, BackQuotedNamesKeepTheirCase) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->Setcase_identifier(coUppercase);
+    const std::string out = format("select `t`.`Mixed``Name`, col from `t`;\n");
+    EXPECT_NE(out.find("`t`.`Mixed``Name`"), std::string::npos) << out;
+    EXPECT_NE(out.find("FROM   `t`"), std::string::npos) << out;
+    EXPECT_NE(out.find("COL"), std::string::npos) << out;
+}
+
+TEST(MySQLFormat, BackslashEscapesSurviveEveryOutput) {
+    const std::string script =
+        "INSERT INTO t VALUES ('O\\'Brien', 'a\\\\b', \"say \\\"hi\\\"\", 'x\\ny');\n";
+    const std::string literals[] = {"'O\\'Brien'", "'a\\\\b'", "\"say \\\"hi\\\"\"", "'x\\ny'"};
+    const std::string sql = format(script);
+    for (const std::string& l : literals) EXPECT_NE(sql.find(l), std::string::npos) << l << "\n" << sql;
+    // The other outputs are checked over the whole corpus by the property test.
+}
+
+}  // namespace

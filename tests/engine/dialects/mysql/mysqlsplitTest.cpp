@@ -1,0 +1,169 @@
+// Splitting MySQL scripts into statements: DELIMITER lines, routines whose bodies hold ";",
+// delimiters inside strings and comments, and the statement class each start gets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/mysql/mysqlstatements.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+
+using namespace zant;
+
+namespace {
+
+/// "Class:type:text" of each statement, the text being its own tokens joined and trimmed.
+std::vector<std::string> describe(TCustomQuorinParser& p) {
+    std::vector<std::string> out;
+    TKxStatementList& list = p.GetSqlStatements();
+    for (int i = 0; i < list.Count(); ++i) {
+        TCustomSqlStatement* s = list.GetStatement(i);
+        WideString text;
+        for (int j = 0; j < s->SourceTokenList->Count(); ++j)
+            text += s->SourceTokenList->GetItem(j)->AsText;
+        std::string t;
+        for (char c : ToUtf8(text))
+            if (c != '\r') t += c;  // the script's lines are joined with CR LF
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r'))
+            t.pop_back();
+        out.push_back(std::string(s->ClassName()) + ":" +
+                      std::string(EnumName(s->SqlStatementType)) + ":" + t);
+    }
+    return out;
+}
+
+struct Split {
+    TQuorinParser parser{DbVMysql};
+    int result = 0;
+    explicit Split(const char* sql) {
+        parser.SqlText.SetText(FromUtf8(sql));
+        result = parser.GetRawSqlStatements();
+    }
+};
+
+TEST(MySQLSplitter, StatementBoundaries) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"split-1.dollar-delimiter",
+         "DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\n  SELECT 2;\nEND$$\n"
+         "DELIMITER ;\nSELECT 3;",
+         {"TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER $$",
+          "TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE PROCEDURE p()\nBEGIN\n  SELECT "
+          "1;\n  SELECT 2;\nEND$$",
+          "TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER ;",
+          "TSelectSqlStatement:sstSelect:SELECT 3;"}},
+        {"split-1.slash-delimiter",
+         "DELIMITER //\nCREATE FUNCTION f() RETURNS INT\nBEGIN\n  RETURN 1;\nEND //\n"
+         "SELECT f() //\nDELIMITER ;",
+         {"TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER //",
+          "TMySQLCreateFunction:sstMySQLCreateFunction:CREATE FUNCTION f() RETURNS "
+          "INT\nBEGIN\n  RETURN 1;\nEND //",
+          "TSelectSqlStatement:sstSelect:SELECT f() //",
+          "TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER ;"}},
+        {"split-1.delimiter-in-string-and-comment",
+         "DELIMITER $$\nCREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW\nBEGIN\n"
+         "  SET NEW.a = '$$'; /* $$ */ -- $$\nEND$$\nDELIMITER ;",
+         {"TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER $$",
+          "TMySQLCreateTrigger:sstMySQLCreateTrigger:CREATE TRIGGER t BEFORE INSERT ON x FOR "
+          "EACH ROW\nBEGIN\n  SET NEW.a = '$$'; /* $$ */ -- $$\nEND$$",
+          "TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER ;"}},
+        {"split-1.body-without-delimiter",
+         "CREATE PROCEDURE p() BEGIN SELECT 1; IF a THEN SELECT 2; END IF; END; SELECT 3;",
+         {"TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE PROCEDURE p() BEGIN SELECT 1; "
+          "IF a THEN SELECT 2; END IF; END;",
+          "TSelectSqlStatement:sstSelect:SELECT 3;"}},
+        {"split-1.nested-block-without-delimiter",
+         "CREATE PROCEDURE p() BEGIN BEGIN SELECT 1; END; SELECT CASE WHEN a THEN 1 END; "
+         "END; SELECT 2;",
+         {"TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE PROCEDURE p() BEGIN BEGIN "
+          "SELECT 1; END; SELECT CASE WHEN a THEN 1 END; END;",
+          "TSelectSqlStatement:sstSelect:SELECT 2;"}},
+        {"split-1.routine-without-body", "CREATE FUNCTION f() RETURNS INT RETURN 1; SELECT 1;",
+         {"TMySQLCreateFunction:sstMySQLCreateFunction:CREATE FUNCTION f() RETURNS INT RETURN "
+          "1;",
+          "TSelectSqlStatement:sstSelect:SELECT 1;"}},
+        {"split-1.double-semicolon-delimiter",
+         "DELIMITER ;;\nCREATE DEFINER=`root`@`localhost` PROCEDURE p()\nBEGIN\n  SELECT 1;\n"
+         "END ;;\nDELIMITER ;",
+         {"TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER ;;",
+          "TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE DEFINER=`root`@`localhost` "
+          "PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND ;;",
+          "TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER ;"}},
+        {"split-1.unknown-starts",
+         "LOCK TABLES t WRITE;\nUNLOCK TABLES;\nSTART TRANSACTION;",
+         {"TUnknownSqlStatement:sstUnknown:LOCK TABLES t WRITE;",
+          "TUnknownSqlStatement:sstUnknown:UNLOCK TABLES;",
+          "TUnknownSqlStatement:sstUnknown:START TRANSACTION;"}},
+        {"split-1.insert-select-and-upsert",
+         "INSERT INTO t SELECT * FROM u; INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1;",
+         {"TInsertSqlStatement:sstInsert:INSERT INTO t SELECT * FROM u;",
+          "TInsertSqlStatement:sstInsert:INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = "
+          "1;"}},
+        {"split-1.set-and-ddl",
+         "SET @a := 1; DROP TABLE IF EXISTS t; CREATE TABLE t (a INT) ENGINE=InnoDB;",
+         {"TMySQLSet:sstMySQLSet:SET @a := 1;",
+          "TDropTableSqlStatement:sstMySQLDropTable:DROP TABLE IF EXISTS t;",
+          "TCreateTableSqlStatement:sstCreateTable:CREATE TABLE t (a INT) ENGINE=InnoDB;"}},
+        {"split-1.routine-runs-to-the-end", "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END",
+         {"TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER $$",
+          "TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE PROCEDURE p() BEGIN SELECT 1; "
+          "END"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Split s(c.sql);
+        EXPECT_EQ(s.result, 0);
+        EXPECT_EQ(describe(s.parser), c.expected);
+    }
+}
+
+TEST(MySQLSplitter, DelimiterTokensGetTheDelimiterCode) {
+    Split s("DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;\n");
+    TKxStatementList& list = s.parser.GetSqlStatements();
+    ASSERT_EQ(list.Count(), 3);
+    const TSourceToken* terminator = list.GetStatement(1)->TerminatorToken;
+    ASSERT_NE(terminator, nullptr);
+    EXPECT_EQ(ToUtf8(terminator->AsText), "$$");
+    EXPECT_EQ(terminator->TokenCode, 532);
+    // The ";" of DELIMITER ; is the line's argument, not a statement's end.
+    const TSourceTokenList* last = list.GetStatement(2)->SourceTokenList.get();
+    bool sawArgument = false;
+    for (int i = 0; i < last->Count(); ++i)
+        if (last->GetItem(i)->AsText == u";") {
+            sawArgument = true;
+            EXPECT_EQ(last->GetItem(i)->TokenCode, 532);
+            EXPECT_NE(last->GetItem(i)->TokenType, ttSemicolon);
+        }
+    EXPECT_TRUE(sawArgument);
+}
+
+TEST(MySQLSplitter, DefaultBeforeADotIsAName) {
+    Split s("SELECT default.x, DEFAULT (a) FROM t;");
+    const TSourceTokenList* list = s.parser.GetSourceTokenList();
+    std::vector<int> codes;
+    for (int i = 0; i < list->Count(); ++i)
+        if (MySameText(list->GetItem(i)->AsText, u"default")) codes.push_back(list->GetItem(i)->TokenCode);
+    EXPECT_EQ(codes, (std::vector<int>{264, 530}));
+}
+
+TEST(MySQLSplitter, StatementsParseWithoutErrors) {
+    // No grammar yet: no statement gets a tree, and none reports an error.
+    Split s("DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;\n"
+            "SELECT 1; UNLOCK TABLES;");
+    EXPECT_EQ(s.parser.Parse(), 0);
+    TKxStatementList& list = s.parser.GetSqlStatements();
+    for (int i = 0; i < list.Count(); ++i) {
+        TCustomSqlStatement* st = list.GetStatement(i);
+        EXPECT_EQ(st->GetRoot(), nullptr) << i;
+        EXPECT_EQ(st->GetErrorCount(), 0) << i;
+    }
+}
+
+}  // namespace
