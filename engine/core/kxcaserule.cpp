@@ -200,7 +200,7 @@ void casemodify(TSourceToken* token) {
             option = options.case_funcname;
     } else if (token->DBObjType == ttObjDataType) {
         option = options.case_datatype;
-    } else if (token->TokenType == ttIdentifier && quoted) {
+    } else if (token->TokenType == ttIdentifier && !text.empty() && text.front() == u'`') {
         // A MySQL name between back quotes is a quoted name: table names may be case-sensitive.
         option = options.case_quoted_identifier;
     } else if (token->TokenType == ttIdentifier || token->TokenType == ttKeyWord_NotUsed) {

@@ -2,6 +2,7 @@
 #include "dialects/mysql/mysqlfrontend.h"
 
 #include "dialects/mysql/kxlexmysql.h"
+#include "dialects/mysql/kxparsermysqlsql.h"
 #include "dialects/mysql/mysqlstatements.h"
 #include "facade/parserfactory.h"
 
@@ -9,6 +10,7 @@ namespace zant {
 
 void FillMySQLFrontEnd(TKxFrontEnd& frontEnd) {
     frontEnd.CreateLexer = [] { return new TKxLexerMySQL(); };
+    frontEnd.CreateParser = [](TDbVendor) { return new TKxParserMySQLSql(); };
     frontEnd.CreateStatement = [](TSqlStatementType type, TDbVendor vendor) {
         return MakeMySQLStatement(type, vendor);
     };

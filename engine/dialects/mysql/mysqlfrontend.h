@@ -5,7 +5,7 @@ namespace zant {
 
 struct TKxFrontEnd;
 
-/// Fills the MySQL entry of the front-end registry: its lexer and its statement classes (no grammar parser yet).
+/// Fills the MySQL entry of the front-end registry: its lexer, its grammar parser and its statement classes.
 void FillMySQLFrontEnd(TKxFrontEnd& frontEnd);
 
 }  // namespace zant
