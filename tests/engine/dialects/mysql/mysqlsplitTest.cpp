@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/mysql/mysqlstatements.h"
