@@ -306,12 +306,7 @@ void TTessel::unknownMethod3() {
     // 3. The token begins a new line; a word of a line comment carries the comment on with it.
     if (lineBreaksBefore == 0) lineBreaksBefore = 1;
     precedingBlanks[p] = 0;
-    if (inLineComment[p] && !startsWithText(text, "--") && !lineCommentStart[p]) {
-        // The word goes on as a comment of the same kind as the one it belongs to.
-        int32_t start = p;
-        while (start > 1 && !lineCommentStart[start]) --start;
-        tokenText[p] = (tokenText[start] == "#" ? "# " : "-- ") + text;
-    }
+    if (inLineComment[p] && !startsWithText(text, "--")) tokenText[p] = "-- " + text;
 }
 
 }  // namespace zant
