@@ -540,16 +540,19 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
 }
 
 void TCustomQuorinParser::DoMySQLTextToTokenList() {
-    // A DELIMITER line: the word first on its line, the new delimiter after it. At the line's
-    // break its tokens get the delimiter code and the lexer takes the delimiter, so that it cuts
-    // the delimiter off a name that ends with it (END$$).
+    // A DELIMITER line: the word first on its line where a statement may begin (after ";" or
+    // the delimiter in force), the new delimiter after it. At the line's break its tokens get
+    // the delimiter code and the lexer takes the delimiter, so that it cuts the delimiter off a
+    // name that ends with it (END$$). A column named delimiter is no such line.
     int delimiterAt = -1;
     bool lineStart = true;
+    bool statementMayStart = true;
     if (Lexer_) Lexer_->delimiterText.clear();
     auto token = std::make_unique<TSourceToken>();
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
-        if (t->TokenCode == kCodeMysqlDelimiter && lineStart) {
+        const bool solid = t->TokenType != ttWhiteSpace && t->TokenType != ttReturn && !t->IsComment();
+        if (t->TokenCode == kCodeMysqlDelimiter && lineStart && statementMayStart) {
             delimiterAt = SourceTokenList->Count();
         } else if (t->TokenCode == kCodeLineBreak && delimiterAt >= 0) {
             const WideString text = MySQLDelimiterOfLine(*SourceTokenList, delimiterAt, true);
@@ -560,6 +563,9 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
             lineStart = true;
         else if (t->TokenType != ttWhiteSpace)
             lineStart = false;
+        if (solid && delimiterAt < 0)
+            statementMayStart = t->TokenType == ttSemicolon || t->TokenCode == kCodeMySQLDelimiterText ||
+                                (!Lexer_->delimiterText.empty() && t->AsText == Lexer_->delimiterText);
         appendToken(token.release());
         token = std::make_unique<TSourceToken>();
         t = token.get();

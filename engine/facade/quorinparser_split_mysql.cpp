@@ -184,7 +184,7 @@ int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
                                            ? CurrentSqlStatement->SourceTokenList->GetItem(0)->PosInList
                                            : -1;
                         if (at >= 0) {
-                            const WideString next = MySQLDelimiterOfLine(*list, at, false);
+                            const WideString next = MySQLDelimiterOfLine(*list, at, true);
                             if (!next.empty()) delimiter = next;
                             if (Lexer_) Lexer_->delimiterText = delimiter == u";" ? WideString() : delimiter;
                         }

@@ -145,6 +145,17 @@ TEST(MySQLSplitter, DelimiterTokensGetTheDelimiterCode) {
     EXPECT_TRUE(sawArgument);
 }
 
+TEST(MySQLSplitter, AColumnNamedDelimiterSetsNoDelimiter) {
+    Split s("CREATE TABLE t (\n  delimiter CHAR(1),\n  a INT\n);\nSELECT 1;");
+    EXPECT_EQ(describe(s.parser),
+              (std::vector<std::string>{
+                  "TCreateTableSqlStatement:sstCreateTable:CREATE TABLE t (\n  delimiter CHAR(1),\n  a "
+                  "INT\n);",
+                  "TSelectSqlStatement:sstSelect:SELECT 1;"}));
+    const TSourceTokenList* list = s.parser.GetSourceTokenList();
+    for (int i = 0; i < list->Count(); ++i) EXPECT_NE(list->GetItem(i)->TokenCode, 532) << i;
+}
+
 TEST(MySQLSplitter, DefaultBeforeADotIsAName) {
     Split s("SELECT default.x, DEFAULT (a) FROM t;");
     const TSourceTokenList* list = s.parser.GetSourceTokenList();
