@@ -267,6 +267,14 @@ TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {
     EXPECT_EQ(r.out, "");
 }
 
+TEST_F(VorlanCmdTest, MySQLScriptIsFormatted) {
+    writeFile(dir / "m.sql", "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;\n");
+    const RunResult r = run({"-mysql", "m.sql"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("DELIMITER $$\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("END$$\n"), std::string::npos) << r.out;
+}
+
 TEST_F(VorlanCmdTest, OptionsFileDecidesTheDialect) {
     // The options file's dialect replaces the command line's: Oracle alone is refused, but the
     // file names SQL Server. A relative name is taken from the current folder.
