@@ -94,6 +94,29 @@ WideString AdjustPos(const WideString& text, int n) {
     return out;
 }
 
+WideString ShiftPos(const WideString& text, int n) {
+    WideString out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const WideChar c = text[i];
+        if (c != u'\r' && c != u'\n') {
+            out += c;
+            ++i;
+            continue;
+        }
+        i += c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
+        out += kxCRLF;
+        if (n >= 0) {
+            out.append(static_cast<std::size_t>(n), u' ');
+        } else {
+            for (int k = 0; k < -n && i < text.size() && text[i] == u' '; ++k) ++i;
+        }
+    }
+    out = TrimRightSpace(out);
+    if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
+    return out;
+}
+
 WideString PPAddLinebreak(const WideString& text) {
     if (text.empty() || LinesAtTheEndofStr(text) > 0) return TrimRightSpace(text);
     return text + WideString(return_code);

@@ -25,6 +25,10 @@ class TWideStringList;
 /// Every CR LF followed by n blanks (n < 0 as 0); then TrimRightSpace; then, under UseTab,
 /// ConvertSpaceToTab.
 WideString AdjustPos(const WideString& text, int n);
+/// Moves the later lines of a text by n columns: after every line break (CR LF, CR or LF, each
+/// written as CR LF) n blanks are added, or for n < 0 up to -n leading blanks removed (only
+/// blanks, never other text); then TrimRightSpace and, under UseTab, ConvertSpaceToTab.
+WideString ShiftPos(const WideString& text, int n);
 /// Appends CR LF unless the text is empty or its trailing run of CR, LF and blanks holds a LF
 /// (then the text comes back through TrimRightSpace).
 WideString PPAddLinebreak(const WideString& text);

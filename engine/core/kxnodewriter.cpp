@@ -318,6 +318,7 @@ TKxNodeWriter::TKxNodeWriter(WideString& text, int32_t& lineWidth, TDbVendor ven
 void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutputFmt format) {
     if (start == nullptr || end == nullptr) return;
     lineWidth_ = 0;
+    column_ = 0;
     text_.clear();
     lastTokenText_.clear();
     separatedSinceToken_ = lineBrokenSinceToken_ = true;
@@ -362,6 +363,8 @@ void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutput
 
 void TKxNodeWriter::p3_writelinebreak(int32_t n, TOutputFmt format) {
     if (n <= 0) return;
+    // Compact mode turns a line break inside a line into one blank.
+    column_ = isCompact() && !OutputKeepLayout.contains(format) && lineWidth_ != 0 ? column_ + 1 : 0;
     const WideString one = WideString(return_code) + WideString(lineBreakSuffix(format));
     WideString piece;
     for (int32_t i = 0; i < n; ++i) piece += one;
@@ -371,6 +374,7 @@ void TKxNodeWriter::p3_writelinebreak(int32_t n, TOutputFmt format) {
 void TKxNodeWriter::p3_writespace(int32_t n, TOutputFmt format, bool atLineStart) {
     if (n <= 0) return;
     const TKxFmtOpt& options = *gFmtOpt;
+    column_ += isCompact() ? 1 : n;
     if (isCompact()) {
         // A blank never starts a line: the token after it wraps instead.
         p3_writestring(u" ", 1, false, format, false);
@@ -419,6 +423,7 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
 void TKxNodeWriter::writeHardLineBreak(TOutputFmt format) {
     append(WideString(return_code) + WideString(lineBreakSuffix(format)));
     lineWidth_ = 0;
+    column_ = 0;
     separatedSinceToken_ = lineBrokenSinceToken_ = true;
 }
 
@@ -426,7 +431,12 @@ void TKxNodeWriter::append(const WideString& piece) { text_ += piece; }
 
 WideString TKxNodeWriter::reindented(TSourceToken* token) const {
     if (!tokenOffset_) return token->AsText;
-    return AdjustPos(token->AsText, tokenOffset_(token));
+    if (token->TokenType != ttSlashStarComment || token->ColumnNo <= 0)
+        return AdjustPos(token->AsText, tokenOffset_(token));
+    // A comment's later lines keep their place relative to its first line as the source had
+    // them: they move by as much as the comment moved, so a second run does not move them again.
+    const WideString& source = token->OriginalText.empty() ? token->AsText : token->OriginalText;
+    return ShiftPos(source, column_ - (token->ColumnNo - 1));
 }
 
 void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
@@ -436,6 +446,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         lastTokenText_.clear();
         lineCommentOpen_ = false;
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
+        column_ = 0;
     }
     const bool isBlank = isBlankToken(token->TokenType);
     if (!isBlank) {
@@ -452,18 +463,26 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     const bool multiLine = token->GetAsTextIsMultiLine() > 0;
     // A comment over several lines follows the token's column; the token keeps its own text.
     const bool isLongComment = multiLine && token->TokenType == ttSlashStarComment;
+    WideString written;
     if (isHtml(format)) {
-        writeHtml(token, isLongComment ? reindented(token) : token->AsText, format);
+        written = isLongComment ? reindented(token) : token->AsText;
+        writeHtml(token, written, format);
     } else if (OutputRTFSet.contains(format)) {
-        writeRtf(token, isLongComment ? reindented(token) : token->AsText, format);
+        written = isLongComment ? reindented(token) : token->AsText;
+        writeRtf(token, written, format);
     } else if (isCompact()) {
         const bool asBlock = becomesBlockComment(token);
-        const WideString text = asBlock ? u"/* " + token->AsText + u" */" : token->AsText;
-        p3_writestring(text, GetPPLength(text), false, format, asBlock || isBreakable(token));
+        written = asBlock ? u"/* " + token->AsText + u" */" : token->AsText;
+        p3_writestring(written, GetPPLength(written), false, format, asBlock || isBreakable(token));
     } else {
         const bool reindent = isLongComment || (multiLine && isFormattedString(token));
-        p3_writestring(reindent ? reindented(token) : token->AsText, 0, false, format, false);
+        written = reindent ? reindented(token) : token->AsText;
+        p3_writestring(written, 0, false, format, false);
     }
+    if (written.find_first_of(u"\r\n") != WideString::npos)
+        column_ = lenoflastline(written);
+    else
+        column_ += static_cast<int32_t>(written.size());
 
     if (isBlank) {
         separatedSinceToken_ = true;

@@ -112,6 +112,9 @@ private:
     bool separatedSinceToken_ = true;   ///< a blank or line break was written since
     bool lineBrokenSinceToken_ = true;  ///< a line break was written since
     bool lineCommentOpen_ = false;      ///< the last token was a "--" comment still open
+    /// The column the output has reached in plain text (markup not counted): what a token
+    /// written now starts at.
+    int32_t column_ = 0;
 };
 
 }  // namespace zant

@@ -323,13 +323,23 @@ TEST_F(NodeWriter, RtfBlankAndLineBreakTokens) {
 // --- Re-indented texts -------------------------------------------------------------------------
 
 TEST_F(NodeWriter, LongCommentsFollowTheirColumnWithoutChangingTheToken) {
+    // The later lines move by as much as the comment moved from its source column, so a
+    // second run leaves them where they are; moving left takes only blanks away.
     Script s(u"/* a\r\nb */");
     std::u16string text;
     int32_t width = 0;
     TKxNodeWriter writer(text, width, DbVMssql, [](TSourceToken*) { return 4; });
+    s[0]->pp_spacebefore = 4;
     writer.p3_outputsql(s[0], s[0], ofSql);
-    EXPECT_EQ(show(text), "/* a<CR><LF>    b */");
+    EXPECT_EQ(show(text), "    /* a<CR><LF>    b */");
     EXPECT_EQ(s[0]->AsText, u"/* a\r\nb */");
+    s[0]->ColumnNo = 5;
+    writer.p3_outputsql(s[0], s[0], ofSql);
+    EXPECT_EQ(show(text), "    /* a<CR><LF>b */");
+    Script left(u"/* a\r\n   b\r\n x\r\nc */");
+    left[0]->ColumnNo = 3;
+    writer.p3_outputsql(left[0], left[0], ofSql);
+    EXPECT_EQ(show(text), "/* a<CR><LF> b<CR><LF>x<CR><LF>c */");
 
     // A string of formatted SQL is re-indented too, an ordinary one is not.
     Script t(u"'a\r\nb'");
@@ -346,8 +356,10 @@ TEST_F(NodeWriter, NodeReindentsACommentToItsColumn) {
     blanksFromInput(s.list);
     PartsNode node;
     for (int i = 0; i < s.list.Count(); ++i) node.add(s[i]);
+    // The comment began its line in the source and stands 7 columns after the node's start
+    // now: its second line moves by 7 too.
+    s.find(u"/* a\r\nb */")->ColumnNo = 1;
     node.p3_outputsql(ofSql);
-    // The comment stands 7 columns after the node's start; its second line moves there.
     EXPECT_EQ(show(node.p3_gettext()), "select /* a<CR><LF>       b */ x");
     EXPECT_EQ(s.find(u"/* a\r\nb */")->AsText, u"/* a\r\nb */");
 }
