@@ -54,14 +54,46 @@ bool isFormattedString(const TSourceToken* token) {
     return token->TokenType == ttSQString && (token->TokenFlags & 2) != 0;
 }
 
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+/// Oracle reads a few pairs of word characters as two tokens that the other dialects read as
+/// one, and writing them apart would change the statement: "@" is never part of a name
+/// (t@dblink is t, "@", dblink), and a number ends before a name (1f, 0xFF is "0x" and FF).
+/// False for such a pair; true where the general rule decides. A number still takes a
+/// following exponent (1 e5 written together is 1e5), the "f" of 1.5f and the "x" of 0x.
+bool oracleWouldJoinWords(std::u16string_view previous, std::u16string_view next) {
+    const char16_t a = previous.back();
+    const char16_t b = next.front();
+    if (a == u'@' || b == u'@') return false;
+    const char16_t first = previous.front();
+    const bool isNumber = (first >= u'0' && first <= u'9') || (first == u'.' && previous.size() > 1);
+    if (!isNumber || !(isAsciiLetter(b) || b == u'_')) return true;
+    const bool hasDot = previous.find(u'.') != std::u16string_view::npos;
+    const bool hexStart = previous == u"0";
+    switch (b) {
+        case u'e':
+        case u'E':
+            return true;
+        case u'f':
+        case u'F':
+            return hasDot;
+        case u'x':
+        case u'X':
+            return hexStart;
+        default:
+            return false;
+    }
+}
+
 /// Whether `next` written right after `previous` would be read as one token or start a comment:
 /// «a» «b» as «ab», «-» «-» as «--», «/» «*» as «/*», «<» «>» as «<>», «'a'» «'b'» as «'a''b'»,
 /// and a word before a quote as a prefixed literal: «N» «'x'» as the national string «N'x'»
 /// (also X'', B'', Q'' and the like).
-bool wouldJoin(std::u16string_view previous, std::u16string_view next) {
+bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor vendor) {
     if (previous.empty() || next.empty()) return false;
     const char16_t a = previous.back();
     const char16_t b = next.front();
+    if (vendor == DbVOracle && !oracleWouldJoinWords(previous, next)) return false;
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;
@@ -454,7 +486,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         // would read as one are kept apart by a blank.
         if (lineCommentOpen_ && !lineBrokenSinceToken_)
             writeHardLineBreak(format);
-        else if (!separatedSinceToken_ && wouldJoin(lastTokenText_, token->AsText))
+        else if (!separatedSinceToken_ && wouldJoin(lastTokenText_, token->AsText, vendor_))
             p3_writespace(1, format, false);
     }
 

@@ -151,6 +151,9 @@ public:
     /// The MySQL registry (kxdbcmds_registry_mysql.cpp).
     TCustomSqlStatement* isMySQLSql(TSourceToken* token, TDbVendor vendor,
                                     TKxFindSqlstateType state, TCustomSqlStatement* current);
+    /// The registry of Oracle (kxdbcmds_registry_oracle.cpp).
+    TCustomSqlStatement* isOracleSql(TSourceToken* token, TDbVendor vendor,
+                                     TKxFindSqlstateType state, TCustomSqlStatement* current);
 
     /// Makes the statement objects of FindCTE; unset, the class of the type (MakeStatementOfType).
     TKxStatementMaker StatementMaker;

@@ -267,6 +267,8 @@ TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
             return isMssqlSql(token, vendor, state, current);
         case DbVMysql:
             return isMySQLSql(token, vendor, state, current);
+        case DbVOracle:
+            return isOracleSql(token, vendor, state, current);
         default:
             // FIXME(Oracle, MySQL, DB2 and MDX statement registries, not filed yet).
             FoundSqlType = sstInvalid;

@@ -8,6 +8,7 @@
 #include "core/kxyacclib.h"
 #include "dialects/mssql/mssqlfrontend.h"
 #include "dialects/mysql/mysqlfrontend.h"
+#include "dialects/oracle/oraclefrontend.h"
 #include "platform/widestring.h"
 
 namespace zant {
@@ -22,6 +23,7 @@ using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     FillMssqlFrontEnd(frontEnds[DbVMssql]);
     FillMySQLFrontEnd(frontEnds[DbVMysql]);
+    FillOracleFrontEnd(frontEnds[DbVOracle]);
 }
 
 FrontEnds& registry() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/kxbasetype.h"
 
@@ -25,6 +26,10 @@ struct TKxFrontEnd {
     /// The dialect's own statement classes: a new statement of a registry type, or nullptr when
     /// the dialect has no class of its own for that type (the generic classes serve it then).
     std::function<TCustomSqlStatement*(TSqlStatementType type, TDbVendor vendor)> CreateStatement;
+    /// The dialect's keyword lookup: true when `text` is a keyword, with `value` = code × 1000 +
+    /// kind (the lexer's combined value); false, `value` untouched, otherwise. The Oracle
+    /// splitter gives a SQL*Plus command word inside a PL/SQL unit its keyword code back.
+    std::function<bool(std::u16string_view text, int& value)> KeywordValue;
 };
 
 /// TKxParserFactory – one per facade or statement. Owns nothing; keeps no list of what it made.

@@ -200,6 +200,9 @@ public:
     int DoMssqlGetRawSqlStatements();
     /// The MySQL splitter (quorinparser_split_mysql.cpp); the error count.
     int DoMySQLGetRawSqlStatements();
+    /// The Oracle splitter (quorinparser_split_oracle.cpp): SQL*Plus lines, statements ended
+    /// by ";" and PL/SQL units ended by a "/" or "." line.
+    int DoOracleGetRawSqlStatements();
     /// Whether the token at index is a line break followed (over blanks and comments) by a word
     /// that can start a new statement after a statement of that type.
     bool IsValidForNewMssqlCmd(TSqlStatementType type, int index) const;

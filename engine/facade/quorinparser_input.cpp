@@ -494,6 +494,9 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
     }
     if (pendingInnerOrNot != nullptr && pendingInnerOrNot->TokenCode == kCodeInner)
         pendingInnerOrNot->TokenCode = kTokenCodeIdentifier;
+    // The script's end ends the line of a "/" as a line break would: a script whose last line
+    // is "/" ends its last unit there.
+    if (pendingDiv != nullptr) pendingDiv->TokenCode = kTokenCodeSqlplusCmd;
 }
 
 void TCustomQuorinParser::DoDb2SQLTextToTokenList() {

@@ -59,9 +59,10 @@ int TCustomQuorinParser::DoGetRawSqlStatements() {
     while (SqlStatements.Count() > 0) SqlStatements.Extract(SqlStatements.Count() - 1);
     if (!SourceTokenList) return -1;
     switch (DbVendor) {
+        case DbVOracle:
+            return DoOracleGetRawSqlStatements();
         case DbVMysql:
             return DoMySQLGetRawSqlStatements();
-        case DbVOracle:
         case DbVDB2:
         case DbVMdx:
             // FIXME(Oracle, MySQL, DB2 and MDX statement splitters, not filed yet).

@@ -111,6 +111,11 @@ bool startsWithLineBreak(const WideString& text) {
 /// A GO record: the batch separator, which must stand alone on its line.
 bool isBatchSeparator(const TSimpleStmt& rec) { return rec.StatementType == sstMssqlGo; }
 
+/// A SQL*Plus command line (or the "/" or "." line that ends a PL/SQL unit): written as it
+/// stands, letter case included, and alone on its lines. Its words are no SQL: PROMPT prints
+/// its text, and a line ending in "-" goes on on the next one.
+bool isSqlplusLine(const TSimpleStmt& rec) { return rec.StatementType == sstSqlplusCmd; }
+
 /// Takes the blanks and line breaks (with the format's marks) off the start of a record's text.
 void dropLeadingBlanks(WideString& text, TOutputFmt fmt) {
     const WideString suffix = lineBreakSuffix(fmt);
@@ -353,7 +358,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         const bool compact = gFmtOpt->CompactMode == cpmugly && !keepLayout;
         const bool ownLine =
             compact && i > 0 &&
-            (isBatchSeparator(rec) || isBatchSeparator(*Records_[i - 1]) || lineCommentOpen);
+            (isBatchSeparator(rec) || isBatchSeparator(*Records_[i - 1]) || lineCommentOpen ||
+             isSqlplusLine(rec) || isSqlplusLine(*Records_[i - 1]));
         const bool spaceBefore = compact && !ownLine && i > 0 && !result.empty() &&
                                  result.back() != u' ' && !endsWithLineBreak(result, fmt);
         if (spaceBefore) {
@@ -460,7 +466,8 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     const int e = indexOf(rec.getEndTokenIncludingComment(), c);
     if (c == nullptr || s < 0 || e < 0 || s > e) return;
 
-    const bool verbatim = OutputKeepLayout.contains(fmt) || rec.NotParsed;
+    const bool sqlplusLine = isSqlplusLine(rec);
+    const bool verbatim = OutputKeepLayout.contains(fmt) || rec.NotParsed || sqlplusLine;
     const bool removeComment = gFmtOpt->remove_comment;
     OutputBuffer_.clear();
     // A verbatim record keeps its comments' own indentation; a laid-out one re-indents them.
@@ -481,9 +488,17 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     int lineBreaks = 0;  // line breaks the last written token asked for after it
     // Compact mode joins the lines of a statement written as it stands too: its line breaks and
     // blanks become single blanks, and the writer wraps at the line width.
-    const bool compactVerbatim =
-        verbatim && gFmtOpt->CompactMode == cpmugly && !OutputKeepLayout.contains(fmt);
+    const bool compactVerbatim = verbatim && !sqlplusLine && gFmtOpt->CompactMode == cpmugly &&
+                                 !OutputKeepLayout.contains(fmt);
     const auto writeVerbatim = [&](TSourceToken* t) {
+        if (sqlplusLine) {
+            // Written as a no-format zone is: its own letter case.
+            const bool noFormat = t->NoFormat;
+            t->NoFormat = true;
+            p4_writetoken(t, fmt);
+            t->NoFormat = noFormat;
+            return;
+        }
         if (compactVerbatim && !t->NoFormat && t->TokenType == ttReturn) {
             p4_writelinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
             return;

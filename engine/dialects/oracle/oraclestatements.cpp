@@ -1,0 +1,54 @@
+// The Oracle statement classes as shells (see the header).
+#include "dialects/oracle/oraclestatements.h"
+
+#include "statements/statementshells.h"
+
+namespace zant {
+
+namespace {
+
+struct ClassOfType {
+    TSqlStatementType type;
+    const char* className;
+};
+
+// FIXME(Oracle SQL and PL/SQL grammars, not filed yet): each class, once built, replaces its
+// shell and binds its tree.
+constexpr ClassOfType kClasses[] = {
+    {sstplsql_block, "TPlsqlStatement"},
+    {sstplsql_createprocedure, "TPlsqlStatement"},
+    {sstplsql_createfunction, "TPlsqlStatement"},
+    {sstplsql_createpackage, "TPlsqlStatement"},
+    {sstplsql_createtrigger, "TPlsqlStatement"},
+    {sstplsql_createtype, "TPlsqlStatement"},
+    {sstOracleExecuteImmediate, "TPlsqlStatement"},
+    {sstOracleComment, "TOracleCommentOnSqlStmt"},
+    {sstOracleCreateSequence, "TOracleCreateSequenceStmt"},
+    {sstOracleCreateSynonym, "TOracleCreateSynonymStmt"},
+    {sstOracleCreateMaterializedView, "TOracleCreateMaterializedViewStmt"},
+    {sstOracleCreateMaterializedViewLog, "TOracleCreateMaterializedViewLogStmt"},
+    {sstSelect, "TSelectSqlStatement"},
+    {sstDelete, "TDeleteSqlStatement"},
+    {sstUpdate, "TUpdateSqlStatement"},
+    {sstInsert, "TInsertSqlStatement"},
+    {sstMerge, "TMergeSqlStatement"},
+    {sstCreateTable, "TCreateTableSqlStatement"},
+    {sstAlterTable, "TAlterTableStatement"},
+    {sstOracleCreateDatabase, "TCreateDatabaseSqlStatement"},
+    {sstOracleCreateView, "TCreateViewSqlStatement"},
+    {sstOracleCreateIndex, "TCreateIndexSqlStatement"},
+    {sstOracleDropTable, "TDropTableSqlStatement"},
+    {sstOracleDropView, "TDropViewSqlStatement"},
+    {sstOracleDropIndex, "TDropIndexSqlStatement"},
+    {sstOracleTruncate, "TTruncateTable"},
+};
+
+}  // namespace
+
+TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendor) {
+        for (const ClassOfType& c : kClasses)
+        if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
+    return nullptr;  // TUnknownSqlStatement with the type set
+}
+
+}  // namespace zant
