@@ -261,9 +261,9 @@ TEST_F(VorlanCmdTest, OtherFormatsOnStandardOutput) {
 }
 
 TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {
-    const RunResult r = run({"-oracle", "a.sql"});
+    const RunResult r = run({"-mdx", "a.sql"});
     EXPECT_EQ(r.exitCode, 104);
-    EXPECT_NE(r.err.find("oracle"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("mdx"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
 }
 
@@ -275,8 +275,16 @@ TEST_F(VorlanCmdTest, MySQLScriptIsFormatted) {
     EXPECT_NE(r.out.find("END$$\n"), std::string::npos) << r.out;
 }
 
+TEST_F(VorlanCmdTest, OracleScriptIsLaidOut) {
+    writeFile(dir / "o.sql", "prompt Done it's\nselect a,b from t;\n/\n");
+    const RunResult r = run({"-oracle", "o.sql"});
+    EXPECT_EQ(r.out, "prompt Done it's\nSELECT a,\n       b\nFROM   t;\n/\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.exitCode, 0);
+}
+
 TEST_F(VorlanCmdTest, OptionsFileDecidesTheDialect) {
-    // The options file's dialect replaces the command line's: Oracle alone is refused, but the
+    // The options file's dialect replaces the command line's: the command line says Oracle, the
     // file names SQL Server. A relative name is taken from the current folder.
     writeFile(dir / "opts.ini", "[main]\ndatabase=mssql\n");
     for (const char* config : {"-config=opts.ini", "-CONFIG=./opts.ini"}) {
