@@ -116,6 +116,15 @@ bool isBatchSeparator(const TSimpleStmt& rec) { return rec.StatementType == sstM
 /// its text, and a line ending in "-" goes on on the next one.
 bool isSqlplusLine(const TSimpleStmt& rec) { return rec.StatementType == sstSqlplusCmd; }
 
+/// The "/" or "." line that ends an Oracle PL/SQL unit or runs the statement before it.
+bool isDelimiterLine(const TSimpleStmt& rec) {
+    if (!isSqlplusLine(rec)) return false;
+    const TSourceToken* start = rec.getStartTokenInParser();
+    return start != nullptr && (start->TokenType == ttSTMT_DELIMITER ||
+                                (start->TokenType == ttDiv && start->AsText == u"/") ||
+                                (start->TokenType == ttDot && start->TokenStatus == tsIgnoreByYacc));
+}
+
 /// Takes the blanks and line breaks (with the format's marks) off the start of a record's text.
 void dropLeadingBlanks(WideString& text, TOutputFmt fmt) {
     const WideString suffix = lineBreakSuffix(fmt);
@@ -395,6 +404,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                 end->Container == list && start->Container == list)
                 breaks = std::max(1, LineEndsInStr(stretchText(list, end->PosInList + 1,
                                                             start->PosInList - 1)));
+            // The "/" or "." line that ends a unit or statement stands right under it.
+            if (isDelimiterLine(rec)) breaks = 1;
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
