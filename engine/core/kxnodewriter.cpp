@@ -486,7 +486,8 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         // would read as one are kept apart by a blank.
         if (lineCommentOpen_ && !lineBrokenSinceToken_)
             writeHardLineBreak(format);
-        else if (!separatedSinceToken_ && wouldJoin(lastTokenText_, token->AsText, vendor_))
+        else if (!separatedSinceToken_ && !tokensAsInSource &&
+                 wouldJoin(lastTokenText_, token->AsText, vendor_))
             p3_writespace(1, format, false);
     }
 

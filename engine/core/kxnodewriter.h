@@ -65,6 +65,11 @@ public:
     /// line break: whatever comes next must start a new line.
     bool endsInLineComment() const { return lineCommentOpen_ && !lineBrokenSinceToken_; }
 
+    /// Set by a caller that writes tokens next to each other exactly as they stood in the
+    /// source (a SQL*Plus command line): no blank is added between two of them, as they read
+    /// back as they were read. A "--" comment still ends its line. False at construction.
+    bool tokensAsInSource = false;
+
     /// Whether compact mode may start a new line before the token: true for line breaks, blanks,
     /// comments and the first token of its list; false after a "-" (comments not counted) and
     /// when a "." stands between the token and the nearest blank or line break before it.

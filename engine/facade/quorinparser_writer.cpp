@@ -503,10 +503,22 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
                                  !OutputKeepLayout.contains(fmt);
     const auto writeVerbatim = [&](TSourceToken* t) {
         if (sqlplusLine) {
+            // Its lines stay lines in every format (compact mode included), with their indents.
+            if (t->TokenType == ttReturn) {
+                p4_writelinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
+                const std::size_t indent = t->AsText.find_last_of(u"\r\n");
+                const int blanks = static_cast<int>(
+                    indent == WideString::npos ? 0 : t->AsText.size() - indent - 1);
+                if (blanks > 0) p4_writespace(blanks, fmt, true);
+                return;
+            }
             // Written as a no-format zone is: its own letter case.
+            // Its tokens stand as they stood: "it" and "'s" of PROMPT it's are read apart.
             const bool noFormat = t->NoFormat;
             t->NoFormat = true;
+            Writer_->tokensAsInSource = true;
             p4_writetoken(t, fmt);
+            Writer_->tokensAsInSource = false;
             t->NoFormat = noFormat;
             return;
         }

@@ -213,7 +213,9 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
         literalStart[i] = true;
         inLiteral[i] = true;
         const int32_t after = skipToNextNonEmptyToken(i);
-        if (oracle && sameWord(tokenText[prev], "q") && after <= tokenCount) {
+        // The national form nq'<c> ... <c>' too.
+        if (oracle && (sameWord(tokenText[prev], "q") || sameWord(tokenText[prev], "nq")) &&
+            after <= tokenCount) {
             std::string& following = tokenText[after];
             int32_t length = 0;
             U8_FWD_1(following.data(), length, static_cast<int32_t>(following.size()));
