@@ -1,0 +1,95 @@
+// The facade's Oracle token corrections over the real Oracle lexer: SQL*Plus command lines and
+// their marks, the "/" of a line of its own, and the keyword codes the grammars rely on
+// (NOT DEFERRABLE, FOR ALL, TYPE, C, INNER, END and BEGIN after a dot, LOG ERRORS, VIEW LOG),
+// and FROM TABLE( keeping its keyword.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+
+using namespace zant;
+
+namespace {
+
+/// The solid tokens as "text:code", a "*" after those marked as part of a SQL*Plus line, "|"
+/// for a line break.
+std::string codes(const char16_t* sql) {
+    TQuorinParser p(DbVOracle);
+    p.SqlText.SetText(sql);
+    EXPECT_EQ(p.SQLTextToTokenList(), 0) << ToUtf8(p.GetErrorMessages());
+    std::string out;
+    TSourceTokenList* list = p.GetSourceTokenList();
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == 259) continue;
+        if (!out.empty()) out += ' ';
+        out += t->TokenCode == 260 ? std::string("|")
+                                   : ToUtf8(t->AsText) + ":" + std::to_string(t->TokenCode);
+        if (t->InSqlplusCmd) out += '*';
+    }
+    return out;
+}
+
+TEST(OracleTokens, Corrections) {
+    struct Case {
+        const char* id;
+        const char16_t* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"sqlplus-1.rem-after-semicolon", u"select 1 from dual;\nREM it's; a note\nremark x",
+         "select:301 1:263 from:329 dual:264 ;:59 | REM:273 it:264* 's; a note:262* | "
+         "remark:273 x:264* |"},
+        {"sqlplus-2.set-in-update", u"update t\nset a = 1;\nset serveroutput on",
+         "update:304 t:264 | set:325 a:264 =:61 1:263 ;:59 | set:273 serveroutput:264* on:323* |"},
+        {"sqlplus-3.continuation", u"prompt a -\nb\nselect 1 from dual",
+         "prompt:273 a:264* -:45* |* b:264* | select:301 1:263 from:329 dual:264 |"},
+        {"sqlplus-4.slash", u"select 1 from dual\n/\nselect 4\n  / 2 from dual",
+         "select:301 1:263 from:329 dual:264 | /:273 | select:301 4:263 | /:47 2:263 from:329 "
+         "dual:264 |"},
+        {"sqlplus-5.at-script", u"@setup.sql\n@@more",
+         "@:273 setup:264* .:46* sql:629* | @:273 @:64* more:264* |"},
+        {"kw-1.not-deferrable", u"constraint c check (a > 0) not deferrable",
+         "constraint:515 c:264 check:499 (:40 a:264 >:62 0:263 ):41 not:284 deferrable:711 |"},
+        {"kw-2.for-all", u"grant x on y for all",
+         "grant:423 x:264 on:323 y:264 for:285 all:339 |"},
+        {"kw-3.language-c", u"language c name 'f'; select c from t",
+         "language:572 c:573 name:548 'f':262 ;:59 select:301 c:264 from:329 t:264 |"},
+        {"kw-4.type", u"select type from t; create type x as object (a int)",
+         "select:301 type:264 from:329 t:264 ;:59 create:307 type:565 x:264 as:341 object:327 "
+         "(:40 a:264 int:360 ):41 |"},
+        {"kw-5.inner", u"select 1 from a inner join b, c inner",
+         "select:301 1:263 from:329 a:264 inner:345 join:324 b:264 ,:44 c:264 inner:264 |"},
+        {"kw-6.end-after-dot", u"select x.end, y.begin from t",
+         "select:301 x:264 .:46 end:264 ,:44 y:264 .:46 begin:264 from:329 t:264 |"},
+        {"kw-7.log", u"insert into t values (1) log errors; create materialized view log on t",
+         "insert:302 into:332 t:264 values:326 (:40 1:263 ):41 log:580 errors:560 ;:59 "
+         "create:307 materialized:955 view:310 log:581 on:323 t:264 |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(codes(c.sql), c.expected);
+    }
+}
+
+TEST(OracleTokens, FromTableKeepsItsKeywordBeforeABracket) {
+    TQuorinParser p(DbVOracle);
+    p.SqlText.SetText(u"select * from table(f()) x, (select 1 from table) y");
+    ASSERT_EQ(p.SQLTextToTokenList(), 0);
+    TSourceTokenList* list = p.GetSourceTokenList();
+    int tables = 0;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->AsText != u"table") continue;
+        p.EH_IgnoreTableKeyword(&p, t, DbVOracle);
+        EXPECT_EQ(t->TokenCode, tables == 0 ? 308 : kTokenCodeIdentifier);
+        ++tables;
+    }
+    EXPECT_EQ(tables, 2);
+}
+
+}  // namespace
