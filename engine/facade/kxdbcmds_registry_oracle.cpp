@@ -2,6 +2,7 @@
 // statement object it gets. Between statements a block opener (DECLARE, BEGIN, <<label>>) or a
 // routine word starts a PL/SQL unit; inside a statement the context rules keep a sub-query's
 // SELECT, FOR UPDATE and ON DELETE from cutting it.
+#include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/kxdbcmds.h"
@@ -15,11 +16,37 @@ namespace {
 constexpr int32_t kSelect = 301, kFor = 306, kWith = 311, kDeclare = 315, kOn = 323, kAll = 339,
                   kAs = 341, kUnion = 342, kBegin = 351, kExcept = 352, kMinus = 353,
                   kIntersect = 354, kReturn = 427, kProcedure = 477, kFunction = 478,
-                  kPackage = 479, kLabelBegin = 270;
+                  kPackage = 479, kLabelBegin = 270, kCreate = 307;
 
 bool isNonSolidCode(const TSourceToken* t) {
     return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
            t->TokenCode == 260;
+}
+
+bool isWord(const TSourceToken* t, std::u16string_view word) {
+    return t != nullptr && MyCompareText(t->AsText, word) == 0;
+}
+
+/// CREATE OR REPLACE EDITIONABLE PACKAGE ... and the like: a routine, package, trigger or type
+/// whose CREATE carries an edition word that the start table does not know. The PL/SQL unit it
+/// starts, or sstInvalid. Without it the unit would end at its first ";".
+TSqlStatementType editionedUnit(TSourceToken* create) {
+    TSourceToken* t = create;
+    for (int n = 0; n < 5; ++n) {
+        t = TKxSqlCmds::NextSolidToken(t);
+        if (t == nullptr) return sstInvalid;
+        if (isWord(t, u"or") || isWord(t, u"replace") || isWord(t, u"editionable") ||
+            isWord(t, u"noneditionable"))
+            continue;
+        if (n == 0) return sstInvalid;  // a word of the start table would have matched
+        if (isWord(t, u"package")) return sstplsql_createpackage;
+        if (isWord(t, u"procedure")) return sstplsql_createprocedure;
+        if (isWord(t, u"function")) return sstplsql_createfunction;
+        if (isWord(t, u"trigger")) return sstplsql_createtrigger;
+        if (isWord(t, u"type")) return sstplsql_createtype;
+        return sstInvalid;
+    }
+    return sstInvalid;
 }
 
 bool prevIs(const TSourceToken* prev, int32_t code) {
@@ -70,6 +97,8 @@ TCustomSqlStatement* TKxSqlCmds::isOracleSql(TSourceToken* token, TDbVendor vend
                 unit = sstplsql_createfunction;
             else if (code == kPackage)
                 unit = sstplsql_createpackage;
+            else if (code == kCreate)
+                unit = editionedUnit(token);
             if (unit == sstInvalid) return nullptr;
             FoundSqlType = unit;
             return ofType(unit, vendor);

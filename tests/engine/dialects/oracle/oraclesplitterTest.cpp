@@ -177,6 +177,16 @@ TEST(OracleSplitter, UnitBoundaries) {
          "SELECT 4\n  / 2 FROM dual;\nSELECT 1 FROM dual;",
          {"TSelectSqlStatement sstSelect:SELECT 4\n  / 2 FROM dual;",
           "TSelectSqlStatement sstSelect:SELECT 1 FROM dual;"}},
+        // An edition word after CREATE OR REPLACE: still a package body, which keeps its ";".
+        {"unit-7.editionable",
+         "CREATE OR REPLACE EDITIONABLE PACKAGE BODY p AS\n  PROCEDURE a IS BEGIN NULL; END;\n"
+         "END;\n/\nCREATE NONEDITIONABLE PROCEDURE q IS BEGIN NULL; END;\n/",
+         {unit("sstplsql_createpackage",
+               "CREATE OR REPLACE EDITIONABLE PACKAGE BODY p AS\n  PROCEDURE a IS BEGIN NULL; "
+               "END;\nEND;"),
+          sqlplus("/"),
+          unit("sstplsql_createprocedure", "CREATE NONEDITIONABLE PROCEDURE q IS BEGIN NULL; END;"),
+          sqlplus("/")}},
         // A labelled block, and unbalanced END words: the "/" line still ends the unit.
         {"unit-6.label-and-unbalanced",
          "<<outer>> BEGIN NULL; END outer;\n/\nBEGIN IF x THEN NULL; END;\n/\nSELECT 1 FROM dual;",
