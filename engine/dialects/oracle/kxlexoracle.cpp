@@ -236,6 +236,19 @@ void TKxLexerOracle::lineFeedInLiteral(std::u16string_view text, int code) {
     addlit(text);
 }
 
+void TKxLexerOracle::endAtSqlplusLineEnd(std::u16string_view text, int code) {
+    const std::size_t lineEnd = inSqlPlusLine ? text.find_first_of(u"\r\n") : WideString::npos;
+    if (lineEnd == WideString::npos) {
+        addlit(text);
+        return;
+    }
+    // REM output goes to /tmp/*.log: the "/*" opens nothing beyond its line.
+    yyless(static_cast<int>(lineEnd));
+    addlit(text.substr(0, lineEnd));
+    start(kNormal);
+    returnLiteral(code);
+}
+
 void TKxLexerOracle::nameAction(std::u16string_view text) {
     int value = 0;
     if (IsKeyword(text, value))
@@ -339,6 +352,8 @@ void TKxLexerOracle::yyaction(int n) {
             addlit(text.substr(0, 2));
             return;
         case 4:
+            endAtSqlplusLineEnd(text, kw::SLASH_STAR_COMMENT);
+            return;
         case 5:
             addlit(text);
             return;
@@ -361,7 +376,7 @@ void TKxLexerOracle::yyaction(int n) {
             addlit(text);
             return;
         case 10:
-            addlit(text);
+            endAtSqlplusLineEnd(text, kw::STRING_LITERAL);
             return;
         case 11: {  // a quote ends q'<d>...<partner>' only after the delimiter's partner
             const std::size_t delimiter = literalbuf[1] == u'\'' ? 2 : 3;  // q'<d> or nq'<d>

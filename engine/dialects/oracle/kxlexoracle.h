@@ -77,6 +77,9 @@ private:
     void bodyRun(std::u16string_view text, int code);
     /// Rules 7 and 17: a line feed inside a string or a quoted name.
     void lineFeedInLiteral(std::u16string_view text, int code);
+    /// Rules 4 and 10: a run of comment or q-quoted text. In a SQL*Plus command line the token
+    /// ends before the line end, as a string does there; elsewhere the run is text.
+    void endAtSqlplusLineEnd(std::u16string_view text, int code);
     /// Rule 26, a run of operator characters.
     void operatorAction(std::u16string_view text);
     /// Rule 30: a keyword's code × 1000 + kind, or IDENT.

@@ -307,6 +307,12 @@ TEST(KxLexOracleLines, LiteralOfASqlplusLineEndsAtTheLineEnd) {
               "264 ttIdentifier it\n262 ttSQString 's done\n260 ttReturn \\r\\n\n"
               "264 ttIdentifier x\n");
     EXPECT_EQ(dump(u"\"a\nb", true), "264 ttDQString \"a\n260 ttReturn \\n\n264 ttIdentifier b\n");
+    // So do a comment and a q-quoted string: REM output in /tmp/*.log
+    EXPECT_EQ(dump(u"in /tmp/*.log\nx", true),
+              "656 ttKeyWord in\n259 ttWhiteSpace  \n47 ttDiv /\n264 ttIdentifier tmp\n"
+              "257 ttSlashStarComment /*.log\n260 ttReturn \\n\n264 ttIdentifier x\n");
+    EXPECT_EQ(dump(u"q'[a\r\nb", true),
+              "262 ttSQString q'[a\n260 ttReturn \\r\\n\n264 ttIdentifier b\n");
     // Elsewhere the literal runs over the line end.
     EXPECT_EQ(dump(u"'s done\r\nx'"), "262 ttSQString 's done\\r\\nx'\n");
 }

@@ -187,6 +187,9 @@ TEST(OracleSplitter, UnitBoundaries) {
           sqlplus("/"),
           unit("sstplsql_createprocedure", "CREATE NONEDITIONABLE PROCEDURE q IS BEGIN NULL; END;"),
           sqlplus("/")}},
+        // A SQL*Plus line ends at its line end, a "/*" in it too.
+        {"unit-8.rem-with-slash-star", "REM logs go to /tmp/*.log\nSELECT 1 FROM dual;",
+         {sqlplus("REM logs go to /tmp/*.log"), "TSelectSqlStatement sstSelect:SELECT 1 FROM dual;"}},
         // A labelled block, and unbalanced END words: the "/" line still ends the unit.
         {"unit-6.label-and-unbalanced",
          "<<outer>> BEGIN NULL; END outer;\n/\nBEGIN IF x THEN NULL; END;\n/\nSELECT 1 FROM dual;",
