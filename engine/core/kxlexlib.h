@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -89,6 +90,13 @@ public:
     virtual bool IsCustomizedKeyword(const WideString& word);
     /// Whether `word` is in the customised non-keyword list (false while the list is empty).
     virtual bool IsCustomizedNonKeyword(const WideString& word);
+    /// Whether `text` is a keyword of the dialect; then `value` = code × 1000 + kind. Lets the
+    /// facade's splitters look a word up without naming a dialect lexer. The base knows none.
+    virtual bool IsKeyword(std::u16string_view text, int& value) const {
+        (void)text;
+        (void)value;
+        return false;
+    }
     /// Scans one token: a grammar token code (at most 10,000), token code × 1000 + token type for
     /// a keyword, or 0 at the end of the input. The base returns 0 and touches nothing.
     virtual int yylex();

@@ -154,6 +154,13 @@ public:
     /// The registry of Oracle (kxdbcmds_registry_oracle.cpp).
     TCustomSqlStatement* isOracleSql(TSourceToken* token, TDbVendor vendor,
                                      TKxFindSqlstateType state, TCustomSqlStatement* current);
+    /// The registry of DB2: the bracket, WITH and VALUES rules between statements, the
+    /// script-options comment, then the DB2 start table.
+    TCustomSqlStatement* isDB2Sql(TSourceToken* token, TDbVendor vendor,
+                                  TKxFindSqlstateType state, TCustomSqlStatement* current);
+    /// The DB2 type of CREATE OR REPLACE x: the start table's CREATE row for the words after
+    /// OR REPLACE; sstInvalid when the token is not followed by OR REPLACE or no row fits.
+    TSqlStatementType createOrReplaceType(TSourceToken* create);
 
     /// Makes the statement objects of FindCTE; unset, the class of the type (MakeStatementOfType).
     TKxStatementMaker StatementMaker;

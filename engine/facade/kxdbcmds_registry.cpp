@@ -269,6 +269,8 @@ TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
             return isMySQLSql(token, vendor, state, current);
         case DbVOracle:
             return isOracleSql(token, vendor, state, current);
+        case DbVDB2:
+            return isDB2Sql(token, vendor, state, current);
         default:
             // FIXME(Oracle, MySQL, DB2 and MDX statement registries, not filed yet).
             FoundSqlType = sstInvalid;

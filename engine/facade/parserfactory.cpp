@@ -6,6 +6,7 @@
 
 #include "core/kxerror.h"
 #include "core/kxyacclib.h"
+#include "dialects/db2/db2frontend.h"
 #include "dialects/mssql/mssqlfrontend.h"
 #include "dialects/mysql/mysqlfrontend.h"
 #include "dialects/oracle/oraclefrontend.h"
@@ -24,6 +25,7 @@ void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     FillMssqlFrontEnd(frontEnds[DbVMssql]);
     FillMySQLFrontEnd(frontEnds[DbVMysql]);
     FillOracleFrontEnd(frontEnds[DbVOracle]);
+    FillDb2FrontEnd(frontEnds[DbVDB2]);
 }
 
 FrontEnds& registry() {

@@ -203,6 +203,8 @@ public:
     /// The Oracle splitter (quorinparser_split_oracle.cpp): SQL*Plus lines, statements ended
     /// by ";" and PL/SQL units ended by a "/" or "." line.
     int DoOracleGetRawSqlStatements();
+    /// The splitter of DB2; the error count.
+    int DoDB2GetRawSqlStatements();
     /// Whether the token at index is a line break followed (over blanks and comments) by a word
     /// that can start a new statement after a statement of that type.
     bool IsValidForNewMssqlCmd(TSqlStatementType type, int index) const;

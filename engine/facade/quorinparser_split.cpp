@@ -64,6 +64,8 @@ int TCustomQuorinParser::DoGetRawSqlStatements() {
         case DbVMysql:
             return DoMySQLGetRawSqlStatements();
         case DbVDB2:
+            return DoDB2GetRawSqlStatements();
+        case DbVOracle:
         case DbVMdx:
             // FIXME(Oracle, MySQL, DB2 and MDX statement splitters, not filed yet).
             throw EKxError("No statement splitter for the dialect " +

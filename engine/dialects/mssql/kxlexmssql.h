@@ -51,7 +51,7 @@ public:
     bool erfenSearch(const std::vector<TRWord>& table, int low, int high, std::u16string_view text,
                      int& index) const;
     /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
-    bool IsKeyword(std::u16string_view text, int& value) const;
+    bool IsKeyword(std::u16string_view text, int& value) const override;
     /// True when `text` is "@@" followed by a system variable's name; then `code` is its code.
     bool Issystemvariables(std::u16string_view text, int& code) const;
 

@@ -1,0 +1,61 @@
+// The DB2 entry of the front-end registry; see db2frontend.h.
+#include "dialects/db2/db2frontend.h"
+
+#include "dialects/db2/kxlexdb2.h"
+#include "dialects/db2/kxparserdb2sql.h"
+#include "facade/parserfactory.h"
+#include "statements/statementshells.h"
+
+namespace zant {
+
+namespace {
+
+/// The class and statement type that a registry type gets in DB2.
+struct Db2Class {
+    TSqlStatementType found;
+    const char* className;
+    TSqlStatementType type;
+};
+
+// The DB2 statement classes, and the generic classes whose general stand-in does not serve DB2
+// (a query runs its grammar there, and some types have no general stand-in). Each is a shell
+// until its class is built: it stays unparsed, so the fallback formatter lays it out.
+constexpr Db2Class kDb2Classes[] = {
+    {sstSelect, "TSelectSqlStatement", sstSelect},
+    {sstTruncateTable, "TTruncateTable", sstTruncateTable},
+    {sstCreateDatabase, "TCreateDatabaseSqlStatement", sstCreateDatabase},
+    {sstDropIndex, "TDropIndexSqlStatement", sstDropIndex},
+    {sstDropView, "TDropViewSqlStatement", sstDropView},
+    {sstDropTable, "TDropTableSqlStatement", sstDropTable},
+    {sstDb2Call, "TDb2CallStmt", sstDb2CallStmt},
+    {sstDb2Connect, "TDb2DummyStmt", sstDb2DummyStmt},
+    {sstDb2Execute, "TDb2DummyStmt", sstDb2DummyStmt},
+    {sstDb2Refreshtable, "TDb2DummyStmt", sstDb2DummyStmt},
+    {sstDB2Terminate, "TDb2DummyStmt", sstDb2DummyStmt},
+    {sstDb2DummyStmt, "TDb2DummyStmt", sstDb2DummyStmt},
+    {sstDb2Createfunction, "TDb2CreateFunction", sstDb2Createfunction},
+    {sstDb2CreateProcedure, "TDb2CreateProcedure", sstDb2CreateProcedure},
+    {sstDb2CreateTrigger, "TDb2CreateTrigger", sstDb2CreateTrigger},
+    {sstDb2Declarecursor, "TDb2DeclareCursorStatement", sstDb2DeclareCursorStatement},
+    {sstDb2Return, "TDb2ReturnStmt", sstDb2ReturnStmt},
+    {sstDb2Set, "TDb2SetVariableStatement", sstDb2Set},
+    {sstDb2StatementDeclaration, "TDb2StatementDeclaration", sstDb2StatementDeclaration},
+    {sstDb2ProcedureCompoundStatement, "TDb2ProcedureCompoundStatement",
+     sstDb2ProcedureCompoundStatement},
+};
+
+TCustomSqlStatement* createDb2Statement(TSqlStatementType found, TDbVendor vendor) {
+    for (const Db2Class& c : kDb2Classes)
+        if (c.found == found) return new TKxStatementShell(c.className, vendor, c.type);
+    return nullptr;
+}
+
+}  // namespace
+
+void FillDb2FrontEnd(TKxFrontEnd& frontEnd) {
+    frontEnd.CreateLexer = [] { return new TKxLexerdb2(); };
+    frontEnd.CreateParser = [](TDbVendor) { return new TKxParserdb2Sql(); };
+    frontEnd.CreateStatement = createDb2Statement;
+}
+
+}  // namespace zant

@@ -1,0 +1,545 @@
+// The DB2 lexer: the keyword table and its lookup, the actions of the scanner rules in
+// kxlexdb2.lexrules, and the conversion of each match into a TSourceToken.
+#include "dialects/db2/kxlexdb2.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "dialects/db2/db2_keywords.h"
+#include "dialects/db2/kxlexdb2tables.h"
+
+namespace zant {
+
+namespace kw = db2_keywords;
+
+namespace {
+
+constexpr WideChar kLF = u'\n';
+/// Longest run of operator characters the scanner takes at once (rule 23 of the rule file).
+constexpr std::size_t kMaxOperatorRun = 64;
+
+bool isOneOf(WideChar c, std::u16string_view chars) {
+    return chars.find(c) != std::u16string_view::npos;
+}
+
+/// Token type of a single-character token.
+TTokenType singleCharTokenType(WideChar c) {
+    switch (c) {
+        case u'$':
+            return ttDolorSign;
+        case u'(':
+            return ttOpenBracket;
+        case u')':
+            return ttCloseBracket;
+        case u'*':
+            return ttMulti;
+        case u'+':
+            return ttPlus;
+        case u',':
+            return ttComma;
+        case u'-':
+            return ttMinus;
+        case u'.':
+            return ttDot;
+        case u'/':
+            return ttDiv;
+        case u':':
+            return ttColon;
+        case u';':
+            return ttSemicolon;
+        case u'<':
+            return ttLessThan;
+        case u'=':
+            return ttEquals;
+        case u'>':
+            return ttGreaterThan;
+        case u'[':
+            return ttOpenSquareBracket;
+        case u']':
+            return ttCloseSquareBracket;
+        case u'^':
+            return ttHat;
+        default:
+            return ttSingleCharOperator;
+    }
+}
+
+}  // namespace
+
+TKxLexerdb2::TKxLexerdb2(TKxComponent* AOwner) : TKxCustomLexer(AOwner) { initdbkeywords(); }
+
+TKxLexerdb2::~TKxLexerdb2() = default;
+
+// ---- Keyword table -------------------------------------------------------------------------
+
+void TKxLexerdb2::initdbkeywords() {
+    keywords_.clear();
+    keywords_.reserve(std::size(kw::keywords));
+    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+}
+
+void TKxLexerdb2::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
+    keywords_.push_back(TRWord{text, code, kind});
+}
+
+bool TKxLexerdb2::erfenSearch(int low, int high, std::u16string_view text, int& index) const {
+    const int found =
+        searchSortedWords(text, low, high, static_cast<int>(keywords_.size()),
+                          [&](int i) -> const WideString& { return keywords_[i].text; });
+    if (found < 0) return false;
+    index = found;
+    return true;
+}
+
+bool TKxLexerdb2::IsKeyword(std::u16string_view text, int& value) const {
+    int index = 0;
+    if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) return false;
+    value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
+    return true;
+}
+
+bool TKxLexerdb2::isopchar(WideChar c) { return isOneOf(c, u"~!@#^&|?$%`"); }
+
+bool TKxLexerdb2::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^<>="); }
+
+// ---- Scanner -------------------------------------------------------------------------------
+
+int TKxLexerdb2::yylex() {
+    textIsLiteral_ = false;
+    resetAtEnd_ = false;
+    return scanWith(kxlexdb2Tables);
+}
+
+std::u16string_view TKxLexerdb2::matchText() const {
+    return std::u16string_view(yytext.data() + 1, static_cast<std::size_t>(yyleng));
+}
+
+void TKxLexerdb2::returnLiteral(int code) {
+    textIsLiteral_ = true;
+    returni(code);
+}
+
+WideChar TKxLexerdb2::peekChar() {
+    const WideChar c = get_char();
+    unget_char(c);
+    return c;
+}
+
+void TKxLexerdb2::nameAction(std::u16string_view text) {
+    int value = 0;
+    if (IsKeyword(text, value))
+        returni(value);
+    else
+        returni(kw::TOK_IDENT);
+}
+
+void TKxLexerdb2::operatorAction(std::u16string_view whole) {
+    // The rule takes at most kMaxOperatorRun characters. When it took that many the run may go
+    // on, and its last character may begin a "*/", "/*" or "--" with the next one: unless a
+    // marker comes earlier, that character is given back, so that the next scan sees the pair.
+    const bool mayGoOn = whole.size() >= kMaxOperatorRun;
+    if (yysstate == kComment) {
+        const std::size_t close = whole.find(u"*/");
+        if (close == WideString::npos) {
+            // Without a "*/" only a nested "/*" changes anything: the text before it is comment
+            // text, taken at once so that long runs (a line of dashes) stay linear.
+            std::size_t taken = whole.find(u"/*", 1);
+            if (taken == WideString::npos) taken = mayGoOn ? whole.size() - 1 : whole.size();
+            addlit(whole.substr(0, taken));
+            yyless(static_cast<int>(taken));
+            return;
+        }
+        addlit(whole.substr(0, close + 2));
+        yyless(static_cast<int>(close) + 2);
+        if (commentDepth_ > 0) {
+            --commentDepth_;
+            return;
+        }
+        start(kNormal);
+        returnLiteral(kw::TOK_SLASH_STAR_COMMENT);
+        return;
+    }
+
+    // A comment opener inside the run ends the operator before it.
+    std::size_t n = whole.size();
+    for (std::u16string_view opener : {u"/*", u"--"}) {
+        const std::size_t at = whole.find(opener);
+        if (at != WideString::npos && at < n) n = at;
+    }
+    if (n == whole.size() && mayGoOn) --n;
+    if (n == 0) n = 1;
+    // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
+    // it an operator of its own.
+    bool hasOpChar = false;
+    for (std::size_t i = 0; i + 1 < n && !hasOpChar; ++i) hasOpChar = isopchar(whole[i]);
+    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-') && !hasOpChar) {
+        --n;
+        for (std::size_t i = 0; i + 1 < n && !hasOpChar; ++i) hasOpChar = isopchar(whole[i]);
+    }
+    if (n < whole.size()) yyless(static_cast<int>(n));
+    std::u16string_view t = whole.substr(0, n);
+
+    if (n == 1) {
+        if (isselfchar(t[0]) || t[0] == u'@')
+            returnc(t[0]);
+        else
+            returni(kw::TOK_OPERATOR);
+        return;
+    }
+    // =:h, <&x: the last character begins what follows.
+    if (isOneOf(t[n - 1], u"&:?") && isOneOf(t[n - 2], u"*+-/<=>")) {
+        yyless(static_cast<int>(n) - 1);
+        if (n - 1 == 1 && (isselfchar(t[0]) || t[0] == u'@'))
+            returnc(t[0]);
+        else
+            returni(kw::TOK_OPERATOR);
+        return;
+    }
+    if (t == u".*") {  // t.*
+        yyless(1);
+        returnc(u'.');
+        return;
+    }
+    if (t[0] == u'@') {
+        yyless(1);
+        returnc(u'@');
+        return;
+    }
+    if (n > 2 && t[0] == u'|' && t[1] == u'|') {
+        yyless(2);
+        returni(kw::TOK_OPERATOR);
+        return;
+    }
+    returni(kw::TOK_OPERATOR);
+}
+
+void TKxLexerdb2::yyaction(int n) {
+    // A view of the match: actions only shorten the match (yyless) and never read further (but
+    // for the "--" comment, which does not use the view).
+    const std::u16string_view text = matchText();
+    switch (n) {
+        case 1:  // "*/" in a comment
+            addlit(text);
+            if (commentDepth_ > 0) {
+                --commentDepth_;
+            } else {
+                start(kNormal);
+                returnLiteral(kw::TOK_SLASH_STAR_COMMENT);
+            }
+            return;
+        case 2:  // "/*" nested in a comment
+            ++commentDepth_;
+            yyless(2);
+            addlit(text.substr(0, 2));
+            return;
+        case 3:  // "/*" opens a comment
+            if (yysstate == kString) {
+                addlit(text.substr(0, text.size() - 1));
+                yyless(yyleng - 1);
+            } else if (inLiteral()) {
+                addlit(text);
+            } else {
+                commentDepth_ = 0;
+                start(kComment);
+                startlit();
+                yyless(2);
+                addlit(text.substr(0, 2));
+            }
+            return;
+        case 4:  // comment text
+        case 5:
+            addlit(text);
+            return;
+        case 6:  // closing quote
+            start(kNormal);
+            addlit(text);
+            returnLiteral(kw::TOK_STRING);
+            return;
+        case 8:  // X'  G'  N'  (blanks before the quote allowed)
+            if (yysstate == kString) {
+                addlit(text.substr(0, text.size() - 1));
+                yyless(yyleng - 1);
+            } else if (inLiteral()) {
+                addlit(text);
+            } else {
+                start(kString);
+                startlit();
+                addlit(text);
+            }
+            return;
+        case 9:  // opening quote
+            if (inLiteral()) {
+                addlit(text);
+                return;
+            }
+            start(kString);
+            startlit();
+            addlit(text);
+            return;
+        case 7:   // line ends in a string
+        case 10:  // doubled quote
+        case 11:  // string text
+        case 12:  // a backslash in a string: an ordinary character
+            addlit(text);
+            return;
+        case 13:  // closing double quote; names are kept whole
+            start(kNormal);
+            addlit(text);
+            returnLiteral(kw::TOK_IDENT);
+            return;
+        case 14:  // line ends in a quoted name
+        case 15:  // doubled double quote
+        case 17:  // text of a quoted name
+            addlit(text);
+            return;
+        case 16:  // opening double quote
+            if (inLiteral()) {
+                addlit(text);
+                return;
+            }
+            start(kDoubleQuotedName);
+            startlit();
+            addlit(text);
+            return;
+        case 20:
+            // A NUL character matches no rule, so the match stops before one; it is text of the
+            // comment, which runs on to the line end.
+            for (;;) {
+                yyscan();
+                if (currentChar == u'\r' || currentChar == u'\n' ||
+                    (currentChar == 0 && inputEnded())) {
+                    yyless(yyleng - 1);
+                    break;
+                }
+            }
+            returni(kw::TOK_DOUBLE_HYPHEN_COMMENT);
+            return;
+        case 23:
+            if (yysstate == kComment || !inLiteral()) {
+                operatorAction(text);
+                return;
+            }
+            addlit(text);
+            return;
+        default:
+            break;
+    }
+    // The remaining rules make tokens outside literals; inside one their text stays in it.
+    if (inLiteral()) {
+        addlit(text);
+        return;
+    }
+    switch (n) {
+        case 18:
+            returni(kw::TOK_LINE_BREAK);
+            return;
+        case 19:
+            returni(kw::TOK_WHITE_SPACE);
+            return;
+        case 21:
+            returnc(text[0]);
+            return;
+        case 22:
+            returni(kw::TOK_COMPARE_OP);
+            return;
+        case 24:
+            returni(kw::TOK_INTEGER);
+            return;
+        case 25:  // "1." before "." is the integer of a range: 1..5
+            if (text.back() == u'.' && peekChar() == u'.') {
+                yyless(yyleng - 1);
+                returni(kw::TOK_INTEGER);
+                return;
+            }
+            returni(kw::TOK_NUMBER);
+            return;
+        case 26:
+            returni(kw::TOK_NUMBER);
+            return;
+        case 27:
+            nameAction(text);
+            return;
+        case 28:
+            returni(kw::TOK_OUTER_JOIN);
+            return;
+        case 31:
+            returni(kw::TOK_HOST_VARIABLE);
+            return;
+        case 32:
+            returni(kw::TOK_LABEL);
+            return;
+        case 33:
+            returni(kw::TOK_IDENT);
+            return;
+        case 34:
+            returni(kw::TOK_OTHER_CHAR);
+            return;
+        default:
+            return;
+    }
+}
+
+void TKxLexerdb2::yyunmatched(WideChar c) {
+    // Only a NUL character gets here. Inside a literal it is text; elsewhere a token of its own,
+    // and scanning goes on after it.
+    if (inLiteral()) {
+        addlitchar(c);
+        return;
+    }
+    returni(kw::TOK_OTHER_CHAR);
+}
+
+void TKxLexerdb2::yyendofinput() {
+    const int state = yysstate;
+    const bool isOpen = inLiteral();
+    if (isOpen && OnParseErrorMessage)
+        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
+                            nextTokenLine, nextTokenColumn);
+    yyclear();
+    resetAtEnd_ = true;
+    // An open literal or comment is never dropped: its text is the last token, of its kind.
+    if (!isOpen) {
+        returni(0);
+        return;
+    }
+    switch (state) {
+        case kComment:
+            returnLiteral(kw::TOK_SLASH_STAR_COMMENT);
+            return;
+        case kDoubleQuotedName:
+            returnLiteral(kw::TOK_IDENT);
+            return;
+        default:
+            returnLiteral(kw::TOK_STRING);
+            return;
+    }
+}
+
+// ---- Token conversion ----------------------------------------------------------------------
+
+int TKxLexerdb2::yylexwrap(TSourceToken*& token) {
+    // The token begins where the previous one ended; read that before a reset at the end of the
+    // input moves it back to the start.
+    const int line = nextTokenLine;
+    const int col = nextTokenColumn;
+    const int off = nextTokenOffset;
+    const int result = yylex();
+    int code = getRealTokenCode(result);
+    const int kind = getRealTokenType(result);
+    if (!resetAtEnd_) {
+        nextTokenLine = lineNo;
+        nextTokenColumn = column;
+        nextTokenOffset = offset + 1;
+    }
+    if (token == nullptr) return code;
+    token->TokenCode = code;
+    token->LineNo = line;
+    token->ColumnNo = col;
+    token->Offset = off;
+    if (code == 0) return 0;
+
+    if (textIsLiteral_)
+        token->AsText = literalbuf;
+    else
+        token->AsText.assign(matchText());
+    const WideString& text = token->AsText;
+    TTokenType type = ttUnknown;
+    TWordType wordType = wtReservedWord;
+    switch (code) {
+        case kw::TOK_DOUBLE_HYPHEN_COMMENT:
+            type = ttDoublehyphenComment;
+            wordType = wtBuiltInConstant;
+            token->CommentStyle = eDoublehyphen;
+            break;
+        case kw::TOK_SLASH_STAR_COMMENT:
+            type = ttSlashStarComment;
+            wordType = wtBuiltInConstant;
+            token->CommentStyle = eSlashStar;
+            break;
+        case kw::TOK_WHITE_SPACE:
+            type = ttWhiteSpace;
+            wordType = wtReservedWordDirective;
+            break;
+        case kw::TOK_LINE_BREAK:
+            type = ttReturn;
+            wordType = wtReservedWordDirective;
+            break;
+        case kw::TOK_HOST_VARIABLE:
+            type = ttBindVar;
+            wordType = wtReservedWordDirective;
+            token->DBObjType = ttobjLocalVariable;
+            break;
+        case kw::TOK_COMPARE_OP:
+            type = ttMultiCharOperator;
+            wordType = wtOperator;
+            break;
+        case kw::TOK_OPERATOR:
+            type = ttMultiCharOperator;
+            wordType = wtOperator;
+            if (text == u"?" && IsQMarkToIdent) {
+                code = kw::TOK_IDENT;
+                type = ttQuestionSign;
+            } else if (text == u"->") {
+                code = kw::TOK_ARROW;
+                type = ttRefArrow;
+            } else if (text == u":=") {
+                code = kw::TOK_ASSIGN;
+            } else if (text == u"..") {
+                code = kw::TOK_DOUBLE_DOT;
+            }
+            break;
+        case kw::TOK_INTEGER:
+        case kw::TOK_NUMBER:
+            type = ttNumber;
+            wordType = wtBuiltInConstant;
+            break;
+        case kw::TOK_STRING:
+            type = ttSQString;
+            wordType = wtBuiltInConstant;
+            break;
+        case kw::TOK_IDENT:
+            wordType = wtIdentifier;
+            if (!text.empty() && text[0] == u'"')
+                type = ttDQString;
+            else
+                type = IsCustomizedKeyword(text) ? ttKeyWord : ttIdentifier;
+            break;
+        default:
+            if (code >= 1 && code <= 254) {
+                const auto c = static_cast<WideChar>(code);
+                wordType = wtOperator;
+                if (c == u'@') {
+                    // The at sign ends a statement while it is the script's delimiter.
+                    if (delimiterChar == u'@') {
+                        code = u';';
+                        type = ttSemicolon;
+                    } else {
+                        type = ttAtSign;
+                    }
+                } else if (c == u'\\') {
+                    // A lone backslash breaks the line (a continued command line). The token
+                    // keeps its own text: the script is written back as it was typed.
+                    code = kw::TOK_LINE_BREAK;
+                    type = ttBackSlash;
+                } else {
+                    type = singleCharTokenType(c);
+                }
+                break;
+            }
+            type = kind >= 0 ? static_cast<TTokenType>(kind) : ttKeyWord;
+            if (type == ttKeyWord_NotUsed) {
+                type = ttKeyWord;
+                code = kw::TOK_IDENT;
+            }
+            if (type == ttKeyWord && IsCustomizedNonKeyword(text))
+                type = ttIdentifier;
+            else if (type == ttIdentifier && IsCustomizedKeyword(text))
+                type = ttKeyWord;
+            break;
+    }
+    token->TokenCode = code;
+    token->TokenType = type;
+    token->WordType = wordType;
+    return code;
+}
+
+}  // namespace zant

@@ -1,0 +1,84 @@
+// TKxLexerdb2: the lexer of the DB2 dialect. It classifies words by one sorted keyword table,
+// cuts text into tokens with the scanner rules of kxlexdb2.lexrules, and fills each
+// TSourceToken with the codes and kinds the DB2 grammar and the facade's DB2 passes read.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/kxlexlib.h"
+
+namespace zant {
+
+/// TKxLexerdb2 – the DB2 lexer. Its keyword table is filled in the constructor and never
+/// changes afterwards. Used by one thread at a time.
+class TKxLexerdb2 : public TKxCustomLexer {
+public:
+    /// Start conditions of the scanner.
+    enum : int {
+        kInitial = 0,
+        kNormal = 2,
+        kComment = 4,
+        kDoubleQuotedName = 6,
+        kString = 8,
+    };
+
+    explicit TKxLexerdb2(TKxComponent* AOwner = nullptr);
+    ~TKxLexerdb2() override;
+    const char* ClassName() const override { return "TKxLexerdb2"; }
+
+    /// Scans one token: its code, or code × 1000 + kind for a keyword; 0 at the end of the input.
+    int yylex() override;
+    /// Runs yylex once and fills the caller's token (text, position, code, token type, word
+    /// type, comment style); returns the token's code, 0 at the end of the input.
+    int yylexwrap(TSourceToken*& token) override;
+
+    /// Empties the keyword table and fills it from the keyword data, in table order.
+    void initdbkeywords();
+    /// Appends one row to the keyword table (no sorting, no duplicate check).
+    void addkeyword(const WideString& text, int16_t code, TTokenType kind);
+    /// Binary search of `text` among rows low..high of the keyword table, ignoring case
+    /// (MyCompareTextLocaleIndependant); false when not found or when the comparison fails.
+    bool erfenSearch(int low, int high, std::u16string_view text, int& index) const;
+    /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
+    bool IsKeyword(std::u16string_view text, int& value) const override;
+
+    /// Whether the character is one of ~ ! @ # ^ & | ? $ % and the backquote.
+    static bool isopchar(WideChar c);
+    /// Whether the character is one of , ( ) [ ] . ; $ : + - * / % ^ < > =.
+    static bool isselfchar(WideChar c);
+
+    const std::vector<TRWord>& keywordTable() const { return keywords_; }
+
+protected:
+    void yyaction(int n) override;
+    void yyunmatched(WideChar c) override;
+    void yyendofinput() override;
+
+private:
+    void startlit() { literalbuf.clear(); }
+    void addlit(std::u16string_view text) { literalbuf.append(text); }
+    void addlitchar(WideChar c) { literalbuf.push_back(c); }
+    /// Returns `code` with the literal buffer as the token's text.
+    void returnLiteral(int code);
+    WideChar peekChar();
+    /// Whether the scanner is inside a literal or a comment (any condition but the first two).
+    bool inLiteral() const { return yysstate != kInitial && yysstate != kNormal; }
+    /// Rule 23, the run of operator characters (outside and inside a comment).
+    void operatorAction(std::u16string_view text);
+    /// Rule 27: a keyword's code × 1000 + kind, or TOK_IDENT.
+    void nameAction(std::u16string_view text);
+    std::u16string_view matchText() const;
+
+    std::vector<TRWord> keywords_;
+    /// Number of "/*" opened inside the current comment.
+    int commentDepth_ = 0;
+    /// Set by an action whose token text is the literal buffer rather than the match.
+    bool textIsLiteral_ = false;
+    /// Set when the end of the input reset the scanner during the last yylex.
+    bool resetAtEnd_ = false;
+    /// The code an unterminated literal is handed on with at the end of the input.
+    int openLiteralCode_ = 0;
+};
+
+}  // namespace zant

@@ -1,0 +1,82 @@
+// The DB2 parser: its driver policy, the token names of its messages, and the helpers of its
+// grammar actions. The grammar itself is kxparserdb2sql.y.
+#include "dialects/db2/kxparserdb2sql.h"
+
+#include <array>
+
+#include "core/kxerror.h"
+#include "kxparserdb2sql_tables.h"
+#include "kxparserdb2sql_tokens.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant::db2 {
+
+std::span<const TRWord> Db2TokenNames() {
+    // Each text stands for its terminal in an expected-token message, which upper-cases it.
+    // REVOKE, COUNT and TRANSACTION reach the grammar as names, so their rows never match.
+    static const std::array<TRWord, 71> table = {{
+        {u"Identifier", 264},  {u"Select", 301},     {u"Insert", 302},      {u"Update", 304},
+        {u"Delete", 303},      {u"From", 329},       {u"Where", 317},       {u"Group", 330},
+        {u"Having", 318},      {u"Order", 333},      {u"And", 319},         {u"Or", 320},
+        {u"Not", 321},         {u"Is", 526},         {u"Null", 601},        {u"Distinct", 338},
+        {u"Any", 583},         {u"All", 339},        {u"As", 341},          {u",", 44},
+        {u"By", 340},          {u"Asc", 584},        {u"Desc", 589},        {u"In", 594},
+        {u"Like", 596},        {u"Union", 342},      {u"intersect", 354},   {u"CREATE", 307},
+        {u"DROP", 314},        {u"INDEX", 309},      {u"INTO", 332},        {u"JOIN", 324},
+        {u"CASCADE", 629},     {u"UNIQUE", 514},     {u"ON", 323},          {u"REVOKE", 422},
+        {u"TABLE", 308},       {u"TRIGGER", 615},    {u"USER", 616},        {u"VALUES", 326},
+        {u"CASE", 316},        {u"CAST", 630},       {u"CLOSE", 429},       {u"COMMIT", 419},
+        {u"CONSTRAINT", 515},  {u"CONSTRAINTS", 645}, {u"COUNT", 649},      {u"CURSOR", 541},
+        {u"FUNCTION", 478},    {u"PACKAGE", 479},    {u"SEQUENCE", 788},    {u"TIMESTAMP", 395},
+        {u"TRANSACTION", 815}, {u"TRIM", 841},       {u"TRUNCATE", 424},    {u"TYPE", 577},
+        {u"(", 40},            {u")", 41},           {u"[", 91},            {u"]", 93},
+        {u".", 46},            {u":", 58},           {u"-", 45},            {u"/", 47},
+        {u"*", 42},            {u"+", 43},           {u"-", 45},            {u"=", 61},
+        {u">", 62},            {u"<", 60},           {u"@", 64},
+    }};
+    return table;
+}
+
+const TKxLrPolicy& Db2LrPolicy() {
+    static const TKxLrPolicy policy = [] {
+        TKxLrPolicy p;
+        p.recovery = LrRecovery::None;
+        p.consultsTokenErrorHandler = true;
+        p.reportsFailuresToHandler = false;
+        p.nothingToParseResult = 1;
+        p.failedResult = 1;
+        p.overflowResult = 1;
+        p.syntaxErrorKind = spSyntaxError;
+        p.endOfInputText = WideString(u"end of input");
+        p.expectedTokens = LrExpectedTokens::Named;
+        p.tokenNames = Db2TokenNames();
+        return p;
+    }();
+    return policy;
+}
+
+TKxParserdb2Sql::TKxParserdb2Sql(TKxComponent* AOwner) : TKxLrParser(AOwner) {
+    ParserType = ptDB2;
+}
+
+TKx_Node* TKxParserdb2Sql::StatementRoot() {
+    if (rootNode == nullptr) throw EKxError("No sql found in db2 parser");
+    return rootNode;
+}
+
+int TKxParserdb2Sql::yyparse() {
+    WorkNode1 = WorkNode2 = WorkNode3 = nullptr;
+    TKxLrDriver<db2YYSType> driver(kxparserdb2sqlTables, Db2LrPolicy(), *this);
+    return driver.yyparse();
+}
+
+TKx_Node* TKxParserdb2Sql::rawStatement(TSourceToken* keyword, TSourceToken* second) {
+    auto* node = yaccmakenode<TKx_DummyNode>();
+    node->Token1 = keyword;
+    node->Token2 = second;
+    node->GetRawTokens()->Add(keyword);
+    if (second != nullptr) node->GetRawTokens()->Add(second);
+    return node;
+}
+
+}  // namespace zant::db2

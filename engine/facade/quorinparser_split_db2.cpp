@@ -1,0 +1,235 @@
+// The DB2 statement splitter: routines whose bodies hold ";" end at the script's delimiter
+// ("@" by default), top-level BEGIN ... END compound statements end at their own END, echo lines
+// end at their line break, every other statement at ";" or the delimiter. One pass over the
+// tokens; the recogniser is asked once per solid token.
+#include "core/kxbasetype_text.h"
+#include "core/kxlexlib.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
+#include "statements/statementshells.h"
+
+namespace zant {
+
+namespace {
+
+constexpr int32_t kCodeComment = 257, kCodeLineComment = 258, kCodeBlank = 259,
+                  kCodeLineBreak = 260, kCodeLabel = 279, kCodeEchoLine = 273,
+                  kCodeScriptOptions = 278, kCodeIf = 305, kCodeFor = 306, kCodeEnd = 313,
+                  kCodeCase = 316, kCodeBegin = 351,
+                  kCodeWhile = 460, kCodeLoop = 490, kCodeRepeat = 494;
+
+bool isNonSolidCode(const TSourceToken* t) {
+    return t->TokenCode == kCodeComment || t->TokenCode == kCodeLineComment ||
+           t->TokenCode == kCodeBlank || t->TokenCode == kCodeLineBreak;
+}
+
+/// Whether a statement of SQL PL may begin after `prev`: after a ";", a label, BEGIN, THEN, ELSE,
+/// DO, LOOP, REPEAT or ATOMIC (BEGIN ATOMIC). FOR and REPEAT open a block only there: elsewhere
+/// they are the FOR of a cursor (c CURSOR FOR SELECT ...), of FOR UPDATE, FOR EACH ROW or
+/// FOR BIT DATA, or the function REPEAT('-', 10), and no END closes them.
+bool startsStatementAfter(const TSourceToken* prev) {
+    if (prev == nullptr || prev->TokenType == ttSemicolon || prev->TokenCode == kCodeLabel)
+        return true;
+    if (prev->TokenCode == kCodeBegin || prev->TokenCode == kCodeLoop ||
+        prev->TokenCode == kCodeRepeat)
+        return true;
+    for (const char16_t* word : {u"then", u"else", u"do", u"atomic"})
+        if (MySameText(prev->AsText, word)) return true;
+    return false;
+}
+
+}  // namespace
+
+int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
+    CurrentSqlStatement = nullptr;
+    FindSqlState = stNormal;
+    int blockDepth = 0;
+    TSourceToken* prevSolid = nullptr;
+    TSourceTokenList* list = SourceTokenList.get();
+    const int count = list->Count();
+
+    auto report = [this](TCustomSqlStatement* s) { DoOnGetRawSqlStatementEvent(s); };
+    auto link = [this](TSourceToken* t) {
+        if (CurrentSqlStatement != nullptr) CurrentSqlStatement->AddTokenToList(t);
+    };
+    auto appendPlain = [this](TSourceToken* t) {
+        if (CurrentSqlStatement != nullptr) CurrentSqlStatement->SourceTokenList->Add(t);
+    };
+    auto isCompound = [this] {
+        return CurrentSqlStatement != nullptr &&
+               CurrentSqlStatement->SqlStatementType == sstDb2ProcedureCompoundStatement;
+    };
+    // The script's delimiter, when it is not ";": "@" ends a statement wherever it stands.
+    auto isScriptDelimiter = [this](const TSourceToken* t) {
+        return DelimiterChar != u';' && t->TokenType == ttSemicolon && t->AsText.size() == 1 &&
+               t->AsText[0] == DelimiterChar;
+    };
+
+    for (int i = 0; i < count; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        list->Curpos = i;
+        const TSourceToken* prev = prevSolid;
+        if (t->IsSolidToken() && t->TokenCode != kCodeScriptOptions) prevSolid = t;
+
+        if (FindSqlState == stNormal && (isNonSolidCode(t) || t->TokenType == ttSemicolon)) {
+            if (t->TokenType == ttSemicolon && isCompound()) CurrentSqlStatement->SemicolonToken = t;
+            link(t);
+            continue;
+        }
+        TCustomSqlStatement* n = SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
+        const TSqlStatementType found = SqlCmds->FoundSqlType;
+        std::unique_ptr<TCustomSqlStatement> dropped;  // an answer the state does not keep
+
+        switch (FindSqlState) {
+            case stNormal: {
+                if (t->TokenCode == kCodeEchoLine) {
+                    dropped.reset(n);
+                    CurrentSqlStatement = MakeStatementOfType(sstSqlplusCmd, DbVendor);
+                    link(t);
+                    FindSqlState = stSqlplus;
+                    break;
+                }
+                if (n != nullptr && t->TokenCode == kCodeScriptOptions) {
+                    // The options comment is a statement of its own that ends with its line: the
+                    // statement after it starts on the next line.
+                    CurrentSqlStatement = n;
+                    link(t);
+                    report(n);
+                    break;
+                }
+                if (n != nullptr) {
+                    CurrentSqlStatement = n;
+                    link(t);
+                    if (found == sstDb2Declarecursor || found == sstDb2CreateProcedure ||
+                        found == sstDb2Createfunction || found == sstDb2CreateTrigger) {
+                        FindSqlState = stStoredProcedure;
+                        if (found != sstDb2Declarecursor)
+                            RoutineDelimiterChar = u';';
+                        else if (RoutineDelimiterChar == 0)
+                            RoutineDelimiterChar = u';';  // no routine yet: it ends at ";"
+                    } else {
+                        FindSqlState = stSql;
+                    }
+                    break;
+                }
+                if (t->TokenCode == kCodeBegin) {
+                    CurrentSqlStatement =
+                        MakeStatementOfType(sstDb2ProcedureCompoundStatement, DbVendor);
+                    link(t);
+                    blockDepth = 0;
+                    FindSqlState = stBlock;
+                    break;
+                }
+                startError(t);
+                break;
+            }
+            case stSqlplus:
+                dropped.reset(n);
+                link(t);
+                if (!t->InSqlplusCmd) {
+                    FindSqlState = stNormal;
+                    report(CurrentSqlStatement);
+                }
+                break;
+            case stSql:
+                dropped.reset(n);
+                link(t);
+                if (t->TokenType == ttSemicolon) {
+                    CurrentSqlStatement->TerminatorToken = t;
+                    FindSqlState = stNormal;
+                    report(CurrentSqlStatement);
+                }
+                break;
+            case stStoredProcedure: {
+                dropped.reset(n);
+                if (RoutineDelimiterChar != DelimiterChar && t->TokenCode == kCodeBegin)
+                    RoutineDelimiterChar = DelimiterChar;  // inside a body only it ends the routine
+                if (RoutineDelimiterChar == u';') {
+                    link(t);
+                    if (t->TokenType == ttSemicolon) {
+                        CurrentSqlStatement->SemicolonToken = t;
+                        FindSqlState = stNormal;
+                        report(CurrentSqlStatement);
+                    }
+                    break;
+                }
+                const WideString& text = t->AsText;
+                const WideChar last = text.empty() ? u' ' : text.back();
+                if (last == RoutineDelimiterChar) {
+                    if (text.size() == 1) {
+                        CurrentSqlStatement->SemicolonToken = t;
+                    } else {
+                        // END@ read as one word: it keeps its text and gets END's code.
+                        int value = 0;
+                        if (Lexer_ && Lexer_->IsKeyword(std::u16string_view(text).substr(
+                                                            0, text.size() - 1),
+                                                        value))
+                            t->TokenCode = getRealTokenCode(value);
+                    }
+                    link(t);
+                    FindSqlState = stNormal;
+                    report(CurrentSqlStatement);
+                    break;
+                }
+                link(t);
+                break;
+            }
+            case stBlock: {
+                dropped.reset(n);
+                link(t);
+                if (isScriptDelimiter(t)) {
+                    // The delimiter never stands inside a compound statement: it ends the
+                    // statement even where an opener was counted that no END closes.
+                    CurrentSqlStatement->SemicolonToken = t;
+                    FindSqlState = stNormal;
+                    report(CurrentSqlStatement);
+                    break;
+                }
+                const bool afterEnd = prev != nullptr && prev->TokenCode == kCodeEnd;
+                switch (t->TokenCode) {
+                    case kCodeBegin:
+                        ++blockDepth;
+                        break;
+                    case kCodeFor:
+                    case kCodeRepeat:
+                        if (!afterEnd && startsStatementAfter(prev)) ++blockDepth;
+                        break;
+                    case kCodeIf:
+                    case kCodeCase:
+                    case kCodeWhile:
+                    case kCodeLoop:
+                        if (!afterEnd) ++blockDepth;
+                        break;
+                    case kCodeEnd:
+                        if (blockDepth > 0) {
+                            --blockDepth;
+                        } else {
+                            FindSqlState = stNormal;
+                            report(CurrentSqlStatement);
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            }
+            case stError:
+                dropped.reset(n);
+                appendPlain(t);
+                if (t->TokenType == ttSemicolon) {
+                    report(CurrentSqlStatement);
+                    FindSqlState = stNormal;
+                }
+                break;
+            default:
+                dropped.reset(n);
+                link(t);
+                break;
+        }
+    }
+    if (CurrentSqlStatement != nullptr && FindSqlState != stNormal) report(CurrentSqlStatement);
+    return GetErrorCount();
+}
+
+}  // namespace zant
