@@ -486,7 +486,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         // would read as one are kept apart by a blank.
         if (lineCommentOpen_ && !lineBrokenSinceToken_)
             writeHardLineBreak(format);
-        else if (!separatedSinceToken_ && !tokensAsInSource &&
+        else if (!separatedSinceToken_ && !tokensAsInSource && token->TokenType != ttSemicolon &&
                  wouldJoin(lastTokenText_, token->AsText, vendor_))
             p3_writespace(1, format, false);
     }
@@ -522,7 +522,8 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         if (token->AsText.find_first_of(u"\r\n") != WideString::npos) lineBrokenSinceToken_ = true;
         return;
     }
-    lastTokenText_ = token->AsText;
+    // A statement end joins nothing on either side, whatever its text (the "@" of DB2).
+    lastTokenText_ = token->TokenType == ttSemicolon ? WideString(u";") : token->AsText;
     separatedSinceToken_ = lineBrokenSinceToken_ = false;
     // Compact mode writes a "--" comment as a slash-star comment, except in RTF.
     lineCommentOpen_ = isLineComment(token) &&

@@ -55,6 +55,13 @@ WideString stretchText(const TSourceTokenList* list, int from, int to) {
     return text;
 }
 
+/// Whether the token is a statement delimiter other than ";" (the "@" of a DB2 script): the
+/// fallback formatter knows ";" as the end of a statement, so it is handed a ";" in its place.
+bool isOtherDelimiter(const TSourceToken* token, WideChar delimiter) {
+    return delimiter != u';' && token->TokenType == ttSemicolon && token->AsText.size() == 1 &&
+           token->AsText[0] == delimiter;
+}
+
 /// The token's index in its list, or -1.
 int indexOf(const TSourceToken* token, const TSourceTokenList* list) {
     if (token == nullptr || list == nullptr) return -1;
@@ -248,7 +255,25 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
     const int end = indexOf(rec.getEndTokenIncludingCommentInParser(), list);
     if (start < 0 || end < start) return;
     try {
-        const WideString source = stretchText(list, start, end);
+        WideString source = stretchText(list, start, end);
+        // END@ is laid out as END; would be, and the "@" put back in the ";"'s place: the k-th
+        // statement end of the laid-out text is the k-th of the source.
+        std::vector<bool> otherDelimiter;
+        for (int i = start; i <= end && i < list->Count(); ++i) {
+            const TSourceToken* t = list->GetItem(i);
+            if (t->TokenType != ttSemicolon) continue;
+            otherDelimiter.push_back(isOtherDelimiter(t, DelimiterChar));
+        }
+        const bool swapsDelimiter =
+            std::find(otherDelimiter.begin(), otherDelimiter.end(), true) != otherDelimiter.end();
+        if (swapsDelimiter) {
+            source.clear();
+            for (int i = start; i <= end && i < list->Count(); ++i) {
+                const TSourceToken* t = list->GetItem(i);
+                if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
+                source += isOtherDelimiter(t, DelimiterChar) ? WideString(u";") : sourceText(t);
+            }
+        }
         const WideString laidOut = layoutUnparsedStatement(source, DbVendor, NestedSqlDepth());
         TWideStringList lines;
         lines.SetText(laidOut);
@@ -256,6 +281,16 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
             fresh.GetSourceTokenList() == nullptr)
             return;  // its tokens cannot be read back: the statement is written as it stood
+        if (swapsDelimiter) {
+            TSourceTokenList* read = fresh.GetSourceTokenList();
+            std::size_t k = 0;
+            for (int i = 0; i < read->Count(); ++i) {
+                TSourceToken* t = read->GetItem(i);
+                if (t->TokenType != ttSemicolon) continue;
+                if (k < otherDelimiter.size() && otherDelimiter[k]) t->AsText = WideString(1, DelimiterChar);
+                ++k;
+            }
+        }
         setTesselTokens(rec, fresh.GetSourceTokenList());
     } catch (const std::exception&) {
         clearTesselTokens(rec);  // written as it stood

@@ -280,6 +280,9 @@ public:
     void setNonFormatZone();
     void changePrecedingBlankFrom0to1();
     void concateSpecialChar();
+    /// Whether `text` is a piece of a DB2 name: letters and digits only (a letter is A-Z, a-z,
+    /// "_", "#", "$" or a byte from 0x80 up); with `endsWithLetter`, ending with a letter.
+    static bool isDb2NamePiece(std::string_view text, bool endsWithLetter);
     void combineSomeKeywordIntoOne();
     void findMasterSQL();
     void mergeLiteralIntoOneToken();

@@ -149,8 +149,46 @@ void TTessel::concateSpecialChar() {
                 absorbToken(i, word, false);
             }
         }
+
+        // 4. DB2 names joined by hyphens: "a-b" and "a-1-b" are one name (the DB2 lexer reads
+        // them so) when the text after the first hyphen ends with a letter; "col-1" stays three.
+        if (vendor == DbVDB2 && !protectedToken[i] && isDb2NamePiece(tokenText[i], false) &&
+            !(tokenText[i][0] >= '0' && tokenText[i][0] <= '9')) {
+            int32_t last = i;  // the last piece that ends with a letter
+            for (int32_t piece = i;;) {
+                const int32_t dash = skipToNextNonEmptyToken(piece);
+                if (dash >= tokenCount || tokenText[dash] != "-" ||
+                    !precedingWhitespace[dash].empty() || protectedToken[dash])
+                    break;
+                const int32_t word = skipToNextNonEmptyToken(dash);
+                if (word > tokenCount || !precedingWhitespace[word].empty() ||
+                    protectedToken[word] || !isDb2NamePiece(tokenText[word], false))
+                    break;
+                piece = word;
+                if (isDb2NamePiece(tokenText[word], true)) last = word;
+            }
+            while (i < last) {
+                const int32_t next = skipToNextNonEmptyToken(i);
+                const bool done = next == last;
+                absorbToken(i, next, false);
+                if (done) break;
+            }
+        }
     }
     resetNavigation();
+}
+
+bool TTessel::isDb2NamePiece(std::string_view text, bool endsWithLetter) {
+    // A piece of letters and digits; with `endsWithLetter`, its last character is a letter.
+    // Letters are A-Z, a-z, "_", "#", "$" and every byte of a character from U+0080 up.
+    const auto isLetter = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '#' ||
+               c == '$' || c >= 0x80;
+    };
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!isLetter(static_cast<unsigned char>(c)) && !(c >= '0' && c <= '9')) return false;
+    return !endsWithLetter || isLetter(static_cast<unsigned char>(text.back()));
 }
 
 void TTessel::combineSomeKeywordIntoOne() {
