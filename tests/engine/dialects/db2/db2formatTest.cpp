@@ -1,0 +1,57 @@
+// DB2 scripts through the formatting run: every statement goes to the fallback formatter, the
+// "@" delimiter is written against the statement it ends (as ";" is), and a name joined by a
+// hyphen stays one name, so no output check fails on valid DB2 text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "platform/widestringlist.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+
+namespace {
+
+/// The formatted text of `sql` with the default options (lines joined by LF); `errors` gets the
+/// run's result (the error count).
+std::string format(const char* sql, int& errors) {
+    zant::testing::FmtOptScope scope;
+    TQuorinParser p(DbVDB2);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    errors = p.ppv4(ofSql);
+    std::string out;
+    const TWideStringList& text = p.GetFormattedSqlText();
+    for (int i = 0; i < text.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(text[i]);
+    return out;
+}
+
+TEST(Db2Format, DelimiterAndHyphenatedNames) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"fmt-1.query-at", "select a from t@", "SELECT a\nFROM   t@"},
+        {"fmt-1.unparsed-at", "set schema s@\ncommit@", "SET SCHEMA s@\n\nCOMMIT@"},
+        {"fmt-1.routine-at",
+         "create procedure p begin set x = 1; end@",
+         "CREATE PROCEDURE p\nBEGIN\n  SET x = 1;\nEND@"},
+        {"fmt-2.hyphen-name",
+         "select amount-discount, amount-1 from t@",
+         "SELECT amount-discount,\n       amount - 1\nFROM   t@"},
+        {"fmt-2.spaced-minus", "select a - b from t@", "SELECT a - b\nFROM   t@"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        int errors = -1;
+        EXPECT_EQ(format(c.sql, errors), c.expected);
+        EXPECT_EQ(errors, 0);
+    }
+}
+
+}  // namespace
