@@ -334,6 +334,12 @@ void TCustomQuorinParser::p3_processEmptylines() {
     for (const auto& rec : Records_) {
         const TSourceToken* comment = rec->getEndTokenIncludingCommentInParser();
         const TSourceToken* end = rec->getEndTokenInParser();
+        // A statement that is a comment alone (the options comment of DB2) ends its own line.
+        if (comment != nullptr && comment == end && comment->IsComment() &&
+            comment->Container == list) {
+            endsStatementLine[static_cast<std::size_t>(comment->PosInList)] = true;
+            continue;
+        }
         if (comment == nullptr || end == nullptr || comment == end || !comment->IsComment() ||
             comment->Container != list || end->Container != list ||
             end->PosInList >= comment->PosInList)

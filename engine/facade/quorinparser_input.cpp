@@ -507,10 +507,9 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
     while (GetANewSourceToken(t) > 0) {
         const int32_t code = t->TokenCode;
         if (code == 258) {
-            if (t->AsText.find(u"ScriptOptions") != WideString::npos) {
-                t->TokenCode = 278;
-                t->TokenType = ttIdentifier;
-            }
+            // The options comment starts a statement of its own; it stays a comment, so that
+            // no layout re-cases it or writes anything after it on its line.
+            if (t->AsText.find(u"ScriptOptions") != WideString::npos) t->TokenCode = 278;
             if (inEchoLine) t->InSqlplusCmd = true;
         } else if (code == kCodeLineBreak) {
             atLineStart = true;

@@ -2,6 +2,8 @@
 // ("@" by default), top-level BEGIN ... END compound statements end at their own END, echo lines
 // end at their line break, every other statement at ";" or the delimiter. One pass over the
 // tokens; the recogniser is asked once per solid token.
+#include <vector>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
@@ -60,6 +62,23 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
         return CurrentSqlStatement != nullptr &&
                CurrentSqlStatement->SqlStatementType == sstDb2ProcedureCompoundStatement;
     };
+    // The tokens between the options comment and the next statement lead that statement; with
+    // no statement after them they trail the comment.
+    TCustomSqlStatement* optionsStatement = nullptr;
+    bool optionsLineEnded = false;
+    std::vector<TSourceToken*> leading;
+    auto open = [&](TCustomSqlStatement* s) {
+        CurrentSqlStatement = s;
+        for (TSourceToken* held : leading) link(held);
+        leading.clear();
+        optionsStatement = nullptr;
+    };
+    auto keepLeadingWithOptions = [&] {
+        if (optionsStatement != nullptr)
+            for (TSourceToken* held : leading) optionsStatement->AddTokenToList(held);
+        leading.clear();
+        optionsStatement = nullptr;
+    };
     // The script's delimiter, when it is not ";": "@" ends a statement wherever it stands.
     auto isScriptDelimiter = [this](const TSourceToken* t) {
         return DelimiterChar != u';' && t->TokenType == ttSemicolon && t->AsText.size() == 1 &&
@@ -74,7 +93,15 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
 
         if (FindSqlState == stNormal && (isNonSolidCode(t) || t->TokenType == ttSemicolon)) {
             if (t->TokenType == ttSemicolon && isCompound()) CurrentSqlStatement->SemicolonToken = t;
-            link(t);
+            if (CurrentSqlStatement == nullptr && optionsStatement != nullptr) {
+                // The line break that ends the comment's line stays with it.
+                if (leading.empty() && t->TokenCode == kCodeLineBreak && !optionsLineEnded)
+                    optionsStatement->AddTokenToList(t);
+                else
+                    leading.push_back(t);
+                optionsLineEnded = true;
+            } else
+                link(t);
             continue;
         }
         TCustomSqlStatement* n = SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
@@ -85,21 +112,25 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
             case stNormal: {
                 if (t->TokenCode == kCodeEchoLine) {
                     dropped.reset(n);
-                    CurrentSqlStatement = MakeStatementOfType(sstSqlplusCmd, DbVendor);
+                    open(MakeStatementOfType(sstSqlplusCmd, DbVendor));
                     link(t);
                     FindSqlState = stSqlplus;
                     break;
                 }
                 if (n != nullptr && t->TokenCode == kCodeScriptOptions) {
                     // The options comment is a statement of its own that ends with its line: the
-                    // statement after it starts on the next line.
+                    // statement after it starts on the next line, and what stands between (line
+                    // breaks, comments) leads that statement rather than trailing the comment.
                     CurrentSqlStatement = n;
                     link(t);
                     report(n);
+                    CurrentSqlStatement = nullptr;
+                    optionsStatement = n;
+                    optionsLineEnded = false;
                     break;
                 }
                 if (n != nullptr) {
-                    CurrentSqlStatement = n;
+                    open(n);
                     link(t);
                     if (found == sstDb2Declarecursor || found == sstDb2CreateProcedure ||
                         found == sstDb2Createfunction || found == sstDb2CreateTrigger) {
@@ -114,13 +145,13 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
                     break;
                 }
                 if (t->TokenCode == kCodeBegin) {
-                    CurrentSqlStatement =
-                        MakeStatementOfType(sstDb2ProcedureCompoundStatement, DbVendor);
+                    open(MakeStatementOfType(sstDb2ProcedureCompoundStatement, DbVendor));
                     link(t);
                     blockDepth = 0;
                     FindSqlState = stBlock;
                     break;
                 }
+                keepLeadingWithOptions();
                 startError(t);
                 break;
             }
@@ -228,6 +259,7 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
                 break;
         }
     }
+    keepLeadingWithOptions();
     if (CurrentSqlStatement != nullptr && FindSqlState != stNormal) report(CurrentSqlStatement);
     return GetErrorCount();
 }

@@ -1,6 +1,7 @@
 // DB2 scripts through the formatting run: every statement goes to the fallback formatter, the
 // "@" delimiter is written against the statement it ends (as ";" is), and a name joined by a
-// hyphen stays one name, so no output check fails on valid DB2 text.
+// hyphen stays one name, so no output check fails on valid DB2 text; a second run over the
+// output changes nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,12 +46,17 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
          "select amount-discount, amount-1 from t@",
          "SELECT amount-discount,\n       amount - 1\nFROM   t@"},
         {"fmt-2.spaced-minus", "select a - b from t@", "SELECT a - b\nFROM   t@"},
+        // The options comment is a statement of its own line; a second run keeps the empty line
+        // the first one put after it.
+        {"fmt-3.options-comment", "-- <ScriptOptions statementTerminator=\"@\"/>\n-- note\nset schema s@",
+         "-- <ScriptOptions statementTerminator=\"@\"/>\n\n-- note\nSET SCHEMA s@"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         int errors = -1;
         EXPECT_EQ(format(c.sql, errors), c.expected);
         EXPECT_EQ(errors, 0);
+        EXPECT_EQ(format(c.expected, errors), c.expected) << "second run";
     }
 }
 

@@ -119,9 +119,12 @@ TEST(Db2Splitter, StatementBoundariesAndTypes) {
          {"TSqlplusCmdStatement/sstSqlplusCmd:echo Loading the tables",
           "TSelectSqlStatement/sstSelect:SELECT 1 FROM t@[T@]"}},
         {"split-3.script-options",
-         "-- <ScriptOptions statementTerminator=\"@\"/>\nCREATE TABLE t (a INT)@",
+         "-- <ScriptOptions statementTerminator=\"@\"/>\n-- the tables\nCREATE TABLE t (a INT)@",
          {"TDb2DummyStmt/sstDb2DummyStmt:-- <ScriptOptions statementTerminator=\"@\"/>",
-          "TCreateTableSqlStatement/sstCreateTable:CREATE TABLE t (a INT)@[T@]"}},
+          "TCreateTableSqlStatement/sstCreateTable:-- the tables\r\nCREATE TABLE t (a "
+          "INT)@[T@]"}},
+        {"split-3.script-options-alone", "-- ScriptOptions\n\n",
+         {"TDb2DummyStmt/sstDb2DummyStmt:-- ScriptOptions"}},
         // The registry's types.
         {"split-4.types",
          "CALL p(1)@ SET SCHEMA s@ SET v = 1@ SET CURRENT SCHEMA s@ DECLARE c CURSOR FOR SELECT 1 "
