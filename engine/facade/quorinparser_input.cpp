@@ -527,6 +527,10 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
             }
             if (inEchoLine) {
                 t->InSqlplusCmd = true;
+                // The words of an echo line are text that the script prints: no letter-case
+                // option may change them, so they are typed as the command is.
+                if (t->TokenType == ttKeyWord || t->TokenType == ttIdentifier)
+                    t->TokenType = ttsqlpluscmd;
             } else if (atLineStart && WideLowerCase(t->AsText) == u"echo") {
                 t->TokenCode = kTokenCodeSqlplusCmd;
                 if (t->TokenType != ttDiv) t->TokenType = ttsqlpluscmd;

@@ -47,6 +47,10 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
     CurrentSqlStatement = nullptr;
     FindSqlState = stNormal;
     int blockDepth = 0;
+    // The label of a compound statement L1: BEGIN ... END L1, and whether the END that closes it
+    // waits for that label.
+    WideString blockLabel;
+    bool endLabelPending = false;
     TSourceToken* prevSolid = nullptr;
     TSourceTokenList* list = SourceTokenList.get();
     const int count = list->Count();
@@ -148,8 +152,22 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
                     open(MakeStatementOfType(sstDb2ProcedureCompoundStatement, DbVendor));
                     link(t);
                     blockDepth = 0;
+                    blockLabel.clear();
                     FindSqlState = stBlock;
                     break;
+                }
+                // L1: BEGIN ... END L1 is a compound statement too; its BEGIN opens no inner
+                // block.
+                if (t->TokenCode == kCodeLabel) {
+                    const TSourceToken* next = list->NextSolidToken(i, 1, false);
+                    if (next != nullptr && next->TokenCode == kCodeBegin) {
+                        open(MakeStatementOfType(sstDb2ProcedureCompoundStatement, DbVendor));
+                        link(t);
+                        blockDepth = -1;
+                        blockLabel = t->AsText.substr(0, t->AsText.size() - 1);
+                        FindSqlState = stBlock;
+                        break;
+                    }
                 }
                 keepLeadingWithOptions();
                 startError(t);
@@ -218,6 +236,14 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
                     break;
                 }
                 const bool afterEnd = prev != nullptr && prev->TokenCode == kCodeEnd;
+                if (endLabelPending) {
+                    // END L1: the label after the last END still belongs to the statement.
+                    if (!t->IsSolidToken()) break;
+                    endLabelPending = false;
+                    FindSqlState = stNormal;
+                    report(CurrentSqlStatement);
+                    break;
+                }
                 switch (t->TokenCode) {
                     case kCodeBegin:
                         ++blockDepth;
@@ -235,6 +261,10 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
                     case kCodeEnd:
                         if (blockDepth > 0) {
                             --blockDepth;
+                        } else if (const TSourceToken* next = list->NextSolidToken(i, 1, false);
+                                   !blockLabel.empty() && next != nullptr &&
+                                   MySameText(next->AsText, blockLabel)) {
+                            endLabelPending = true;
                         } else {
                             FindSqlState = stNormal;
                             report(CurrentSqlStatement);

@@ -52,3 +52,12 @@ BEGIN
 END;
 
 SELECT * FROM sales.orders WHERE period = '202611' WITH RS USE AND KEEP UPDATE LOCKS;
+
+purge: BEGIN
+  DECLARE v_rows INTEGER DEFAULT 0;
+  DELETE FROM sales.review_queue WHERE reason = 'LARGE' AND order_id IN (SELECT order_id FROM sales.orders WHERE status = 'C');
+  GET DIAGNOSTICS v_rows = ROW_COUNT;
+  IF v_rows = 0 THEN
+    LEAVE purge;
+  END IF;
+END purge;

@@ -46,6 +46,9 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
          "select amount-discount, amount-1 from t@",
          "SELECT amount-discount,\n       amount - 1\nFROM   t@"},
         {"fmt-2.spaced-minus", "select a - b from t@", "SELECT a - b\nFROM   t@"},
+        // An echo line prints its text: no letter case changes in it.
+        {"fmt-3.echo", "echo Creating the order tables\ncommit@",
+         "echo Creating the order tables\nCOMMIT@"},
         // The options comment is a statement of its own line; a second run keeps the empty line
         // the first one put after it.
         {"fmt-3.options-comment", "-- <ScriptOptions statementTerminator=\"@\"/>\n-- note\nset schema s@",

@@ -109,6 +109,11 @@ TEST(Db2Splitter, StatementBoundariesAndTypes) {
          {"TDb2ProcedureCompoundStatement/sstDb2ProcedureCompoundStatement:BEGIN\r\n  L1: LOOP "
           "LEAVE L1; END LOOP L1;\r\n  REPEAT SET i = i + 1; UNTIL i > 3 END REPEAT;\r\nEND@[;@]",
           "TSelectSqlStatement/sstSelect:SELECT 1 FROM t@[T@]"}},
+        {"split-2.labelled-compound",
+         "L1: BEGIN DECLARE x INT; SET x = 1; END L1;\nSELECT 1 FROM t;",
+         {"TDb2ProcedureCompoundStatement/sstDb2ProcedureCompoundStatement:L1: BEGIN DECLARE x "
+          "INT; SET x = 1; END L1;[;;]",
+          "TSelectSqlStatement/sstSelect:SELECT 1 FROM t;[T;]"}},
         // The delimiter ends a compound statement even where an opener is not closed.
         {"split-2.compound-unbalanced", "BEGIN IF a = 1 THEN SET b = 1; END@\nSELECT 1 FROM t@",
          {"TDb2ProcedureCompoundStatement/sstDb2ProcedureCompoundStatement:BEGIN IF a = 1 THEN "
