@@ -46,6 +46,8 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
          "select amount-discount, amount-1 from t@",
          "SELECT amount-discount,\n       amount - 1\nFROM   t@"},
         {"fmt-2.spaced-minus", "select a - b from t@", "SELECT a - b\nFROM   t@"},
+        // A backslash that ends a line continues it: the line break after it stays.
+        {"fmt-2.backslash", "select c from \\\nt@", "SELECT c\nFROM\\\n       t@"},
         // An echo line prints its text: no letter case changes in it.
         {"fmt-3.echo", "echo Creating the order tables\ncommit@",
          "echo Creating the order tables\nCOMMIT@"},
