@@ -272,7 +272,7 @@ TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
         case DbVDB2:
             return isDB2Sql(token, vendor, state, current);
         default:
-            // FIXME(Oracle, MySQL and MDX statement registries, not filed yet).
+            // FIXME(Oracle and MDX statement registries, not filed yet).
             FoundSqlType = sstInvalid;
             return nullptr;
     }

@@ -19,7 +19,7 @@ namespace {
 using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 
 /// The front ends built into the engine: each dialect fills its own entry, one line each.
-// FIXME(Oracle, MySQL, Access and MDX front ends, not filed yet): their lines join here as
+// FIXME(Oracle, Access and MDX front ends, not filed yet): their lines join here as
 // they land.
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     FillMssqlFrontEnd(frontEnds[DbVMssql]);

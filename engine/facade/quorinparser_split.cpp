@@ -67,7 +67,7 @@ int TCustomQuorinParser::DoGetRawSqlStatements() {
             return DoDB2GetRawSqlStatements();
         case DbVOracle:
         case DbVMdx:
-            // FIXME(Oracle, MySQL and MDX statement splitters, not filed yet).
+            // FIXME(Oracle and MDX statement splitters, not filed yet).
             throw EKxError("No statement splitter for the dialect " +
                            ToUtf8(WideString(DbVendorStr[DbVendor])));
         default:
