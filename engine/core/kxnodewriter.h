@@ -64,6 +64,10 @@ public:
     /// Whether the last token written was a "--" comment with nothing after it yet, not even a
     /// line break: whatever comes next must start a new line.
     bool endsInLineComment() const { return lineCommentOpen_ && !lineBrokenSinceToken_; }
+    /// n line breaks that compact mode keeps as line breaks (a line that must stay a line).
+    void p3_writehardlinebreak(int32_t n, TOutputFmt format) {
+        for (int32_t i = 0; i < n; ++i) writeHardLineBreak(format);
+    }
 
     /// Set by a caller that writes tokens next to each other exactly as they stood in the
     /// source (a SQL*Plus command line): no blank is added between two of them, as they read

@@ -65,9 +65,8 @@ int TCustomQuorinParser::DoGetRawSqlStatements() {
             return DoMySQLGetRawSqlStatements();
         case DbVDB2:
             return DoDB2GetRawSqlStatements();
-        case DbVOracle:
         case DbVMdx:
-            // FIXME(Oracle and MDX statement splitters, not filed yet).
+            // FIXME(MDX statement splitter, not filed yet).
             throw EKxError("No statement splitter for the dialect " +
                            ToUtf8(WideString(DbVendorStr[DbVendor])));
         default:

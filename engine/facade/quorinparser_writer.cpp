@@ -540,7 +540,7 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
         if (sqlplusLine) {
             // Its lines stay lines in every format (compact mode included), with their indents.
             if (t->TokenType == ttReturn) {
-                p4_writelinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
+                writer().p3_writehardlinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
                 const std::size_t indent = t->AsText.find_last_of(u"\r\n");
                 const int blanks = static_cast<int>(
                     indent == WideString::npos ? 0 : t->AsText.size() - indent - 1);

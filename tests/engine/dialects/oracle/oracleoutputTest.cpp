@@ -48,7 +48,7 @@ TEST(OracleOutput, SqlplusLinesAreWrittenAsTheyStand) {
     const std::string sql = format(commented);
     EXPECT_NE(sql.find("set define off\n"), std::string::npos) << sql;
     const std::string rtf = format(commented, ofrtf);
-    EXPECT_NE(rtf.find("-- install \n\\line"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("-- install\n\\line"), std::string::npos) << rtf;
 }
 
 TEST(OracleOutput, SlashLineStandsUnderItsUnit) {
