@@ -3,6 +3,7 @@
 
 #include "dialects/mssql/kxlexmssql.h"
 #include "dialects/mssql/kxparsermssqlsql.h"
+#include "dialects/mssql/mssqlstmt.h"
 #include "facade/parserfactory.h"
 
 namespace zant {
@@ -10,6 +11,7 @@ namespace zant {
 void FillMssqlFrontEnd(TKxFrontEnd& frontEnd) {
     frontEnd.CreateLexer = [] { return new TKxLexerMssql(); };
     frontEnd.CreateParser = [](TDbVendor) { return new TKxParserMssqlSql(); };
+    frontEnd.CreateStatement = CreateMssqlStatement;
 }
 
 }  // namespace zant

@@ -1,6 +1,8 @@
 // Constructors of the raw T-SQL nodes: each sets its tag; fields start empty.
 #include "dialects/mssql/mssqlrawnodes.h"
 
+#include "statements/sqlstatement.h"
+
 namespace zant {
 
 _TMssqlElement::_TMssqlElement(TKxComponent* AOwner) : TKx_Node(AOwner) {

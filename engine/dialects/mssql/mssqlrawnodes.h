@@ -3,12 +3,15 @@
 // registered with the owner statement (or the parser) when created and freed with it.
 #pragma once
 
+#include <memory>
+
 #include "core/kxbasetype.h"
 #include "core/kxnode.h"
 
 namespace zant {
 
 class TKx_DummyNode;
+class TCustomSqlStatement;
 
 /// _TMssqlElement – base of every raw T-SQL node; tag T_MssqlElement.
 class _TMssqlElement : public TKx_Node {
@@ -21,14 +24,26 @@ public:
     virtual int DoClear();
 };
 
-/// _TMssqlStmt – the wrapper of one statement; tag T_MssqlStmt. The grammar sets StmtNode.
+/// _TMssqlStmt – the wrapper of one statement; tag T_MssqlStmt. The grammar sets StmtNode; the
+/// statement that owns a body makes Statement through DoParse (see mssqlstmt.cpp).
 class _TMssqlStmt : public _TMssqlElement {
 public:
     explicit _TMssqlStmt(TKxComponent* AOwner = nullptr);
+    ~_TMssqlStmt() override;
     const char* ClassName() const override { return "_TMssqlStmt"; }
     int DoClear() override;
+    /// Makes and binds the statement object of StmtNode, the given statement its owner; 0.
+    int DoParse(TKxComponent* statement) override;
+    /// The statement object's text; empty when there is none.
+    WideString GetAsText() override;
+    /// Walks the statement object.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// Lays the statement object out.
+    void p3_subnode() override;
     /// The statement's own raw node.
     TKx_Node* StmtNode = nullptr;
+    /// The statement object made by DoParse; owned by the wrapper; nullptr before.
+    std::unique_ptr<TCustomSqlStatement> Statement;
 };
 
 /// _TMssqlBlock – BEGIN … END; tag T_MssqlBlock.

@@ -40,6 +40,13 @@ class _TMssql_declare_var : public _TMssqlElement {
 public:
     explicit _TMssql_declare_var(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssql_declare_var"; }
+    /// Reports a table variable and its initial value to the statement (see mssqlstmt_routine.cpp).
+    int DoParse(TKxComponent* statement) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+    void p3_collectaligntoken() override;
     TSourceToken* VarName = nullptr;
     /// TABLE and its parentheses; table variables only.
     TSourceToken* TableToken = nullptr;
@@ -63,6 +70,8 @@ class _TMssql_opt_declaration_expr : public _TMssqlElement {
 public:
     explicit _TMssql_opt_declaration_expr(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssql_opt_declaration_expr"; }
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
     /// The default value (an expression), or nullptr.
     TKx_Node* DefaultValue = nullptr;
     TSourceToken* EqualsToken = nullptr;
@@ -80,6 +89,9 @@ class _TMssql_ParameterDecl : public _TMssqlElement {
 public:
     explicit _TMssql_ParameterDecl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssql_ParameterDecl"; }
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_collectaligntoken() override;
     TSourceToken* ParamName = nullptr;
     TKx_TypeName* DataType = nullptr;
     /// The suffix (_TMssql_opt_declaration_expr), or nullptr.

@@ -556,11 +556,12 @@ TEST_F(FormatDriver, TheOutputFileIsSavedOrLeftUntouched) {
 
 TEST_F(FormatDriver, SetStatementsFollowEachOtherWithoutEmptyLines) {
     // SET after SET and DECLARE after DECLARE follow on the next line; other pairs keep the
-    // blank line between statements.
+    // blank line between statements. DECLARE is laid out by its class: its types take the
+    // data-type case.
     const char* script = "set @a = 1\n\nset @b = 2\n\ndeclare @c int\n\ndeclare @d int\n\ncheckpoint";
     const LayoutCase cases[] = {
         {"set-1.on", script,
-         "SET @a = 1\nSET @b = 2\n\nDECLARE @c int\nDECLARE @d int\n\nCHECKPOINT"},
+         "SET @a = 1\nSET @b = 2\n\nDECLARE @c INT\nDECLARE @d INT\n\nCHECKPOINT"},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -568,7 +569,7 @@ TEST_F(FormatDriver, SetStatementsFollowEachOtherWithoutEmptyLines) {
     }
     gFmtOpt->SetNoEmptyLinesBetweenMultiSetStmts(false);
     EXPECT_EQ(format(script),
-              "SET @a = 1\n\nSET @b = 2\n\nDECLARE @c int\n\nDECLARE @d int\n\nCHECKPOINT");
+              "SET @a = 1\n\nSET @b = 2\n\nDECLARE @c INT\n\nDECLARE @d INT\n\nCHECKPOINT");
 }
 
 TEST_F(FormatDriver, LongCommentsKeepTheirShape) {

@@ -1,0 +1,439 @@
+// The common part of the T-SQL statement classes: the dialect's statement factory, the table
+// from raw node tag to nested statement class, the wrapper's statement object, the script-level
+// parse and binding road, and the body helpers (binding, walk, text, blank lines, layout) shared
+// by blocks, TRY ... CATCH and routines.
+#include "dialects/mssql/mssqlstmt.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "platform/widestring.h"
+#include "dialects/mssql/mssqlrawnodes.h"
+#include "statements/statementshells.h"
+
+namespace zant {
+
+// ---------------------------------------------------------------------------------------------
+// Factory
+
+TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vendor) {
+    switch (type) {
+        case sstMssqlUse: return new TMssqlUse(vendor);
+        case sstMssqlGo: return new TMssqlGo(vendor);
+        case sstMssqlBlock: return new TMssqlBlock(vendor);
+        case sstMssqlIf:
+        case sstMssqlWhile: {
+            auto* s = new TMssqlIfElse(vendor);
+            s->SqlStatementType = type;
+            return s;
+        }
+        case sstMssqlTryCatch: return new TMssqlTryCatch(vendor);
+        case sstMssqlReturn: return new TMssqlReturn(vendor);
+        case sstMssqlPrint: return new TMssqlPrint(vendor);
+        case sstMssqlDeclare: return new TMssqlDeclare(vendor);
+        case sstMssqlCreateProcedure:
+        case sstMssqlAlterProcedure: {
+            auto* s = new TMssqlCreateProcedure(vendor);
+            s->SqlStatementType = type;
+            return s;
+        }
+        case sstMssqlCreateFunction:
+        case sstMssqlAlterFunction: {
+            auto* s = new TMssqlCreateFunction(vendor);
+            s->SqlStatementType = type;
+            return s;
+        }
+        case sstMssqlCreateTrigger:
+        case sstMssqlAlterTrigger: {
+            auto* s = new TMssqlCreateTrigger(vendor);
+            s->SqlStatementType = type;
+            return s;
+        }
+        default: return nullptr;
+    }
+}
+
+TSqlStatementType MssqlStatementTypeOfTag(TNodeTag tag) {
+    switch (tag) {
+        case T_AlterTableStmt: return sstAlterTable;
+        case T_CreateTableStmt: return sstCreateTable;
+        case T_CreateViewStmt: return sstCreateView;
+        case T_CreateIndexStmt: return sstCreateIndex;
+        case T_DeleteStmt: return sstDelete;
+        case T_MergeStmt: return sstMerge;
+        case T_ErrorStmt: return sstErrorStmt;
+        case T_InsertStmt: return sstInsert;
+        case T_MssqlDummyStmt:
+        case T_MssqlDBCC:
+        case T_MssqlRestore:
+        case T_MssqlBackup:
+        case T_MssqlRevoke:
+        case T_MssqlReadText:
+        case T_MssqlOpenSymmetricKey:
+        case T_MssqlCloseSymmetricKey:
+        case T_MssqlWithXMLNAMESPACES: return sstMssqlDummyStmt;
+        case T_MssqlContinue: return sstMssqlContinue;
+        case T_MssqlBreak: return sstMssqlBreak;
+        case T_MssqlFetch: return sstMssqlFetch;
+        case T_MssqlEndConversation: return sstMssqlEndConversation;
+        case T_MssqlBeginDialog: return sstMssqlBeginDialog;
+        case T_MssqlSendOnConversation: return sstMssqlSendOnConversation;
+        case T_MssqlBlock: return sstMssqlBlock;
+        case T_MssqlTryCatch: return sstMssqlTryCatch;
+        case T_MssqlIfelse: return sstMssqlIf;
+        case T_MssqlReturn: return sstMssqlReturn;
+        case T_MssqlUse: return sstMssqlUse;
+        case T_MssqlGo: return sstMssqlGo;
+        case T_MssqlDropView: return sstMssqlDropView;
+        case T_MssqlDropTable: return sstMssqlDropTable;
+        case T_MssqlDropProcedure: return sstMssqlDropProcedure;
+        case T_MssqlDropFunction: return sstMssqlDropFunction;
+        case T_MssqlDropType: return sstMssqlDropType;
+        case T_MssqlDropTrigger: return sstMssqlDropTrigger;
+        case T_MssqlDropIndex: return sstMssqlDropindex;
+        case T_MssqlDisableTrigger: return sstMssqlDisableTrigger;
+        case T_MssqlDropDbObject: return sstMssqlDropDbObject;
+        case T_MssqlGrant: return sstMssqlGrant;
+        case T_MssqlBeginTran: return sstMssqlBeginTran;
+        case T_MssqlPrint: return sstMssqlPrint;
+        case T_MssqlCreateprocedure: return sstMssqlCreateProcedure;
+        case T_MssqlCreatefunction: return sstMssqlCreateFunction;
+        case T_MssqlCreatetrigger: return sstMssqlCreateTrigger;
+        case T_MssqlDeclare: return sstMssqlDeclare;
+        case T_MssqlWithas: return sstMssqlWithas;
+        case T_MssqlOpen: return sstMssqlOpen;
+        case T_MssqlClose: return sstMssqlClose;
+        case T_MssqlDeallocate: return sstMssqlDeallocate;
+        case T_MssqlExecute: return sstMssqlExec;
+        case T_MssqlExecuteAs: return sstMssqlExecuteAs;
+        case T_MssqlSet: return sstMssqlSet;
+        case T_MssqlDrop: return sstMssqlDrop;
+        case T_MssqlCommit: return sstMssqlCommit;
+        case T_MssqlRollback: return sstMssqlRollback;
+        case T_MssqlSaveTrans: return sstMssqlSaveTran;
+        case T_MssqlRaiserror: return sstRaiserror;
+        case T_MssqlLabel: return sstMssqlLabel;
+        case T_MssqlGoto: return sstMssqlGoto;
+        case T_MssqlUpdateText: return sstMssqlUpdatetext;
+        case T_MssqlWriteText: return sstMssqlWritetext;
+        case T_MssqlWaitfor: return sstMssqlWaitfor;
+        case T_MssqlRevert: return sstMssqlRevert;
+        case T_Mssqlupdatestatistics: return sstMssqlUpdateStatistics;
+        case T_MssqlCreatestatistics: return sstMssqlCreateStatistics;
+        case T_MssqlStmtStub: return sstMssqlStmtStub;
+        case T_MssqlBulkInsert: return sstMssqlBulkInsert;
+        case T_MssqlCreateType: return sstMssqlCreateType;
+        case T_MssqlThrow: return sstMssqlThrow;
+        case T_MssqlReceive: return sstMssqlReceive;
+        case T_SelectStmt: return sstSelect;
+        case T_UpdateStmt: return sstUpdate;
+        case T_MSsqlTruncateTable: return sstMssqlTruncateTable;
+        case T_AlterIndex: return sstAlterIndex;
+        default: return sstUnknown;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Nested statements
+
+namespace {
+
+/// How deep nested statements are made. Each level costs a few frames in binding, walks and
+/// layout; a deeper body is refused (an error entry, then the fallback formatter) rather than
+/// risking the stack. The layout's own limit would refuse it a little later anyway.
+constexpr int kMaxNestedStatementDepth = 600;
+thread_local int nestedDepth = 0;
+
+struct NestedDepthGuard {
+    NestedDepthGuard() {
+        if (nestedDepth >= kMaxNestedStatementDepth)
+            throw EKxLayoutTooDeep("T-SQL statement nesting too deep to lay out");
+        ++nestedDepth;
+    }
+    ~NestedDepthGuard() { --nestedDepth; }
+    NestedDepthGuard(const NestedDepthGuard&) = delete;
+    NestedDepthGuard& operator=(const NestedDepthGuard&) = delete;
+};
+
+/// Whether the statement is laid out by a class of its own (not a stand-in or the unknown one).
+bool hasOwnClass(TCustomSqlStatement* s) {
+    return s != nullptr && dynamic_cast<TKxStatementShell*>(s) == nullptr &&
+           dynamic_cast<TUnknownSqlStatement*>(s) == nullptr;
+}
+
+/// Text of a statement's terminator when it was not written yet by the statement itself.
+bool terminatorPending(TCustomSqlStatement* s) {
+    return s->TerminatorToken != nullptr && s->TerminatorToken->TokenFlags != 1;
+}
+
+}  // namespace
+
+int MakeNestedStatement(_TMssqlStmt* wrapper, TCustomSqlStatement* outer) {
+    if (wrapper == nullptr || wrapper->StmtNode == nullptr) return 0;
+    NestedDepthGuard guard;
+    TCustomSqlStatement* top = outer != nullptr ? outer->GetAncestorStmt() : nullptr;
+    try {
+        const TSqlStatementType type = MssqlStatementTypeOfTag(wrapper->StmtNode->NodeTag);
+        TCustomSqlStatement* s = nullptr;
+        if (type == sstMssqlDrop) {
+            s = MakeStatementOfType(sstMssqlDummyStmt, DbVMssql);
+            s->SqlStatementType = sstMssqlDrop;
+        } else if (type == sstUnknown) {
+            s = new TUnknownSqlStatement(DbVMssql);
+        } else {
+            s = MakeStatementOfType(type, DbVMssql);
+            // The script-level types of a class (WHILE, ALTER ...) never reach a nested one.
+            if (hasOwnClass(s)) s->SqlStatementType = type;
+        }
+        wrapper->Statement.reset(s);
+        s->Root = wrapper->StmtNode;
+        s->TerminatorToken = type == sstErrorStmt ? wrapper->SemicolonToken
+                                                  : wrapper->StmtNode->SemicolonToken;
+        if (outer != nullptr) {
+            s->SetOnTableToken(outer->OnTableToken);
+            s->SetOnFieldToken(outer->OnFieldToken);
+        }
+        if (!hasOwnClass(s)) {
+            // Nobody would lay this statement out: the outermost one keeps the fallback road.
+            if (auto* own = dynamic_cast<TMssqlStatement*>(top)) own->HoldsForeignStatement = true;
+            s->SetOwnerStmt(outer);
+            return 0;
+        }
+        if (s->DoParseStatement(outer) == 0) {
+            s->Parsed = true;
+        } else if (auto* own = dynamic_cast<TMssqlStatement*>(top)) {
+            // A statement bound in part is laid out by nobody either.
+            own->HoldsForeignStatement = true;
+        }
+    } catch (const EKxLayoutTooDeep&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The wrapper keeps what was made; the outermost statement says why it falls back.
+        if (top != nullptr)
+            top->SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+    }
+    return 0;
+}
+
+void MarkMssqlKeywords(std::initializer_list<TSourceToken*> tokens) {
+    for (TSourceToken* t : tokens) {
+        if (t == nullptr || t->TokenType != ttIdentifier || t->AsText.empty()) continue;
+        const WideChar c = t->AsText.front();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) t->TokenType = ttKeyWord;
+    }
+}
+
+void MarkMssqlRawKeywords(TKx_Node* node) {
+    if (node == nullptr || !node->RawTokens) return;
+    for (int i = 0; i < node->RawTokens->Count(); ++i) MarkMssqlKeywords({node->RawTokens->GetItem(i)});
+}
+
+TCustomSqlStatement* NestedStatementOf(TKx_Node* wrapper) {
+    auto* w = dynamic_cast<_TMssqlStmt*>(wrapper);
+    return w != nullptr ? w->Statement.get() : nullptr;
+}
+
+_TMssqlStmt::~_TMssqlStmt() = default;
+
+int _TMssqlStmt::DoParse(TKxComponent* statement) {
+    return MakeNestedStatement(this, dynamic_cast<TCustomSqlStatement*>(statement));
+}
+
+WideString _TMssqlStmt::GetAsText() { return Statement ? Statement->GetAsText() : WideString(); }
+
+void _TMssqlStmt::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (Statement) Statement->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void _TMssqlStmt::p3_subnode() {
+    if (Statement) Statement->ppv3(this, false, 0, 0, nullptr, elUnknown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TMssqlStatement
+
+namespace {
+
+/// Words that begin statements the grammar has no rule for yet (or only for some forms).
+constexpr std::array<std::u16string_view, 28> kWordsWithoutRule = {
+    u"set",      u"fetch",      u"commit",   u"rollback", u"save",     u"open",     u"close",
+    u"exec",     u"execute",    u"drop",     u"truncate", u"grant",    u"deny",     u"create",
+    u"alter",    u"throw",      u"enable",   u"disable",  u"checkpoint", u"kill",   u"reconfigure",
+    u"shutdown", u"setuser",    u"move",     u"get",      u"bulk",     u"dump",     u"load",
+};
+
+bool isWordWithoutRule(const TSourceToken* t) {
+    if (t == nullptr) return false;
+    const WideString lower = kxWideLowerCase(t->AsText);
+    for (std::u16string_view w : kWordsWithoutRule)
+        if (lower == w) return true;
+    return false;
+}
+
+}  // namespace
+
+TMssqlStatement::TMssqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {}
+
+int TMssqlStatement::DoCheckSyntax() {
+    const int result = TCustomSqlStatement::DoCheckSyntax();
+    if (result == 0 && Root != nullptr) return 0;
+    if (ErrorCount == 0) return result;
+    // A parse that stopped at (or just after the start of) a statement the grammar has no rule
+    // for yet is no error of the script: the statement keeps the fallback road, with no entry.
+    //   SET NOCOUNT ON;          <- the parse stops at SET
+    //   IF @@TRANCOUNT > 0 ROLLBACK;
+    // GO with a repeat count has no rule yet either.
+    if (SqlStatementType == sstMssqlGo) {
+        ErrorCount = 0;
+        Root = nullptr;
+        return 0;
+    }
+    const TSyntaxError& first = SyntaxErrors[0];
+    TSourceTokenList* list = SourceTokenList.get();
+    int at = -1;
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->LineNo == first.errorxpos && t->ColumnNo == first.errorypos) {
+            at = i;
+            break;
+        }
+    }
+    bool gap = false;
+    int solid = 0;
+    for (int i = at; i >= 0 && solid < 40 && !gap; --i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (!t->IsSolidToken()) continue;
+        if (t->TokenType == ttSemicolon && i != at) break;
+        ++solid;
+        gap = isWordWithoutRule(t);
+    }
+    if (!gap) return result;
+    ErrorCount = 0;
+    Root = nullptr;
+    return 0;
+}
+
+int TMssqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    TCustomSqlStatement::DoParseStatement(owner);
+    if (Root == nullptr || Root->NodeTag != OwnTag()) return -1;
+    const bool scriptLevel = owner == nullptr;
+    if (scriptLevel) HoldsForeignStatement = false;
+    int result = -1;
+    try {
+        MarkMssqlRawKeywords(Root);
+        result = Bind();
+    } catch (const EKxLayoutTooDeep& e) {
+        if (!scriptLevel) throw;
+        Parsed = false;
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+        return 1;
+    } catch (const std::exception& e) {
+        // A binding that raises is reported, and the statement goes to the fallback formatter.
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+        if (scriptLevel) Parsed = false;
+        return scriptLevel ? 1 : -1;
+    }
+    if (scriptLevel && (HoldsForeignStatement || result != 0)) {
+        // Laid out by the fallback formatter, as before this class existed; not 0, or the
+        // parse road would mark the statement parsed again.
+        Parsed = false;
+        return 1;
+    }
+    return result;
+}
+
+void TMssqlStatement::bindBody(TKx_List* items, std::vector<TCustomSqlStatement*>& out,
+                               bool handDown) {
+    if (items == nullptr) return;
+    for (TKxVisitedAbs* item : items->Items) {
+        auto* wrapper = dynamic_cast<_TMssqlStmt*>(item);
+        if (wrapper == nullptr) continue;
+        MakeNestedStatement(wrapper, this);
+        TCustomSqlStatement* s = wrapper->Statement.get();
+        if (s == nullptr) continue;
+        if (handDown) {
+            if (wrapper->StmtNode != nullptr && s->SqlStatementType != sstErrorStmt)
+                s->TerminatorToken = wrapper->StmtNode->SemicolonToken;
+            s->SetOwnerZANT(this);
+            s->SetOnParserTokenEvent(OnParserTokenEvent);
+            s->SetOnBindVar(OnBindVar);
+            s->SetOnSqlVar(OnSqlVar);
+            s->SetOnParserTokenError(OnParserTokenError);
+            s->SetOnStatementField(OnStatementField);
+            s->SetOnStatementTable(OnStatementTable);
+        }
+        out.push_back(s);
+    }
+}
+
+void TMssqlStatement::iterateBody(const std::vector<TCustomSqlStatement*>& body,
+                                  TKxVisitorAbs* visitor) {
+    for (TCustomSqlStatement* s : body) {
+        s->Iterate(visitor);
+        if (terminatorPending(s) && dynamic_cast<TMssqlBlock*>(s) == nullptr)
+            s->TerminatorToken->Iterate(visitor);
+    }
+}
+
+WideString TMssqlStatement::blockBodyText(const std::vector<TCustomSqlStatement*>& body) {
+    WideString text;
+    for (TCustomSqlStatement* s : body) {
+        text += s->GetAsText();
+        if (terminatorPending(s)) text += s->TerminatorToken->AsText;
+        text += return_code;
+    }
+    return text;
+}
+
+WideString TMssqlStatement::routineBodyText(const std::vector<TCustomSqlStatement*>& body) {
+    WideString text;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        TCustomSqlStatement* s = body[i];
+        text += TrimRightSpace(s->GetAsText());
+        if (s->TerminatorToken != nullptr && dynamic_cast<TMssqlBlock*>(s) == nullptr)
+            text += s->TerminatorToken->AsText;
+        const int n = LinesAtTheEndofStr(text);
+        if (n == 0) text += return_code;
+        if (i + 1 < body.size() && n <= 1) text += return_code;
+    }
+    return text;
+}
+
+void TMssqlStatement::bodyLineBreaks(const std::vector<TCustomSqlStatement*>& body) {
+    TCustomSqlStatement* runPrevious = nullptr;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        TCustomSqlStatement* s = body[i];
+        if (i + 1 < body.size() && gFmtOpt->InsertBlankLineInBatchSqls) {
+            TSourceToken* end = s->GetEndToken();
+            if (end != nullptr && end->pp_linebreakafter == 0) end->setpp_linebreakafter(2);
+        }
+        if (!gFmtOpt->NoEmptyLinesBetweenMultiSetStmts) continue;
+        const std::string_view name = s->ClassName();
+        if (name == "TMssqlSet" || name == "TMssqlDeclare") {
+            if (runPrevious != nullptr && runPrevious->SqlStatementType == s->SqlStatementType) {
+                if (TSourceToken* end = runPrevious->GetEndToken()) end->pp_linebreakafter = 1;
+            }
+            runPrevious = s;
+        } else {
+            runPrevious = nullptr;
+        }
+    }
+}
+
+void TMssqlStatement::layoutBody(const std::vector<TCustomSqlStatement*>& body,
+                                 int32_t blockIndent, int32_t otherIndent) {
+    for (TCustomSqlStatement* s : body) {
+        const bool isBlock = dynamic_cast<TMssqlBlock*>(s) != nullptr;
+        s->ppv3(this, true, isBlock ? blockIndent : otherIndent, 0, nullptr, elUnknown);
+    }
+}
+
+}  // namespace zant
