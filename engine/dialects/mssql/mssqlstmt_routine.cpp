@@ -182,7 +182,7 @@ WideString _TMssql_declare_var::GetAsText() {
     const int c = GetPPLength(text);
     text = PPAddLinebreak(text);
     text += WideString(static_cast<std::size_t>(c), DmChars);
-    text += AdjustPos(NodelistAstext(Elements, true), c);
+    text += AdjustPos(wordsText(tokensBetween(OpenParen, CloseParen)), c);
     text = PPAddLinebreak(text);
     if (CloseParen != nullptr) text += CloseParen->AsText;
     return text;
@@ -202,7 +202,7 @@ void _TMssql_declare_var::Iterate(TKxVisitorAbs* visitor) {
         } else {
             visitToken(TableToken, visitor);
             visitToken(OpenParen, visitor);
-            if (Elements != nullptr) IterateNodelist(Elements, visitor, true);
+            for (TSourceToken* t : tokensBetween(OpenParen, CloseParen)) t->Iterate(visitor);
             visitToken(CloseParen, visitor);
         }
         visitor->PostExecute(this);
@@ -227,17 +227,6 @@ void _TMssql_declare_var::p3_linebreak() {
             CloseParen->Setpp_spacebefore_afterprevtoken(0);
         }
     }
-    if (Elements == nullptr) return;
-    for (int i = 0; i < Elements->Count(); ++i) {
-        TKx_Node* element = nodeAt(Elements, i);
-        if (element == nullptr) continue;
-        if (i > 0 && element->SeparatorToken != nullptr) {
-            element->SeparatorToken->setpp_spaceafter(0);
-            element->SeparatorToken->setpp_linebreakafter(1);
-        }
-        if (element->NodeTag == T_Constraint)
-            if (TSourceToken* start = element->GetStartToken()) start->setpp_linebreakbefore(1);
-    }
 }
 
 void _TMssql_declare_var::p3_subnode() {
@@ -245,20 +234,29 @@ void _TMssql_declare_var::p3_subnode() {
         if (InitValue != nullptr) InitValue->ppv3(this, false, 0, 0, EqualsToken, elUnknown);
         return;
     }
-    if (Elements == nullptr || Elements->Count() == 0) return;
+    // The definitions between the parentheses are not bound yet: each starts a line of its
+    // own under the parenthesis, the words within one keep single blanks.
+    const std::vector<TSourceToken*> words = tokensBetween(OpenParen, CloseParen);
+    if (words.empty()) return;
     const int32_t c = p3_TokenOffset(OpenParen, true);
     const bool newLineItems = gFmtOpt->Createtable_ListitemInNewLine;
-    for (int i = 0; i < Elements->Count(); ++i) {
-        TKx_Node* element = nodeAt(Elements, i);
-        if (element == nullptr) continue;
-        if (!newLineItems && i == 0) {
-            element->ppv3(this, false, 0, c + 1, nullptr, elcreatetable);
-            continue;
+    const int32_t indent = !newLineItems                                  ? c + 1
+                           : gFmtOpt->BEStyle_createtable_leftBEOnNewline ? c + gFmtOpt->IdentLen
+                                                                          : gFmtOpt->IdentLen;
+    int depth = 0;
+    bool opensItem = true;
+    for (TSourceToken* t : words) {
+        if (opensItem && (newLineItems || t != words.front())) {
+            t->setpp_linebreakbefore(1);
+            t->setpp_spacebefore(indent);
         }
-        const int32_t indent = gFmtOpt->BEStyle_createtable_leftBEOnNewline
-                                   ? c + gFmtOpt->IdentLen + 1
-                                   : gFmtOpt->IdentLen;
-        element->ppv3(this, true, newLineItems ? indent : c + 1, 0, nullptr, elcreatetable);
+        opensItem = false;
+        if (t->TokenCode == '(') ++depth;
+        if (t->TokenCode == ')') --depth;
+        if (t->TokenCode == ',' && depth == 0) {
+            t->Setpp_spacebefore_afterprevtoken(0);
+            opensItem = true;
+        }
     }
 }
 
@@ -691,6 +689,13 @@ void TMssqlCreateProcedure::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TMssqlCreateProcedure::p3_linebreak() {
+    // The number sticks to the name: CREATE PROC p;2
+    if (NumberToken != nullptr)
+        if (TSourceToken* semicolon = rawToken(0)) {
+            semicolon->setpp_spacebefore(0);
+            semicolon->setpp_spaceafter(0);
+            NumberToken->setpp_spacebefore(0);
+        }
     if (TSourceToken* as = asToken()) {
         as->setpp_linebreakbefore(1);
         as->setpp_linebreakafter(1);
