@@ -311,14 +311,25 @@ int TMssqlStatement::DoCheckSyntax() {
             break;
         }
     }
+    // The scan goes back over the statement the parse stopped in: to its ";", or to the BEGIN
+    // or AS before it, never to the first word of the whole statement (CREATE of a routine).
     bool gap = false;
     int solid = 0;
-    for (int i = at; i >= 0 && solid < 40 && !gap; --i) {
+    for (int i = at; i > 0 && solid < 40 && !gap; --i) {
         const TSourceToken* t = list->GetItem(i);
         if (!t->IsSolidToken()) continue;
-        if (t->TokenType == ttSemicolon && i != at) break;
+        const WideString word = kxWideLowerCase(t->AsText);
+        if (i != at && (t->TokenType == ttSemicolon || word == u"as" || word == u"begin")) break;
         ++solid;
         gap = isWordWithoutRule(t);
+    }
+    // A ";" right after BEGIN, BEGIN TRY or BEGIN CATCH has no rule yet either.
+    if (!gap && at > 0 && list->GetItem(at)->TokenType == ttSemicolon) {
+        const TSourceToken* before = list->SolidTokenBefore(at);
+        if (before != nullptr) {
+            const WideString word = kxWideLowerCase(before->AsText);
+            gap = word == u"begin" || word == u"try" || word == u"catch" || word == u"as";
+        }
     }
     if (!gap) return result;
     ErrorCount = 0;
@@ -388,11 +399,23 @@ void TMssqlStatement::iterateBody(const std::vector<TCustomSqlStatement*>& body,
     }
 }
 
+WideString TMssqlStatement::withTerminator(TCustomSqlStatement* s, bool unlessWalked) {
+    WideString text = s->GetAsText();
+    TSourceToken* t = s->TerminatorToken;
+    if (t == nullptr || (unlessWalked && t->TokenFlags == 1)) return text;
+    if (dynamic_cast<TMssqlBlock*>(s) != nullptr) return text;
+    // A query writes its own terminator.
+    const WideString trimmed = TrimRightSpace(text);
+    if (trimmed.size() >= t->AsText.size() &&
+        trimmed.compare(trimmed.size() - t->AsText.size(), t->AsText.size(), t->AsText) == 0)
+        return text;
+    return text + t->AsText;
+}
+
 WideString TMssqlStatement::blockBodyText(const std::vector<TCustomSqlStatement*>& body) {
     WideString text;
     for (TCustomSqlStatement* s : body) {
-        text += s->GetAsText();
-        if (terminatorPending(s)) text += s->TerminatorToken->AsText;
+        text += withTerminator(s, true);
         text += return_code;
     }
     return text;
@@ -402,9 +425,7 @@ WideString TMssqlStatement::routineBodyText(const std::vector<TCustomSqlStatemen
     WideString text;
     for (std::size_t i = 0; i < body.size(); ++i) {
         TCustomSqlStatement* s = body[i];
-        text += TrimRightSpace(s->GetAsText());
-        if (s->TerminatorToken != nullptr && dynamic_cast<TMssqlBlock*>(s) == nullptr)
-            text += s->TerminatorToken->AsText;
+        text += TrimRightSpace(withTerminator(s, false));
         const int n = LinesAtTheEndofStr(text);
         if (n == 0) text += return_code;
         if (i + 1 < body.size() && n <= 1) text += return_code;

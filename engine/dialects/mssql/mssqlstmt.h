@@ -62,6 +62,9 @@ protected:
     void bindBody(TKx_List* items, std::vector<TCustomSqlStatement*>& out, bool handDown);
     /// Walks a body: each statement, then its terminator when not walked yet.
     static void iterateBody(const std::vector<TCustomSqlStatement*>& body, TKxVisitorAbs* visitor);
+    /// The statement's text with its terminator after it, unless it is a block, the text ends
+    /// with it already, or (with `unlessWalked`) the statement wrote it itself.
+    static WideString withTerminator(TCustomSqlStatement* s, bool unlessWalked);
     /// The text of a body of a block: each statement's text, its unwalked terminator, CR LF.
     static WideString blockBodyText(const std::vector<TCustomSqlStatement*>& body);
     /// The text of a routine body: statements separated by one empty line.
@@ -246,6 +249,7 @@ protected:
 class TMssqlRoutine : public TMssqlStatement {
 public:
     using TMssqlStatement::TMssqlStatement;
+    /// Nothing: the leading commas of the parameters move left once the list is placed.
     void p3_align() override;
 
 protected:
@@ -255,6 +259,7 @@ protected:
     void parametersLineBreaks(TKx_List* parameters, TSourceToken* openParen,
                               TSourceToken* closeParen);
     void layoutParameters(TKx_List* parameters, bool commentOpensLine);
+    void pullLeadingCommas(TKx_List* parameters);
     TKx_List* RoutineParameters = nullptr;
 };
 

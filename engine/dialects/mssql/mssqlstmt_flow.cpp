@@ -250,7 +250,7 @@ void TMssqlIfElse::BuildSql() {
     if (Condition != nullptr) text += AdjustPos(Condition->GetAsText(), GetPPLength(text));
     auto branch = [&](TKx_Node* wrapper, int indent) {
         TCustomSqlStatement* s = branchStatement(wrapper);
-        WideString body = wrapper != nullptr ? wrapper->GetAsText() : WideString();
+        WideString body = s != nullptr ? withTerminator(s, false) : WideString();
         text = PPAddLinebreak(text);
         if (gFmtOpt->AlignIFStatement) {
             text += body;
@@ -258,8 +258,6 @@ void TMssqlIfElse::BuildSql() {
             text += WideString(static_cast<std::size_t>(indent), DmChars);
             text += AdjustPos(body, indent);
         }
-        if (s != nullptr && !isBlock(s) && s->TerminatorToken != nullptr)
-            text += s->TerminatorToken->AsText;
     };
     branch(ThenStmt, gFmtOpt->IdentLen);
     if (HasElse) {
@@ -320,17 +318,20 @@ void TMssqlIfElse::p3_subnode() {
     int32_t indent = 0;
     if (ThenStmt != nullptr) {
         choose(branchStatement(ThenStmt), newLine, indent);
-        ThenStmt->ppv3(this, newLine, newLine ? indent : 0, newLine ? indent : 0, nullptr,
-                       elifstmt);
+        // Without the break the block moves right by the closing indent:
+        //   IF @a > 0 BEGIN
+        //       PRINT 'a'
+        //     END
+        ThenStmt->ppv3(this, newLine, indent, indent, nullptr, elifstmt);
     }
     if (HasElse && ElseStmt != nullptr) {
         TCustomSqlStatement* s = branchStatement(ElseStmt);
         choose(s, newLine, indent);
         // ELSE IF stays on the ELSE line.
         if (dynamic_cast<TMssqlIfElse*>(s) != nullptr)
-            ElseStmt->ppv3(this, false, 0, 0, nullptr, elifstmt);
+            ElseStmt->ppv3(this, false, indent, 0, nullptr, elifstmt);
         else
-            ElseStmt->ppv3(this, newLine, newLine ? indent : 0, 0, nullptr, elifstmt);
+            ElseStmt->ppv3(this, newLine, indent, 0, nullptr, elifstmt);
     }
 }
 

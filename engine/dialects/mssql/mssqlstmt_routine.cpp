@@ -376,8 +376,10 @@ void TMssqlDeclare::p3_linebreak() {
 
 void TMssqlDeclare::p3_subnode() {
     if (DeclareKind == 2) {
+        // The ";" after the query ends the DECLARE: the query is laid out as a part of the raw
+        // node, not as a statement standing alone that would want a ";" of its own.
         if (CursorSelect->GetRoot() != nullptr)
-            CursorSelect->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+            CursorSelect->ppv3(Root, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
         return;
     }
     if (Variables == nullptr || Variables->Count() == 0) return;
@@ -491,18 +493,19 @@ void TMssqlRoutine::parametersLineBreaks(TKx_List* parameters, TSourceToken* ope
     }
 }
 
-void TMssqlRoutine::p3_align() {
-    TKx_List* parameters = RoutineParameters;
+void TMssqlRoutine::p3_align() {}
+
+/// Leading commas move left into the indentation, so the parameters keep one column:
+///   @a int
+/// , @b int
+void TMssqlRoutine::pullLeadingCommas(TKx_List* parameters) {
     if (gFmtOpt->commaInsideList || parameters == nullptr) return;
     const TLinefeedsCommaOption option = gFmtOpt->Parameters_LinefeedsComma_option;
     if (option != lfBeforeComma && option != lfbeforeCommaWithSpace) return;
-    // Leading commas move left into the indentation:
-    //   @a int
-    //  ,@b int
     for (int i = 1; i < parameters->Count(); ++i) {
         TKx_Node* param = nodeAt(parameters, i);
         TSourceToken* comma = param != nullptr ? param->SeparatorToken : nullptr;
-        if (comma == nullptr) continue;
+        if (comma == nullptr || comma->pp_linebreakbefore == 0) continue;
         int32_t by = 1;
         if (comma->pp_spaceafter == 1) ++by;
         comma->pp_spacebefore = std::max(0, comma->pp_spacebefore - by);
@@ -532,6 +535,7 @@ void TMssqlRoutine::layoutParameters(TKx_List* parameters, bool commentOpensLine
                          (commentOpensLine && commentBefore(first));
     p3_adjustOffsetWithStartEndToken(first, last, newLine, gFmtOpt->IdentLen,
                                      p3_TokenOffset(first, true), true);
+    pullLeadingCommas(parameters);
     p3_alignsubnode();
 }
 
@@ -886,7 +890,8 @@ void TMssqlCreateFunction::p3_subnode() {
         BodyBlock->ppv3(this, true, gFmtOpt->BEStyle_Block_leftBEIndentSize, 0, nullptr,
                         elUnknown);
     else if (BodyKind == 2 && body() != nullptr)
-        BodyReturn->ppv3(this, true, gFmtOpt->BEStyle_BlockIndentSize, 0, nullptr, elUnknown);
+        // The function's ";" ends the RETURN too: laid out as a part, not standing alone.
+        BodyReturn->ppv3(Root, true, gFmtOpt->BEStyle_BlockIndentSize, 0, nullptr, elUnknown);
 }
 
 // ---------------------------------------------------------------------------------------------

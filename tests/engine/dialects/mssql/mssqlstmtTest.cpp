@@ -1,0 +1,349 @@
+// The T-SQL statement classes of control of flow, declarations and routines: nested statements
+// made from their wrappers, the script-level road (own layout, or the fallback formatter with or
+// without an error entry), rebuilt texts and walks that keep every token, the trigger's table,
+// very deep nesting, and the golden scripts under data/golden/mssql/routines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/mssql/mssqlstmt.h"
+#include "engine/statements/parsedquery.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "statements/sqlstatement.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+using namespace zant::testing;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string withLf(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
+/// The script formatted with the current options: LF line ends, no final line end; `errors`
+/// receives the facade's messages.
+std::string formatted(const std::string& sql, std::string* errors = nullptr) {
+    TQuorinParser p(DbVMssql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    if (errors != nullptr) *errors = ToUtf8(p.GetErrorMessages());
+    std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+/// The words of a text: runs of non-blank characters.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+std::string classesOf(const std::vector<TCustomSqlStatement*>& body) {
+    std::string out;
+    for (TCustomSqlStatement* s : body) out += (out.empty() ? "" : " ") + std::string(s->ClassName());
+    return out;
+}
+
+class MssqlStatements : public ::testing::Test {
+protected:
+    FmtOptScope scope_;
+    void SetUp() override { gFmtOpt->InitDefaultConfig(); }
+};
+
+}  // namespace
+
+TEST_F(MssqlStatements, NestedStatementsGetTheClassOfTheirTag) {
+    Parsed p(
+        "begin\n"
+        "  select 1;\n"
+        "  print 'x';\n"
+        "  while 1 = 1 break;\n"
+        "  begin try return end try begin catch print 'y' end catch\n"
+        "  declare @a int;\n"
+        "  if @a > 0 select 2 else insert into t values (1);\n"
+        "end");
+    auto* block = dynamic_cast<TMssqlBlock*>(p.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->Statements.size(), 6u);
+    EXPECT_EQ(classesOf(block->Statements),
+              "TSelectSqlStatement TMssqlPrint TMssqlIfElse TMssqlTryCatch TMssqlDeclare "
+              "TMssqlIfElse");
+    auto* loop = dynamic_cast<TMssqlIfElse*>(block->Statements[2]);
+    EXPECT_TRUE(loop->IsWhile);
+    EXPECT_EQ(loop->SqlStatementType, sstMssqlIf);  // a nested WHILE keeps the IF type
+    auto* tryCatch = dynamic_cast<TMssqlTryCatch*>(block->Statements[3]);
+    EXPECT_EQ(classesOf(tryCatch->TryStatements), "TMssqlReturn");
+    EXPECT_EQ(classesOf(tryCatch->CatchStatements), "TMssqlPrint");
+    // The INSERT has no class of its own yet: the block is left to the fallback formatter,
+    // without an error entry.
+    EXPECT_TRUE(block->HoldsForeignStatement);
+    EXPECT_FALSE(block->Parsed);
+    EXPECT_EQ(p.parser.GetErrorCount(), 0);
+
+    const struct {
+        TNodeTag tag;
+        TSqlStatementType type;
+    } tags[] = {{T_MssqlBlock, sstMssqlBlock},   {T_MssqlIfelse, sstMssqlIf},
+                {T_MssqlTryCatch, sstMssqlTryCatch}, {T_MssqlDrop, sstMssqlDrop},
+                {T_ErrorStmt, sstErrorStmt},     {T_SelectStmt, sstSelect},
+                {T_MssqlWithas, sstMssqlWithas}, {T_Expr, sstUnknown}};
+    for (const auto& row : tags) EXPECT_EQ(MssqlStatementTypeOfTag(row.tag), row.type) << row.tag;
+}
+
+// Which road a script-level statement takes: its own layout, or the fallback formatter with an
+// error entry (a broken statement) or without one (a statement the grammar or the classes do
+// not cover yet, which is no fault of the script).
+TEST_F(MssqlStatements, ScriptLevelRoad) {
+    const struct {
+        const char* id;
+        const char* sql;
+        bool ownLayout;
+        int errors;
+    } cases[] = {
+        {"road-1.print", "create proc p as begin print 'x' end", true, 0},
+        {"road-1.function", "create function f () returns int as begin return 1 end", true, 0},
+        {"road-1.trigger", "create trigger tr on t after insert as select 1 from inserted", true,
+         0},
+        {"road-1.if", "if 1 = 1 print 'a' else print 'b'", true, 0},
+        {"road-1.use", "use master", true, 0},
+        {"road-2.set", "create proc p as begin set nocount on; select 1 end", false, 0},
+        {"road-2.rollback", "create proc p as begin if @@trancount > 0 rollback end", false, 0},
+        {"road-2.exec", "create proc p as exec dbo.q @a = 1 output", false, 0},
+        {"road-2.insert", "create proc p as insert into t values (1)", false, 0},
+        {"road-2.constraint", "declare @t table (a int primary key)", false, 0},
+        {"road-2.go-count", "go 5", false, 0},
+        {"road-3.broken", "create proc p as begin select 1 from end", false, 1},
+        {"road-3.broken-if", "if (1 = 1 print 'a'", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Parsed p(c.sql);
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(!s->isnotParsedOrParseError(), c.ownLayout) << s->ClassName();
+        EXPECT_EQ(p.parser.GetErrorCount() > 0 ? 1 : 0, c.errors)
+            << ToUtf8(p.parser.GetErrorMessages());
+    }
+}
+
+// Every statement of the routine corpus is bound by its class: its walk offers its tokens in
+// source order, its rebuilt text tokenizes to the same tokens, its tree has XML.
+TEST_F(MssqlStatements, CorpusStatementsAreWalkedAndRebuiltWhole) {
+    const std::string corpus =
+        readFile(std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "mssql" / "routines.sql");
+    ASSERT_FALSE(corpus.empty());
+    Parsed p(corpus);
+    EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+    int routines = 0;
+    for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(i);
+        SCOPED_TRACE(sourceWords(s));
+        EXPECT_NE(dynamic_cast<TMssqlStatement*>(s), nullptr) << s->ClassName();
+        EXPECT_FALSE(s->isnotParsedOrParseError()) << s->ClassName();
+        TokenCollector walk;
+        s->Iterate(&walk);
+        std::string walked = joined(walk.tokens);
+        // A statement that walks its own terminator offers it last.
+        if (s->TerminatorToken != nullptr && !walk.tokens.empty() &&
+            walk.tokens.back() == s->TerminatorToken)
+            walked = joined(std::vector<TSourceToken*>(walk.tokens.begin(), walk.tokens.end() - 1));
+        EXPECT_EQ(walked, sourceWords(s));
+        WideString message;
+        EXPECT_TRUE(s->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
+        EXPECT_FALSE(s->GetAsXmlText().empty());
+        const std::string name = s->ClassName();
+        if (name == "TMssqlCreateProcedure" || name == "TMssqlCreateFunction" ||
+            name == "TMssqlCreateTrigger")
+            ++routines;
+    }
+    EXPECT_EQ(routines, 5);
+}
+
+TEST_F(MssqlStatements, RebuiltTextsOfBlocks) {
+    const struct {
+        const char* id;
+        const char* sql;
+        const char* text;
+    } cases[] = {
+        {"text-1.block", "begin select 1; print 'a' end;",
+         "begin\r\nSelect 1;\r\nprint 'a'\r\n\r\nend;"},
+        {"text-1.empty-block", "begin end", "begin\r\n\r\nend"},
+        {"text-1.nested-block", "begin begin print 'a' end; end",
+         "begin\r\nbegin\r\nprint 'a'\r\n\r\nend;\r\n\r\nend"},
+        {"text-1.try", "begin try select 1; end try begin catch print 'x'; end catch;",
+         "begin try\r\nSelect 1;\r\n\r\nend try\r\n\r\nbegin catch\r\nprint 'x';\r\n\r\nend "
+         "catch\r\n;"},
+        {"text-1.empty-try", "begin try end try begin catch end catch",
+         "begin try\r\n\r\nend try\r\n\r\nbegin catch\r\n\r\nend catch\r\n"},
+        {"text-1.if-else", "if @a > 1 print 'a' else print 'b'",
+         "if @a > 1\r\n  print 'a'\r\nelse\r\n  print 'b'"},
+        {"text-1.return", "return", "return"},
+        {"text-1.return-value", "return @a +\n 1", "return @a + 1"},
+        {"text-1.proc", "create proc p @a int, @b int = 1 output as print @a; return",
+         "create proc p\r\n  @a int,@b int = 1 output\r\nas\r\n  print @a;\r\n  \r\n  return\r\n"},
+        {"text-1.declare", "declare @a int = 1, @b varchar(10)",
+         "declare\r\n  @a int = 1,@b varchar(10)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Parsed p(c.sql);
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->Parsed) << ToUtf8(p.parser.GetErrorMessages());
+        EXPECT_EQ(ToUtf8(s->GetAsText()), c.text);
+    }
+}
+
+// A column of INSERTED or DELETED inside a trigger belongs to the trigger's table.
+TEST_F(MssqlStatements, TriggerPseudoTablesLinkToTheTarget) {
+    Parsed p(
+        "create trigger dbo.tr on dbo.Orders after update as\n"
+        "if exists (select 1 from inserted where Total < 0) print 'x'");
+    auto* trigger = dynamic_cast<TMssqlCreateTrigger*>(p.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_TRUE(trigger->Parsed) << ToUtf8(p.parser.GetErrorMessages());
+    ASSERT_NE(trigger->TableToken, nullptr);
+    EXPECT_EQ(ToUtf8(trigger->TableToken->AsText), "Orders");
+    EXPECT_EQ(trigger->FiringMode, 1);
+    ASSERT_EQ(trigger->EventTokens.size(), 1u);
+    TSourceToken* total = nullptr;
+    for (int i = 0; i < trigger->SourceTokenList->Count(); ++i)
+        if (trigger->SourceTokenList->GetItem(i)->AsText == u"Total")
+            total = trigger->SourceTokenList->GetItem(i);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->ParentObjectToken, trigger->TableToken);
+}
+
+// A procedure of 2,000 nested IF ... BEGIN levels: no crash; the refused depth is reported (the
+// grammar's stack ends first) and the script keeps every word. 250 levels, within that stack,
+// are laid out by the classes.
+TEST_F(MssqlStatements, DeepNestingIsRefusedSafely) {
+    const int levels = 2000;
+    std::string sql = "create procedure p as\n";
+    for (int i = 0; i < levels; ++i) sql += "if @a > " + std::to_string(i) + " begin\n";
+    sql += "print 'deep'\n";
+    for (int i = 0; i < levels; ++i) sql += "end\n";
+    std::string errors;
+    const std::string out = formatted(sql, &errors);
+    EXPECT_EQ(wordsOf(out).size(), wordsOf(sql).size());
+    EXPECT_NE(errors, "");
+    std::string deepest = "create procedure p as\n";
+    for (int i = 0; i < 250; ++i) deepest += "if @a > " + std::to_string(i) + " begin\n";
+    deepest += "print 'deep'\n";
+    for (int i = 0; i < 250; ++i) deepest += "end\n";
+    const std::string nested = formatted(deepest, &errors);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(wordsOf(nested).size(), wordsOf(deepest).size());
+    EXPECT_NE(nested.find("\n    IF @a > 0\n      BEGIN\n"), std::string::npos);
+    // A shallow one of the same shape is laid out by its classes.
+    std::string shallow = "create procedure p as\n";
+    for (int i = 0; i < 20; ++i) shallow += "if @a > " + std::to_string(i) + " begin\n";
+    shallow += "print 'deep'\n";
+    for (int i = 0; i < 20; ++i) shallow += "end\n";
+    const std::string laid = formatted(shallow, &errors);
+    EXPECT_EQ(errors, "");
+    EXPECT_NE(laid.find("\n    IF @a > 0\n      BEGIN\n          IF @a > 1\n"), std::string::npos)
+        << laid.substr(0, 200);
+}
+
+// A broken statement in a routine of the corpus gets its error entry with line and column and
+// the fallback layout; every other batch is written as without it.
+TEST_F(MssqlStatements, BrokenStatementChangesOnlyItsBatch) {
+    const std::string corpus =
+        readFile(std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "mssql" / "routines.sql");
+    const std::string anchor = "    RETURN 0\nEND\n";
+    const std::size_t at = corpus.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    std::string broken = corpus;
+    broken.insert(at, "    SELECT (1 + FROM t\n");
+    std::string errors;
+    const std::string good = formatted(corpus, &errors);
+    EXPECT_EQ(errors, "");
+    const std::string bad = formatted(broken, &errors);
+    const int line = 1 + static_cast<int>(std::count(corpus.begin(), corpus.begin() + at, '\n'));
+    EXPECT_NE(errors.find("(" + std::to_string(line) + ",22)"), std::string::npos) << errors;
+    auto batches = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t from = 0;
+        for (std::size_t go = text.find("\nGO\n"); go != std::string::npos;
+             from = go + 4, go = text.find("\nGO\n", from))
+            out.push_back(text.substr(from, go - from));
+        out.push_back(text.substr(from));
+        return out;
+    };
+    const std::vector<std::string> a = batches(good), b = batches(bad);
+    ASSERT_EQ(a.size(), b.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        ++changed;
+        EXPECT_NE(b[i].find("usp_Retry"), std::string::npos) << b[i];
+    }
+    EXPECT_EQ(changed, 1);
+}
+
+// Each <case>.sql is formatted with the default options into <case>.expected, and with the
+// options of <name>.ini (beside it) into <case>.<name>.expected.
+TEST_F(MssqlStatements, GoldenScripts) {
+    const std::filesystem::path root =
+        std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "routines";
+    int cases = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        if (entry.path().extension() != ".sql") continue;
+        const std::string stem = entry.path().stem().string();
+        for (const auto& other : std::filesystem::directory_iterator(root)) {
+            const std::string name = other.path().filename().string();
+            if (other.path().extension() != ".expected" || name.rfind(stem + ".", 0) != 0) continue;
+            const std::size_t tail = stem.size() + 1 + std::string("expected").size();
+            const std::string options =
+                name.size() == tail ? std::string()
+                                    : name.substr(stem.size() + 1, name.size() - tail - 1);
+            if (options.find('.') != std::string::npos) continue;
+            SCOPED_TRACE(name);
+            FmtOptScope scope;
+            gFmtOpt->InitDefaultConfig();
+            if (!options.empty()) {
+                ASSERT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())),
+                          0);
+            }
+            std::string errors;
+            const std::string out = formatted(readFile(entry.path()), &errors);
+            EXPECT_EQ(errors, "");
+            std::string expected = readFile(other.path());
+            while (!expected.empty() && expected.back() == '\n') expected.pop_back();
+            EXPECT_EQ(out, expected);
+            ++cases;
+        }
+    }
+    EXPECT_GE(cases, 4);
+}
