@@ -90,7 +90,7 @@ TEST_F(MssqlStatements, NestedStatementsGetTheClassOfTheirTag) {
         "  while 1 = 1 break;\n"
         "  begin try return end try begin catch print 'y' end catch\n"
         "  declare @a int;\n"
-        "  if @a > 0 select 2 else insert into t values (1);\n"
+        "  if @a > 0 select 2 else raiserror('x', 16, 1);\n"
         "end");
     auto* block = dynamic_cast<TMssqlBlock*>(p.parser.SqlStatements.GetStatement(0));
     ASSERT_NE(block, nullptr);
@@ -104,7 +104,7 @@ TEST_F(MssqlStatements, NestedStatementsGetTheClassOfTheirTag) {
     auto* tryCatch = dynamic_cast<TMssqlTryCatch*>(block->Statements[3]);
     EXPECT_EQ(classesOf(tryCatch->TryStatements), "TMssqlReturn");
     EXPECT_EQ(classesOf(tryCatch->CatchStatements), "TMssqlPrint");
-    // The INSERT has no class of its own yet: the block is left to the fallback formatter,
+    // RAISERROR has no class of its own yet: the block is left to the fallback formatter,
     // without an error entry.
     EXPECT_TRUE(block->HoldsForeignStatement);
     EXPECT_FALSE(block->Parsed);
@@ -139,8 +139,10 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-2.set", "create proc p as begin set nocount on; select 1 end", false, 0},
         {"road-2.rollback", "create proc p as begin if @@trancount > 0 rollback end", false, 0},
         {"road-2.exec", "create proc p as exec dbo.q @a = 1 output", false, 0},
-        {"road-2.insert", "create proc p as insert into t values (1)", false, 0},
-        {"road-2.constraint", "declare @t table (a int primary key)", false, 0},
+        {"road-1.insert", "create proc p as insert into t values (1)", true, 0},
+        {"road-1.constraint", "declare @t table (a int primary key)", true, 0},
+        {"road-2.raiserror", "create proc p as raiserror('x', 16, 1)", false, 0},
+        {"road-2.begin-tran", "create proc p as begin begin tran; select 1 end", false, 0},
         {"road-2.go-count", "go 5", false, 0},
         {"road-3.broken", "create proc p as begin select 1 from end", false, 1},
         {"road-3.broken-if", "if (1 = 1 print 'a'", false, 1},
