@@ -452,7 +452,17 @@ void TKx_Node::p3_maxline() {
         TSourceToken* restart = restartOf(t);
         if (t->IsComment()) {
             // A comment that does not fit goes to a line of its own, in the restart column when
-            // it fits there.
+            // it fits there. One that ended the line of a statement and carried the empty line
+            // after it takes that empty line before it: it goes with what follows, as it does
+            // on a second run.
+            //   DECLARE @i INT = 0;               DECLARE @i INT = 0;
+            //   /* attempts so far */      ->
+            //                                     /* attempts so far */
+            //   WHILE ...                         WHILE ...
+            if (t->pp_linebreakbefore == 0 && t->pp_linebreakafter >= 2) {
+                t->pp_linebreakbefore = t->pp_linebreakafter;
+                t->pp_linebreakafter = 1;
+            }
             t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
             if (i > first) lineStarts.insert(i);
             if (restart != nullptr) {

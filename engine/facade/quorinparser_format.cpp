@@ -364,7 +364,10 @@ void TCustomQuorinParser::p3_processEmptylines() {
             const bool keeps = mayKeep || prev->IsComment();
             if (mode == eloRemove) {
                 const bool endsLine = endsStatementLine[static_cast<std::size_t>(prev->PosInList)];
-                if (prev->IsComment() && !endsLine) prev->setpp_linebreakafter(1);
+                // The same holds for a statement nested in a block: its end lends the comment
+                // after it the mark that lets it keep empty lines.
+                if (prev->IsComment() && !endsLine && !prev->pp_allowToKeepEmptyLines)
+                    prev->setpp_linebreakafter(1);
             } else if (mode == eloMergeIntoOne) {
                 if (keeps && prev->pp_linebreakafter != 1) prev->setpp_linebreakafter(2);
             } else if (keeps) {

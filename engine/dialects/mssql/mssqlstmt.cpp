@@ -439,7 +439,11 @@ void TMssqlStatement::bodyLineBreaks(const std::vector<TCustomSqlStatement*>& bo
         TCustomSqlStatement* s = body[i];
         if (i + 1 < body.size() && gFmtOpt->InsertBlankLineInBatchSqls) {
             TSourceToken* end = s->GetEndToken();
-            if (end != nullptr && end->pp_linebreakafter == 0) end->setpp_linebreakafter(2);
+            if (end != nullptr && end->pp_linebreakafter == 0) {
+                end->setpp_linebreakafter(2);
+                // A comment after the end on its line keeps that empty line on a second run.
+                end->setpp_allowToKeepEmptyLines(true);
+            }
         }
         if (!gFmtOpt->NoEmptyLinesBetweenMultiSetStmts) continue;
         const std::string_view name = s->ClassName();

@@ -41,11 +41,12 @@ GO
 CREATE PROC dbo.usp_Retry (@attempts int = 3)
 AS
 BEGIN
-    DECLARE @i int = 0
+    DECLARE @i int = 0; /* attempts so far */
     WHILE @i < @attempts
     BEGIN
         BEGIN TRY
-            SELECT @i = @i + 1
+            SELECT @i = @i + 1; -- one more attempt
+
             SELECT CAST('x' AS int)
         END TRY
         BEGIN CATCH
