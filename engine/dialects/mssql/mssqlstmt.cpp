@@ -262,17 +262,17 @@ void _TMssqlStmt::p3_subnode() {
 
 namespace {
 
-/// Words that begin statements the grammar has no rule for yet (or only for some forms), and
-/// the words of column and table constraints, which a table variable may hold before the table
-/// definitions have their rules.
-constexpr std::array<std::u16string_view, 41> kWordsWithoutRule = {
+/// Words that begin statements the grammar has no rule for yet (or only for some forms:
+/// UPDATE STATISTICS), and the words of column and table constraints, whose rarer forms a table
+/// variable may hold.
+constexpr std::array<std::u16string_view, 42> kWordsWithoutRule = {
     u"set",       u"fetch",       u"commit",   u"rollback",   u"save",       u"open",
     u"close",     u"exec",        u"execute",  u"drop",       u"truncate",   u"grant",
     u"deny",      u"create",      u"alter",    u"throw",      u"enable",     u"disable",
     u"checkpoint", u"kill",       u"reconfigure", u"shutdown", u"setuser",   u"move",
     u"get",       u"bulk",        u"dump",     u"load",       u"primary",    u"unique",
     u"check",     u"default",     u"constraint", u"identity", u"foreign",    u"references",
-    u"clustered", u"nonclustered", u"index",   u"rowguidcol", u"null",
+    u"clustered", u"nonclustered", u"index",   u"rowguidcol", u"null",       u"statistics",
 };
 
 bool isWordWithoutRule(const TSourceToken* t) {

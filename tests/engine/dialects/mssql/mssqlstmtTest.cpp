@@ -144,6 +144,7 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-2.raiserror", "create proc p as raiserror('x', 16, 1)", false, 0},
         {"road-2.begin-tran", "create proc p as begin begin tran; select 1 end", false, 0},
         {"road-2.go-count", "go 5", false, 0},
+        {"road-2.statistics", "create proc p as begin update statistics dbo.T end", false, 0},
         {"road-3.broken", "create proc p as begin select 1 from end", false, 1},
         {"road-3.broken-if", "if (1 = 1 print 'a'", false, 1},
     };
