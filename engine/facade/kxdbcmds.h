@@ -161,6 +161,10 @@ public:
     /// The DB2 type of CREATE OR REPLACE x: the start table's CREATE row for the words after
     /// OR REPLACE; sstInvalid when the token is not followed by OR REPLACE or no row fits.
     TSqlStatementType createOrReplaceType(TSourceToken* create);
+    /// The MDX registry: WITH between statements starts a query; a word no row knows begins an
+    /// expression statement between statements and nothing inside one.
+    TCustomSqlStatement* isMdxSql(TSourceToken* token, TDbVendor vendor,
+                                  TKxFindSqlstateType state, TCustomSqlStatement* current);
 
     /// Makes the statement objects of FindCTE; unset, the class of the type (MakeStatementOfType).
     TKxStatementMaker StatementMaker;

@@ -271,6 +271,8 @@ TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
             return isOracleSql(token, vendor, state, current);
         case DbVDB2:
             return isDB2Sql(token, vendor, state, current);
+        case DbVMdx:
+            return isMdxSql(token, vendor, state, current);
         default:
             // FIXME(Oracle and MDX statement registries, not filed yet).
             FoundSqlType = sstInvalid;

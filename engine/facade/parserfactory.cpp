@@ -7,6 +7,7 @@
 #include "core/kxerror.h"
 #include "core/kxyacclib.h"
 #include "dialects/db2/db2frontend.h"
+#include "dialects/mdx/mdxfrontend.h"
 #include "dialects/mssql/mssqlfrontend.h"
 #include "dialects/mysql/mysqlfrontend.h"
 #include "dialects/oracle/oraclefrontend.h"
@@ -26,6 +27,7 @@ void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     FillMySQLFrontEnd(frontEnds[DbVMysql]);
     FillOracleFrontEnd(frontEnds[DbVOracle]);
     FillDb2FrontEnd(frontEnds[DbVDB2]);
+    FillMdxFrontEnd(frontEnds[DbVMdx]);
 }
 
 FrontEnds& registry() {

@@ -205,6 +205,8 @@ public:
     int DoOracleGetRawSqlStatements();
     /// The splitter of DB2; the error count.
     int DoDB2GetRawSqlStatements();
+    /// The MDX splitter: statements end at ";"; SCOPE ... END SCOPE; is one statement.
+    int DoMdxGetRawSqlStatements();
     /// Whether the token at index is a line break followed (over blanks and comments) by a word
     /// that can start a new statement after a statement of that type.
     bool IsValidForNewMssqlCmd(TSqlStatementType type, int index) const;

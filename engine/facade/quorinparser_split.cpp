@@ -66,9 +66,7 @@ int TCustomQuorinParser::DoGetRawSqlStatements() {
         case DbVDB2:
             return DoDB2GetRawSqlStatements();
         case DbVMdx:
-            // FIXME(MDX statement splitter, not filed yet).
-            throw EKxError("No statement splitter for the dialect " +
-                           ToUtf8(WideString(DbVendorStr[DbVendor])));
+            return DoMdxGetRawSqlStatements();
         default:
             return DoMssqlGetRawSqlStatements();
     }
