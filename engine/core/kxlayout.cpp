@@ -405,12 +405,16 @@ void TKx_Node::p3_maxline() {
     // state ends as it did, so all the walks of one pass take linear time.
     int cachedFrom = -1;
     int cachedCandidate = -1;
+    int cachedFloor = -1;
     bool cachedDot = false;
+    // The run never reaches back over the start of the token's line: a name whose first part
+    // starts a line is not broken before the "(" or the word that ends the line above.
     auto dottedRunStart = [&](int from) {
         int candidate = from;
         bool dotSeen = false;
-        for (int j = from - 1; j >= 0; --j) {
-            if (j == cachedFrom - 1 && candidate == cachedFrom) {
+        const int floor = lineStartOf(list->GetItem(from));
+        for (int j = from - 1; j >= floor; --j) {
+            if (j == cachedFrom - 1 && candidate == cachedFrom && floor == cachedFloor) {
                 dotSeen = dotSeen || cachedDot;
                 candidate = cachedCandidate;
                 break;
@@ -426,6 +430,7 @@ void TKx_Node::p3_maxline() {
             }
         }
         cachedFrom = from;
+        cachedFloor = floor;
         cachedCandidate = candidate;
         cachedDot = dotSeen;
         return dotSeen && candidate >= 0 ? candidate : from;

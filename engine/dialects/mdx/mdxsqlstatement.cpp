@@ -102,10 +102,16 @@ int TMdxCreateMember::DoParseStatement(TCustomSqlStatement* owner) {
     return CreateMemberNode != nullptr ? 0 : -1;
 }
 
+// The expression starts a line; the member's own step indents it by IdentLen, so the break
+// here adds no blanks (they would count twice and leave the expression's inner lines behind):
+//   CREATE MEMBER CURRENTCUBE.[Measures].[m] AS
+//     IIF(
+//       ...
+//     )
 void TMdxCreateMember::p3_linebreak() {
     if (CreateMemberNode == nullptr || CreateMemberNode->Member == nullptr) return;
     if (TKx_Node* expression = CreateMemberNode->Member->Expression)
-        breakBefore(expression->GetStartToken(), gFmtOpt->IdentLen);
+        breakBefore(expression->GetStartToken(), 0);
 }
 
 void TMdxCreateMember::p3_subnode() {

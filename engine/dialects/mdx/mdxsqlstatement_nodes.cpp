@@ -125,7 +125,13 @@ void _TMdxWithMemberNode::p3_subnode() {
     layoutChild(Expression, this, true, gFmtOpt->IdentLen, AsKeyword);
 }
 
-void _TMdxWithSetNode::p3_subnode() { layoutChild(Expression, this, false, 0, AsKeyword); }
+// The set stays after AS; its further lines are measured from the start of the SET line, so
+// they stand under the set's first character:
+//   SET [s] AS TOPCOUNT(
+//                a,
+//                10
+//              )
+void _TMdxWithSetNode::p3_subnode() { layoutChild(Expression, this, false, 0, SetKeyword); }
 
 void _TMdxAxisNode::p3_subnode() { layoutChild(Expression, this, false, 0, nullptr); }
 
