@@ -440,6 +440,9 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
         return;
     }
+    // A blank after a blank is not written, and so takes no column: counted, it would move the
+    // wraps of a text that reads the same.
+    if (piece == u" " && !text_.empty() && text_.back() == u' ') return;
     // At the start of a line a wrap would only add an empty line.
     if (breakable && lineWidth_ > 0 && lineWidth_ + length > gFmtOpt->LineWidth) {
         lineWidth_ = 0;
@@ -448,7 +451,6 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
     } else {
         lineWidth_ += length;
     }
-    if (piece == u" " && !text_.empty() && text_.back() == u' ') return;
     append(piece);
 }
 

@@ -318,6 +318,20 @@ TEST_F(KxLayout, DottedNameBreaksBeforeItsFirstPart) {
     EXPECT_EQ(layoutText(l.s.list), "xxxxxxxxxxxxxxx\na.b.c");
 }
 
+// A long name whose first part starts a line is not broken before the "(" and the word that end
+// the line above: the walk back over the name stops at its line's start.
+TEST_F(KxLayout, DottedNameStartingALineBreaksNothingAbove) {
+    LaidOutLine l(u"x f(aaaaaaaaaaaaaaaaaaaa.bbbbbbbb)");
+    TSourceToken* name = l.s.find(u"aaaaaaaaaaaaaaaaaaaa");
+    name->pp_linebreakbefore = 1;
+    name->pp_spacebefore = 2;
+    options().LineWidth = 20;
+    l.root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(l.s.list));
+    EXPECT_EQ(l.s.find(u"f")->pp_linebreakbefore, 0);
+    EXPECT_EQ(layoutText(l.s.list), "x f(\n  aaaaaaaaaaaaaaaaaaaa.bbbbbbbb)");
+}
+
 TEST_F(KxLayout, SignStaysWithItsNumber) {
     LaidOutLine l(u"xxxxxxxxxxxxxxxxx - 5");
     l.s.find(u"-")->TokenType = ttMinus;

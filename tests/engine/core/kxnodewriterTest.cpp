@@ -170,6 +170,18 @@ TEST_F(NodeWriter, CompactModeWrapsAtBreakableTokens) {
     EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb ccccc ddddd");
 }
 
+// A line break of the layout after a blank is written as no second blank, and takes no column:
+// the text wraps where the same text read from one line wraps.
+TEST_F(NodeWriter, CompactModeCountsOnlyTheBlanksItWrites) {
+    options().CompactMode = cpmugly;
+    options().LineWidth = 14;
+    Script s(u"aaaaa bbbbb cc");
+    blanksFromInput(s.list);
+    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb cc");
+    lay(s.find(u"bbbbb"), 1, 2, 1);
+    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb cc");
+}
+
 TEST_F(NodeWriter, CompactModeKeepsDottedNamesAndSignsTogether) {
     options().CompactMode = cpmugly;
     options().LineWidth = 8;
