@@ -12,7 +12,8 @@
 namespace zant {
 
 /// TKxLexerMdx – the MDX lexer. Its keyword table is filled in the constructor and never changes
-/// afterwards. Used by one thread at a time.
+/// afterwards; it is sorted by MyCompareTextLocaleIndependant (the lookup's comparison), after
+/// one empty row. Used by one thread at a time.
 class TKxLexerMdx : public TKxCustomLexer {
 public:
     /// Start conditions of the scanner.
