@@ -257,20 +257,41 @@ TEST(MdxParser, UnmodelledStatementsStayUnparsedWithoutError) {
     }
 }
 
-// CALL parses in the grammar, though its statement class leaves it to the fallback formatter.
-TEST(MdxParser, CallParsesInTheGrammar) {
-    const char* const scripts[] = {"CALL x.y(1)", "CALL p ON [a]:[b];"};
-    for (const char* sql : scripts) {
-        SCOPED_TRACE(sql);
-        TQuorinParser facade(DbVMdx);
+/// A parse of `sql` by the grammar alone, with the facade's token-error handler; the messages
+/// are collected.
+struct GrammarParse {
+    TQuorinParser facade{DbVMdx};
+    TKxParserMdx parser;
+    std::vector<std::string> messages;
+    int result = -1;
+    explicit GrammarParse(const char* sql) {
         facade.SqlText.SetText(FromUtf8(sql));
-        ASSERT_EQ(facade.SQLTextToTokenList(), 0);
-        TKxParserMdx parser;
+        EXPECT_EQ(facade.SQLTextToTokenList(), 0);
         parser.vendor = DbVMdx;
         parser.sourceTokens = facade.GetSourceTokenList();
-        EXPECT_EQ(parser.yyparse(), 0);
-        EXPECT_EQ(dump(parser.rootNode).rfind("Call<CALL ", 0), 0u) << dump(parser.rootNode);
+        parser.SetOnParserTokenError(facade.OnParserTokenError);
+        parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString& message,
+                                            const WideString& text, int, int) {
+            messages.push_back(ToUtf8(text) + ":" + ToUtf8(message));
+            return aopContinue;
+        };
+        result = parser.yyparse();
     }
+};
+
+// CALL parses in the grammar, though its statement class leaves it to the fallback formatter;
+// UPDATE CUBE does not: UPDATE is taken as a name by the retry, and the parse ends at CUBE.
+TEST(MdxParser, GrammarOnItsOwn) {
+    for (const char* sql : {"CALL x.y(1)", "CALL p ON [a]:[b];"}) {
+        SCOPED_TRACE(sql);
+        GrammarParse p(sql);
+        EXPECT_EQ(p.result, 0);
+        EXPECT_TRUE(p.messages.empty());
+        EXPECT_EQ(dump(p.parser.rootNode).rfind("Call<CALL ", 0), 0u) << dump(p.parser.rootNode);
+    }
+    GrammarParse update("UPDATE CUBE [c] SET ([a]) = 5");
+    EXPECT_EQ(update.result, 1);
+    EXPECT_EQ(update.messages, std::vector<std::string>{"CUBE:; "});
 }
 
 // The statement classes bind their trees: nested queries and the statements of a SCOPE become
