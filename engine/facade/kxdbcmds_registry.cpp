@@ -274,7 +274,7 @@ TCustomSqlStatement* TKxSqlCmds::isSql(TSourceToken* token, TDbVendor vendor,
         case DbVMdx:
             return isMdxSql(token, vendor, state, current);
         default:
-            // FIXME(Oracle and MDX statement registries, not filed yet).
+            // A vendor no front end serves has no registry.
             FoundSqlType = sstInvalid;
             return nullptr;
     }

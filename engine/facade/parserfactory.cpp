@@ -20,8 +20,7 @@ namespace {
 using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 
 /// The front ends built into the engine: each dialect fills its own entry, one line each.
-// FIXME(Oracle, Access and MDX front ends, not filed yet): their lines join here as
-// they land.
+// FIXME(Access front end, not filed yet): its line joins here when it lands.
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     FillMssqlFrontEnd(frontEnds[DbVMssql]);
     FillMySQLFrontEnd(frontEnds[DbVMysql]);
