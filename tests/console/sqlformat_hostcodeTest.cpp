@@ -38,7 +38,7 @@ TEST(FormatSqlTextHostCode, ScriptTheFacadeCannotSplitIsCode) {
     // A dialect whose statements cannot be split yet: the script as one piece of code.
     TWideStringList script;
     script.SetText(u"SELECT 'a\"b' FROM dual\n-- \"c\"");
-    const TFormatResult result = FormatSqlText(script, DbVMdx, ofCsharp);
+    const TFormatResult result = FormatSqlText(script, DbVAccess, ofCsharp);
     EXPECT_GT(result.ErrorCount, 0);
     EXPECT_EQ(ToUtf8(TKxLangConverter(nullptr).DoFromCSharp(result.Lines.Text())),
               "SELECT 'a\"b' FROM dual \r\n-- \"c\"");

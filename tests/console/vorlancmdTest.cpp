@@ -261,9 +261,9 @@ TEST_F(VorlanCmdTest, OtherFormatsOnStandardOutput) {
 }
 
 TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {
-    const RunResult r = run({"-mdx", "a.sql"});
+    const RunResult r = run({"-access", "a.sql"});
     EXPECT_EQ(r.exitCode, 104);
-    EXPECT_NE(r.err.find("mdx"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("access"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
 }
 

@@ -132,10 +132,10 @@ TEST(QuorinParser, FailedReadsAreErrorEntries) {
     }
     {
         // A dialect whose lexer is not built yet reports it instead of crashing.
-        TQuorinParser p(DbVMdx);
+        TQuorinParser p(DbVAccess);
         p.SqlText.SetText(u"select 1 from dual");
         EXPECT_EQ(p.SQLTextToTokenList(), -1);
-        EXPECT_EQ(p.GetSyntaxError(0).psMessage, u"No lexer for the dialect mdx");
+        EXPECT_EQ(p.GetSyntaxError(0).psMessage, u"No lexer for the dialect msaccess");
     }
     {
         // Each run starts with an empty table.

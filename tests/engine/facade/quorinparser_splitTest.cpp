@@ -333,7 +333,7 @@ TEST(ParseRun, FailuresBecomeEntries) {
     }
     {
         SCOPED_TRACE("no splitter yet");
-        TQuorinParser p(DbVMdx);
+        TQuorinParser p(DbVAccess);
         p.SqlText.SetText(u"select 1 from dual;");
         const int r = p.Parse();
         if (p.GetLexer() != nullptr) {

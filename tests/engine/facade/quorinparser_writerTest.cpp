@@ -122,7 +122,7 @@ TEST(Writers, ScriptsWithoutStatementsAreEscapedForTheirFormat) {
     EXPECT_NE(java.find("\\n/* second */"), std::string::npos) << java;
 
     // A script the facade cannot split at all is written the same way.
-    TQuorinParser parser(DbVMdx);
+    TQuorinParser parser(DbVAccess);
     parser.SqlText.SetText(u"select '<b>' from dual");
     EXPECT_LT(parser.ppv4(ofhtml), 0);
     const std::string failed = ToUtf8(parser.GetFormattedSqlText().Text());
