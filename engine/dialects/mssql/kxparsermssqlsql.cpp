@@ -198,13 +198,23 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
                 bool isPrefix = false;
                 bool passedStatement = false;
                 int depth = 0;
+                // DROP SCHEMA IF EXISTS s -- an IF right after the object kind belongs to the DROP.
+                bool ifMayFollow = false;
             };
             auto prefix = std::make_shared<Prefix>();
             prefix->isPrefix = node->NodeTag == T_MssqlWithXMLNAMESPACES;
+            prefix->ifMayFollow = node->NodeTag == T_MssqlDropDbObject;
             rules.endsBefore = [startsStatement, endsAtExec, prefix](const TSourceToken& t) {
+                // IF @a = 1 SET NOCOUNT ON ELSE ... -- ELSE ends the statement of the branch (a
+                // query after WITH XMLNAMESPACES may hold a CASE with ELSE).
                 if (t.TokenCode == LABEL || t.TokenCode == END || t.TokenCode == BEGIN ||
+                    (t.TokenCode == ELSE && !prefix->isPrefix) ||
                     (endsAtExec && t.TokenCode == EXEC))
                     return true;
+                if (prefix->ifMayFollow && t.IsSolidToken()) {
+                    prefix->ifMayFollow = false;
+                    if (t.TokenCode == IF) return false;
+                }
                 if (!prefix->isPrefix) return startsStatement(t);
                 // A '(' before a query is part of this statement: (SELECT 1) as the query or
                 // as a subquery in it.

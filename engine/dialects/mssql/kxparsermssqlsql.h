@@ -11,6 +11,7 @@
 #include "dialects/mssql/mssqlflownodes.h"
 #include "dialects/mssql/mssqlrawnodes.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
+#include "dialects/mssql/mssqlstmtnodes.h"
 
 namespace zant {
 
@@ -616,6 +617,75 @@ public:
                            TKx_DummyNode* replication);
     static void ddlTrigger(_TMssqlCreatetrigger* trigger, TSourceToken* database,
                            TKx_DummyNode* with, TKx_DummyNode* timing, TKx_List* events);
+
+    // Helpers of SET, the cursor statements, GRANT, DROP, CREATE TYPE, ALTER INDEX, the statements
+    // held as raw tokens and the transaction statements (kxparsermssqlsql_stmt.cpp).
+
+    /// SET @v [. part] op value (mstLocalVar); `dot` and `part` nullptr without a property.
+    _TMssqlSet* setVariable(TSourceToken* set, TSourceToken* variable, TSourceToken* dot,
+                            TSourceToken* part, TSourceToken* op, TKx_Node* value);
+    /// `tokens`: SET, the variable, the operator, CURSOR, the scope, the scroll, kind,
+    /// concurrency and warning options (each nullptr when not written) and FOR.
+    _TMssqlSet* setCursor(std::initializer_list<TSourceToken*> tokens, TKx_Node* query);
+    /// The option form before make_stmt: raw tokens SET and the option word, mstSetCmd.
+    _TMssqlSet* setCommand(TSourceToken* set, TSourceToken* option);
+    _TMssqlSet* setXmlMethod(TSourceToken* set, TSourceToken* variable, TSourceToken* dot,
+                             TSourceToken* method, TSourceToken* open, TSourceToken* argument,
+                             TSourceToken* close);
+    /// FETCH; `global` nullptr without GLOBAL; a cursor variable (`isVariable`) is also a raw
+    /// token unless GLOBAL is.
+    _TMssqlFetch* fetch(TSourceToken* fetchToken, TKx_DummyNode* orientation, TSourceToken* global,
+                        TSourceToken* name, bool isVariable, TKx_Node* into);
+    /// Int1 `kind`, Token1 `row`, the words as raw tokens.
+    TKx_DummyNode* fetchOrientation(int kind, TSourceToken* row,
+                                    std::initializer_list<TSourceToken*> words);
+    /// OPEN or CLOSE (by `tag`) of a cursor; `global` nullptr without GLOBAL.
+    _TMssqlDummyStmt* cursorStatement(TNodeTag tag, TSourceToken* keyword, TSourceToken* global,
+                                      TSourceToken* name);
+    _TMssqlPermission* permission(TSQLServerPermT kind, std::initializer_list<TSourceToken*> words);
+    /// `all` holds ALL and PRIVILEGES (tokens 1, 2) or is nullptr; `options` holds the WITH GRANT
+    /// OPTION holder in Node1 and the AS holder in Node2, or is nullptr.
+    _TMssqlGrant* grant(TSourceToken* grantToken, TKx_DummyNode* all, TKx_List* permissions,
+                        TKx_List* objectPermissions, TKx_DummyNode* on, TSourceToken* to,
+                        TKx_List* grantees, TKx_DummyNode* options);
+    /// `with` empty, or WITH, GRANT, OPTION; `as` and `principal` nullptr without AS.
+    TKx_DummyNode* grantOptions(std::initializer_list<TSourceToken*> with, TSourceToken* as,
+                                TSourceToken* principal);
+    TKx_DummyNode* grantOn(int form, TSourceToken* on, TKx_Node* securable, TSourceToken* open,
+                           TKx_List* columns, TSourceToken* close);
+    template <class T>
+    T* dropByName(TSourceToken* drop, TSourceToken* object, TKx_List* names) {
+        T* node = yaccmakenode<T>();
+        node->DropToken = drop;
+        node->ObjectToken = object;
+        node->Names = names;
+        return node;
+    }
+    /// `target`: empty, ON DATABASE, or ON ALL SERVER.
+    _TMssqlDropTrigger* dropTrigger(TSourceToken* drop, TSourceToken* trigger, TKx_List* names,
+                                    std::initializer_list<TSourceToken*> target);
+    /// `with`: empty, or WITH, "(", ")".
+    _TMssqlDropIndex* dropIndex(TSourceToken* drop, TSourceToken* join, TSourceToken* index,
+                                TKx_List* items, std::initializer_list<TSourceToken*> with,
+                                TKx_List* options);
+    /// A clause node whose raw tokens are `words`.
+    TKx_DummyNode* wordsClause(std::initializer_list<TSourceToken*> words);
+    _TMssqlCreateType* createType(TSourceToken* create, TSourceToken* type, TKx_Node* name);
+    _TMssqlDropDbObject* dropDbObject(TSourceToken* drop, TSourceToken* kind);
+    /// Appends `words` to the node's raw tokens; the node.
+    static TKx_Node* rawStatement(TKx_Node* node, std::initializer_list<TSourceToken*> words);
+    /// ALTER INDEX: the holder with its names and ALTER as start and end token. The token after
+    /// the table name has already been read as look-ahead; it is given back, with the blanks
+    /// before it, so that make_stmt keeps it among the raw tokens (a ';' there ends the
+    /// statement).
+    TKx_Node* alterIndex(TSourceToken* alter, TKx_Node* index, TSourceToken* on, TKx_Node* table);
+    /// ENABLE or DISABLE TRIGGER; exactly one of `all` and `names`.
+    _TMssqlDisableTrigger* triggerSwitch(TSourceToken* keyword, TSourceToken* trigger,
+                                         TSourceToken* all, TKx_List* names, TSourceToken* on,
+                                         TKx_DummyNode* target);
+    /// COMMIT, ROLLBACK or SAVE (by `tag`) of `form`, its words as raw tokens.
+    _TMssqlDummyStmt* transaction(TNodeTag tag, int form, std::initializer_list<TSourceToken*> words,
+                                  TSourceToken* name);
 };
 
 }  // namespace mssql

@@ -19,7 +19,10 @@
  * REVERT, BEGIN TRANSACTION, RAISERROR, the pass-through statements, the Service Broker
  * conversations, DECLARE, DEALLOCATE, and CREATE or ALTER PROCEDURE, FUNCTION and TRIGGER;
  * CREATE TABLE with its column and table constraints, ALTER TABLE, CREATE INDEX and CREATE or
- * ALTER VIEW.
+ * ALTER VIEW; SET, FETCH, OPEN and CLOSE, GRANT, the DROP statements, CREATE TYPE, CREATE
+ * STATISTICS, TRUNCATE TABLE, THROW, ENABLE and DISABLE TRIGGER, COMMIT, ROLLBACK and SAVE, and
+ * the statements held as raw tokens (DROP of other objects, UPDATE STATISTICS, ALTER INDEX, the
+ * ALTER, CREATE and other stubs).
  */
 
 %{
@@ -27,6 +30,7 @@
 #include "dialects/mssql/mssqldmlnodes.h"
 #include "dialects/mssql/mssqlflownodes.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
+#include "dialects/mssql/mssqlstmtnodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_parsenodes_ddlclause.h"
@@ -147,8 +151,14 @@
  *   WITH after a table name means CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION reads WITH
  *   as the start of table hints and does not parse; after a WHERE clause (or any other clause)
  *   it does.
+ * Four more come with GRANT, DROP INDEX and FETCH, also resolved by shifting:
+ * - WITH after the grantees of GRANT ... ON ... TO (ALL or object permissions) starts WITH GRANT
+ *   OPTION, and WITH after the items of DROP INDEX starts its options, not a WITH statement after
+ *   them (three conflicts);
+ * - FETCH after OFFSET n ROWS continues the query with FETCH NEXT n ROWS ONLY, so a FETCH
+ *   statement right after such a query in a block needs a ';' in between (one conflict).
  * No reduce-reduce conflict. */
-%expect 155
+%expect 159
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -241,6 +251,34 @@ statement
     | create_view_stmt              { $$.node = wrapStatement($1.node, sstCreateView); }
     | create_table_of_stmt          { $$.node = wrapStatement($1.node, sstCreateTable); }
     | alter_table_stmt              { $$.node = wrapStatement($1.node, sstAlterTable); }
+    /* SET, cursors, GRANT, DROP, CREATE TYPE and STATISTICS, TRUNCATE, the statements held as
+     * raw tokens, THROW, ENABLE or DISABLE TRIGGER and the transaction statements. DROP
+     * PROCEDURE and CREATE STATISTICS report the kinds of DROP TABLE and UPDATE STATISTICS. */
+    | set_stmt                      { $$.node = wrapStatement($1.node, sstMssqlSet); }
+    | fetch_stmt                    { $$.node = wrapStatement($1.node, sstMssqlFetch); }
+    | open_cursor_stmt              { $$.node = wrapStatement($1.node, sstMssqlOpen); }
+    | close_cursor_stmt             { $$.node = wrapStatement($1.node, sstMssqlClose); }
+    | grant_stmt                    { $$.node = wrapStatement($1.node, sstMssqlGrant); }
+    | drop_view_stmt                { $$.node = wrapStatement($1.node, sstMssqlDropView); }
+    | drop_table_stmt               { $$.node = wrapStatement($1.node, sstMssqlDropTable); }
+    | drop_procedure_stmt           { $$.node = wrapStatement($1.node, sstMssqlDropTable); }
+    | drop_index_stmt               { $$.node = wrapStatement($1.node, sstMssqlDropindex); }
+    | drop_db_object_stmt           { $$.node = wrapStatement($1.node, sstMssqlDropDbObject); }
+    | drop_trigger_stmt             { $$.node = wrapStatement($1.node, sstMssqlDropTrigger); }
+    | drop_function_stmt            { $$.node = wrapStatement($1.node, sstMssqlDropFunction); }
+    | drop_type_stmt                { $$.node = wrapStatement($1.node, sstMssqlDropType); }
+    | create_type_stmt              { $$.node = wrapStatement($1.node, sstMssqlCreateType); }
+    | drop_unparsed_stmt            { $$.node = wrapStatement($1.node, sstMssqlDrop); }
+    | truncate_table_stmt           { $$.node = wrapStatement($1.node, sstMssqlTruncateTable); }
+    | update_statistics_stmt        { $$.node = wrapStatement($1.node, sstMssqlUpdateStatistics); }
+    | create_statistics_stmt        { $$.node = wrapStatement($1.node, sstMssqlUpdateStatistics); }
+    | stub_stmt                     { $$.node = wrapStatement($1.node, sstMssqlStmtStub); }
+    | alter_index_stmt              { $$.node = wrapStatement($1.node, sstUnknown); }
+    | enable_disable_trigger_stmt   { $$.node = wrapStatement($1.node, sstMssqlDisableTrigger); }
+    | throw_stmt                    { $$.node = wrapStatement($1.node, sstMssqlThrow); }
+    | commit_stmt                   { $$.node = wrapStatement($1.node, sstCommit); }
+    | rollback_stmt                 { $$.node = wrapStatement($1.node, sstRollback); }
+    | save_tran_stmt                { $$.node = wrapStatement($1.node, sstMssqlSaveTran); }
     | error                         { $$.node = errorStatement(); }
     ;
 
@@ -2379,6 +2417,536 @@ view_attribute_list
 view_attribute
     : ident                         { $$ = $1; }
     ;
+
+/* SET --------------------------------------------------------------------------------------
+ *   SET @v {= | += | *= …} expr | SET @v.property = expr | SET @v.method('xquery')
+ *   SET @c = CURSOR [LOCAL | GLOBAL] [FORWARD_ONLY | SCROLL] [STATIC | KEYSET | DYNAMIC |
+ *     FAST_FORWARD] [READ_ONLY | SCROLL_LOCKS | OPTIMISTIC] [TYPE_WARNING] FOR query
+ *   SET option … -- the option word and everything after it are raw tokens (make_stmt) */
+set_stmt
+    : SET VARIABLE set_assign_operator expr
+                                    { $$.node = setVariable($1.token, $2.token, nullptr, nullptr, $3.token, $4.node); }
+    | SET VARIABLE '.' method_ident set_assign_operator expr
+                                    { $$.node = setVariable($1.token, $2.token, $3.token, $4.token, $5.token, $6.node); }
+    | SET VARIABLE set_assign_operator CURSOR cursor_scope_opt cursor_opt_scroll cursor_opt_kind cursor_opt_concurrency cursor_opt_type_warning FOR select_stmt_or_paren
+                                    { $$.node = setCursor({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token}, $11.node); }
+    | SET ident                     { $$.node = setCommand($1.token, $2.token); make_stmt($$.node, $2.token); }
+    /* STATISTICS is a reserved word, so SET STATISTICS IO ON takes its own row. */
+    | SET STATISTICS                { $$.node = setCommand($1.token, $2.token); make_stmt($$.node, $2.token); }
+    | SET VARIABLE '.' xml_method_name '(' string_literal ')'
+                                    { $$.node = setXmlMethod($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token); }
+    ;
+
+set_assign_operator
+    : '='                           { $$ = $1; }
+    | OPERATOR                      { $$ = $1; }
+    | STAR_EQUALS                   { $$ = $1; }
+    ;
+
+cursor_scope_opt
+    : LOCAL                         { $$ = $1; }
+    | GLOBAL                        { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+cursor_opt_scroll
+    : FORWARD_ONLY                  { $$ = $1; }
+    | SCROLL                        { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+cursor_opt_kind
+    : STATIC                        { $$ = $1; }
+    | KEYSET                        { $$ = $1; }
+    | DYNAMIC                       { $$ = $1; }
+    | FAST_FORWARD                  { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+cursor_opt_concurrency
+    : READ_ONLY                     { $$ = $1; }
+    | SCROLL_LOCKS                  { $$ = $1; }
+    | OPTIMISTIC                    { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+cursor_opt_type_warning
+    : TYPE_WARNING                  { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* FETCH, OPEN and CLOSE ----------------------------------------------------------------------
+ *   FETCH [{NEXT | PRIOR | FIRST | LAST | {ABSOLUTE | RELATIVE} {n | @n}} FROM | FROM]
+ *     [GLOBAL] cursor [INTO @v, …]
+ *   OPEN [GLOBAL] cursor | CLOSE [GLOBAL] cursor */
+fetch_stmt
+    : FETCH fetch_orientation cursor_ident fetch_into_opt
+                                    { $$.node = fetch($1.token, $2.clause, nullptr, $3.token, false, $4.node); }
+    | FETCH fetch_orientation VARIABLE fetch_into_opt
+                                    { $$.node = fetch($1.token, $2.clause, nullptr, $3.token, true, $4.node); }
+    | FETCH fetch_orientation GLOBAL cursor_ident fetch_into_opt
+                                    { $$.node = fetch($1.token, $2.clause, $3.token, $4.token, false, $5.node); }
+    | FETCH cursor_ident fetch_into_opt
+                                    { $$.node = fetch($1.token, nullptr, nullptr, $2.token, false, $3.node); }
+    | FETCH VARIABLE fetch_into_opt { $$.node = fetch($1.token, nullptr, nullptr, $2.token, true, $3.node); }
+    | FETCH GLOBAL cursor_ident fetch_into_opt
+                                    { $$.node = fetch($1.token, nullptr, $2.token, $3.token, false, $4.node); }
+    ;
+
+/* The orientation is a clause node, so it travels in the clause member. */
+fetch_orientation
+    : NEXT FROM                     { $$.clause = fetchOrientation(1, nullptr, {$1.token, $2.token}); }
+    | PRIOR FROM                    { $$.clause = fetchOrientation(2, nullptr, {$1.token, $2.token}); }
+    | FIRST FROM                    { $$.clause = fetchOrientation(3, nullptr, {$1.token, $2.token}); }
+    | LAST FROM                     { $$.clause = fetchOrientation(4, nullptr, {$1.token, $2.token}); }
+    | FROM                          { $$.clause = fetchOrientation(5, nullptr, {$1.token}); }
+    | ABSOLUTE integer_literal FROM { $$.clause = fetchOrientation(6, $2.token, {$1.token, $2.token, $3.token}); }
+    | ABSOLUTE VARIABLE FROM        { $$.clause = fetchOrientation(6, $2.token, {$1.token, $2.token, $3.token}); }
+    | RELATIVE integer_literal FROM { $$.clause = fetchOrientation(7, $2.token, {$1.token, $2.token, $3.token}); }
+    | RELATIVE VARIABLE FROM        { $$.clause = fetchOrientation(7, $2.token, {$1.token, $2.token, $3.token}); }
+    /* A signed row number (FETCH RELATIVE -1 FROM c): the number in Token1, the sign a raw token. */
+    | ABSOLUTE exec_param_sign integer_literal FROM
+                                    { $$.clause = fetchOrientation(6, $3.token, {$1.token, $2.token, $3.token, $4.token}); }
+    | RELATIVE exec_param_sign integer_literal FROM
+                                    { $$.clause = fetchOrientation(7, $3.token, {$1.token, $2.token, $3.token, $4.token}); }
+    ;
+
+fetch_into_opt
+    : INTO name_list                { auto* into = yaccmakenode<_TMssqlFetchInto>(); into->IntoToken = $1.token; into->Variables = $2.list; $$.node = into; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+open_cursor_stmt
+    : OPEN cursor_ident             { $$.node = cursorStatement(T_MssqlOpen, $1.token, nullptr, $2.token); }
+    | OPEN VARIABLE                 { $$.node = cursorStatement(T_MssqlOpen, $1.token, nullptr, $2.token); }
+    | OPEN GLOBAL cursor_ident      { $$.node = cursorStatement(T_MssqlOpen, $1.token, $2.token, $3.token); }
+    ;
+
+close_cursor_stmt
+    : CLOSE cursor_ident            { $$.node = cursorStatement(T_MssqlClose, $1.token, nullptr, $2.token); }
+    | CLOSE VARIABLE                { $$.node = cursorStatement(T_MssqlClose, $1.token, nullptr, $2.token); }
+    | CLOSE GLOBAL cursor_ident     { $$.node = cursorStatement(T_MssqlClose, $1.token, $2.token, $3.token); }
+    ;
+
+/* GRANT ---------------------------------------------------------------------------------------
+ *   GRANT ALL [PRIVILEGES] [ON securable] TO principals [WITH GRANT OPTION] [AS principal]
+ *   GRANT database or server permissions TO principals
+ *   GRANT object permissions [ON securable [(columns)] | (columns) ON securable] TO principals
+ *     [WITH GRANT OPTION] [AS principal]
+ * The two permission families never mix in one GRANT. */
+grant_stmt
+    : GRANT grant_all TO qualified_name_list
+                                    { $$.node = grant($1.token, $2.clause, nullptr, nullptr, nullptr, $3.token, $4.list, nullptr); }
+    | GRANT grant_all grant_on_clause TO qualified_name_list
+                                    { $$.node = grant($1.token, $2.clause, nullptr, nullptr, $3.clause, $4.token, $5.list, nullptr); }
+    | GRANT grant_all grant_on_clause TO qualified_name_list grant_option_clause
+                                    { $$.node = grant($1.token, $2.clause, nullptr, nullptr, $3.clause, $4.token, $5.list, $6.clause); }
+    | GRANT grant_permission_list TO qualified_name_list
+                                    { $$.node = grant($1.token, nullptr, $2.list, nullptr, nullptr, $3.token, $4.list, nullptr); }
+    | GRANT grant_object_permission_list TO qualified_name_list
+                                    { $$.node = grant($1.token, nullptr, nullptr, $2.list, nullptr, $3.token, $4.list, nullptr); }
+    | GRANT grant_object_permission_list grant_on_clause TO qualified_name_list
+                                    { $$.node = grant($1.token, nullptr, nullptr, $2.list, $3.clause, $4.token, $5.list, nullptr); }
+    | GRANT grant_object_permission_list grant_on_clause TO qualified_name_list grant_option_clause
+                                    { $$.node = grant($1.token, nullptr, nullptr, $2.list, $3.clause, $4.token, $5.list, $6.clause); }
+    ;
+
+grant_all
+    : ALL                           { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | ALL PRIVILEGES                { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+/* Node1 the WITH GRANT OPTION holder, Node2 the AS holder; either may be nullptr. */
+grant_option_clause
+    : WITH GRANT OPTION             { $$.clause = grantOptions({$1.token, $2.token, $3.token}, nullptr, nullptr); }
+    | AS plain_ident                { $$.clause = grantOptions({}, $1.token, $2.token); }
+    | WITH GRANT OPTION AS plain_ident
+                                    { $$.clause = grantOptions({$1.token, $2.token, $3.token}, $4.token, $5.token); }
+    ;
+
+grant_permission_list
+    : grant_permission              { $$.list = yaccmakeList1($1.node, false); }
+    | grant_permission_list ',' grant_permission
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+grant_object_permission_list
+    : grant_object_permission       { $$.list = yaccmakeList1($1.node, false); }
+    | grant_object_permission_list ',' grant_object_permission
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+grant_object_permission
+    : ALTER                         { $$.node = permission(sptAlter, {$1.token}); }
+    | CONTROL                       { $$.node = permission(sptControl, {$1.token}); }
+    | DELETE_KW                     { $$.node = permission(sptDelete, {$1.token}); }
+    | exec_keyword                  { $$.node = permission(sptExecute, {$1.token}); }
+    | INSERT                        { $$.node = permission(sptInsert, {$1.token}); }
+    | RECEIVE                       { $$.node = permission(sptReceive, {$1.token}); }
+    | REFERENCES                    { $$.node = permission(sptReferences, {$1.token}); }
+    | SELECT                        { $$.node = permission(sptSelect, {$1.token}); }
+    | TAKE OWNERSHIP                { $$.node = permission(sptTakeOwnership, {$1.token, $2.token}); }
+    | UPDATE                        { $$.node = permission(sptUpdate, {$1.token}); }
+    | VIEW CHANGE TRACKING          { $$.node = permission(sptViewChangeTracking, {$1.token, $2.token, $3.token}); }
+    | VIEW DEFINITION               { $$.node = permission(sptViewDefinition, {$1.token, $2.token}); }
+    ;
+
+/* Int1 the form, Token1 ON, Node1 the securable, Node3 the columns; raw tokens "(" and ")". */
+grant_on_clause
+    : ON function_name              { $$.clause = grantOn(0, $1.token, $2.node, nullptr, nullptr, nullptr); }
+    | '(' column_name_list ')' ON qualified_name
+                                    { $$.clause = grantOn(1, $4.token, $5.node, $1.token, $2.list, $3.token); }
+    | ON qualified_name '(' column_name_list ')'
+                                    { $$.clause = grantOn(2, $1.token, $2.node, $3.token, $4.list, $5.token); }
+    ;
+
+/* Database and server permissions: one row per permission kind, its words in token slots. */
+grant_permission
+    : ALTER ANY APPLICATION ROLE              { $$.node = permission(sptAlterAnyApplicationRole, {$1.token, $2.token, $3.token, $4.token}); }
+    | ALTER ANY ASSEMBLY                      { $$.node = permission(sptAlterAnyAssembly, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY ASYMMETRIC KEY                { $$.node = permission(sptAlterAnyAsymmetricKey, {$1.token, $2.token, $3.token, $4.token}); }
+    | ALTER ANY CERTIFICATE                   { $$.node = permission(sptAlterAnyCertificate, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY CONTRACT                      { $$.node = permission(sptAlterAnyContract, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY DATABASE DDL TRIGGER          { $$.node = permission(sptAlterAnyDatabaseDDLTrigger, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | ALTER ANY DATABASE EVENT NOTIFICATION   { $$.node = permission(sptAlterAnyDatabaseEventNotification, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | ALTER ANY FULLTEXT CATALOG              { $$.node = permission(sptAlterAnyFulltextCatalog, {$1.token, $2.token, $3.token, $4.token}); }
+    | ALTER ANY MESSAGE TYPE                  { $$.node = permission(sptAlterAnyMessageType, {$1.token, $2.token, $3.token, $4.token}); }
+    | ALTER ANY REMOTE SERVICE BINDING        { $$.node = permission(sptAlterAnyRemoteServiceBinding, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | ALTER ANY ROLE                          { $$.node = permission(sptAlterAnyRole, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY ROUTE                         { $$.node = permission(sptAlterAnyRoute, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY SCHEMA                        { $$.node = permission(sptAlterAnySchema, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY SERVICE                       { $$.node = permission(sptAlterAnyService, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY SYMMETRIC KEY                 { $$.node = permission(sptAlterAnySymmetricKey, {$1.token, $2.token, $3.token, $4.token}); }
+    | AUTHENTICATE                            { $$.node = permission(sptAuthenticate, {$1.token}); }
+    | BACKUP DATABASE                         { $$.node = permission(sptBackupDatabase, {$1.token, $2.token}); }
+    | BACKUP LOG                              { $$.node = permission(sptBackupLog, {$1.token, $2.token}); }
+    | CHECKPOINT                              { $$.node = permission(sptCheckpoint, {$1.token}); }
+    | CONNECT                                 { $$.node = permission(sptConnect, {$1.token}); }
+    | CONNECT REPLICATION                     { $$.node = permission(sptConnectReplication, {$1.token, $2.token}); }
+    | CREATE AGGREGATE                        { $$.node = permission(sptCreateAggregate, {$1.token, $2.token}); }
+    | CREATE ASSEMBLY                         { $$.node = permission(sptCreateAssembly, {$1.token, $2.token}); }
+    | CREATE ASYMMETRIC KEY                   { $$.node = permission(sptCreateAsymmetricKey, {$1.token, $2.token, $3.token}); }
+    | CREATE CERTIFICATE                      { $$.node = permission(sptCreateCertificate, {$1.token, $2.token}); }
+    | CREATE CONTRACT                         { $$.node = permission(sptCreateContract, {$1.token, $2.token}); }
+    | CREATE DATABASE                         { $$.node = permission(sptCreateDatabase, {$1.token, $2.token}); }
+    | CREATE DATABASE DDL EVENT NOTIFICATION  { $$.node = permission(sptCreateDatabaseDDLEventNotification, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | CREATE DEFAULT                          { $$.node = permission(sptCreateDefault, {$1.token, $2.token}); }
+    | CREATE FULLTEXT CATALOG                 { $$.node = permission(sptCreateFulltextCatalog, {$1.token, $2.token, $3.token}); }
+    | CREATE FUNCTION                         { $$.node = permission(sptCreateFunction, {$1.token, $2.token}); }
+    | CREATE MESSAGE TYPE                     { $$.node = permission(sptCreateMessageType, {$1.token, $2.token, $3.token}); }
+    | CREATE PROCEDURE                        { $$.node = permission(sptCreateProcedure, {$1.token, $2.token}); }
+    | CREATE QUEUE                            { $$.node = permission(sptCreateQueue, {$1.token, $2.token}); }
+    | CREATE REMOTE SERVICE BINDING           { $$.node = permission(sptCreateRemoteServiceBinding, {$1.token, $2.token, $3.token, $4.token}); }
+    | CREATE ROLE                             { $$.node = permission(sptCreateRole, {$1.token, $2.token}); }
+    | CREATE ROUTE                            { $$.node = permission(sptCreateRoute, {$1.token, $2.token}); }
+    | CREATE RULE                             { $$.node = permission(sptCreateRule, {$1.token, $2.token}); }
+    | CREATE SCHEMA                           { $$.node = permission(sptCreateSchema, {$1.token, $2.token}); }
+    | CREATE SERVICE                          { $$.node = permission(sptCreateService, {$1.token, $2.token}); }
+    | CREATE SYMMETRIC KEY                    { $$.node = permission(sptCreateSymmetricKey, {$1.token, $2.token, $3.token}); }
+    | CREATE SYNONYM                          { $$.node = permission(sptCreateSynonym, {$1.token, $2.token}); }
+    | CREATE TABLE                            { $$.node = permission(sptCreateTable, {$1.token, $2.token}); }
+    | CREATE TYPE                             { $$.node = permission(sptCreateType, {$1.token, $2.token}); }
+    | CREATE VIEW                             { $$.node = permission(sptCreateView, {$1.token, $2.token}); }
+    | CREATE XML SCHEMA COLLECTION            { $$.node = permission(sptCreateXMLSchemaCollection, {$1.token, $2.token, $3.token, $4.token}); }
+    | KILL DATABASE CONNECTION                { $$.node = permission(sptKillDatabaseConnection, {$1.token, $2.token, $3.token}); }
+    | SHOWPLAN                                { $$.node = permission(sptShowplan, {$1.token}); }
+    | SUBSCRIBE QUERY NOTIFICATIONS           { $$.node = permission(sptSubscribeQueryNotifications, {$1.token, $2.token, $3.token}); }
+    | VIEW DATABASE STATE                     { $$.node = permission(sptViewDatabaseState, {$1.token, $2.token, $3.token}); }
+    | ALTER ANY DATABASE                      { $$.node = permission(sptAlterAnyDatabase, {$1.token, $2.token, $3.token}); }
+    | CONTROL SERVER                          { $$.node = permission(sptControlServer, {$1.token, $2.token}); }
+    | ALTER ANY EVENT NOTIFICATION            { $$.node = permission(sptAlterAnyEventNotification, {$1.token, $2.token, $3.token, $4.token}); }
+    | AUTHENTICATE SERVER                     { $$.node = permission(sptAuthenticateServer, {$1.token, $2.token}); }
+    | CREATE ANY DATABASE                     { $$.node = permission(sptCreateAnyDatabase, {$1.token, $2.token, $3.token}); }
+    | CREATE DDL EVENT NOTIFICATION           { $$.node = permission(sptCreateDDLEventNotification, {$1.token, $2.token, $3.token, $4.token}); }
+    | ALTER ANY CONNECTION                    { $$.node = permission(sptAlterAnyConnection, {$1.token, $2.token, $3.token}); }
+    | VIEW SERVER STATE                       { $$.node = permission(sptViewServerState, {$1.token, $2.token, $3.token}); }
+    | VIEW ANY DEFINITION                     { $$.node = permission(sptViewAnyDefinition, {$1.token, $2.token, $3.token}); }
+    /* SHOWPLAN is a keyword the lexer hands over as a name, so the row above never matches. */
+    | IDENT                                   { $$.node = permission(sptShowplan, {contextWord($1.token, {u"SHOWPLAN"})}); }
+    ;
+
+/* DROP ----------------------------------------------------------------------------------------
+ *   DROP {PROC | PROCEDURE | TABLE | FUNCTION | TYPE | VIEW} name, …
+ *   DROP TRIGGER name, … [ON DATABASE | ON ALL SERVER]
+ *   DROP [JOIN] INDEX [table.]index | index ON table, … [WITH (option, …)] */
+drop_procedure_stmt
+    : DROP procedure_keyword qualified_name_list
+                                    { $$.node = dropByName<_TMssqlDropProcedure>($1.token, $2.token, $3.list); }
+    ;
+
+drop_table_stmt
+    : DROP TABLE qualified_name_list
+                                    { $$.node = dropByName<_TMssqlDropTable>($1.token, $2.token, $3.list); }
+    ;
+
+drop_function_stmt
+    : DROP FUNCTION qualified_name_list
+                                    { $$.node = dropByName<_TMssqlDropFunction>($1.token, $2.token, $3.list); }
+    ;
+
+drop_type_stmt
+    : DROP TYPE qualified_name_list { $$.node = dropByName<_TMssqlDropType>($1.token, $2.token, $3.list); }
+    ;
+
+drop_view_stmt
+    : DROP VIEW qualified_name_list { $$.node = dropByName<_TMssqlDropView>($1.token, $2.token, $3.list); }
+    ;
+
+drop_trigger_stmt
+    : DROP TRIGGER qualified_name_list
+                                    { $$.node = dropTrigger($1.token, $2.token, $3.list, {}); }
+    | DROP TRIGGER qualified_name_list ON DATABASE
+                                    { $$.node = dropTrigger($1.token, $2.token, $3.list, {$4.token, $5.token}); }
+    | DROP TRIGGER qualified_name_list ON ALL SERVER
+                                    { $$.node = dropTrigger($1.token, $2.token, $3.list, {$4.token, $5.token, $6.token}); }
+    ;
+
+drop_index_stmt
+    : DROP INDEX drop_index_item_list
+                                    { $$.node = dropIndex($1.token, nullptr, $2.token, $3.list, {}, nullptr); }
+    | DROP INDEX drop_index_item_list WITH '(' drop_index_option_list ')'
+                                    { $$.node = dropIndex($1.token, nullptr, $2.token, $3.list, {$4.token, $5.token, $7.token}, $6.list); }
+    | DROP JOIN INDEX drop_index_item_list
+                                    { $$.node = dropIndex($1.token, $2.token, $3.token, $4.list, {}, nullptr); }
+    ;
+
+drop_index_item_list
+    : drop_index_item_list ',' drop_index_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    | drop_index_item               { $$.list = yaccmakeList1($1.node, false); }
+    ;
+
+drop_index_item
+    : qualified_name                { auto* item = yaccmakenode<_TMssqlDropIndexItem>(); item->IndexName = $1.node; $$.node = item; }
+    | qualified_name ON qualified_name
+                                    { auto* item = yaccmakenode<_TMssqlDropIndexItem>(); item->IndexName = $1.node; item->OnToken = $2.token; item->TableName = $3.node; $$.node = item; }
+    ;
+
+drop_index_option_list
+    : drop_index_option_list ',' drop_index_option
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    | drop_index_option             { $$.list = yaccmakeList1($1.clause, false); }
+    ;
+
+/* Each option is a clause node whose raw tokens are its words. */
+drop_index_option
+    : MAXDOP '=' integer_literal    { $$.clause = wordsClause({$1.token, $2.token, $3.token}); }
+    | ONLINE '=' on_off_value       { $$.clause = wordsClause({$1.token, $2.token, $3.token}); }
+    | MOVE TO DEFAULT               { $$.clause = wordsClause({$1.token, $2.token, $3.token}); }
+    | MOVE TO ident                 { $$.clause = wordsClause({$1.token, $2.token, $3.token}); }
+    | MOVE TO ident '(' ident ')'   { $$.clause = wordsClause({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | FILESTREAM_ON DEFAULT         { $$.clause = wordsClause({$1.token, $2.token}); }
+    | FILESTREAM_ON ident           { $$.clause = wordsClause({$1.token, $2.token}); }
+    ;
+
+/* CREATE TYPE, CREATE STATISTICS and TRUNCATE TABLE -------------------------------------------
+ *   CREATE TYPE name FROM base_type [NULL | NOT NULL] | EXTERNAL NAME assembly.class
+ *     | AS TABLE ( column and table constraint definitions )
+ *   CREATE STATISTICS name ON table ( columns ) [WHERE condition]
+ *   TRUNCATE TABLE name */
+create_type_stmt
+    : CREATE TYPE qualified_name FROM type_name
+                                    { auto* t = createType($1.token, $2.token, $3.node); t->FromToken = $4.token; t->BaseType = $5.typeName; $$.node = t; }
+    | CREATE TYPE qualified_name FROM type_name NULL_KW
+                                    { auto* t = createType($1.token, $2.token, $3.node); t->FromToken = $4.token; t->BaseType = $5.typeName; t->NullToken = $6.token; $$.node = t; }
+    | CREATE TYPE qualified_name FROM type_name NOT NULL_KW
+                                    { auto* t = createType($1.token, $2.token, $3.node); t->FromToken = $4.token; t->BaseType = $5.typeName; t->NotToken = $6.token; t->NullToken = $7.token; $$.node = t; }
+    | CREATE TYPE qualified_name EXTERNAL NAME qualified_name
+                                    { auto* t = createType($1.token, $2.token, $3.node); t->ExternalToken = $4.token; t->NameToken = $5.token; t->AssemblyName = $6.node; $$.node = t; }
+    | CREATE TYPE qualified_name AS TABLE '(' table_element_list ')'
+                                    { auto* t = createType($1.token, $2.token, $3.node); t->AsToken = $4.token; t->TableToken = $5.token; t->OpenToken = $6.token; t->Elements = $7.list; t->CloseToken = $8.token; $$.node = t; }
+    ;
+
+create_statistics_stmt
+    : CREATE STATISTICS qualified_name ON qualified_name '(' name_list ')' dml_where_clause
+                                    { auto* s = yaccmakenode<_TMssqlCreatestatistics>(); s->statistics_name = $3.node; s->table_name = $5.node; s->lstColumnlist = $7.list; s->filter_predicate = $9.clause->Node1; $$.node = s; }
+    ;
+
+truncate_table_stmt
+    : TRUNCATE TABLE qualified_name { auto* t = yaccmakenode<_TMssqlTruncateTable>(); t->TruncateToken = $1.token; t->TableToken = $2.token; t->TableName = $3.node; $$.node = t; }
+    ;
+
+/* Statements held as raw tokens ------------------------------------------------------------------
+ * The leading keywords are matched here; make_stmt reads the rest of the statement into the
+ * node's raw tokens. Every rule that calls it ends in a state whose only action is its own
+ * reduction, so no look-ahead has been read yet (ALTER INDEX excepted, see there).
+ *   DROP ERROR_TOKEN -- a DROP that no other DROP rule accepts, after the syntax error
+ *   DROP object_kind … | DROP APPLICATION ROLE … | DROP ASYMMETRIC KEY … | DROP COUNTER SIGNATURE …
+ *   DROP {TABLE | VIEW | PROC | FUNCTION | TRIGGER | TYPE | INDEX} IF EXISTS …
+ *   UPDATE STATISTICS … | ALTER INDEX {name | ALL} ON table …
+ *   ALTER object_kind … | ADD [COUNTER] SIGNATURE … | CREATE object_kind … | CREATE [XML] SCHEMA …
+ *   SETUSER … | CHECKPOINT … | LOCK TABLE … | KILL … */
+drop_unparsed_stmt
+    : DROP error                    { auto* d = yaccmakenode<_TMssqlDummyStmt>(); d->NodeTag = T_MssqlDrop; make_stmt(d, $1.token); $$.node = d; }
+    ;
+
+drop_db_object_stmt
+    : DROP drop_db_object_kind      { $$.node = rawStatement(dropDbObject($1.token, $2.token), {$1.token, $2.token}); make_stmt($$.node, $2.token); }
+    | DROP APPLICATION ROLE         { $$.node = rawStatement(dropDbObject($1.token, $2.token), {$1.token, $2.token, $3.token}); make_stmt($$.node, $3.token); }
+    | DROP ASYMMETRIC KEY           { $$.node = rawStatement(dropDbObject($1.token, $2.token), {$1.token, $2.token, $3.token}); make_stmt($$.node, $3.token); }
+    | DROP COUNTER SIGNATURE        { $$.node = rawStatement(dropDbObject($1.token, $2.token), {$1.token, $2.token, $3.token}); make_stmt($$.node, $3.token); }
+    /* DROP … IF EXISTS of the kinds that have rules of their own is held as raw tokens too. */
+    | DROP drop_if_exists_kind IF EXISTS
+                                    { $$.node = rawStatement(dropDbObject($1.token, $2.token), {$1.token, $2.token, $3.token, $4.token}); make_stmt($$.node, $4.token); }
+    ;
+
+drop_if_exists_kind
+    : TABLE                         { $$ = $1; }
+    | VIEW                          { $$ = $1; }
+    | procedure_keyword             { $$ = $1; }
+    | FUNCTION                      { $$ = $1; }
+    | TRIGGER                       { $$ = $1; }
+    | TYPE                          { $$ = $1; }
+    | INDEX                         { $$ = $1; }
+    ;
+
+drop_db_object_kind
+    : AGGREGATE { $$ = $1; } | ASSEMBLY { $$ = $1; } | CERTIFICATE { $$ = $1; }
+    | CONTRACT { $$ = $1; } | CREDENTIAL { $$ = $1; } | DATABASE { $$ = $1; }
+    | DEFAULT { $$ = $1; } | ENDPOINT { $$ = $1; } | EVENT { $$ = $1; } | FULLTEXT { $$ = $1; }
+    | LOGIN { $$ = $1; } | MASTER { $$ = $1; } | MESSAGE { $$ = $1; } | PARTITION { $$ = $1; }
+    | QUEUE { $$ = $1; } | REMOTE { $$ = $1; } | ROLE { $$ = $1; } | ROUTE { $$ = $1; }
+    | RULE { $$ = $1; } | SCHEMA { $$ = $1; } | SERVICE { $$ = $1; } | SIGNATURE { $$ = $1; }
+    | STATISTICS { $$ = $1; } | SYMMETRIC { $$ = $1; } | SYNONYM { $$ = $1; } | USER { $$ = $1; }
+    | XML { $$ = $1; }
+    ;
+
+update_statistics_stmt
+    : UPDATE STATISTICS             { auto* u = yaccmakenode<_TMssqlUpdatestatistics>(); u->UpdateToken = $1.token; u->StatisticsToken = $2.token; $$.node = rawStatement(u, {$1.token, $2.token}); make_stmt(u, $2.token); }
+    ;
+
+/* The table name is complete only once the token after it was read, so make_stmt starts after a
+ * look-ahead here; alterIndex gives that token (and the blanks before it) back first. */
+alter_index_stmt
+    : ALTER INDEX qualified_name ON qualified_name
+                                    { /* make_stmt: look-ahead read */ $$.node = alterIndex($1.token, $3.node, $4.token, $5.node); make_stmt($$.node, $4.token); }
+    /* ALTER INDEX ALL ON t: ALL is reserved, so it takes its own row. */
+    | ALTER INDEX ALL ON qualified_name
+                                    { /* make_stmt: look-ahead read */ $$.node = alterIndex($1.token, attr($3.token), $4.token, $5.node); make_stmt($$.node, $4.token); }
+    ;
+
+stub_stmt
+    : ALTER stub_alter_kind         { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token, $2.token}); make_stmt($$.node, $2.token); }
+    | ADD SIGNATURE                 { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token, $2.token}); make_stmt($$.node, $2.token); }
+    | ADD COUNTER SIGNATURE         { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token, $2.token, $3.token}); make_stmt($$.node, $3.token); }
+    | CREATE stub_create_kind       { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token, $2.token}); make_stmt($$.node, $2.token); }
+    /* CREATE SCHEMA takes the statements written inside it (CREATE TABLE, GRANT …) up to a ';'
+     * or the end of the input. */
+    | CREATE XML SCHEMA             { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token, $2.token, $3.token}); $$.node->NodeTag = T_MssqlCreateSchema; make_stmt($$.node, $3.token); $$.node->NodeTag = T_MssqlStmtStub; }
+    | CREATE SCHEMA                 { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token, $2.token}); $$.node->NodeTag = T_MssqlCreateSchema; make_stmt($$.node, $2.token); $$.node->NodeTag = T_MssqlStmtStub; }
+    | SETUSER                       { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token}); make_stmt($$.node, $1.token); }
+    | CHECKPOINT                    { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token}); make_stmt($$.node, $1.token); }
+    | LOCK_TABLE                    { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token}); make_stmt($$.node, $1.token); }
+    | KILL                          { $$.node = rawStatement(yaccmakenode<_TMssqlStmtStub>(), {$1.token}); make_stmt($$.node, $1.token); }
+    ;
+
+/* TYPE and XML are no stub kinds here: CREATE TYPE has its own rule, and after CREATE XML come
+ * SCHEMA (a stub of its own) or INDEX. */
+stub_create_kind
+    : AGGREGATE { $$ = $1; } | APPLICATION { $$ = $1; } | ASSEMBLY { $$ = $1; }
+    | ASYMMETRIC { $$ = $1; } | CERTIFICATE { $$ = $1; } | CONTRACT { $$ = $1; }
+    | CREDENTIAL { $$ = $1; } | DATABASE { $$ = $1; } | ENDPOINT { $$ = $1; } | EVENT { $$ = $1; }
+    | FULLTEXT { $$ = $1; } | LOGIN { $$ = $1; } | MASTER { $$ = $1; } | MESSAGE { $$ = $1; }
+    | PARTITION { $$ = $1; } | QUEUE { $$ = $1; } | REMOTE { $$ = $1; } | ROLE { $$ = $1; }
+    | ROUTE { $$ = $1; } | RULE { $$ = $1; } | SERVICE { $$ = $1; } | SYMMETRIC { $$ = $1; }
+    | SYNONYM { $$ = $1; } | USER { $$ = $1; }
+    ;
+
+stub_alter_kind
+    : LOGIN { $$ = $1; } | APPLICATION { $$ = $1; } | ASSEMBLY { $$ = $1; } | ASYMMETRIC { $$ = $1; }
+    | AUTHORIZATION { $$ = $1; } | CERTIFICATE { $$ = $1; } | CREDENTIAL { $$ = $1; }
+    | DATABASE { $$ = $1; } | ENDPOINT { $$ = $1; } | FULLTEXT { $$ = $1; } | MASTER { $$ = $1; }
+    | MESSAGE { $$ = $1; } | PARTITION { $$ = $1; } | QUEUE { $$ = $1; } | ROLE { $$ = $1; }
+    | ROUTE { $$ = $1; } | SCHEMA { $$ = $1; } | SERVICE { $$ = $1; } | SYMMETRIC { $$ = $1; }
+    | USER { $$ = $1; } | XML { $$ = $1; }
+    ;
+
+/* THROW, ENABLE and DISABLE TRIGGER, COMMIT, ROLLBACK and SAVE TRANSACTION ------------------------
+ *   THROW [number, message, state]
+ *   {ENABLE | DISABLE} TRIGGER {ALL | name, …} ON {object | DATABASE | ALL SERVER}
+ *   COMMIT [WORK | TRAN | TRANSACTION] [name] | ROLLBACK [WORK | TRAN | TRANSACTION] [name]
+ *   SAVE [TRAN | TRANSACTION] [name] */
+throw_stmt
+    : THROW                         { auto* t = yaccmakenode<_TMssqlThrow>(); t->ThrowToken = $1.token; $$.node = t; }
+    | THROW throw_error_number ',' throw_message ',' throw_state
+                                    { auto* t = yaccmakenode<_TMssqlThrow>(); t->ThrowToken = $1.token; t->ErrorNumber = $2.token; t->Comma1 = $3.token; t->Message = $4.token; t->Comma2 = $5.token; t->State = $6.token; $$.node = t; }
+    ;
+
+throw_error_number
+    : VARIABLE                      { $$ = $1; }
+    | INTEGER_LITERAL               { $$ = $1; }
+    ;
+
+throw_message
+    : VARIABLE                      { $$ = $1; }
+    | STRING_LITERAL                { $$ = $1; }
+    ;
+
+throw_state
+    : VARIABLE                      { $$ = $1; }
+    | INTEGER_LITERAL               { $$ = $1; }
+    ;
+
+enable_disable_trigger_stmt
+    : trigger_switch_keyword TRIGGER ALL ON trigger_target
+                                    { $$.node = triggerSwitch($1.token, $2.token, $3.token, nullptr, $4.token, $5.clause); }
+    | trigger_switch_keyword TRIGGER qualified_name_list ON trigger_target
+                                    { $$.node = triggerSwitch($1.token, $2.token, nullptr, $3.list, $4.token, $5.clause); }
+    ;
+
+trigger_switch_keyword
+    : DISABLE                       { $$ = $1; }
+    | ENABLE                        { $$ = $1; }
+    ;
+
+/* The target is a clause node, so it travels in the clause member. SERVER is no name word, so
+ * ALL SERVER takes its own row. */
+trigger_target
+    : qualified_name                { $$.clause = clause(); $$.clause->Node1 = $1.node; }
+    | DATABASE                      { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | ALL ident                     { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    | ALL SERVER                    { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
+    ;
+
+commit_stmt
+    : COMMIT opt_transaction_name   { $$.node = transaction(T_MssqlCommit, 1, {$1.token}, $2.token); }
+    | COMMIT WORK opt_transaction_name
+                                    { $$.node = transaction(T_MssqlCommit, 2, {$1.token, $2.token}, $3.token); }
+    | COMMIT TRAN opt_transaction_name
+                                    { $$.node = transaction(T_MssqlCommit, 3, {$1.token, $2.token}, $3.token); }
+    | COMMIT TRANSACTION opt_transaction_name
+                                    { $$.node = transaction(T_MssqlCommit, 4, {$1.token, $2.token}, $3.token); }
+    ;
+
+rollback_stmt
+    : ROLLBACK opt_transaction_name { $$.node = transaction(T_MssqlRollback, 1, {$1.token}, $2.token); }
+    | ROLLBACK WORK opt_transaction_name
+                                    { $$.node = transaction(T_MssqlRollback, 2, {$1.token, $2.token}, $3.token); }
+    | ROLLBACK TRAN opt_transaction_name
+                                    { $$.node = transaction(T_MssqlRollback, 3, {$1.token, $2.token}, $3.token); }
+    | ROLLBACK TRANSACTION opt_transaction_name
+                                    { $$.node = transaction(T_MssqlRollback, 4, {$1.token, $2.token}, $3.token); }
+    ;
+
+save_tran_stmt
+    : SAVE TRAN opt_transaction_name
+                                    { $$.node = transaction(T_MssqlSaveTrans, 3, {$1.token, $2.token}, $3.token); }
+    | SAVE TRANSACTION opt_transaction_name
+                                    { $$.node = transaction(T_MssqlSaveTrans, 4, {$1.token, $2.token}, $3.token); }
+    | SAVE opt_transaction_name     { $$.node = transaction(T_MssqlSaveTrans, 5, {$1.token}, $2.token); }
+    ;
+
+opt_transaction_name
+    : transaction_ident             { $$ = $1; }
+    | VARIABLE                      { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+transaction_ident
+    : IDENT                         { $$ = $1; }
+    | ident_keywords_common         { $$ = $1; }
+    ;
+
 
 /* Operator expressions -------------------------------------------------------------------- */
 
