@@ -22,8 +22,8 @@ TSourceToken* nth(std::initializer_list<TSourceToken*> tokens, std::size_t n) {
 }  // namespace
 
 _TMssqlSet* TKxParserMssqlSql::setVariable(TSourceToken* set, TSourceToken* variable,
-                                           TSourceToken* dot, TSourceToken* part,
-                                           TSourceToken* op, TKx_Node* value) {
+                                           TSourceToken* dot, TSourceToken* part, TSourceToken* op,
+                                           TKx_Node* value) {
     auto* node = yaccmakenode<_TMssqlSet>();
     node->SetKind = mstLocalVar;
     node->SetToken = set;
@@ -64,9 +64,9 @@ _TMssqlSet* TKxParserMssqlSql::setXmlMethod(TSourceToken* set, TSourceToken* var
     auto* node = yaccmakenode<_TMssqlSet>();
     node->SetKind = mstXmlMethod;
     node->SetToken = set;
-    node->MethodCall = call(attr(variable, dot, yaccmakeList1(method, false)), open, nullptr,
-                            yaccmakeList1(yaccmakeExprFromConst(argument, T_String), false),
-                            close, nullptr);
+    node->MethodCall =
+        call(attr(variable, dot, yaccmakeList1(method, false)), open, nullptr,
+             yaccmakeList1(yaccmakeExprFromConst(argument, T_String), false), close, nullptr);
     return node;
 }
 

@@ -9,45 +9,85 @@ namespace zant {
 
 _TMssqlSet::_TMssqlSet(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlSet; }
 
-_TMssqlFetchInto::_TMssqlFetchInto(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlFetchInto; }
+_TMssqlFetchInto::_TMssqlFetchInto(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlFetchInto;
+}
 
-_TMssqlFetch::_TMssqlFetch(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlFetch; }
+_TMssqlFetch::_TMssqlFetch(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlFetch;
+}
 
-_TMssqlPermission::_TMssqlPermission(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlPermission; }
+_TMssqlPermission::_TMssqlPermission(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlPermission;
+}
 
-_TMssqlGrant::_TMssqlGrant(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlGrant; }
+_TMssqlGrant::_TMssqlGrant(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlGrant;
+}
 
-_TMssqlDropProcedure::_TMssqlDropProcedure(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) { NodeTag = T_MssqlDropProcedure; }
+_TMssqlDropProcedure::_TMssqlDropProcedure(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) {
+    NodeTag = T_MssqlDropProcedure;
+}
 
-_TMssqlDropTable::_TMssqlDropTable(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) { NodeTag = T_MssqlDropTable; }
+_TMssqlDropTable::_TMssqlDropTable(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) {
+    NodeTag = T_MssqlDropTable;
+}
 
-_TMssqlDropFunction::_TMssqlDropFunction(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) { NodeTag = T_MssqlDropFunction; }
+_TMssqlDropFunction::_TMssqlDropFunction(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) {
+    NodeTag = T_MssqlDropFunction;
+}
 
-_TMssqlDropType::_TMssqlDropType(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) { NodeTag = T_MssqlDropType; }
+_TMssqlDropType::_TMssqlDropType(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) {
+    NodeTag = T_MssqlDropType;
+}
 
-_TMssqlDropView::_TMssqlDropView(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) { NodeTag = T_MssqlDropView; }
+_TMssqlDropView::_TMssqlDropView(TKxComponent* AOwner) : _TMssqlDropByName(AOwner) {
+    NodeTag = T_MssqlDropView;
+}
 
-_TMssqlDropTrigger::_TMssqlDropTrigger(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlDropTrigger; }
+_TMssqlDropTrigger::_TMssqlDropTrigger(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlDropTrigger;
+}
 
-_TMssqlDropIndexItem::_TMssqlDropIndexItem(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlDropIndexItem; }
+_TMssqlDropIndexItem::_TMssqlDropIndexItem(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlDropIndexItem;
+}
 
-_TMssqlDropIndex::_TMssqlDropIndex(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlDropIndex; }
+_TMssqlDropIndex::_TMssqlDropIndex(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlDropIndex;
+}
 
-_TMssqlTruncateTable::_TMssqlTruncateTable(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MSsqlTruncateTable; }
+_TMssqlTruncateTable::_TMssqlTruncateTable(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MSsqlTruncateTable;
+}
 
-_TMssqlCreateType::_TMssqlCreateType(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlCreateType; }
+_TMssqlCreateType::_TMssqlCreateType(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlCreateType;
+}
 
-_TMssqlCreatestatistics::_TMssqlCreatestatistics(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlCreatestatistics; }
+_TMssqlCreatestatistics::_TMssqlCreatestatistics(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlCreatestatistics;
+}
 
-_TMssqlDropDbObject::_TMssqlDropDbObject(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlDropDbObject; }
+_TMssqlDropDbObject::_TMssqlDropDbObject(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlDropDbObject;
+}
 
-_TMssqlUpdatestatistics::_TMssqlUpdatestatistics(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_Mssqlupdatestatistics; }
+_TMssqlUpdatestatistics::_TMssqlUpdatestatistics(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_Mssqlupdatestatistics;
+}
 
-_TMssqlStmtStub::_TMssqlStmtStub(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlStmtStub; }
+_TMssqlStmtStub::_TMssqlStmtStub(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlStmtStub;
+}
 
-_TMssqlThrow::_TMssqlThrow(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlThrow; }
+_TMssqlThrow::_TMssqlThrow(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlThrow;
+}
 
-_TMssqlDisableTrigger::_TMssqlDisableTrigger(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag = T_MssqlDisableTrigger; }
+_TMssqlDisableTrigger::_TMssqlDisableTrigger(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlDisableTrigger;
+}
 
 WideString _TMssqlPermission::GetAsText() {
     WideString text;

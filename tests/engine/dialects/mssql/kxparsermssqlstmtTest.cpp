@@ -100,8 +100,8 @@ std::string node(TKx_Node* n) {
         return out + "}";
     }
     if (auto* d = dynamic_cast<_TMssqlDropByName*>(n))
-        return std::string(d->ClassName()) + "{" + text(d->DropToken) + " " +
-               text(d->ObjectToken) + " " + items(d->Names) + "}";
+        return std::string(d->ClassName()) + "{" + text(d->DropToken) + " " + text(d->ObjectToken) +
+               " " + items(d->Names) + "}";
     if (auto* d = dynamic_cast<_TMssqlDropTrigger*>(n))
         return "DropTrigger{" + text(d->DropToken) + " " + text(d->TriggerToken) + " " +
                items(d->Names) + slot("on", d->OnToken) + slot("database", d->DatabaseToken) +
@@ -134,11 +134,10 @@ std::string node(TKx_Node* n) {
         return out + "}";
     }
     if (auto* s = dynamic_cast<_TMssqlCreatestatistics*>(n))
-        return "CreateStatistics{" + dump(s->statistics_name) + " on=" + dump(s->table_name) +
-               " " + items(s->lstColumnlist) + " where=" + dump(s->filter_predicate) + "}";
+        return "CreateStatistics{" + dump(s->statistics_name) + " on=" + dump(s->table_name) + " " +
+               items(s->lstColumnlist) + " where=" + dump(s->filter_predicate) + "}";
     if (auto* d = dynamic_cast<_TMssqlDropDbObject*>(n))
-        return "DropDbObject{" + text(d->DropToken) + " " + text(d->ObjectKindToken) + raw(d) +
-               "}";
+        return "DropDbObject{" + text(d->DropToken) + " " + text(d->ObjectKindToken) + raw(d) + "}";
     if (auto* u = dynamic_cast<_TMssqlUpdatestatistics*>(n))
         return "UpdateStatistics{" + text(u->UpdateToken) + " " + text(u->StatisticsToken) +
                raw(u) + "}";
@@ -377,11 +376,11 @@ TEST(MssqlStatements, RefusedGrants) {
 TEST(MssqlStatements, ThrowTriggersAndTransactions) {
     expectDumps({
         {u"THROW", "Stmt{Throw{THROW}}"},
-        {u"THROW 50001, 'msg', 1",
-         "Stmt{Throw{THROW number=50001 ,=, message='msg' ,=, state=1}}"},
+        {u"THROW 50001, 'msg', 1", "Stmt{Throw{THROW number=50001 ,=, message='msg' ,=, state=1}}"},
         {u"THROW @n, @m, @s;", "Stmt{Throw{THROW number=@n ,=, message=@m ,=, state=@s} ;}"},
-        {u"ENABLE TRIGGER tr ON t", "Stmt{TriggerSwitch{ENABLE TRIGGER [Attr{tr}] ON target=( "
-                                    "Attr{t})}}"},
+        {u"ENABLE TRIGGER tr ON t",
+         "Stmt{TriggerSwitch{ENABLE TRIGGER [Attr{tr}] ON target=( "
+         "Attr{t})}}"},
         {u"ENABLE TRIGGER tr1, tr2 ON t",
          "Stmt{TriggerSwitch{ENABLE TRIGGER [Attr{tr1} ,|Attr{tr2}] ON target=( Attr{t})}}"},
         {u"DISABLE TRIGGER ALL ON DATABASE",
@@ -463,7 +462,8 @@ TEST(MssqlStatements, DropTypeStatisticsTruncate) {
 TEST(MssqlStatements, HeldAsRawTokens) {
     expectDumps({
         {u"DROP SCHEMA s;", "Stmt{DropDbObject{DROP SCHEMA raw=DROP,SCHEMA, ,s} ;}"},
-        {u"DROP ASYMMETRIC KEY k", "Stmt{DropDbObject{DROP ASYMMETRIC raw=DROP,ASYMMETRIC,KEY, ,k}}"},
+        {u"DROP ASYMMETRIC KEY k",
+         "Stmt{DropDbObject{DROP ASYMMETRIC raw=DROP,ASYMMETRIC,KEY, ,k}}"},
         {u"DROP XML SCHEMA COLLECTION c",
          "Stmt{DropDbObject{DROP XML raw=DROP,XML, ,SCHEMA, ,COLLECTION, ,c}}"},
         {u"DROP TABLE IF EXISTS dbo.t",
