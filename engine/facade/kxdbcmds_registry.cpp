@@ -16,7 +16,7 @@ constexpr int32_t kSelect = 301, kInsert = 302, kUpdate = 304, kFor = 306, kWith
                   kOn = 323, kJoin = 324, kValues = 326, kAll = 339, kAs = 341, kUnion = 342,
                   kThen = 348, kExcept = 352, kMinus = 353, kIntersect = 354, kRevoke = 422, kGrant = 423,
                   kReturn = 427, kBulk = 433, kDeny = 436, kExec = 439, kExecute = 440,
-                  kGo = 463, kTo = 512, kRows = 541, kLabel = 276;
+                  kGo = 463, kTo = 512, kRows = 541, kLabel = 276, kDrop = 314, kExists = 653;
 
 bool isNonSolidCode(const TSourceToken* t) {
     return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
@@ -181,6 +181,14 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         }
         case sstMssqlIf:
         case sstMssqlWhile: {
+            // DROP <kind> IF EXISTS name: the IF belongs to the DROP.
+            if (in && found == sstMssqlIf && c.prev != nullptr && c.list != nullptr) {
+                TSourceToken* beforeKind = c.list->NextSolidToken(c.prev->PosInList, -1, false);
+                TSourceToken* next = c.nextSolid();
+                if (beforeKind != nullptr && beforeKind->TokenCode == kDrop && next != nullptr &&
+                    next->TokenCode == kExists)
+                    return nullptr;
+            }
             TCustomSqlStatement* s = MakeStatementOfType(found, vendor);
             s->ContinuationMark = 1;
             return s;

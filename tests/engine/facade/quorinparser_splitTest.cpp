@@ -65,6 +65,9 @@ TEST(MssqlSplitter, StatementBoundaries) {
          {"TMssqlIfElse:IF 1 = 1 SELECT 1; ELSE SELECT 2;", "TSelectSqlStatement:SELECT 3"}},
         {"split-1.if-exists-subquery", "IF EXISTS (SELECT 1 FROM t) SELECT 1",
          {"TMssqlIfElse:IF EXISTS (SELECT 1 FROM t) SELECT 1"}},
+        // DROP <kind> IF EXISTS: the IF belongs to the DROP.
+        {"split-1.drop-if-exists", "DROP TABLE IF EXISTS dbo.t\nIF 1 = 1 SELECT 1",
+         {"TMssqlDropTable:DROP TABLE IF EXISTS dbo.t", "TMssqlIfElse:IF 1 = 1 SELECT 1"}},
         {"split-1.if-block-else",
          "IF @a = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END SELECT 3",
          {"TMssqlIfElse:IF @a = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END",

@@ -202,7 +202,7 @@ struct FacadeParse {
 
 // EXECUTE: a return variable, named and positional parameters with OUTPUT and DEFAULT, WITH
 // RECOMPILE, AT a linked server, a string built with "+", the context clause; EXECUTE AS.
-TEST(MssqlStatements, Execute) {
+TEST(MssqlStatementRules, Execute) {
     expectDumps({
         {u"EXEC @rc = p @a = 1, @b OUTPUT",
          "Stmt{_TMssqlExecute{metExecSp exec=EXEC status=@rc eq== module=Attr{p} "
@@ -230,7 +230,7 @@ TEST(MssqlStatements, Execute) {
 
 // SET of variables (also compound and property assignments), of cursor variables, of options
 // (held as raw tokens up to the end of the statement) and the xml method call.
-TEST(MssqlStatements, Set) {
+TEST(MssqlStatementRules, Set) {
     expectDumps({
         {u"SET @a = 1",
          "Stmt{Set{mstLocalVar set=SET var=Attr{@a} op== value=Const{T_Integer 1}}}"},
@@ -272,7 +272,7 @@ TEST(MssqlStatements, Set) {
 }
 
 // FETCH with every orientation, GLOBAL, cursor variables and INTO; OPEN and CLOSE.
-TEST(MssqlStatements, Cursors) {
+TEST(MssqlStatementRules, Cursors) {
     expectDumps({
         {u"FETCH NEXT FROM c INTO @a, @b",
          "Stmt{Fetch{c orientation=1( raw=NEXT,FROM) INTO=[@a ,|@b] raw=FETCH}}"},
@@ -303,7 +303,7 @@ TEST(MssqlStatements, Cursors) {
 
 // GRANT of ALL, of database and server permissions, of object permissions on securables with
 // and without columns and class prefixes, to several grantees, with WITH GRANT OPTION and AS.
-TEST(MssqlStatements, Grant) {
+TEST(MssqlStatementRules, Grant) {
     expectDumps({
         {u"GRANT ALL TO u", "Stmt{Grant{GRANT all=ALL TO=[Attr{u}]}}"},
         {u"GRANT ALL PRIVILEGES ON t TO u, r WITH GRANT OPTION",
@@ -355,7 +355,7 @@ TEST(MssqlStatements, Grant) {
 // The two permission families never mix, database permissions take no ON clause, and AUDIT is
 // no permission word; a name in the place of a permission is SHOWPLAN or a syntax error (raised
 // by the action, which the statement's syntax check turns into its error entry).
-TEST(MssqlStatements, RefusedGrants) {
+TEST(MssqlStatementRules, RefusedGrants) {
     for (const char16_t* sql :
          {u"GRANT SELECT, CREATE TABLE TO u", u"GRANT ALTER ANY DATABASE AUDIT TO u",
           u"GRANT CREATE TABLE ON t TO u", u"GRANT SHOWPLANS TO u"}) {
@@ -373,7 +373,7 @@ TEST(MssqlStatements, RefusedGrants) {
 
 // THROW with and without arguments, ENABLE and DISABLE TRIGGER on each target, COMMIT, ROLLBACK
 // and SAVE in every form.
-TEST(MssqlStatements, ThrowTriggersAndTransactions) {
+TEST(MssqlStatementRules, ThrowTriggersAndTransactions) {
     expectDumps({
         {u"THROW", "Stmt{Throw{THROW}}"},
         {u"THROW 50001, 'msg', 1", "Stmt{Throw{THROW number=50001 ,=, message='msg' ,=, state=1}}"},
@@ -412,7 +412,7 @@ TEST(MssqlStatements, ThrowTriggersAndTransactions) {
 
 // The DROP statements with their names, targets, items and options; CREATE TYPE in its three
 // forms; CREATE STATISTICS with and without WHERE; TRUNCATE TABLE.
-TEST(MssqlStatements, DropTypeStatisticsTruncate) {
+TEST(MssqlStatementRules, DropTypeStatisticsTruncate) {
     expectDumps({
         {u"DROP TABLE a, b", "Stmt{_TMssqlDropTable{DROP TABLE [Attr{a} ,|Attr{b}]}}"},
         {u"DROP PROC p", "Stmt{_TMssqlDropProcedure{DROP PROC [Attr{p}]}}"},
@@ -459,7 +459,7 @@ TEST(MssqlStatements, DropTypeStatisticsTruncate) {
 // Statements held as raw tokens: DROP of other object kinds and DROP ... IF EXISTS (without a
 // message), a DROP no rule accepts, UPDATE STATISTICS, ALTER INDEX (the token read after the
 // table name is kept), the stubs, and CREATE SCHEMA, which takes the statements inside it.
-TEST(MssqlStatements, HeldAsRawTokens) {
+TEST(MssqlStatementRules, HeldAsRawTokens) {
     expectDumps({
         {u"DROP SCHEMA s;", "Stmt{DropDbObject{DROP SCHEMA raw=DROP,SCHEMA, ,s} ;}"},
         {u"DROP ASYMMETRIC KEY k",
@@ -520,7 +520,7 @@ TEST(MssqlStatements, HeldAsRawTokens) {
 
 // The statement kinds the parser reports; DROP PROCEDURE reports DROP TABLE, CREATE STATISTICS
 // UPDATE STATISTICS, ALTER INDEX none of its own, DROP ... IF EXISTS the DROP of other objects.
-TEST(MssqlStatements, ReportedStatementKinds) {
+TEST(MssqlStatementRules, ReportedStatementKinds) {
     struct KindCase {
         const char16_t* sql;
         TSqlStatementType kind;
