@@ -291,8 +291,14 @@ public:
     WideString TableAlias;
     /// A TABLE ( … ) collection expression.
     bool IsTableCollection = false;
-    /// Columns linked to this table; made by the constructor, not owning.
+    /// Columns linked to this table; made by the constructor, not owning. For a table that
+    /// CREATE TABLE defines: its column definitions, in order.
     std::unique_ptr<TKxFieldList> Fields;
+    /// Columns resolved to this table (CREATE TABLE: its column definitions); made by the
+    /// constructor, not owning.
+    std::unique_ptr<TKxFieldList> ResolvedColumns;
+    /// Table-level constraints of CREATE TABLE, in order; made by the constructor, not owning.
+    std::unique_ptr<TKxConstraintList> Constraints;
     /// The alias name token; nullptr when the table has none.
     TSourceToken* TableAliasToken = nullptr;
     /// How the statement uses the table; tetUnknown at creation.

@@ -5,6 +5,7 @@
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "statements/sqlstatement.h"
@@ -73,7 +74,10 @@ WideString prettyText(TKxVisitedAbs* item) {
 }  // namespace
 
 TKxTable::TKxTable(TKxComponent* AOwner)
-    : TKx_Node(AOwner), Fields(std::make_unique<TKxFieldList>()) {
+    : TKx_Node(AOwner),
+      Fields(std::make_unique<TKxFieldList>()),
+      ResolvedColumns(std::make_unique<TKxFieldList>()),
+      Constraints(std::make_unique<TKxConstraintList>(false)) {
     OwnerStmtOfTable = dynamic_cast<TCustomSqlStatement*>(AOwner);
 }
 
@@ -89,6 +93,7 @@ void TKxTable::clear() {
     TableType = lttUnknown;
     TableHints = nullptr;
     HintsWithKeyword = true;
+    Constraints->Clear();
     Fields->Clear();
 }
 

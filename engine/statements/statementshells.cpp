@@ -2,6 +2,8 @@
 #include "statements/statementshells.h"
 
 #include "facade/parserfactory.h"
+#include "statements/createtablestatement.h"
+#include "statements/ddlstatement.h"
 #include "statements/deletestatement.h"
 #include "statements/insertstatement.h"
 #include "statements/mergestatement.h"
@@ -139,12 +141,16 @@ TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendo
     if (type == sstSqlplusCmd) return new TSqlplusCmdStatement(vendor);
     if (type == sstSelect) return new TSelectSqlStatement(vendor);
     if (type == sstAlterSession) return new TAlterSessionStatement(vendor);
-    // The data-changing statements bind the trees of the SQL Server grammar.
+    // The data-changing and definition statements bind the trees of the SQL Server grammar.
     if (vendor == DbVMssql || vendor == DbVGeneric) {
         if (type == sstInsert) return new TInsertSqlStatement(vendor);
         if (type == sstUpdate) return new TUpdateSqlStatement(vendor);
         if (type == sstDelete) return new TDeleteSqlStatement(vendor);
         if (type == sstMerge) return new TMergeSqlStatement(vendor);
+        if (type == sstCreateTable) return new TCreateTableSqlStatement(vendor);
+        if (type == sstCreateView || type == sstMssqlAlterView)
+            return new TCreateViewSqlStatement(vendor, type);
+        if (type == sstCreateIndex) return new TCreateIndexSqlStatement(vendor);
     }
     for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);

@@ -1,0 +1,375 @@
+// TCreateTableSqlStatement: binding of the raw CREATE TABLE node, the visitor walk, the rebuilt
+// text and the layout.
+//
+//   create table dbo.t (id int not null, name varchar(20) null, constraint pk primary key (id))
+//
+//   CREATE TABLE dbo.t
+//     (
+//        id   INT NOT NULL,
+//        name VARCHAR(20) NULL,
+//        CONSTRAINT pk PRIMARY KEY (id)
+//     )
+#include "statements/createtablestatement.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_helpers.h"
+#include "nodes/u_parsenodes_query.h"
+#include "platform/widecase.h"
+#include "platform/widestring.h"
+
+namespace zant {
+
+namespace {
+
+using parsenodes::rawToken;
+using parsenodes::visit;
+
+const WideString crlf(return_code);
+
+const char16_t* tempWords(TkxTempTableType type) {
+    switch (type) {
+        case tttTemporary: return u" temporary table ";
+        case tttTemp: return u" temp table ";
+        case tttLocalTemporary: return u" local temporary table ";
+        case tttLocalTemp: return u" local temp table ";
+        case tttGlobalTemporary: return u" global temporary table ";
+        case tttGlobalTemp: return u" global temp table ";
+        default: return u" table ";
+    }
+}
+
+// A word the lexer gave as a name (PERSISTED, SPARSE) is a keyword here and takes the keyword
+// case.
+void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
+void breakBefore(TSourceToken* token, int spaces = 0) {
+    if (token == nullptr) return;
+    token->setpp_linebreakbefore(1);
+    token->setpp_spacebefore(spaces);
+}
+
+}  // namespace
+
+TCreateTableSqlStatement::TCreateTableSqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {
+    NodeTag = T_CreateTableStmt;
+    SqlStatementType = sstCreateTable;
+    TargetTable = new TKxTable(this);
+    DefaultAs_ = new TSourceToken(this);
+    DefaultAs_->AsText = u"as";
+    DefaultAs_->TokenType = ttKeyWord;
+    AsToken = DefaultAs_;
+    IgnoreReplaceToken = new TSourceToken(this);
+}
+
+TCreateTableSqlStatement::~TCreateTableSqlStatement() = default;
+
+TKx_CreateTableStmt* TCreateTableSqlStatement::rawCreateTable() const {
+    return Root != nullptr && Root->NodeTag == T_CreateTableStmt
+               ? dynamic_cast<TKx_CreateTableStmt*>(Root)
+               : nullptr;
+}
+
+void TCreateTableSqlStatement::clear() {
+    if (TargetTable != nullptr) {
+        TargetTable->clear();
+        TargetTable->ResolvedColumns->Clear();
+    }
+    TCustomSqlStatement::clear();
+}
+
+int TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    TKx_CreateTableStmt* r = rawCreateTable();
+    if (r == nullptr) return -1;
+    SetOwnerStmt(owner);
+    clear();
+    try {
+        TempTableType = r->TempTableType;
+        TextImageOnName = r->_stTextImageName;
+        TargetTable->TableType = lttAttr;
+        TargetTable->TableAttr = r->TableName;
+        TargetTable->SourceNode = r->TableName;
+        if (r->TableName != nullptr) r->TableName->doParse(this, TargetTable, elcreatetable);
+        TargetTable->SeteffectType(tetCreate);
+        addToTables(TargetTable);
+        if (r->ElementList != nullptr) analyzeElementList(r->ElementList);
+        if (r->NameList != nullptr) analyzeNameList(r->NameList);
+        if (r->Query != nullptr) {
+            SelectStmt = makeSubqueryStatement(r->Query, this);
+            AsToken = r->_stAs;
+        }
+        Parsed = true;
+        return 0;
+    } catch (const std::exception& e) {
+        Parsed = false;
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+        return -1;
+    }
+}
+
+void TCreateTableSqlStatement::checkDataType(TKxField* field) {
+    if (field->DataType == nullptr) {
+        if (DBVendor == DbVOracle && field->ColumnNameToken != nullptr)
+            ParseErrorMessageHandle(spSyntaxError5, u"no datatype found", u"no datatype found",
+                                    field->ColumnNameToken->LineNo,
+                                    field->ColumnNameToken->ColumnNo);
+        return;
+    }
+    const WideString type = field->DataType->GetAsText();
+    TSourceToken* first = field->DataType->GetStartToken();
+    const int line = first != nullptr ? first->LineNo : -1;
+    const int column = first != nullptr ? first->ColumnNo : -1;
+    if (MySameText(type, u"null"))
+        ParseErrorMessageHandle(spSyntaxError5, u"null is not a valid datatype", u"null", line, column);
+    else if (MySameText(type, u"default"))
+        ParseErrorMessageHandle(spSyntaxError5, u"default is not a valid datatype", u"default", line,
+                                column);
+}
+
+void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
+    TSourceToken* tableToken =
+        TargetTable->TableAttr != nullptr ? TargetTable->TableAttr->getlasttoken() : nullptr;
+    for (TKxVisitedAbs* entry : list->Items) {
+        TKx_Node* item = asNode(entry);
+        if (item == nullptr) continue;
+        if (item->NodeTag == T_ColumnDef) {
+            auto* def = static_cast<TKxColumnDef*>(item);
+            auto* field = new TKxField(TargetTable);
+            field->SetDBVendor(DBVendor);
+            field->FieldType = lftColumn;
+            field->ColumnNameToken = def->_stColumnName;
+            if (def->_stColumnName != nullptr) def->_stColumnName->DBObjType = ttObjField;
+            field->DataType = def->ColumnType;
+            field->SourceNode = def;
+            field->SeparatorToken = def->SeparatorToken;
+            field->ColumnTailToken = def->_stSparse;
+            markKeyword(def->_stSparse);
+            markKeyword(def->_stPersisted);
+            checkDataType(field);
+            if (def->Constraints != nullptr)
+                for (TKxVisitedAbs* c : def->Constraints->Items)
+                    if (auto* constraint = dynamic_cast<TKxConstraint*>(asNode(c))) {
+                        constraint->doParse(TargetTable, this, elcreatetable);
+                        field->Constraints->Add(constraint);
+                    }
+            if (def->ComputedExpression != nullptr) {
+                field->ColumnExpr = dynamic_cast<TKxCustomExpression*>(def->ComputedExpression);
+                field->ColumnExprKeyword = def->_stAs;
+                field->ColumnExprSuffix1 = def->_stPersisted;
+                field->ColumnExprSuffix2 = def->_stNot;
+                field->ColumnExprSuffix3 = def->_stNull;
+                if (field->ColumnExpr != nullptr)
+                    field->ColumnExpr->doParse(this, elCreateTableColumnExpr, true, nullptr);
+            }
+            DoOnFieldTokenEvent(this, field->ColumnNameToken, tableToken, true);
+            TargetTable->ResolvedColumns->Add(field);
+            TargetTable->Fields->Add(field);
+            field->SetSourceTable(TargetTable);
+        } else if (item->NodeTag == T_Constraint) {
+            auto* constraint = static_cast<TKxConstraint*>(item);
+            constraint->doParse(TargetTable, this, elcreatetable);
+            TargetTable->Constraints->Add(constraint);
+        }
+    }
+}
+
+void TCreateTableSqlStatement::analyzeNameList(TKx_List* list) {
+    TSourceToken* tableToken =
+        TargetTable->TableAttr != nullptr ? TargetTable->TableAttr->getlasttoken() : nullptr;
+    for (TKxVisitedAbs* entry : list->Items) {
+        TSourceToken* name = asToken(entry);
+        TKx_Node* node = asNode(entry);
+        if (name == nullptr && node != nullptr) {
+            if (auto* a = dynamic_cast<TKx_Attr*>(node)) name = a->getlasttoken();
+        }
+        if (name == nullptr) continue;
+        auto* field = new TKxField(TargetTable);
+        field->SetDBVendor(DBVendor);
+        field->FieldType = lftColumn;
+        field->ColumnNameToken = name;
+        field->SourceNode = node;
+        field->SeparatorToken = node != nullptr ? node->SeparatorToken : name->SeparatorToken;
+        name->DBObjType = ttObjField;
+        DoOnFieldTokenEvent(this, name, tableToken, true);
+        TargetTable->ResolvedColumns->Add(field);
+        TargetTable->Fields->Add(field);
+        field->SetSourceTable(TargetTable);
+    }
+}
+
+// The walk follows the written order of the columns and then the table constraints; the
+// terminator is left to the caller, as for every statement.
+void TCreateTableSqlStatement::Iterate(TKxVisitorAbs* visitor) {
+    TKx_CreateTableStmt* r = rawCreateTable();
+    if (r == nullptr || !Parsed) {
+        TCustomSqlStatement::Iterate(visitor);
+        return;
+    }
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(rawToken(r, 0), visitor);
+        if (r->TemporaryClause != nullptr) r->TemporaryClause->IterateAllTokens(visitor);
+        visit(rawToken(r, 1), visitor);
+        visit(r->TableName, visitor);
+        TKxFieldList* columns = TargetTable->Fields.get();
+        TKxConstraintList* constraints = TargetTable->Constraints.get();
+        if (r->ElementList != nullptr) {
+            visit(rawToken(r, 2), visitor);
+            if (columns->Count() > 0) columns->Iterate(visitor);
+            if (columns->Count() > 0 && constraints->Count() > 0)
+                visit(constraints->First()->SeparatorToken, visitor);
+            if (constraints->Count() > 0) constraints->Iterate(visitor);
+            visit(r->_stTrailingComma, visitor);
+            visit(rawToken(r, 3), visitor);
+        }
+        if (r->NameList != nullptr) {
+            visit(rawToken(r, 2), visitor);
+            if (columns->Count() > 0) columns->Iterate(visitor);
+            visit(rawToken(r, 3), visitor);
+        }
+        visit(r->StorageClause, visitor);
+        if (r->TextImageClause != nullptr) r->TextImageClause->IterateAllTokens(visitor);
+        if (SelectStmt != nullptr) {
+            visit(r->_stAs, visitor);
+            SelectStmt->Iterate(visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+void TCreateTableSqlStatement::BuildSql() {
+    TKx_CreateTableStmt* r = rawCreateTable();
+    if (r == nullptr || !Parsed) {
+        TCustomSqlStatement::BuildSql();
+        return;
+    }
+    WideString text = u"create";
+    text += tempWords(TempTableType);
+    text += TargetTable->GetAsText();
+    TKxFieldList* columns = TargetTable->Fields.get();
+    TKxConstraintList* constraints = TargetTable->Constraints.get();
+    WideString elements;
+    if (r->ElementList != nullptr) {
+        for (int i = 0; i < columns->Count(); ++i) {
+            if (i > 0) elements += u"," + crlf;
+            elements += columns->GetField(i)->GetAsText();
+        }
+        WideString constraintText;
+        for (int i = 0; i < constraints->Count(); ++i) {
+            if (i > 0) constraintText += u"," + crlf;
+            constraintText += constraints->GetConstraint(i)->GetAsText();
+        }
+        if (constraints->Count() > 0) {
+            if (columns->Count() > 0) {
+                if (constraints->First()->SeparatorToken != nullptr)
+                    elements += u",";
+                else
+                    elements += DBVendor == DbVMssql ? u" " : u",";
+            }
+            elements += crlf + constraintText;
+        }
+    } else {
+        for (int i = 0; i < columns->Count(); ++i) {
+            if (i > 0) elements += u",";
+            elements += columns->GetField(i)->GetAsText();
+        }
+    }
+    if (!elements.empty()) {
+        if (r->_stTrailingComma != nullptr) elements += r->_stTrailingComma->AsText;
+        text += u"(" + elements + u")";
+    }
+    if (r->StorageClause != nullptr) text = PPAddLinebreak(text) + r->StorageClause->GetAsText();
+    if (TextImageOnName != nullptr) text += u" TEXTIMAGE_ON " + TextImageOnName->AsText;
+    if (SelectStmt != nullptr) {
+        WideString prefix;
+        if (IgnoreReplaceToken != nullptr) prefix = IgnoreReplaceToken->AsText + u" ";
+        if (AsToken != nullptr) prefix += AsToken->AsText;
+        text += u" " + prefix + u" " + SelectStmt->GetAsText();
+    }
+    if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
+    SqlText = text;
+}
+
+void TCreateTableSqlStatement::p3_linebreak() {
+    TKx_CreateTableStmt* r = rawCreateTable();
+    if (r == nullptr) return;
+    TSourceToken* open = rawToken(r, 2);
+    TSourceToken* close = rawToken(r, 3);
+    const bool hasElements =
+        TargetTable->Fields->Count() > 0 || TargetTable->Constraints->Count() > 0;
+    if (hasElements && open != nullptr) {
+        if (gFmtOpt->Createtable_ListitemInNewLine) open->setpp_linebreakafter(1);
+        if (gFmtOpt->BEStyle_createtable_leftBEOnNewline)
+            breakBefore(open, gFmtOpt->BEStyle_createtable_leftBEIndentSize);
+        open->setpp_spaceafter(0);
+    }
+    for (int i = 0; i < TargetTable->Constraints->Count(); ++i)
+        breakBefore(TargetTable->Constraints->GetConstraint(i)->GetStartToken());
+    if (hasElements && close != nullptr) {
+        if (gFmtOpt->BEStyle_createtable_rightBEOnNewline)
+            breakBefore(close, gFmtOpt->BEStyle_createtable_rightBEIndentSize);
+        else
+            close->Setpp_spacebefore_afterprevtoken(0);
+    }
+    if (r->StorageClause != nullptr) breakBefore(r->StorageClause->GetStartToken());
+    if (r->TextImageClause != nullptr) breakBefore(r->TextImageClause->Token1);
+}
+
+void TCreateTableSqlStatement::p3_subnode() {
+    TKx_CreateTableStmt* r = rawCreateTable();
+    if (r == nullptr) return;
+    if (r->TableName != nullptr) r->TableName->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    int32_t n = gFmtOpt->IdentLen;
+    TSourceToken* open = rawToken(r, 2);
+    TKxFieldList* columns = TargetTable->Fields.get();
+    if (columns->Count() > 0 && r->ElementList != nullptr) {
+        if (!gFmtOpt->Createtable_ListitemInNewLine) {
+            n = p3_TokenOffset(open, true) + 1;
+            columns->ppv3(this, false, 0, n, nullptr, elcreatetable);
+        } else if (!gFmtOpt->BEStyle_createtable_leftBEOnNewline ||
+                   gFmtOpt->Createtable_fields_alignWithCreateKeyword) {
+            n = gFmtOpt->IdentLen;
+            columns->ppv3(this, true, n, 0, nullptr, elcreatetable);
+        } else {
+            n = p3_TokenOffset(open, true) + gFmtOpt->IdentLen + 1;
+            columns->ppv3(this, true, n, 0, nullptr, elcreatetable);
+        }
+    }
+    if (TargetTable->Constraints->Count() > 0)
+        TargetTable->Constraints->ppv3(this, false, n, 0, nullptr, elUnknown);
+    if (r->StorageClause != nullptr) r->StorageClause->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    if (SelectStmt != nullptr)
+        SelectStmt->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+}
+
+// Stacked columns aligned to the right: each name ends one blank before its data type.
+//
+//     id INT
+//   name VARCHAR(20)
+void TCreateTableSqlStatement::p3_alignsubnode() {
+    TCustomSqlStatement::p3_alignsubnode();
+    if (gFmtOpt->Createtable_Fieldlist_Style != asStacked ||
+        gFmtOpt->Createtable_Fieldlist_Style_option != aloRight)
+        return;
+    TKxFieldList* columns = TargetTable->Fields.get();
+    for (int i = 0; i < columns->Count(); ++i) {
+        TKxField* field = columns->GetField(i);
+        TSourceToken* name = field->ColumnNameToken;
+        TSourceToken* type = field->DataType != nullptr ? field->DataType->GetStartToken() : nullptr;
+        if (name == nullptr || type == nullptr) continue;
+        const int32_t gap = type->pp_spacebefore + name->pp_spaceafter;
+        type->setpp_spacebefore(1);
+        name->setpp_spaceafter(0);
+        name->setpp_spacebefore(name->pp_spacebefore + gap - 1);
+    }
+}
+
+}  // namespace zant
