@@ -2,6 +2,8 @@
 #include "nodes/u_parsenodes_dml.h"
 
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_nodes_constraint.h"
+#include "statements/sqlstatement.h"
 
 namespace zant {
 
@@ -31,9 +33,14 @@ TKx_alterTableStmt::TKx_alterTableStmt(TKxComponent* AOwner) : TKx_Node(AOwner) 
     NodeTag = T_AlterTableStmt;
 }
 
-TKxAlterTableOption::TKxAlterTableOption(TKxComponent* AOwner) : TKx_Node(AOwner) {
+TKxAlterTableOption::TKxAlterTableOption(TKxComponent* AOwner)
+    : TKx_Node(AOwner),
+      ColumnDefs(std::make_unique<TKxFieldList>()),
+      Constraints(std::make_unique<TKxConstraintList>(false)) {
     NodeTag = T_AlterTableOption;
 }
+
+TKxAlterTableOption::~TKxAlterTableOption() = default;
 
 TKx_CreateViewSqlStatement::TKx_CreateViewSqlStatement(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_CreateViewStmt;

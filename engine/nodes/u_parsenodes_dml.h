@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/kxnode.h"
 
@@ -22,6 +23,9 @@ class TKxCustomExpression;
 class TKxReturningClause;
 class TKxTopClause;
 class TMergeMatchClause;
+class TKxFieldList;
+class TKxConstraintList;
+class TCustomSqlStatement;
 
 /// TKx_DeleteStmt – raw DELETE; tag T_DeleteStmt; all fields empty at creation.
 class TKx_DeleteStmt : public TKx_Node {
@@ -322,11 +326,29 @@ public:
 
 /// TKxAlterTableOption – one action of ALTER TABLE; tag T_AlterTableOption; all fields empty at
 /// creation. AlterTableOptionType says which fields carry the action; the fields here are those
-/// the SQL Server grammar fills (the ALTER TABLE statement class reads and writes them).
+/// the SQL Server grammar fills. Its binding, text, walk and layout live with the ALTER TABLE
+/// statement (statements/altertablestatement.cpp).
 class TKxAlterTableOption : public TKx_Node {
 public:
     explicit TKxAlterTableOption(TKxComponent* AOwner = nullptr);
+    ~TKxAlterTableOption() override;
     const char* ClassName() const override { return "TKxAlterTableOption"; }
+
+    /// Binds the action for `statement`: column definitions become ColumnDefs, constraints are
+    /// resolved into Constraints, the names it touches are marked. 0, or -1 when binding raised.
+    int DoParse(TCustomSqlStatement* statement);
+    /// The action's words as written, joined by single blanks.
+    WideString GetAsText() override;
+    /// The action's tokens in written order.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// The constraints of an ADD of constraints, each indented by IdentLen when it starts a line.
+    void p3_subnode() override;
+
+    // Set by DoParse:
+    /// One field per column definition (owned by the action); made with the action.
+    std::unique_ptr<TKxFieldList> ColumnDefs;
+    /// The resolved constraints of the action, in order; not owning.
+    std::unique_ptr<TKxConstraintList> Constraints;
 
     TKxAlterTableOptionType AlterTableOptionType = atoAddColumn;
     /// atoAlterColumn: the column as a qualified name.

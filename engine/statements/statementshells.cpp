@@ -2,6 +2,7 @@
 #include "statements/statementshells.h"
 
 #include "facade/parserfactory.h"
+#include "statements/altertablestatement.h"
 #include "statements/createtablestatement.h"
 #include "statements/ddlstatement.h"
 #include "statements/deletestatement.h"
@@ -151,6 +152,7 @@ TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendo
         if (type == sstCreateView || type == sstMssqlAlterView)
             return new TCreateViewSqlStatement(vendor, type);
         if (type == sstCreateIndex) return new TCreateIndexSqlStatement(vendor);
+        if (type == sstAlterTable) return new TAlterTableStatement(vendor);
     }
     for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);

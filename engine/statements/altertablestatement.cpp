@@ -1,0 +1,404 @@
+// TAlterTableStatement and its actions (TKxAlterTableOption): binding of the raw ALTER TABLE
+// node, the walk, the rebuilt text and the layout.
+//
+//   alter table dbo.t with check add constraint fk foreign key (a) references dbo.u (a)
+//
+//   ALTER TABLE dbo.t
+//     WITH CHECK ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES dbo.u (a)
+#include "statements/altertablestatement.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_helpers.h"
+#include "platform/widestring.h"
+
+namespace zant {
+
+namespace {
+
+using parsenodes::rawCount;
+using parsenodes::rawToken;
+using parsenodes::visit;
+
+const WideString crlf(return_code);
+
+// Appends a blank and the text of a token or node; nothing when absent.
+void word(WideString& text, TSourceToken* token) {
+    if (token != nullptr) text += u" " + token->AsText;
+}
+void word(WideString& text, TKx_Node* node) {
+    if (node != nullptr) text += u" " + node->GetAsText();
+}
+
+// The constraints of ADD, as the grammar built them.
+std::vector<TKxConstraint*> constraintNodes(TKx_List* list) {
+    std::vector<TKxConstraint*> out;
+    if (list != nullptr)
+        for (TKxVisitedAbs* entry : list->Items)
+            if (auto* c = dynamic_cast<TKxConstraint*>(asNode(entry))) out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The action
+
+int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
+    SetOwnerStmt(statement);
+    try {
+        ColumnDefs->Clear();
+        Constraints->Clear();
+        if (ElementList != nullptr) {
+            for (TKxVisitedAbs* entry : ElementList->Items) {
+                TKx_Node* item = asNode(entry);
+                if (item == nullptr) continue;
+                if (item->NodeTag == T_ColumnDef) {
+                    auto* def = static_cast<TKxColumnDef*>(item);
+                    auto* field = new TKxField(this);
+                    field->SetDBVendor(DBVendor);
+                    field->FieldType = lftColumn;
+                    field->ColumnNameToken = def->_stColumnName;
+                    if (def->_stColumnName != nullptr) def->_stColumnName->DBObjType = ttObjField;
+                    field->DataType = def->ColumnType;
+                    field->SourceNode = def;
+                    field->SeparatorToken = def->SeparatorToken;
+                    field->ColumnTailToken = def->_stSparse;
+                    if (def->Constraints != nullptr)
+                        for (TKxConstraint* c : constraintNodes(def->Constraints)) {
+                            c->doParse(this, statement, elAlterTableOption);
+                            field->Constraints->Add(c);
+                        }
+                    ColumnDefs->Add(field);
+                } else if (item->NodeTag == T_Constraint) {
+                    auto* c = static_cast<TKxConstraint*>(item);
+                    c->doParse(this, statement, elAlterTableOption);
+                    Constraints->Add(c);
+                    if (AlterTableOptionType == atoAddColumn) AlterTableOptionType = atoAddConstraint;
+                }
+            }
+        }
+        if (AlterTableOptionType == atoAddConstraint)
+            for (TKxConstraint* c : constraintNodes(MssqlConstraintList)) {
+                c->doParse(this, statement, elAlterTableOption);
+                Constraints->Add(c);
+            }
+        // ENABLE and DISABLE come from the lexer as names; here they are keywords.
+        for (TKx_DummyNode* clause : {CheckConstraintClause, TriggerClause})
+            for (int i = 0; i < rawCount(clause); ++i)
+                if (TSourceToken* t = rawToken(clause, i); t->TokenType == ttIdentifier)
+                    t->TokenType = ttKeyWord;
+        // The names the action touches.
+        switch (AlterTableOptionType) {
+            case atoAlterColumn:
+                if (AlterColumnName != nullptr) AlterColumnName->DBObjType = ttObjField;
+                break;
+            case atoDropColumn:
+                if (MssqlDropItems != nullptr)
+                    for (TKxVisitedAbs* entry : MssqlDropItems->Items)
+                        if (auto* item = dynamic_cast<TKx_DummyNode*>(asNode(entry)))
+                            if (item->Token2 != nullptr) item->Token2->DBObjType = ttObjField;
+                break;
+            case atoMssqlEnableTrigger:
+                if (TriggerClause != nullptr)
+                    if (auto* names = dynamic_cast<TKx_List*>(TriggerClause->Node5))
+                        for (TKxVisitedAbs* entry : names->Items)
+                            if (TSourceToken* t = asToken(entry)) t->DBObjType = ttObjTrigger;
+                break;
+            default:
+                break;
+        }
+        return 0;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+WideString TKxAlterTableOption::GetAsText() {
+    WideString text;
+    auto names = [&](TKx_DummyNode* clause) {
+        if (clause == nullptr) return;
+        for (int i = 0; i < rawCount(clause); ++i) word(text, rawToken(clause, i));
+        if (auto* list = dynamic_cast<TKx_List*>(clause->Node5))
+            text += u" " + NamelistAsPrettyText(list, false);
+    };
+    switch (AlterTableOptionType) {
+        case atoAddColumn:
+        case atoModifyColumn: {
+            if (AddToken != nullptr) text = AddToken->AsText;
+            if (ColumnDefs->Count() > 0) {
+                text += u" ";
+                for (int i = 0; i < ColumnDefs->Count(); ++i) {
+                    TKxField* field = ColumnDefs->GetField(i);
+                    if (i > 0) text += field->SeparatorToken != nullptr ? field->SeparatorToken->AsText : u",";
+                    text += field->GetAsText();
+                }
+            }
+            break;
+        }
+        case atoAlterColumn:
+            if (AlterToken != nullptr) text = AlterToken->AsText;
+            word(text, AlterColumnKeyword);
+            word(text, AlterColumnName);
+            if (NewDataType != nullptr) {
+                word(text, NewDataType);
+                if (CollateClause != nullptr) {
+                    word(text, CollateClause->Token1);
+                    word(text, CollateClause->Token2);
+                }
+                if (NullClause != nullptr) {
+                    word(text, NullClause->Token1);
+                    word(text, NullClause->Token2);
+                }
+            } else {
+                word(text, DropToken != nullptr ? DropToken : AddToken);
+                word(text, ColumnPropertyToken);
+            }
+            break;
+        case atoDropColumn:
+            if (DropToken != nullptr) text = DropToken->AsText;
+            if (MssqlDropItems != nullptr)
+                for (int i = 0; i < MssqlDropItems->Count(); ++i) {
+                    auto* item = dynamic_cast<TKx_DummyNode*>(asNode(MssqlDropItems->GetItems(i)));
+                    if (item == nullptr) continue;
+                    if (i > 0) word(text, item->SeparatorToken);
+                    word(text, item->Token1);
+                    word(text, item->Token2);
+                }
+            break;
+        case atoDropConstraint:
+            if (DropToken != nullptr) text = DropToken->AsText;
+            word(text, ConstraintToken);
+            word(text, ConstraintName);
+            break;
+        case atoAddConstraint: {
+            if (WithToken != nullptr) text = WithToken->AsText;
+            word(text, CheckToken);
+            word(text, AddToken);
+            std::vector<TKxConstraint*> list = constraintNodes(MssqlConstraintList);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (i > 0) word(text, list[i]->SeparatorToken);
+                word(text, list[i]);
+            }
+            break;
+        }
+        case atoCheckConstraint:
+            names(CheckConstraintClause);
+            break;
+        case atoMssqlEnableTrigger:
+            names(TriggerClause);
+            break;
+        default:
+            break;
+    }
+    return text;
+}
+
+void TKxAlterTableOption::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        auto clauseWalk = [&](TKx_DummyNode* clause) {
+            if (clause == nullptr) return;
+            for (int i = 0; i < rawCount(clause); ++i) visit(rawToken(clause, i), visitor);
+            if (auto* list = dynamic_cast<TKx_List*>(clause->Node5)) VisitNamelist(list, visitor);
+        };
+        switch (AlterTableOptionType) {
+            case atoAddColumn:
+            case atoModifyColumn:
+                visit(AddToken, visitor);
+                for (int i = 0; i < ColumnDefs->Count(); ++i) {
+                    TKxField* field = ColumnDefs->GetField(i);
+                    if (i > 0) visit(field->SeparatorToken, visitor);
+                    visit(field, visitor);
+                }
+                break;
+            case atoAlterColumn:
+                visit(AlterToken, visitor);
+                visit(AlterColumnKeyword, visitor);
+                visit(AlterColumnName, visitor);
+                if (NewDataType != nullptr) {
+                    visit(NewDataType, visitor);
+                    if (CollateClause != nullptr) CollateClause->IterateAllTokens(visitor);
+                    if (NullClause != nullptr) NullClause->IterateAllTokens(visitor);
+                } else {
+                    visit(DropToken != nullptr ? DropToken : AddToken, visitor);
+                    visit(ColumnPropertyToken, visitor);
+                }
+                break;
+            case atoDropColumn:
+                visit(DropToken, visitor);
+                if (MssqlDropItems != nullptr)
+                    for (int i = 0; i < MssqlDropItems->Count(); ++i) {
+                        auto* item =
+                            dynamic_cast<TKx_DummyNode*>(asNode(MssqlDropItems->GetItems(i)));
+                        if (item == nullptr) continue;
+                        if (i > 0) visit(item->SeparatorToken, visitor);
+                        visit(item->Token1, visitor);
+                        visit(item->Token2, visitor);
+                    }
+                break;
+            case atoDropConstraint:
+                visit(DropToken, visitor);
+                visit(ConstraintToken, visitor);
+                visit(ConstraintName, visitor);
+                break;
+            case atoAddConstraint: {
+                visit(WithToken, visitor);
+                visit(CheckToken, visitor);
+                visit(AddToken, visitor);
+                std::vector<TKxConstraint*> list = constraintNodes(MssqlConstraintList);
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    if (i > 0) visit(list[i]->SeparatorToken, visitor);
+                    visit(list[i], visitor);
+                }
+                break;
+            }
+            case atoCheckConstraint:
+                clauseWalk(CheckConstraintClause);
+                break;
+            case atoMssqlEnableTrigger:
+                clauseWalk(TriggerClause);
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+void TKxAlterTableOption::p3_subnode() {
+    if (AlterTableOptionType != atoAddConstraint) return;
+    for (int i = 0; i < Constraints->Count(); ++i)
+        Constraints->GetConstraint(i)->ppv3(this, false, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The action list
+
+int TKxAlterTableOptionList::Add(TKxAlterTableOption* option) {
+    Items_.push_back(option);
+    return Count() - 1;
+}
+
+TKxAlterTableOption* TKxAlterTableOptionList::GetItem(int index) const {
+    return index >= 0 && index < Count() ? Items_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The statement
+
+TAlterTableStatement::TAlterTableStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {
+    NodeTag = T_AlterTableStmt;
+    SqlStatementType = sstAlterTable;
+    TargetTable = new TKxTable(this);
+}
+
+TKx_alterTableStmt* TAlterTableStatement::rawAlterTable() const {
+    return Root != nullptr && Root->NodeTag == T_AlterTableStmt
+               ? dynamic_cast<TKx_alterTableStmt*>(Root)
+               : nullptr;
+}
+
+void TAlterTableStatement::clear() {
+    AlterTableOptionList.Clear();
+    TCustomSqlStatement::clear();
+}
+
+int TAlterTableStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    TKx_alterTableStmt* r = rawAlterTable();
+    if (r == nullptr) return -1;
+    SetOwnerStmt(owner);
+    clear();
+    try {
+        TargetTable->TableType = lttAttr;
+        TargetTable->TableAttr = r->TableName;
+        TargetTable->SourceNode = r->TableName;
+        if (r->TableName != nullptr) r->TableName->doParse(this, TargetTable, elaltertable);
+        if (r->AlterOptions != nullptr)
+            for (TKxVisitedAbs* entry : r->AlterOptions->Items)
+                if (auto* option = dynamic_cast<TKxAlterTableOption*>(asNode(entry))) {
+                    option->DoParse(this);
+                    AlterTableOptionList.Add(option);
+                }
+        Parsed = true;
+        return 0;
+    } catch (const std::exception& e) {
+        Parsed = false;
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
+        return -1;
+    }
+}
+
+std::vector<TSourceToken*> TAlterTableStatement::setClauseTokens() const {
+    std::vector<TSourceToken*> tokens;
+    TKx_alterTableStmt* r = rawAlterTable();
+    if (r == nullptr || r->_stSetLeftParen == nullptr || r->_stSetRightParen == nullptr)
+        return tokens;
+    TSourceTokenList* list = r->_stSetLeftParen->Container;
+    if (list == nullptr || list != r->_stSetRightParen->Container) return tokens;
+    for (int i = r->_stSetLeftParen->PosInList; i <= r->_stSetRightParen->PosInList; ++i)
+        tokens.push_back(list->GetItem(i));
+    return tokens;
+}
+
+void TAlterTableStatement::Iterate(TKxVisitorAbs* visitor) {
+    TKx_alterTableStmt* r = rawAlterTable();
+    if (r == nullptr || !Parsed) {
+        TCustomSqlStatement::Iterate(visitor);
+        return;
+    }
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(r->_stAlter, visitor);
+        visit(r->_stTable, visitor);
+        visit(r->TableName, visitor);
+        for (int i = 0; i < AlterTableOptionList.Count(); ++i) {
+            TKxAlterTableOption* option = AlterTableOptionList.GetItem(i);
+            if (i > 0) visit(option->SeparatorToken, visitor);
+            visit(option, visitor);
+        }
+        if (r->_stSet != nullptr) {
+            visit(r->_stSet, visitor);
+            for (TSourceToken* t : setClauseTokens())
+                if (t->IsSolidToken()) visit(t, visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+void TAlterTableStatement::BuildSql() {
+    TKx_alterTableStmt* r = rawAlterTable();
+    if (r == nullptr || !Parsed) {
+        TCustomSqlStatement::BuildSql();
+        return;
+    }
+    WideString text = u"alter table " + GetTablename();
+    for (int i = 0; i < AlterTableOptionList.Count(); ++i) {
+        TKxAlterTableOption* option = AlterTableOptionList.GetItem(i);
+        if (i > 0) {
+            if (option->SeparatorToken != nullptr) text += option->SeparatorToken->AsText;
+            text += crlf;
+        }
+        text += u" " + option->GetAsText();
+    }
+    if (r->_stSet != nullptr) {
+        text += u" set";
+        for (TSourceToken* t : setClauseTokens()) text += u" " + t->AsText;
+    }
+    if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
+    SqlText = text;
+}
+
+void TAlterTableStatement::p3_subnode() {
+    if (rawAlterTable() == nullptr) return;
+    if (TargetTable->TableAttr != nullptr)
+        TargetTable->TableAttr->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    for (int i = 0; i < AlterTableOptionList.Count(); ++i)
+        AlterTableOptionList.GetItem(i)->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant
