@@ -179,6 +179,11 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
             TargetTable->Constraints->Add(constraint);
         }
     }
+    // Names inside CHECK and DEFAULT link themselves to the table as columns it uses; the
+    // table's column list stays its column definitions.
+    TargetTable->Fields->Clear();
+    for (int i = 0; i < TargetTable->ResolvedColumns->Count(); ++i)
+        TargetTable->Fields->Add(TargetTable->ResolvedColumns->GetField(i));
 }
 
 void TCreateTableSqlStatement::analyzeNameList(TKx_List* list) {

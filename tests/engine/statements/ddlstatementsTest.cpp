@@ -1,0 +1,288 @@
+// Tests of the definition statements (CREATE TABLE, ALTER TABLE, CREATE VIEW, CREATE INDEX):
+// their classes, rebuilt texts, walks, marks and events, the view checks, the golden layouts
+// under data/golden/mssql/ddl and the sales schema of the corpus.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "engine/statements/parsedquery.h"
+#include "facade/quorinparser.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "platform/widestring.h"
+#include "statements/altertablestatement.h"
+#include "statements/createtablestatement.h"
+#include "statements/ddlstatement.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+using namespace zant::testing;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string withLf(std::string text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
+std::string rebuilt(TCustomSqlStatement* s) {
+    s->BuildSql();
+    return withLf(ToUtf8(s->SqlText));
+}
+
+struct RebuildCase {
+    const char* id;
+    const char* sql;
+    const char* className;
+    const char* text;
+};
+
+}  // namespace
+
+// Each statement gets its own class, binds, and rebuilds its text from its parts.
+TEST(DdlStatements, ClassesAndRebuiltTexts) {
+    const RebuildCase cases[] = {
+        {"table-1.columns", "create table t (a int, b int)", "TCreateTableSqlStatement",
+         "create table t(a int,\nb int)"},
+        // A table constraint written without a comma is joined by a blank.
+        {"table-1.constraint-no-comma", "create table t (a int primary key, b int constraint pk primary key (b))",
+         "TCreateTableSqlStatement", "create table t(a int   primary key,\nb int \nconstraint pk primary key ( b ))"},
+        {"table-1.trailing-comma", "create table t (a int,)", "TCreateTableSqlStatement",
+         "create table t(a int,)"},
+        {"table-1.computed", "create table t (a int, b as a * 2 persisted)", "TCreateTableSqlStatement",
+         "create table t(a int,\nb as a * 2 persisted)"},
+        {"table-1.as-query", "create table t as select a from u", "TCreateTableSqlStatement",
+         "create table t  as Select a\nFrom u"},
+        {"table-1.textimage", "create table t (a text) on [primary] textimage_on tx",
+         "TCreateTableSqlStatement", "create table t(a text)\non [primary] TEXTIMAGE_ON tx"},
+        {"alter-1.add", "alter table t add a int null, b int", "TAlterTableStatement",
+         "alter table t add a int   null,b int"},
+        {"alter-1.alter-column", "alter table t alter column c varchar(10) collate x not null",
+         "TAlterTableStatement", "alter table t alter column c varchar(10) collate x not null"},
+        {"alter-1.rowguid", "ALTER TABLE t ALTER COLUMN c DROP ROWGUIDCOL", "TAlterTableStatement",
+         "alter table t ALTER COLUMN c DROP ROWGUIDCOL"},
+        {"alter-1.drop", "alter table t drop column a, b", "TAlterTableStatement",
+         "alter table t drop column a , b"},
+        {"alter-1.add-constraints", "alter table t with nocheck add constraint u unique (a), check (a > 0)",
+         "TAlterTableStatement", "alter table t with nocheck add constraint u unique (a ) ,   check ( a > 0 )"},
+        {"alter-1.switch", "alter table t  enable trigger tr1,tr2\n", "TAlterTableStatement",
+         "alter table t  enable trigger tr1,tr2\n"},
+        {"alter-1.set", "alter table t set (x = y)", "TAlterTableStatement",
+         "alter table t set ( x   =   y )"},
+        {"view-1.columns", "create view v (a, b) as select x, y from u", "TCreateViewSqlStatement",
+         "create view v\n(a,b) as\nSelect x,\ny\nFrom u"},
+        // ALTER VIEW keeps its first word.
+        {"view-1.alter", "alter view v as select x from u where x > 0 with check option",
+         "TCreateViewSqlStatement", "alter view v as\nSelect x\nFrom u\nWhere x > 0\n with check option"},
+        {"index-1.columns", "create index i on t (a desc, b)", "TCreateIndexSqlStatement",
+         "create index i on t(\na desc,\nb)"},
+        {"index-1.options", "create unique clustered index i on t (a) include (b)",
+         "TCreateIndexSqlStatement", "create unique clustered index i on t(\na)\ninclude (b)"},
+    };
+    for (const RebuildCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        Parsed p(c.sql);
+        ASSERT_EQ(p.parser.SqlStatements.Count(), 1);
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
+        EXPECT_STREQ(s->ClassName(), c.className);
+        EXPECT_TRUE(s->Parsed) << ToUtf8(p.parser.GetErrorMessages());
+        EXPECT_EQ(rebuilt(s), c.text);
+    }
+}
+
+// The walk of every statement offers its tokens in source order, none left out.
+TEST(DdlStatements, WalksCoverEveryToken) {
+    const std::string corpus =
+        readFile(std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "mssql" / "sales_schema.sql");
+    ASSERT_FALSE(corpus.empty());
+    Parsed p(corpus);
+    int statements = 0;
+    for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(i);
+        if (s->SqlStatementType == sstMssqlGo) continue;
+        SCOPED_TRACE(sourceWords(s));
+        // No definition statement of the schema falls back.
+        EXPECT_TRUE(s->Parsed) << s->ClassName();
+        EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->GetErrorMessages());
+        TokenCollector collector;
+        s->Iterate(&collector);
+        EXPECT_EQ(joined(collector.tokens), sourceWords(s));
+        ++statements;
+    }
+    EXPECT_GE(statements, 50);
+}
+
+// The created table, its columns and constraints; the marks and the column events.
+TEST(DdlStatements, CreateTableModelAndEvents) {
+    Parsed p("create table dbo.t (id int not null, v as id + 1, constraint pk primary key (id))");
+    auto* s = dynamic_cast<TCreateTableSqlStatement*>(p.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->TargetTable->Fields->Count(), 2);
+    EXPECT_EQ(s->TargetTable->ResolvedColumns->Count(), 2);
+    EXPECT_EQ(s->TargetTable->Constraints->Count(), 1);
+    EXPECT_EQ(s->TargetTable->effectType, tetCreate);
+    EXPECT_EQ(s->getTables()->Count(), 1);
+    TKxField* id = s->TargetTable->Fields->GetField(0);
+    EXPECT_EQ(id->ColumnNameToken->DBObjType, ttObjField);
+    EXPECT_EQ(id->SourceTable, s->TargetTable);
+    EXPECT_NE(s->TargetTable->Fields->GetField(1)->ColumnExpr, nullptr);
+    EXPECT_EQ(s->TargetTable->TableNameToken()->DBObjType, ttObjTable);
+}
+
+TEST(DdlStatements, AlterTableMarksAndKinds) {
+    Parsed p(
+        "alter table t alter column c int\n"
+        "go\n"
+        "alter table t drop column a, column b\n"
+        "go\n"
+        "alter table t disable trigger tr\n"
+        "go\n"
+        "alter table t add c int, d int");
+    auto* alter = dynamic_cast<TAlterTableStatement*>(p.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(alter, nullptr);
+    ASSERT_EQ(alter->AlterTableOptionList.Count(), 1);
+    EXPECT_EQ(alter->AlterTableOptionList.GetItem(0)->AlterColumnName->DBObjType, ttObjField);
+    EXPECT_EQ(alter->getTables()->Count(), 0);
+    int dropped = 0;
+    for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
+        auto* s = dynamic_cast<TAlterTableStatement*>(p.parser.SqlStatements.GetStatement(i));
+        if (s == nullptr) continue;
+        TKxAlterTableOption* o = s->AlterTableOptionList.GetItem(0);
+        if (o->AlterTableOptionType == atoDropColumn) {
+            for (TKxVisitedAbs* entry : o->MssqlDropItems->Items)
+                if (auto* item = dynamic_cast<TKx_DummyNode*>(asNode(entry))) {
+                    EXPECT_EQ(item->Token2->DBObjType, ttObjField);
+                    ++dropped;
+                }
+        }
+        if (o->AlterTableOptionType == atoMssqlEnableTrigger) {
+            auto* names = dynamic_cast<TKx_List*>(o->TriggerClause->Node5);
+            ASSERT_NE(names, nullptr);
+            EXPECT_EQ(asToken(names->GetItems(0))->DBObjType, ttObjTrigger);
+        }
+        if (o->AlterTableOptionType == atoAddColumn) EXPECT_EQ(o->ColumnDefs->Count(), 2);
+    }
+    EXPECT_EQ(dropped, 2);
+}
+
+// SQL Server refuses these queries in a view: an error entry, the statement stays bound.
+TEST(DdlStatements, ViewQueryChecks) {
+    const struct {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"create view v as select a from t order by a", "ORDER BY clause unless there is also a TOP"},
+        {"create view v as select a from t option (maxdop 1)", "cannot include OPTION clause"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
+        EXPECT_TRUE(s->Parsed);
+        EXPECT_NE(ToUtf8(s->GetErrorMessages()).find(c.message), std::string::npos)
+            << ToUtf8(s->GetErrorMessages());
+    }
+    Parsed top("create view v as select top 5 a from t order by a");
+    EXPECT_EQ(top.parser.SqlStatements.GetStatement(0)->GetErrorCount(), 0);
+}
+
+TEST(DdlStatements, IndexKinds) {
+    Parsed p("create unique Clustered index i on t (a)");
+    auto* s = dynamic_cast<TCreateIndexSqlStatement*>(p.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->CreateIndexOptions.contains(ctoUnique));
+    EXPECT_TRUE(s->CreateIndexOptions.contains(ctoclustered));
+    EXPECT_EQ(ToUtf8(s->GetIndexName()), "i");
+    EXPECT_EQ(s->getFields()->Count(), 1);
+}
+
+// A broken CREATE TABLE gets its error entry with line and column and the fallback layout; the
+// other statements come out as without it.
+TEST(DdlStatements, BrokenCreateTableFallsBackAlone) {
+    const std::filesystem::path path =
+        std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "mssql" / "sales_schema.sql";
+    const std::string corpus = readFile(path);
+    const std::string broken = "CREATE TABLE sales.Broken (a INT NOT, b)\nGO\n\n";
+    auto format = [](const std::string& sql, std::string& errors) {
+        TQuorinParser p(DbVMssql);
+        TWideStringList lines;
+        lines.SetText(FromUtf8(sql));
+        p.SetSqlText(lines);
+        p.ppv4(ofSql);
+        errors = ToUtf8(p.GetErrorMessages());
+        return withLf(ToUtf8(p.GetFormattedSqlText().Text()));
+    };
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    std::string cleanErrors;
+    std::string clean = format(corpus, cleanErrors);
+    EXPECT_EQ(cleanErrors, "");
+    const std::size_t at = corpus.find("CREATE TABLE sales.Currency");
+    ASSERT_NE(at, std::string::npos);
+    std::string errors;
+    std::string out = format(corpus.substr(0, at) + broken + corpus.substr(at), errors);
+    // Line 19 of the script, after the two tables before it.
+    const int line = static_cast<int>(std::count(corpus.begin(), corpus.begin() + at, '\n')) + 1;
+    EXPECT_NE(errors.find("(" + std::to_string(line) + ","), std::string::npos) << errors;
+    const std::size_t start = out.find("CREATE TABLE sales.Broken");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = out.find("CREATE TABLE sales.Currency");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(out.substr(0, start) + out.substr(end), clean);
+}
+
+// Each <case>.sql under golden/mssql/ddl is formatted with the default options into
+// <case>.expected, and with the options of <name>.ini into <case>.<name>.expected.
+TEST(DdlStatements, GoldenScripts) {
+    const std::filesystem::path root =
+        std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "ddl";
+    int cases = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        if (entry.path().extension() != ".sql") continue;
+        const std::string stem = entry.path().stem().string();
+        for (const auto& other : std::filesystem::directory_iterator(root)) {
+            const std::string name = other.path().filename().string();
+            if (other.path().extension() != ".expected" || name.rfind(stem + ".", 0) != 0) continue;
+            const std::size_t tail = stem.size() + 1 + std::string("expected").size();
+            const std::string options =
+                name.size() == tail ? std::string()
+                                    : name.substr(stem.size() + 1, name.size() - tail - 1);
+            SCOPED_TRACE(name);
+            zant::testing::FmtOptScope scope;
+            gFmtOpt->InitDefaultConfig();
+            if (!options.empty()) {
+                ASSERT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())),
+                          0);
+            }
+            TQuorinParser p(DbVMssql);
+            TWideStringList lines;
+            lines.SetText(FromUtf8(readFile(entry.path())));
+            p.SetSqlText(lines);
+            EXPECT_GE(p.ppv4(ofSql), 0);
+            EXPECT_EQ(ToUtf8(p.GetErrorMessages()), "");
+            std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
+            while (!out.empty() && out.back() == '\n') out.pop_back();
+            std::string expected = readFile(other.path());
+            while (!expected.empty() && expected.back() == '\n') expected.pop_back();
+            EXPECT_EQ(out, expected);
+            ++cases;
+        }
+    }
+    EXPECT_GE(cases, 2);
+}
