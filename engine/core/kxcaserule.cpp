@@ -198,7 +198,8 @@ void casemodify(TSourceToken* token) {
             option = options.case_builtinfunc;
         else
             option = options.case_funcname;
-    } else if (token->DBObjType == ttObjDataType) {
+    } else if (token->DBObjType == ttObjDataType && !quoted) {
+        // A bracketed type name ([int]) is a quoted name: it falls to the quoted-name option.
         option = options.case_datatype;
     } else if (token->TokenType == ttIdentifier && !text.empty() && text.front() == u'`') {
         // A MySQL name between back quotes is a quoted name: table names may be case-sensitive.

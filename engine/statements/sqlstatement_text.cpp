@@ -291,14 +291,18 @@ bool TCustomSqlStatement::CheckAsTextAfterRebuild(WideString& message) {
 //   select 1 union select 2   ->   select 1 union select 2;   (not "select 1; union ...")
 void TCustomSqlStatement::ppv3(TKx_Node* parent, bool forceBreak, int32_t indent, int32_t shift,
                                TSourceToken* token, TKxOwnerLocation location) {
-    // A query inside INSERT, UPDATE, DELETE or MERGE is part of that statement too:
+    // A query inside INSERT, UPDATE, DELETE, MERGE, CREATE TABLE ... AS or a view is part of
+    // that statement too:
     //   insert into t select 1   ->   insert into t select 1;   (not "select 1;;")
     auto* parentStatement = dynamic_cast<TCustomSqlStatement*>(parent);
     const bool partOfDataChange =
         parentStatement != nullptr && (parentStatement->SqlStatementType == sstInsert ||
                                        parentStatement->SqlStatementType == sstUpdate ||
                                        parentStatement->SqlStatementType == sstDelete ||
-                                       parentStatement->SqlStatementType == sstMerge);
+                                       parentStatement->SqlStatementType == sstMerge ||
+                                       parentStatement->SqlStatementType == sstCreateTable ||
+                                       parentStatement->SqlStatementType == sstCreateView ||
+                                       parentStatement->SqlStatementType == sstMssqlAlterView);
     const bool standsAlone =
         parent == nullptr || (parentStatement != nullptr && !partOfDataChange &&
                               dynamic_cast<TSelectSqlStatement*>(parent) == nullptr);

@@ -176,7 +176,9 @@ TEST(DdlStatements, AlterTableMarksAndKinds) {
             ASSERT_NE(names, nullptr);
             EXPECT_EQ(asToken(names->GetItems(0))->DBObjType, ttObjTrigger);
         }
-        if (o->AlterTableOptionType == atoAddColumn) EXPECT_EQ(o->ColumnDefs->Count(), 2);
+        if (o->AlterTableOptionType == atoAddColumn) {
+            EXPECT_EQ(o->ColumnDefs->Count(), 2);
+        }
     }
     EXPECT_EQ(dropped, 2);
 }
