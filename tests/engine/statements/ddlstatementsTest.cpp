@@ -13,6 +13,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "engine/statements/goldenfolder.h"
 #include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
 #include "nodes/u_nodes_constraint.h"
@@ -249,42 +250,7 @@ TEST(DdlStatements, BrokenCreateTableFallsBackAlone) {
     EXPECT_EQ(out.substr(0, start) + out.substr(end), clean);
 }
 
-// Each <case>.sql under golden/mssql/ddl is formatted with the default options into
-// <case>.expected, and with the options of <name>.ini into <case>.<name>.expected.
+// The golden layouts of data/golden/mssql/ddl under their option files.
 TEST(DdlStatements, GoldenScripts) {
-    const std::filesystem::path root =
-        std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "ddl";
-    int cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        if (entry.path().extension() != ".sql") continue;
-        const std::string stem = entry.path().stem().string();
-        for (const auto& other : std::filesystem::directory_iterator(root)) {
-            const std::string name = other.path().filename().string();
-            if (other.path().extension() != ".expected" || name.rfind(stem + ".", 0) != 0) continue;
-            const std::size_t tail = stem.size() + 1 + std::string("expected").size();
-            const std::string options =
-                name.size() == tail ? std::string()
-                                    : name.substr(stem.size() + 1, name.size() - tail - 1);
-            SCOPED_TRACE(name);
-            zant::testing::FmtOptScope scope;
-            gFmtOpt->InitDefaultConfig();
-            if (!options.empty()) {
-                ASSERT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())),
-                          0);
-            }
-            TQuorinParser p(DbVMssql);
-            TWideStringList lines;
-            lines.SetText(FromUtf8(readFile(entry.path())));
-            p.SetSqlText(lines);
-            EXPECT_GE(p.ppv4(ofSql), 0);
-            EXPECT_EQ(ToUtf8(p.GetErrorMessages()), "");
-            std::string out = withLf(ToUtf8(p.GetFormattedSqlText().Text()));
-            while (!out.empty() && out.back() == '\n') out.pop_back();
-            std::string expected = readFile(other.path());
-            while (!expected.empty() && expected.back() == '\n') expected.pop_back();
-            EXPECT_EQ(out, expected);
-            ++cases;
-        }
-    }
-    EXPECT_GE(cases, 2);
+    EXPECT_GE(runGoldenFolder(std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "ddl"), 2);
 }
