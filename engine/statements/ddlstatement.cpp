@@ -19,6 +19,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
@@ -390,6 +391,38 @@ void TCreateIndexSqlStatement::p3_subnode() {
         if (item != nullptr && item->Node1 != nullptr)
             item->Node1->ppv3(this, false, 0, 0, nullptr, elUnknown);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// ALTER INDEX
+
+TAlterIndexSqlStatement::TAlterIndexSqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {
+    NodeTag = T_AlterIndexStmt;
+    SqlStatementType = sstAlterIndex;
+}
+
+void TAlterIndexSqlStatement::clear() {
+    indexName = nullptr;
+    tablename = nullptr;
+    TCustomSqlStatement::clear();
+}
+
+int TAlterIndexSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    auto* r = Root != nullptr && Root->NodeTag == T_AlterIndex ? dynamic_cast<TKx_AlterIndex*>(Root)
+                                                                : nullptr;
+    if (r == nullptr) return -1;
+    SetOwnerStmt(owner);
+    clear();
+    return bindGuarded(this, [&] {
+        indexName = r->IndexName;
+        tablename = r->TableName;
+    });
+}
+
+void TAlterIndexSqlStatement::BuildSql() {
+    WideString text;
+    for (int i = 0; i < SourceTokenList->Count(); ++i) text += SourceTokenList->GetItem(i)->AsText;
+    SqlText = text;
 }
 
 }  // namespace zant

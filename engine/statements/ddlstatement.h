@@ -1,5 +1,5 @@
-// The statement objects of CREATE VIEW (also ALTER VIEW and CREATE OR ALTER VIEW) and CREATE
-// INDEX: the grammar's raw nodes bound into the view name, columns and query, or the index's
+// The statement objects of CREATE VIEW (also ALTER VIEW and CREATE OR ALTER VIEW), CREATE
+// INDEX and ALTER INDEX: the grammar's raw nodes bound into the view name, columns and query, or the index's
 // table, key columns and joins; their rebuilt texts, walks and layouts (ddlstatement.cpp). Their
 // XML is the tree XML of their walks.
 #pragma once
@@ -89,6 +89,25 @@ public:
 private:
     /// Each key column becomes a field of the statement (ExpressionToField).
     void analyzeElementList(TKx_List* list);
+};
+
+/// TAlterIndexSqlStatement – ALTER INDEX; statement type sstAlterIndex, node tag
+/// T_AlterIndexStmt. Binds the index and table names; its text is its source text and its
+/// tokens take the default layout.
+class TAlterIndexSqlStatement : public TCustomSqlStatement {
+public:
+    explicit TAlterIndexSqlStatement(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TAlterIndexSqlStatement"; }
+
+    /// The index name (nullptr for ALL) and the table name, as the grammar built them.
+    TKx_Node* indexName = nullptr;
+    TKx_Node* tablename = nullptr;
+
+    /// Binds the root: 0, or -1 without an ALTER INDEX root.
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void clear() override;
+    /// The texts of the statement's tokens as they stand, blanks and line breaks included.
+    void BuildSql() override;
 };
 
 }  // namespace zant

@@ -153,6 +153,7 @@ TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendo
             return new TCreateViewSqlStatement(vendor, type);
         if (type == sstCreateIndex) return new TCreateIndexSqlStatement(vendor);
         if (type == sstAlterTable) return new TAlterTableStatement(vendor);
+        if (type == sstAlterIndex) return new TAlterIndexSqlStatement(vendor);
     }
     for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);

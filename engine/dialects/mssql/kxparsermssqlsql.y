@@ -273,7 +273,7 @@ statement
     | update_statistics_stmt        { $$.node = wrapStatement($1.node, sstMssqlUpdateStatistics); }
     | create_statistics_stmt        { $$.node = wrapStatement($1.node, sstMssqlUpdateStatistics); }
     | stub_stmt                     { $$.node = wrapStatement($1.node, sstMssqlStmtStub); }
-    | alter_index_stmt              { $$.node = wrapStatement($1.node, sstUnknown); }
+    | alter_index_stmt              { $$.node = wrapStatement($1.node, sstAlterIndex); }
     | enable_disable_trigger_stmt   { $$.node = wrapStatement($1.node, sstMssqlDisableTrigger); }
     | throw_stmt                    { $$.node = wrapStatement($1.node, sstMssqlThrow); }
     | commit_stmt                   { $$.node = wrapStatement($1.node, sstCommit); }

@@ -95,6 +95,11 @@ TEST(DdlStatements, ClassesAndRebuiltTexts) {
          "create index i on t(\na desc,\nb)"},
         {"index-1.options", "create unique clustered index i on t (a) include (b)",
          "TCreateIndexSqlStatement", "create unique clustered index i on t(\na)\ninclude (b)"},
+        // ALTER INDEX writes its source text as it stands, the line end after it included.
+        {"alterindex-1.rebuild", "ALTER INDEX ALL ON t REBUILD  WITH (FILLFACTOR = 80)",
+         "TAlterIndexSqlStatement", "ALTER INDEX ALL ON t REBUILD  WITH (FILLFACTOR = 80)\n"},
+        {"alterindex-1.no-action", "alter index i on dbo.t", "TAlterIndexSqlStatement",
+         "alter index i on dbo.t\n"},
     };
     for (const RebuildCase& c : cases) {
         SCOPED_TRACE(c.id);

@@ -438,3 +438,9 @@ GO
 
 CREATE VIEW sales.vTopCustomers AS SELECT TOP (100) c.CustomerId, c.FullName, SUM(l.LineTotal) AS Revenue FROM sales.Customer c JOIN sales.OrderHeader o ON o.CustomerId = c.CustomerId JOIN sales.OrderLine l ON l.OrderId = o.OrderId GROUP BY c.CustomerId, c.FullName ORDER BY Revenue DESC
 GO
+
+ALTER INDEX IX_OrderHeader_Customer ON sales.OrderHeader REBUILD WITH (FILLFACTOR = 90, ONLINE = ON)
+GO
+
+ALTER INDEX ALL ON sales.StockMovement REORGANIZE
+GO
