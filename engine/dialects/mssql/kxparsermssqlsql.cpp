@@ -111,11 +111,29 @@ int TKxParserMssqlSql::yylexwrap(bool skipBlanks) {
     if (sourceTokens == nullptr) return 0;
     const int code = TKxLrParser::yylexwrap(skipBlanks);
     if (code == BIND_VARIABLE) return IDENT;
+    // WITH CHECK OPTION of a view: WITH gets a code of its own, so that after a table name it
+    // ends the query instead of beginning table hints:
+    //   create view v as select a from t with check option
+    if (code == WITH && nextSolidCodesAre(CHECK, OPTION)) return WITH_CHECK_OPTION;
     // The lexer gives the word ERROR the code of @@ERROR.
     if (code == SYSVAR_ERROR && currentToken != nullptr && !currentToken->AsText.empty() &&
         currentToken->AsText[0] != u'@')
         return ERROR_WORD;
     return code;
+}
+
+bool TKxParserMssqlSql::nextSolidCodesAre(int first, int second) const {
+    const int wanted[] = {first, second};
+    int found = 0;
+    for (int i = nextIndex < 0 ? 0 : nextIndex; i < sourceTokens->Count() && found < 2; ++i) {
+        const TSourceToken* t = sourceTokens->GetItem(i);
+        if (t == nullptr || t->TokenStatus == tsDeleted || t->TokenStatus == tsIgnoreByYacc ||
+            !t->IsSolidToken())
+            continue;
+        if (t->TokenCode != wanted[found]) return false;
+        ++found;
+    }
+    return found == 2;
 }
 
 void TKxParserMssqlSql::SetErrorRegionToken(int index) {

@@ -60,6 +60,9 @@ public:
     TKx_Node* StatementRoot() override;
     /// The run time's token feed; a BIND_VARIABLE is handed to the grammar as IDENT.
     int yylexwrap(bool skipBlanks) override;
+    /// Whether the next two solid tokens the grammar will read have these codes (a look at the
+    /// token list; nothing is read).
+    bool nextSolidCodesAre(int first, int second) const;
 
     void yyaction(int yyrule, mssqlYYSType& yyval, mssqlYYSType* yyvs) override;
     template <int Part>

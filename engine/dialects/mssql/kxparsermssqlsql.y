@@ -125,7 +125,7 @@
  * - ';' after the body of a procedure or trigger whose last statement already took its ';', or
  *   after AS with no body, starts ;WITH, as in a block, so CREATE PROC p AS SELECT 1;; and
  *   CREATE PROC p AS; do not parse (eleven conflicts).
- * Forty-three more come with the table, index and view definitions, also resolved by shifting
+ * Forty-one more come with the table, index and view definitions, also resolved by shifting
  * (the '(' and WITH TIME ZONE after a data type, counted above, hold for column definitions too):
  * - '(' after IDENTITY, after REFERENCES t (column and table level, with and without FOREIGN
  *   KEY) and after ON name of a storage clause or an index continues the definition (arguments,
@@ -145,12 +145,10 @@
  *   reference: c INT REFERENCES t NOT NULL does not parse, c INT NOT NULL REFERENCES t does
  *   (one conflict);
  * - WITH after DEFAULT value (with or without FOR column), after UNIQUE or PRIMARY KEY (column
- *   and table level), after the columns or clauses of CREATE INDEX (plain and XML forms) and
- *   after the query of CREATE VIEW continues that statement (WITH VALUES, index options, WITH
- *   CHECK OPTION), not a WITH statement after it (twelve conflicts). The existing conflict of
- *   WITH after a table name means CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION reads WITH
- *   as the start of table hints and does not parse; after a WHERE clause (or any other clause)
- *   it does.
+ *   and table level) and after the columns or clauses of CREATE INDEX (plain and XML forms)
+ *   continues that statement (WITH VALUES, index options), not a WITH statement after it (ten
+ *   conflicts). WITH CHECK OPTION after the query of CREATE VIEW comes as WITH_CHECK_OPTION and
+ *   conflicts with nothing, also after a table name.
  * Four more come with GRANT, DROP INDEX and FETCH, also resolved by shifting:
  * - WITH after the grantees of GRANT ... ON ... TO (ALL or object permissions) starts WITH GRANT
  *   OPTION, and WITH after the items of DROP INDEX starts its options, not a WITH statement after
@@ -158,7 +156,7 @@
  * - FETCH after OFFSET n ROWS continues the query with FETCH NEXT n ROWS ONLY, so a FETCH
  *   statement right after such a query in a block needs a ';' in between (one conflict).
  * No reduce-reduce conflict. */
-%expect 159
+%expect 157
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -2382,15 +2380,17 @@ index_on_clause
 /* CREATE VIEW ----------------------------------------------------------------------------------
  *   {CREATE | ALTER | CREATE OR ALTER} VIEW v [(cols)] [WITH attr, ...] AS query
  *     [WITH CHECK OPTION]
+ * WITH followed by CHECK OPTION comes to the grammar as WITH_CHECK_OPTION (see yylexwrap), so
+ * that it ends the query even after a table name, where WITH would begin table hints.
  * CREATE OR ALTER is read as the CREATE form; its three words are the node's first raw tokens. */
 create_view_stmt
     : create_or_alter VIEW qualified_name opt_view_column_list AS view_query
                                     { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, nullptr, $5.token, $6.node, {}); }
     | create_or_alter VIEW qualified_name opt_view_column_list view_attribute_clause AS view_query
                                     { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, $5.node, $6.token, $7.node, {}); }
-    | create_or_alter VIEW qualified_name opt_view_column_list AS view_query WITH CHECK OPTION
+    | create_or_alter VIEW qualified_name opt_view_column_list AS view_query WITH_CHECK_OPTION CHECK OPTION
                                     { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, nullptr, $5.token, $6.node, {$7.token, $8.token, $9.token}); }
-    | create_or_alter VIEW qualified_name opt_view_column_list view_attribute_clause AS view_query WITH CHECK OPTION
+    | create_or_alter VIEW qualified_name opt_view_column_list view_attribute_clause AS view_query WITH_CHECK_OPTION CHECK OPTION
                                     { $$.node = createView($1.token, $1.clause, $2.token, $3.node, $4.clause, $5.node, $6.token, $7.node, {$8.token, $9.token, $10.token}); }
     ;
 

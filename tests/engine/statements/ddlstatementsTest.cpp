@@ -91,6 +91,9 @@ TEST(DdlStatements, ClassesAndRebuiltTexts) {
         // ALTER VIEW keeps its first word.
         {"view-1.alter", "alter view v as select x from u where x > 0 with check option",
          "TCreateViewSqlStatement", "alter view v as\nSelect x\nFrom u\nWhere x > 0\n with check option"},
+        // WITH CHECK OPTION right after a table name ends the query; it begins no table hints.
+        {"view-1.check-after-table", "create view v as select x from u with check option",
+         "TCreateViewSqlStatement", "create view v as\nSelect x\nFrom u\n with check option"},
         {"index-1.columns", "create index i on t (a desc, b)", "TCreateIndexSqlStatement",
          "create index i on t(\na desc,\nb)"},
         {"index-1.options", "create unique clustered index i on t (a) include (b)",
@@ -149,6 +152,38 @@ TEST(DdlStatements, CreateTableModelAndEvents) {
     EXPECT_EQ(id->SourceTable, s->TargetTable);
     EXPECT_NE(s->TargetTable->Fields->GetField(1)->ColumnExpr, nullptr);
     EXPECT_EQ(s->TargetTable->TableNameToken()->DBObjType, ttObjTable);
+}
+
+// The created and altered tables and the created columns reach the token handlers, the view
+// name the view tokens;
+// the names inside constraints are reported as columns of the table.
+TEST(DdlStatements, DatabaseObjectEvents) {
+    TQuorinParser parser{DbVMssql};
+    std::vector<std::string> tables;
+    std::vector<std::string> columns;
+    parser.SetOnTableToken([&](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
+        tables.push_back(ToUtf8(t->AsText));
+    });
+    parser.SetOnFieldToken([&](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
+        columns.push_back(ToUtf8(t->AsText));
+    });
+    TWideStringList lines;
+    lines.SetText(
+        u"create table dbo.a (id int, ref int references dbo.b (bid))\ngo\n"
+        u"alter table dbo.c add x int\ngo\n"
+        u"create view dbo.v as select y from dbo.d\ngo\n");
+    parser.SetSqlText(lines);
+    parser.Parse();
+    for (const char* name : {"a", "b", "c", "d"})
+        EXPECT_NE(std::find(tables.begin(), tables.end(), name), tables.end()) << name;
+    // The view's name is a view: it goes to the view tokens, not to the table handler.
+    TCustomSqlStatement* view = parser.SqlStatements.GetStatement(4);
+    ASSERT_STREQ(view->ClassName(), "TCreateViewSqlStatement");
+    ASSERT_EQ(view->getViewTokens()->Count(), 1);
+    EXPECT_EQ(view->getViewTokens()->GetItem(0)->AsText, u"v");
+    EXPECT_EQ(view->getViewTokens()->GetItem(0)->DBObjType, ttObjView);
+    for (const char* name : {"id", "ref", "bid", "y"})
+        EXPECT_NE(std::find(columns.begin(), columns.end(), name), columns.end()) << name;
 }
 
 TEST(DdlStatements, AlterTableMarksAndKinds) {

@@ -421,6 +421,12 @@ LEFT JOIN (SELECT InvoiceId, SUM(Amount) AS Paid FROM sales.Payment GROUP BY Inv
 WHERE i.Amount > ISNULL(p.Paid, 0)
 GO
 
+CREATE VIEW sales.vWarehouses
+AS
+SELECT WarehouseId, Code, Name FROM sales.Warehouse
+WITH CHECK OPTION
+GO
+
 CREATE VIEW sales.vStockByWarehouse
 AS
 SELECT w.Code, p.Sku, s.OnHand, s.Reserved, s.Available
