@@ -115,6 +115,9 @@ int TKxParserMssqlSql::yylexwrap(bool skipBlanks) {
     // ends the query instead of beginning table hints:
     //   create view v as select a from t with check option
     if (code == WITH && nextSolidCodesAre(CHECK, OPTION)) return WITH_CHECK_OPTION;
+    // NOT of NOT FOR REPLICATION likewise, so that after REFERENCES t a NOT NULL still reads:
+    //   c int references t not null
+    if (code == NOT && nextSolidCodesAre(FOR, REPLICATION)) return NOT_FOR;
     // The lexer gives the word ERROR the code of @@ERROR.
     if (code == SYSVAR_ERROR && currentToken != nullptr && !currentToken->AsText.empty() &&
         currentToken->AsText[0] != u'@')

@@ -139,11 +139,11 @@
  *   IDENTITY, UNIQUE, INCLUDE and PERSISTED are read as its right operand, as THEN and OUTPUT
  *   are: a DEFAULT value, computed column or index filter ending in a postfix operator needs
  *   parentheses (eleven conflicts);
+ * - NOT FOR REPLICATION after REFERENCES t (column level, no column list) belongs to the
+ *   reference, not a column constraint of its own (one conflict); its NOT comes as NOT_FOR (see
+ *   yylexwrap), so c INT REFERENCES t NOT NULL reads NOT NULL as the next constraint;
  * - COLLATE after DEFAULT value gives the value its collation, not a COLLATE constraint after
  *   the DEFAULT constraint (one conflict);
- * - NOT after REFERENCES t (column level, no column list) starts NOT FOR REPLICATION of the
- *   reference: c INT REFERENCES t NOT NULL does not parse, c INT NOT NULL REFERENCES t does
- *   (one conflict);
  * - WITH after DEFAULT value (with or without FOR column), after UNIQUE or PRIMARY KEY (column
  *   and table level) and after the columns or clauses of CREATE INDEX (plain and XML forms)
  *   continues that statement (WITH VALUES, index options), not a WITH statement after it (ten
@@ -1972,7 +1972,7 @@ opt_trigger_with_append
     ;
 
 opt_not_for_replication
-    : NOT FOR REPLICATION           { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
+    : NOT_FOR FOR REPLICATION           { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
     | /* empty */                   { $$.clause = nullptr; }
     ;
 
@@ -3709,7 +3709,7 @@ column_constraint_elem
     | DEFAULT restricted_expr WITH VALUES
                                     { $$.node = defaultConstraint(clColumn, $1.token, $2.node, nullptr, nullptr, $3.token, $4.token); }
     | REFERENCES qualified_name     { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, nullptr, nullptr, nullptr); }
-    | REFERENCES qualified_name NOT FOR REPLICATION
+    | REFERENCES qualified_name NOT_FOR FOR REPLICATION
                                     { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, nullptr, nullptr, wordsClause(-9999, {$3.token, $4.token, $5.token})); }
     | REFERENCES qualified_name paren_column_name_list
                                     { $$.node = referenceConstraint(nullptr, nullptr, $1.token, $2.node, $3.clause, nullptr, nullptr); }
@@ -3726,7 +3726,7 @@ column_constraint_elem
     | FOREIGN KEY REFERENCES qualified_name paren_column_name_list ref_key_actions
                                     { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.node, $5.clause, $6.clause, nullptr); }
     | ROWGUIDCOL                    { auto* c = constraint(ctmssqlrowguidcol, clColumn); c->_stRowGuidCol = $1.token; $$.node = c; }
-    | NOT FOR REPLICATION           { auto* c = constraint(ctmssqlNotForReplication, clColumn); c->NotForReplicationGroup = wordsClause(-9999, {$1.token, $2.token, $3.token}); $$.node = c; }
+    | NOT_FOR FOR REPLICATION           { auto* c = constraint(ctmssqlNotForReplication, clColumn); c->NotForReplicationGroup = wordsClause(-9999, {$1.token, $2.token, $3.token}); $$.node = c; }
     ;
 
 table_constraint_elem
@@ -3747,11 +3747,11 @@ table_constraint_elem
                                     { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, nullptr); }
     | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name
                                     { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, nullptr, nullptr, nullptr)); }
-    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name NOT FOR REPLICATION
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name NOT_FOR FOR REPLICATION
                                     { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, nullptr, nullptr, wordsClause(-9999, {$8.token, $9.token, $10.token}))); }
     | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name paren_column_name_list
                                     { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, $8.clause, nullptr, nullptr)); }
-    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name paren_column_name_list NOT FOR REPLICATION
+    | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name paren_column_name_list NOT_FOR FOR REPLICATION
                                     { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, $8.clause, nullptr, wordsClause(-9999, {$9.token, $10.token, $11.token}))); }
     | TABLE_FOREIGN KEY '(' column_name_list ')' REFERENCES qualified_name paren_column_name_list ref_key_actions
                                     { $$.node = foreignKey($1.token, $2.token, $3.token, $4.list, $5.token, refClause($6.token, $7.node, $8.clause, $9.clause, nullptr)); }

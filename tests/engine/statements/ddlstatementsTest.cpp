@@ -72,6 +72,9 @@ TEST(DdlStatements, ClassesAndRebuiltTexts) {
          "create table t  as Select a\nFrom u"},
         {"table-1.textimage", "create table t (a text) on [primary] textimage_on tx",
          "TCreateTableSqlStatement", "create table t(a text)\non [primary] TEXTIMAGE_ON tx"},
+        // NOT NULL after a REFERENCES without columns is the next constraint of the column.
+        {"table-1.references-not-null", "create table t (c int references p not null)",
+         "TCreateTableSqlStatement", "create table t(c int    references p   not null)"},
         {"alter-1.add", "alter table t add a int null, b int", "TAlterTableStatement",
          "alter table t add a int   null,b int"},
         {"alter-1.alter-column", "alter table t alter column c varchar(10) collate x not null",
