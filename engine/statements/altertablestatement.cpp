@@ -7,6 +7,8 @@
 //     WITH CHECK ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES dbo.u (a)
 #include "statements/altertablestatement.h"
 
+#include "statements/createtablestatement.h"
+
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
@@ -34,6 +36,14 @@ void word(WideString& text, TSourceToken* token) {
 }
 void word(WideString& text, TKx_Node* node) {
     if (node != nullptr) text += u" " + node->GetAsText();
+}
+
+// A column's name is a name even when the word is a keyword elsewhere (RowCount): it takes the
+// column-name case, not the keyword case.
+void markColumnName(TSourceToken* token) {
+    if (token == nullptr) return;
+    token->DBObjType = ttObjField;
+    if (token->TokenType == ttKeyWord) token->TokenType = ttIdentifier;
 }
 
 // The constraints of ADD, as the grammar built them.
@@ -65,7 +75,7 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
                     field->SetDBVendor(DBVendor);
                     field->FieldType = lftColumn;
                     field->ColumnNameToken = def->_stColumnName;
-                    if (def->_stColumnName != nullptr) def->_stColumnName->DBObjType = ttObjField;
+                    markColumnName(def->_stColumnName);
                     field->DataType = def->ColumnType;
                     field->SourceNode = def;
                     field->SeparatorToken = def->SeparatorToken;
@@ -73,12 +83,14 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
                     if (def->Constraints != nullptr)
                         for (TKxConstraint* c : constraintNodes(def->Constraints)) {
                             c->doParse(this, statement, elAlterTableOption);
+                            markConstraintColumnNames(c);
                             field->Constraints->Add(c);
                         }
                     ColumnDefs->Add(field);
                 } else if (item->NodeTag == T_Constraint) {
                     auto* c = static_cast<TKxConstraint*>(item);
                     c->doParse(this, statement, elAlterTableOption);
+                    markConstraintColumnNames(c);
                     Constraints->Add(c);
                     if (AlterTableOptionType == atoAddColumn) AlterTableOptionType = atoAddConstraint;
                 }
@@ -87,6 +99,7 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
         if (AlterTableOptionType == atoAddConstraint)
             for (TKxConstraint* c : constraintNodes(MssqlConstraintList)) {
                 c->doParse(this, statement, elAlterTableOption);
+                markConstraintColumnNames(c);
                 Constraints->Add(c);
             }
         // ENABLE and DISABLE come from the lexer as names; here they are keywords.
@@ -97,13 +110,13 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
         // The names the action touches.
         switch (AlterTableOptionType) {
             case atoAlterColumn:
-                if (AlterColumnName != nullptr) AlterColumnName->DBObjType = ttObjField;
+                markColumnName(AlterColumnName);
                 break;
             case atoDropColumn:
                 if (MssqlDropItems != nullptr)
                     for (TKxVisitedAbs* entry : MssqlDropItems->Items)
                         if (auto* item = dynamic_cast<TKx_DummyNode*>(asNode(entry)))
-                            if (item->Token2 != nullptr) item->Token2->DBObjType = ttObjField;
+                            markColumnName(item->Token2);
                 break;
             case atoMssqlEnableTrigger:
                 if (TriggerClause != nullptr)

@@ -51,6 +51,14 @@ void markKeyword(TSourceToken* token) {
     if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
 }
 
+// A column definition's name is a name even when the word is a keyword elsewhere (RowCount,
+// LineNo): it takes the column-name case, not the keyword case.
+void markColumnName(TSourceToken* token) {
+    if (token == nullptr) return;
+    token->DBObjType = ttObjField;
+    if (token->TokenType == ttKeyWord) token->TokenType = ttIdentifier;
+}
+
 void breakBefore(TSourceToken* token, int spaces = 0) {
     if (token == nullptr) return;
     token->setpp_linebreakbefore(1);
@@ -58,6 +66,17 @@ void breakBefore(TSourceToken* token, int spaces = 0) {
 }
 
 }  // namespace
+
+void markConstraintColumnNames(TKxConstraint* constraint) {
+    if (constraint == nullptr) return;
+    auto names = [](TKx_List* list) {
+        if (list == nullptr) return;
+        for (TKxVisitedAbs* entry : list->Items)
+            if (auto* name = dynamic_cast<TKx_Attr*>(asNode(entry))) markColumnName(name->getlasttoken());
+    };
+    names(constraint->ColumnList);
+    if (constraint->RefClause != nullptr) names(constraint->RefClause->RefColumnList);
+}
 
 TCreateTableSqlStatement::TCreateTableSqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {
     NodeTag = T_CreateTableStmt;
@@ -146,7 +165,7 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
             field->SetDBVendor(DBVendor);
             field->FieldType = lftColumn;
             field->ColumnNameToken = def->_stColumnName;
-            if (def->_stColumnName != nullptr) def->_stColumnName->DBObjType = ttObjField;
+            markColumnName(def->_stColumnName);
             field->DataType = def->ColumnType;
             field->SourceNode = def;
             field->SeparatorToken = def->SeparatorToken;
@@ -158,6 +177,7 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
                 for (TKxVisitedAbs* c : def->Constraints->Items)
                     if (auto* constraint = dynamic_cast<TKxConstraint*>(asNode(c))) {
                         constraint->doParse(TargetTable, this, elcreatetable);
+                        markConstraintColumnNames(constraint);
                         field->Constraints->Add(constraint);
                     }
             if (def->ComputedExpression != nullptr) {
@@ -176,6 +196,7 @@ void TCreateTableSqlStatement::analyzeElementList(TKx_List* list) {
         } else if (item->NodeTag == T_Constraint) {
             auto* constraint = static_cast<TKxConstraint*>(item);
             constraint->doParse(TargetTable, this, elcreatetable);
+            markConstraintColumnNames(constraint);
             TargetTable->Constraints->Add(constraint);
         }
     }
@@ -202,7 +223,7 @@ void TCreateTableSqlStatement::analyzeNameList(TKx_List* list) {
         field->ColumnNameToken = name;
         field->SourceNode = node;
         field->SeparatorToken = node != nullptr ? node->SeparatorToken : name->SeparatorToken;
-        name->DBObjType = ttObjField;
+        markColumnName(name);
         DoOnFieldTokenEvent(this, name, tableToken, true);
         TargetTable->ResolvedColumns->Add(field);
         TargetTable->Fields->Add(field);

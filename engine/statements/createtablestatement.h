@@ -56,4 +56,10 @@ private:
     TSourceToken* DefaultAs_ = nullptr;
 };
 
+class TKxConstraint;
+
+/// Gives the key and referenced column names of a constraint the column-name case: a word that is
+/// a keyword elsewhere (LineNo) is a name there. The tokens are also marked ttObjField.
+void markConstraintColumnNames(TKxConstraint* constraint);
+
 }  // namespace zant
