@@ -369,8 +369,22 @@ void TCreateTableSqlStatement::p3_subnode() {
             columns->ppv3(this, true, n, 0, nullptr, elcreatetable);
         }
     }
-    if (TargetTable->Constraints->Count() > 0)
-        TargetTable->Constraints->ppv3(this, false, n, 0, nullptr, elUnknown);
+    // A constraint written between two columns has already moved with the column list:
+    //   (a INT,
+    //    CONSTRAINT pk PRIMARY KEY (a),
+    //    b INT)
+    TSourceToken* firstColumn = columns->Count() > 0 ? columns->First()->GetStartToken() : nullptr;
+    TSourceToken* lastColumn =
+        columns->Count() > 0 ? columns->GetField(columns->Count() - 1)->GetEndToken() : nullptr;
+    for (int i = 0; i < TargetTable->Constraints->Count(); ++i) {
+        TKxConstraint* constraint = TargetTable->Constraints->GetConstraint(i);
+        TSourceToken* start = constraint->GetStartToken();
+        const bool amongColumns = firstColumn != nullptr && lastColumn != nullptr && start != nullptr &&
+                                  start->Container == firstColumn->Container &&
+                                  start->PosInList > firstColumn->PosInList &&
+                                  start->PosInList < lastColumn->PosInList;
+        constraint->ppv3(this, false, amongColumns ? 0 : n, 0, nullptr, elUnknown);
+    }
     if (r->StorageClause != nullptr) r->StorageClause->ppv3(this, false, 0, 0, nullptr, elUnknown);
     if (SelectStmt != nullptr)
         SelectStmt->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);

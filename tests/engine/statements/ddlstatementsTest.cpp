@@ -293,6 +293,24 @@ TEST(DdlStatements, BrokenCreateTableFallsBackAlone) {
     EXPECT_EQ(out.substr(0, start) + out.substr(end), clean);
 }
 
+// A table constraint written between two columns lines up with the columns.
+TEST(DdlStatements, ConstraintBetweenColumnsLinesUp) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    TQuorinParser p(DbVMssql);
+    TWideStringList lines;
+    lines.SetText(u"create table t (a int, constraint pk primary key (a), b int)");
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    EXPECT_EQ(withLf(ToUtf8(p.GetFormattedSqlText().Text())),
+              "CREATE TABLE t\n"
+              "  (\n"
+              "     a INT,\n"
+              "     CONSTRAINT pk PRIMARY KEY (a),\n"
+              "     b INT\n"
+              "  )\n");
+}
+
 // The golden layouts of data/golden/mssql/ddl under their option files.
 TEST(DdlStatements, GoldenScripts) {
     EXPECT_GE(runGoldenFolder(std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "ddl"), 2);
