@@ -538,7 +538,7 @@ TEST(MssqlStatementRules, ReportedStatementKinds) {
         {u"CREATE TYPE t FROM int", sstMssqlCreateType},
         {u"CREATE STATISTICS s ON t (a)", sstMssqlUpdateStatistics},
         {u"TRUNCATE TABLE t", sstMssqlTruncateTable},
-        {u"ALTER INDEX ix ON t REBUILD", sstUnknown},
+        {u"ALTER INDEX ix ON t REBUILD", sstAlterIndex},
         {u"CHECKPOINT", sstMssqlStmtStub},
         {u"ENABLE TRIGGER tr ON t", sstMssqlDisableTrigger},
         {u"THROW", sstMssqlThrow},
