@@ -8,6 +8,7 @@
 #include "core/sourcetokenlist.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
+#include "statements/kxscriptexplorer.h"
 
 namespace zant {
 
@@ -104,13 +105,28 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         // The envelope holds the errors itself.
         return result;
     }
+    // The object report: the statements are parsed, not laid out, and the explorer reads the
+    // names they collected. A statement that did not parse adds nothing; its errors are counted.
+    if (format == ofdbobject) {
+        const int parsed = readable ? parser.Parse() : -1;
+        if (parsed >= 0 && parser.GetSqlStatements().Count() > 0) {
+            TKxScriptExplorer explorer;
+            explorer.GenerateXml = false;
+            explorer.SetSqlStatements(&parser.GetSqlStatements());
+            explorer.AnalyzeScript();
+            explorer.FlattenDBList();
+            result.Lines.SetText(explorer.getObjectInfoInList());
+            result.Lines.SetEndsWithLineBreak(true);
+        }
+        if (parsed != 0 || parser.GetErrorCount() > 0) {
+            result.ErrorCount = std::max(parser.GetErrorCount(), 1);
+            result.ErrorMessages = parser.GetErrorMessages();
+        }
+        return result;
+    }
     // Host-language code keeps the script's layout, so a script with a tokenizer error is still
     // written as code, each token escaped for its literal.
-    if (readable || OutputLangSet.contains(format)) {
-        // FIXME(script explorer, not filed yet): the database-object report needs the
-        // explorer; until then it gives the formatted script.
-        r = parser.ppv4(format == ofdbobject ? ofSql : format);
-    }
+    if (readable || OutputLangSet.contains(format)) r = parser.ppv4(format);
     if (r >= 0) {
         result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
         result.ErrorCount = r;
@@ -121,7 +137,7 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     // text loses nothing; other formats than SQL get it escaped and framed for the format.
     const int errorCount = parser.GetErrorCount();
     const WideString errorMessages = parser.GetErrorMessages();
-    parser.p4_outputverbatimscript(format == ofdbobject ? ofSql : format);
+    parser.p4_outputverbatimscript(format);
     result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
     result.ErrorCount = std::max(errorCount, 1);
     result.ErrorMessages = errorMessages;

@@ -224,8 +224,9 @@ TEST_F(VorlanCmdTest, ExitCodeIsTheScriptsErrorCount) {
         {"two", "select a from t where\ngo\nselect b from;\nupdate t set a = 1\n", {}, 2,
          "UPDATE t\n", true},
         {"capped", many, {}, 100, "SELECT b\nFROM;\n", true},
-        // The object report's exit code does not count the errors.
-        {"report", "select b from;\n", {"-dbobject"}, 0, "SELECT b\n", true},
+        // The object report's exit code does not count the errors; the statement that did not
+        // parse names nothing.
+        {"report", "select b from;\n", {"-dbobject"}, 0, "Tables:\n\nFields:\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,6 +259,25 @@ TEST_F(VorlanCmdTest, OtherFormatsOnStandardOutput) {
         EXPECT_NE(r.out.find(c.holds), std::string::npos) << r.out;
         EXPECT_EQ(r.exitCode, 0) << r.err;
     }
+}
+
+TEST_F(VorlanCmdTest, ObjectReportOnStandardOutput) {
+    // Tables with their columns and the qualifiers they were named with; a statement the grammar
+    // refuses and one without its own class yet add nothing, and the run still ends with 0.
+    writeFile(dir / "r.sql",
+              "create table staff (id int, name varchar(20));\n"
+              "select s.name, d.title from hr.staff s join Sales.dbo.dept d on s.id = d.id;\n"
+              "select from where;\n"
+              "with recent (id) as (select id from hr.staff) select id from recent;\n"
+              "select getdate() from staff\n");
+    const RunResult r = run({"-dbobject", "r.sql"});
+    EXPECT_EQ(r.out,
+              "Tables:\nrecent\nstaff\nhr.staff\nSales.dbo.dept\n"
+              "Fields:\nrecent.id\nhr.staff.id\nhr.staff.name\nSales.dbo.dept.id\n"
+              "Sales.dbo.dept.title\n"
+              "database:\nSales\nschema:\nhr\nSales.dbo\nFunctions:\ngetdate\n");
+    EXPECT_NE(r.err.find("expected token:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.exitCode, 0);
 }
 
 TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {

@@ -1,0 +1,93 @@
+// TKxScriptExplorer: the database objects that a parsed script names, gathered from the name
+// tokens its statements collected (servers, databases, schemas, tables with their columns,
+// views, indexes, functions, triggers, sequences, packages) into a tree, flattened into one
+// sorted list per kind, and rendered as the plain-text object report or as XML of the tree.
+// It reads the statements and their tokens; it never parses, lays out or writes SQL.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "core/kxcomponent.h"
+#include "statements/kxdbobject.h"
+
+namespace zant {
+
+class TKxStatementList;
+class TCustomSqlStatement;
+class TSourceToken;
+class TSourceTokenList;
+
+/// TKxScriptExplorer – builds the object tree of one script and its report. The caller's
+/// sequence: set SqlStatements, AnalyzeScript, FlattenDBList, getObjectInfoInList. The statements
+/// (and the facade's tokens) must outlive the explorer's use. Every object and every made-up
+/// token belongs to the explorer (owner tree) and is freed with it.
+class TKxScriptExplorer : public TKxComponent {
+public:
+    explicit TKxScriptExplorer(TKxComponent* AOwner = nullptr);
+    ~TKxScriptExplorer() override;
+    const char* ClassName() const override { return "TKxScriptExplorer"; }
+
+    /// The database named by the last USE statement seen; nullptr at first.
+    TSourceToken* CurrentDatabaseToken = nullptr;
+    /// The servers, root of the tree; the flat lists that FlattenDBList fills. None owns its
+    /// objects.
+    std::unique_ptr<TKxDBObjectList> TopLevelDBObjectList;
+    std::unique_ptr<TKxDBObjectList> ServerList, DatabaseList, SchemaList, TableList, IndexList,
+        FunctionList, TriggerList, ViewList, SequenceList, PackageList;
+    /// The input; set by the caller, not owned.
+    TKxStatementList* SqlStatements = nullptr;
+    /// When false AnalyzeScript builds no XML.
+    bool GenerateXml = true;
+    /// The XML of the tree that AnalyzeScript built.
+    WideString DbObjectXml;
+
+    void SetSqlStatements(TKxStatementList* list) { SqlStatements = list; }
+
+    /// Adds every statement of SqlStatements (and the ones nested in them) to the tree, then
+    /// builds DbObjectXml when GenerateXml. Always 0. The tree is added to, never cleared.
+    int AnalyzeScript();
+    /// Adds one statement and its nested statements, depth first.
+    void AnalyzeStmt(TCustomSqlStatement* statement);
+    /// The object of `kind` named like the token in `list`, made and appended when there is none;
+    /// a script token is recorded once in its object's TokensInScript.
+    TKxDBObject* AddTokenToDBObjectList(TSourceToken* token, TKxDBObjectList* list,
+                                        TDBObjType kind);
+    /// The database object of the token, under its server (its qualifier or the made-up one).
+    TKxDBObject* AddDatabaseTokenToServer(TSourceToken* token);
+    /// The schema object of the token, under its database (its qualifier or the made-up one).
+    TKxDBObject* AddSchemaTokenToDatabase(TSourceToken* token);
+    /// Each token of the list as an object of `kind` under its schema; tables also get their
+    /// other naming tokens and their columns.
+    void AddDBObjectTokenToSchema(TSourceTokenList* tokens, TDBObjType kind);
+    /// The columns that the script links to the table token, as children of the table object.
+    void AddFieldTokenToTable(TSourceToken* tableToken, TKxDBObject* table);
+
+    /// Fills the ten flat lists from the tree (made-up objects left out) and sorts them.
+    void FlattenDBList();
+    /// DoSortDBObjectList on each flat list.
+    void SortDBObjectList();
+    /// Sorts by prefix, then by name within each prefix, ignoring case; a second object of the
+    /// same prefix and name is marked Duplicate and taken out of the list (it stays in the
+    /// tree). A list of tables has its tables' columns sorted the same way.
+    void DoSortDBObjectList(TKxDBObjectList* list);
+
+    /// The report: "Tables:", the tables' full names, "Fields:", table.column lines, then the
+    /// non-empty lists of the other kinds under their headings; every line ends with CR LF.
+    WideString getObjectInfoInList();
+    /// `<tokens num="n">` with one `<token text x y/>` per token of the object, then `</tokens>`.
+    WideString tokensofdbobject_xml(TKxDBObject* object);
+
+private:
+    /// A new token that stands for a name the script leaves out (status tsAddbyHand).
+    TSourceToken* makeDefaultToken(const char16_t* text, TSourceToken* parent);
+    /// Records a script token in the object once (status tsAddedInTokensInScript).
+    static void recordToken(TKxDBObject* object, TSourceToken* token);
+    WideString buildXml();
+    /// Name index of each list, so that a script naming many objects costs no walk per name.
+    std::unordered_map<const TKxDBObjectList*, std::map<std::pair<int, WideString>, TKxDBObject*>>
+        Index_;
+};
+
+}  // namespace zant

@@ -1,0 +1,147 @@
+// The script explorer over parsed SQL Server scripts: the object report, the tree's made-up
+// parents, duplicates, letter case and sorting, statements that did not parse, and the XML.
+#include "statements/kxscriptexplorer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "parsedquery.h"
+
+namespace zant {
+namespace {
+
+using testing::Parsed;
+
+/// The report of a script, with CR LF shown as "|".
+struct Explored {
+    Parsed parsed;
+    TKxScriptExplorer explorer;
+    explicit Explored(const std::string& sql) : parsed(sql) {
+        explorer.SetSqlStatements(&parsed.parser.GetSqlStatements());
+        explorer.AnalyzeScript();
+        explorer.FlattenDBList();
+    }
+    std::string report() {
+        std::string text = ToUtf8(explorer.getObjectInfoInList());
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "\r\n") == 0) {
+                out += '|';
+                ++i;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    }
+};
+
+TEST(ScriptExplorerTest, Reports) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"report-1.nothing", "select 1", "Tables:||Fields:|"},
+        // No qualifier: the made-up server, database and schema stay out of the report.
+        {"report-1.plain", "select a from t", "Tables:|t|Fields:|t.a|"},
+        {"report-1.qualified", "select t.a from srv.db.sch.t",
+         "Tables:|srv.db.sch.t|Fields:|srv.db.sch.t.a|server:|srv|database:|srv.db|schema:|"
+         "srv.db.sch|"},
+        {"report-1.alias", "select x.c, x.d from dbo.t as x",
+         "Tables:|dbo.t|Fields:|dbo.t.c|dbo.t.d|schema:|dbo|"},
+        // One table named twice (any letter case) is one object with the first spelling; the
+        // same for a column. Sorting ignores case.
+        {"report-2.twice", "select B, a from Zeta; select b from alpha; select A from zeta",
+         "Tables:|alpha|Zeta|Fields:|alpha.b|Zeta.a|Zeta.B|"},
+        // Sorted by prefix first: no prefix, then the prefixes in order.
+        {"report-2.prefixes", "select 1 from z.t, a.t, t, a.b",
+         "Tables:|t|a.b|a.t|z.t|Fields:|schema:|a|z|"},
+        {"report-3.functions", "select dbo.f(a), getdate() from t",
+         "Tables:|t|Fields:|t.a|schema:|dbo|Functions:|getdate|dbo.f|"},
+        {"report-3.cte", "with c (k) as (select k from base) select k from c",
+         "Tables:|base|c|Fields:|base.k|c.k|"},
+        // A statement the grammar refuses names nothing; the others are reported.
+        {"report-4.broken", "select a from t1\ngo\nselect from where\ngo\nselect b from t2",
+         "Tables:|t1|t2|Fields:|t1.a|t2.b|"},
+        // Statements without their own class name nothing either.
+        {"report-4.shell", "create table t (a int)\ngo\nexec p 1", "Tables:||Fields:|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
+TEST(ScriptExplorerTest, ObjectsKeepEveryTokenThatNamesThem) {
+    Explored e("select a from t; select t.a from T");
+    ASSERT_EQ(e.explorer.TableList->Count(), 1);
+    TKxDBObject* table = e.explorer.TableList->GetDBObject(0);
+    EXPECT_EQ(ToUtf8(table->GetObjectName()), "t");
+    // Both FROM names and the qualifier t of t.a.
+    EXPECT_EQ(table->TokensInScript->Count(), 3);
+    ASSERT_EQ(table->ChildDBObjects->Count(), 1);
+    EXPECT_EQ(table->ChildDBObjects->GetDBObject(0)->TokensInScript->Count(), 2);
+    // The made-up parents are in the tree, not in the flat lists.
+    EXPECT_EQ(e.explorer.ServerList->Count(), 0);
+    EXPECT_EQ(e.explorer.DatabaseList->Count(), 0);
+    EXPECT_EQ(e.explorer.SchemaList->Count(), 0);
+    ASSERT_EQ(e.explorer.TopLevelDBObjectList->Count(), 1);
+    EXPECT_EQ(ToUtf8(e.explorer.TopLevelDBObjectList->GetDBObject(0)->GetObjectName()),
+              "defaultServer");
+}
+
+TEST(ScriptExplorerTest, AnalysingAgainstAddsNothingTwice) {
+    Explored e("select a from t");
+    e.explorer.AnalyzeScript();
+    e.explorer.FlattenDBList();
+    EXPECT_EQ(e.report(), "Tables:|t|Fields:|t.a|");
+    EXPECT_EQ(e.explorer.TableList->GetDBObject(0)->TokensInScript->Count(), 1);
+}
+
+TEST(ScriptExplorerTest, XmlOfTheTree) {
+    Explored e("select [a&b] from s.t");
+    const std::string xml = ToUtf8(e.explorer.DbObjectXml);
+    // A made-up server and database have a name but no tokens; the schema and table named in
+    // the script have theirs; names are escaped.
+    EXPECT_EQ(xml,
+              "<dbobjectlist><servers num=\"1\">\r\n"
+              "<server name=\"defaultServer\">\r\n"
+              "<database name=\"defaultDatabase\">\r\n"
+              "<schema name=\"s\">\r\n"
+              "<tokens num=\"1\">\r\n<token text=\"s\" x=\"1\" y=\"19\"/>\r\n</tokens>\r\n"
+              "<dbobject name=\"t\" type=\"table\">\r\n"
+              "<tokens num=\"1\">\r\n<token text=\"t\" x=\"1\" y=\"21\"/>\r\n</tokens>\r\n"
+              "\r\n<field name=\"[a&amp;b]\">\r\n"
+              "<tokens num=\"1\">\r\n<token text=\"[a&amp;b]\" x=\"1\" y=\"8\"/>\r\n</tokens>\r\n"
+              "</field>\r\n"
+              "</dbobject>\r\n</schema>\r\n</database>\r\n</server>\r\n</servers></dbobjectlist>");
+}
+
+TEST(ScriptExplorerTest, NoStatementsNoReportParts) {
+    TKxScriptExplorer explorer;
+    EXPECT_EQ(explorer.AnalyzeScript(), 0);
+    explorer.FlattenDBList();
+    EXPECT_EQ(ToUtf8(explorer.getObjectInfoInList()), "Tables:\r\n\r\nFields:\r\n");
+}
+
+TEST(ScriptExplorerTest, ManyTablesAndDeepNesting) {
+    // Many distinct names and deeply nested queries: no walk per name, no recursion per level.
+    std::string many = "select 1 from ";
+    for (int i = 0; i < 3000; ++i) many += (i ? ", t" : "t") + std::to_string(i);
+    Explored wide(many);
+    EXPECT_EQ(wide.explorer.TableList->Count(), 3000);
+    std::string deep = "select a from t0";
+    for (int i = 1; i < 100; ++i)
+        deep = "select a from (" + deep + ") as q" + std::to_string(i);
+    Explored nested(deep);
+    EXPECT_EQ(nested.report().rfind("Tables:|t0|Fields:|", 0), 0u) << nested.report();
+}
+
+}  // namespace
+}  // namespace zant
