@@ -228,6 +228,25 @@ public:
     /// SaveConfig on that path (ConfigFile is restored afterwards).
     int SaveConfigToFile(const WideString& path);
 
+    // The second options file (kxfmtoptfile2.cpp): one section "main" of 117 keys in a fixed
+    // order, with its own words for the format type, dialect, output format and SELECT keyword
+    // alignment. No program reads or writes it; it is part of the exported interface.
+
+    /// Reads ConfigFile's second-format keys straight into this object through the setters (no
+    /// default initialisation first, Dirty as the setters leave it). A missing file or key is no
+    /// error: the key's missing value applies. 0 when every key was read; -1 when reading
+    /// failed part-way, keeping what was read before.
+    int ReadConfig2();
+    /// Writes the 117 keys into ConfigFile (made when missing; other sections and keys kept),
+    /// replaced atomically; clears Dirty and gives 0. -1 with the file and Dirty unchanged when a
+    /// value cannot be stored or the file cannot be written.
+    int SaveConfig2();
+    /// -1 without reading when no file of that path exists; otherwise ReadConfig2 on that path
+    /// (ConfigFile is restored afterwards).
+    int ReadConfigFromFile2(const WideString& path);
+    /// SaveConfig2 on that path (ConfigFile is restored afterwards).
+    int SaveConfigToFile2(const WideString& path);
+
     /// The value of a case word under the key ("uppercase", "lowercase", "InitCap", "NoChange",
     /// "initcapeachword", ignoring case), the default word's when the key is missing; a word
     /// that is none of them gives the default word's value, or coNoChange.
