@@ -505,6 +505,11 @@ int p4_PreProcessSourceTokenList(TSourceTokenList* list, int first, int last, TO
 WideString p4_tolang(const WideString& buffer, TOutputFmt fmt, const WideString& varname,
                      int index, TSqlStatementType type);
 
+/// The head of an RTF document: the font table (the highlighting font and Times New Roman)
+/// and the colour table (one entry per highlighting element's foreground), then a line break
+/// and the paragraph defaults.
+WideString RtfHeadText();
+
 /// A text with no statement in it (comments only, or a script that could not be read) as code
 /// of the format's language: escaped as comments are, its lines wrapped as the first statement's
 /// would be. Formats without a template (Pro*C, COBOL, SQL, markup) return the text unchanged.

@@ -220,27 +220,23 @@ int TCustomQuorinParser::p4_tokenlength(const TSourceToken* token) {
     return token != nullptr ? token->GetP3_tokenlength() : 0;
 }
 
-void TCustomQuorinParser::p4_writertfhead() {
-    const TCompactMode saved = gFmtOpt->CompactMode;
-    gFmtOpt->SetCompactMode(cpmNone);
-    const auto write = [this](const std::string& text) {
-        p4_writestring(FromUtf8(text), 0, false, ofrtf, true);
-    };
-    write("{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0");
-    write("{\\fonttbl");
-    write("{\\f0\\fnil\\fcharset1 " + KxMakeRTFStr(gFmtOpt->HighlightingFontname, false, true) +
-          ";}");
-    write("{\\f1\\fnil\\fcharset1 Times New Roman;}");
-    write("}");
-    write("{\\colortbl;");
+WideString RtfHeadText() {
+    std::string text = "{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0{\\fonttbl";
+    text += "{\\f0\\fnil\\fcharset1 " + KxMakeRTFStr(gFmtOpt->HighlightingFontname, false, true) + ";}";
+    text += "{\\f1\\fnil\\fcharset1 Times New Roman;}}{\\colortbl;";
     for (const auto& attribute : gFmtOpt->HighlighterAttributes) {
         int red = 0, green = 0, blue = 0;
         rgbOf(attribute->Foreground, red, green, blue);
-        write("\\red" + std::to_string(red) + "\\green" + std::to_string(green) + "\\blue" +
-              std::to_string(blue) + ";");
+        text += "\\red" + std::to_string(red) + "\\green" + std::to_string(green) + "\\blue" +
+                std::to_string(blue) + ";";
     }
-    write("}");
-    write("\r\n\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0");
+    return FromUtf8(text + "}\r\n\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0");
+}
+
+void TCustomQuorinParser::p4_writertfhead() {
+    const TCompactMode saved = gFmtOpt->CompactMode;
+    gFmtOpt->SetCompactMode(cpmNone);
+    p4_writestring(RtfHeadText(), 0, false, ofrtf, true);
     gFmtOpt->SetCompactMode(saved);
 }
 
@@ -489,18 +485,11 @@ void TCustomQuorinParser::p3_outputformatsql(TOutputFmt fmt) {
     WideString result = outputWithoutStatements(statements.empty(), fmt);
     const std::size_t n = statements.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // For host-language formats the tokens are escaped before the statement writes them
-        // and its text is wrapped as code after (both do nothing for other formats).
+        // The statement escapes its tokens for a host language, writes itself and wraps its
+        // text as code.
         TCustomSqlStatement* s = statements[i];
-        const TSourceToken* start = s->GetStartToken();
-        const TSourceToken* end = s->GetEndToken();
-        if (start != nullptr && end != nullptr && start->Container == end->Container)
-            p4_PreProcessSourceTokenList(start->Container, start->PosInList, end->PosInList, fmt);
         s->p3_outputsql(fmt, i == 0, i + 1 == n, static_cast<int32_t>(i));
-        appendStatementOutput(result,
-                              p4_tolang(s->p3_gettext(), fmt, gFmtOpt->OutputVarname,
-                                        static_cast<int>(i), s->SqlStatementType),
-                              i, n, fmt);
+        appendStatementOutput(result, s->p3_gettext(), i, n, fmt);
     }
     finishOutput(result, fmt);
 }

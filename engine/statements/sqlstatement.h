@@ -699,6 +699,27 @@ public:
     /// Keeps empty lines after the end token and the blank line between statements.
     void p3_preprocess() override;
 
+    // Statement-level writer (sqlstatement_output.cpp). No run of the system calls it but the
+    // facade's writer over live statements.
+    /// Writes the statement into p3_text in `format`: nothing without tokens. The comments
+    /// before it that no statement holds (unless comment removal is on), then its tokens up to
+    /// the first with code 0 — as laid out, or as they stand for a keep-layout format or a
+    /// statement that did not parse (comment removal applies to both) — then the host-language
+    /// wrapping with `number`; RTF gets its head before the first statement and its closing
+    /// brace after the last.
+    void p3_outputsql(TOutputFmt format, bool isFirst = false, bool isLast = false,
+                      int32_t number = 0) override;
+    /// Escapes the statement's tokens in place for a literal of the host language of `format`
+    /// (every token but blanks and line breaks); nothing for other formats.
+    void p3_PreProcessSourceTokenList(TOutputFmt format);
+    /// Wraps p3_text line by line in the host-language template of `format` (variable name
+    /// from the options, followed by `number` when above 0); nothing for other formats.
+    void p3_tolang(TOutputFmt format, int32_t number);
+    /// The RTF head (font and colour tables of the highlighting options), written with compact
+    /// mode off; the tail is the closing brace.
+    void p3_writertfhead();
+    void p3_writertftail();
+
     // Setters that store.
     void SetOwnerZANT(TKxComponent* owner) { OwnerZANT = owner; }
     void SetIsProcessSubstitutionVar(bool value) { IsProcessSubstitutionVar = value; }

@@ -94,7 +94,7 @@ TEST(HostCode, VarnameOptionComesBack) {
 
 TEST(HostCode, OlderWriterWritesCodeToo) {
     // The writer over the live statements of a parse run escapes and wraps each statement as
-    // the formatting run does.
+    // the formatting run does: host-language code keeps the statement's layout.
     zant::testing::FmtOptScope scope;
     TQuorinParser parser(DbVMssql);
     parser.SqlText.SetText(u"select 'a\"b\\c' from t");
@@ -103,8 +103,7 @@ TEST(HostCode, OlderWriterWritesCodeToo) {
     parser.p3_outputformatsql(ofCsharp);
     EXPECT_EQ(ToUtf8(parser.GetFormattedSqlText().Text()),
               "String varname1 = \"\";\r\n"
-              "varname1 = varname1 +\"select 'a\\\"b\\\\c' \"+\"\\n\";\r\n"
-              "varname1 = varname1 +\"from   t\";\r\n");
+              "varname1 = varname1 +\"select 'a\\\"b\\\\c' from t\";\r\n");
 }
 
 enum class Back { CSharp, Java, Php, Pascal, Vb };
