@@ -20,6 +20,8 @@ namespace zant {
 class TKx_Node;
 class TKxCustomExpression;
 class TKxInspectDBObj;
+class TKxDBObjectList;
+class TKxField;
 class TKxTable;
 class TCustomSqlStatement;
 class TSourceToken;
@@ -179,6 +181,157 @@ private:
     bool writesOwnXml(TKxVisitedAbs* obj) const;
     /// Depth of the statement that wrote its own XML; 0 outside one.
     int32_t OwnXmlDepth_ = 0;
+};
+
+/// TKxModifyVarVisitor – turns the conditions on the named SQL variables into constant
+/// conditions: an operand of AND that uses one becomes 1=1, an operand of OR 1<>1 (a BETWEEN
+/// counts as one operand), the whole expression 1=1 when it is no AND or OR. The texts are set once the walk
+/// is over, so the tree is never changed while it is walked.
+class TKxModifyVarVisitor : public TKxVisitorAbs {
+public:
+    const char* ClassName() const override { return "TKxModifyVarVisitor"; }
+
+    /// The operands marked on the way (NodeDummyTag 1 under AND, 2 under OR); not owning.
+    std::vector<TKx_Node*> ExprStack;
+    /// The variable names, split from VarNames.
+    std::vector<WideString> VarList;
+    TKx_Node* Root = nullptr;  ///< the expression to walk
+    TKxCustomExpression* Expression = nullptr;
+    /// Comma-separated variable names ("@a,@b"); each piece is taken as it stands.
+    WideString VarNames;
+
+    /// Nothing unless Root is an expression. Splits VarNames, walks Root, then sets the texts.
+    void Convert();
+    void PreExecute(TKxVisitedAbs* obj) override;
+    void Execute(TKxVisitedAbs* obj) override;
+    void PostExecute(TKxVisitedAbs* obj) override;
+
+private:
+    /// The texts to set after the walk, in the order they were decided (a later one wins).
+    std::vector<std::pair<TKx_Node*, WideString>> Pending_;
+    /// How many BETWEEN conditions the walk is inside.
+    int32_t BetweenDepth_ = 0;
+};
+
+/// TKxModifyVar2Visitor – blanks out the conditions that use the named SQL variables (or a SQL
+/// variable marked deleted): the operand of the nearest AND or OR becomes two blanks and the
+/// operator is cleared; a parenthesis or BETWEEN left empty goes too, and the whole expression
+/// when no AND or OR holds the variable. Texts are set once the walk is over.
+class TKxModifyVar2Visitor : public TKxVisitorAbs {
+public:
+    const char* ClassName() const override { return "TKxModifyVar2Visitor"; }
+
+    std::vector<TKx_Node*> ExprStack;  ///< the expressions entered (NodeDummyTag 1); not owning
+    std::vector<WideString> VarList;
+    TKx_Node* Root = nullptr;
+    TKxCustomExpression* Expression = nullptr;
+    WideString VarNames;
+
+    void Convert();
+    void PreExecute(TKxVisitedAbs* obj) override;
+    void Execute(TKxVisitedAbs* obj) override;
+    void PostExecute(TKxVisitedAbs* obj) override;
+
+private:
+    /// The node blanked (once the walk is over); its text counts as empty from now on.
+    void blank(TKx_Node* node);
+    /// Blanks the operands of an AND or OR that carry the mark and clears its operator; a
+    /// BETWEEN right below it on the stack (at `index` - 1) is blanked too.
+    void blankAndOr(TKxCustomExpression* expression, std::size_t index);
+    /// The node's text trimmed, counting the blanks decided so far.
+    bool isEmpty(TKx_Node* node);
+    std::vector<TKx_Node*> Pending_;
+    std::unordered_set<const TKx_Node*> Blanked_;
+    bool RootEntered_ = false;
+};
+
+/// TKxWhereClauseVisitor – runs a TKxModifyVar2Visitor with VarNames over every WHERE condition
+/// of the tree under Root (the outermost expression of each), after the walk.
+class TKxWhereClauseVisitor : public TKxVisitorAbs {
+public:
+    const char* ClassName() const override { return "TKxWhereClauseVisitor"; }
+
+    WideString VarNames;
+    TKx_Node* Root = nullptr;
+
+    void Convert();
+    void PreExecute(TKxVisitedAbs* obj) override;
+
+private:
+    std::vector<TKxCustomExpression*> Conditions_;
+};
+
+/// TKxGetTokenIntoListVisitor – appends every token a walk of Node visits to Tokens.
+class TKxGetTokenIntoListVisitor : public TKxVisitorAbs {
+public:
+    const char* ClassName() const override { return "TKxGetTokenIntoListVisitor"; }
+
+    TKx_Node* Node = nullptr;
+    TSourceTokenList* Tokens = nullptr;  ///< the caller's
+
+    /// Walks Node when both fields are set.
+    void Convert();
+    void Execute(TKxVisitedAbs* obj) override;
+};
+
+/// TKxPpTextVisitor – the pretty texts of the tokens a walk of Node visits, joined in Text.
+class TKxPpTextVisitor : public TKxVisitorAbs {
+public:
+    const char* ClassName() const override { return "TKxPpTextVisitor"; }
+
+    /// `node` is stored and never walked; set Node to the node to walk.
+    explicit TKxPpTextVisitor(TKx_Node* node = nullptr) : GivenNode(node) {}
+
+    TKx_Node* Node = nullptr;
+    WideString Text;
+    int32_t Counter = -1;
+    TKx_Node* GivenNode = nullptr;
+
+    /// Nothing without Node; else clears Text and walks Node.
+    void Convert();
+    void Execute(TKxVisitedAbs* obj) override;
+};
+
+/// TKxFetchDBObjectVisitor – collects the tables, columns and functions named in a statement
+/// tree into Objects (TKxDBObject entries), resolving each column to its table: by its
+/// qualifier, by a derived table's select list, else to the tables of its query level (one
+/// table, or several of one name, decide it; otherwise every candidate is linked).
+class TKxFetchDBObjectVisitor : public TKxVisitorAbs {
+public:
+    const char* ClassName() const override { return "TKxFetchDBObjectVisitor"; }
+
+    /// One column met: its field, the query level, its qualifier and its candidate tables.
+    struct TColumn {
+        TKxField* field = nullptr;
+        int32_t level = 0;
+        WideString prefix;
+        std::vector<TKxTable*> candidates;
+        TKxTable* table = nullptr;  ///< the table it was paired with; nullptr when none
+    };
+
+    /// Owns the fields and objects made (the caller's component); Objects holds them.
+    TKxComponent* Owner = nullptr;
+    std::vector<TKxVisitedAbs*> NodeStack;
+    int32_t QueryLevel = 0;
+    TCustomSqlStatement* Root = nullptr;
+    /// The statements entered, with their query level (innermost last).
+    std::vector<std::pair<TCustomSqlStatement*, int32_t>> Statements;
+    std::vector<TColumn> Columns;
+    /// The caller's result list.
+    TKxDBObjectList* Objects = nullptr;
+
+    /// Nothing without Root and Objects. Walks Root, then turns the columns into objects:
+    /// tables first (in the order met), then functions, then columns sorted by name.
+    void Convert();
+    void PreExecute(TKxVisitedAbs* obj) override;
+    void Execute(TKxVisitedAbs* obj) override;
+    void PostExecute(TKxVisitedAbs* obj) override;
+
+private:
+    void addTable(TKxTable* table, TSourceToken* token);
+    void resolveLevel(TCustomSqlStatement* statement, int32_t level);
+    std::vector<std::pair<TKxTable*, int32_t>> Tables_;
+    std::unordered_set<const TKxTable*> SeenTables_;
 };
 
 }  // namespace zant
