@@ -34,8 +34,10 @@ std::optional<TDbVendor> FacadeVendorFor(TDbVendor dialect);
 /// `reason` says why (in UTF-8).
 bool HasFrontEnd(TDbVendor dialect, std::string& reason);
 
-/// Formats the script with the facade of the dialect into the output format. Raises EKxError
-/// when the dialect has no front end (check HasFrontEnd first).
+/// Formats the script with the facade of the dialect into the output format. For ofdbobject
+/// the script is parsed, not laid out, and Lines hold the database-object report (every line
+/// ended, empty when the script has no statement); ErrorCount counts the script's errors.
+/// Raises EKxError when the dialect has no front end (check HasFrontEnd first).
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
 
 }  // namespace zant

@@ -53,5 +53,7 @@
 #include "facade/langconverter.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
+#include "statements/kxdbobject.h"
+#include "statements/kxscriptexplorer.h"
 #include "statements/sqlstatement.h"
 #include "statements/statementshells.h"
