@@ -404,6 +404,19 @@ TEST_F(FileConverterTest, OutputThatIsNotSqlNeverReplacesTheSource) {
     }
 }
 
+TEST_F(FileConverterTest, ObjectReportFileAndItsFailure) {
+    // The report in the script's line ends; a script with a syntax error gets no report file
+    // and its errors are logged.
+    writeFile(dir / "a.sql", kScript);
+    convertFile(dir / "a.sql", 2, ofdbobject);
+    EXPECT_EQ(readFile(dir / "a.sql.dbobject.txt"), "Tables:\nt\nFields:\nt.a\n");
+    writeFile(dir / "b.sql", "select a from t\ngo\nselect from where\n");
+    convertFile(dir / "b.sql", 2, ofdbobject);
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.sql.dbobject.txt"));
+    EXPECT_EQ(converter.FailedFileCount, 1);
+    EXPECT_NE(log().find("expected token:"), std::string::npos) << log();
+}
+
 TEST_F(FileConverterTest, OutputNamesEqualToTheSourceAreRefused) {
     writeFile(dir / "a.sql", kScript);
     GetRegSettings().OutputExtension = "sql";
