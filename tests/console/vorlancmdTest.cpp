@@ -262,19 +262,23 @@ TEST_F(VorlanCmdTest, OtherFormatsOnStandardOutput) {
 }
 
 TEST_F(VorlanCmdTest, ObjectReportOnStandardOutput) {
-    // Tables with their columns and the qualifiers they were named with; a statement the grammar
-    // refuses and one without its own class yet add nothing, and the run still ends with 0.
+    // Tables with their columns and the qualifiers they were named with, from queries and from
+    // statements that change tables; a statement the grammar refuses and one without its own
+    // class yet (CREATE TABLE) add nothing, and the run still ends with 0.
     writeFile(dir / "r.sql",
               "create table staff (id int, name varchar(20));\n"
               "select s.name, d.title from hr.staff s join Sales.dbo.dept d on s.id = d.id;\n"
               "select from where;\n"
               "with recent (id) as (select id from hr.staff) select id from recent;\n"
+              "insert into archive (id, note) select id, name from hr.staff;\n"
+              "update Sales.dbo.dept set budget = 0 where title = 'x';\n"
+              "delete from staff where id = 1;\n"
               "select getdate() from staff\n");
     const RunResult r = run({"-dbobject", "r.sql"});
     EXPECT_EQ(r.out,
-              "Tables:\nrecent\nstaff\nhr.staff\nSales.dbo.dept\n"
-              "Fields:\nrecent.id\nhr.staff.id\nhr.staff.name\nSales.dbo.dept.id\n"
-              "Sales.dbo.dept.title\n"
+              "Tables:\narchive\nrecent\nstaff\nhr.staff\nSales.dbo.dept\n"
+              "Fields:\narchive.id\narchive.note\nrecent.id\nstaff.id\nhr.staff.id\n"
+              "hr.staff.name\nSales.dbo.dept.budget\nSales.dbo.dept.id\nSales.dbo.dept.title\n"
               "database:\nSales\nschema:\nhr\nSales.dbo\nFunctions:\ngetdate\n");
     EXPECT_NE(r.err.find("expected token:"), std::string::npos) << r.err;
     EXPECT_EQ(r.exitCode, 0);

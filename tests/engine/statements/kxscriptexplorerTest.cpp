@@ -65,6 +65,14 @@ TEST(ScriptExplorerTest, Reports) {
          "Tables:|t|Fields:|t.a|schema:|dbo|Functions:|getdate|dbo.f|"},
         {"report-3.cte", "with c (k) as (select k from base) select k from c",
          "Tables:|base|c|Fields:|base.k|c.k|"},
+        // Statements that change tables: targets, their columns and the tables they read.
+        {"report-3.dml",
+         "insert into dbo.t2 (a) select x from src; update t3 set q = 1 where r = 2; "
+         "delete from t4 where z in (select z from t5)",
+         "Tables:|src|t3|t4|t5|dbo.t2|Fields:|src.x|t3.q|t3.r|t4.z|t5.z|dbo.t2.a|schema:|dbo|"},
+        {"report-3.merge",
+         "merge into tgt t using srcm m on t.id = m.id when matched then update set t.v = m.v",
+         "Tables:|srcm|tgt|Fields:|srcm.id|srcm.v|tgt.id|tgt.v|"},
         // A statement the grammar refuses names nothing; the others are reported.
         {"report-4.broken", "select a from t1\ngo\nselect from where\ngo\nselect b from t2",
          "Tables:|t1|t2|Fields:|t1.a|t2.b|"},
