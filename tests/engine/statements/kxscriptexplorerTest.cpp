@@ -104,6 +104,22 @@ TEST(ScriptExplorerTest, ObjectsKeepEveryTokenThatNamesThem) {
               "defaultServer");
 }
 
+TEST(ScriptExplorerTest, UseSetsTheDatabaseOfUnqualifiedNames) {
+    // The report's names follow the script's qualifiers; the tree puts t under db1.
+    Explored e("use db1\ngo\nselect a from t");
+    EXPECT_EQ(e.report(), "Tables:|t|Fields:|t.a|database:|db1|");
+    ASSERT_EQ(e.explorer.TopLevelDBObjectList->Count(), 1);
+    TKxDBObject* server = e.explorer.TopLevelDBObjectList->GetDBObject(0);
+    ASSERT_EQ(server->ChildDBObjects->Count(), 1);
+    TKxDBObject* database = server->ChildDBObjects->GetDBObject(0);
+    EXPECT_EQ(ToUtf8(database->GetObjectName()), "db1");
+    ASSERT_EQ(database->ChildDBObjects->Count(), 1);
+    TKxDBObject* schema = database->ChildDBObjects->GetDBObject(0);
+    EXPECT_EQ(ToUtf8(schema->GetObjectName()), "defaultSchema");
+    ASSERT_EQ(schema->ChildDBObjects->Count(), 1);
+    EXPECT_EQ(ToUtf8(schema->ChildDBObjects->GetDBObject(0)->GetObjectName()), "t");
+}
+
 TEST(ScriptExplorerTest, AnalysingAgainstAddsNothingTwice) {
     Explored e("select a from t");
     e.explorer.AnalyzeScript();
