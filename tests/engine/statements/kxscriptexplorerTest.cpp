@@ -76,8 +76,8 @@ TEST(ScriptExplorerTest, Reports) {
         // A statement the grammar refuses names nothing; the others are reported.
         {"report-4.broken", "select a from t1\ngo\nselect from where\ngo\nselect b from t2",
          "Tables:|t1|t2|Fields:|t1.a|t2.b|"},
-        // Statements without their own class name nothing either.
-        {"report-4.shell", "create table t (a int)\ngo\nexec p 1", "Tables:||Fields:|"},
+        // A statement without its own class (EXEC so far) names nothing; CREATE TABLE does.
+        {"report-4.shell", "create table t (a int)\ngo\nexec p 1", "Tables:|t|Fields:|t.a|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
