@@ -110,11 +110,22 @@ void TTessel::doModifyCase() {
                                        (called && isFunction(text, functionNames)) ||
                                        isSetOptionWord(p) || userWordsAList_.contains(text) ||
                                        userWordsBList_.contains(text));
+    // DECLARE name CURSOR / TABLE was joined into one keyword: the name keeps its own case
+    // (a variable or cursor name under a case-sensitive collation is another name otherwise).
+    std::string name;
+    std::size_t nameAt = std::string::npos;
+    if (keyword && text.find(' ') != std::string::npos && sameWord(text.substr(0, 8), "DECLARE ")) {
+        nameAt = 8;
+        const std::size_t end = text.find(' ', nameAt);
+        name = text.substr(nameAt, end == std::string::npos ? std::string::npos : end - nameAt);
+    }
     if (keywordUpperCase && keyword) text = upperAz(text);
     if (keywordLowerCase && keyword) text = asciiLowerCase(text);
     if (identifierLowerCase) text = keyword ? upperAz(text) : asciiLowerCase(text);
     if (allUpperCase) text = upperAz(text);
     if (allLowerCase) text = asciiLowerCase(text);
+    if (nameAt != std::string::npos && !allUpperCase && !allLowerCase)
+        text.replace(nameAt, name.size(), name);
 }
 
 }  // namespace zant

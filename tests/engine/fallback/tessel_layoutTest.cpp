@@ -271,6 +271,11 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         // A label begins its line; a connective of a condition breaks before itself only.
         {"tsql-6.label", DbVMssql, "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again",
          "DECLARE @n int = 0\nagain:\nSET @n = @n + 1\nGOTO again"},
+        // DECLARE name TABLE / CURSOR is one keyword, but the name keeps its own case.
+        {"tsql-6.declare-name-case", DbVMssql,
+         "declare @Ids table (id int)\ndeclare cur_A cursor for select 1",
+         "DECLARE @Ids TABLE\n                   (\n                                      id int\n"
+         "                   )\nDECLARE cur_A cursor for\nSELECT 1"},
         {"tsql-6.connective", DbVMssql, "IF @a > 0 AND @b < 2 OR @c = 1 PRINT 1",
          "IF @a > 0\n  AND @b < 2\n  OR @c = 1\n  PRINT 1"},
         // A query in brackets after a procedural word stays on that word's line, closed up to
