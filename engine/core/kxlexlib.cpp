@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 #include "core/kxbasetype_text.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
@@ -403,6 +406,27 @@ TWideStringList* TKxCustomLexer::getCustomizedKeywords() {
 TWideStringList* TKxCustomLexer::getcustomizedNonKeywords() {
     if (!customizedNonKeywords_) customizedNonKeywords_ = std::make_unique<TWideStringList>();
     return customizedNonKeywords_.get();
+}
+
+void foldInto(std::u16string_view text, std::u16string& out) {
+    out.clear();
+    const auto n = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < n;) {
+        if (text[i] < 0x80) {
+            const WideChar c = text[i++];
+            out.push_back(c >= u'A' && c <= u'Z' ? static_cast<WideChar>(c + (u'a' - u'A')) : c);
+            continue;
+        }
+        UChar32 c;
+        U16_NEXT(text.data(), i, n, c);
+        c = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        if (U_IS_BMP(c)) {
+            out.push_back(static_cast<WideChar>(c));
+        } else {
+            out.push_back(U16_LEAD(c));
+            out.push_back(U16_TRAIL(c));
+        }
+    }
 }
 
 }  // namespace zant

@@ -298,4 +298,14 @@ inline void TKxCustomLexer::yymatch(int n) {
     matchStack[static_cast<std::size_t>(matchCount)] = n;
 }
 
+/// Whether c is one of chars (scanner actions of the dialect lexers).
+inline bool isOneOf(WideChar c, std::u16string_view chars) {
+    return chars.find(c) != std::u16string_view::npos;
+}
+
+/// The text under simple case folding, code point by code point, into out: two words are equal
+/// under MyCompareTextLocaleIndependant exactly when their folded texts are equal (the keyword
+/// indexes of the dialect lexers).
+void foldInto(std::u16string_view text, std::u16string& out);
+
 }  // namespace zant

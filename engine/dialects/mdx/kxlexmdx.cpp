@@ -17,10 +17,6 @@ constexpr WideChar kLF = u'\n';
 /// Longest run of operator characters the scanner takes at once (rule 26 of the rule file).
 constexpr std::size_t kMaxOperatorRun = 64;
 
-bool isOneOf(WideChar c, std::u16string_view chars) {
-    return chars.find(c) != std::u16string_view::npos;
-}
-
 /// Token type of a single-character token.
 TTokenType singleCharTokenType(WideChar c) {
     switch (c) {

@@ -22,10 +22,6 @@ constexpr WideChar kLF = u'\n';
 /// Longest run of operator characters the scanner takes at once (rule 28 of the rule file).
 constexpr std::size_t kMaxOperatorRun = 64;
 
-bool isOneOf(WideChar c, std::u16string_view chars) {
-    return chars.find(c) != std::u16string_view::npos;
-}
-
 /// Token type of a single-character token.
 TTokenType singleCharTokenType(WideChar c) {
     switch (c) {
@@ -71,29 +67,6 @@ TTokenType singleCharTokenType(WideChar c) {
             return ttHat;
         default:
             return ttSingleCharOperator;
-    }
-}
-
-// The text under simple case folding, code point by code point: two words are equal under
-// MyCompareTextLocaleIndependant exactly when their folded texts are equal.
-void foldInto(std::u16string_view text, std::u16string& out) {
-    out.clear();
-    const auto n = static_cast<int32_t>(text.size());
-    for (int32_t i = 0; i < n;) {
-        if (text[i] < 0x80) {
-            const WideChar c = text[i++];
-            out.push_back(c >= u'A' && c <= u'Z' ? static_cast<WideChar>(c + (u'a' - u'A')) : c);
-            continue;
-        }
-        UChar32 c;
-        U16_NEXT(text.data(), i, n, c);
-        c = u_foldCase(c, U_FOLD_CASE_DEFAULT);
-        if (U_IS_BMP(c)) {
-            out.push_back(static_cast<WideChar>(c));
-        } else {
-            out.push_back(U16_LEAD(c));
-            out.push_back(U16_TRAIL(c));
-        }
     }
 }
 

@@ -17,10 +17,6 @@ constexpr WideChar kLF = u'\n';
 /// Longest run of operator characters the scanner takes at once (rule 12 of the rule file).
 constexpr std::size_t kMaxOperatorRun = 64;
 
-bool isOneOf(WideChar c, std::u16string_view chars) {
-    return chars.find(c) != std::u16string_view::npos;
-}
-
 bool isNameChar(WideChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
            c == u'_' || c == u'#' || c == u'$' || c == u'@' || c >= 0x80;
