@@ -158,9 +158,11 @@ public:
     /// script-options comment, then the DB2 start table.
     TCustomSqlStatement* isDB2Sql(TSourceToken* token, TDbVendor vendor,
                                   TKxFindSqlstateType state, TCustomSqlStatement* current);
-    /// The DB2 type of CREATE OR REPLACE x: the start table's CREATE row for the words after
-    /// OR REPLACE; sstInvalid when the token is not followed by OR REPLACE or no row fits.
-    TSqlStatementType createOrReplaceType(TSourceToken* create);
+    /// The type of CREATE OR <orWord> x (DB2's OR REPLACE, SQL Server's OR ALTER): the CREATE
+    /// row of `table` for the words after the two; sstInvalid when the token is not followed by
+    /// OR <orWord> or no row fits.
+    TSqlStatementType createOrType(TSourceToken* create, std::u16string_view orWord,
+                                   const TKxSqlCmdArray& table);
     /// The MDX registry: WITH between statements starts a query; a word no row knows begins an
     /// expression statement between statements and nothing inside one.
     TCustomSqlStatement* isMdxSql(TSourceToken* token, TDbVendor vendor,

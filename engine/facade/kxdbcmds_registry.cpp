@@ -16,7 +16,8 @@ constexpr int32_t kSelect = 301, kInsert = 302, kUpdate = 304, kFor = 306, kWith
                   kOn = 323, kJoin = 324, kValues = 326, kAll = 339, kAs = 341, kUnion = 342,
                   kThen = 348, kExcept = 352, kMinus = 353, kIntersect = 354, kRevoke = 422, kGrant = 423,
                   kReturn = 427, kBulk = 433, kDeny = 436, kExec = 439, kExecute = 440,
-                  kGo = 463, kTo = 512, kRows = 541, kLabel = 276, kDrop = 314, kExists = 653;
+                  kGo = 463, kTo = 512, kRows = 541, kLabel = 276, kDrop = 314, kExists = 653,
+                  kCreate = 307, kAlter = 426;
 
 bool isNonSolidCode(const TSourceToken* t) {
     return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
@@ -316,6 +317,20 @@ static TCustomSqlStatement* isMssqlOrAccessSql(TKxSqlCmds& cmds, TSourceToken* t
     }
     cmds.FoundSqlType = access ? cmds.FindAccessCmd(token) : cmds.FindMssqlCmd(token);
     c.prev = c.list != nullptr && c.index > 0 ? c.list->SolidTokenBefore(c.index) : nullptr;
+    if (!access) {
+        // CREATE OR ALTER PROCEDURE (VIEW, FUNCTION, TRIGGER): the CREATE form; its ALTER starts
+        // nothing.
+        if (cmds.FoundSqlType == sstInvalid && token->TokenCode == kCreate)
+            cmds.FoundSqlType = cmds.createOrType(token, u"alter", cmds.MssqlCmds);
+        if (token->TokenCode == kAlter && c.prev != nullptr && MySameText(c.prev->AsText, u"or") &&
+            c.list != nullptr) {
+            TSourceToken* create = c.list->NextSolidToken(c.prev->PosInList, -1, false);
+            if (create != nullptr && create->TokenCode == kCreate) {
+                cmds.FoundSqlType = sstInvalid;
+                return nullptr;
+            }
+        }
+    }
     return registryRule(cmds, c, vendor);
 }
 

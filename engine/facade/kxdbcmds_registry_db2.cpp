@@ -30,20 +30,21 @@ bool bracketOpensSelect(const TSourceTokenList* list, int pos) {
 
 }  // namespace
 
-TSqlStatementType TKxSqlCmds::createOrReplaceType(TSourceToken* create) {
+TSqlStatementType TKxSqlCmds::createOrType(TSourceToken* create, std::u16string_view orWord,
+                                           const TKxSqlCmdArray& table) {
     // CREATE OR REPLACE PROCEDURE p ...: the words after OR REPLACE decide, as they do after a
     // plain CREATE; the start table knows only the plain form.
-    TSourceToken* orWord = NextSolidToken(create);
-    TSourceToken* replace = orWord != nullptr ? NextSolidToken(orWord) : nullptr;
-    if (replace == nullptr || !MySameText(orWord->AsText, u"or") ||
-        !MySameText(replace->AsText, u"replace"))
+    TSourceToken* orToken = NextSolidToken(create);
+    TSourceToken* second = orToken != nullptr ? NextSolidToken(orToken) : nullptr;
+    if (second == nullptr || !MySameText(orToken->AsText, u"or") ||
+        !MySameText(second->AsText, orWord))
         return sstInvalid;
-    TSourceToken* w1 = NextSolidToken(replace);
+    TSourceToken* w1 = NextSolidToken(second);
     if (w1 == nullptr) return sstInvalid;
     TSourceToken* w2 = NextSolidToken(w1);
     TSqlStatementType shortForm = sstInvalid;
-    for (const TKxSqlCmd& row : DB2Cmds) {
-        if (row.TokenCode != kCreate || !MySameText(w1->AsText, row.Word1)) continue;
+    for (const TKxSqlCmd& row : table) {
+        if (row.TokenCode != create->TokenCode || !MySameText(w1->AsText, row.Word1)) continue;
         if (row.Word2.empty() || row.Word2 == u" ") {
             if (row.Word2.empty()) return row.SqlType;
             if (shortForm == sstInvalid) shortForm = row.SqlType;
@@ -85,7 +86,7 @@ TCustomSqlStatement* TKxSqlCmds::isDB2Sql(TSourceToken* token, TDbVendor vendor,
 
     FoundSqlType = FindDB2Cmd(token);
     if (FoundSqlType == sstInvalid && token->TokenCode == kCreate)
-        FoundSqlType = createOrReplaceType(token);
+        FoundSqlType = createOrType(token, u"replace", DB2Cmds);
     const TSourceToken* prev =
         list != nullptr && index > 0 ? list->SolidTokenBefore(index) : nullptr;
     const TSqlStatementType cur = current != nullptr ? current->SqlStatementType : sstUnknown;

@@ -65,6 +65,10 @@ TEST(MssqlSplitter, StatementBoundaries) {
          {"TMssqlIfElse:IF 1 = 1 SELECT 1; ELSE SELECT 2;", "TSelectSqlStatement:SELECT 3"}},
         {"split-1.if-exists-subquery", "IF EXISTS (SELECT 1 FROM t) SELECT 1",
          {"TMssqlIfElse:IF EXISTS (SELECT 1 FROM t) SELECT 1"}},
+        // CREATE OR ALTER is the CREATE form; its ALTER starts nothing.
+        {"split-1.create-or-alter", "CREATE OR ALTER PROCEDURE p AS SELECT 1\nGO\nCREATE OR ALTER VIEW v AS SELECT 1 a",
+         {"TMssqlCreateProcedure:CREATE OR ALTER PROCEDURE p AS SELECT 1", "TMssqlGo:GO",
+          "TCreateViewSqlStatement:CREATE OR ALTER VIEW v AS SELECT 1 a"}},
         // DROP <kind> IF EXISTS: the IF belongs to the DROP.
         {"split-1.drop-if-exists", "DROP TABLE IF EXISTS dbo.t\nIF 1 = 1 SELECT 1",
          {"TMssqlDropTable:DROP TABLE IF EXISTS dbo.t", "TMssqlIfElse:IF 1 = 1 SELECT 1"}},
