@@ -200,7 +200,7 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
         switch (level.status) {
             case UnitStatus::start:
                 if (code == kCodeAs || code == kCodeIs) {
-                    // In a package specification a nested routine has no IS/AS of its own:
+                    // In a package header a nested routine has no IS/AS of its own:
                     // TYPE t IS ..., CURSOR c IS ... after it are declarations of the package.
                     if (!(kind == UnitKind::packageSpec && top > 0)) level.status = UnitStatus::isAs;
                 } else if (code == kCodeBegin) {

@@ -1,4 +1,4 @@
--- Billing package: specification and body, installed with SQL*Plus.
+-- Billing package: header and body, installed with SQL*Plus.
 SET DEFINE OFF
 PROMPT Compiling package BILLING_API ...
 
