@@ -9,6 +9,7 @@
 #include <unicode/utf16.h>
 
 #include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
 
@@ -427,6 +428,33 @@ void foldInto(std::u16string_view text, std::u16string& out) {
             out.push_back(U16_TRAIL(c));
         }
     }
+}
+
+bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
+    // The token begins where the previous one ended; read that before a reset at the end of the
+    // input moves it back to the start.
+    const int line = nextTokenLine;
+    const int col = nextTokenColumn;
+    const int off = nextTokenOffset;
+    const int result = yylex();
+    code = getRealTokenCode(result);
+    kind = getRealTokenType(result);
+    if (!resetAtEnd_) {
+        nextTokenLine = lineNo;
+        nextTokenColumn = column;
+        nextTokenOffset = offset + 1;
+    }
+    if (token == nullptr) return false;
+    token->TokenCode = code;
+    token->LineNo = line;
+    token->ColumnNo = col;
+    token->Offset = off;
+    if (code == 0) return false;
+    if (textIsLiteral_)
+        token->AsText = literalbuf;
+    else
+        token->AsText.assign(matchText());
+    return true;
 }
 
 }  // namespace zant

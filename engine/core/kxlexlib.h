@@ -276,6 +276,34 @@ protected:
     /// True once get_char found no input left (as opposed to reading a NUL character).
     bool inputEnded() const { return inputExhausted_; }
 
+    // What the table-driven dialect lexers share.
+
+    /// One scan over a dialect's tables, the flags of the last token cleared first.
+    int scanToken(const TKxLexTables& tables) {
+        textIsLiteral_ = false;
+        resetAtEnd_ = false;
+        return scanWith(tables);
+    }
+    /// The current match, as a view into yytext (valid until the next scan).
+    std::u16string_view matchText() const {
+        return std::u16string_view(yytext.data() + 1, static_cast<std::size_t>(yyleng));
+    }
+    /// Returns `code` with the literal buffer as the token's text.
+    void returnLiteral(int code) {
+        textIsLiteral_ = true;
+        returni(code);
+    }
+    /// The first steps of a dialect's yylexwrap: scans the next token, sets code (the real token
+    /// code) and kind (the kind the tables give, or -1) and moves the next token's position on;
+    /// fills the token's code and position, and its text unless the code is 0. False when there
+    /// is no token to convert (`token` null or code 0): yylexwrap then returns code.
+    bool scanIntoToken(TSourceToken*& token, int& code, int& kind);
+
+    /// Set by an action whose token text is the literal buffer rather than the match.
+    bool textIsLiteral_ = false;
+    /// Set when the end of the input reset the scanner during the last yylex.
+    bool resetAtEnd_ = false;
+
 private:
     std::unique_ptr<TWideStringList> customizedKeywords_;
     std::unique_ptr<TWideStringList> customizedNonKeywords_;

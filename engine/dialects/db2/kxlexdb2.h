@@ -59,8 +59,6 @@ private:
     void startlit() { literalbuf.clear(); }
     void addlit(std::u16string_view text) { literalbuf.append(text); }
     void addlitchar(WideChar c) { literalbuf.push_back(c); }
-    /// Returns `code` with the literal buffer as the token's text.
-    void returnLiteral(int code);
     WideChar peekChar();
     /// Whether the scanner is inside a literal or a comment (any condition but the first two).
     bool inLiteral() const { return yysstate != kInitial && yysstate != kNormal; }
@@ -68,15 +66,10 @@ private:
     void operatorAction(std::u16string_view text);
     /// Rule 27: a keyword's code × 1000 + kind, or TOK_IDENT.
     void nameAction(std::u16string_view text);
-    std::u16string_view matchText() const;
 
     std::vector<TRWord> keywords_;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
-    /// Set by an action whose token text is the literal buffer rather than the match.
-    bool textIsLiteral_ = false;
-    /// Set when the end of the input reset the scanner during the last yylex.
-    bool resetAtEnd_ = false;
     /// The code an unterminated literal is handed on with at the end of the input.
     int openLiteralCode_ = 0;
 };

@@ -57,8 +57,6 @@ private:
     void startlit() { literalbuf.clear(); }
     void addlit(std::u16string_view text) { literalbuf.append(text); }
     void addlitchar(WideChar c) { literalbuf.push_back(c); }
-    /// Returns `code` with the literal buffer as the token's text.
-    void returnLiteral(int code);
     /// Reads the next input character and gives it back.
     WideChar peekChar();
     /// Whether the scanner is inside a literal or a comment (any condition but the first two).
@@ -72,16 +70,10 @@ private:
     void closeBracket();
     /// Rule 26, the run of operator characters (outside and inside a comment).
     void operatorAction(std::u16string_view text);
-    /// The current match, as a view into yytext (valid until the next scan).
-    std::u16string_view matchText() const;
 
     std::vector<TRWord> keywords_;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
-    /// Set by an action whose token text is the literal buffer rather than the match.
-    bool textIsLiteral_ = false;
-    /// Set when the end of the input reset the scanner during the last yylex.
-    bool resetAtEnd_ = false;
 };
 
 }  // namespace zant

@@ -57,8 +57,6 @@ public:
 
     /// The token text of the last yylex: the match, or the literal buffer for literals.
     WideString tokenText() const;
-    /// The current match, as a view into yytext (valid until the next scan).
-    std::u16string_view matchText() const;
 
     const std::vector<TRWord>& keywordTable() const { return keywords_; }
     const std::vector<TRWord>& systemVariableTable() const { return systemVariables_; }
@@ -73,8 +71,6 @@ private:
     void startlit() { literalbuf.clear(); }
     void addlit(std::u16string_view text) { literalbuf.append(text); }
     void addlitchar(WideChar c) { literalbuf.push_back(c); }
-    /// Returns `code` with the literal buffer as the token's text.
-    void returnLiteral(int code);
     /// Reads the next input character and gives it back.
     WideChar peekChar();
     /// Whether the scanner is inside a quoted name or a brace literal.
@@ -99,10 +95,6 @@ private:
     bool keywordsAreBuiltIn_ = false;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
-    /// Set by an action whose token text is the literal buffer rather than the match.
-    bool textIsLiteral_ = false;
-    /// Set when the end of the input reset the scanner during the last yylex.
-    bool resetAtEnd_ = false;
     /// Code of the last token that was not a blank, line break or comment; 0 at the start.
     int lastWordCode_ = 0;
 };

@@ -63,10 +63,6 @@ private:
     void startlit() { literalbuf.clear(); }
     void addlit(std::u16string_view text) { literalbuf.append(text); }
     void addlitchar(WideChar c) { literalbuf.push_back(c); }
-    /// The current match, as a view into yytext (valid until the next scan).
-    std::u16string_view matchText() const;
-    /// Returns `code` with the literal buffer as the token's text.
-    void returnLiteral(int code);
     /// Enters a literal condition with `text` as the start of its literal.
     void openLiteral(int condition, std::u16string_view text);
     /// Reads the next input character and gives it back.
@@ -82,10 +78,6 @@ private:
     std::vector<TRWord> keywords_;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
-    /// Set by an action whose token text is the literal buffer rather than the match.
-    bool textIsLiteral_ = false;
-    /// Set when the end of the input reset the scanner during the last yylex.
-    bool resetAtEnd_ = false;
 };
 
 }  // namespace zant

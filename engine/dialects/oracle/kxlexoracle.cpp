@@ -155,21 +155,10 @@ bool TKxLexerOracle::matchOracleQuoteDelimiter(WideChar open, WideChar close) {
 // ---- Scanner -------------------------------------------------------------------------------
 
 int TKxLexerOracle::yylex() {
-    textIsLiteral_ = false;
-    resetAtEnd_ = false;
-    return scanWith(kxlexoracleTables);
+    return scanToken(kxlexoracleTables);
 }
 
 WideString TKxLexerOracle::tokenText() const { return textIsLiteral_ ? literalbuf : GetyyText(); }
-
-std::u16string_view TKxLexerOracle::matchText() const {
-    return std::u16string_view(yytext.data() + 1, static_cast<std::size_t>(yyleng));
-}
-
-void TKxLexerOracle::returnLiteral(int code) {
-    textIsLiteral_ = true;
-    returni(code);
-}
 
 WideChar TKxLexerOracle::peekChar() {
     const WideChar c = get_char();
@@ -493,30 +482,9 @@ void TKxLexerOracle::yyendofinput() {
 // ---- Token conversion ----------------------------------------------------------------------
 
 int TKxLexerOracle::yylexwrap(TSourceToken*& token) {
-    // The token begins where the previous one ended; read that before a reset at the end of the
-    // input moves it back to the start.
-    const int line = nextTokenLine;
-    const int col = nextTokenColumn;
-    const int off = nextTokenOffset;
-    const int result = yylex();
-    int code = getRealTokenCode(result);
-    const int kind = getRealTokenType(result);
-    if (!resetAtEnd_) {
-        nextTokenLine = lineNo;
-        nextTokenColumn = column;
-        nextTokenOffset = offset + 1;
-    }
-    if (token == nullptr) return code;
-    token->TokenCode = code;
-    token->LineNo = line;
-    token->ColumnNo = col;
-    token->Offset = off;
-    if (code == 0) return 0;
-
-    if (textIsLiteral_)
-        token->AsText = literalbuf;
-    else
-        token->AsText.assign(matchText());
+    int code = 0;
+    int kind = -1;
+    if (!scanIntoToken(token, code, kind)) return code;
     const WideString& text = token->AsText;
     TTokenType type = ttUnknown;
     TWordType wordType = wtReservedWord;

@@ -64,12 +64,8 @@ private:
     void startlit() { literalbuf.clear(); }
     void addlit(std::u16string_view text) { literalbuf.append(text); }
     void addlitchar(WideChar c) { literalbuf.push_back(c); }
-    /// Returns `code` with the literal buffer as the token's text.
-    void returnLiteral(int code);
     /// Reads the next input character and gives it back.
     WideChar peekChar();
-    /// The current match, as a view into yytext (valid until the next scan).
-    std::u16string_view matchText() const;
     /// Whether the scanner is inside a literal or a comment.
     bool inLiteral() const { return yysstate != kInitial && yysstate != kNormal; }
     /// Rules 14 and 20: a body run of a string or a quoted name. Before a line feed the
@@ -91,10 +87,6 @@ private:
     bool keywordsAreBuiltIn_ = false;
     /// Number of "/*+" opened inside the current comment; 0 at each comment start.
     int commentDepth_ = 0;
-    /// Set by an action whose token text is the literal buffer rather than the match.
-    bool textIsLiteral_ = false;
-    /// Set when the end of the input reset the scanner during the last yylex.
-    bool resetAtEnd_ = false;
 };
 
 }  // namespace zant
