@@ -457,4 +457,51 @@ bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
     return true;
 }
 
+TTokenType defaultSingleCharTokenType(WideChar c) {
+    switch (c) {
+        case u'$':
+            return ttDolorSign;
+        case u'&':
+        case u'|':
+        case u'~':
+            return ttBitWise;
+        case u'(':
+            return ttOpenBracket;
+        case u')':
+            return ttCloseBracket;
+        case u'*':
+            return ttMulti;
+        case u'+':
+            return ttPlus;
+        case u',':
+            return ttComma;
+        case u'-':
+            return ttMinus;
+        case u'.':
+            return ttDot;
+        case u'/':
+            return ttDiv;
+        case u':':
+            return ttColon;
+        case u';':
+            return ttSemicolon;
+        case u'<':
+            return ttLessThan;
+        case u'=':
+            return ttEquals;
+        case u'>':
+            return ttGreaterThan;
+        case u'@':
+            return ttAtSign;
+        case u'[':
+            return ttOpenSquareBracket;
+        case u']':
+            return ttCloseSquareBracket;
+        case u'^':
+            return ttHat;
+        default:
+            return ttSingleCharOperator;
+    }
+}
+
 }  // namespace zant

@@ -326,6 +326,9 @@ inline void TKxCustomLexer::yymatch(int n) {
     matchStack[static_cast<std::size_t>(matchCount)] = n;
 }
 
+/// Token type of a single-character token under the common mapping of the dialect lexers.
+TTokenType defaultSingleCharTokenType(WideChar c);
+
 /// Whether c is one of chars (scanner actions of the dialect lexers).
 inline bool isOneOf(WideChar c, std::u16string_view chars) {
     return chars.find(c) != std::u16string_view::npos;

@@ -22,54 +22,6 @@ constexpr WideChar kLF = u'\n';
 /// Longest run of operator characters the scanner takes at once (rule 28 of the rule file).
 constexpr std::size_t kMaxOperatorRun = 64;
 
-/// Token type of a single-character token.
-TTokenType singleCharTokenType(WideChar c) {
-    switch (c) {
-        case u'$':
-            return ttDolorSign;
-        case u'&':
-        case u'|':
-        case u'~':
-            return ttBitWise;
-        case u'(':
-            return ttOpenBracket;
-        case u')':
-            return ttCloseBracket;
-        case u'*':
-            return ttMulti;
-        case u'+':
-            return ttPlus;
-        case u',':
-            return ttComma;
-        case u'-':
-            return ttMinus;
-        case u'.':
-            return ttDot;
-        case u'/':
-            return ttDiv;
-        case u':':
-            return ttColon;
-        case u';':
-            return ttSemicolon;
-        case u'<':
-            return ttLessThan;
-        case u'=':
-            return ttEquals;
-        case u'>':
-            return ttGreaterThan;
-        case u'@':
-            return ttAtSign;
-        case u'[':
-            return ttOpenSquareBracket;
-        case u']':
-            return ttCloseSquareBracket;
-        case u'^':
-            return ttHat;
-        default:
-            return ttSingleCharOperator;
-    }
-}
-
 // The keyword data's row of each folded keyword text; made once per process. The data is
 // strictly ascending under the comparison, so a text has at most one row.
 const std::unordered_map<std::u16string, int>& keywordIndex() {
@@ -637,7 +589,7 @@ int TKxLexerMssql::yylexwrap(TSourceToken*& token) {
             break;
         default:
             if (code >= 1 && code <= 254) {
-                type = singleCharTokenType(static_cast<WideChar>(code));
+                type = defaultSingleCharTokenType(static_cast<WideChar>(code));
                 wordType = wtOperator;
                 break;
             }

@@ -27,54 +27,6 @@ bool isopchar(WideChar c) { return isOneOf(c, u"~!@#^&|?$%`"); }
 /// Characters that a one-character operator run returns as their own code.
 bool isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^<>=!"); }
 
-/// Token type of a single-character token.
-TTokenType singleCharTokenType(WideChar c) {
-    switch (c) {
-        case u'$':
-            return ttDolorSign;
-        case u'&':
-        case u'|':
-        case u'~':
-            return ttBitWise;
-        case u'(':
-            return ttOpenBracket;
-        case u')':
-            return ttCloseBracket;
-        case u'*':
-            return ttMulti;
-        case u'+':
-            return ttPlus;
-        case u',':
-            return ttComma;
-        case u'-':
-            return ttMinus;
-        case u'.':
-            return ttDot;
-        case u'/':
-            return ttDiv;
-        case u':':
-            return ttColon;
-        case u';':
-            return ttSemicolon;
-        case u'<':
-            return ttLessThan;
-        case u'=':
-            return ttEquals;
-        case u'>':
-            return ttGreaterThan;
-        case u'@':
-            return ttAtSign;
-        case u'[':
-            return ttOpenSquareBracket;
-        case u']':
-            return ttCloseSquareBracket;
-        case u'^':
-            return ttHat;
-        default:
-            return ttSingleCharOperator;
-    }
-}
-
 // The keyword data's row of each folded keyword text; made once per process.
 const std::unordered_map<std::u16string, int>& keywordIndex() {
     static const std::unordered_map<std::u16string, int> index = [] {
@@ -555,7 +507,7 @@ int TKxLexerOracle::yylexwrap(TSourceToken*& token) {
         default:
             if (code >= 1 && code <= 254) {
                 token->AsText.resize(1);
-                type = singleCharTokenType(static_cast<WideChar>(code));
+                type = defaultSingleCharTokenType(static_cast<WideChar>(code));
                 wordType = wtOperator;
                 break;
             }
