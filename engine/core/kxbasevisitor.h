@@ -10,6 +10,8 @@
 namespace zant {
 
 class TKxVisitedAbs;
+class TSourceToken;
+class TKx_Node;
 
 /// The deepest nesting a walk follows. A deeper tree stops the walk (the visitor's Enabled is
 /// cleared and TooDeep set) instead of exhausting the stack. Above the depth of any tree the
@@ -31,6 +33,9 @@ public:
     virtual void Execute(TKxVisitedAbs* obj) { Visited = obj; }
     virtual void PreExecute(TKxVisitedAbs*) {}
     virtual void PostExecute(TKxVisitedAbs*) {}
+    /// Whether the visitor already has from `obj` all a walk of it would give, so that the walk
+    /// passes over it; asked by the nodes whose subtrees can be deep.
+    virtual bool PassesOver(TKxVisitedAbs*) { return false; }
 
     /// Cleared by a visitor to end the walk: every later Iterate returns at once.
     bool Enabled = true;
@@ -53,6 +58,11 @@ public:
 
     /// Base visit: PreExecute, Execute and PostExecute on this object inside the visit frame.
     virtual void Iterate(TKxVisitorAbs* visitor);
+
+    /// This object as a token or as a node, nullptr otherwise: the casts a walk makes for every
+    /// object it visits, without the cost of a dynamic_cast.
+    virtual TSourceToken* AsSourceToken() { return nullptr; }
+    virtual TKx_Node* AsKxNode() { return nullptr; }
 
     /// Scratch flag of the text-building visitor: whether tokens below contribute their text.
     bool UseTokenText = true;

@@ -43,8 +43,10 @@ bool isBlankText(const WideString& text) {
 
 }  // namespace
 
-TSourceToken* asToken(TKxVisitedAbs* item) { return dynamic_cast<TSourceToken*>(item); }
-TKx_Node* asNode(TKxVisitedAbs* item) { return dynamic_cast<TKx_Node*>(item); }
+TSourceToken* asToken(TKxVisitedAbs* item) {
+    return item != nullptr ? item->AsSourceToken() : nullptr;
+}
+TKx_Node* asNode(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
 
 bool IsSolidToken(const TSourceToken* token) { return token != nullptr && token->IsSolidToken(); }
 
@@ -319,7 +321,7 @@ void TKxAsTextVisitor::Convert() {
 }
 
 bool TKxAsTextVisitor::AcceptVisitor() {
-    return Collecting && dynamic_cast<TSourceToken*>(Visited) != nullptr;
+    return Collecting && asToken(Visited) != nullptr;
 }
 
 void TKxAsTextVisitor::PreExecute(TKxVisitedAbs* obj) {

@@ -55,6 +55,7 @@ public:
     explicit TKx_Node(TKxComponent* AOwner = nullptr);
     ~TKx_Node() override;
     const char* ClassName() const override { return "TKx_Node"; }
+    TKx_Node* AsKxNode() override { return this; }
 
     // Set by grammar actions and statements:
     /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.

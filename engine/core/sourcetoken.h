@@ -37,6 +37,7 @@ public:
     explicit TSourceToken(TKxComponent* AOwner = nullptr);
     ~TSourceToken() override;
     const char* ClassName() const override { return "TSourceToken"; }
+    TSourceToken* AsSourceToken() override { return this; }
 
     // Text and class.
     WideString AsText;        ///< the text as it will be written; case rules change it in place

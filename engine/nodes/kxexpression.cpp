@@ -107,8 +107,9 @@ bool isAndOr(const TKx_Node* n) {
 }  // namespace
 
 TKxCustomExpression* asExpr(TKx_Node* node) {
+    // Only the expression constructor gives a node the T_Expr tag.
     if (node == nullptr || node->NodeTag != T_Expr) return nullptr;
-    return dynamic_cast<TKxCustomExpression*>(node);
+    return static_cast<TKxCustomExpression*>(node);
 }
 
 bool IsExprOf(TKx_Node* node, TKxOpType kind) {
@@ -972,7 +973,7 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
 }
 
 void TKxCustomExpression::Iterate(TKxVisitorAbs* visitor) {
-    if (visitor == nullptr || !visitor->Enabled) return;
+    if (visitor == nullptr || !visitor->Enabled || visitor->PassesOver(this)) return;
     std::vector<TKxCustomExpression*> spine;
     if (chainLink(this) != nullptr) spine = leftSpine(this);
     if (spine.size() < kChainLoopThreshold) {

@@ -129,8 +129,15 @@ void TKxCustomExpression::p3_space() {
         case Expr_Parenthesis: {
             const bool padded =
                 !IsExprOf(lexpr, Expr_Parenthesis) && !IsExprOf(lexpr, Expr_subquery);
-            if (lexpr != nullptr)
-                if (TSourceToken* end = lexpr->GetEndToken()) end->pp_spaceafter = 0;
+            // The last token inside is the solid one before ")": asking lexpr would walk its
+            // whole subtree, once per level of nested parentheses.
+            TSourceToken* end = nullptr;
+            if (lexpr != nullptr && RightParenToken != nullptr &&
+                RightParenToken->Container != nullptr)
+                end = RightParenToken->Container->SolidTokenBefore(RightParenToken->PosInList);
+            else if (lexpr != nullptr)
+                end = lexpr->GetEndToken();
+            if (end != nullptr) end->pp_spaceafter = 0;
             const int32_t blanks = padded && opt.WSPadding_ParenthesesInExpression ? 1 : 0;
             if (LeftParenToken != nullptr) LeftParenToken->pp_spaceafter = blanks;
             if (RightParenToken != nullptr)

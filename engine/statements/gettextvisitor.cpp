@@ -60,7 +60,7 @@ void TKxGetTextVisitor::Convert() {
 }
 
 bool TKxGetTextVisitor::AcceptVisitor() {
-    auto* t = dynamic_cast<TSourceToken*>(Visited);
+    auto* t = asToken(Visited);
     return t != nullptr && !isGap(t);
 }
 
@@ -193,15 +193,46 @@ void TKxGetTokenVisitor::FindToken() {
 
 void TKxGetTokenVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    auto* token = dynamic_cast<TSourceToken*>(obj);
+    auto* token = asToken(obj);
     if (token == nullptr || token->Container == nullptr) return;
     if (Token == nullptr) {
         Token = token;
         // The first token is all mode 1 asks for: the rest of the walk visits nothing.
         if (Mode == 1) Enabled = false;
+        if (Mode == 2 && token->IsSolidToken()) ++solidSeen_;
         return;
     }
-    if (Mode == 2 && token->IsSolidToken()) Token = token;
+    if (Mode == 2 && token->IsSolidToken()) {
+        Token = token;
+        ++solidSeen_;
+    }
+}
+
+void TKxGetTokenVisitor::PreExecute(TKxVisitedAbs* obj) {
+    if (Mode != 2) return;
+    TKx_Node* node = asNode(obj);
+    // Expressions do not override GetEndToken: their end token is what this walk finds.
+    if (node != nullptr && node != Node && node->NodeTag == T_Expr && node->EndToken == nullptr)
+        open_.push_back({node, solidSeen_});
+}
+
+bool TKxGetTokenVisitor::PassesOver(TKxVisitedAbs* obj) {
+    if (Mode != 2) return false;
+    TKx_Node* node = asNode(obj);
+    if (node == nullptr || node == Node || node->NodeTag != T_Expr) return false;
+    TSourceToken* end = node->EndToken;
+    if (end == nullptr || end->Container == nullptr || !end->IsSolidToken()) return false;
+    Token = end;
+    ++solidSeen_;
+    return true;
+}
+
+void TKxGetTokenVisitor::PostExecute(TKxVisitedAbs* obj) {
+    if (open_.empty() || open_.back().node != obj) return;
+    const OpenExpr closed = open_.back();
+    open_.pop_back();
+    // A walk cut short by the depth limit has not seen the whole expression.
+    if (!TooDeep && solidSeen_ > closed.solidSeen) closed.node->EndToken = Token;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -277,7 +308,7 @@ void TKxParseTree2XMLVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
     // The tokens of a statement that wrote its own XML are in that XML already.
     if (InOwnXml) return;
-    if (auto* token = dynamic_cast<TSourceToken*>(obj)) {
+    if (auto* token = asToken(obj)) {
         Text += u" ";
         Text += token->PrepareAsTextForXml();
     }
@@ -338,7 +369,7 @@ void TKxFldInExprVisitor::PreExecute(TKxVisitedAbs* obj) {
 
 void TKxFldInExprVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    auto* token = dynamic_cast<TSourceToken*>(obj);
+    auto* token = asToken(obj);
     if (Mode != 1 || token == nullptr || Statement == nullptr) return;
     TCustomSqlStatement* passed = currentStatement();
     switch (token->DBObjType) {
@@ -390,7 +421,7 @@ TKxInspectDBObj* TKxInspectDBObjVisitor::find(TDBObjType kind, const WideString&
 }
 
 void TKxInspectDBObjVisitor::PreExecute(TKxVisitedAbs* obj) {
-    if (dynamic_cast<TSourceToken*>(obj) != nullptr) return;
+    if (asToken(obj) != nullptr) return;
     NodeStack.push_back(obj);
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(obj);
     if (stmt == nullptr) return;
@@ -427,7 +458,7 @@ void TKxInspectDBObjVisitor::PreExecute(TKxVisitedAbs* obj) {
 
 void TKxInspectDBObjVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    auto* token = dynamic_cast<TSourceToken*>(obj);
+    auto* token = asToken(obj);
     if (token == nullptr) return;
     const TDBObjType kind = token->DBObjType;
     if (kind != ttObjTable && kind != ttObjField && kind != ttObjTableAlias && kind != ttObjFunction)
@@ -457,7 +488,7 @@ void TKxInspectDBObjVisitor::Execute(TKxVisitedAbs* obj) {
 }
 
 void TKxInspectDBObjVisitor::PostExecute(TKxVisitedAbs* obj) {
-    if (dynamic_cast<TSourceToken*>(obj) != nullptr) return;
+    if (asToken(obj) != nullptr) return;
     if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(obj)) {
         switch (stmt->SqlStatementType) {
             case sstSelect:
@@ -486,7 +517,7 @@ void TKxGetDbObjectsVisitor::Doit() {
 
 void TKxGetDbObjectsVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    auto* t = dynamic_cast<TSourceToken*>(obj);
+    auto* t = asToken(obj);
     if (t == nullptr) return;
     if ((t->DBObjType == ttObjTable || t->DBObjType == ttObjTableAlias) && TableTokens != nullptr)
         TableTokens->Add(t);

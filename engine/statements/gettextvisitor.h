@@ -154,6 +154,21 @@ public:
     /// Clears Token, then walks Node unless it is a statement that was not parsed.
     void FindToken();
     void Execute(TKxVisitedAbs* obj) override;
+    void PreExecute(TKxVisitedAbs* obj) override;
+    void PostExecute(TKxVisitedAbs* obj) override;
+    /// Mode 2 passes over an expression whose end token is known: it is that token.
+    bool PassesOver(TKxVisitedAbs* obj) override;
+
+private:
+    /// Mode 2 also keeps the end token of every expression the walk passes, so that asking the
+    /// nodes of a deep expression one by one does not walk each subtree again: the expressions
+    /// open in the walk, with how many solid tokens had been seen when each was entered.
+    struct OpenExpr {
+        TKx_Node* node;
+        int64_t solidSeen;
+    };
+    std::vector<OpenExpr> open_;
+    int64_t solidSeen_ = 0;
 };
 
 /// TKxParseTree2XMLVisitor – the default XML of a subtree: one element per visited object, named

@@ -91,7 +91,7 @@ void TKxModifyVarVisitor::PreExecute(TKxVisitedAbs* obj) {
 
 void TKxModifyVarVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    auto* token = dynamic_cast<TSourceToken*>(obj);
+    auto* token = asToken(obj);
     if (token == nullptr) return;
     if (isListedVariable(token, VarList)) {
         if (ExprStack.empty()) {
@@ -167,7 +167,7 @@ void TKxModifyVar2Visitor::blankAndOr(TKxCustomExpression* expression, std::size
 
 void TKxModifyVar2Visitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    auto* token = dynamic_cast<TSourceToken*>(obj);
+    auto* token = asToken(obj);
     if (token == nullptr || token->TokenType != ttSqlVar) return;
     if (token->TokenStatus != tsDeleted && !isListedVariable(token, VarList)) return;
     for (std::size_t i = ExprStack.size(); i-- > 0;) {
@@ -232,7 +232,7 @@ void TKxGetTokenIntoListVisitor::Convert() {
 
 void TKxGetTokenIntoListVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    if (auto* token = dynamic_cast<TSourceToken*>(obj)) Tokens->Add(token);
+    if (auto* token = asToken(obj)) Tokens->Add(token);
 }
 
 void TKxPpTextVisitor::Convert() {
@@ -243,7 +243,7 @@ void TKxPpTextVisitor::Convert() {
 
 void TKxPpTextVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    if (auto* token = dynamic_cast<TSourceToken*>(obj)) Text += token->GetAsPrettyText();
+    if (auto* token = asToken(obj)) Text += token->GetAsPrettyText();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,7 +380,7 @@ void TKxFetchDBObjectVisitor::PreExecute(TKxVisitedAbs* obj) {
 
 void TKxFetchDBObjectVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
-    auto* token = dynamic_cast<TSourceToken*>(obj);
+    auto* token = asToken(obj);
     if (token == nullptr) return;
     if (token->DBObjType == ttObjField) {
         if (Root->DBVendor == DbVOracle && isOracleNonColumn(token->AsText)) return;
