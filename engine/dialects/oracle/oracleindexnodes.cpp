@@ -307,8 +307,8 @@ _TOraclePartition_parameters_item::_TOraclePartition_parameters_item(TKxComponen
 
 WideString _TOraclePartition_parameters_item::GetAsPrettyText() {
     ClauseText t(true);
-    t.glued(Partition).word(Name).word(Parameters).word(LeftParen);
-    if (ParameterString != nullptr) t.hanging(t.of(ParameterString));
+    // The string is glued as it stands: moving its later lines would change the literal.
+    t.glued(Partition).word(Name).word(Parameters).word(LeftParen).glued(ParameterString);
     return t.glued(RightParen).text;
 }
 

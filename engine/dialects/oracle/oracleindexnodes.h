@@ -248,7 +248,7 @@ public:
     TSourceToken* RightParen = nullptr;       ///< ")"
     TSourceToken* ParameterString = nullptr;  ///< the parameter string
 
-    /// A string of several lines keeps its later lines under its first character.
+    /// The parameter string is written as it stands, also when it spans several lines.
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
 };
