@@ -68,8 +68,21 @@ WideString _TOracleExternal_data_properties::GetAsPrettyText() {
     if (Using != nullptr) t.nextLine(Using).word(Clob);
     if (Subquery != nullptr) t.aligned(Subquery->GetAsPrettyText());
     if (OpaqueSpec != nullptr) t.nextLine(AccessLeftParen).aligned(OpaqueSpec).nextLine(AccessRightParen);
+    // The locations one per line; the commas between them are written (and walked) so the
+    // text keeps every token of the source.
     t.nextLine(Location).glued(LocationLeftParen);
-    if (Locations != nullptr) t.hanging(t.stackedText(Locations));
+    if (Locations != nullptr) {
+        WideString block;
+        for (std::size_t i = 0; i < Locations->Items.size(); ++i) {
+            if (i > 0) {
+                TKx_Node* item = asNode(Locations->Items[i]);
+                block += t.of(item != nullptr ? item->SeparatorToken : nullptr);
+                oracleclause::addLinebreak(block);
+            }
+            block += t.ofItem(Locations->Items[i]);
+        }
+        t.hanging(block);
+    }
     return t.glued(LocationRightParen).text;
 }
 
@@ -85,7 +98,7 @@ void _TOracleExternal_data_properties::Iterate(TKxVisitorAbs* visitor) {
         }
         visitPart(Location, visitor);
         visitPart(LocationLeftParen, visitor);
-        visitItems(Locations, visitor, false);
+        visitItems(Locations, visitor, true);
         visitPart(LocationRightParen, visitor);
     });
 }

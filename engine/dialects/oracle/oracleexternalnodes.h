@@ -57,7 +57,7 @@ public:
     TSourceToken* Clob = nullptr;                ///< CLOB
     TKx_Node* RawSubquery = nullptr;  ///< the raw SELECT after USING CLOB
     TKx_Node* OpaqueSpec = nullptr;   ///< _TOracleOpaque_format_spec
-    /// The locations (_TOracleDirectory_location), written and walked without separators.
+    /// The locations (_TOracleDirectory_location), each later one with its comma.
     TKx_List* Locations = nullptr;
     // Set by DoParse:
     /// The query made from RawSubquery; owned; nullptr before DoParse.
@@ -66,6 +66,8 @@ public:
     /// The base; then, with a raw subquery, a new query over it given the statement's table and
     /// column handlers and bound with `statement` as its owner: that binding's result.
     int DoParse(TCustomSqlStatement* statement) override;
+    /// DEFAULT DIRECTORY d, then ACCESS PARAMETERS, its "(", the specification, its ")" and
+    /// LOCATION(...) each on a line of their own; the locations one per line after "(".
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
 };
