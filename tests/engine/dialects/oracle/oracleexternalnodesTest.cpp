@@ -5,6 +5,7 @@
 
 #include "dialects/oracle/oracleexternalnodes.h"
 #include "engine/dialects/oracle/oraclenodestesthelpers.h"
+#include "statements/sqlstatement.h"
 
 using namespace zant;
 namespace ont = zant::oraclenodestest;
@@ -94,4 +95,39 @@ TEST(OracleExternalNodes, WithoutTypeAndRejectLimit) {
     // No subquery: DoParse makes nothing.
     EXPECT_EQ(static_cast<_TOracleExternal_data_properties*>(e->DataProperties)->DoParse(nullptr), 0);
     EXPECT_EQ(static_cast<_TOracleExternal_data_properties*>(e->DataProperties)->Subquery, nullptr);
+}
+
+TEST(OracleExternalNodes, UsingClobMakesItsQuery) {
+    ont::OraToks t(u"DEFAULT DIRECTORY d ACCESS PARAMETERS USING CLOB LOCATION ('a.csv')");
+    auto* d = t.make<_TOracleExternal_data_properties>();
+    d->Default = t(u"DEFAULT");
+    d->Directory = t(u"DIRECTORY");
+    d->DirectoryName = t(u"d");
+    d->Access = t(u"ACCESS");
+    d->Parameters = t(u"PARAMETERS");
+    d->Using = t(u"USING");
+    d->Clob = t(u"CLOB");
+    d->RawSubquery = t.make<TKx_Node>();
+    d->Location = t(u"LOCATION");
+    d->LocationLeftParen = t(u"(");
+    d->Locations = t.list();
+    auto* location = t.make<_TOracleDirectory_location>();
+    location->Location = t(u"'a.csv'");
+    ont::OraToks::add(d->Locations, location);
+    d->LocationRightParen = t(u")");
+    // Before DoParse the query does not exist: text and walk skip it.
+    EXPECT_EQ(ont::oraLines(d->GetAsPrettyText()),
+              "DEFAULT DIRECTORY d|ACCESS PARAMETERS|USING CLOB|LOCATION('a.csv')");
+    EXPECT_EQ(ont::oraWalked(d), ont::oraJoined(t.solid()));
+    // DoParse makes the query over the raw node with the owner's handlers; a second run
+    // replaces it.
+    TCustomSqlStatement owner(DbVOracle);
+    int reported = 0;
+    owner.SetOnTableToken([&](TKxComponent*, TSourceToken*, TCustomSqlStatement*) { ++reported; });
+    d->DoParse(&owner);
+    ASSERT_NE(d->Subquery, nullptr);
+    EXPECT_EQ(d->Subquery->GetRoot(), d->RawSubquery);
+    EXPECT_TRUE(static_cast<bool>(d->Subquery->OnTableToken));
+    d->DoParse(&owner);
+    ASSERT_NE(d->Subquery, nullptr);
 }

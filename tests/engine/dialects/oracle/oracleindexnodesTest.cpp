@@ -10,6 +10,7 @@
 #include "dialects/oracle/oraclepartitionnodes.h"
 #include "dialects/oracle/oraclestoragenodes.h"
 #include "engine/dialects/oracle/oraclenodestesthelpers.h"
+#include "statements/ddlstatement.h"
 
 using namespace zant;
 namespace ont = zant::oraclenodestest;
@@ -473,4 +474,24 @@ TEST(OracleIndexNodes, ThousandPartitionsWithoutRecursion) {
     local->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
     local->p3_outputsql(ofSql);
     EXPECT_NE(ToUtf8(local->p3_gettext()).find("p999"), std::string::npos);
+}
+
+TEST(OracleIndexNodes, UsingIndexMakesItsCreateIndexStatement) {
+    ont::OraToks t(u"USING INDEX ( )");
+    auto* u = t.make<_TOracleUsingIndexClause>();
+    u->Using = t(u"USING");
+    u->Index = t(u"INDEX");
+    u->LeftParen = t(u"(");
+    u->RawCreateIndex = t.make<TKx_Node>();
+    u->RightParen = t(u")");
+    TCustomSqlStatement owner(DbVOracle);
+    // The nested statement has no tokens of its own: its syntax check fails, so DoParse answers
+    // the failure; the statement stays, owned by the clause, and a second DoParse replaces it.
+    EXPECT_EQ(u->DoParse(&owner), -1);
+    ASSERT_NE(u->NestedStatement, nullptr);
+    EXPECT_EQ(u->NestedStatement->GetRoot(), u->RawCreateIndex);
+    u->DoParse(&owner);
+    ASSERT_NE(u->NestedStatement, nullptr);
+    EXPECT_TRUE(ToUtf8(u->GetAsPrettyText()).starts_with("USING INDEX("));
+    EXPECT_EQ(ont::oraWalked(u).substr(0, 13), "USING INDEX (");
 }

@@ -318,3 +318,24 @@ TEST(OracleClauseNodeWalk, FailuresEndOnlyTheirOwnWalk) {
         EXPECT_EQ(walk.preCount, 0);
     }
 }
+
+TEST(OracleStorageNodes, StackedLayoutBreaksBeforeEachItem) {
+    ont::OraToks t(u"PCTFREE 10 INITRANS 2 STORAGE (INITIAL 1 NEXT 2)");
+    auto* p = t.make<_TOraclePhysical_attributes_clause>();
+    p->Items = t.list();
+    auto* pctfree = t.make<_TOraclePhysical_attributes_clause_item>();
+    pctfree->Keyword = t(u"PCTFREE");
+    pctfree->Value = t(u"10");
+    auto* initrans = t.make<_TOraclePhysical_attributes_clause_item>();
+    initrans->Keyword = t(u"INITRANS");
+    initrans->Value = t(u"2");
+    auto* storageItem = t.make<_TOraclePhysical_attributes_clause_item>();
+    storageItem->Storage = ost::storage(t, {2, 2});
+    for (auto* item : {pctfree, initrans, storageItem}) ont::OraToks::add(p->Items, item);
+    p->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    p->p3_outputsql(ofSql);
+    // Every item starts a line, the first one too (its holder's text comes before it); the
+    // STORAGE clause inside the last item keeps its parameters lined up.
+    EXPECT_EQ(ont::oraLines(p->p3_gettext()),
+              "|PCTFREE 10|INITRANS 2|STORAGE(INITIAL 1|        NEXT 2)");
+}
