@@ -156,7 +156,7 @@ ClauseText& ClauseText::bracketed(TSourceToken* open, TKx_List* list, TSourceTok
             block += ofItem(list->Items[i]);
             if (i + 1 == list->Items.size()) break;
             TKxVisitedAbs* next = list->Items[i + 1];
-            TSourceToken* sep = asToken(next) != nullptr ? asToken(next)->SeparatorToken
+            TSourceToken* sep = asToken(next) != nullptr  ? asToken(next)->SeparatorToken
                                 : asNode(next) != nullptr ? asNode(next)->SeparatorToken
                                                           : nullptr;
             block += of(sep);

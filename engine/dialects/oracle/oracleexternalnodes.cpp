@@ -67,7 +67,8 @@ WideString _TOracleExternal_data_properties::GetAsPrettyText() {
     if (Access != nullptr) t.nextLine(Access).word(Parameters);
     if (Using != nullptr) t.nextLine(Using).word(Clob);
     if (Subquery != nullptr) t.aligned(Subquery->GetAsPrettyText());
-    if (OpaqueSpec != nullptr) t.nextLine(AccessLeftParen).aligned(OpaqueSpec).nextLine(AccessRightParen);
+    if (OpaqueSpec != nullptr)
+        t.nextLine(AccessLeftParen).aligned(OpaqueSpec).nextLine(AccessRightParen);
     // The locations one per line; the commas between them are written (and walked) so the
     // text keeps every token of the source.
     t.nextLine(Location).glued(LocationLeftParen);
@@ -103,7 +104,8 @@ void _TOracleExternal_data_properties::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-_TOracleDirectory_location::_TOracleDirectory_location(TKxComponent* AOwner) : _TOracleElement(AOwner) {
+_TOracleDirectory_location::_TOracleDirectory_location(TKxComponent* AOwner)
+    : _TOracleElement(AOwner) {
     NodeTag = T_OracleDirectory_location;
 }
 
@@ -132,9 +134,8 @@ WideString _TOracleOpaque_format_spec::GetAsPrettyText() {
         if (token == nullptr) continue;
         // RECORDS DELIMITED BY NEWLINE must not become RECORDSDELIMITEDBYNEWLINE: tokens that
         // were apart in the source stay apart.
-        const bool apart = previous != nullptr &&
-                           (previous->Container != token->Container ||
-                            token->PosInList != previous->PosInList + 1);
+        const bool apart = previous != nullptr && (previous->Container != token->Container ||
+                                                   token->PosInList != previous->PosInList + 1);
         if (apart && !t.text.empty() && t.text.back() != u' ' && t.text.back() != u'\n')
             t.text += DmChars;
         t.glued(token);

@@ -55,8 +55,8 @@ public:
     TSourceToken* Parameters = nullptr;          ///< PARAMETERS
     TSourceToken* Using = nullptr;               ///< USING of USING CLOB
     TSourceToken* Clob = nullptr;                ///< CLOB
-    TKx_Node* RawSubquery = nullptr;  ///< the raw SELECT after USING CLOB
-    TKx_Node* OpaqueSpec = nullptr;   ///< _TOracleOpaque_format_spec
+    TKx_Node* RawSubquery = nullptr;             ///< the raw SELECT after USING CLOB
+    TKx_Node* OpaqueSpec = nullptr;              ///< _TOracleOpaque_format_spec
     /// The locations (_TOracleDirectory_location), each later one with its comma.
     TKx_List* Locations = nullptr;
     // Set by DoParse:

@@ -18,7 +18,9 @@ _TOracleIndexAttributes::_TOracleIndexAttributes(TKxComponent* AOwner) : _TOracl
     NodeTag = T_OracleIndexAttributes;
 }
 
-WideString _TOracleIndexAttributes::GetAsPrettyText() { return ClauseText(true).stacked(Items).text; }
+WideString _TOracleIndexAttributes::GetAsPrettyText() {
+    return ClauseText(true).stacked(Items).text;
+}
 
 void _TOracleIndexAttributes::Iterate(TKxVisitorAbs* visitor) {
     walk(visitor, [&] { visitItems(Items, visitor, false); });
@@ -121,7 +123,8 @@ void _TOracleUsingIndexClause::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-// Partitioned indexes ------------------------------------------------------------------------------
+// Partitioned indexes
+// ------------------------------------------------------------------------------
 
 _TOracleLocal_partitioned_index::_TOracleLocal_partitioned_index(TKxComponent* AOwner)
     : _TOracleElement(AOwner) {
@@ -205,8 +208,8 @@ WideString localClauseText(TSourceToken* local, TSourceToken* open, TKx_List* it
     return t.text;
 }
 
-void visitLocalClause(TSourceToken* local, TSourceToken* open, TKx_List* items,
-                      TSourceToken* close, TKxVisitorAbs* visitor) {
+void visitLocalClause(TSourceToken* local, TSourceToken* open, TKx_List* items, TSourceToken* close,
+                      TKxVisitorAbs* visitor) {
     visitPart(local, visitor);
     if (items == nullptr) return;
     visitPart(open, visitor);
@@ -314,7 +317,8 @@ WideString _TOraclePartition_parameters_item::GetAsPrettyText() {
 
 void _TOraclePartition_parameters_item::Iterate(TKxVisitorAbs* visitor) {
     walk(visitor, [&] {
-        for (TSourceToken* t : {Partition, Name, Parameters, LeftParen, ParameterString, RightParen})
+        for (TSourceToken* t :
+             {Partition, Name, Parameters, LeftParen, ParameterString, RightParen})
             visitPart(t, visitor);
     });
 }

@@ -76,14 +76,14 @@ public:
     ~_TOracleUsingIndexClause() override;
     const char* ClassName() const override { return "_TOracleUsingIndexClause"; }
 
-    TSourceToken* Using = nullptr;         ///< USING
-    TSourceToken* Middle = nullptr;        ///< the word between USING and INDEX (NO)
-    TSourceToken* Index = nullptr;         ///< INDEX
-    TSourceToken* LeftParen = nullptr;     ///< "(" before the CREATE INDEX
-    TSourceToken* RightParen = nullptr;    ///< ")" after it
-    TKx_Attr* IndexName = nullptr;         ///< the index name
-    TKx_Node* IndexProperties = nullptr;   ///< _TOracleIndexProperties
-    TKx_Node* RawCreateIndex = nullptr;    ///< the raw CREATE INDEX node in parentheses
+    TSourceToken* Using = nullptr;        ///< USING
+    TSourceToken* Middle = nullptr;       ///< the word between USING and INDEX (NO)
+    TSourceToken* Index = nullptr;        ///< INDEX
+    TSourceToken* LeftParen = nullptr;    ///< "(" before the CREATE INDEX
+    TSourceToken* RightParen = nullptr;   ///< ")" after it
+    TKx_Attr* IndexName = nullptr;        ///< the index name
+    TKx_Node* IndexProperties = nullptr;  ///< _TOracleIndexProperties
+    TKx_Node* RawCreateIndex = nullptr;   ///< the raw CREATE INDEX node in parentheses
     // Set by DoParse:
     /// The CREATE INDEX statement made from RawCreateIndex; owned; nullptr before DoParse.
     std::unique_ptr<TCreateIndexSqlStatement> NestedStatement;
@@ -119,13 +119,13 @@ public:
     explicit _TOracleGlobal_partitioned_index(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TOracleGlobal_partitioned_index"; }
 
-    TSourceToken* Global = nullptr;              ///< GLOBAL
-    TSourceToken* Partition = nullptr;           ///< PARTITION
-    TSourceToken* By = nullptr;                  ///< BY
-    TSourceToken* Range = nullptr;               ///< RANGE
-    TSourceToken* Hash = nullptr;                ///< HASH
-    TSourceToken* ColumnsLeftParen = nullptr;    ///< "(" before the columns
-    TSourceToken* ColumnsRightParen = nullptr;   ///< ")" after them
+    TSourceToken* Global = nullptr;                ///< GLOBAL
+    TSourceToken* Partition = nullptr;             ///< PARTITION
+    TSourceToken* By = nullptr;                    ///< BY
+    TSourceToken* Range = nullptr;                 ///< RANGE
+    TSourceToken* Hash = nullptr;                  ///< HASH
+    TSourceToken* ColumnsLeftParen = nullptr;      ///< "(" before the columns
+    TSourceToken* ColumnsRightParen = nullptr;     ///< ")" after them
     TSourceToken* PartitionsLeftParen = nullptr;   ///< "(" before the range partitions
     TSourceToken* PartitionsRightParen = nullptr;  ///< ")" after them
     /// The partitioning columns (qualified names, each later one with its separator).

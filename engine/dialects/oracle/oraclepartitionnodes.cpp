@@ -153,8 +153,7 @@ void _TOracleIndividual_hash_partitions::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-_TOracleIndividual_hash_partition_item::_TOracleIndividual_hash_partition_item(
-    TKxComponent* AOwner)
+_TOracleIndividual_hash_partition_item::_TOracleIndividual_hash_partition_item(TKxComponent* AOwner)
     : _TOracleElement(AOwner) {
     NodeTag = T_OracleIndividual_hash_partition_item;
 }
@@ -233,22 +232,28 @@ WideString _TOracleLOB_partitioning_storage::GetAsPrettyText() {
     t.glued(Lob).glued(LeftParen).glued(LobItem).glued(RightParen);
     t.word(Store).word(As).word(FileKind).word(SegmentName);
     if (Tablespace != nullptr)
-        t.word(TablespaceLeftParen).glued(Tablespace).word(TablespaceName).glued(TablespaceRightParen);
+        t.word(TablespaceLeftParen)
+            .glued(Tablespace)
+            .word(TablespaceName)
+            .glued(TablespaceRightParen);
     return t.text;
 }
 
 void _TOracleLOB_partitioning_storage::Iterate(TKxVisitorAbs* visitor) {
     walk(visitor, [&] {
-        for (TSourceToken* t : {Lob, LeftParen, LobItem, RightParen, Store, As, FileKind, SegmentName})
+        for (TSourceToken* t :
+             {Lob, LeftParen, LobItem, RightParen, Store, As, FileKind, SegmentName})
             visitPart(t, visitor);
         if (Tablespace != nullptr) {
-            for (TSourceToken* t : {TablespaceLeftParen, Tablespace, TablespaceName, TablespaceRightParen})
+            for (TSourceToken* t :
+                 {TablespaceLeftParen, Tablespace, TablespaceName, TablespaceRightParen})
                 visitPart(t, visitor);
         }
     });
 }
 
-_TOracleStoreintablespace::_TOracleStoreintablespace(TKxComponent* AOwner) : _TOracleElement(AOwner) {
+_TOracleStoreintablespace::_TOracleStoreintablespace(TKxComponent* AOwner)
+    : _TOracleElement(AOwner) {
     NodeTag = T_OracleStoreintablespace;
 }
 

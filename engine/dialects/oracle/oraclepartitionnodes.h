@@ -187,18 +187,18 @@ public:
     explicit _TOracleLOB_partitioning_storage(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TOracleLOB_partitioning_storage"; }
 
-    TSourceToken* Lob = nullptr;                ///< LOB
-    TSourceToken* LeftParen = nullptr;          ///< "(" before the LOB item
-    TSourceToken* LobItem = nullptr;            ///< the LOB item name
-    TSourceToken* RightParen = nullptr;         ///< ")" after it
-    TSourceToken* Store = nullptr;              ///< STORE
-    TSourceToken* As = nullptr;                 ///< AS
+    TSourceToken* Lob = nullptr;                   ///< LOB
+    TSourceToken* LeftParen = nullptr;             ///< "(" before the LOB item
+    TSourceToken* LobItem = nullptr;               ///< the LOB item name
+    TSourceToken* RightParen = nullptr;            ///< ")" after it
+    TSourceToken* Store = nullptr;                 ///< STORE
+    TSourceToken* As = nullptr;                    ///< AS
     TSourceToken* TablespaceLeftParen = nullptr;   ///< "(" before TABLESPACE
     TSourceToken* TablespaceRightParen = nullptr;  ///< ")" after the tablespace name
-    TSourceToken* Tablespace = nullptr;         ///< TABLESPACE
-    TSourceToken* TablespaceName = nullptr;     ///< the tablespace name
-    TSourceToken* SegmentName = nullptr;        ///< the LOB segment name
-    TSourceToken* FileKind = nullptr;           ///< SECUREFILE or BASICFILE
+    TSourceToken* Tablespace = nullptr;            ///< TABLESPACE
+    TSourceToken* TablespaceName = nullptr;        ///< the tablespace name
+    TSourceToken* SegmentName = nullptr;           ///< the LOB segment name
+    TSourceToken* FileKind = nullptr;              ///< SECUREFILE or BASICFILE
 
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;

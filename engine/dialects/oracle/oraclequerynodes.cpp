@@ -92,7 +92,13 @@ WideString TKx_FlashbackClause::text(bool pretty) {
     ClauseText t(pretty);
     TSourceToken* kind = Scn != nullptr ? Scn : Timestamp;
     if (Versions != nullptr)
-        return t.glued(Versions).word(Between).word(kind).spaced(FirstExpr).word(And).spaced(SecondExpr).text;
+        return t.glued(Versions)
+            .word(Between)
+            .word(kind)
+            .spaced(FirstExpr)
+            .word(And)
+            .spaced(SecondExpr)
+            .text;
     return t.glued(As).word(Of).word(kind).spaced(FirstExpr).text;
 }
 
@@ -111,7 +117,8 @@ void TKx_FlashbackClause::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-// KEEP (DENSE_RANK ...) ----------------------------------------------------------------------------
+// KEEP (DENSE_RANK ...)
+// ----------------------------------------------------------------------------
 
 TKx_KeepDenseRankClause::TKx_KeepDenseRankClause(TKxComponent* AOwner) : _TOracleElement(AOwner) {
     NodeTag = T_KeepDenseRankClause;

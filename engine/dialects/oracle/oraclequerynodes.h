@@ -65,15 +65,15 @@ public:
     explicit TKx_FlashbackClause(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_FlashbackClause"; }
 
-    TSourceToken* As = nullptr;          ///< AS of AS OF
-    TSourceToken* Of = nullptr;          ///< OF
-    TSourceToken* Scn = nullptr;         ///< SCN; nullptr with TIMESTAMP
-    TSourceToken* Timestamp = nullptr;   ///< TIMESTAMP; nullptr with SCN
-    TSourceToken* Versions = nullptr;    ///< VERSIONS; nullptr in the AS OF form
-    TSourceToken* Between = nullptr;     ///< BETWEEN
-    TSourceToken* And = nullptr;         ///< AND
-    TKx_Node* FirstExpr = nullptr;       ///< the first (or only) expression
-    TKx_Node* SecondExpr = nullptr;      ///< the expression after AND
+    TSourceToken* As = nullptr;         ///< AS of AS OF
+    TSourceToken* Of = nullptr;         ///< OF
+    TSourceToken* Scn = nullptr;        ///< SCN; nullptr with TIMESTAMP
+    TSourceToken* Timestamp = nullptr;  ///< TIMESTAMP; nullptr with SCN
+    TSourceToken* Versions = nullptr;   ///< VERSIONS; nullptr in the AS OF form
+    TSourceToken* Between = nullptr;    ///< BETWEEN
+    TSourceToken* And = nullptr;        ///< AND
+    TKx_Node* FirstExpr = nullptr;      ///< the first (or only) expression
+    TKx_Node* SecondExpr = nullptr;     ///< the expression after AND
 
     WideString GetAsText() override { return text(false); }
     WideString GetAsPrettyText() override { return text(true); }

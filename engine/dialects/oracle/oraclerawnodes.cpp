@@ -107,7 +107,8 @@ void _TOracleCreateMaterializedViewLogStmt::setElements(TSourceToken* create,
 
 // Refresh clause ----------------------------------------------------------------------------------
 
-_TOracleCreate_mv_refresh::_TOracleCreate_mv_refresh(TKxComponent* AOwner) : _TOracleElement(AOwner) {
+_TOracleCreate_mv_refresh::_TOracleCreate_mv_refresh(TKxComponent* AOwner)
+    : _TOracleElement(AOwner) {
     NodeTag = T_OracleCreate_mv_refresh;
 }
 
@@ -186,7 +187,8 @@ void _TOracleCreate_mv_refresh_option::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-// Materialized view log options ---------------------------------------------------------------------
+// Materialized view log options
+// ---------------------------------------------------------------------
 
 _TOracleCreatematerializedviewlog_option::_TOracleCreatematerializedviewlog_option(
     TKxComponent* AOwner)
@@ -231,7 +233,10 @@ WideString _TOracleCreatematerializedviewlog_withoption::GetAsPrettyText() {
     ClauseText t(true);
     if (SeparatorToken != nullptr) t.glued(SeparatorToken).glued(WideString(1, DmChars));
     if (Columns != nullptr || LeftParen != nullptr)
-        return t.glued(LeftParen).glued(NamelistAsPrettyText(Columns, false)).glued(RightParen).text;
+        return t.glued(LeftParen)
+            .glued(NamelistAsPrettyText(Columns, false))
+            .glued(RightParen)
+            .text;
     return t.glued(Word1).word(Word2).text;
 }
 

@@ -80,33 +80,33 @@ public:
     explicit _TOracleCreateMaterializedViewStmt(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TOracleCreateMaterializedViewStmt"; }
 
-    TSourceToken* Create = nullptr;        ///< CREATE
-    TSourceToken* Materialized = nullptr;  ///< MATERIALIZED
-    TSourceToken* View = nullptr;          ///< VIEW
-    TKx_Attr* ViewName = nullptr;          ///< the view name
-    TKx_Node* ColumnAliases = nullptr;     ///< _TOracleViewAliasClause
-    TSourceToken* Of = nullptr;            ///< OF; set together with TypeName
-    TKx_Attr* TypeName = nullptr;          ///< the object type name
-    TSourceToken* PrebuiltOn = nullptr;         ///< ON of ON PREBUILT TABLE
-    TSourceToken* Prebuilt = nullptr;           ///< PREBUILT
-    TSourceToken* PrebuiltTable = nullptr;      ///< TABLE
-    TSourceToken* ReducedWith = nullptr;        ///< WITH or WITHOUT
-    TSourceToken* Reduced = nullptr;            ///< REDUCED
-    TSourceToken* ReducedPrecision = nullptr;   ///< PRECISION
-    TKx_Node* PhysicalProperties = nullptr;  ///< _TOraclePhysical_properties
-    TSourceToken* Cache = nullptr;           ///< CACHE or NOCACHE
-    TKx_Node* Parallel = nullptr;            ///< _TOracleParallel_clause
-    TSourceToken* Build = nullptr;           ///< BUILD; set together with BuildWhen
-    TSourceToken* BuildWhen = nullptr;       ///< IMMEDIATE or DEFERRED
-    TKx_Node* UsingIndex = nullptr;          ///< _TOracleUsingIndexClause
-    TKx_Node* Refresh = nullptr;             ///< _TOracleCreate_mv_refresh
-    TSourceToken* For = nullptr;             ///< FOR of FOR UPDATE
-    TSourceToken* Update = nullptr;          ///< UPDATE
-    TSourceToken* EnableDisable = nullptr;   ///< ENABLE or DISABLE of QUERY REWRITE
-    TSourceToken* Query = nullptr;           ///< QUERY
-    TSourceToken* Rewrite = nullptr;         ///< REWRITE
-    TSourceToken* As = nullptr;              ///< AS
-    TKx_Node* QueryNode = nullptr;           ///< the query's raw SELECT node
+    TSourceToken* Create = nullptr;            ///< CREATE
+    TSourceToken* Materialized = nullptr;      ///< MATERIALIZED
+    TSourceToken* View = nullptr;              ///< VIEW
+    TKx_Attr* ViewName = nullptr;              ///< the view name
+    TKx_Node* ColumnAliases = nullptr;         ///< _TOracleViewAliasClause
+    TSourceToken* Of = nullptr;                ///< OF; set together with TypeName
+    TKx_Attr* TypeName = nullptr;              ///< the object type name
+    TSourceToken* PrebuiltOn = nullptr;        ///< ON of ON PREBUILT TABLE
+    TSourceToken* Prebuilt = nullptr;          ///< PREBUILT
+    TSourceToken* PrebuiltTable = nullptr;     ///< TABLE
+    TSourceToken* ReducedWith = nullptr;       ///< WITH or WITHOUT
+    TSourceToken* Reduced = nullptr;           ///< REDUCED
+    TSourceToken* ReducedPrecision = nullptr;  ///< PRECISION
+    TKx_Node* PhysicalProperties = nullptr;    ///< _TOraclePhysical_properties
+    TSourceToken* Cache = nullptr;             ///< CACHE or NOCACHE
+    TKx_Node* Parallel = nullptr;              ///< _TOracleParallel_clause
+    TSourceToken* Build = nullptr;             ///< BUILD; set together with BuildWhen
+    TSourceToken* BuildWhen = nullptr;         ///< IMMEDIATE or DEFERRED
+    TKx_Node* UsingIndex = nullptr;            ///< _TOracleUsingIndexClause
+    TKx_Node* Refresh = nullptr;               ///< _TOracleCreate_mv_refresh
+    TSourceToken* For = nullptr;               ///< FOR of FOR UPDATE
+    TSourceToken* Update = nullptr;            ///< UPDATE
+    TSourceToken* EnableDisable = nullptr;     ///< ENABLE or DISABLE of QUERY REWRITE
+    TSourceToken* Query = nullptr;             ///< QUERY
+    TSourceToken* Rewrite = nullptr;           ///< REWRITE
+    TSourceToken* As = nullptr;                ///< AS
+    TKx_Node* QueryNode = nullptr;             ///< the query's raw SELECT node
 
     /// Fills the node from the grammar's pieces. The clauses c1 to c9 are the grammar's holders
     /// (TKx_DummyNode, stored tokens Token1, Token2, ...; child nodes Node1, Node2): c1 the

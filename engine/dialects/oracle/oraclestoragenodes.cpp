@@ -68,8 +68,7 @@ void _TOracleSegment_attributes_clause::Iterate(TKxVisitorAbs* visitor) {
 
 void _TOracleSegment_attributes_clause::p3_subnode() { stackedLayout(Items); }
 
-_TOracleSegment_attributes_clause_item::_TOracleSegment_attributes_clause_item(
-    TKxComponent* AOwner)
+_TOracleSegment_attributes_clause_item::_TOracleSegment_attributes_clause_item(TKxComponent* AOwner)
     : _TOracleElement(AOwner) {
     NodeTag = T_OracleSegment_attributes_clause_item;
 }
@@ -181,8 +180,7 @@ void _TOracleStorageClause::p3_subnode() {
     if (count == 0) return;
     TKx_DummyNode* first = storageParam(Params, 0);
     TKx_DummyNode* last = storageParam(Params, count - 1);
-    if (first == nullptr || last == nullptr || first->Token1 == nullptr ||
-        last->Token1 == nullptr)
+    if (first == nullptr || last == nullptr || first->Token1 == nullptr || last->Token1 == nullptr)
         return;
     const int column = p3_TokenOffset(first->Token1, true);
     p3_adjustOffsetWithStartEndToken(first->Token1, last->Token1, false, 0, column, true);
@@ -348,8 +346,7 @@ _TOracleIndex_org_overflow_clause::_TOracleIndex_org_overflow_clause(TKxComponen
 
 WideString _TOracleIndex_org_overflow_clause::GetAsPrettyText() {
     ClauseText t(true);
-    if (Including != nullptr)
-        t.glued(Including).word(ColumnName).glued(WideString(1, DmChars));
+    if (Including != nullptr) t.glued(Including).word(ColumnName).glued(WideString(1, DmChars));
     t.glued(Overflow).aligned(SegmentAttributes);
     return t.text;
 }

@@ -36,7 +36,8 @@ void _TOracleCreate_table_properties::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-_TOraclecolumn_properties::_TOraclecolumn_properties(TKxComponent* AOwner) : _TOracleElement(AOwner) {
+_TOraclecolumn_properties::_TOraclecolumn_properties(TKxComponent* AOwner)
+    : _TOracleElement(AOwner) {
     NodeTag = T_Oraclecolumn_properties;
 }
 
@@ -50,7 +51,8 @@ void _TOraclecolumn_properties::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-_TOracleLob_storage_clause::_TOracleLob_storage_clause(TKxComponent* AOwner) : _TOracleElement(AOwner) {
+_TOracleLob_storage_clause::_TOracleLob_storage_clause(TKxComponent* AOwner)
+    : _TOracleElement(AOwner) {
     NodeTag = T_OracleLob_storage_clause;
 }
 
@@ -108,14 +110,22 @@ _TOracleLob_parameters_item::_TOracleLob_parameters_item(TKxComponent* AOwner)
 
 std::vector<TSourceToken*> _TOracleLob_parameters_item::formTokens() const {
     switch (Kind) {
-        case 1: return {Enable, Storage, In, Row};
-        case 2: return {Disable, Storage, In, Row};
-        case 3: return {Chunk, ChunkValue};
-        case 4: return {Pctversion, PctversionValue};
-        case 5: return {Freepools, FreepoolsValue};
-        case 6: return {Nocache};
-        case 7: return {Cache};
-        default: return {};
+        case 1:
+            return {Enable, Storage, In, Row};
+        case 2:
+            return {Disable, Storage, In, Row};
+        case 3:
+            return {Chunk, ChunkValue};
+        case 4:
+            return {Pctversion, PctversionValue};
+        case 5:
+            return {Freepools, FreepoolsValue};
+        case 6:
+            return {Nocache};
+        case 7:
+            return {Cache};
+        default:
+            return {};
     }
 }
 

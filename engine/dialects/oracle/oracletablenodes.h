@@ -52,8 +52,8 @@ public:
     explicit _TOracleLob_storage_clause(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TOracleLob_storage_clause"; }
 
-    TSourceToken* Lob = nullptr;         ///< LOB
-    TSourceToken* LeftParen = nullptr;   ///< "(" before the columns
+    TSourceToken* Lob = nullptr;        ///< LOB
+    TSourceToken* LeftParen = nullptr;  ///< "(" before the columns
     /// The LOB column names (tokens, each later one with its separator).
     TKx_List* Columns = nullptr;
     TSourceToken* RightParen = nullptr;        ///< ")" after the columns
@@ -101,19 +101,19 @@ public:
 
     /// The parameter's kind, 1 to 7; 0 at creation (no text, nothing walked).
     int32_t Kind = 0;
-    TSourceToken* Enable = nullptr;          ///< ENABLE (kind 1)
-    TSourceToken* Disable = nullptr;         ///< DISABLE (kind 2)
-    TSourceToken* Storage = nullptr;         ///< STORAGE (kinds 1 and 2)
-    TSourceToken* In = nullptr;              ///< IN (kinds 1 and 2)
-    TSourceToken* Row = nullptr;             ///< ROW (kinds 1 and 2)
-    TSourceToken* Chunk = nullptr;           ///< CHUNK (kind 3)
-    TSourceToken* ChunkValue = nullptr;      ///< its value
-    TSourceToken* Pctversion = nullptr;      ///< PCTVERSION (kind 4)
-    TSourceToken* PctversionValue = nullptr; ///< its value
-    TSourceToken* Freepools = nullptr;       ///< FREEPOOLS (kind 5)
-    TSourceToken* FreepoolsValue = nullptr;  ///< its value
-    TSourceToken* Nocache = nullptr;         ///< NOCACHE (kind 6)
-    TSourceToken* Cache = nullptr;           ///< CACHE (kind 7)
+    TSourceToken* Enable = nullptr;           ///< ENABLE (kind 1)
+    TSourceToken* Disable = nullptr;          ///< DISABLE (kind 2)
+    TSourceToken* Storage = nullptr;          ///< STORAGE (kinds 1 and 2)
+    TSourceToken* In = nullptr;               ///< IN (kinds 1 and 2)
+    TSourceToken* Row = nullptr;              ///< ROW (kinds 1 and 2)
+    TSourceToken* Chunk = nullptr;            ///< CHUNK (kind 3)
+    TSourceToken* ChunkValue = nullptr;       ///< its value
+    TSourceToken* Pctversion = nullptr;       ///< PCTVERSION (kind 4)
+    TSourceToken* PctversionValue = nullptr;  ///< its value
+    TSourceToken* Freepools = nullptr;        ///< FREEPOOLS (kind 5)
+    TSourceToken* FreepoolsValue = nullptr;   ///< its value
+    TSourceToken* Nocache = nullptr;          ///< NOCACHE (kind 6)
+    TSourceToken* Cache = nullptr;            ///< CACHE (kind 7)
 
     WideString GetAsText() override;
     WideString GetAsPrettyText() override { return GetAsText(); }

@@ -70,7 +70,8 @@ void _TOracleViewAliasItem::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-_TOracleObject_view_clause::_TOracleObject_view_clause(TKxComponent* AOwner) : _TOracleElement(AOwner) {
+_TOracleObject_view_clause::_TOracleObject_view_clause(TKxComponent* AOwner)
+    : _TOracleElement(AOwner) {
     NodeTag = T_OracleObject_view_clause;
 }
 

@@ -14,8 +14,7 @@ namespace oracleexternalnodestest {
 
 /// DEFAULT DIRECTORY d [ACCESS PARAMETERS ( spec )] LOCATION ( locations ) over the next tokens;
 /// `specTokens` solid tokens form the specification (none: no ACCESS PARAMETERS).
-_TOracleExternal_data_properties* dataProperties(ont::OraToks& t, int specTokens,
-                                                 int locations) {
+_TOracleExternal_data_properties* dataProperties(ont::OraToks& t, int specTokens, int locations) {
     auto* d = t.make<_TOracleExternal_data_properties>();
     d->Default = t(u"DEFAULT");
     d->Directory = t(u"DIRECTORY");
@@ -54,9 +53,10 @@ _TOracleExternal_data_properties* dataProperties(ont::OraToks& t, int specTokens
 namespace oen = oracleexternalnodestest;
 
 TEST(OracleExternalNodes, ExternalTableClause) {
-    ont::OraToks t(u"( TYPE oracle_loader DEFAULT DIRECTORY d ACCESS PARAMETERS "
-                   u"( RECORDS DELIMITED BY NEWLINE FIELDS (a CHAR(10)) ) "
-                   u"LOCATION (d:'a.csv', 'b.csv') ) REJECT LIMIT 10");
+    ont::OraToks t(
+        u"( TYPE oracle_loader DEFAULT DIRECTORY d ACCESS PARAMETERS "
+        u"( RECORDS DELIMITED BY NEWLINE FIELDS (a CHAR(10)) ) "
+        u"LOCATION (d:'a.csv', 'b.csv') ) REJECT LIMIT 10");
     auto* e = t.make<_TOracleExternal_table_clause>();
     e->LeftParen = t(u"(");
     e->Type = t(u"TYPE");
@@ -89,11 +89,11 @@ TEST(OracleExternalNodes, WithoutTypeAndRejectLimit) {
     e->DataProperties = oen::dataProperties(t, 0, 1);
     e->RightParen = t(u")");
     // The closing parenthesis ends the text on a line of its own.
-    EXPECT_EQ(ont::oraLines(e->GetAsPrettyText()),
-              "(| DEFAULT DIRECTORY d| LOCATION('a.csv')|)");
+    EXPECT_EQ(ont::oraLines(e->GetAsPrettyText()), "(| DEFAULT DIRECTORY d| LOCATION('a.csv')|)");
     EXPECT_EQ(ont::oraWalked(e), ont::oraJoined(t.solid()));
     // No subquery: DoParse makes nothing.
-    EXPECT_EQ(static_cast<_TOracleExternal_data_properties*>(e->DataProperties)->DoParse(nullptr), 0);
+    EXPECT_EQ(static_cast<_TOracleExternal_data_properties*>(e->DataProperties)->DoParse(nullptr),
+              0);
     EXPECT_EQ(static_cast<_TOracleExternal_data_properties*>(e->DataProperties)->Subquery, nullptr);
 }
 

@@ -88,7 +88,8 @@ TEST(OracleIndexNodes, LocalIndexPartitionLists) {
     {
         SCOPED_TRACE("local-3.hash-store-in");
         // STORE IN (a, b) ( PARTITION p1 TABLESPACE a COMPRESS, SUBPARTITION s2 )
-        ont::OraToks t(u"LOCAL STORE IN (a, b) (PARTITION p1 TABLESPACE a NOCOMPRESS, PARTITION p2)");
+        ont::OraToks t(
+            u"LOCAL STORE IN (a, b) (PARTITION p1 TABLESPACE a NOCOMPRESS, PARTITION p2)");
         auto* local = t.make<_TOracleLocal_partitioned_index>();
         local->Local = t(u"LOCAL");
         auto* hash = t.make<_TOracleOn_hash_partitioned_table>();
@@ -158,8 +159,9 @@ TEST(OracleIndexNodes, GlobalPartitionedIndex) {
     {
         SCOPED_TRACE("global-2.range");
         // The bound values stay on one line with their separators.
-        ont::OraToks t(u"GLOBAL PARTITION BY RANGE (a) (PARTITION p1 VALUES LESS THAN 10, 20 "
-                       u"TABLESPACE x)");
+        ont::OraToks t(
+            u"GLOBAL PARTITION BY RANGE (a) (PARTITION p1 VALUES LESS THAN 10, 20 "
+            u"TABLESPACE x)");
         auto* g = t.make<_TOracleGlobal_partitioned_index>();
         g->Global = t(u"GLOBAL");
         g->Partition = t(u"PARTITION");
@@ -366,8 +368,9 @@ TEST(OracleIndexNodes, UsingIndexForms) {
 TEST(OracleIndexNodes, DomainAndXmlIndexClauses) {
     {
         SCOPED_TRACE("domain-1.parameters");
-        ont::OraToks t(u"ctxsys.context LOCAL (PARTITION p1 PARAMETERS ('a'), PARTITION p2) "
-                       u"PARALLEL 2 PARAMETERS ('sync')");
+        ont::OraToks t(
+            u"ctxsys.context LOCAL (PARTITION p1 PARAMETERS ('a'), PARTITION p2) "
+            u"PARALLEL 2 PARAMETERS ('sync')");
         auto* x = t.make<_TOracleXMLIndex_clause>();
         x->Schema = t(u"ctxsys");
         x->Dot = t(u".");
@@ -465,9 +468,8 @@ TEST(OracleIndexNodes, ThousandPartitionsWithoutRecursion) {
     // XML: one element per partition node.
     const std::string xml = ToUtf8(local->GetAsXmlText());
     std::size_t items = 0;
-    for (std::size_t at = 0; (at = xml.find("<_TOracleOn_range_partitioned_table_item", at)) !=
-                             std::string::npos;
-         ++at)
+    for (std::size_t at = 0;
+         (at = xml.find("<_TOracleOn_range_partitioned_table_item", at)) != std::string::npos; ++at)
         ++items;
     EXPECT_EQ(items, static_cast<std::size_t>(kPartitions));
     // Layout runs over the whole list.

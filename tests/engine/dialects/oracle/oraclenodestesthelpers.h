@@ -81,13 +81,26 @@ public:
         int i = 0;
         for (TSourceToken* t : tokens) {
             switch (++i) {
-                case 1: d->Token1 = t; break;
-                case 2: d->Token2 = t; break;
-                case 3: d->Token3 = t; break;
-                case 4: d->Token4 = t; break;
-                case 5: d->Token5 = t; break;
-                case 6: d->Token6 = t; break;
-                default: break;
+                case 1:
+                    d->Token1 = t;
+                    break;
+                case 2:
+                    d->Token2 = t;
+                    break;
+                case 3:
+                    d->Token3 = t;
+                    break;
+                case 4:
+                    d->Token4 = t;
+                    break;
+                case 5:
+                    d->Token5 = t;
+                    break;
+                case 6:
+                    d->Token6 = t;
+                    break;
+                default:
+                    break;
             }
         }
         return d;

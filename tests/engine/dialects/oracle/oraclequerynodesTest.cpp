@@ -142,7 +142,7 @@ TEST(OracleQueryNodes, ViewAliasClause) {
 
     // The two view clauses no grammar builds write nothing and visit only themselves.
     for (TKx_Node* node : std::initializer_list<TKx_Node*>{t.make<_TOracleObject_view_clause>(),
-                                                          t.make<_TOracleXMLType_view_clause>()}) {
+                                                           t.make<_TOracleXMLType_view_clause>()}) {
         SCOPED_TRACE(node->ClassName());
         EXPECT_EQ(ToUtf8(node->GetAsText()), "");
         ont::OraWalk walk;

@@ -21,8 +21,9 @@ using namespace zant;
 namespace ont = zant::oraclenodestest;
 
 TEST(OracleRawNodes, MaterializedViewSetElements) {
-    ont::OraToks t(u"CREATE MATERIALIZED VIEW mv OF ty ON PREBUILT TABLE WITH REDUCED PRECISION "
-                   u"NOCACHE BUILD IMMEDIATE FOR UPDATE ENABLE QUERY REWRITE AS");
+    ont::OraToks t(
+        u"CREATE MATERIALIZED VIEW mv OF ty ON PREBUILT TABLE WITH REDUCED PRECISION "
+        u"NOCACHE BUILD IMMEDIATE FOR UPDATE ENABLE QUERY REWRITE AS");
     auto* mv = t.make<_TOracleCreateMaterializedViewStmt>();
     TSourceToken* create = t(u"CREATE");
     TSourceToken* materialized = t(u"MATERIALIZED");
@@ -30,8 +31,8 @@ TEST(OracleRawNodes, MaterializedViewSetElements) {
     TKx_Attr* name = t.name(u"mv");
     auto* of = t.holder({t(u"OF")});
     of->Node1 = t.name(u"ty");
-    auto* prebuilt = t.holder({t(u"ON"), t(u"PREBUILT"), t(u"TABLE"), t(u"WITH"), t(u"REDUCED"),
-                               t(u"PRECISION")});
+    auto* prebuilt = t.holder(
+        {t(u"ON"), t(u"PREBUILT"), t(u"TABLE"), t(u"WITH"), t(u"REDUCED"), t(u"PRECISION")});
     auto* cache = t.holder({t(u"NOCACHE")});
     cache->Node2 = t.holder({t(u"BUILD"), t(u"IMMEDIATE")});
     auto* forUpdate = t.holder({t(u"FOR"), t(u"UPDATE")});

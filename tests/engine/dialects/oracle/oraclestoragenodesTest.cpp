@@ -58,7 +58,9 @@ TEST(OracleStorageNodes, StorageClauseTexts) {
         {"storage-1.one", u"STORAGE (INITIAL 64)", {2}, "STORAGE(INITIAL 64)"},
         // K and M (either case) are glued to the value; another unit follows one blank; every
         // later parameter stands in the column of the first keyword.
-        {"storage-2.units", u"STORAGE (INITIAL 10 K NEXT 20 G MAXEXTENTS 5 m)", {3, 3, 3},
+        {"storage-2.units",
+         u"STORAGE (INITIAL 10 K NEXT 20 G MAXEXTENTS 5 m)",
+         {3, 3, 3},
          "STORAGE(INITIAL 10K|        NEXT 20 G|        MAXEXTENTS 5m)"},
     };
     for (const Case& c : cases) {
@@ -298,7 +300,8 @@ TEST(OracleClauseNodeWalk, FailuresEndOnlyTheirOwnWalk) {
         walk.failOn = u"10";
         p->Iterate(&walk);
         EXPECT_EQ(walk.Depth, 0);
-        EXPECT_EQ(ont::oraJoined(walk.tokens), "ORGANIZATION HEAP PCTFREE INITRANS 2 TABLESPACE users");
+        EXPECT_EQ(ont::oraJoined(walk.tokens),
+                  "ORGANIZATION HEAP PCTFREE INITRANS 2 TABLESPACE users");
     }
     {
         SCOPED_TRACE("walk-2.node-fails");

@@ -50,8 +50,11 @@ _TOracleLob_storage_clause* lobStorage(ont::OraToks& t, int names, bool segment,
                 p->Chunk = t(u"CHUNK");
                 p->ChunkValue = t.take();
                 break;
-            case 7: p->Cache = t(u"CACHE"); break;
-            default: break;
+            case 7:
+                p->Cache = t(u"CACHE");
+                break;
+            default:
+                break;
         }
         ont::OraToks::add(params->Params, p);
     }
@@ -78,11 +81,29 @@ TEST(OracleTableNodes, LobStorageTexts) {
     const Case cases[] = {
         // The blanks inside the source's parentheses are not written; a parameter starts with
         // one blank even when nothing comes before it.
-        {"lob-1.parameters", u"LOB (doc) STORE AS (TABLESPACE users DISABLE STORAGE IN ROW)", 1,
-         false, true, true, {2}, "LOB(doc) STORE AS(TABLESPACE users DISABLE STORAGE IN ROW)"},
-        {"lob-2.segment-and-chunk", u"LOB (a, b) STORE AS seg (CHUNK 8192 CACHE)", 2, true, true,
-         false, {3, 7}, "LOB(a,b) STORE AS seg( CHUNK 8192 CACHE)"},
-        {"lob-3.segment-only", u"LOB (doc) STORE AS doc_seg", 1, true, false, false, {},
+        {"lob-1.parameters",
+         u"LOB (doc) STORE AS (TABLESPACE users DISABLE STORAGE IN ROW)",
+         1,
+         false,
+         true,
+         true,
+         {2},
+         "LOB(doc) STORE AS(TABLESPACE users DISABLE STORAGE IN ROW)"},
+        {"lob-2.segment-and-chunk",
+         u"LOB (a, b) STORE AS seg (CHUNK 8192 CACHE)",
+         2,
+         true,
+         true,
+         false,
+         {3, 7},
+         "LOB(a,b) STORE AS seg( CHUNK 8192 CACHE)"},
+        {"lob-3.segment-only",
+         u"LOB (doc) STORE AS doc_seg",
+         1,
+         true,
+         false,
+         false,
+         {},
          "LOB(doc) STORE AS doc_seg"},
     };
     for (const Case& c : cases) {
