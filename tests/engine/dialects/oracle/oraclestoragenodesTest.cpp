@@ -342,3 +342,25 @@ TEST(OracleStorageNodes, StackedLayoutBreaksBeforeEachItem) {
     EXPECT_EQ(ont::oraLines(p->p3_gettext()),
               "|PCTFREE 10|INITRANS 2|STORAGE(INITIAL 1|        NEXT 2)");
 }
+
+TEST(OracleStorageNodes, PhysicalPropertiesLayoutPlacesClausesFromItsFirstToken) {
+    ont::OraToks t(u"ORGANIZATION HEAP PCTFREE 10 INITRANS 2 TABLESPACE users");
+    auto* p = t.make<_TOraclePhysical_properties>();
+    p->Organization = t(u"ORGANIZATION");
+    p->Heap = t(u"HEAP");
+    auto* segment = t.make<_TOracleSegment_attributes_clause>();
+    segment->Items = t.list();
+    auto* physical = t.make<_TOracleSegment_attributes_clause_item>();
+    physical->PhysicalAttributes = ost::physicalAttributes(t, 2);
+    auto* tablespace = t.make<_TOracleSegment_attributes_clause_item>();
+    tablespace->Tablespace = t(u"TABLESPACE");
+    tablespace->TablespaceName = t(u"users");
+    ont::OraToks::add(segment->Items, physical);
+    ont::OraToks::add(segment->Items, tablespace);
+    p->SegmentAttributes = segment;
+    p->ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    p->p3_outputsql(ofSql);
+    // The segment attributes stack one per line, placed from ORGANIZATION.
+    EXPECT_EQ(ont::oraLines(p->p3_gettext()),
+              "ORGANIZATION HEAP|PCTFREE 10|INITRANS 2|TABLESPACE users");
+}
