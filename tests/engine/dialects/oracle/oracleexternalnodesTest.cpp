@@ -12,8 +12,8 @@ namespace ont = zant::oraclenodestest;
 
 namespace oracleexternalnodestest {
 
-/// DEFAULT DIRECTORY d [ACCESS PARAMETERS ( spec )] LOCATION ( locations ) over the next tokens;
-/// `specTokens` solid tokens form the specification (none: no ACCESS PARAMETERS).
+/// DEFAULT DIRECTORY d [ACCESS PARAMETERS ( ... )] LOCATION ( locations ) over the next tokens;
+/// `specTokens` solid tokens form the access parameters (none: no ACCESS PARAMETERS).
 _TOracleExternal_data_properties* dataProperties(ont::OraToks& t, int specTokens, int locations) {
     auto* d = t.make<_TOracleExternal_data_properties>();
     d->Default = t(u"DEFAULT");
