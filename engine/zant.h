@@ -57,3 +57,6 @@
 #include "statements/kxscriptexplorer.h"
 #include "statements/sqlstatement.h"
 #include "statements/statementshells.h"
+#include "printers/basepp.h"
+#include "printers/baseconverter.h"
+#include "printers/concretepp.h"

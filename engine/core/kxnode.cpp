@@ -83,11 +83,7 @@ WideString TKx_Node::GetAsText() {
 }
 
 WideString TKx_Node::GetAsPrettyText() {
-    if (CustomPP != nullptr) {
-        WideString text;
-        CustomPP->GetAsPrettyText(text);
-        return text;
-    }
+    if (CustomPP != nullptr) return CustomPP->GetAsPrettyText();
     return GetAsText();
 }
 

@@ -23,13 +23,21 @@ class TKx_List;
 class TKxNodeWriter;
 
 /// TCustomPP – a node's printer: the object whose pretty text `TKx_Node::GetAsPrettyText` returns
-/// once a node class created one in `CreatePP`. Created with the node as owner (owner tree).
+/// once a node class created one in `CreatePP`. Created with the node as owner (owner tree), so
+/// it is freed with the node. Declared here because every node holds one; the printer classes
+/// themselves live in engine/printers.
 class TCustomPP : public TKxComponent {
 public:
     explicit TCustomPP(TKxComponent* AOwner = nullptr) : TKxComponent(AOwner) {}
     const char* ClassName() const override { return "TCustomPP"; }
-    /// The printer's pretty text of the node it was created for.
-    virtual void GetAsPrettyText(WideString& text) = 0;
+    /// Width to which an enclosing printer asks this one to pad its first column (routine
+    /// parameters, declared variables); 0 at creation, which pads nothing.
+    int32_t AlignWidth = 0;
+    /// The printer's pretty text of its owner; this base answers a fixed message, every
+    /// concrete printer overrides it.
+    virtual WideString GetAsPrettyText() {
+        return u"Abstract class of Pretty printer can not return pretty text";
+    }
 };
 
 /// EKxLayoutTooDeep – raised when a layout or a token search goes deeper than

@@ -185,11 +185,6 @@ TWideStringList* TKxCustomExpression::getlcxmlstringlist() {
     return lcxmlstringlist_.get();
 }
 
-void TKxCustomExpression::CreatePP() {
-    // FIXME(printers, not filed yet): the expression printer TKxCustomExpressionPP of the
-    // statement printers gives the pretty text; until it lands GetAsPrettyText is GetAsText.
-}
-
 // ---------------------------------------------------------------------------------------------
 // Shape tests
 

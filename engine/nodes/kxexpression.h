@@ -142,6 +142,7 @@ public:
     /// This node's pretty text; the argument is not used.
     WideString toplevelExpr(TKxCustomExpression*) { return GetAsPrettyText(); }
     void AnalyzeIt() {}
+    /// Makes the expression printer TKxCustomExpressionPP (engine/printers) once.
     void CreatePP() override;
     /// A unary expression (-x) is broken before its operator, never inside.
     bool breaksAtNodeStart() const override {

@@ -260,13 +260,14 @@ public:
 
 /// TKxConstraintRefClause – REFERENCES table [(columns)] [ON DELETE / ON UPDATE …] [MATCH …];
 /// no tag is set. Built by grammar actions; the parser's object tree owns it. Its pretty text is
-/// its plain text: the clause's printer answers exactly that, and until the printer classes exist
-/// the base GetAsPrettyText (no printer: the plain text) gives the same result.
+/// its plain text, with or without its printer.
 class TKxConstraintRefClause : public TKx_Node {
 public:
     explicit TKxConstraintRefClause(TKxComponent* AOwner = nullptr);
     ~TKxConstraintRefClause() override;
     const char* ClassName() const override { return "TKxConstraintRefClause"; }
+    /// Makes the printer TKxConstraintRefClausePP (engine/printers) once.
+    void CreatePP() override;
 
     // Set by grammar actions:
     TCRKeyMatchType KeyMatch = ckmNone;

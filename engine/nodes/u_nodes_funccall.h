@@ -95,9 +95,8 @@ public:
     /// as columns, the argument expressions, the analytic part. Raises nothing.
     void doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLocation location);
 
-    // FIXME(printers, not filed yet): creates the call's printer once the statement printer
-    // classes land; until then the pretty text is the plain text.
-    void CreatePP() override {}
+    /// Makes the function-call printer TKx_FuncCallPP (engine/printers) once.
+    void CreatePP() override;
     /// One line: name, "(", qualifier and a blank, arguments joined by their separators, USING,
     /// ")", then a blank and the analytic part.
     WideString GetAsText() override;

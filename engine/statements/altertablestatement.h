@@ -34,6 +34,8 @@ class TAlterTableStatement : public TCustomSqlStatement {
 public:
     explicit TAlterTableStatement(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TAlterTableStatement"; }
+    /// Makes the printer TAlterTableStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     /// The actions in source order.
     TKxAlterTableOptionList AlterTableOptionList;

@@ -19,6 +19,8 @@ public:
     explicit TCreateTableSqlStatement(TDbVendor vendor = DbVMssql);
     ~TCreateTableSqlStatement() override;
     const char* ClassName() const override { return "TCreateTableSqlStatement"; }
+    /// Makes the printer TCreateTableSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     /// The temporary-table words; tttnone for a plain table. Set by binding.
     TkxTempTableType TempTableType = tttnone;

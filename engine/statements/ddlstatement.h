@@ -22,6 +22,8 @@ public:
     explicit TCreateViewSqlStatement(TDbVendor vendor = DbVMssql,
                                      TSqlStatementType type = sstCreateView);
     const char* ClassName() const override { return "TCreateViewSqlStatement"; }
+    /// Makes the printer TCreateViewSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     TForceOptionType ForceOption = fotNone;
     TReplaceOptionType ReplaceOption = rotNone;
@@ -63,6 +65,8 @@ public:
     explicit TCreateIndexSqlStatement(TDbVendor vendor = DbVMssql);
     ~TCreateIndexSqlStatement() override;
     const char* ClassName() const override { return "TCreateIndexSqlStatement"; }
+    /// Makes the printer TCreateIndexSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     /// The index kinds (UNIQUE, CLUSTERED, XML …); empty before binding.
     TCreateIndexOptionSet CreateIndexOptions;

@@ -19,6 +19,8 @@ public:
     explicit TDeleteSqlStatement(TDbVendor vendor = DbVMssql);
     ~TDeleteSqlStatement() override;
     const char* ClassName() const override { return "TDeleteSqlStatement"; }
+    /// Makes the printer TDeleteSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     /// FROM is written before the table; true at creation.
     bool IsHasFrom = true;

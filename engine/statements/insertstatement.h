@@ -49,6 +49,8 @@ public:
     explicit TInsertSqlStatement(TDbVendor vendor = DbVMssql);
     ~TInsertSqlStatement() override;
     const char* ClassName() const override { return "TInsertSqlStatement"; }
+    /// Makes the printer TInsertSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     /// RETURNING clause of the raw node; not owned; nullptr when none.
     TKxReturningClause* ReturningClause = nullptr;

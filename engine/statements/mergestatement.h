@@ -18,6 +18,8 @@ public:
     explicit TMergeSqlStatement(TDbVendor vendor = DbVMssql);
     ~TMergeSqlStatement() override;
     const char* ClassName() const override { return "TMergeSqlStatement"; }
+    /// Makes the printer TMergeSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     /// The ON condition; not owned.
     TKxCustomExpression* SearchCondition = nullptr;

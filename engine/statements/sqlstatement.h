@@ -975,6 +975,8 @@ class TAlterSessionStatement : public TCustomSqlStatement {
 public:
     explicit TAlterSessionStatement(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TAlterSessionStatement"; }
+    /// Makes the printer TAlterSessionStatementPP (engine/printers) once.
+    void CreatePP() override;
     int DoCheckSyntax() override;
     /// SqlText := the prepared text.
     void BuildSql() override;
@@ -1000,6 +1002,8 @@ public:
     explicit TKxJoin(TKxComponent* AOwner = nullptr);
     ~TKxJoin() override;
     const char* ClassName() const override { return "TKxJoin"; }
+    /// Makes the printer TkxJoinPP (engine/printers) once.
+    void CreatePP() override;
 
     TJoinTableType JoinTableType = jttNone;
     /// Nested parenthesised join (jttJoin); not owned.
@@ -1052,6 +1056,8 @@ class TKxJoinItem : public TKx_Node {
 public:
     explicit TKxJoinItem(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxJoinItem"; }
+    /// Makes the printer TKxJoinItemPP (engine/printers) once.
+    void CreatePP() override;
 
     TJoinTableType JoinItemTableType = jttNone;
     /// ON condition, or USING names as an equality chain; not owned.
@@ -1339,6 +1345,8 @@ public:
     explicit TSelectSqlStatement(TDbVendor vendor = DbVMssql);
     ~TSelectSqlStatement() override;
     const char* ClassName() const override { return "TSelectSqlStatement"; }
+    /// Makes the printer TSelectSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     TKxCustomExpression* IntoClause = nullptr;
     TKxCustomExpression* StartwithClause = nullptr;

@@ -20,6 +20,8 @@ public:
     explicit TUpdateSqlStatement(TDbVendor vendor = DbVMssql);
     ~TUpdateSqlStatement() override;
     const char* ClassName() const override { return "TUpdateSqlStatement"; }
+    /// Makes the printer TUpdateSqlStatementPP (engine/printers) once.
+    void CreatePP() override;
 
     TKxReturningClause* ReturningClause = nullptr;
     /// The FROM clause of UPDATE … FROM; the joins belong to the statement.

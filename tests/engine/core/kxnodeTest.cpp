@@ -77,7 +77,7 @@ TEST(KxNodePretty, UsesThePrinterWhenOneIsSet) {
     class FixedPP : public TCustomPP {
     public:
         using TCustomPP::TCustomPP;
-        void GetAsPrettyText(WideString& text) override { text = u"pretty"; }
+        WideString GetAsPrettyText() override { return u"pretty"; }
     };
     Script s(u"a");
     PartsNode node;

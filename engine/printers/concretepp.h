@@ -1,0 +1,160 @@
+// The printers of the generic statements and nodes: queries, INSERT, UPDATE, DELETE and MERGE,
+// expressions and function calls, joins, and the definition statements. Each is created by its
+// owner class's CreatePP with the owner as its owner, and builds the owner's formatted text in
+// one string from the owner's fields, its tokens' pretty texts and gFmtOpt. Printers never touch
+// the layout attributes of tokens.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "printers/basepp.h"
+
+namespace zant {
+
+class TKxCustomExpression;
+class TSelectSqlStatement;
+
+/// TKxCustomExpressionPP – printer of an expression node (TKxCustomExpression and its kinds).
+/// Operand expressions that have printers of this class are printed in the same loop, with an
+/// explicit stack, so a chain of thousands of operators does not deepen the call stack.
+class TKxCustomExpressionPP : public TFmtOptPP {
+public:
+    using TFmtOptPP::TFmtOptPP;
+    const char* ClassName() const override { return "TKxCustomExpressionPP"; }
+    WideString GetAsPrettyText() override;
+    /// `first` and `second` joined as a list separator is placed: reloads the working values
+    /// from gFmtOpt, then wraps, or by LinefeedsComma puts the line break after or before.
+    WideString ProcessComma(const WideString& first, const WideString& second);
+
+    /// The text of expression `e` (this printer's owner) given its operands' texts: `operand`
+    /// answers the pretty text of an operand node, from the loop or from the node itself.
+    WideString compose(TKxCustomExpression* e,
+                       const std::function<WideString(TKx_Node*)>& operand);
+};
+
+/// TKx_FuncCallPP – printer of a function call: name, arguments with their separators placed by
+/// the list options (DECODE pairs one per line), the trailing keywords and the OVER part.
+class TKx_FuncCallPP : public TFmtOptPP {
+public:
+    using TFmtOptPP::TFmtOptPP;
+    const char* ClassName() const override { return "TKx_FuncCallPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TSelectSqlStatementPP – printer of a query: a plain query block with its keyword column, a
+/// VALUES query, or a set operation of two queries.
+class TSelectSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TSelectSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+
+private:
+    WideString plainQuery(TSelectSqlStatement* s);
+    WideString setQuery(TSelectSqlStatement* s);
+};
+
+/// TInsertSqlStatementPP – printer of an INSERT statement.
+class TInsertSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TInsertSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TUpdateSqlStatementPP – printer of an UPDATE statement (keyword column of width 6).
+class TUpdateSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TUpdateSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDeleteSqlStatementPP – printer of a DELETE statement.
+class TDeleteSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDeleteSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TMergeSqlStatementPP – printer of a MERGE statement (no keyword column).
+class TMergeSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TMergeSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TkxJoinPP – printer of one FROM entry: its left-most source and its join items.
+class TkxJoinPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TkxJoinPP"; }
+    WideString GetAsPrettyText() override;
+    /// The join items' pretty texts, one per line; empty without items.
+    WideString GetJoinItemsPrettyText();
+};
+
+/// TKxJoinItemPP – printer of one join item: its keywords as written, the joined source and the
+/// ON or USING qualification on the next line.
+class TKxJoinItemPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TKxJoinItemPP"; }
+    WideString GetAsPrettyText() override;
+    /// The item written with fixed lower-case join keywords around the table text `table`.
+    WideString GetQualPrettyStr(const WideString& table);
+};
+
+/// TCreateTableSqlStatementPP – printer of CREATE TABLE: column and constraint lists on their
+/// own lines, placed by the CREATE TABLE list options.
+class TCreateTableSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TCreateTableSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TCreateViewSqlStatementPP – printer of CREATE VIEW (and ALTER VIEW).
+class TCreateViewSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TCreateViewSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TCreateIndexSqlStatementPP – printer of CREATE INDEX: the indexed columns one per line.
+class TCreateIndexSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TCreateIndexSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TAlterTableStatementPP – printer of ALTER TABLE: the actions one per line.
+class TAlterTableStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TAlterTableStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TAlterSessionStatementPP – printer of ALTER SESSION: the statement's prepared text.
+class TAlterSessionStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TAlterSessionStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TKxConstraintRefClausePP – printer of a REFERENCES clause: its plain text.
+class TKxConstraintRefClausePP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TKxConstraintRefClausePP"; }
+    WideString GetAsPrettyText() override;
+};
+
+}  // namespace zant

@@ -1,0 +1,444 @@
+// The expression and function-call printers. An expression is printed in one loop over an
+// explicit stack: operands that are expressions with printers of their own are printed first
+// and their texts moved into their parent's, so neither the call stack nor the copying grows
+// with the depth of a chain (a + b + c ..., a AND b AND c ..., ((((x))))).
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_small.h"
+#include "printers/concretepp.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+const WideString kBlank(1, DmChars);
+
+/// The expression whose text the loop builds in place of asking the node: an expression whose
+/// pretty text comes from a printer of this class (a CASE writes its own pretty text).
+TKxCustomExpression* loopOperand(TKx_Node* n) {
+    TKxCustomExpression* e = asExpr(n);
+    if (e == nullptr || dynamic_cast<TKxCustomExpressionPP*>(e->CustomPP) == nullptr) return nullptr;
+    if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
+    return e;
+}
+
+/// The operands of `e` whose texts compose asks for, as far as the loop builds them.
+void loopOperands(TKxCustomExpression* e, std::vector<TKxCustomExpression*>& out) {
+    auto add = [&](TKx_Node* n) {
+        if (TKxCustomExpression* x = loopOperand(n)) out.push_back(x);
+    };
+    switch (e->ExprType) {
+        case Expr_subquery:
+        case Expr_func_exprs:
+        case Expr_Plsql_sql_condition:
+        case Expr_Mssql_timestamp_literal:
+        case Expr_isoftype_list:
+        case Expr_NotSupported:
+            return;
+        case Expr_Parenthesis:
+        case Expr_FuncCall:
+        case Expr_Rollup:
+        case Expr_Cube:
+        case Expr_GroupingSets:
+        case Expr_Attr:
+        case Expr_Typename:
+        case Expr_Const:
+            add(e->lexpr);
+            return;
+        case Expr_Comma: {
+            add(e->lexpr);
+            TKx_Node* rest = e->rexpr;
+            while (IsExprOf(rest, Expr_Comma)) {
+                add(asExpr(rest)->lexpr);
+                rest = asExpr(rest)->rexpr;
+            }
+            add(rest);
+            return;
+        }
+        default:
+            add(e->lexpr);
+            add(e->rexpr);
+            return;
+    }
+}
+
+/// Kinds whose operator is written from the expression's raw tokens as one span (IS NOT NULL).
+bool isSpannedOperator(TKxOpType k) {
+    return k == Expr_NotBetween || k == Expr_NotIn || k == Expr_NotLike || k == Expr_IsNull ||
+           k == Expr_IsNotNull;
+}
+
+/// The fixed operator words of the kinds whose words are not one token.
+const char16_t* fixedOperator(TKxOpType k) {
+    switch (k) {
+        case Expr_AtTimeZone: return u"at time zone";
+        case Expr_DatetimeAtLocal: return u"at local";
+        case Expr_DayToSecond: return u"day to second";
+        case Expr_YearToMonth: return u"year to month";
+        case Expr_DoubleStar: return u"**";
+        default: return nullptr;
+    }
+}
+
+TSourceToken* separatorOf(TKxVisitedAbs* item) {
+    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TKxCustomExpressionPP
+
+WideString TKxCustomExpressionPP::GetAsPrettyText() {
+    auto* root = dynamic_cast<TKxCustomExpression*>(Owner());
+    if (root == nullptr) return pp::ownerMessage("TKxCustomExpression", Owner());
+    // Texts of operands built by the loop and not yet taken by their parent.
+    std::unordered_map<TKx_Node*, WideString> built;
+    auto operand = [&](TKx_Node* n) -> WideString {
+        if (n == nullptr) return WideString();
+        if (auto it = built.find(n); it != built.end()) {
+            WideString text = std::move(it->second);
+            built.erase(it);
+            return text;
+        }
+        return n->GetAsPrettyText();
+    };
+    const std::function<WideString(TKx_Node*)> operandText = operand;
+    std::vector<std::pair<TKxCustomExpression*, bool>> stack{{root, false}};
+    std::vector<TKxCustomExpression*> operands;
+    while (!stack.empty()) {
+        auto [e, expanded] = stack.back();
+        if (!expanded) {
+            stack.back().second = true;
+            operands.clear();
+            loopOperands(e, operands);
+            for (auto it = operands.rbegin(); it != operands.rend(); ++it)
+                stack.push_back({*it, false});
+            continue;
+        }
+        stack.pop_back();
+        auto* printer = e == root ? this : static_cast<TKxCustomExpressionPP*>(e->CustomPP);
+        WideString text = printer->compose(e, operandText);
+        if (e == root) return text;
+        built[e] = std::move(text);
+    }
+    return WideString();
+}
+
+WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
+                                          const std::function<WideString(TKx_Node*)>& operand) {
+    auto op = [&] { return pp::tok(e->OperatorToken); };
+    WideString text;
+    switch (e->ExprType) {
+        case Expr_Parenthesis: {
+            const WideString open =
+                e->LeftParenToken != nullptr ? pp::tok(e->LeftParenToken) : WideString(u"(");
+            const WideString close =
+                e->RightParenToken != nullptr ? pp::tok(e->RightParenToken) : WideString(u")");
+            if (e->lexpr == nullptr) return open + kBlank + close;
+            const TNodeTag tag = e->lexpr->NodeTag;
+            if (tag == T_Attr || tag == T_Const || tag == T_FuncCall)
+                return open + operand(e->lexpr) + close;
+            return open + AdjustPos(operand(e->lexpr), GetPPLength(open)) + close;
+        }
+        case Expr_subquery:
+            return operand(e->lexpr);
+        case Expr_FuncCall:
+            text = operand(e->lexpr);
+            if (e->OperatorToken != nullptr) text += u"." + e->OperatorToken->AsText;
+            return text;
+        case Expr_Rollup:
+        case Expr_Cube: {
+            text = op();
+            const int width = e->OperatorToken != nullptr
+                                  ? static_cast<int>(e->OperatorToken->AsText.size())
+                                  : 0;
+            return text + AdjustPos(operand(e->lexpr), width);
+        }
+        case Expr_GroupingSets: {
+            text = op() + kBlank + pp::tok(e->OperatorToken2);
+            WideString plain;
+            if (e->OperatorToken != nullptr) plain = e->OperatorToken->AsText;
+            plain += kBlank;
+            if (e->OperatorToken2 != nullptr) plain += e->OperatorToken2->AsText;
+            return text + AdjustPos(operand(e->lexpr), static_cast<int>(plain.size()));
+        }
+        case Expr_Attr:
+        case Expr_Typename:
+        case Expr_Const:
+            return operand(e->lexpr);
+        case Expr_Comma: {
+            // a, b, c, d
+            // e, ...      a line break after every fourth item
+            text = operand(e->lexpr) + op();
+            int items = 1;
+            TKx_Node* rest = e->rexpr;
+            while (IsExprOf(rest, Expr_Comma)) {
+                TKxCustomExpression* c = asExpr(rest);
+                if (items % 4 == 0) text += return_code;
+                text += operand(c->lexpr) + pp::tok(c->OperatorToken);
+                ++items;
+                rest = c->rexpr;
+            }
+            if (items % 4 == 0) text += return_code;
+            return text + operand(rest);
+        }
+        case Expr_func_exprs: {
+            if (auto* list = dynamic_cast<TKx_List*>(e->lexpr)) {
+                for (int i = 0; i < list->Count(); ++i) {
+                    TKxVisitedAbs* item = list->GetItems(i);
+                    WideString part;
+                    if (TKx_Node* n = asNode(item)) part = n->GetAsPrettyText();
+                    if (TSourceToken* t = asToken(item)) part = t->GetAsPrettyText();
+                    if (i > 0) {
+                        text += u".";
+                        part = AdjustPos(part, GetPPLength(text) + 1);
+                    }
+                    text += part;
+                }
+            }
+            if (e->OperatorToken != nullptr && e->OperatorToken->AsText == u".")
+                text += u"." + operand(e->rexpr);
+            else if (e->OperatorToken != nullptr && e->OperatorToken->AsText == u"(")
+                text += u"(" + operand(e->rexpr) + u")";
+            return text;
+        }
+        case Expr_Plsql_sql_condition:
+            for (int i = 0; i < pp::rawCount(e); ++i) text += pp::tok(pp::raw(e, i));
+            return text;
+        case Expr_Mssql_timestamp_literal:
+            // {ts '2001-01-01 00:00:00'}
+            return pp::tok(pp::raw(e, 0)) + pp::tok(pp::raw(e, 1)) + kBlank +
+                   pp::tok(pp::raw(e, 2)) + pp::tok(pp::raw(e, 3));
+        case Expr_DeterminedBy:
+            return operand(e->lexpr) + kBlank + op() + kBlank + pp::tok(e->OperatorToken2) +
+                   kBlank + operand(e->rexpr);
+        case Expr_isoftype:
+            text = operand(e->lexpr);
+            for (int i = 0; i < pp::rawCount(e); ++i) text += kBlank + pp::tok(pp::raw(e, i));
+            return text + kBlank + operand(e->rexpr);
+        case Expr_isoftype_list: {
+            // IS OF (ONLY t1, t2): Token1 "(", Node1 the items (Token1 ONLY, Node1 the type),
+            // Token2 ")".
+            auto* d = dynamic_cast<TKx_DummyNode*>(e->lexpr);
+            if (d == nullptr) return text;
+            text += kBlank + pp::tok(d->Token1);
+            if (auto* items = dynamic_cast<TKx_List*>(d->Node1)) {
+                for (int i = 0; i < items->Count(); ++i) {
+                    auto* item = dynamic_cast<TKx_DummyNode*>(asNode(items->GetItems(i)));
+                    if (item == nullptr) continue;
+                    if (item->Token1 != nullptr) text += pp::tok(item->Token1) + kBlank;
+                    text += pp::node(item->Node1);
+                    if (i + 1 < items->Count()) text += pp::tok(separatorOf(items->GetItems(i + 1)));
+                }
+            }
+            return text + pp::tok(d->Token2);
+        }
+        case Expr_NotSupported:
+            return u"Not supported expression!";
+        default:
+            break;
+    }
+
+    // Left operand, operator, right operand.
+    if (e->lexpr != nullptr) {
+        if (e->lexpr->NodeTag == T_FuncCall) {
+            // The call is printed with this printer's list and condition options.
+            if (auto* call = dynamic_cast<TFmtOptPP*>(e->lexpr->CustomPP)) {
+                call->BackupFmtOpt();
+                handDownTo(call);
+                text = e->lexpr->GetAsPrettyText();
+                call->RestoreFmtOpt();
+            } else {
+                text = e->lexpr->GetAsPrettyText();
+            }
+        } else {
+            text = operand(e->lexpr);
+        }
+    }
+    WideString opText;
+    if (isSpannedOperator(e->ExprType) && pp::rawCount(e) > 0) {
+        TSourceToken* first = pp::raw(e, 0);
+        first->PrettySpan = pp::rawCount(e);
+        opText = first->GetAsPrettyText();
+    } else if (const char16_t* fixed = fixedOperator(e->ExprType)) {
+        opText = fixed;
+    } else if (e->OperatorToken != nullptr) {
+        opText = op();
+    }
+    const WideString plainOp = e->OperatorToken != nullptr ? e->OperatorToken->AsText : WideString();
+    if (e->ExprType == Expr_AND || e->ExprType == Expr_OR) {
+        // AND and OR right-aligned in three columns, so that the conditions line up:
+        //   a = 1
+        //   AND b = 2
+        //    OR c = 3
+        const WideString padded = KxFormat(3, opText, false);
+        switch (LinefeedsAndOr) {
+            case lfNolinebreak: text += kBlank + padded + kBlank; break;
+            case lfAfterAndOr: text = PPAddLinebreak(text + kBlank + padded); break;
+            default: text = PPAddLinebreak(text) + padded + kBlank; break;
+        }
+    } else if (plainOp == u"%" || plainOp == u"!") {
+        text += opText;
+    } else if (plainOp == u"||") {
+        // 'a'
+        // ||'b'
+        text += return_code;
+        text += opText;
+    } else if (!opText.empty()) {
+        const bool sign = e->ExprType == Expr_Arithmetic && e->lexpr == nullptr;
+        // A blank separates the operator from what follows it; nothing follows IS NULL.
+        bool blankAfter = !sign && e->ExprType != Expr_Unary &&
+                          (e->rexpr != nullptr || e->QuantifierKind != 0);
+        if (e->ExprType == Expr_Arithmetic && !sign) {
+            const WideString indent = pp::blanks(gFmtOpt->IdentLen);
+            switch (gFmtOpt->MatheMaticalOption) {
+                case lfbeforeAndOr: text = PPAddLinebreak(text) + indent + opText; break;
+                case lfAfterAndOr:
+                    text = PPAddLinebreak(text + kBlank + opText) + indent;
+                    blankAfter = false;
+                    break;
+                default: text += kBlank + opText; break;
+            }
+        } else {
+            // No blank in front of an operator that begins the text (-x, NOT x).
+            if (!text.empty()) text += kBlank;
+            text += opText;
+        }
+        if (blankAfter) text += kBlank;
+    }
+    if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken != nullptr) {
+        if (text.empty() || text.back() != DmChars) text += kBlank;
+        text += pp::tok(e->QuantifierToken) + kBlank;
+    }
+    if (e->rexpr != nullptr) pp::appendAtColumn(text, operand(e->rexpr));
+    return text;
+}
+
+WideString TKxCustomExpressionPP::ProcessComma(const WideString& first, const WideString& second) {
+    LinefeedsComma = gFmtOpt->LinefeedsComma_options;
+    LinefeedsAndOr = gFmtOpt->LinefeedsAndOr_options;
+    ExpressionAlign = gFmtOpt->Expression_Align_Style;
+    if (ExpressionAlign != asStacked) return first + second;
+    switch (LinefeedsComma) {
+        case lfAfterComma: return PPAddLinebreak(first + second);
+        case lfBeforeComma: return PPAddLinebreak(first) + second;
+        case lfbeforeCommaWithSpace: return PPAddLinebreak(first) + second + kBlank;
+        default: return first + second;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKx_FuncCallPP
+
+WideString TKx_FuncCallPP::GetAsPrettyText() {
+    auto* call = dynamic_cast<TKx_FuncCall*>(Owner());
+    if (call == nullptr) return pp::ownerMessage("TKx_FuncCall", Owner());
+    WideString text = call->funcname != nullptr ? call->funcname->GetAsPrettyText()
+                                                : pp::tok(call->NameToken);
+    text += pp::tok(call->LeftParen);
+    // DISTINCT a, and a lone star: COUNT(*)
+    const bool hasArgs = call->Args != nullptr && call->Args->Count() > 0;
+    if (call->QualifierToken != nullptr)
+        text += pp::tok(call->QualifierToken) + (hasArgs ? kBlank : WideString());
+
+    WideString args;
+    TKx_Node* xmlNode = call->FuncType == fntXmlQuery       ? call->XmlQuery
+                        : call->FuncType == fntXmlSerialize ? call->XmlSerialize
+                        : call->FuncType == fntXmlElement   ? call->XmlElement
+                        : call->FuncType == fntXmlRoot      ? call->XmlRoot
+                                                            : nullptr;
+    if (xmlNode != nullptr) {
+        args = xmlNode->GetAsPrettyText();
+    } else if (call->FuncType == fntConvert && call->DBVendor == DbVMssql) {
+        // CONVERT(varchar(10), x, 112); the type's words stay in their written order.
+        args = pp::node(call->ConvertType);
+        if (call->ConvertTypeToken2 != nullptr) {
+            if (call->ConvertTypeToken1 != nullptr) args += kBlank + pp::tok(call->ConvertTypeToken1);
+            args += kBlank + pp::tok(call->ConvertTypeToken2);
+        }
+        for (TKx_Node* part : {call->ConvertExpr, call->ConvertStyle}) {
+            if (part == nullptr) continue;
+            args += pp::tok(part->SeparatorToken);
+            args += part->GetAsPrettyText();
+        }
+    } else if (call->Args != nullptr && call->Args->Count() > 0) {
+        TKx_List* list = call->Args;
+        const bool decode = MySameText(pp::node(call->funcname), u"decode");
+        WideString indent;
+        auto argText = [&](TKxVisitedAbs* item) -> WideString {
+            if (TSourceToken* t = asToken(item)) return t->GetAsPrettyText();
+            TKx_Node* n = asNode(item);
+            if (n == nullptr) return WideString();
+            if (auto* d = dynamic_cast<TKx_DummyNode*>(n); d != nullptr && n->NodeTag == T_MSSQLLangTerm)
+                return pp::tok(d->Token1) + kBlank + pp::tok(d->Token2);
+            if (auto* d = dynamic_cast<TKx_DummyNode*>(n);
+                d != nullptr && n->NodeTag == T_MySQLAddDateInterval)
+                return pp::tok(d->Token1) + kBlank + pp::node(d->Node1) + kBlank + pp::tok(d->Token2);
+            if (n->NodeTag == T_MySQLCastTypename) return n->GetAsPrettyText();
+            return AdjustPos(n->GetAsPrettyText(), GetPPLength(args));
+        };
+        for (int i = 0; i < list->Count(); ++i) {
+            TKxVisitedAbs* item = list->GetItems(i);
+            if (i > 0) {
+                const WideString sep = separatorOf(item) != nullptr ? pp::tok(separatorOf(item))
+                                                                    : WideString(u",");
+                if (decode && (i == 1 || i % 2 == 0)) {
+                    // DECODE(x, search, result,
+                    //           search, result)   each pair on its own line
+                    args += sep;
+                } else if (decode) {
+                    switch (LinefeedsComma) {
+                        case lfAfterComma: args += sep + WideString(return_code) + indent + kBlank; break;
+                        case lfBeforeComma: args += WideString(return_code) + indent + kBlank + sep; break;
+                        case lfbeforeCommaWithSpace:
+                            args += WideString(return_code) + indent + sep + kBlank;
+                            break;
+                        default: args += sep; break;
+                    }
+                } else {
+                    const bool stacked = gFmtOpt->functionparamsalignstyle == asStacked;
+                    if (!stacked) args += sep;
+                    if (GetPPLength(args) > 40) args = PPAddLinebreak(args);
+                    if (stacked) {
+                        switch (LinefeedsComma) {
+                            case lfAfterComma: args = PPAddLinebreak(args + sep); break;
+                            case lfBeforeComma: args = PPAddLinebreak(args) + sep; break;
+                            case lfbeforeCommaWithSpace: args = PPAddLinebreak(args) + sep + kBlank; break;
+                            default: args += sep; break;
+                        }
+                    }
+                }
+            } else if (!decode && GetPPLength(args) > 40) {
+                args = PPAddLinebreak(args);
+            }
+            if (i > 0 && !decode && GetPPLength(args) > 40) args = PPAddLinebreak(args);
+            const WideString a = argText(item);
+            args += a;
+            if (decode && i == 0) indent = pp::blanks(GetPPLength(a));
+        }
+    }
+    pp::appendAtColumn(text, args);
+    if (call->UsingToken != nullptr)
+        text += kBlank + pp::tok(call->UsingToken) + kBlank + pp::tok(call->UsingTarget);
+    text += pp::tok(call->RightParen);
+    if (call->AnalyticFunction != nullptr) {
+        text = PPAddLinebreak(text) + pp::blanks(gFmtOpt->IdentLen) +
+               AdjustPos(call->AnalyticFunction->GetAsPrettyText(), gFmtOpt->IdentLen);
+    }
+    return text;
+}
+
+}  // namespace zant

@@ -1,0 +1,112 @@
+// The join printers: a FROM entry with its join items one per line, and one join item
+//   LEFT OUTER JOIN u
+//     ON t.id = u.id
+//        AND t.k = u.k
+// with its keywords as written and its qualification on the next line, aligned after ON.
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "printers/concretepp.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+/// Raw token i of the node, or `fallback` when the node has no raw tokens.
+TSourceToken* rawOr(TKx_Node* node, int i, TSourceToken* fallback) {
+    return pp::rawCount(node) > 0 ? pp::raw(node, i) : fallback;
+}
+
+}  // namespace
+
+WideString TkxJoinPP::GetAsPrettyText() {
+    auto* join = dynamic_cast<TKxJoin*>(Owner());
+    if (join == nullptr) return pp::ownerMessage("TKxJoin", Owner());
+    if (join->JoinTableType != jttJoin && join->JoinTable == nullptr) return WideString();
+    const int n = join->NestLevel;
+    WideString prefix;
+    WideString suffix;
+    for (int i = 0; i < n; ++i) {
+        prefix += pp::tok(rawOr(join, i, join->OpenParenToken));
+        suffix += pp::tok(rawOr(join, n + i, join->CloseParenToken));
+    }
+    WideString body = join->JoinTableType == jttJoin ? pp::node(join->JoinJoin)
+                                                     : pp::node(join->JoinTable);
+    const WideString items = GetJoinItemsPrettyText();
+    if (!items.empty()) body = pp::breakLine(body) + items;
+    if (n > 0) body = AdjustPos(body, n);
+    WideString text = prefix + body + suffix;
+    if (join->JoinAlias != nullptr) text += DmChars + join->JoinAlias->GetAsPrettyText();
+    return text;
+}
+
+WideString TkxJoinPP::GetJoinItemsPrettyText() {
+    auto* join = dynamic_cast<TKxJoin*>(Owner());
+    if (join == nullptr || !join->JoinItems) return WideString();
+    WideString text;
+    for (int i = 0; i < join->JoinItems->Count(); ++i) {
+        if (i > 0) text = pp::breakLine(text);
+        text += pp::node(join->JoinItems->GetItem(i));
+    }
+    return text;
+}
+
+WideString TKxJoinItemPP::GetAsPrettyText() {
+    auto* item = dynamic_cast<TKxJoinItem*>(Owner());
+    if (item == nullptr) return pp::ownerMessage("TKxJoinItem", Owner());
+    if (item->JoinItemTableType != jttJoin && item->JoinItemTable == nullptr) return WideString();
+    WideString words = pp::rawWords(item, 0, pp::rawCount(item) - 1);
+    if (words.empty()) words = item->joinKeywordText();
+    WideString target = item->JoinItemTableType == jttTable ? pp::node(item->JoinItemTable)
+                                                            : pp::node(item->JoinItemJoin);
+    WideString text = words + DmChars + AdjustPos(target, static_cast<int>(words.size()) + 1);
+    if (item->JoinQual == nullptr) return text;
+    TKx_Node* qual = item->QualNode;
+    if (item->JoinQualType == sjqUsing) {
+        pp::newLine(text, 2);
+        text += pp::tok(rawOr(qual, 0, item->UsingToken)) + pp::tok(rawOr(qual, 1, item->OpenParenToken));
+        pp::appendAtColumn(text, item->JoinQual->GetAsPrettyText());
+        text += pp::tok(rawOr(qual, 2, item->CloseParenToken));
+    } else if (item->JoinQualType == sjqOn) {
+        pp::newLine(text, 2);
+        text += pp::tok(rawOr(qual, 0, item->OnToken)) + DmChars;
+        pp::appendAtColumn(text, item->JoinQual->GetAsPrettyText());
+    }
+    return text;
+}
+
+WideString TKxJoinItemPP::GetQualPrettyStr(const WideString& table) {
+    auto* item = dynamic_cast<TKxJoinItem*>(Owner());
+    if (item == nullptr) return pp::ownerMessage("TKxJoinItem", Owner());
+    if (item->JoinType == sjtNone) return WideString();
+    WideString qual;
+    if (item->JoinQual != nullptr) {
+        if (item->JoinQualType == sjqUsing)
+            qual = u"  using(" + AdjustPos(item->JoinQual->GetAsPrettyText(), 8) + u" )";
+        else if (item->JoinQualType == sjqOn)
+            qual = u"  on " + AdjustPos(item->JoinQual->GetAsPrettyText(), 5);
+    }
+    auto joined = [&](const WideString& word, bool withQual) {
+        WideString text = word + AdjustPos(table, static_cast<int>(word.size()));
+        if (withQual) text += WideString(return_code) + qual;
+        return text;
+    };
+    switch (item->JoinType) {
+        case sjtCross: return joined(u"cross join ", false);
+        case sjtNatural: return joined(u"natural join ", false);
+        case sjtjoininner: return joined(item->HasInner ? u"inner join " : u"join ", true);
+        case sjtfullouter: return joined(u"full outer join ", true);
+        case sjtfull: return joined(u"full join ", true);
+        case sjtrightouter: return joined(u"right outer join ", true);
+        case sjtright: return joined(u"right join ", true);
+        case sjtleftouter: return joined(u"left outer join ", true);
+        case sjtleft: return joined(u"left join ", true);
+        case sjtCrossApply: return joined(u"cross apply ", false);
+        case sjtOuterApply: return joined(u"outer apply ", false);
+        default: return WideString();
+    }
+}
+
+}  // namespace zant

@@ -1,0 +1,338 @@
+// The query printer. A plain query block is written with a keyword column:
+//   SELECT a,
+//          b
+//   FROM   t
+//   WHERE  c = 1
+// whose width is 6, or 8 (12 for GROUP BY ALL) when left-aligned GROUP BY or ORDER BY need it.
+// A chain of set operations is printed along its left spine in a loop.
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_options.h"
+#include "nodes/u_parsenodes_query.h"
+#include "printers/concretepp.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+using pp::newLine;
+using pp::nonBlank;
+using pp::tok;
+
+/// Items of a list written with their separator tokens ("," when none), each item continuing
+/// at the current column; separators placed by `style` and the comma option.
+template <typename Item>
+WideString joinItems(const std::vector<Item*>& items, TAlignStyle style) {
+    WideString text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            const WideString sep = items[i]->SeparatorToken != nullptr
+                                       ? tok(items[i]->SeparatorToken)
+                                       : WideString(u",");
+            pp::placeSeparator(text, sep, style, gFmtOpt->LinefeedsComma_options);
+        }
+        pp::appendAtColumn(text, items[i]->GetAsPrettyText());
+    }
+    return text;
+}
+
+/// The select list: the columns' pretty texts.
+WideString selectListText(TSelectSqlStatement* s) {
+    std::vector<TKxField*> fields;
+    TKxFieldList* list = s->getFields();
+    for (int i = 0; i < list->Count(); ++i) fields.push_back(list->GetField(i));
+    WideString text = joinItems(fields, gFmtOpt->Select_Columnlist_Style);
+    // A trailing comma that SQL Server accepts stays.
+    if (list->TrailingToken != nullptr) text += tok(list->TrailingToken);
+    return text;
+}
+
+/// The FROM list: the joins' pretty texts after their separators.
+WideString fromListText(TSelectSqlStatement* s) {
+    std::vector<TKxJoin*> joins;
+    for (int i = 0; i < s->JoinTables->Count(); ++i) joins.push_back(s->JoinTables->GetItem(i));
+    return joinItems(joins, gFmtOpt->Select_fromclause_Style);
+}
+
+/// The ORDER BY items' pretty texts.
+WideString sortItemsText(TSelectSqlStatement* s) {
+    std::vector<TKxOrderBy*> items;
+    if (s->SortClause != nullptr)
+        for (int i = 0; i < s->SortClause->Count(); ++i) items.push_back(s->SortClause->GetValue(i));
+    return joinItems(items, gFmtOpt->Select_Orderby_Style);
+}
+
+/// FETCH FIRST n ROWS ONLY from its tokens' pretty texts.
+WideString fetchFirstText(TSelectSqlStatement* s) {
+    if (s->FetchFirstClause == nullptr) return WideString();
+    WideString text;
+    for (int i = 1; i <= 5; ++i) pp::appendWord(text, tok(s->FetchFirstClause->tokenAt(i)));
+    return text;
+}
+
+/// FOR XML PATH('x'), TYPE: one blank between words, none inside parentheses or before a comma.
+WideString mssqlForText(TSelectSqlStatement* s) {
+    WideString text;
+    WideString previous;
+    for (TSourceToken* t : forClauseTokens(s->MssqlForClause)) {
+        const WideString& w = t->AsText;
+        const bool glue = text.empty() || w == u")" || w == u"," || w == u"(" || previous == u"(";
+        if (!glue) text += DmChars;
+        text += t->GetAsPrettyText();
+        previous = w;
+    }
+    return text;
+}
+
+WideString parens(TSelectSqlStatement* s, int count, TSourceToken* (TSelectSqlStatement::*at)(int) const) {
+    WideString text;
+    for (int i = 0; i < count; ++i) text += tok((s->*at)(i));
+    return text;
+}
+
+WideString openers(TSelectSqlStatement* s) {
+    return parens(s, s->OuterParenCount + s->InnerParenCount, &TSelectSqlStatement::openParen);
+}
+WideString innerClosers(TSelectSqlStatement* s) {
+    return parens(s, s->InnerParenCount, &TSelectSqlStatement::innerCloseParen);
+}
+WideString outerClosers(TSelectSqlStatement* s) {
+    return parens(s, s->OuterParenCount, &TSelectSqlStatement::outerCloseParen);
+}
+
+/// Whether the condition's top operator is AND or OR.
+bool isAndOr(TKx_Node* condition) {
+    return IsExprOf(condition, Expr_AND) || IsExprOf(condition, Expr_OR);
+}
+
+}  // namespace
+
+WideString TSelectSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TSelectSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TSelectSqlStatement", Owner());
+    if (!s->Parsed) s->ParseStatement(nullptr, false);
+    if (!s->Parsed || s->rawQuery() == nullptr) return WideString();
+    return s->SetOperator == sltNone ? plainQuery(s) : setQuery(s);
+}
+
+WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
+    TKx_SelectStmt* raw = s->rawQuery();
+    const TAlignOption align = gFmtOpt->Select_keywords_align;
+    const int a = s->OuterParenCount;
+    const int b = s->InnerParenCount;
+    const bool left = align == aloLeft;
+    const WideString groupText =
+        s->GroupbyClause != nullptr ? s->GroupbyClause->PrettyTextWithoutKeyword() : WideString();
+    const bool hasGroup = s->GroupbyClause != nullptr && nonBlank(s->GetGroupbyClauseText());
+    const bool hasSort = nonBlank(s->GetSortClauseText());
+    int W = 6;
+    if (hasGroup && left) W = s->GroupbyClause->GroupModifierToken != nullptr ? 12 : 8;
+    if (hasSort && left) W = 8;
+    const WideString unit = pp::indentUnit();
+    const int indent = gFmtOpt->IdentLen;
+
+    WideString text;
+    if (s->CTE != nullptr) text = pp::breakLine(s->CTE->GetAsPrettyText());
+    s->SetPPStartPos(a + b);
+    const int P = s->PPStartPos;
+    const WideString terminator = tok(s->TerminatorToken);
+    if (s->ValueClause != nullptr) {
+        return text + openers(s) + s->ValueClause->GetAsPrettyText() + outerClosers(s) +
+               terminator;
+    }
+    text += openers(s);
+    text += pp::keyword(tok(s->selectKeyword()), W, align) + DmChars;
+    // Oracle hint: the statement's rebuilt text writes it after SELECT; here it keeps its place
+    // there too, so that no text of the query is lost.
+    if (!s->OracleHint.empty()) text += s->OracleHint + DmChars;
+    const WideString distinct = s->GetSelectDistinctText();
+    const bool distinctOnOwnLine = !distinct.empty() && gFmtOpt->SelectItemInNewLine;
+    if (!distinct.empty()) {
+        if (distinctOnOwnLine) {
+            text = pp::breakLine(text) + unit + AdjustPos(distinct, indent);
+        } else {
+            text += distinct + DmChars;
+        }
+    }
+    if (s->MySQLSelectHints != nullptr) {
+        const WideString hints = s->MySQLSelectHints->GetAsPrettyText();
+        if (gFmtOpt->SelectItemInNewLine)
+            text = pp::breakLine(text) + unit + AdjustPos(hints, indent);
+        else
+            text = pp::breakLine(text) + pp::blanks(indent) + hints + DmChars;
+    }
+    const WideString top = s->topclause != nullptr ? s->topclause->GetAsPrettyText() : WideString();
+    if (nonBlank(top)) {
+        if (distinctOnOwnLine) text += DmChars;
+        pp::appendAtColumn(text, top);
+        text += DmChars;
+    }
+    const WideString columns = selectListText(s);
+    if (gFmtOpt->SelectItemInNewLine) {
+        text = pp::breakLine(text) + unit + AdjustPos(columns, indent);
+    } else if (!s->OracleHint.empty()) {
+        newLine(text, 7);
+        text += AdjustPos(columns, 7);
+    } else {
+        pp::appendAtColumn(text, columns);
+    }
+    auto into = [&] {
+        const WideString intoText =
+            s->IntoClause != nullptr ? s->IntoClause->GetAsPrettyText() : WideString();
+        if (!nonBlank(intoText)) return;
+        const WideString word = s->BulkCollectInto ? pp::rawWords(raw->IntoNode, 0, 2)
+                                                   : tok(pp::raw(raw->IntoNode, 0));
+        newLine(text, a + b);
+        text += pp::keyword(word, W, align) + DmChars + AdjustPos(intoText, a + b + W + 1);
+    };
+    if (!s->IntoAtEnd) into();
+    if (!s->GetFromClausetext().empty()) {
+        newLine(text, P);
+        text += pp::keyword(tok(pp::raw(raw->FromNode, 0)), W, align) + DmChars;
+        const WideString from = fromListText(s);
+        if (gFmtOpt->FromClauseInNewLine)
+            text = pp::breakLine(text) + unit + AdjustPos(from, indent);
+        else
+            text += AdjustPos(from, P + W + 1);
+    }
+    if (s->GetIsWhereClauseTextReadyForPP()) {
+        int c = 0;
+        if (gFmtOpt->AndOrUnderWhere && isAndOr(s->WhereClause)) c = left ? W + 1 : 4;
+        newLine(text, P);
+        text += pp::keyword(tok(pp::raw(raw->WhereNode, 0)), W, align) + DmChars +
+                AdjustPos(s->GetWhereClauseAsPrettyText(), P + W + 1 - c);
+    }
+    if (raw->HierarchicalClause != nullptr) {
+        newLine(text, P);
+        text += AdjustPos(raw->HierarchicalClause->GetAsPrettyText(), P);
+    }
+    if (hasGroup) {
+        TKxGroupBy* g = s->GroupbyClause;
+        newLine(text, P);
+        WideString clause;
+        if (left) {
+            WideString word = tok(g->GroupToken);
+            pp::appendWord(word, tok(g->ByToken));
+            pp::appendWord(word, tok(g->GroupModifierToken));
+            clause = pp::keyword(word, W, align) + DmChars + groupText;
+        } else {
+            clause = pp::keyword(tok(g->GroupToken), W, align) + DmChars + tok(g->ByToken);
+            pp::appendWord(clause, tok(g->GroupModifierToken));
+            clause += DmChars + groupText;
+        }
+        if (g->WithToken != nullptr)
+            clause += DmChars + tok(g->WithToken) + DmChars + tok(g->WithOptionToken);
+        text += AdjustPos(clause, W + 1 + P);
+    }
+    if (s->HavingClause != nullptr && nonBlank(s->HavingClause->GetAsText())) {
+        newLine(text, P);
+        text += pp::keyword(tok(pp::raw(raw->HavingNode, 0)), W, align) + DmChars +
+                AdjustPos(s->HavingClause->GetAsPrettyText(), P + W + 1);
+    }
+    if (hasSort) {
+        text += innerClosers(s);
+        // ORDER [SIBLINGS] BY as written.
+        const int words = pp::rawCount(raw->OrderByNode);
+        newLine(text, a);
+        WideString clause;
+        if (left)
+            clause = pp::keyword(pp::rawWords(raw->OrderByNode, 0, words - 1), W, align);
+        else
+            clause = pp::keyword(tok(pp::raw(raw->OrderByNode, 0)), W, align) + DmChars +
+                     pp::rawWords(raw->OrderByNode, 1, words - 1);
+        text += AdjustPos(clause + DmChars + sortItemsText(s), W + 1 + a);
+    }
+    if (raw->OrderByTrailer != nullptr) {
+        newLine(text, a);
+        text += AdjustPos(raw->OrderByTrailer->GetAsPrettyText(), a);
+    }
+    const WideString limit = s->Getlimitclausetext();
+    if (nonBlank(limit) && raw->LimitClause != nullptr) {
+        newLine(text, P);
+        text += pp::keyword(tok(raw->LimitClause->_stLimit), W, align) + DmChars +
+                AdjustPos(limit, P + W + 1);
+    }
+    auto trailing = [&](const WideString& clause, bool innerFirst) {
+        if (!nonBlank(clause)) return;
+        if (innerFirst) text += innerClosers(s);
+        newLine(text, a);
+        text += AdjustPos(clause, a);
+    };
+    if (nonBlank(s->GetComputeClauseText())) trailing(s->ComputeClause->GetAsPrettyText(), false);
+    trailing(fetchFirstText(s), false);
+    if (s->IntoAtEnd) into();
+    trailing(s->GetForUpdateClauseText(), false);
+    trailing(mssqlForText(s), false);
+    // Inner parentheses close before OPTION when no ORDER BY closed them.
+    trailing(s->GetMssqlOptionClauseText(), !hasSort);
+    if (!hasSort && !nonBlank(s->GetMssqlOptionClauseText())) text += innerClosers(s);
+    trailing(pp::node(s->OptimizeForClause), false);
+    trailing(pp::node(s->IsolationClause), false);
+    if (s->SubqueryRestrictionClause != nullptr)
+        trailing(pp::rawWords(s->SubqueryRestrictionClause, 0,
+                              pp::rawCount(s->SubqueryRestrictionClause) - 1),
+                 false);
+    return text + outerClosers(s) + terminator;
+}
+
+WideString TSelectSqlStatementPP::setQuery(TSelectSqlStatement* top) {
+    // The left spine, top first; its bottom operand is printed first and each set node wraps
+    // the text built so far, so a long chain of UNIONs does not nest calls.
+    std::vector<TSelectSqlStatement*> spine;
+    TSelectSqlStatement* bottom = top;
+    while (bottom != nullptr && bottom->SetOperator != sltNone &&
+           (bottom == top || dynamic_cast<TSelectSqlStatementPP*>(bottom->CustomPP) != nullptr)) {
+        if (bottom != top && !bottom->Parsed) break;
+        spine.push_back(bottom);
+        bottom = bottom->LeftStmt;
+    }
+    WideString text = pp::node(bottom);
+    for (std::size_t level = spine.size(); level-- > 0;) {
+        TSelectSqlStatement* s = spine[level];
+        TKx_SelectStmt* raw = s->rawQuery();
+        const int a = s->OuterParenCount;
+        const int b = s->InnerParenCount;
+        WideString t = openers(s) + AdjustPos(text, a + b);
+        newLine(t, a + b);
+        t += tok(raw != nullptr ? raw->_stSetOperator : nullptr);
+        if (raw != nullptr && raw->_stSetQualifier != nullptr) t += DmChars + tok(raw->_stSetQualifier);
+        newLine(t, a + b);
+        t += AdjustPos(pp::node(s->RightStmt), a + b);
+        t += innerClosers(s);
+        const WideString sort = s->GetSortClauseText();
+        if (!sort.empty() && raw != nullptr) {
+            newLine(t, a);
+            t += pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1) + DmChars +
+                 AdjustPos(sort, a + 9);
+        }
+        const WideString limit = s->Getlimitclausetext();
+        if (nonBlank(limit) && raw != nullptr && raw->LimitClause != nullptr) {
+            newLine(t, a);
+            const WideString word = tok(raw->LimitClause->_stLimit);
+            t += word + DmChars + AdjustPos(limit, static_cast<int>(word.size()) + a + 1);
+        }
+        auto clause = [&](const WideString& c, bool reindent, bool always) {
+            if (always ? c.empty() : !nonBlank(c)) return;
+            newLine(t, a);
+            t += reindent ? AdjustPos(c, a) : c;
+        };
+        if (nonBlank(s->GetComputeClauseText())) clause(s->ComputeClause->GetAsPrettyText(), true, false);
+        clause(s->GetForUpdateClauseText(), false, true);
+        clause(mssqlForText(s), false, false);
+        clause(fetchFirstText(s), true, false);
+        clause(s->GetMssqlOptionClauseText(), false, false);
+        t += outerClosers(s) + tok(s->TerminatorToken);
+        if (s->CTE != nullptr) t = pp::breakLine(s->CTE->GetAsPrettyText()) + t;
+        text = std::move(t);
+    }
+    return text;
+}
+
+}  // namespace zant

@@ -1,0 +1,110 @@
+// The query printer and the join printers on parsed SQL Server queries: keyword column, list
+// and clause placement by the options, parentheses, set operations, joins.
+#include <gtest/gtest.h>
+
+#include "engine/printers/printedsql.h"
+#include "printers/concretepp.h"
+
+namespace zant::testing {
+namespace {
+
+TEST(SelectPrinter, LaysOutTheClausesInAKeywordColumn) {
+    runPrintCases({
+        {"sel-1.left", "select a from t", nullptr, "SELECT a\nFROM   t"},
+        {"sel-1.right", "select a from t",
+         [] { gFmtOpt->Select_keywords_align = aloRight; }, "SELECT a\n  FROM t"},
+        {"sel-1.columns-stacked", "select a, b from t where c = 1", nullptr,
+         "SELECT a,\n       b\nFROM   t\nWHERE  c = 1"},
+        {"sel-1.group-by-all", "select a from t group by all a", nullptr,
+         "SELECT       a\nFROM         t\nGROUP BY ALL a"},
+        {"sel-1.group-by-all-order-by", "select a from t group by all a order by a", nullptr,
+         "SELECT   a\nFROM     t\nGROUP BY ALL a\nORDER BY a"},
+        {"sel-1.group-by-right", "select a, count(*) from t group by a having count(*) > 1",
+         [] {
+             gFmtOpt->Select_keywords_align = aloRight;
+             gFmtOpt->functionparamsalignstyle = asWrapped;
+         },
+         "SELECT a,\n       Count(*)\n  FROM t\n GROUP BY a\nHAVING Count(*) > 1"},
+        {"sel-1.distinct-top", "select distinct top 5 a from t", nullptr,
+         "SELECT DISTINCT TOP 5 a\nFROM   t"},
+        {"sel-1.item-in-new-line", "select distinct a, b from t",
+         [] {
+             gFmtOpt->SelectItemInNewLine = true;
+             gFmtOpt->FromClauseInNewLine = true;
+         },
+         "SELECT\n  DISTINCT\n  a,\n  b\nFROM\n  t"},
+        {"sel-1.terminator", "select a from t;", nullptr, "SELECT a\nFROM   t;"},
+    });
+}
+
+TEST(SelectPrinter, PutsAndOrConditionsUnderWhereWhenAsked) {
+    runPrintCases({
+        {"selw-1.and-default", "select a from t where b = 1 and c = 2", nullptr,
+         "SELECT a\nFROM   t\nWHERE  b = 1\n       AND c = 2"},
+        {"selw-1.or-under-where-left", "select a from t where b = 1 or c = 2",
+         [] { gFmtOpt->AndOrUnderWhere = true; },
+         "SELECT a\nFROM   t\nWHERE  b = 1\n OR c = 2"},
+        {"selw-1.or-under-where-right", "select a from t where b = 1 or c = 2",
+         [] {
+             gFmtOpt->AndOrUnderWhere = true;
+             gFmtOpt->Select_keywords_align = aloRight;
+         },
+         "SELECT a\n  FROM t\n WHERE b = 1\n    OR c = 2"},
+    });
+}
+
+TEST(SelectPrinter, WritesParenthesesAndSetOperations) {
+    runPrintCases({
+        {"sels-1.two-pairs", "((select a from t))", nullptr, "((SELECT a\n  FROM   t))"},
+        // The ORDER BY after the last query is that query's own clause, so its block takes
+        // the keyword column of 8.
+        {"sels-1.union-order-by", "select a from t union select b from u order by 1", nullptr,
+         "SELECT a\nFROM   t\nUNION\nSELECT   b\nFROM     u\nORDER BY 1"},
+        {"sels-1.union-all", "select a from t union all select b from u", nullptr,
+         "SELECT a\nFROM   t\nUNION ALL\nSELECT b\nFROM   u"},
+    });
+}
+
+TEST(SelectPrinter, AnswersNothingForAStatementThatDoesNotParse) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    Printed p("select a from t where");
+    auto* s = dynamic_cast<TSelectSqlStatement*>(p.statement());
+    ASSERT_NE(s, nullptr);
+    s->CreatePP();
+    EXPECT_EQ(lf(s->GetAsPrettyText()), "");
+}
+
+TEST(JoinPrinter, WritesTheKeywordsAsWrittenAndTheQualificationBelow) {
+    runPrintCases({
+        {"join-1.left-on",
+         "select a from t left outer join u on t.id = u.id and t.k = u.k", nullptr,
+         "SELECT a\nFROM   t\n       LEFT OUTER JOIN u\n         ON t.id = u.id\n"
+         "            AND t.k = u.k"},
+        {"join-1.nested", "select a from (t join u on t.id = u.id)", nullptr,
+         "SELECT a\nFROM   (t\n        JOIN u\n          ON t.id = u.id)"},
+        {"join-1.two-entries", "select a from t, u cross join v", nullptr,
+         "SELECT a\nFROM   t,\n       u\n       CROSS JOIN v"},
+    });
+}
+
+TEST(JoinPrinter, QualPrettyStrUsesFixedKeywords) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    Printed p("select a from t cross join u; select a from t left join u on t.id = u.id");
+    for (int i = 0; i < 2; ++i) createTreePrinters(p.statement(i));
+    auto item = [&](int i) {
+        auto* s = dynamic_cast<TSelectSqlStatement*>(p.statement(i));
+        return s->JoinTables->GetItem(0)->JoinItems->GetItem(0);
+    };
+    auto* cross = dynamic_cast<TKxJoinItemPP*>(item(0)->CustomPP);
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(lf(cross->GetQualPrettyStr(u"u")), "cross join u");
+    auto* left = dynamic_cast<TKxJoinItemPP*>(item(1)->CustomPP);
+    ASSERT_NE(left, nullptr);
+    // The last token of the script keeps the script's final line break.
+    EXPECT_EQ(lf(left->GetQualPrettyStr(u"u x")), "left join u x\n  on t.id = u.id\n");
+}
+
+}  // namespace
+}  // namespace zant::testing
