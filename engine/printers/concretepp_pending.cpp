@@ -1,10 +1,6 @@
 // Printers whose text is not built yet: they answer the empty string until their own files land.
 #include "printers/concretepp.h"
 namespace zant {
-WideString TInsertSqlStatementPP::GetAsPrettyText() { return {}; }
-WideString TUpdateSqlStatementPP::GetAsPrettyText() { return {}; }
-WideString TDeleteSqlStatementPP::GetAsPrettyText() { return {}; }
-WideString TMergeSqlStatementPP::GetAsPrettyText() { return {}; }
 WideString TCreateTableSqlStatementPP::GetAsPrettyText() { return {}; }
 WideString TCreateViewSqlStatementPP::GetAsPrettyText() { return {}; }
 WideString TCreateIndexSqlStatementPP::GetAsPrettyText() { return {}; }

@@ -1,0 +1,298 @@
+// The INSERT, UPDATE, DELETE and MERGE printers. INSERT, UPDATE and DELETE write a keyword
+// column (6, or 11 after INSERT INTO and DELETE FROM):
+//   UPDATE t
+//   SET    a = 1
+//   WHERE  b = 2
+// MERGE writes its words on the lines of USING, ON and each WHEN clause, with no column.
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_options.h"
+#include "printers/concretepp.h"
+#include "statements/deletestatement.h"
+#include "statements/insertstatement.h"
+#include "statements/mergestatement.h"
+#include "statements/sqlstatement.h"
+#include "statements/updatestatement.h"
+
+namespace zant {
+
+namespace {
+
+using pp::newLine;
+using pp::nonBlank;
+using pp::tok;
+
+/// Parses the statement when it was not parsed yet; whether it is parsed now.
+bool parsedNow(TCustomSqlStatement* s) {
+    if (!s->Parsed) s->ParseStatement(nullptr, false);
+    return s->Parsed;
+}
+
+/// Items joined by their separator tokens ("," when none), each continuing at the current
+/// column, separators placed by `style` and LinefeedsComma_options.
+template <typename Item>
+WideString joinItems(const std::vector<Item*>& items, TAlignStyle style) {
+    WideString text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            pp::placeSeparator(text,
+                               items[i]->SeparatorToken != nullptr ? tok(items[i]->SeparatorToken)
+                                                                   : WideString(u","),
+                               style, gFmtOpt->LinefeedsComma_options);
+        pp::appendAtColumn(text, items[i]->GetAsPrettyText());
+    }
+    return text;
+}
+
+std::vector<TKxField*> fieldsOf(TKxFieldList* list) {
+    std::vector<TKxField*> out;
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) out.push_back(list->GetField(i));
+    return out;
+}
+
+std::vector<TKxJoin*> joinsOf(TKxJoinList* list) {
+    std::vector<TKxJoin*> out;
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) out.push_back(list->GetItem(i));
+    return out;
+}
+
+/// WHERE on a new line, its keyword (the WHERE node's raw tokens) padded to `width` and the
+/// condition after it. With AndOrUnderWhere and an AND or OR at the top, the condition's further
+/// lines begin at column 0 (left-aligned keywords) or end their operator under the keyword's
+/// end (right-aligned).
+void appendWhere(WideString& text, TCustomSqlStatement* s, TKx_Node* whereNode, int width,
+                 TAlignOption align) {
+    if (!nonBlank(s->GetWhereClauseText())) return;
+    int c = 0;
+    if (gFmtOpt->AndOrUnderWhere &&
+        (IsExprOf(s->WhereClause, Expr_AND) || IsExprOf(s->WhereClause, Expr_OR))) {
+        const TAlignOption keywords = gFmtOpt->Select_keywords_align;
+        c = keywords == aloLeft ? width + 1 : keywords == aloRight ? 4 : 0;
+    }
+    newLine(text, 0);
+    text += pp::keyword(pp::rawWords(whereNode, 0, pp::rawCount(whereNode) - 1), width, align) +
+            DmChars + AdjustPos(s->GetWhereClauseAsPrettyText(), width + 1 - c);
+}
+
+/// A clause on a new line by its pretty text, when it is neither empty nor one blank.
+void appendClause(WideString& text, const WideString& clause) {
+    if (!nonBlank(clause)) return;
+    newLine(text, 0);
+    text += clause;
+}
+
+/// The isolation clause's two words.
+WideString isolationText(TKx_DummyNode* node) {
+    if (node == nullptr) return WideString();
+    WideString text = tok(node->Token1);
+    pp::appendWord(text, tok(node->Token2));
+    return text;
+}
+
+/// WITH part in front and the terminator at the end.
+WideString framed(TCustomSqlStatement* s, WideString text) {
+    if (s->CTE != nullptr) text = pp::breakLine(s->CTE->GetAsPrettyText()) + text;
+    return text + tok(s->TerminatorToken);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// INSERT
+
+WideString TInsertSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TInsertSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TInsertSqlStatement", Owner());
+    if (!parsedNow(s) || s->rawInsert() == nullptr) return WideString();
+    TKx_InsertStmt* raw = s->rawInsert();
+    const TAlignOption align = gFmtOpt->Insert_keywords_align;
+    const int W = s->IsWithInto ? 11 : 6;
+    WideString word = tok(pp::raw(raw, 0));
+    if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
+    if (s->IsWithInto) pp::appendWord(word, tok(pp::raw(raw, 1)));
+    WideString text = pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+
+    // (a, b, c) under the table, in the target's own parentheses.
+    const WideString columns =
+        joinItems(fieldsOf(s->getFields()), gFmtOpt->Insert_Columnlist_Style);
+    WideString line = tok(pp::raw(s->TargetTable, 0)) + AdjustPos(columns, 1) +
+                      tok(pp::raw(s->TargetTable, 1));
+    if (!line.empty()) {
+        newLine(text, W);
+        text += AdjustPos(line, W);
+    }
+    if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
+    switch (s->ValueType) {
+        case ivtValue: {
+            newLine(text, 0);
+            text += pp::keyword(tok(s->valuesToken(0)), W, align);
+            if (!s->MultiValueList.empty()) {
+                // VALUES(1, 2),(3, 4): each row in its parentheses.
+                WideString rows;
+                for (const TInsertValueRow& row : s->MultiValueList) {
+                    rows += tok(row.SeparatorToken);
+                    rows += row.LeftParen != nullptr ? tok(row.LeftParen) : WideString(u"(");
+                    pp::appendAtColumn(rows, joinItems(fieldsOf(row.Values.get()), asWrapped));
+                    rows += row.RightParen != nullptr ? tok(row.RightParen) : WideString(u")");
+                }
+                text += AdjustPos(rows, W);
+            } else if (s->ValueList && s->ValueList->Count() > 0) {
+                text += tok(s->valuesToken(1)) +
+                        AdjustPos(joinItems(fieldsOf(s->ValueList.get()), asWrapped), W + 1) +
+                        tok(s->valuesToken(2));
+            } else {
+                text += tok(s->valuesToken(1)) + tok(s->valuesToken(2));
+            }
+            break;
+        }
+        case ivtSubquery: appendClause(text, pp::node(s->SubQuery)); break;
+        case ivtMssqlDefaultValues:
+            newLine(text, 0);
+            text += tok(s->valuesToken(0)) + DmChars + tok(s->valuesToken(1));
+            break;
+        case ivtMssqlExec: appendClause(text, pp::node(s->ExecPart)); break;
+        case ivtOracleFuncTable: appendClause(text, pp::node(raw->FunctionTable)); break;
+        default: break;
+    }
+    appendClause(text, isolationText(raw->IsolationClause));
+    if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
+    return framed(s, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// UPDATE
+
+WideString TUpdateSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TUpdateSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TUpdateSqlStatement", Owner());
+    if (!parsedNow(s) || s->rawUpdate() == nullptr) return WideString();
+    TKx_UpdateStmt* raw = s->rawUpdate();
+    const TAlignOption align = gFmtOpt->Update_keywords_align;
+    WideString word = tok(s->updateKeyword());
+    if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
+    WideString text = pp::keyword(word, 6, align) + DmChars;
+    const WideString target = s->UpdateTables->Count() > 0
+                                  ? joinItems(joinsOf(s->UpdateTables.get()), asWrapped)
+                                  : pp::node(s->TargetTable);
+    text += AdjustPos(target, 7);
+    newLine(text, 0);
+    text += pp::keyword(tok(s->setKeyword()), 6, align) + DmChars +
+            AdjustPos(joinItems(fieldsOf(s->getFields()), gFmtOpt->Update_Columnlist_Style), 7);
+    if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
+    if (s->JoinTables->Count() > 0) {
+        newLine(text, 0);
+        text += pp::keyword(tok(s->fromKeyword()), 6, align) + DmChars +
+                AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style), 7);
+    }
+    appendWhere(text, s, raw->WhereNode, 6, align);
+    if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
+    appendClause(text, isolationText(raw->IsolationClause));
+    if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
+        const WideString limitText = limit->GetAsPrettyText();
+        if (nonBlank(limitText)) {
+            newLine(text, 0);
+            text += pp::keyword(tok(limit->_stLimit), 6, gFmtOpt->Select_keywords_align) +
+                    DmChars + AdjustPos(limitText, 7);
+        }
+    }
+    appendClause(text, s->GetMssqlOptionClauseText());
+    return framed(s, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// DELETE
+
+WideString TDeleteSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TDeleteSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TDeleteSqlStatement", Owner());
+    if (!parsedNow(s) || s->rawDelete() == nullptr) return WideString();
+    TKx_DeleteStmt* raw = s->rawDelete();
+    const TAlignOption align = gFmtOpt->Delete_keywords_align;
+    WideString word = tok(raw->_stDelete);
+    if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
+    int W = 6;
+    if (raw->_stFrom != nullptr) {
+        pp::appendWord(word, tok(raw->_stFrom));
+        W = 11;
+    }
+    WideString text = pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+    if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
+    if (s->JoinTables->Count() > 0) {
+        newLine(text, 0);
+        text += pp::keyword(tok(s->secondFromKeyword()), W, align) + DmChars +
+                AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style),
+                          W + 1);
+    }
+    appendWhere(text, s, raw->WhereNode, W, align);
+    if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
+    appendClause(text, isolationText(raw->IsolationClause));
+    if (raw->OrderByNode != nullptr) {
+        newLine(text, 0);
+        text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1), W,
+                            gFmtOpt->Select_keywords_align) +
+                DmChars + AdjustPos(pp::node(raw->OrderByNode->Node5), W + 1);
+    }
+    if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
+        const WideString limitText = limit->GetAsPrettyText();
+        if (nonBlank(limitText)) {
+            newLine(text, 0);
+            text += pp::keyword(tok(limit->_stLimit), W, gFmtOpt->Select_keywords_align) +
+                    DmChars + AdjustPos(limitText, W + 1);
+        }
+    }
+    appendClause(text, s->GetMssqlOptionClauseText());
+    return framed(s, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// MERGE
+
+WideString TMergeSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TMergeSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TMergeSqlStatement", Owner());
+    if (!parsedNow(s) || s->rawMerge() == nullptr) return WideString();
+    TKx_MergeStmt* raw = s->rawMerge();
+    WideString text = tok(raw->_stMerge);
+    if (raw->TopClause != nullptr) pp::appendWord(text, raw->TopClause->GetAsPrettyText());
+    pp::appendWord(text, tok(raw->_stInto));
+    pp::appendWord(text, pp::node(s->MergeTargetTable));
+    newLine(text, 0);
+    text += tok(raw->_stUsing);
+    // The source: a table, joined tables, or a query with its alias.
+    WideString source = s->MergeSourceJoin != nullptr    ? pp::node(s->MergeSourceJoin)
+                        : s->MergeSourceTable != nullptr ? pp::node(s->MergeSourceTable)
+                                                         : pp::node(raw->SourceObject);
+    if (!source.empty()) {
+        text += DmChars;
+        pp::appendAtColumn(text, source);
+    }
+    if (s->MergeSourceTable == nullptr && s->MergeSourceJoin == nullptr &&
+        raw->SourceAlias != nullptr)
+        pp::appendWord(text, raw->SourceAlias->GetAsPrettyText());
+    newLine(text, 0);
+    text += tok(raw->_stOn) + DmChars;
+    pp::appendAtColumn(text, pp::node(s->SearchCondition));
+    for (TKx_List* arms : {raw->WhenClauses, raw->Db2WhenClauses}) {
+        if (arms == nullptr) continue;
+        for (int i = 0; i < arms->Count(); ++i)
+            if (TKx_Node* arm = asNode(arms->GetItems(i))) appendClause(text, arm->GetAsPrettyText());
+    }
+    if (raw->ElseGroup != nullptr) {
+        WideString words = tok(raw->ElseGroup->Token1);
+        pp::appendWord(words, tok(raw->ElseGroup->Token2));
+        appendClause(text, words);
+    }
+    // OUTPUT and the clause after it stay, so that no part of the statement is lost.
+    if (raw->OutputClause != nullptr) appendClause(text, raw->OutputClause->GetAsPrettyText());
+    if (raw->TrailingClause != nullptr) appendClause(text, raw->TrailingClause->GetAsPrettyText());
+    return framed(s, text);
+}
+
+}  // namespace zant
