@@ -1,0 +1,245 @@
+// The definition printers: a DDL statement is written as its words on one line, with its lists
+// and option parts on further lines and no keyword column:
+//   CREATE TABLE t (
+//     a  INT,
+//     bb INT )
+#include <algorithm>
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "printers/concretepp.h"
+#include "statements/altertablestatement.h"
+#include "statements/createtablestatement.h"
+#include "statements/ddlstatement.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+using pp::newLine;
+using pp::tok;
+
+bool parsedNow(TCustomSqlStatement* s) {
+    if (!s->Parsed) s->ParseStatement(nullptr, false);
+    return s->Parsed;
+}
+
+/// A clause on a new line by its pretty text; nothing for nullptr or an empty text.
+void appendLine(WideString& text, const WideString& clause) {
+    if (clause.empty()) return;
+    newLine(text, 0);
+    text += clause;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CREATE TABLE
+
+WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TCreateTableSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TCreateTableSqlStatement", Owner());
+    if (!parsedNow(s) || s->rawCreateTable() == nullptr) return WideString();
+    TKx_CreateTableStmt* raw = s->rawCreateTable();
+    TKxFieldList* fields = s->TargetTable->Fields.get();
+    TKxConstraintList* constraints = s->TargetTable->Constraints.get();
+    const int fieldCount = fields != nullptr ? fields->Count() : 0;
+    const int constraintCount = constraints != nullptr ? constraints->Count() : 0;
+    const bool hasElements = fieldCount > 0 || constraintCount > 0;
+
+    WideString text = tok(pp::raw(raw, 0));
+    if (raw->TemporaryClause != nullptr) {
+        pp::appendWord(text, tok(raw->TemporaryClause->Token1));
+        pp::appendWord(text, tok(raw->TemporaryClause->Token2));
+    }
+    pp::appendWord(text, tok(pp::raw(raw, 1)));
+    if (raw->TableName != nullptr) pp::appendWord(text, raw->TableName->GetAsPrettyText());
+    if (hasElements) pp::appendWord(text, tok(pp::raw(raw, 2)));
+
+    // Column names padded to one width so that the data types line up; the names after the
+    // first begin their lines with the comma under lfBeforeComma.
+    const TAlignStyle style = gFmtOpt->Createtable_Fieldlist_Style;
+    const TLinefeedsCommaOption comma = gFmtOpt->Createtable_Fieldlist_Comma_option;
+    const int b = comma == lfbeforeCommaWithSpace ? 2 : comma == lfBeforeComma ? 1 : 0;
+    int width = 0;
+    if (style == asStacked && fieldCount > 0) {
+        width = static_cast<int>(fields->GetField(0)->GetFieldNameAsText().size());
+        for (int i = 1; i < fieldCount; ++i)
+            width = std::max(width,
+                             static_cast<int>(fields->GetField(i)->GetFieldNameAsText().size()) + b);
+    }
+    for (int i = 0; i < fieldCount; ++i)
+        fields->GetField(i)->NameWidth = width == 0 ? 0 : i == 0 ? width : width - b;
+
+    WideString piece;
+    for (int i = 0; i < fieldCount; ++i) {
+        TKxField* f = fields->GetField(i);
+        if (i > 0)
+            pp::placeSeparator(piece, f->SeparatorToken != nullptr ? tok(f->SeparatorToken)
+                                                                   : WideString(u","),
+                               style, comma);
+        pp::appendAtColumn(piece, f->GetAsPrettyText());
+    }
+    WideString constraintPiece;
+    for (int i = 0; i < constraintCount; ++i) {
+        TKxConstraint* c = constraints->GetConstraint(i);
+        if (i > 0) constraintPiece = pp::breakLine(constraintPiece + tok(c->SeparatorToken));
+        WideString constraint = c->GetAsPrettyText();
+        // An unnamed constraint's text starts with blanks: its lines start at the column's.
+        constraint.erase(0, constraint.find_first_not_of(DmChars) == WideString::npos
+                                ? 0
+                                : constraint.find_first_not_of(DmChars));
+        constraintPiece += constraint;
+    }
+    if (!constraintPiece.empty()) {
+        if (fieldCount > 0) {
+            TSourceToken* sep = constraints->GetConstraint(0)->SeparatorToken;
+            piece = pp::breakLine(piece + (sep != nullptr ? tok(sep) : WideString(1, DmChars)));
+        }
+        piece += constraintPiece;
+    }
+    if (!piece.empty()) {
+        newLine(text, 2);
+        text += AdjustPos(piece, 2);
+    }
+    if (hasElements) {
+        text += DmChars;
+        text += tok(raw->_stTrailingComma);
+        text += tok(pp::raw(raw, 3));
+    }
+    if (raw->StorageClause != nullptr) appendLine(text, raw->StorageClause->GetAsPrettyText());
+    if (raw->TextImageClause != nullptr) appendLine(text, raw->TextImageClause->GetAsPrettyText());
+    if (s->SelectStmt != nullptr) {
+        newLine(text, 0);
+        WideString words = s->IgnoreReplaceToken != nullptr ? tok(s->IgnoreReplaceToken) : WideString();
+        pp::appendWord(words, tok(s->AsToken));
+        if (!words.empty()) text = pp::breakLine(text + words);
+        text += pp::blanks(2) + AdjustPos(s->SelectStmt->GetAsPrettyText(), 2);
+    }
+    return text + tok(s->TerminatorToken);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CREATE VIEW
+
+WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TCreateViewSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TCreateViewSqlStatement", Owner());
+    if (!parsedNow(s) || s->rawView() == nullptr) return WideString();
+    TKx_CreateViewSqlStatement* raw = s->rawView();
+    // The words up to and with VIEW as written (CREATE, ALTER, CREATE OR ALTER, OR REPLACE).
+    const int words = pp::rawCount(raw);
+    WideString text = pp::rawWords(raw, 0, words - 2);
+    pp::appendWord(text, pp::node(s->ViewNameAttr));
+    if (raw->ColumnListNode != nullptr && s->column_list != nullptr)
+        text += tok(pp::raw(raw->ColumnListNode, 0)) + NamelistAsPrettyText(s->column_list, false) +
+                tok(pp::raw(raw->ColumnListNode, 1));
+    for (TKx_Node* clause : {raw->ViewAliasClause, raw->ObjectViewClause, raw->XmlTypeViewClause}) {
+        if (clause == nullptr) continue;
+        appendLine(text, clause->GetAsPrettyText());
+        break;
+    }
+    if (raw->ViewAttributes != nullptr) appendLine(text, raw->ViewAttributes->GetAsPrettyText());
+    appendLine(text, tok(pp::raw(raw, words - 1)));
+    if (s->SubQuery != nullptr) {
+        newLine(text, 2);
+        text += AdjustPos(s->SubQuery->GetAsPrettyText(), 2);
+    }
+    if (s->ViewRestriction != vrtNone && raw->RestrictionNode != nullptr)
+        appendLine(text, pp::rawWords(raw->RestrictionNode, 0, pp::rawCount(raw->RestrictionNode) - 1));
+    return text + tok(s->TerminatorToken);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CREATE INDEX
+
+WideString TCreateIndexSqlStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TCreateIndexSqlStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TCreateIndexSqlStatement", Owner());
+    if (!parsedNow(s) || s->rawIndex() == nullptr) return WideString();
+    TKx_CreateIndexSqlStatement* raw = s->rawIndex();
+    WideString text = tok(raw->_stCreate);
+    pp::appendWord(text, tok(raw->_stIndexKind));
+    pp::appendWord(text, tok(raw->_stClustered));
+    pp::appendWord(text, tok(raw->_stIndex));
+    pp::appendWord(text, pp::node(raw->IndexName));
+    pp::appendWord(text, tok(raw->_stOn));
+    pp::appendWord(text, pp::node(raw->TableName));
+    pp::appendWord(text, tok(raw->_stLeftParen));
+    // One column a line, each followed by the next one's separator:
+    //   CREATE INDEX i ON t (
+    //         a ASC,
+    //         b)
+    WideString columns;
+    if (raw->ElementList != nullptr) {
+        bool first = true;
+        for (TKxVisitedAbs* entry : raw->ElementList->Items) {
+            auto* item = dynamic_cast<TKx_DummyNode*>(asNode(entry));
+            if (item == nullptr || item->Node1 == nullptr) continue;
+            if (!first) columns = pp::breakLine(columns + tok(item->SeparatorToken));
+            first = false;
+            columns += item->Node1->GetAsPrettyText();
+            if (item->Token1 != nullptr) columns += DmChars + tok(item->Token1);
+        }
+    }
+    if (!columns.empty()) {
+        text = pp::breakLine(text) + pp::blanks(6) + AdjustPos(columns, 6);
+    }
+    text += tok(raw->_stRightParen);
+    if (raw->ClauseAfterColumns != nullptr)
+        appendLine(text, raw->ClauseAfterColumns->GetAsPrettyText());
+    return text + tok(s->TerminatorToken);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ALTER TABLE, ALTER SESSION, REFERENCES
+
+WideString TAlterTableStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TAlterTableStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TAlterTableStatement", Owner());
+    if (!parsedNow(s) || s->rawAlterTable() == nullptr) return WideString();
+    TKx_alterTableStmt* raw = s->rawAlterTable();
+    WideString text = tok(raw->_stAlter);
+    pp::appendWord(text, tok(raw->_stTable));
+    pp::appendWord(text, pp::node(raw->TableName));
+    WideString options;
+    for (int i = 0; i < s->AlterTableOptionList.Count(); ++i) {
+        TKxAlterTableOption* option = s->AlterTableOptionList.GetItem(i);
+        if (i > 0) options = pp::breakLine(options + tok(option->SeparatorToken));
+        options += option->GetAsPrettyText();
+    }
+    appendLine(text, options);
+    if (raw->_stSet != nullptr) {
+        // SET ( ... ) as written, one blank between its words.
+        pp::appendWord(text, tok(raw->_stSet));
+        if (raw->_stSetLeftParen != nullptr && raw->_stSetRightParen != nullptr &&
+            raw->_stSetLeftParen->Container == raw->_stSetRightParen->Container) {
+            TSourceTokenList* list = raw->_stSetLeftParen->Container;
+            for (int i = raw->_stSetLeftParen->PosInList; i <= raw->_stSetRightParen->PosInList; ++i)
+                if (list->GetItem(i)->IsSolidToken()) pp::appendWord(text, tok(list->GetItem(i)));
+        }
+    }
+    return text + tok(s->TerminatorToken);
+}
+
+WideString TAlterSessionStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TAlterSessionStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TAlterSessionStatement", Owner());
+    return s->GetPreparedSqlText();
+}
+
+WideString TKxConstraintRefClausePP::GetAsPrettyText() {
+    auto* clause = dynamic_cast<TKxConstraintRefClause*>(Owner());
+    if (clause == nullptr) return pp::ownerMessage("TKxConstraintRefClause", Owner());
+    return clause->GetAsText();
+}
+
+}  // namespace zant

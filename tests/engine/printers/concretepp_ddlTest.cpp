@@ -1,0 +1,77 @@
+// The definition printers on parsed SQL Server statements: CREATE TABLE column alignment and
+// comma placement, table constraints, CREATE INDEX columns, CREATE VIEW, ALTER TABLE, and the
+// owner check of a printer handed a statement of another kind.
+#include <gtest/gtest.h>
+
+#include "engine/printers/printedsql.h"
+#include "printers/concretepp.h"
+
+namespace zant::testing {
+namespace {
+
+TEST(CreateTablePrinter, AlignsTheColumnsByTheListOptions) {
+    runPrintCases({
+        {"ct-1.stacked-before-comma", "create table t (a int, bbb int, cc varchar(5))",
+         [] {
+             gFmtOpt->Createtable_Fieldlist_Style = asStacked;
+             gFmtOpt->Createtable_Fieldlist_Comma_option = lfBeforeComma;
+         },
+         "CREATE TABLE t (\n  a    INT\n  ,bbb INT\n  ,cc  VARCHAR(5) )"},
+        {"ct-1.stacked-after-comma", "create table t (a int, bbb int)",
+         [] {
+             gFmtOpt->Createtable_Fieldlist_Style = asStacked;
+             gFmtOpt->Createtable_Fieldlist_Comma_option = lfAfterComma;
+         },
+         "CREATE TABLE t (\n  a   INT,\n  bbb INT )"},
+        {"ct-1.wrapped", "create table t (a int, bbb int)",
+         [] { gFmtOpt->Createtable_Fieldlist_Style = asWrapped; },
+         "CREATE TABLE t (\n  a INT,bbb INT )"},
+        {"ct-1.constraint", "create table t (a int, b int, primary key (a))",
+         [] {
+             gFmtOpt->Createtable_Fieldlist_Style = asStacked;
+             gFmtOpt->Createtable_Fieldlist_Comma_option = lfAfterComma;
+         },
+         "CREATE TABLE t (\n  a INT,\n  b INT,\n  PRIMARY KEY ( a ) )"},
+        {"ct-1.as-query", "create table t as select a from u", nullptr,
+         "CREATE TABLE t\nAS\n  SELECT a\n  FROM   u"},
+    });
+}
+
+TEST(CreateIndexPrinter, PutsOneColumnALineAtColumnSix) {
+    runPrintCases({
+        {"ci-1.two-columns", "create index i on t (a asc, b)", nullptr,
+         "CREATE INDEX i ON t (\n      a ASC,\n      b)"},
+        {"ci-1.unique-clustered", "create unique clustered index i on t (a desc);", nullptr,
+         "CREATE UNIQUE CLUSTERED INDEX i ON t (\n      a DESC);"},
+    });
+}
+
+TEST(CreateViewPrinter, WritesTheQueryIndentedUnderAs) {
+    runPrintCases({
+        {"cv-1.columns", "create view v (x, y) as select a, b from t", nullptr,
+         "CREATE VIEW v(x,y)\nAS\n  SELECT a,\n         b\n  FROM   t"},
+        {"cv-1.check-option", "create view v as select a from t with check option", nullptr,
+         "CREATE VIEW v\nAS\n  SELECT a\n  FROM   t\nWITH CHECK OPTION"},
+    });
+}
+
+TEST(AlterTablePrinter, WritesTheActionsAfterTheTableName) {
+    runPrintCases({
+        // The action is written by its own pretty text, which is its plain text.
+        {"at-1.add-columns", "alter table t add a int, b int", nullptr,
+         "ALTER TABLE t\nadd a int,b int"},
+    });
+}
+
+TEST(DdlPrinters, AnswerTheOwnerCheckForAStatementOfAnotherKind) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    Printed p("create view v as select a from t");
+    auto* index = new TCreateIndexSqlStatementPP(p.statement());
+    EXPECT_EQ(ToUtf8(index->GetAsPrettyText()),
+              "Owner class should be TCreateIndexSqlStatement, error "
+              "classtype:TCreateViewSqlStatement");
+}
+
+}  // namespace
+}  // namespace zant::testing
