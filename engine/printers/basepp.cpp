@@ -82,6 +82,9 @@ int createTreePrinters(TKx_Node* root) {
     std::unordered_set<TKxComponent*> seen{root};
     std::vector<TKx_Node*> nodes;
     std::vector<TKx_Node*> walked;
+    // Statements inside a complete model walk: their own walk would only repeat a part of it
+    // (a chain of 1,000 UNIONs would be walked 500,000 times over).
+    std::unordered_set<TKx_Node*> covered;
     auto push = [&](TKxComponent* c) {
         if (c != nullptr && seen.insert(c).second) work.push_back(c);
     };
@@ -98,10 +101,14 @@ int createTreePrinters(TKx_Node* root) {
             for (int i = 0; i < objs->Count(); ++i) push(objs->GetItem(i));
             // The model walk of the statement; a walk stopped by its depth guard still hands
             // over what it reached, and the deep parts come through the yaccobj list.
+            if (covered.count(n) != 0) continue;
             NodeCollector collector;
             collector.found = &walked;
             stmt->Iterate(&collector);
-            for (TKx_Node* w : walked) push(w);
+            for (TKx_Node* w : walked) {
+                push(w);
+                if (!collector.TooDeep) covered.insert(w);
+            }
             walked.clear();
         }
     }

@@ -148,10 +148,8 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
                terminator;
     }
     text += openers(s);
+    // An Oracle hint is the comment after SELECT, so SELECT's pretty text carries it.
     text += pp::keyword(tok(s->selectKeyword()), W, align) + DmChars;
-    // Oracle hint: the statement's rebuilt text writes it after SELECT; here it keeps its place
-    // there too, so that no text of the query is lost.
-    if (!s->OracleHint.empty()) text += s->OracleHint + DmChars;
     const WideString distinct = s->GetSelectDistinctText();
     const bool distinctOnOwnLine = !distinct.empty() && gFmtOpt->SelectItemInNewLine;
     if (!distinct.empty()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/printers/printedsql.h"
+#include "nodes/u_nodes_constraint.h"
 #include "printers/concretepp.h"
 
 namespace zant::testing {
@@ -61,6 +62,23 @@ TEST(AlterTablePrinter, WritesTheActionsAfterTheTableName) {
         {"at-1.add-columns", "alter table t add a int, b int", nullptr,
          "ALTER TABLE t\nadd a int,b int"},
     });
+}
+
+TEST(DdlPrinters, AlterSessionAndReferencesKeepTheirText) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    // ALTER SESSION (an Oracle statement) answers its prepared text, parsed or not.
+    TAlterSessionStatement session(DbVOracle);
+    session.SetRawSqlText(u"alter session set nls_date_format = 'YYYY';");
+    session.CreatePP();
+    EXPECT_EQ(lf(session.GetAsPrettyText()), ToUtf8(session.GetPreparedSqlText()));
+    EXPECT_EQ(lf(session.GetAsPrettyText()).find(';'), std::string::npos);
+    // A REFERENCES clause answers its plain text.
+    TKxConstraintRefClause clause;
+    clause.SetAsText(u"references u (b)");
+    clause.CreatePP();
+    ASSERT_NE(clause.CustomPP, nullptr);
+    EXPECT_EQ(lf(clause.GetAsPrettyText()), "references u (b)");
 }
 
 TEST(DdlPrinters, AnswerTheOwnerCheckForAStatementOfAnotherKind) {

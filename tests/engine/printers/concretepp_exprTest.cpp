@@ -39,6 +39,8 @@ TEST(ExpressionPrinter, PlacesOperatorsByTheirOptions) {
          "SELECT a\nFROM   t\nWHERE  b IS NOT NULL"},
         {"expr-1.not-in", "select a from t where b not in (1, 2)", nullptr,
          "SELECT a\nFROM   t\nWHERE  b NOT IN (1,2)"},
+        {"expr-1.in-list-breaks-after-four", "select a from t where b in (1, 2, 3, 4, 5, 6)",
+         nullptr, "SELECT a\nFROM   t\nWHERE  b IN (1,2,3,4,\n             5,6)"},
         {"expr-1.nested-parentheses", "select a from t where (b = 1 and (c = 2 or d = 3))",
          nullptr,
          "SELECT a\nFROM   t\nWHERE  (b = 1\n        AND (c = 2\n              OR d = 3))"},

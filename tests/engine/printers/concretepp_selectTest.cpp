@@ -62,7 +62,38 @@ TEST(SelectPrinter, WritesParenthesesAndSetOperations) {
          "SELECT a\nFROM   t\nUNION\nSELECT   b\nFROM     u\nORDER BY 1"},
         {"sels-1.union-all", "select a from t union all select b from u", nullptr,
          "SELECT a\nFROM   t\nUNION ALL\nSELECT b\nFROM   u"},
+        {"sels-1.chain", "select a from t union select b from u except select c from v",
+         nullptr,
+         "SELECT a\nFROM   t\nUNION\nSELECT b\nFROM   u\nEXCEPT\nSELECT c\nFROM   v"},
     });
+}
+
+TEST(SelectPrinter, PrintsALongChainOfSetOperationsInALoop) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    constexpr int kQueries = 1000;
+    std::string sql = "select a from t";
+    for (int i = 1; i < kQueries; ++i) sql += " union select a from t";
+    Printed p(sql);
+    const std::string text = p.pretty();
+    std::size_t unions = 0;
+    for (std::size_t at = text.find("\nUNION\n"); at != std::string::npos;
+         at = text.find("\nUNION\n", at + 1))
+        ++unions;
+    EXPECT_EQ(unions, static_cast<std::size_t>(kQueries - 1));
+    EXPECT_EQ(text.substr(text.size() - 17), "SELECT a\nFROM   t");
+}
+
+TEST(SelectPrinter, MovesTheColumnsUnderAHint) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    // The hint comment follows SELECT and is written with it; the columns start a new line at
+    // column 7.
+    Printed p("select /*+ full(t) */ a, b from t");
+    auto* s = dynamic_cast<TSelectSqlStatement*>(p.statement());
+    ASSERT_NE(s, nullptr);
+    s->SetOracleHint(u"/*+ full(t) */");
+    EXPECT_EQ(p.pretty(), "SELECT /*+ full(t) */\n       a,\n       b\nFROM   t");
 }
 
 TEST(SelectPrinter, AnswersNothingForAStatementThatDoesNotParse) {
