@@ -189,10 +189,18 @@ void placeSeparator(WideString& text, const WideString& separator, TAlignStyle s
         return;
     }
     switch (commaOption) {
-        case lfAfterComma: text = PPAddLinebreak(text + separator); break;
-        case lfBeforeComma: text = PPAddLinebreak(text) + separator; break;
-        case lfbeforeCommaWithSpace: text = PPAddLinebreak(text) + separator + DmChars; break;
-        default: text += separator; break;
+        case lfAfterComma:
+            text = PPAddLinebreak(text + separator);
+            break;
+        case lfBeforeComma:
+            text = PPAddLinebreak(text) + separator;
+            break;
+        case lfbeforeCommaWithSpace:
+            text = PPAddLinebreak(text) + separator + DmChars;
+            break;
+        default:
+            text += separator;
+            break;
     }
 }
 

@@ -29,8 +29,7 @@ public:
 
     /// The text of expression `e` (this printer's owner) given its operands' texts: `operand`
     /// answers the pretty text of an operand node, from the loop or from the node itself.
-    WideString compose(TKxCustomExpression* e,
-                       const std::function<WideString(TKx_Node*)>& operand);
+    WideString compose(TKxCustomExpression* e, const std::function<WideString(TKx_Node*)>& operand);
 };
 
 /// TKx_FuncCallPP – printer of a function call: name, arguments with their separators placed by

@@ -73,8 +73,8 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
     if (style == asStacked && fieldCount > 0) {
         width = static_cast<int>(fields->GetField(0)->GetFieldNameAsText().size());
         for (int i = 1; i < fieldCount; ++i)
-            width = std::max(width,
-                             static_cast<int>(fields->GetField(i)->GetFieldNameAsText().size()) + b);
+            width = std::max(
+                width, static_cast<int>(fields->GetField(i)->GetFieldNameAsText().size()) + b);
     }
     for (int i = 0; i < fieldCount; ++i)
         fields->GetField(i)->NameWidth = width == 0 ? 0 : i == 0 ? width : width - b;
@@ -83,9 +83,9 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
     for (int i = 0; i < fieldCount; ++i) {
         TKxField* f = fields->GetField(i);
         if (i > 0)
-            pp::placeSeparator(piece, f->SeparatorToken != nullptr ? tok(f->SeparatorToken)
-                                                                   : WideString(u","),
-                               style, comma);
+            pp::placeSeparator(
+                piece, f->SeparatorToken != nullptr ? tok(f->SeparatorToken) : WideString(u","),
+                style, comma);
         pp::appendAtColumn(piece, f->GetAsPrettyText());
     }
     WideString constraintPiece;
@@ -119,7 +119,8 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
     if (raw->TextImageClause != nullptr) appendLine(text, raw->TextImageClause->GetAsPrettyText());
     if (s->SelectStmt != nullptr) {
         newLine(text, 0);
-        WideString words = s->IgnoreReplaceToken != nullptr ? tok(s->IgnoreReplaceToken) : WideString();
+        WideString words =
+            s->IgnoreReplaceToken != nullptr ? tok(s->IgnoreReplaceToken) : WideString();
         pp::appendWord(words, tok(s->AsToken));
         if (!words.empty()) text = pp::breakLine(text + words);
         text += pp::blanks(2) + AdjustPos(s->SelectStmt->GetAsPrettyText(), 2);
@@ -154,7 +155,8 @@ WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
         text += AdjustPos(s->SubQuery->GetAsPrettyText(), 2);
     }
     if (s->ViewRestriction != vrtNone && raw->RestrictionNode != nullptr)
-        appendLine(text, pp::rawWords(raw->RestrictionNode, 0, pp::rawCount(raw->RestrictionNode) - 1));
+        appendLine(text,
+                   pp::rawWords(raw->RestrictionNode, 0, pp::rawCount(raw->RestrictionNode) - 1));
     return text + tok(s->TerminatorToken);
 }
 
@@ -223,7 +225,8 @@ WideString TAlterTableStatementPP::GetAsPrettyText() {
         if (raw->_stSetLeftParen != nullptr && raw->_stSetRightParen != nullptr &&
             raw->_stSetLeftParen->Container == raw->_stSetRightParen->Container) {
             TSourceTokenList* list = raw->_stSetLeftParen->Container;
-            for (int i = raw->_stSetLeftParen->PosInList; i <= raw->_stSetRightParen->PosInList; ++i)
+            for (int i = raw->_stSetLeftParen->PosInList; i <= raw->_stSetRightParen->PosInList;
+                 ++i)
                 if (list->GetItem(i)->IsSolidToken()) pp::appendWord(text, tok(list->GetItem(i)));
         }
     }

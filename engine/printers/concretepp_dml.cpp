@@ -117,13 +117,14 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
     WideString word = tok(pp::raw(raw, 0));
     if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
     if (s->IsWithInto) pp::appendWord(word, tok(pp::raw(raw, 1)));
-    WideString text = pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+    WideString text =
+        pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
 
     // (a, b, c) under the table, in the target's own parentheses.
     const WideString columns =
         joinItems(fieldsOf(s->getFields()), gFmtOpt->Insert_Columnlist_Style);
-    WideString line = tok(pp::raw(s->TargetTable, 0)) + AdjustPos(columns, 1) +
-                      tok(pp::raw(s->TargetTable, 1));
+    WideString line =
+        tok(pp::raw(s->TargetTable, 0)) + AdjustPos(columns, 1) + tok(pp::raw(s->TargetTable, 1));
     if (!line.empty()) {
         newLine(text, W);
         text += AdjustPos(line, W);
@@ -152,14 +153,21 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
             }
             break;
         }
-        case ivtSubquery: appendClause(text, pp::node(s->SubQuery)); break;
+        case ivtSubquery:
+            appendClause(text, pp::node(s->SubQuery));
+            break;
         case ivtMssqlDefaultValues:
             newLine(text, 0);
             text += tok(s->valuesToken(0)) + DmChars + tok(s->valuesToken(1));
             break;
-        case ivtMssqlExec: appendClause(text, pp::node(s->ExecPart)); break;
-        case ivtOracleFuncTable: appendClause(text, pp::node(raw->FunctionTable)); break;
-        default: break;
+        case ivtMssqlExec:
+            appendClause(text, pp::node(s->ExecPart));
+            break;
+        case ivtOracleFuncTable:
+            appendClause(text, pp::node(raw->FunctionTable));
+            break;
+        default:
+            break;
     }
     appendClause(text, isolationText(raw->IsolationClause));
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
@@ -188,8 +196,9 @@ WideString TUpdateSqlStatementPP::GetAsPrettyText() {
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
-        text += pp::keyword(tok(s->fromKeyword()), 6, align) + DmChars +
-                AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style), 7);
+        text +=
+            pp::keyword(tok(s->fromKeyword()), 6, align) + DmChars +
+            AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style), 7);
     }
     appendWhere(text, s, raw->WhereNode, 6, align);
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
@@ -198,8 +207,8 @@ WideString TUpdateSqlStatementPP::GetAsPrettyText() {
         const WideString limitText = limit->GetAsPrettyText();
         if (nonBlank(limitText)) {
             newLine(text, 0);
-            text += pp::keyword(tok(limit->_stLimit), 6, gFmtOpt->Select_keywords_align) +
-                    DmChars + AdjustPos(limitText, 7);
+            text += pp::keyword(tok(limit->_stLimit), 6, gFmtOpt->Select_keywords_align) + DmChars +
+                    AdjustPos(limitText, 7);
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
@@ -222,7 +231,8 @@ WideString TDeleteSqlStatementPP::GetAsPrettyText() {
         pp::appendWord(word, tok(raw->_stFrom));
         W = 11;
     }
-    WideString text = pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+    WideString text =
+        pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
@@ -235,16 +245,16 @@ WideString TDeleteSqlStatementPP::GetAsPrettyText() {
     appendClause(text, isolationText(raw->IsolationClause));
     if (raw->OrderByNode != nullptr) {
         newLine(text, 0);
-        text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1), W,
-                            gFmtOpt->Select_keywords_align) +
+        text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1),
+                            W, gFmtOpt->Select_keywords_align) +
                 DmChars + AdjustPos(pp::node(raw->OrderByNode->Node5), W + 1);
     }
     if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
         const WideString limitText = limit->GetAsPrettyText();
         if (nonBlank(limitText)) {
             newLine(text, 0);
-            text += pp::keyword(tok(limit->_stLimit), W, gFmtOpt->Select_keywords_align) +
-                    DmChars + AdjustPos(limitText, W + 1);
+            text += pp::keyword(tok(limit->_stLimit), W, gFmtOpt->Select_keywords_align) + DmChars +
+                    AdjustPos(limitText, W + 1);
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
@@ -282,7 +292,8 @@ WideString TMergeSqlStatementPP::GetAsPrettyText() {
     for (TKx_List* arms : {raw->WhenClauses, raw->Db2WhenClauses}) {
         if (arms == nullptr) continue;
         for (int i = 0; i < arms->Count(); ++i)
-            if (TKx_Node* arm = asNode(arms->GetItems(i))) appendClause(text, arm->GetAsPrettyText());
+            if (TKx_Node* arm = asNode(arms->GetItems(i)))
+                appendClause(text, arm->GetAsPrettyText());
     }
     if (raw->ElseGroup != nullptr) {
         WideString words = tok(raw->ElseGroup->Token1);

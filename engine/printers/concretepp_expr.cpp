@@ -27,7 +27,8 @@ const WideString kBlank(1, DmChars);
 /// pretty text comes from a printer of this class (a CASE writes its own pretty text).
 TKxCustomExpression* loopOperand(TKx_Node* n) {
     TKxCustomExpression* e = asExpr(n);
-    if (e == nullptr || dynamic_cast<TKxCustomExpressionPP*>(e->CustomPP) == nullptr) return nullptr;
+    if (e == nullptr || dynamic_cast<TKxCustomExpressionPP*>(e->CustomPP) == nullptr)
+        return nullptr;
     if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
     return e;
 }
@@ -81,12 +82,18 @@ bool isSpannedOperator(TKxOpType k) {
 /// The fixed operator words of the kinds whose words are not one token.
 const char16_t* fixedOperator(TKxOpType k) {
     switch (k) {
-        case Expr_AtTimeZone: return u"at time zone";
-        case Expr_DatetimeAtLocal: return u"at local";
-        case Expr_DayToSecond: return u"day to second";
-        case Expr_YearToMonth: return u"year to month";
-        case Expr_DoubleStar: return u"**";
-        default: return nullptr;
+        case Expr_AtTimeZone:
+            return u"at time zone";
+        case Expr_DatetimeAtLocal:
+            return u"at local";
+        case Expr_DayToSecond:
+            return u"day to second";
+        case Expr_YearToMonth:
+            return u"year to month";
+        case Expr_DoubleStar:
+            return u"**";
+        default:
+            return nullptr;
     }
 }
 
@@ -162,9 +169,8 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
         case Expr_Rollup:
         case Expr_Cube: {
             text = op();
-            const int width = e->OperatorToken != nullptr
-                                  ? static_cast<int>(e->OperatorToken->AsText.size())
-                                  : 0;
+            const int width =
+                e->OperatorToken != nullptr ? static_cast<int>(e->OperatorToken->AsText.size()) : 0;
             return text + AdjustPos(operand(e->lexpr), width);
         }
         case Expr_GroupingSets: {
@@ -204,7 +210,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
                     if (TSourceToken* t = asToken(item)) part = t->GetAsPrettyText();
                     if (i > 0) {
                         text += u".";
-                        part = AdjustPos(part, GetPPLength(text) + 1);
+                        part = AdjustPos(part, GetPPLength(text));
                     }
                     text += part;
                 }
@@ -234,14 +240,15 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             // Token2 ")".
             auto* d = dynamic_cast<TKx_DummyNode*>(e->lexpr);
             if (d == nullptr) return text;
-            text += kBlank + pp::tok(d->Token1);
+            text = pp::tok(d->Token1);
             if (auto* items = dynamic_cast<TKx_List*>(d->Node1)) {
                 for (int i = 0; i < items->Count(); ++i) {
                     auto* item = dynamic_cast<TKx_DummyNode*>(asNode(items->GetItems(i)));
                     if (item == nullptr) continue;
                     if (item->Token1 != nullptr) text += pp::tok(item->Token1) + kBlank;
                     text += pp::node(item->Node1);
-                    if (i + 1 < items->Count()) text += pp::tok(separatorOf(items->GetItems(i + 1)));
+                    if (i + 1 < items->Count())
+                        text += pp::tok(separatorOf(items->GetItems(i + 1)));
                 }
             }
             return text + pp::tok(d->Token2);
@@ -278,7 +285,8 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
     } else if (e->OperatorToken != nullptr) {
         opText = op();
     }
-    const WideString plainOp = e->OperatorToken != nullptr ? e->OperatorToken->AsText : WideString();
+    const WideString plainOp =
+        e->OperatorToken != nullptr ? e->OperatorToken->AsText : WideString();
     if (e->ExprType == Expr_AND || e->ExprType == Expr_OR) {
         // AND and OR right-aligned in three columns, so that the conditions line up:
         //   a = 1
@@ -286,9 +294,15 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
         //    OR c = 3
         const WideString padded = KxFormat(3, opText, false);
         switch (LinefeedsAndOr) {
-            case lfNolinebreak: text += kBlank + padded + kBlank; break;
-            case lfAfterAndOr: text = PPAddLinebreak(text + kBlank + padded); break;
-            default: text = PPAddLinebreak(text) + padded + kBlank; break;
+            case lfNolinebreak:
+                text += kBlank + padded + kBlank;
+                break;
+            case lfAfterAndOr:
+                text = PPAddLinebreak(text + kBlank + padded);
+                break;
+            default:
+                text = PPAddLinebreak(text) + padded + kBlank;
+                break;
         }
     } else if (plainOp == u"%" || plainOp == u"!") {
         text += opText;
@@ -300,17 +314,21 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
     } else if (!opText.empty()) {
         const bool sign = e->ExprType == Expr_Arithmetic && e->lexpr == nullptr;
         // A blank separates the operator from what follows it; nothing follows IS NULL.
-        bool blankAfter = !sign && e->ExprType != Expr_Unary &&
-                          (e->rexpr != nullptr || e->QuantifierKind != 0);
+        bool blankAfter =
+            !sign && e->ExprType != Expr_Unary && (e->rexpr != nullptr || e->QuantifierKind != 0);
         if (e->ExprType == Expr_Arithmetic && !sign) {
             const WideString indent = pp::blanks(gFmtOpt->IdentLen);
             switch (gFmtOpt->MatheMaticalOption) {
-                case lfbeforeAndOr: text = PPAddLinebreak(text) + indent + opText; break;
+                case lfbeforeAndOr:
+                    text = PPAddLinebreak(text) + indent + opText;
+                    break;
                 case lfAfterAndOr:
                     text = PPAddLinebreak(text + kBlank + opText) + indent;
                     blankAfter = false;
                     break;
-                default: text += kBlank + opText; break;
+                default:
+                    text += kBlank + opText;
+                    break;
             }
         } else {
             // No blank in front of an operator that begins the text (-x, NOT x).
@@ -333,10 +351,14 @@ WideString TKxCustomExpressionPP::ProcessComma(const WideString& first, const Wi
     ExpressionAlign = gFmtOpt->Expression_Align_Style;
     if (ExpressionAlign != asStacked) return first + second;
     switch (LinefeedsComma) {
-        case lfAfterComma: return PPAddLinebreak(first + second);
-        case lfBeforeComma: return PPAddLinebreak(first) + second;
-        case lfbeforeCommaWithSpace: return PPAddLinebreak(first) + second + kBlank;
-        default: return first + second;
+        case lfAfterComma:
+            return PPAddLinebreak(first + second);
+        case lfBeforeComma:
+            return PPAddLinebreak(first) + second;
+        case lfbeforeCommaWithSpace:
+            return PPAddLinebreak(first) + second + kBlank;
+        default:
+            return first + second;
     }
 }
 
@@ -346,8 +368,8 @@ WideString TKxCustomExpressionPP::ProcessComma(const WideString& first, const Wi
 WideString TKx_FuncCallPP::GetAsPrettyText() {
     auto* call = dynamic_cast<TKx_FuncCall*>(Owner());
     if (call == nullptr) return pp::ownerMessage("TKx_FuncCall", Owner());
-    WideString text = call->funcname != nullptr ? call->funcname->GetAsPrettyText()
-                                                : pp::tok(call->NameToken);
+    WideString text =
+        call->funcname != nullptr ? call->funcname->GetAsPrettyText() : pp::tok(call->NameToken);
     text += pp::tok(call->LeftParen);
     // DISTINCT a, and a lone star: COUNT(*)
     const bool hasArgs = call->Args != nullptr && call->Args->Count() > 0;
@@ -366,7 +388,8 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
         // CONVERT(varchar(10), x, 112); the type's words stay in their written order.
         args = pp::node(call->ConvertType);
         if (call->ConvertTypeToken2 != nullptr) {
-            if (call->ConvertTypeToken1 != nullptr) args += kBlank + pp::tok(call->ConvertTypeToken1);
+            if (call->ConvertTypeToken1 != nullptr)
+                args += kBlank + pp::tok(call->ConvertTypeToken1);
             args += kBlank + pp::tok(call->ConvertTypeToken2);
         }
         for (TKx_Node* part : {call->ConvertExpr, call->ConvertStyle}) {
@@ -382,31 +405,39 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
             if (TSourceToken* t = asToken(item)) return t->GetAsPrettyText();
             TKx_Node* n = asNode(item);
             if (n == nullptr) return WideString();
-            if (auto* d = dynamic_cast<TKx_DummyNode*>(n); d != nullptr && n->NodeTag == T_MSSQLLangTerm)
+            if (auto* d = dynamic_cast<TKx_DummyNode*>(n);
+                d != nullptr && n->NodeTag == T_MSSQLLangTerm)
                 return pp::tok(d->Token1) + kBlank + pp::tok(d->Token2);
             if (auto* d = dynamic_cast<TKx_DummyNode*>(n);
                 d != nullptr && n->NodeTag == T_MySQLAddDateInterval)
-                return pp::tok(d->Token1) + kBlank + pp::node(d->Node1) + kBlank + pp::tok(d->Token2);
+                return pp::tok(d->Token1) + kBlank + pp::node(d->Node1) + kBlank +
+                       pp::tok(d->Token2);
             if (n->NodeTag == T_MySQLCastTypename) return n->GetAsPrettyText();
             return AdjustPos(n->GetAsPrettyText(), GetPPLength(args));
         };
         for (int i = 0; i < list->Count(); ++i) {
             TKxVisitedAbs* item = list->GetItems(i);
             if (i > 0) {
-                const WideString sep = separatorOf(item) != nullptr ? pp::tok(separatorOf(item))
-                                                                    : WideString(u",");
+                const WideString sep =
+                    separatorOf(item) != nullptr ? pp::tok(separatorOf(item)) : WideString(u",");
                 if (decode && (i == 1 || i % 2 == 0)) {
                     // DECODE(x, search, result,
                     //           search, result)   each pair on its own line
                     args += sep;
                 } else if (decode) {
                     switch (LinefeedsComma) {
-                        case lfAfterComma: args += sep + WideString(return_code) + indent + kBlank; break;
-                        case lfBeforeComma: args += WideString(return_code) + indent + kBlank + sep; break;
+                        case lfAfterComma:
+                            args += sep + WideString(return_code) + indent + kBlank;
+                            break;
+                        case lfBeforeComma:
+                            args += WideString(return_code) + indent + kBlank + sep;
+                            break;
                         case lfbeforeCommaWithSpace:
                             args += WideString(return_code) + indent + sep + kBlank;
                             break;
-                        default: args += sep; break;
+                        default:
+                            args += sep;
+                            break;
                     }
                 } else {
                     const bool stacked = gFmtOpt->functionparamsalignstyle == asStacked;
@@ -414,17 +445,24 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
                     if (GetPPLength(args) > 40) args = PPAddLinebreak(args);
                     if (stacked) {
                         switch (LinefeedsComma) {
-                            case lfAfterComma: args = PPAddLinebreak(args + sep); break;
-                            case lfBeforeComma: args = PPAddLinebreak(args) + sep; break;
-                            case lfbeforeCommaWithSpace: args = PPAddLinebreak(args) + sep + kBlank; break;
-                            default: args += sep; break;
+                            case lfAfterComma:
+                                args = PPAddLinebreak(args + sep);
+                                break;
+                            case lfBeforeComma:
+                                args = PPAddLinebreak(args) + sep;
+                                break;
+                            case lfbeforeCommaWithSpace:
+                                args = PPAddLinebreak(args) + sep + kBlank;
+                                break;
+                            default:
+                                args += sep;
+                                break;
                         }
                     }
                 }
-            } else if (!decode && GetPPLength(args) > 40) {
-                args = PPAddLinebreak(args);
             }
-            if (i > 0 && !decode && GetPPLength(args) > 40) args = PPAddLinebreak(args);
+            // A line of arguments longer than 40 characters ends before the next argument.
+            if (!decode && GetPPLength(args) > 40) args = PPAddLinebreak(args);
             const WideString a = argText(item);
             args += a;
             if (decode && i == 0) indent = pp::blanks(GetPPLength(a));

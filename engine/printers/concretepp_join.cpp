@@ -32,8 +32,8 @@ WideString TkxJoinPP::GetAsPrettyText() {
         prefix += pp::tok(rawOr(join, i, join->OpenParenToken));
         suffix += pp::tok(rawOr(join, n + i, join->CloseParenToken));
     }
-    WideString body = join->JoinTableType == jttJoin ? pp::node(join->JoinJoin)
-                                                     : pp::node(join->JoinTable);
+    WideString body =
+        join->JoinTableType == jttJoin ? pp::node(join->JoinJoin) : pp::node(join->JoinTable);
     const WideString items = GetJoinItemsPrettyText();
     if (!items.empty()) body = pp::breakLine(body) + items;
     if (n > 0) body = AdjustPos(body, n);
@@ -66,7 +66,8 @@ WideString TKxJoinItemPP::GetAsPrettyText() {
     TKx_Node* qual = item->QualNode;
     if (item->JoinQualType == sjqUsing) {
         pp::newLine(text, 2);
-        text += pp::tok(rawOr(qual, 0, item->UsingToken)) + pp::tok(rawOr(qual, 1, item->OpenParenToken));
+        text += pp::tok(rawOr(qual, 0, item->UsingToken)) +
+                pp::tok(rawOr(qual, 1, item->OpenParenToken));
         pp::appendAtColumn(text, item->JoinQual->GetAsPrettyText());
         text += pp::tok(rawOr(qual, 2, item->CloseParenToken));
     } else if (item->JoinQualType == sjqOn) {
@@ -94,18 +95,30 @@ WideString TKxJoinItemPP::GetQualPrettyStr(const WideString& table) {
         return text;
     };
     switch (item->JoinType) {
-        case sjtCross: return joined(u"cross join ", false);
-        case sjtNatural: return joined(u"natural join ", false);
-        case sjtjoininner: return joined(item->HasInner ? u"inner join " : u"join ", true);
-        case sjtfullouter: return joined(u"full outer join ", true);
-        case sjtfull: return joined(u"full join ", true);
-        case sjtrightouter: return joined(u"right outer join ", true);
-        case sjtright: return joined(u"right join ", true);
-        case sjtleftouter: return joined(u"left outer join ", true);
-        case sjtleft: return joined(u"left join ", true);
-        case sjtCrossApply: return joined(u"cross apply ", false);
-        case sjtOuterApply: return joined(u"outer apply ", false);
-        default: return WideString();
+        case sjtCross:
+            return joined(u"cross join ", false);
+        case sjtNatural:
+            return joined(u"natural join ", false);
+        case sjtjoininner:
+            return joined(item->HasInner ? u"inner join " : u"join ", true);
+        case sjtfullouter:
+            return joined(u"full outer join ", true);
+        case sjtfull:
+            return joined(u"full join ", true);
+        case sjtrightouter:
+            return joined(u"right outer join ", true);
+        case sjtright:
+            return joined(u"right join ", true);
+        case sjtleftouter:
+            return joined(u"left outer join ", true);
+        case sjtleft:
+            return joined(u"left join ", true);
+        case sjtCrossApply:
+            return joined(u"cross apply ", false);
+        case sjtOuterApply:
+            return joined(u"outer apply ", false);
+        default:
+            return WideString();
     }
 }
 

@@ -65,7 +65,8 @@ WideString fromListText(TSelectSqlStatement* s) {
 WideString sortItemsText(TSelectSqlStatement* s) {
     std::vector<TKxOrderBy*> items;
     if (s->SortClause != nullptr)
-        for (int i = 0; i < s->SortClause->Count(); ++i) items.push_back(s->SortClause->GetValue(i));
+        for (int i = 0; i < s->SortClause->Count(); ++i)
+            items.push_back(s->SortClause->GetValue(i));
     return joinItems(items, gFmtOpt->Select_Orderby_Style);
 }
 
@@ -91,7 +92,8 @@ WideString mssqlForText(TSelectSqlStatement* s) {
     return text;
 }
 
-WideString parens(TSelectSqlStatement* s, int count, TSourceToken* (TSelectSqlStatement::*at)(int) const) {
+WideString parens(TSelectSqlStatement* s, int count,
+                  TSourceToken* (TSelectSqlStatement::*at)(int) const) {
     WideString text;
     for (int i = 0; i < count; ++i) text += tok((s->*at)(i));
     return text;
@@ -144,8 +146,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     const int P = s->PPStartPos;
     const WideString terminator = tok(s->TerminatorToken);
     if (s->ValueClause != nullptr) {
-        return text + openers(s) + s->ValueClause->GetAsPrettyText() + outerClosers(s) +
-               terminator;
+        return text + openers(s) + s->ValueClause->GetAsPrettyText() + outerClosers(s) + terminator;
     }
     text += openers(s);
     // An Oracle hint is the comment after SELECT, so SELECT's pretty text carries it.
@@ -185,8 +186,8 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         const WideString intoText =
             s->IntoClause != nullptr ? s->IntoClause->GetAsPrettyText() : WideString();
         if (!nonBlank(intoText)) return;
-        const WideString word = s->BulkCollectInto ? pp::rawWords(raw->IntoNode, 0, 2)
-                                                   : tok(pp::raw(raw->IntoNode, 0));
+        const WideString word =
+            s->BulkCollectInto ? pp::rawWords(raw->IntoNode, 0, 2) : tok(pp::raw(raw->IntoNode, 0));
         newLine(text, a + b);
         text += pp::keyword(word, W, align) + DmChars + AdjustPos(intoText, a + b + W + 1);
     };
@@ -300,7 +301,8 @@ WideString TSelectSqlStatementPP::setQuery(TSelectSqlStatement* top) {
         WideString t = openers(s) + AdjustPos(text, a + b);
         newLine(t, a + b);
         t += tok(raw != nullptr ? raw->_stSetOperator : nullptr);
-        if (raw != nullptr && raw->_stSetQualifier != nullptr) t += DmChars + tok(raw->_stSetQualifier);
+        if (raw != nullptr && raw->_stSetQualifier != nullptr)
+            t += DmChars + tok(raw->_stSetQualifier);
         newLine(t, a + b);
         t += AdjustPos(pp::node(s->RightStmt), a + b);
         t += innerClosers(s);
@@ -321,7 +323,8 @@ WideString TSelectSqlStatementPP::setQuery(TSelectSqlStatement* top) {
             newLine(t, a);
             t += reindent ? AdjustPos(c, a) : c;
         };
-        if (nonBlank(s->GetComputeClauseText())) clause(s->ComputeClause->GetAsPrettyText(), true, false);
+        if (nonBlank(s->GetComputeClauseText()))
+            clause(s->ComputeClause->GetAsPrettyText(), true, false);
         clause(s->GetForUpdateClauseText(), false, true);
         clause(mssqlForText(s), false, false);
         clause(fetchFirstText(s), true, false);

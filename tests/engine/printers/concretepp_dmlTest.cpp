@@ -32,7 +32,8 @@ TEST(UpdatePrinter, AlignsItsKeywordsByTheirOwnOptions) {
          "UPDATE t\nSET    a = 1,\n       b = 2\nWHERE  c = 3"},
         {"upd-1.right-from", "update t set a = u.a from t join u on t.id = u.id where c = 3",
          [] { gFmtOpt->Update_keywords_align = aloRight; },
-         "UPDATE t\n   SET a = u.a\n  FROM t\n       JOIN u\n         ON t.id = u.id\n WHERE c = 3"},
+         "UPDATE t\n   SET a = u.a\n  FROM t\n       JOIN u\n         ON t.id = u.id\n WHERE c = "
+         "3"},
         {"upd-1.and-under-where", "update t set a = 1 where b = 2 and c = 3",
          [] { gFmtOpt->AndOrUnderWhere = true; },
          "UPDATE t\nSET    a = 1\nWHERE  b = 2\nAND c = 3"},
@@ -42,8 +43,7 @@ TEST(UpdatePrinter, AlignsItsKeywordsByTheirOwnOptions) {
 TEST(DeletePrinter, WidensTheColumnAfterDeleteFrom) {
     runPrintCases({
         {"del-1.from-and-under-where", "delete from t where b = 2 and c = 3",
-         [] { gFmtOpt->AndOrUnderWhere = true; },
-         "DELETE FROM t\nWHERE       b = 2\nAND c = 3"},
+         [] { gFmtOpt->AndOrUnderWhere = true; }, "DELETE FROM t\nWHERE       b = 2\nAND c = 3"},
         {"del-1.no-from", "delete t where b = 2", nullptr, "DELETE t\nWHERE  b = 2"},
         {"del-1.second-from", "delete from t from t join u on t.id = u.id",
          [] { gFmtOpt->Delete_keywords_align = aloRight; },

@@ -29,8 +29,7 @@ TEST(ExpressionPrinter, PlacesOperatorsByTheirOptions) {
         {"expr-1.arith-one-line", "select a + b * 2 from t",
          [] { gFmtOpt->MatheMaticalOption = lfNolinebreak; }, "SELECT a + b * 2\nFROM   t"},
         {"expr-1.arith-before", "select a + b from t",
-         [] { gFmtOpt->MatheMaticalOption = lfbeforeAndOr; },
-         "SELECT a\n         + b\nFROM   t"},
+         [] { gFmtOpt->MatheMaticalOption = lfbeforeAndOr; }, "SELECT a\n         + b\nFROM   t"},
         {"expr-1.arith-after", "select a + b from t",
          [] { gFmtOpt->MatheMaticalOption = lfAfterAndOr; }, "SELECT a +\n         b\nFROM   t"},
         {"expr-1.sign", "select -a from t", nullptr, "SELECT -a\nFROM   t"},
@@ -41,8 +40,7 @@ TEST(ExpressionPrinter, PlacesOperatorsByTheirOptions) {
          "SELECT a\nFROM   t\nWHERE  b NOT IN (1,2)"},
         {"expr-1.in-list-breaks-after-four", "select a from t where b in (1, 2, 3, 4, 5, 6)",
          nullptr, "SELECT a\nFROM   t\nWHERE  b IN (1,2,3,4,\n             5,6)"},
-        {"expr-1.nested-parentheses", "select a from t where (b = 1 and (c = 2 or d = 3))",
-         nullptr,
+        {"expr-1.nested-parentheses", "select a from t where (b = 1 and (c = 2 or d = 3))", nullptr,
          "SELECT a\nFROM   t\nWHERE  (b = 1\n        AND (c = 2\n              OR d = 3))"},
         {"expr-1.subquery", "select a from t where b in (select c from u)", nullptr,
          "SELECT a\nFROM   t\nWHERE  b IN (SELECT c\n             FROM   u)"},
@@ -153,8 +151,7 @@ TEST(ExpressionPrinter, PrintsThousandsOfOperatorsWithoutDeepRecursion) {
     std::string expectedEnd = "b = 1 AND b = 1";
     EXPECT_EQ(text.substr(text.size() - expectedEnd.size()), expectedEnd);
     EXPECT_EQ(text.size(), std::string("SELECT a").size() + 4u * (kTerms - 1) +
-                               std::string("\nFROM   t\nWHERE  b = 1").size() +
-                               10u * (kTerms - 1));
+                               std::string("\nFROM   t\nWHERE  b = 1").size() + 10u * (kTerms - 1));
 
     // A built right-nested chain of parentheses, ((((...( )...)))): every level is an operand
     // the loop prints before its parent.

@@ -11,8 +11,8 @@ namespace {
 TEST(SelectPrinter, LaysOutTheClausesInAKeywordColumn) {
     runPrintCases({
         {"sel-1.left", "select a from t", nullptr, "SELECT a\nFROM   t"},
-        {"sel-1.right", "select a from t",
-         [] { gFmtOpt->Select_keywords_align = aloRight; }, "SELECT a\n  FROM t"},
+        {"sel-1.right", "select a from t", [] { gFmtOpt->Select_keywords_align = aloRight; },
+         "SELECT a\n  FROM t"},
         {"sel-1.columns-stacked", "select a, b from t where c = 1", nullptr,
          "SELECT a,\n       b\nFROM   t\nWHERE  c = 1"},
         {"sel-1.group-by-all", "select a from t group by all a", nullptr,
@@ -42,8 +42,7 @@ TEST(SelectPrinter, PutsAndOrConditionsUnderWhereWhenAsked) {
         {"selw-1.and-default", "select a from t where b = 1 and c = 2", nullptr,
          "SELECT a\nFROM   t\nWHERE  b = 1\n       AND c = 2"},
         {"selw-1.or-under-where-left", "select a from t where b = 1 or c = 2",
-         [] { gFmtOpt->AndOrUnderWhere = true; },
-         "SELECT a\nFROM   t\nWHERE  b = 1\n OR c = 2"},
+         [] { gFmtOpt->AndOrUnderWhere = true; }, "SELECT a\nFROM   t\nWHERE  b = 1\n OR c = 2"},
         {"selw-1.or-under-where-right", "select a from t where b = 1 or c = 2",
          [] {
              gFmtOpt->AndOrUnderWhere = true;
@@ -62,8 +61,7 @@ TEST(SelectPrinter, WritesParenthesesAndSetOperations) {
          "SELECT a\nFROM   t\nUNION\nSELECT   b\nFROM     u\nORDER BY 1"},
         {"sels-1.union-all", "select a from t union all select b from u", nullptr,
          "SELECT a\nFROM   t\nUNION ALL\nSELECT b\nFROM   u"},
-        {"sels-1.chain", "select a from t union select b from u except select c from v",
-         nullptr,
+        {"sels-1.chain", "select a from t union select b from u except select c from v", nullptr,
          "SELECT a\nFROM   t\nUNION\nSELECT b\nFROM   u\nEXCEPT\nSELECT c\nFROM   v"},
     });
 }
@@ -108,8 +106,8 @@ TEST(SelectPrinter, AnswersNothingForAStatementThatDoesNotParse) {
 
 TEST(JoinPrinter, WritesTheKeywordsAsWrittenAndTheQualificationBelow) {
     runPrintCases({
-        {"join-1.left-on",
-         "select a from t left outer join u on t.id = u.id and t.k = u.k", nullptr,
+        {"join-1.left-on", "select a from t left outer join u on t.id = u.id and t.k = u.k",
+         nullptr,
          "SELECT a\nFROM   t\n       LEFT OUTER JOIN u\n         ON t.id = u.id\n"
          "            AND t.k = u.k"},
         {"join-1.nested", "select a from (t join u on t.id = u.id)", nullptr,

@@ -2,6 +2,8 @@
 // createTreePrinters, and the printed texts with LF line ends for readable expectations.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "core/kxfmtopt.h"
