@@ -33,6 +33,15 @@ TEST(SelectPrinter, LaysOutTheClausesInAKeywordColumn) {
              gFmtOpt->FromClauseInNewLine = true;
          },
          "SELECT\n  DISTINCT\n  a,\n  b\nFROM\n  t"},
+        // Under UseTab the indentation unit and the re-indented lines are tabs.
+        {"sel-1.item-in-new-line-tabs", "select a, b from t",
+         [] {
+             gFmtOpt->SelectItemInNewLine = true;
+             gFmtOpt->UseTab = true;
+             gFmtOpt->IdentLen = 4;
+             gFmtOpt->TabSize = 2;
+         },
+         "SELECT\n\t\ta,\n\t\tb\nFROM   t"},
         {"sel-1.terminator", "select a from t;", nullptr, "SELECT a\nFROM   t;"},
     });
 }
