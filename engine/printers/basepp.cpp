@@ -154,6 +154,14 @@ bool nonBlank(const WideString& text) { return !text.empty() && text != u" "; }
 
 WideString blanks(int n) { return WideString(static_cast<std::size_t>(n > 0 ? n : 0), u' '); }
 
+void addLinebreak(WideString& text) {
+    if (text.empty() || LinesAtTheEndofStr(text) > 0) {
+        while (!text.empty() && (text.back() == DmChars || text.back() < 10)) text.pop_back();
+        return;
+    }
+    text += return_code;
+}
+
 WideString breakLine(const WideString& text) { return PPAddLinebreak(TrimRightSpace(text)); }
 
 void newLine(WideString& text, int column) {

@@ -75,6 +75,8 @@ bool nonBlank(const WideString& text);
 /// `text` without its trailing blanks, ended by PPAddLinebreak: no line of a printed text
 /// ends in blanks.
 WideString breakLine(const WideString& text);
+/// PPAddLinebreak in place, so that a long text grows without being copied.
+void addLinebreak(WideString& text);
 /// `text` ended by breakLine, then `column` blanks.
 void newLine(WideString& text, int column);
 /// The indentation unit: IdentLen blanks, or under UseTab IdentLen div TabSize tabs and the

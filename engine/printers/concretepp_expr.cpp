@@ -298,10 +298,12 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
                 text += kBlank + padded + kBlank;
                 break;
             case lfAfterAndOr:
-                text = PPAddLinebreak(text + kBlank + padded);
+                text += kBlank + padded;
+                pp::addLinebreak(text);
                 break;
             default:
-                text = PPAddLinebreak(text) + padded + kBlank;
+                pp::addLinebreak(text);
+                text += padded + kBlank;
                 break;
         }
     } else if (plainOp == u"%" || plainOp == u"!") {
@@ -320,10 +322,13 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             const WideString indent = pp::blanks(gFmtOpt->IdentLen);
             switch (gFmtOpt->MatheMaticalOption) {
                 case lfbeforeAndOr:
-                    text = PPAddLinebreak(text) + indent + opText;
+                    pp::addLinebreak(text);
+                    text += indent + opText;
                     break;
                 case lfAfterAndOr:
-                    text = PPAddLinebreak(text + kBlank + opText) + indent;
+                    text += kBlank + opText;
+                    pp::addLinebreak(text);
+                    text += indent;
                     blankAfter = false;
                     break;
                 default:

@@ -135,10 +135,10 @@ TEST(ExpressionPrinter, HandsItsListOptionsDownToACallOperand) {
 TEST(ExpressionPrinter, PrintsThousandsOfOperatorsWithoutDeepRecursion) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
-    gFmtOpt->MatheMaticalOption = lfNolinebreak;
-    gFmtOpt->LinefeedsAndOr_options = lfNolinebreak;
+    gFmtOpt->MatheMaticalOption = lfbeforeAndOr;
+    gFmtOpt->LinefeedsAndOr_options = lfbeforeAndOr;
     constexpr int kTerms = 5000;
-    // A parsed left-nested chain: a + a + ... and b = 1 AND b = 1 AND ...
+    // A parsed left-nested chain: a + a + ... and b = 1 AND b = 1 AND ..., one operator a line.
     std::string sum = "select a";
     std::string cond = " from t where b = 1";
     for (int i = 1; i < kTerms; ++i) {
@@ -147,11 +147,13 @@ TEST(ExpressionPrinter, PrintsThousandsOfOperatorsWithoutDeepRecursion) {
     }
     Printed p(sum + cond);
     const std::string text = p.pretty();
-    ASSERT_EQ(text.rfind("SELECT a + a + a", 0), 0u) << text.substr(0, 80);
-    std::string expectedEnd = "b = 1 AND b = 1";
-    EXPECT_EQ(text.substr(text.size() - expectedEnd.size()), expectedEnd);
-    EXPECT_EQ(text.size(), std::string("SELECT a").size() + 4u * (kTerms - 1) +
-                               std::string("\nFROM   t\nWHERE  b = 1").size() + 10u * (kTerms - 1));
+    ASSERT_EQ(text.rfind("SELECT a\n         + a\n         + a\n", 0), 0u) << text.substr(0, 80);
+    const std::string end = "\n       AND b = 1\n       AND b = 1";
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    std::size_t lines = 1;
+    for (char c : text) lines += c == '\n';
+    EXPECT_EQ(lines, 2u * kTerms + 1);
 
     // A built right-nested chain of parentheses, ((((...( )...)))): every level is an operand
     // the loop prints before its parent.
