@@ -6,6 +6,7 @@
 
 #include "core/kxerror.h"
 #include "core/kxyacclib.h"
+#include "dialects/access/accessfrontend.h"
 #include "dialects/db2/db2frontend.h"
 #include "dialects/mdx/mdxfrontend.h"
 #include "dialects/mssql/mssqlfrontend.h"
@@ -20,13 +21,13 @@ namespace {
 using FrontEnds = std::array<TKxFrontEnd, EnumTraits<TDbVendor>::count>;
 
 /// The front ends built into the engine: each dialect fills its own entry, one line each.
-// FIXME(Access front end, not filed yet): its line joins here when it lands.
 void registerBuiltInFrontEnds(FrontEnds& frontEnds) {
     FillMssqlFrontEnd(frontEnds[DbVMssql]);
     FillMySQLFrontEnd(frontEnds[DbVMysql]);
     FillOracleFrontEnd(frontEnds[DbVOracle]);
     FillDb2FrontEnd(frontEnds[DbVDB2]);
     FillMdxFrontEnd(frontEnds[DbVMdx]);
+    FillAccessFrontEnd(frontEnds[DbVAccess]);
 }
 
 FrontEnds& registry() {
