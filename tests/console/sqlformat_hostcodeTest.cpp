@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "converter/sqlformat.h"
+#include "facade/parserfactory.h"
 #include "facade/langconverter.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
@@ -35,10 +36,14 @@ TEST(FormatSqlTextHostCode, ScriptWithTokenizerErrorIsCode) {
 }
 
 TEST(FormatSqlTextHostCode, ScriptTheFacadeCannotSplitIsCode) {
-    // A dialect whose statements cannot be split yet: the script as one piece of code.
+    // A dialect whose statements cannot be split (a build without its lexer): the script as one
+    // piece of code.
     TWideStringList script;
     script.SetText(u"SELECT 'a\"b' FROM dual\n-- \"c\"");
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVAccess);
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, TKxFrontEnd{});
     const TFormatResult result = FormatSqlText(script, DbVAccess, ofCsharp);
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, saved);
     EXPECT_GT(result.ErrorCount, 0);
     EXPECT_EQ(ToUtf8(TKxLangConverter(nullptr).DoFromCSharp(result.Lines.Text())),
               "SELECT 'a\"b' FROM dual \r\n-- \"c\"");

@@ -2,8 +2,11 @@
 // standard-output road, the options file and the converter road's files.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "console/vorlancmd.h"
 #include "consoletestutil.h"
+#include "facade/parserfactory.h"
 
 namespace zant {
 namespace {
@@ -285,10 +288,28 @@ TEST_F(VorlanCmdTest, ObjectReportOnStandardOutput) {
 }
 
 TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {
-    const RunResult r = run({"-access", "a.sql"});
-    EXPECT_EQ(r.exitCode, 104);
-    EXPECT_NE(r.err.find("access"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
+    // Every dialect of the command line has a front end in this build: the Access entry taken
+    // out of the registry stands for a build without one.
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVAccess);
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, TKxFrontEnd{});
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunConsole({"-access", sqlFile}, out, err);
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, saved);
+    EXPECT_EQ(code, 104);
+    EXPECT_NE(err.str().find("access"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(VorlanCmdTest, AccessScriptIsFormatted) {
+    writeFile(dir / "q.sql",
+              "PARAMETERS [Start] DateTime;\n"
+              "select [Order ID], d from [Order Details] where d >= #1/2/2003#;\n");
+    const RunResult r = run({"-access", "q.sql"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "PARAMETERS [Start] DATETIME;\n\n"
+              "SELECT [Order ID],\n       d\nFROM   [Order Details]\nWHERE  d >= #1/2/2003#;\n");
 }
 
 TEST_F(VorlanCmdTest, MySQLScriptIsFormatted) {

@@ -15,6 +15,7 @@
 #include "core/kxyacclib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "platform/encoding.h"
 #include "platform/widestring.h"
@@ -131,8 +132,11 @@ TEST(QuorinParser, FailedReadsAreErrorEntries) {
         EXPECT_EQ(p.GetSyntaxError(0).ErrorType, spError);
     }
     {
-        // A dialect whose lexer is not built yet reports it instead of crashing.
+        // A dialect whose lexer is not in the build reports it instead of crashing.
+        const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVAccess);
+        TKxParserFactory::RegisterFrontEnd(DbVAccess, TKxFrontEnd{});
         TQuorinParser p(DbVAccess);
+        TKxParserFactory::RegisterFrontEnd(DbVAccess, saved);
         p.SqlText.SetText(u"select 1 from dual");
         EXPECT_EQ(p.SQLTextToTokenList(), -1);
         EXPECT_EQ(p.GetSyntaxError(0).psMessage, u"No lexer for the dialect msaccess");

@@ -339,15 +339,22 @@ TEST(ParseRun, FailuresBecomeEntries) {
                   "(0,0) expected token:/nonexistent/zant/x.sql does not exists!");
     }
     {
-        SCOPED_TRACE("no splitter yet");
+        // A statement class that fails to be made ends the split with one entry.
+        SCOPED_TRACE("split fails");
+        const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVAccess);
+        TKxFrontEnd standIn = saved;
+        standIn.CreateStatement = [](TSqlStatementType, TDbVendor) -> TCustomSqlStatement* {
+            throw EKxError("no statement class");
+        };
+        TKxParserFactory::RegisterFrontEnd(DbVAccess, standIn);
         TQuorinParser p(DbVAccess);
         p.SqlText.SetText(u"select 1 from dual;");
         const int r = p.Parse();
-        if (p.GetLexer() != nullptr) {
-            EXPECT_EQ(r, -1);
-            EXPECT_EQ(ToUtf8(p.GetErrorMessages()).rfind("(0,0) expected token:Fatal error(123):", 0),
-                      0u);
-        }
+        TKxParserFactory::RegisterFrontEnd(DbVAccess, saved);
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(ToUtf8(p.GetErrorMessages()).rfind("(0,0) expected token:Fatal error(123):", 0),
+                  0u)
+            << ToUtf8(p.GetErrorMessages());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/kxfmtopt.h"
 #include "core/kxbasetype_text.h"
 #include "core/kxhighlighterattributes.h"
+#include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "tools/fmtoptscope.h"
@@ -121,8 +122,12 @@ TEST(Writers, ScriptsWithoutStatementsAreEscapedForTheirFormat) {
     const std::string java = write(script, ofjava);
     EXPECT_NE(java.find("\\n/* second */"), std::string::npos) << java;
 
-    // A script the facade cannot split at all is written the same way.
+    // A script the facade cannot split at all (a build without the dialect's lexer) is written
+    // the same way.
+    const TKxFrontEnd saved = TKxParserFactory::FrontEnd(DbVAccess);
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, TKxFrontEnd{});
     TQuorinParser parser(DbVAccess);
+    TKxParserFactory::RegisterFrontEnd(DbVAccess, saved);
     parser.SqlText.SetText(u"select '<b>' from dual");
     EXPECT_LT(parser.ppv4(ofhtml), 0);
     const std::string failed = ToUtf8(parser.GetFormattedSqlText().Text());
