@@ -58,7 +58,9 @@ TEST_P(AccessForms, ParseOrFail) {
     ASSERT_EQ(p.parser.GetSqlStatements().Count(), 1) << c.id;
     EXPECT_STREQ(p.statement()->ClassName(), c.className) << c.id;
     EXPECT_EQ(p.parser.GetErrorCount() == 0, c.parses) << c.id << ": " << p.errors();
-    if (c.parses) EXPECT_EQ(p.statement()->Parsed, c.bound) << c.id;
+    if (c.parses) {
+        EXPECT_EQ(p.statement()->Parsed, c.bound) << c.id;
+    }
 }
 
 const FormCase kForms[] = {
