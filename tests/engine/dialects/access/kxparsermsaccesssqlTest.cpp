@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
 #include "dialects/access/accesssqlstatement.h"
+#include "dialects/access/kxparsermsaccesssql.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
@@ -19,6 +23,7 @@
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "nodes/u_parsenodes_topclause.h"
+#include "platform/widestring.h"
 
 using namespace zant;
 
@@ -323,6 +328,88 @@ TEST(AccessTrees, DataChangeAndDefinition) {
         EXPECT_EQ(clause->KeyDeleteReference, ckrSetNull);
         EXPECT_EQ(clause->KeyUpdateReference, ckrSetNull);
     }
+}
+
+/// The parse driver alone over the tokens of a script (no statement, no keyword retry).
+struct Drive {
+    TQuorinParser facade{DbVAccess};
+    TKxParserMsaccessSql parser;
+    std::vector<std::string> messages;
+    int result = -1;
+
+    explicit Drive(const std::string& sql) {
+        facade.SqlText.SetText(FromUtf8(sql));
+        EXPECT_EQ(facade.SQLTextToTokenList(), 0);
+        parser.sourceTokens = facade.GetSourceTokenList();
+        parser.nextIndex = 0;
+        parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString& message,
+                                            const WideString& text, int line, int column) {
+            messages.push_back(ToUtf8(text) + "(" + std::to_string(line) + "," +
+                               std::to_string(column) + ") " + ToUtf8(message));
+            return TActionOnParseError{};
+        };
+        result = parser.yyparse();
+    }
+};
+
+TEST(KxParserMsaccess, ResultsAndMessages) {
+    struct Case {
+        const char* id;
+        std::string sql;
+        int result;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"drive-1.query", "SELECT a FROM t", 0, {}},
+        {"drive-1.two-statements", "SELECT a FROM t; SELECT b FROM u;", 0, {}},
+        {"drive-1.lone-semicolon", ";", 0, {}},
+        {"drive-1.only-comments", "  /* c */ -- d\n", 1, {}},
+        // A state that can reduce on ";" names it first; names are upper-cased, at most 20.
+        {"drive-1.expected-names", "SELECT a FROM t x y", 1,
+         {"y(1,19) ; ( ) , WHERE HAVING ON JOIN GROUP ORDER UNION "}},
+        {"drive-1.end-of-input", "SELECT a FROM", 1,
+         {"end of input(-1,-1) ( IDENTIFIER INSERT VALUES ORDER BY TIMESTAMP COUNT "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Drive p(c.sql);
+        EXPECT_EQ(p.result, c.result);
+        EXPECT_EQ(p.messages, c.messages);
+    }
+}
+
+TEST(KxParserMsaccess, FirstStatementIsTheRootAndBindVariablesAreNames) {
+    Drive p("SELECT :p FROM t; SELECT b FROM u");
+    ASSERT_EQ(p.result, 0);
+    auto* q = dynamic_cast<TKx_SelectStmt*>(p.parser.rootNode);
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q->SemicolonToken, nullptr);
+    auto* item = static_cast<TKx_ResTarget*>(q->SelectList->GetItems(0));
+    EXPECT_EQ(item->Expression->ExprType, Expr_Attr);
+    // The bind variable went to the grammar as a name and keeps that code.
+    auto* name = dynamic_cast<TKx_Attr*>(item->Expression->lexpr);
+    ASSERT_NE(name, nullptr);
+    const TSourceToken* bind = name->FirstNameToken;
+    ASSERT_NE(bind, nullptr);
+    EXPECT_EQ(bind->AsText, u":p");
+    EXPECT_EQ(bind->TokenCode, 264);
+}
+
+TEST(KxParserMsaccess, DeepNestingOverflowsTheStack) {
+    std::string sql = "SELECT ";
+    for (int i = 0; i < 1100; ++i) sql += "(";
+    sql += "1";
+    for (int i = 0; i < 1100; ++i) sql += ")";
+    Drive p(sql);
+    EXPECT_EQ(p.result, 1);
+    EXPECT_EQ(ToUtf8(p.parser.errorMessage), "yyparse stack overflow");
+}
+
+TEST(KxParserMsaccess, TokenNamesOfMessages) {
+    WideString name;
+    EXPECT_TRUE(TKxParserMsaccessSql::is_keywordtoken1(568, name));
+    EXPECT_EQ(ToUtf8(name), "Null");
+    EXPECT_FALSE(TKxParserMsaccessSql::is_keywordtoken1(529, name));  // TRANSFORM has no name
 }
 
 }  // namespace
