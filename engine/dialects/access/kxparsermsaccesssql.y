@@ -22,19 +22,22 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-/* Nineteen shift-reduce conflicts, all resolved by shifting as yacc does:
+/* Twenty shift-reduce conflicts, all resolved by shifting as yacc does:
  * - '(' after an INSERT target name (with or without alias) starts its column list, not a
  *   parenthesised query union as the inserted data (two conflicts);
  * - '(' after a name ends no TRANSFORM aggregate: TRANSFORM f (SELECT ...) is a call of f, so the
  *   aggregate and a parenthesised query need an alias or a blank call between them (one);
  * - ')' after '(' paren_query wraps the query once more, so ((SELECT 1)) is one query node in two
  *   pairs of parentheses, not a parenthesised subquery expression (one);
+ * - ')' after IN ( expression makes a parenthesised item expression, not a one-item list: the
+ *   right side of a IN (1) is an Expr_Parenthesis over the expression, that of a IN (1, 2) one
+ *   over the list (one);
  * - JOIN, LEFT, RIGHT, THEN and ORDER after a postfix operator (a %, a ^, a &) are read as its
  *   right operand, since they are also names: a join after an ON condition, a THEN after a WHEN
  *   condition and an ORDER BY after a GROUP BY item ending in a postfix operator need
  *   parentheses around it (fifteen: five tokens after each of the three postfix forms).
  * No reduce-reduce conflict. */
-%expect 19
+%expect 20
 
 /* Operator precedence, loosest first. */
 %left UNION
@@ -389,6 +392,13 @@ assignment_list
 assignment
     : qualified_name '=' expr       { $$.node = exprWithRaw(Expr_Assign, $2.token, $1.node, $3.node, {$2.token}); }
     | VARIABLE '=' expr             { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, yaccmakeAttrExprFromColId($1.token), $3.node); }
+    /* Row forms: ( a ) = ( query ), ( a, b ) = ( query ), ( a, b ) = ( c, d ). */
+    | '(' expr ')' comparison_op paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.node, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_list ')' comparison_op paren_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_list ')' comparison_op '(' row_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
     ;
 
 delete_stmt
@@ -668,10 +678,12 @@ comparison_op
     | COMPARE_OP { $$ = $1; } | OPERATOR { $$ = $1; }
     ;
 
-/* The right side of IN: a parenthesised list or a subquery. */
+/* The right side of IN: a parenthesised list, or one item expression (a parenthesised query
+ * arrives this way as a subquery). The item ends before an operator that binds less than IN:
+ * a IN b + c = d is (a IN (b + c)) = d. */
 in_operand
     : '(' expr_list ')'             { $$.node = parenthesis($1.token, $2.list, $3.token); }
-    | paren_query                   { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    | item_expr %prec IN_KW         { $$ = $1; }
     ;
 
 /* The bounds of BETWEEN: no AND, OR, NOT, LIKE, IN, IS or BETWEEN. */

@@ -92,6 +92,8 @@ const FormCase kForms[] = {
     {"expr-1.like-chain", u"SELECT a FROM t WHERE a LIKE b LIKE c", "TSelectSqlStatement", false},
     {"expr-1.mod-operator", u"SELECT a MOD b FROM t", "TSelectSqlStatement", false},
     {"expr-1.mod-function", u"SELECT Mod(a, b) FROM t", "TSelectSqlStatement", true},
+    {"expr-1.in-item", u"SELECT a FROM t WHERE a IN b AND c IN (SELECT d FROM e)",
+     "TSelectSqlStatement", true},
     {"expr-1.xor", u"SELECT a FROM t WHERE a XOR b", "TSelectSqlStatement", false},
     {"transform-1.order-after-pivot",
      u"TRANSFORM Sum(q) SELECT p FROM t GROUP BY p PIVOT f ORDER BY p", "TAccessTransform", false},
@@ -102,6 +104,9 @@ const FormCase kForms[] = {
     {"insert-1.query", u"INSERT INTO t (a) SELECT b FROM u ORDER BY b", "TInsertSqlStatement",
      true},
     {"update-1.join", u"UPDATE a INNER JOIN b ON a.id = b.id SET a.x = b.y WHERE b.z > 0",
+     "TUpdateSqlStatement", true},
+    {"update-1.row-forms",
+     u"UPDATE t SET (a) = (SELECT x FROM u), (b, c) = (SELECT y, z FROM u), (d, e) = (1, 2)",
      "TUpdateSqlStatement", true},
     {"delete-1.star", u"DELETE * FROM t", "TDeleteSqlStatement", true},
     {"create-1.table", u"CREATE TABLE t (a TEXT(50) NOT NULL, b LONG, CONSTRAINT pk PRIMARY KEY (a))",
@@ -225,6 +230,15 @@ TEST(AccessTrees, Precedence) {
         TKxCustomExpression* e = where(sql, p);
         EXPECT_EQ(e->ExprType, Expr_Comparison);
         EXPECT_EQ(expr(e->rexpr)->ExprType, Expr_In);
+    }
+    {
+        // The item after IN ends before an operator binding less than IN.
+        const char16_t* sql = u"SELECT a FROM t WHERE a IN b + c = d";
+        Parsed p(sql);
+        TKxCustomExpression* e = where(sql, p);
+        EXPECT_EQ(e->ExprType, Expr_Comparison);
+        ASSERT_EQ(expr(e->lexpr)->ExprType, Expr_In);
+        EXPECT_EQ(expr(expr(e->lexpr)->rexpr)->ExprType, Expr_Arithmetic);
     }
     {
         // "=" in the select list names the item; in WHERE it compares.
