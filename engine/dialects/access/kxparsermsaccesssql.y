@@ -376,6 +376,8 @@ insert_rest
                                     { $$.node = insertValues($1.token, $2.token, $3.list, $4.token); }
     | query_term                    { $$.node = insertQuery($1.node); }
     | query_term order_by_clause    { $$.node = insertQuery(orderQuery($1.node, $2.clause)); }
+    | paren_query                   { $$.node = insertQuery($1.node); }
+    | paren_query order_by_clause   { $$.node = insertQuery(orderQuery($1.node, $2.clause)); }
     ;
 
 update_stmt

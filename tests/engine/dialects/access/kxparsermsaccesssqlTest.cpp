@@ -103,6 +103,7 @@ const FormCase kForms[] = {
     {"insert-1.no-into", u"INSERT t VALUES (1)", "TInsertSqlStatement", true},
     {"insert-1.query", u"INSERT INTO t (a) SELECT b FROM u ORDER BY b", "TInsertSqlStatement",
      true},
+    {"insert-1.paren-query", u"INSERT INTO t (a) (SELECT b FROM u)", "TInsertSqlStatement", true},
     {"update-1.join", u"UPDATE a INNER JOIN b ON a.id = b.id SET a.x = b.y WHERE b.z > 0",
      "TUpdateSqlStatement", true},
     {"update-1.row-forms",
