@@ -20,15 +20,24 @@ namespace {
 /// other statement types get the shared classes.
 TCustomSqlStatement* createAccessStatement(TSqlStatementType type, TDbVendor vendor) {
     switch (type) {
-        case sstAccessTransform: return new TAccessTransform(vendor);
-        case sstAccessParameters: return new TAccessParameters(vendor);
-        case sstInsert: return new TInsertSqlStatement(vendor);
-        case sstUpdate: return new TUpdateSqlStatement(vendor);
-        case sstDelete: return new TDeleteSqlStatement(vendor);
-        case sstCreateTable: return new TCreateTableSqlStatement(vendor);
-        case sstAlterTable: return new TAlterTableStatement(vendor);
-        case sstCreateIndex: return new TCreateIndexSqlStatement(vendor);
-        default: return nullptr;
+        case sstAccessTransform:
+            return new TAccessTransform(vendor);
+        case sstAccessParameters:
+            return new TAccessParameters(vendor);
+        case sstInsert:
+            return new TInsertSqlStatement(vendor);
+        case sstUpdate:
+            return new TUpdateSqlStatement(vendor);
+        case sstDelete:
+            return new TDeleteSqlStatement(vendor);
+        case sstCreateTable:
+            return new TCreateTableSqlStatement(vendor);
+        case sstAlterTable:
+            return new TAlterTableStatement(vendor);
+        case sstCreateIndex:
+            return new TCreateIndexSqlStatement(vendor);
+        default:
+            return nullptr;
     }
 }
 

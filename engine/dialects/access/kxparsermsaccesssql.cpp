@@ -34,21 +34,21 @@ namespace {
 
 const std::vector<TRWord>& tokenNames() {
     static const std::vector<TRWord> table = {
-        {u"Identifier", 264},  {u"Select", 301},    {u"Insert", 302},     {u"Update", 304},
-        {u"Delete", 303},      {u"From", 329},      {u"Where", 317},      {u"Group", 330},
-        {u"Having", 318},      {u"Order", 333},     {u"And", 319},        {u"Or", 320},
-        {u"Not", 321},         {u"Is", 526},        {u"Null", 568},       {u"Distinct", 338},
-        {u"Any", 533},         {u"All", 339},       {u"As", 341},         {u",", 44},
-        {u"By", 340},          {u"Asc", 534},       {u"Desc", 542},       {u"In", 551},
-        {u"Like", 559},        {u"Minus", 353},     {u"Union", 342},      {u"intersect", 354},
-        {u"CREATE", 307},      {u"DROP", 314},      {u"INDEX", 309},      {u"INTO", 332},
-        {u"JOIN", 324},        {u"CASCADE", 595},   {u"UNIQUE", 514},     {u"ON", 323},
-        {u"TABLE", 308},       {u"VALUES", 326},    {u"CASE", 316},       {u"CAST", 645},
-        {u"CONSTRAINT", 515},  {u"COUNT", 538},     {u"OVERLAPS", 648},   {u"TIMESTAMP", 395},
-        {u"TOP", 582},         {u"TRIM", 603},      {u"TYPE", 635},       {u"(", 40},
-        {u")", 41},            {u"[", 91},          {u"]", 93},           {u".", 46},
-        {u":", 58},            {u"-", 45},          {u"/", 47},           {u"*", 42},
-        {u"+", 43},            {u"=", 61},          {u">", 62},           {u"<", 60},
+        {u"Identifier", 264}, {u"Select", 301},  {u"Insert", 302},   {u"Update", 304},
+        {u"Delete", 303},     {u"From", 329},    {u"Where", 317},    {u"Group", 330},
+        {u"Having", 318},     {u"Order", 333},   {u"And", 319},      {u"Or", 320},
+        {u"Not", 321},        {u"Is", 526},      {u"Null", 568},     {u"Distinct", 338},
+        {u"Any", 533},        {u"All", 339},     {u"As", 341},       {u",", 44},
+        {u"By", 340},         {u"Asc", 534},     {u"Desc", 542},     {u"In", 551},
+        {u"Like", 559},       {u"Minus", 353},   {u"Union", 342},    {u"intersect", 354},
+        {u"CREATE", 307},     {u"DROP", 314},    {u"INDEX", 309},    {u"INTO", 332},
+        {u"JOIN", 324},       {u"CASCADE", 595}, {u"UNIQUE", 514},   {u"ON", 323},
+        {u"TABLE", 308},      {u"VALUES", 326},  {u"CASE", 316},     {u"CAST", 645},
+        {u"CONSTRAINT", 515}, {u"COUNT", 538},   {u"OVERLAPS", 648}, {u"TIMESTAMP", 395},
+        {u"TOP", 582},        {u"TRIM", 603},    {u"TYPE", 635},     {u"(", 40},
+        {u")", 41},           {u"[", 91},        {u"]", 93},         {u".", 46},
+        {u":", 58},           {u"-", 45},        {u"/", 47},         {u"*", 42},
+        {u"+", 43},           {u"=", 61},        {u">", 62},         {u"<", 60},
         {u"@", 64},
     };
     return table;
@@ -58,9 +58,7 @@ void addRaw(TKx_Node* node, TSourceToken* token) {
     if (token != nullptr) node->GetRawTokens()->Add(token);
 }
 
-TKxCustomExpression* expression(TKx_Node* node) {
-    return dynamic_cast<TKxCustomExpression*>(node);
-}
+TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
 
 }  // namespace
 
@@ -170,8 +168,7 @@ TKx_Node* TKxParserMsaccessSql::constant(TSourceToken* token, TNodeTag kind) {
 }
 
 TKx_Node* TKxParserMsaccessSql::call(TKx_Node* name, TSourceToken* open, int qualifierKind,
-                                     TSourceToken* qualifier, TKx_List* args,
-                                     TSourceToken* close) {
+                                     TSourceToken* qualifier, TKx_List* args, TSourceToken* close) {
     auto* f = yaccmakenode<TKx_FuncCall>();
     f->Setfuncname(static_cast<TKx_Attr*>(name));
     f->LeftParen = open;
@@ -209,8 +206,7 @@ TKx_Node* TKxParserMsaccessSql::caseWhen(TSourceToken* when, TKx_Node* condition
 // ---- Queries ------------------------------------------------------------------------------
 
 TKx_Node* TKxParserMsaccessSql::distinct(TDistinctType type,
-                                         std::initializer_list<TSourceToken*> words,
-                                         TKx_List* on) {
+                                         std::initializer_list<TSourceToken*> words, TKx_List* on) {
     auto* d = yaccmakenode<TKx_SelectDistinct>();
     d->DistinctType = type;
     d->_stDistinct = words.size() > 0 ? *words.begin() : nullptr;
@@ -276,8 +272,8 @@ TKx_Node* TKxParserMsaccessSql::orderQuery(TKx_Node* query, TKx_DummyNode* order
     return q;
 }
 
-TKx_Node* TKxParserMsaccessSql::setOperation(TSourceToken* op, TSourceToken* all,
-                                             TKx_Node* left, TKx_Node* right) {
+TKx_Node* TKxParserMsaccessSql::setOperation(TSourceToken* op, TSourceToken* all, TKx_Node* left,
+                                             TKx_Node* right) {
     TKx_SelectStmt* q =
         yaccmakeSetOp(all != nullptr ? sltUnionAll : sltUnion, op,
                       static_cast<TKx_SelectStmt*>(left), static_cast<TKx_SelectStmt*>(right));
@@ -403,8 +399,8 @@ TKx_Node* TKxParserMsaccessSql::joinExpr(TKx_DummyNode* kind, TSourceToken* join
     return j;
 }
 
-TKx_Node* TKxParserMsaccessSql::nestedJoin(TSourceToken* open, TKx_Node* join,
-                                           TSourceToken* close, TKx_Node* aliasClause) {
+TKx_Node* TKxParserMsaccessSql::nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
+                                           TKx_Node* aliasClause) {
     auto* j = yaccmakenode<TKx_JoinExpr>();
     j->JoinType = JOIN_NESTED;
     j->LeftArg = join;
@@ -495,8 +491,8 @@ TKx_Node* TKxParserMsaccessSql::deleteStmt(TSourceToken* deleteToken, TKx_List* 
 // ---- Data definition ----------------------------------------------------------------------
 
 TKx_Node* TKxParserMsaccessSql::createTable(TSourceToken* create, TSourceToken* table,
-                                            TKx_Node* name, TSourceToken* open,
-                                            TKx_List* elements, TSourceToken* close) {
+                                            TKx_Node* name, TSourceToken* open, TKx_List* elements,
+                                            TSourceToken* close) {
     auto* s = yaccmakenode<TKx_CreateTableStmt>();
     s->TempTableType = tttnone;
     s->TemporaryClause = clause();
@@ -510,9 +506,9 @@ TKx_Node* TKxParserMsaccessSql::createTable(TSourceToken* create, TSourceToken* 
 }
 
 TKx_Node* TKxParserMsaccessSql::createTableAs(TSourceToken* create, TSourceToken* table,
-                                              TKx_Node* name, TSourceToken* open,
-                                              TKx_List* names, TSourceToken* close,
-                                              TSourceToken* as, TKx_Node* query) {
+                                              TKx_Node* name, TSourceToken* open, TKx_List* names,
+                                              TSourceToken* close, TSourceToken* as,
+                                              TKx_Node* query) {
     auto* s = yaccmakenode<TKx_CreateTableStmt>();
     s->TempTableType = tttnone;
     s->TemporaryClause = clause();
@@ -554,9 +550,8 @@ TKx_Node* TKxParserMsaccessSql::namedConstraint(TSourceToken* keyword, TSourceTo
 }
 
 TKx_Node* TKxParserMsaccessSql::tableKey(TKxConstraintType type, TSourceToken* first,
-                                         TSourceToken* key, TSourceToken* open,
-                                         TKx_List* columns, TSourceToken* close,
-                                         TKx_Node* reference) {
+                                         TSourceToken* key, TSourceToken* open, TKx_List* columns,
+                                         TSourceToken* close, TKx_Node* reference) {
     TKxConstraint* c = constraint(type, clTable);
     switch (type) {
         case ctUnique:
@@ -615,10 +610,18 @@ TKx_DummyNode* TKxParserMsaccessSql::setNullAction(bool isDelete,
     int n = 0;
     for (TSourceToken* t : words) {
         switch (n++) {
-            case 0: c->Token1 = t; break;
-            case 1: c->Token2 = t; break;
-            case 2: c->Token3 = t; break;
-            default: c->Token4 = t; break;
+            case 0:
+                c->Token1 = t;
+                break;
+            case 1:
+                c->Token2 = t;
+                break;
+            case 2:
+                c->Token3 = t;
+                break;
+            default:
+                c->Token4 = t;
+                break;
         }
     }
     return c;
@@ -705,8 +708,7 @@ TKx_Node* TKxParserMsaccessSql::transform(TSourceToken* transformToken, TKx_Node
     return t;
 }
 
-TKx_Node* TKxParserMsaccessSql::parameters(TSourceToken* parametersToken,
-                                           TKx_List* declarations) {
+TKx_Node* TKxParserMsaccessSql::parameters(TSourceToken* parametersToken, TKx_List* declarations) {
     auto* p = yaccmakenode<_TAccessParameters>();
     p->ParametersToken = parametersToken;
     p->Declarations = declarations;

@@ -57,8 +57,8 @@ std::vector<std::string> formattedLines(const std::string& sql, std::string& err
 
 TEST(AccessCorpus, ModelledStatementsParse) {
     static const std::set<std::string> modelled = {
-        "TSelectSqlStatement",  "TAccessTransform",        "TAccessParameters",
-        "TInsertSqlStatement",  "TUpdateSqlStatement",     "TDeleteSqlStatement",
+        "TSelectSqlStatement",      "TAccessTransform",    "TAccessParameters",
+        "TInsertSqlStatement",      "TUpdateSqlStatement", "TDeleteSqlStatement",
         "TCreateTableSqlStatement", "TAlterTableStatement"};
     // Accepted without a model (CREATE INDEX), or still stand-in classes (DROP INDEX, DROP
     // TABLE): these go to the fallback formatter.

@@ -60,7 +60,8 @@ class KxLexMsaccessDump : public ::testing::TestWithParam<DumpCase> {};
 TEST_P(KxLexMsaccessDump, Tokens) {
     const DumpCase& c = GetParam();
     TKxLexerMsaccess lexer;
-    EXPECT_EQ(formatTokens(dumpTokens(lexer, c.input)), c.tokens) << c.id << ": " << ToUtf8(c.input);
+    EXPECT_EQ(formatTokens(dumpTokens(lexer, c.input)), c.tokens)
+        << c.id << ": " << ToUtf8(c.input);
 }
 
 const DumpCase kWords[] = {
@@ -104,8 +105,7 @@ const DumpCase kOperators[] = {
     {"op-1.ampersand", u"a & b",
      "264 ttIdentifier a\n259 ttWhiteSpace  \n265 ttMultiCharOperator &\n259 ttWhiteSpace  \n"
      "264 ttIdentifier b\n"},
-    {"op-1.bang", u"f!c",
-     "264 ttIdentifier f\n265 ttMultiCharOperator !\n264 ttIdentifier c\n"},
+    {"op-1.bang", u"f!c", "264 ttIdentifier f\n265 ttMultiCharOperator !\n264 ttIdentifier c\n"},
     {"op-1.comparison-with-blank", u"a < > b",
      "264 ttIdentifier a\n259 ttWhiteSpace  \n266 ttMultiCharOperator < >\n259 ttWhiteSpace  \n"
      "264 ttIdentifier b\n"},
@@ -113,7 +113,8 @@ const DumpCase kOperators[] = {
      "264 ttIdentifier a\n259 ttWhiteSpace  \n258 ttDoublehyphenComment -- x\n260 ttReturn \\n\n"
      "264 ttIdentifier b\n"},
     // "#" does not start a comment here.
-    {"op-1.hash-blank", u"# x", "265 ttMultiCharOperator #\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},
+    {"op-1.hash-blank", u"# x",
+     "265 ttMultiCharOperator #\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Words, KxLexMsaccessDump, ::testing::ValuesIn(kWords));
@@ -123,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Operators, KxLexMsaccessDump, ::testing::ValuesIn(kOper
 TEST(KxLexMsaccessConversion, NoCharacterIsLost) {
     const std::u16string inputs[] = {
         u"select [a b], \"c\", #1/1/2001#, 'x\\'y', n'z' & `q` from t where a<>#2/2/2002#",
-        u"'open string", u"[open name", u"/* open comment", u"a\u00e9\u4e2d @v :p {}",
+        u"'open string",
+        u"[open name",
+        u"/* open comment",
+        u"a\u00e9\u4e2d @v :p {}",
     };
     for (const std::u16string& in : inputs) {
         TKxLexerMsaccess lexer;

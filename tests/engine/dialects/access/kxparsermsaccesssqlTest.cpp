@@ -110,7 +110,8 @@ const FormCase kForms[] = {
      u"UPDATE t SET (a) = (SELECT x FROM u), (b, c) = (SELECT y, z FROM u), (d, e) = (1, 2)",
      "TUpdateSqlStatement", true},
     {"delete-1.star", u"DELETE * FROM t", "TDeleteSqlStatement", true},
-    {"create-1.table", u"CREATE TABLE t (a TEXT(50) NOT NULL, b LONG, CONSTRAINT pk PRIMARY KEY (a))",
+    {"create-1.table",
+     u"CREATE TABLE t (a TEXT(50) NOT NULL, b LONG, CONSTRAINT pk PRIMARY KEY (a))",
      "TCreateTableSqlStatement", true},
     {"create-1.counter", u"CREATE TABLE t (id COUNTER)", "TCreateTableSqlStatement", false, true,
      false},
@@ -120,20 +121,19 @@ const FormCase kForms[] = {
     {"alter-1.add", u"ALTER TABLE t ADD c MEMO, d DATE", "TAlterTableStatement", true},
     {"alter-1.add-column", u"ALTER TABLE t ADD COLUMN c MEMO", "TAlterTableStatement", false},
     // Accepted by the grammar without a node: the index statement finds no model.
-    {"index-1.create", u"CREATE UNIQUE INDEX ix ON t (a DESC, b)", "TCreateIndexSqlStatement",
-     true, false},
+    {"index-1.create", u"CREATE UNIQUE INDEX ix ON t (a DESC, b)", "TCreateIndexSqlStatement", true,
+     false},
     // DROP INDEX and DROP TABLE keep their stand-in classes, which do not run the grammar.
     {"index-1.drop", u"DROP INDEX ix", "TMssqlDropIndex", true, false},
     {"drop-1.table", u"DROP TABLE a, b", "TMssqlDropTable", true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Grammar, AccessForms, ::testing::ValuesIn(kForms),
-                         [](const auto& info) {
-                             std::string id = info.param.id;
-                             for (char& ch : id)
-                                 if (ch == '-' || ch == '.') ch = '_';
-                             return id;
-                         });
+INSTANTIATE_TEST_SUITE_P(Grammar, AccessForms, ::testing::ValuesIn(kForms), [](const auto& info) {
+    std::string id = info.param.id;
+    for (char& ch : id)
+        if (ch == '-' || ch == '.') ch = '_';
+    return id;
+});
 
 TEST(AccessTrees, QueryBlockParts) {
     {
@@ -274,10 +274,9 @@ TEST(AccessStatements, TransformBindsAndRebuilds) {
     ASSERT_NE(s->getSelectStatement(), nullptr);
     ASSERT_NE(s->getPivotField(), nullptr);
     EXPECT_EQ(s->getPivotField()->ExprType, Expr_In);
-    EXPECT_EQ(ToUtf8(s->GetAsText()),
-              "TRANSFORM " + ToUtf8(s->getAggFunction()->GetAsText()) + "\r\n" +
-                  ToUtf8(s->getSelectStatement()->GetAsText()) + "\r\nPIVOT " +
-                  ToUtf8(s->getPivotField()->GetAsText()));
+    EXPECT_EQ(ToUtf8(s->GetAsText()), "TRANSFORM " + ToUtf8(s->getAggFunction()->GetAsText()) +
+                                          "\r\n" + ToUtf8(s->getSelectStatement()->GetAsText()) +
+                                          "\r\nPIVOT " + ToUtf8(s->getPivotField()->GetAsText()));
 }
 
 TEST(AccessStatements, ParametersBindAndRebuild) {
@@ -380,9 +379,13 @@ TEST(KxParserMsaccess, ResultsAndMessages) {
         {"drive-1.lone-semicolon", ";", 0, {}},
         {"drive-1.only-comments", "  /* c */ -- d\n", 1, {}},
         // A state that can reduce on ";" names it first; names are upper-cased, at most 20.
-        {"drive-1.expected-names", "SELECT a FROM t x y", 1,
+        {"drive-1.expected-names",
+         "SELECT a FROM t x y",
+         1,
          {"y(1,19) ; ( ) , WHERE HAVING ON JOIN GROUP ORDER UNION "}},
-        {"drive-1.end-of-input", "SELECT a FROM", 1,
+        {"drive-1.end-of-input",
+         "SELECT a FROM",
+         1,
          {"end of input(-1,-1) ( IDENTIFIER INSERT VALUES ORDER BY TIMESTAMP COUNT "}},
     };
     for (const Case& c : cases) {
