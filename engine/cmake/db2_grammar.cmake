@@ -11,4 +11,4 @@ zant_add_grammar(
   CLASS TKxParserdb2Sql
   VALUE db2YYSType
   HEADER dialects/db2/kxparserdb2sql.h
-  PARTS 1)
+  PARTS 3)

@@ -20,10 +20,11 @@ TKxStatementShell::TKxStatementShell(const char* className, TDbVendor vendor,
 
 namespace {
 
-// The SQL Server statement types whose grammar rules exist before their classes: their shells
+// The SQL Server and DB2 statement types whose grammar rules exist before their classes: their shells
 // run the grammar, so the parse is recorded and a statement the grammar refuses gets its error
 // entry; a parsed one still goes to the fallback formatter, without an entry.
 bool runsGrammar(TDbVendor vendor, TSqlStatementType type) {
+    if (vendor == DbVDB2) return type == sstTruncateTable;
     if (vendor != DbVMssql) return false;
     switch (type) {
         case sstMssqlBulkInsert:

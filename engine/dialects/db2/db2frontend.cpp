@@ -18,10 +18,9 @@ struct Db2Class {
 };
 
 // The DB2 statement classes, and the generic classes whose general stand-in does not serve DB2
-// (a query runs its grammar there, and some types have no general stand-in). Each is a shell
-// until its class is built: it stays unparsed, so the fallback formatter lays it out.
+// (some types have no general stand-in). Each is a shell until its class is built: it stays
+// unparsed, so the fallback formatter lays it out. A query gets the generic SELECT class.
 constexpr Db2Class kDb2Classes[] = {
-    {sstSelect, "TSelectSqlStatement", sstSelect},
     {sstTruncateTable, "TTruncateTable", sstTruncateTable},
     {sstCreateDatabase, "TCreateDatabaseSqlStatement", sstCreateDatabase},
     {sstDropIndex, "TDropIndexSqlStatement", sstDropIndex},

@@ -5,9 +5,13 @@
 #include <array>
 
 #include "core/kxerror.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "kxparserdb2sql_tables.h"
 #include "kxparserdb2sql_tokens.h"
+#include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_ddlclause.h"
 
 namespace zant::db2 {
 
@@ -67,7 +71,18 @@ TKx_Node* TKxParserdb2Sql::StatementRoot() {
 int TKxParserdb2Sql::yyparse() {
     WorkNode1 = WorkNode2 = WorkNode3 = nullptr;
     TKxLrDriver<db2YYSType> driver(kxparserdb2sqlTables, Db2LrPolicy(), *this);
-    return driver.yyparse();
+    const int result = driver.yyparse();
+    // A backslash that continues a command line sits inside the statement; the statement
+    // layout would move the words after it, so the fallback formatter, which keeps that line
+    // break, lays such a statement out.
+    if (result == 0 && sourceTokens != nullptr) {
+        for (int i = 0; i < sourceTokens->Count(); ++i) {
+            if (sourceTokens->GetItem(i)->TokenType != ttBackSlash) continue;
+            rootNode = nullptr;
+            return 1;
+        }
+    }
+    return result;
 }
 
 TKx_Node* TKxParserdb2Sql::rawStatement(TSourceToken* keyword, TSourceToken* second) {
@@ -77,6 +92,28 @@ TKx_Node* TKxParserdb2Sql::rawStatement(TSourceToken* keyword, TSourceToken* sec
     node->GetRawTokens()->Add(keyword);
     if (second != nullptr) node->GetRawTokens()->Add(second);
     return node;
+}
+
+TKx_Node* TKxParserdb2Sql::truncateTable(TSourceToken* truncate, TSourceToken* table,
+                                         TKx_Attr* name, TSourceToken* immediate) {
+    auto* node = yaccmakenode<TKx_TruncateTable>();
+    node->TruncateKeyword = truncate;
+    node->TableKeyword = table;
+    node->TableName = name;
+    node->TrailingKeyword = immediate;
+    return node;
+}
+
+TKx_DummyNode* TKxParserdb2Sql::clause() { return yaccmakenode<TKx_DummyNode>(); }
+
+TKx_DummyNode* TKxParserdb2Sql::tokenClause(std::initializer_list<TSourceToken*> tokens) {
+    TKx_DummyNode* c = clause();
+    TSourceToken** slots[] = {&c->Token1, &c->Token2, &c->Token3, &c->Token4,
+                              &c->Token5, &c->Token6, &c->Token7, &c->Token8};
+    std::size_t i = 0;
+    for (TSourceToken* t : tokens)
+        if (i < std::size(slots)) *slots[i++] = t;
+    return c;
 }
 
 }  // namespace zant::db2

@@ -4,13 +4,17 @@
 // tables and the action routine are generated from it into the build tree.
 #pragma once
 
+#include <initializer_list>
+
 #include "core/kxlrdriver.h"
 #include "core/kxyacclib.h"
 
 namespace zant {
 
 class TKx_Attr;
+class TKx_Const;
 class TKx_DummyNode;
+class TKx_FuncCall;
 class TKx_TypeName;
 
 // The parser lives in zant::db2 beside its generated token codes and tables (which would clash
@@ -64,10 +68,161 @@ public:
     TKx_Node* WorkNode2 = nullptr;
     TKx_Node* WorkNode3 = nullptr;
 
-    // Helpers of the grammar actions.
+    // Helpers of the grammar actions (statements and queries: kxparserdb2sql.cpp and
+    // kxparserdb2sql_query.cpp; names, constants and types: kxparserdb2sql_names.cpp;
+    // expressions and calls: kxparserdb2sql_expr.cpp).
 
     /// A statement kept as its keyword tokens (the second may be nullptr).
     TKx_Node* rawStatement(TSourceToken* keyword, TSourceToken* second);
+    /// TRUNCATE TABLE name [IMMEDIATE].
+    TKx_Node* truncateTable(TSourceToken* truncate, TSourceToken* table, TKx_Attr* name,
+                            TSourceToken* immediate);
+    TKx_DummyNode* clause();
+    /// A clause whose tokens are Token1, Token2, ... in the order given.
+    TKx_DummyNode* tokenClause(std::initializer_list<TSourceToken*> tokens);
+
+    // Queries.
+
+    /// The WITH prefix of a query: WITH and the common table expressions.
+    TKx_Node* ctePrefix(TKx_Node* query, TSourceToken* with, TKx_List* ctes);
+    TKx_Node* cteDefinition(TKx_Attr* name, TSourceToken* open, TKx_List* columns,
+                            TSourceToken* close, TSourceToken* as, TKx_Node* query);
+    /// One more pair of parentheses around a query: "(" first in its raw tokens, ")" after the
+    /// pairs it has, and one more in its outer count.
+    TKx_Node* wrapQuery(TSourceToken* open, TKx_Node* query, TSourceToken* close);
+    /// ORDER BY on a query; the parentheses written so far become its inner ones. Raises
+    /// EKxError "Multiple ORDER BY clauses not allowed" on a query that has one.
+    TKx_Node* orderQuery(TKx_Node* query, TKx_DummyNode* orderBy);
+    /// FETCH FIRST on a query; nothing for a nullptr clause.
+    TKx_Node* fetchFirstQuery(TKx_Node* query, TKx_Node* fetchFirst);
+    /// The trailing FOR UPDATE, FOR READ ONLY, OPTIMIZE FOR and isolation clauses of a query.
+    TKx_Node* trailerQuery(TKx_Node* query, TKx_List* clauses);
+    TKx_Node* queryBlock(TSourceToken* select, TKx_Node* distinctNode, TKx_List* items,
+                         TKx_DummyNode* into, TKx_DummyNode* from, TKx_DummyNode* where,
+                         TKx_DummyNode* groupHaving);
+    /// A set operation; with ALL the ALL form of `type`.
+    TKx_Node* setOperation(TSelectSetType type, TSourceToken* op, TSourceToken* all,
+                           TKx_Node* left, TKx_Node* right);
+    TKx_Node* valuesClause(TSourceToken* values, TKx_List* rows, TSourceToken* into,
+                           TKx_List* names);
+    /// A query of VALUES rows.
+    TKx_Node* valuesQuery(TKx_Node* valuesClause);
+    TKx_Node* distinct(TDistinctType type, TSourceToken* keyword);
+    TKx_DummyNode* orderBy(TSourceToken* order, TSourceToken* by, TKx_List* items);
+    TKx_Node* sortItem(TKx_Node* expression, TSourceToken* direction, TKx_DummyNode* nulls);
+    TKx_Node* sortOrderOf(TSourceToken* order, TSourceToken* of, TKx_Attr* table);
+    TKx_Node* sortInputSequence(TSourceToken* input, TSourceToken* sequence);
+    /// NULLS FIRST (kind 1) or NULLS LAST (kind 2).
+    TKx_DummyNode* nullsOrder(int kind, TSourceToken* nulls, TSourceToken* word);
+    TKx_Node* forUpdate(int kind, TKx_List* columns, TKx_DummyNode* wait,
+                        std::initializer_list<TSourceToken*> keywords);
+    /// WAIT n: Str1 the word, Int1 the number (0 when it is not one).
+    TKx_DummyNode* lockWait(TSourceToken* keyword, TSourceToken* number);
+    /// The pair holder of GROUP BY (Node1) and HAVING (Node2).
+    TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having,
+                               TKx_Node* condition);
+    TKx_DummyNode* groupBy(TSourceToken* group, TSourceToken* by, TKx_List* items);
+    TKx_Node* groupByItem(TKx_Node* expression);
+    /// ROLLUP, CUBE or GROUPING SETS over a parenthesis expression of the elements.
+    TKx_Node* groupingExpr(TKxOpType kind, TSourceToken* op, TSourceToken* second,
+                           TSourceToken* open, TKx_List* elements, TSourceToken* close);
+    TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause, TKx_Node* sample);
+    /// TABLE ( query or expression ) [correlation].
+    TKx_Node* tableFunction(TSourceToken* table, TSourceToken* open, TKx_Node* inner,
+                            TSourceToken* close, TKx_Node* aliasClause);
+    TKx_Node* tableSample(TSourceToken* keyword, TSourceToken* bernoulli, TSourceToken* system,
+                          TSourceToken* open, TKx_Node* percent, TSourceToken* close,
+                          TKx_DummyNode* repeatable);
+    TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
+                         TKx_Node* aliasClause);
+    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second,
+                       TKx_Node* left, TKx_Node* right);
+    TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left, TKx_Node* right,
+                       TKx_Node* condition);
+    /// The join kind words: Int1 the join type, Token1 the word, Token2 OUTER.
+    TKx_DummyNode* joinKind(TJoinType type, TSourceToken* word, TSourceToken* outer);
+    TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
+    TKx_Node* joinUsing(TSourceToken* usingToken, TSourceToken* open, TKx_List* names,
+                        TSourceToken* close);
+    /// An alias of one token (a name or a string), with or without AS.
+    TKx_Node* alias(TSourceToken* as, TSourceToken* name);
+    /// An alias of dotted name parts, with or without AS.
+    TKx_Node* dottedAlias(TSourceToken* as, TKx_List* parts);
+    /// The column names after a correlation name.
+    TKx_Node* columnAlias(TKx_Node* aliasClause, TSourceToken* open, TKx_List* names,
+                          TSourceToken* close);
+    TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);
+
+    // Names, constants and data types.
+
+    TKx_Attr* attr(TSourceToken* first, TSourceToken* separator = nullptr,
+                   TKx_List* parts = nullptr);
+    /// A function name that is a keyword (LEFT, YEAR ...), also kept as the name's raw token.
+    TKx_Attr* keywordName(TSourceToken* keyword);
+    /// A TKx_Const of `kind` over the token, which is also its raw token.
+    TKx_Const* constant(TSourceToken* token, TNodeTag kind);
+    /// A TKx_Const of `kind` whose raw tokens are `words`; `value` its value token.
+    TKx_Const* wordsConstant(TNodeTag kind, TSourceToken* value,
+                             std::initializer_list<TSourceToken*> words);
+    /// A special register: every word a raw token, the first the value token.
+    TKx_Const* register_(std::initializer_list<TSourceToken*> words);
+    /// NEXT VALUE FOR s and its variants: the words as raw tokens, the sequence's name apart.
+    TKx_Const* sequenceValue(std::initializer_list<TSourceToken*> words, TKx_Attr* sequence);
+    /// A data type of `kind` named by one to three words.
+    TKx_TypeName* typeName(TKxFieldDataType kind, std::initializer_list<TSourceToken*> words);
+    /// The length part of a type: "(" n ")" or "(" p "," s ")" (Token1 to Token5), a LOB unit
+    /// in Token6; nothing for nullptr.
+    TKx_TypeName* sizedType(TKx_TypeName* type, TKx_DummyNode* length);
+    /// FOR BIT DATA after a character type; nothing for nullptr.
+    TKx_TypeName* bitData(TKx_TypeName* type, TKx_DummyNode* forBitData);
+    TKx_TypeName* varying(TKx_TypeName* type, TSourceToken* varyingToken);
+
+    // Expressions and calls.
+
+    /// yaccmakeA_Expr, then the keywords appended to the expression's raw tokens.
+    TKx_Node* exprWithRaw(TKxOpType kind, TSourceToken* op, TKx_Node* left, TKx_Node* right,
+                          std::initializer_list<TSourceToken*> raw);
+    /// An Expr_Parenthesis over a node or a list, with its parenthesis tokens.
+    TKx_Node* parenthesis(TSourceToken* open, TKx_Node* inner, TSourceToken* close);
+    /// A quantified comparison: `quantifier` holds the kind (Int1) and the word (Token1).
+    TKx_Node* quantified(TKx_Node* left, TSourceToken* op, TKx_DummyNode* quantifier,
+                         TKx_Node* right);
+    TKx_DummyNode* quantifier(int kind, TSourceToken* token);
+    /// IS [NOT] OF [DYNAMIC TYPE] ( types ): the words as raw tokens.
+    TKx_Node* isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> words,
+                       TSourceToken* open, TKx_List* types, TSourceToken* close);
+    /// operand DAYS and the other units: an Expr_LabelDuration over the operand and the unit.
+    TKx_Node* labelledDuration(TKx_Node* operand, TSourceToken* unit);
+    TKx_Node* caseExpr(TSourceToken* caseToken, TKx_Node* operand, TKx_List* whens,
+                       TKx_DummyNode* elsePart, TSourceToken* endToken);
+    TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
+                       TKx_Node* result);
+    /// An ordinary call; `qualifier` is ALL, DISTINCT or "*" after "(".
+    TKx_FuncCall* call(TKx_Attr* name, TSourceToken* open, TSourceToken* qualifier,
+                       TKx_List* args, TSourceToken* close, TKx_Node* over);
+    /// The OVER clause; absent parts are nullptr.
+    TKx_Node* over(TSourceToken* overToken, TSourceToken* open, TSourceToken* partition,
+                   TSourceToken* by, TKx_List* partitionList, TKx_DummyNode* orderBy,
+                   TKx_DummyNode* frame, TSourceToken* close);
+    /// A window frame: Token1 ROWS or RANGE, Node1 the holder of the frame's words.
+    TKx_DummyNode* windowFrame(TSourceToken* unit, TKx_DummyNode* extent);
+    /// A holder whose raw tokens are the given words.
+    TKx_DummyNode* frameWords(std::initializer_list<TSourceToken*> words);
+    /// BETWEEN bound AND bound: one holder with all the words in written order.
+    TKx_DummyNode* frameBetween(TSourceToken* between, TKx_DummyNode* first,
+                                TSourceToken* andToken, TKx_DummyNode* second);
+    /// A special form: its keyword as the name, its parentheses and kind.
+    TKx_FuncCall* special(TSourceToken* keyword, TSourceToken* open, TKxFuncType kind,
+                          TSourceToken* close);
+    TKx_FuncCall* extractCall(TSourceToken* keyword, TSourceToken* open, TSourceToken* field,
+                              TSourceToken* from, TKx_Node* value, TSourceToken* close);
+    /// TRIM ( [BOTH|LEADING|TRAILING] args ); `args` is the value or an Expr_Other FROM.
+    TKx_FuncCall* trimCall(TSourceToken* keyword, TSourceToken* open, TSourceToken* side,
+                           TKx_Node* args, TSourceToken* close);
+    /// CAST and TREAT: the value and the type, also as one AS argument.
+    TKx_FuncCall* castCall(TSourceToken* keyword, TKxFuncType kind, TSourceToken* open,
+                           TKx_Node* value, TSourceToken* as, TKx_TypeName* type,
+                           TSourceToken* close);
 };
 
 }  // namespace db2

@@ -3,18 +3,88 @@
  *
  * One parse accepts one statement, optionally followed by ';' (the "@" delimiter reaches the
  * grammar as ';' too). Terminals are the token names of db2_keywords.txt; single characters stand
- * for themselves. Nonterminals are lower_snake_case, optional parts opt_x.
+ * for themselves. Nonterminals are lower_snake_case, optional parts opt_x, lists x_list. Actions
+ * build nodes and record their tokens only; anything longer than a few lines is a helper of
+ * TKxParserdb2Sql (kxparserdb2sql_names.cpp, kxparserdb2sql_expr.cpp, kxparserdb2sql_query.cpp).
  *
- * Built so far: the statement spine and the transaction statements COMMIT [WORK] and
- * ROLLBACK [WORK], kept as raw tokens. Every other statement is laid out by the fallback
- * formatter until its rules come.
+ * Built so far: queries (common table expressions, fullselects with UNION, INTERSECT and EXCEPT,
+ * VALUES, ORDER BY, FETCH FIRST, the trailing FOR UPDATE / FOR READ ONLY / OPTIMIZE FOR /
+ * isolation clauses, GROUP BY with ROLLUP, CUBE and GROUPING SETS, HAVING, FROM with joins,
+ * TABLE (...) and TABLESAMPLE), expressions and predicates, function calls with OLAP windows,
+ * CAST, TREAT, TRIM and EXTRACT, data types, special registers, labelled durations, TRUNCATE
+ * TABLE, and the transaction statements COMMIT [WORK] and ROLLBACK [WORK] kept as raw tokens.
+ * Every other statement is laid out by the fallback formatter until its rules come.
  */
 
 %{
 #include "dialects/db2/kxparserdb2sql.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_query.h"
 %}
 
-%expect 0
+/* A hundred and eighty shift-reduce conflicts, all resolved by shifting as yacc does:
+ * - a duration word after an operand makes a labelled duration, not an alias: in
+ *   SELECT d DAYS FROM t, d DAYS is one duration; the fourteen words YEAR(S), MONTH(S), DAY(S),
+ *   HOUR(S), MINUTE(S), SECOND(S) and MICROSECOND(S) after a name, a call, a constant and a
+ *   parenthesised expression (fifty-six conflicts);
+ * - after a postfix %, ^ or operator, GROUP and ORDER (usable as column names) and the
+ *   non-reserved words NULLS, RANGE, ROWS and THEN are read as its right operand, in an
+ *   expression and in a BETWEEN bound: WHERE a % GROUP BY ... and CASE WHEN a || THEN ... need
+ *   parentheses around the operand (thirty-six conflicts);
+ * - the words after CLIENT (ACCTNG, APPLNAME, WRKSTNNAME) make a special register, not a name
+ *   CLIENT followed by an alias (three conflicts);
+ * - :hv INDICATOR :ind is one host variable with its indicator, not :hv with the alias
+ *   INDICATOR (one conflict);
+ * - NEXT VALUE FOR and PREVIOUS VALUE FOR, NEXTVAL FOR and PREVVAL FOR make a sequence value,
+ *   not a column NEXT with the alias VALUE, nor a sort item NEXTVAL before FOR UPDATE (four
+ *   conflicts);
+ * - EXTRACT, TRIM and TREAT before '(' start their special forms, not a call of a function of
+ *   that name (three conflicts); ROLLUP and CUBE before '(' in GROUP BY start their grouping
+ *   form, not a call (two conflicts);
+ * - ')' after '(' expr in a VALUES row or an IN list closes a parenthesised expression, which
+ *   may go on with a duration word or "..", rather than ending a one-item list: both give the
+ *   same parenthesis node (three conflicts); ')' after '(' parenthesized_query wraps the query
+ *   once more, so ((SELECT 1)) is one query with two pairs of parentheses, not a sub-query
+ *   inside a parenthesised expression (two conflicts).
+ * - BOTH, LEADING and TRAILING right after TRIM ( are its keyword, not a column of that name,
+ *   before each of the twenty-seven tokens that may follow an operand: TRIM(BOTH - 1 FROM x)
+ *   trims the value - 1 (eighty-one conflicts).
+ * No reduce-reduce conflict. */
+%expect 180
+
+/* Operator precedence, loosest first. */
+/* Set operators chain to the left: a UNION b EXCEPT c is (a UNION b) EXCEPT c. */
+%left UNION EXCEPT INTERSECT
+/* Joins chain to the left: a CROSS JOIN b LEFT JOIN c ON x joins a and b first. */
+%left CROSS NATURAL JOIN INNER LEFT RIGHT FULL
+/* SELECTIVITY applies to the whole condition before it: p AND q SELECTIVITY 0.5. */
+%left SELECTIVITY
+/* The CONCAT keyword binds more loosely than OR: x = 1 OR y = 2 CONCAT z. */
+%left CONCAT
+%left OR
+%left AND
+/* NOT a = b is NOT (a = b); the NOT of NOT LIKE, NOT BETWEEN and NOT IN decides at this level,
+ * so a = b NOT LIKE c is (a = b) NOT LIKE c. */
+%right NOT
+/* a = b = c is a = (b = c); "=" binds more loosely than "<", ">" and the other comparisons. */
+%right '='
+%nonassoc '<' '>'
+%nonassoc LIKE
+%left ESCAPE
+/* BETWEEN, IN and the single operand of IN: x IN a = b is (x IN a) = b. */
+%nonassoc BETWEEN IN_KW
+%left TOK_COMPARE_OP TOK_OPERATOR
+/* IS [NOT] NULL and IS [NOT] OF bind tighter than comparisons: a = b IS NULL is a = (b IS NULL). */
+%left IS TOK_OUTER_JOIN
+%left '+' '-'
+%left '*' '/' '%'
+%left '^'
+%left AT
+%right PREC_UNARY
 
 %%
 
@@ -22,16 +92,1073 @@
 
 parse_input
     : statement                     { rootNode = $1.node; }
-    | statement ';'                 { $1.node->SemicolonToken = $2.token; rootNode = $1.node; }
+    | statement ';'                 { if ($1.node != nullptr) $1.node->SemicolonToken = $2.token; rootNode = $1.node; }
     ;
 
-/* COMMIT [WORK], ROLLBACK [WORK] */
 statement
-    : COMMIT opt_work               { $$.node = rawStatement($1.token, $2.token); }
+    : query                         { $$ = $1; }
+    | with_query                    { $$ = $1; }
+    | truncate_table_statement      { $$ = $1; }
+    | COMMIT opt_work               { $$.node = rawStatement($1.token, $2.token); }
     | ROLLBACK opt_work             { $$.node = rawStatement($1.token, $2.token); }
     ;
 
 opt_work
     : WORK                          { $$.token = $1.token; }
     | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* TRUNCATE TABLE name [IMMEDIATE] */
+truncate_table_statement
+    : TRUNCATE TABLE object_name opt_immediate
+                                    { $$.node = truncateTable($1.token, $2.token, $3.nameNode, $4.token); }
+    ;
+
+opt_immediate
+    : IMMEDIATE                     { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* Queries ---------------------------------------------------------------------------------
+ * Every rule here yields a TKx_SelectStmt, also a set operation. Parentheses around a query
+ * keep no wrapper: they live in the node's raw tokens and its two parenthesis counts. */
+query
+    : query_expression              { $$ = $1; }
+    | parenthesized_query           { $$ = $1; }
+    ;
+
+/* WITH name [(columns)] AS (query), ... query */
+with_query
+    : WITH cte_list query           { $$.node = ctePrefix($3.node, $1.token, $2.list); }
+    ;
+
+cte_list
+    : cte                           { $$.list = yaccmakeList1($1.node, false); }
+    | cte_list ',' cte              { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+cte
+    : object_name AS parenthesized_query
+                                    { $$.node = cteDefinition($1.nameNode, nullptr, nullptr, nullptr, $2.token, $3.node); }
+    | object_name '(' name_list ')' AS parenthesized_query
+                                    { $$.node = cteDefinition($1.nameNode, $2.token, $3.list, $4.token, $5.token, $6.node); }
+    ;
+
+parenthesized_query
+    : '(' query_expression ')'      { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    | '(' parenthesized_query ')'   { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    | '(' with_query ')'            { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    ;
+
+query_expression
+    : select_query                  { $$ = $1; }
+    | values_query                  { $$ = $1; }
+    ;
+
+/* A fullselect with its ORDER BY, FETCH FIRST and trailing clauses. */
+select_query
+    : select_expression             { $$ = $1; }
+    | select_expression fetch_first_clause
+                                    { $$.node = fetchFirstQuery($1.node, $2.node); }
+    | select_expression fetch_first_clause query_trailer_clause_list
+                                    { $$.node = trailerQuery(fetchFirstQuery($1.node, $2.node), $3.list); }
+    | select_expression query_trailer_clause_list
+                                    { $$.node = trailerQuery($1.node, $2.list); }
+    | select_operand order_by_clause
+                                    { $$.node = orderQuery($1.node, $2.clause); }
+    | select_operand order_by_clause query_trailer_clause_list
+                                    { $$.node = trailerQuery(orderQuery($1.node, $2.clause), $3.list); }
+    | select_operand order_by_clause fetch_first_clause
+                                    { $$.node = fetchFirstQuery(orderQuery($1.node, $2.clause), $3.node); }
+    | select_operand order_by_clause fetch_first_clause query_trailer_clause_list
+                                    { $$.node = trailerQuery(fetchFirstQuery(orderQuery($1.node, $2.clause), $3.node), $4.list); }
+    ;
+
+select_operand
+    : select_expression             { $$ = $1; }
+    | parenthesized_query           { $$ = $1; }
+    ;
+
+select_expression
+    : SELECT opt_distinct select_item_list opt_into_clause from_clause opt_where_clause opt_group_by_having
+                                    { $$.node = queryBlock($1.token, $2.node, $3.list, $4.clause, $5.clause, $6.clause, $7.clause); }
+    | select_operand UNION opt_all select_operand
+                                    { $$.node = setOperation(sltUnion, $2.token, $3.token, $1.node, $4.node); }
+    | select_operand INTERSECT opt_all select_operand
+                                    { $$.node = setOperation(sltIntersect, $2.token, $3.token, $1.node, $4.node); }
+    | select_operand EXCEPT opt_all select_operand
+                                    { $$.node = setOperation(sltExcept, $2.token, $3.token, $1.node, $4.node); }
+    ;
+
+opt_all
+    : ALL                           { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* VALUES rows as a query, alone or in a set operation. */
+values_query
+    : values_clause                 { $$.node = valuesQuery($1.node); }
+    | values_clause UNION opt_all values_clause
+                                    { $$.node = setOperation(sltUnion, $2.token, $3.token, valuesQuery($1.node), valuesQuery($4.node)); }
+    | values_clause INTERSECT opt_all values_clause
+                                    { $$.node = setOperation(sltIntersect, $2.token, $3.token, valuesQuery($1.node), valuesQuery($4.node)); }
+    | values_clause EXCEPT opt_all values_clause
+                                    { $$.node = setOperation(sltExcept, $2.token, $3.token, valuesQuery($1.node), valuesQuery($4.node)); }
+    | select_operand UNION opt_all values_clause
+                                    { $$.node = setOperation(sltUnion, $2.token, $3.token, $1.node, valuesQuery($4.node)); }
+    | values_clause UNION opt_all select_operand opt_fetch_first_clause
+                                    { $$.node = fetchFirstQuery(setOperation(sltUnion, $2.token, $3.token, valuesQuery($1.node), $4.node), $5.node); }
+    | values_clause UNION opt_all select_operand order_by_clause opt_fetch_first_clause
+                                    { $$.node = fetchFirstQuery(orderQuery(setOperation(sltUnion, $2.token, $3.token, valuesQuery($1.node), $4.node), $5.clause), $6.node); }
+    ;
+
+values_clause
+    : VALUES values_row_list        { $$.node = valuesClause($1.token, $2.list, nullptr, nullptr); }
+    | VALUES values_row_list INTO name_list
+                                    { $$.node = valuesClause($1.token, $2.list, $3.token, $4.list); }
+    ;
+
+values_row_list
+    : in_operand                    { $$.list = yaccmakeList1($1.node, false); }
+    | values_row_list ',' in_operand
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* FETCH FIRST [n] ROW|ROWS ONLY */
+opt_fetch_first_clause
+    : fetch_first_clause            { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+fetch_first_clause
+    : FETCH FIRST integer_literal row_or_rows ONLY
+                                    { $$.node = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | FETCH FIRST row_or_rows ONLY  { $$.node = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    ;
+
+row_or_rows
+    : ROW                           { $$ = $1; }
+    | ROWS                          { $$ = $1; }
+    ;
+
+order_by_clause
+    : ORDER BY sort_item_list       { $$.clause = orderBy($1.token, $2.token, $3.list); }
+    ;
+
+sort_item_list
+    : sort_item                     { $$.list = yaccmakeList1($1.node, false); }
+    | sort_item_list ',' sort_item  { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+sort_item
+    : expr opt_sort_direction opt_nulls_order
+                                    { $$.node = sortItem($1.node, $2.token, $3.clause); }
+    | ORDER OF object_name          { $$.node = sortOrderOf($1.token, $2.token, $3.nameNode); }
+    | INPUT SEQUENCE                { $$.node = sortInputSequence($1.token, $2.token); }
+    ;
+
+opt_sort_direction
+    : ASC                           { $$ = $1; }
+    | DESC                          { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_nulls_order
+    : NULLS FIRST                   { $$.clause = nullsOrder(1, $1.token, $2.token); }
+    | NULLS LAST                    { $$.clause = nullsOrder(2, $1.token, $2.token); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* FOR UPDATE OF ..., FOR READ ONLY, OPTIMIZE FOR n ROWS and WITH UR|CS|RS|RR after a query, in
+ * any order. */
+query_trailer_clause_list
+    : query_trailer_clause          { $$.list = yaccmakeList1($1.node, false); }
+    | query_trailer_clause_list query_trailer_clause
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+query_trailer_clause
+    : for_update_clause             { $$ = $1; }
+    | optimize_for_clause           { $$ = $1; }
+    | isolation_clause              { $$ = $1; }
+    ;
+
+for_update_clause
+    : FOR UPDATE OF for_update_column_list opt_wait
+                                    { $$.node = forUpdate(1, $4.list, $5.clause, {$1.token, $2.token, $3.token}); }
+    | FOR READ ONLY                 { $$.node = forUpdate(2, nullptr, nullptr, {$1.token, $2.token, $3.token}); }
+    | FOR FETCH ONLY                { $$.node = forUpdate(2, nullptr, nullptr, {$1.token, $2.token, $3.token}); }
+    ;
+
+for_update_column_list
+    : object_name                   { $$.list = yaccmakeList1($1.nameNode, false); }
+    | for_update_column_list ',' object_name
+                                    { $3.nameNode->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.nameNode, false); }
+    ;
+
+opt_wait
+    : WAIT integer_literal          { $$.clause = lockWait($1.token, $2.token); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+optimize_for_clause
+    : OPTIMIZE FOR integer_literal row_or_rows
+                                    { $$.node = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    ;
+
+isolation_clause
+    : TOK_WITH_ISOLATION isolation_level
+                                    { $$.node = tokenClause({$1.token, $2.token}); }
+    | TOK_WITH_ISOLATION isolation_level USE AND KEEP lock_kind LOCKS
+                                    { $$.node = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token}); }
+    ;
+
+isolation_level
+    : RR                            { $$ = $1; }
+    | RS                            { $$ = $1; }
+    | CS                            { $$ = $1; }
+    | UR                            { $$ = $1; }
+    ;
+
+lock_kind
+    : SHARE                         { $$ = $1; }
+    | UPDATE                        { $$ = $1; }
+    | EXCLUSIVE                     { $$ = $1; }
+    ;
+
+/* Query block clauses --------------------------------------------------------------------- */
+
+opt_distinct
+    : DISTINCT                      { $$.node = distinct(dtDistinct, $1.token); }
+    | ALL                           { $$.node = distinct(dtAll, $1.token); }
+    | /* empty */                   { $$.node = distinct(dtNone, nullptr); }
+    ;
+
+opt_into_clause
+    : INTO expr_list                { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node5 = $2.list; }
+    | /* empty */                   { $$.clause = clause(); }
+    ;
+
+from_clause
+    : FROM table_reference_list     { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node5 = $2.list; }
+    ;
+
+table_reference_list
+    : table_reference               { $$.list = yaccmakeList1($1.node, false); }
+    | table_reference_list ',' table_reference
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+opt_where_clause
+    : WHERE expr                    { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node1 = $2.node; }
+    | WHERE CURRENT OF expr         { $$.clause = clause(); for (TSourceToken* t : {$1.token, $2.token, $3.token}) $$.clause->GetRawTokens()->Add(t); $$.clause->Node1 = $4.node; }
+    | /* empty */                   { $$.clause = clause(); }
+    ;
+
+/* The pair holder: Node1 the GROUP BY holder (an empty one when neither clause is written, none
+ * after HAVING alone), Node2 the HAVING holder (always). */
+opt_group_by_having
+    : GROUP BY group_by_item_list   { $$.clause = groupHaving(groupBy($1.token, $2.token, $3.list), nullptr, nullptr); }
+    | GROUP BY group_by_item_list HAVING expr
+                                    { $$.clause = groupHaving(groupBy($1.token, $2.token, $3.list), $4.token, $5.node); }
+    | HAVING expr GROUP BY group_by_item_list
+                                    { $$.clause = groupHaving(groupBy($3.token, $4.token, $5.list), $1.token, $2.node); }
+    | HAVING expr                   { $$.clause = groupHaving(nullptr, $1.token, $2.node); }
+    | /* empty */                   { $$.clause = groupHaving(clause(), nullptr, nullptr); }
+    ;
+
+group_by_item_list
+    : group_by_item                 { $$.list = yaccmakeList1($1.node, false); }
+    | group_by_item_list ',' group_by_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+group_by_item
+    : expr                          { $$.node = groupByItem($1.node); }
+    | rollup_cube                   { $$.node = groupByItem($1.node); }
+    | grouping_sets                 { $$.node = groupByItem($1.node); }
+    ;
+
+/* ROLLUP ( ... ), CUBE ( ... ) and GROUPING SETS ( ... ): an expression of their kind over a
+ * parenthesis expression of the elements. */
+rollup_cube
+    : ROLLUP '(' grouping_element_list ')'
+                                    { $$.node = groupingExpr(Expr_Rollup, $1.token, nullptr, $2.token, $3.list, $4.token); }
+    | CUBE '(' grouping_element_list ')'
+                                    { $$.node = groupingExpr(Expr_Cube, $1.token, nullptr, $2.token, $3.list, $4.token); }
+    ;
+
+grouping_sets
+    : GROUPING SETS '(' grouping_element_list ')'
+                                    { $$.node = groupingExpr(Expr_GroupingSets, $1.token, $2.token, $3.token, $4.list, $5.token); }
+    ;
+
+grouping_element_list
+    : grouping_element              { $$.list = yaccmakeList1($1.node, false); }
+    | grouping_element_list ',' grouping_element
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+grouping_element
+    : simple_expr                   { $$ = $1; }
+    | rollup_cube                   { $$ = $1; }
+    | '(' row_value_list ')'        { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    | '(' ')'                       { $$.node = parenthesis($1.token, static_cast<TKx_Node*>(nullptr), $2.token); }
+    ;
+
+/* FROM and joins -------------------------------------------------------------------------- */
+
+table_reference
+    : object_name opt_tablesample_clause
+                                    { $$.node = tableRef($1.nameNode, nullptr, $2.node); }
+    | object_name correlation_clause opt_tablesample_clause
+                                    { $$.node = tableRef($1.nameNode, $2.node, $3.node); }
+    | CASE opt_tablesample_clause   { $$.node = tableRef(attr($1.token), nullptr, $2.node); }
+    | CASE correlation_clause opt_tablesample_clause
+                                    { $$.node = tableRef(attr($1.token), $2.node, $3.node); }
+    | parenthesized_query           { $$.node = tableRef($1.node, nullptr, nullptr); }
+    | parenthesized_query correlation_clause
+                                    { $$.node = tableRef($1.node, $2.node, nullptr); }
+    | joined_table                  { $$ = $1; }
+    | '(' joined_table ')' correlation_clause
+                                    { $$.node = nestedJoin($1.token, $2.node, $3.token, $4.node); }
+    | TABLE '(' query_expression ')' opt_correlation_clause
+                                    { $$.node = tableFunction($1.token, $2.token, $3.node, $4.token, $5.node); }
+    | TABLE '(' expr ')' opt_correlation_clause
+                                    { $$.node = tableFunction($1.token, $2.token, $3.node, $4.token, $5.node); }
+    ;
+
+opt_tablesample_clause
+    : TABLESAMPLE BERNOULLI '(' expr ')' opt_repeatable
+                                    { $$.node = tableSample($1.token, $2.token, nullptr, $3.token, $4.node, $5.token, $6.clause); }
+    | TABLESAMPLE SYSTEM '(' expr ')' opt_repeatable
+                                    { $$.node = tableSample($1.token, nullptr, $2.token, $3.token, $4.node, $5.token, $6.clause); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_repeatable
+    : REPEATABLE '(' expr ')'       { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Node1 = $3.node; $$.clause->Token3 = $4.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* A join takes its kind words in a holder (Int1 the join type); its own raw tokens are the
+ * words that connect the operands: JOIN, or CROSS JOIN, NATURAL JOIN. */
+joined_table
+    : '(' joined_table ')'          { $$.node = nestedJoin($1.token, $2.node, $3.token, nullptr); }
+    | table_reference CROSS JOIN table_reference
+                                    { $$.node = wordJoin(JOIN_CROSS, $2.token, $3.token, $1.node, $4.node); }
+    | table_reference NATURAL JOIN table_reference
+                                    { $$.node = wordJoin(JOIN_NATURAL, $2.token, $3.token, $1.node, $4.node); }
+    | table_reference JOIN table_reference join_condition
+                                    { $$.node = joinExpr(nullptr, $2.token, $1.node, $3.node, $4.node); }
+    | table_reference join_type JOIN table_reference join_condition
+                                    { $$.node = joinExpr($2.clause, $3.token, $1.node, $4.node, $5.node); }
+    ;
+
+join_type
+    : INNER                         { $$.clause = joinKind(JOIN_INNER, $1.token, nullptr); }
+    | LEFT                          { $$.clause = joinKind(JOIN_LEFT, $1.token, nullptr); }
+    | LEFT OUTER                    { $$.clause = joinKind(JOIN_LEFTOUTER, $1.token, $2.token); }
+    | RIGHT                         { $$.clause = joinKind(JOIN_RIGHT, $1.token, nullptr); }
+    | RIGHT OUTER                   { $$.clause = joinKind(JOIN_RIGHTOUTER, $1.token, $2.token); }
+    | FULL                          { $$.clause = joinKind(JOIN_FULL, $1.token, nullptr); }
+    | FULL OUTER                    { $$.clause = joinKind(JOIN_FULLOUTER, $1.token, $2.token); }
+    ;
+
+join_condition
+    : ON expr                       { $$.node = joinOn($1.token, $2.node); }
+    | USING '(' name_list ')'       { $$.node = joinUsing($1.token, $2.token, $3.list, $4.token); }
+    ;
+
+/* Correlation names: AS name, AS 'name', name or 'name', each with an optional column list. */
+opt_correlation_clause
+    : correlation_clause            { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+correlation_clause
+    : correlation_head              { $$ = $1; }
+    | correlation_head '(' name_list ')'
+                                    { $$.node = columnAlias($1.node, $2.token, $3.list, $4.token); }
+    ;
+
+correlation_head
+    : AS string_literal             { $$.node = alias($1.token, $2.token); }
+    | AS dotted_name                { $$.node = dottedAlias($1.token, $2.list); }
+    | correlation_name              { $$.node = alias(nullptr, $1.token); }
+    | string_literal                { $$.node = alias(nullptr, $1.token); }
+    ;
+
+dotted_name
+    : alias_name_part               { $$.list = yaccmakeList1($1.token, false); }
+    | dotted_name '.' alias_name_part
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    ;
+
+name_list
+    : plain_name                    { $$.list = yaccmakeList1($1.token, false); }
+    | name_list ',' plain_name      { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    ;
+
+/* Select items ----------------------------------------------------------------------------- */
+
+select_item_list
+    : select_item                   { $$.list = yaccmakeList1($1.node, false); }
+    | select_item_list ',' select_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+select_item
+    : select_expr select_alias      { $$.node = resTarget($1.node, $2.node); }
+    | select_expr                   { $$.node = resTarget($1.node, nullptr); }
+    | '*'                           { $$.node = resTarget(yaccmakeAttrExprFromColId($1.token), nullptr); }
+    ;
+
+select_alias
+    : AS string_literal             { $$.node = alias($1.token, $2.token); }
+    | AS dotted_name                { $$.node = dottedAlias($1.token, $2.list); }
+    | dotted_name                   { $$.node = dottedAlias(nullptr, $1.list); }
+    ;
+
+/* Expressions -----------------------------------------------------------------------------
+ * expr is the full expression and search condition; simple_expr (the bounds of BETWEEN and the
+ * grouping elements) has arithmetic and comparisons only; select_expr (select items and the
+ * single operand of IN) has no %, ^, postfix operators or predicates, and reads "=" as an
+ * assignment. */
+expr
+    : primary_expr                  { $$ = $1; }
+    | row_value_predicate           { $$ = $1; }
+    | expr '+' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '-' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '*' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '/' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '%' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '^' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | '+' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' expr %prec '%'            { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' expr %prec '^'            { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | expr '<' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '>' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '=' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr TOK_COMPARE_OP expr      { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr TOK_OPERATOR expr        { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | TOK_OPERATOR expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr '%' %prec '%'            { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | expr '^' %prec '^'            { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | expr TOK_OPERATOR %prec TOK_OPERATOR
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | expr CONCAT expr              { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    | expr SELECTIVITY integer_literal
+                                    { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, constant($3.token, T_Integer)); }
+    | expr SELECTIVITY float_literal
+                                    { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, constant($3.token, T_Float)); }
+    | expr AT TIME ZONE primary_expr
+                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | expr AND expr                 { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, $3.node); }
+    | expr OR expr                  { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, $3.node); }
+    | NOT expr                      { $$.node = yaccmakeA_Expr(Expr_NOT, $1.token, nullptr, $2.node); }
+    | expr LIKE expr                { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, $3.node); }
+    | expr LIKE expr ESCAPE expr    { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+    | expr NOT LIKE expr %prec LIKE { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr NOT LIKE expr ESCAPE expr
+                                    { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+    | expr IS NULL_KW               { $$.node = exprWithRaw(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+    | expr IS NOT NULL_KW           { $$.node = exprWithRaw(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | expr BETWEEN simple_expr AND simple_expr %prec BETWEEN
+                                    { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+    | expr NOT BETWEEN simple_expr AND simple_expr %prec BETWEEN
+                                    { $$.node = exprWithRaw(Expr_NotBetween, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+    | expr IN_KW in_operand            { $$.node = yaccmakeA_Expr(Expr_In, $2.token, $1.node, $3.node); }
+    | expr NOT IN_KW in_operand %prec IN_KW
+                                    { $$.node = exprWithRaw(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr comparison_operator quantifier parenthesized_query
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, yaccmakeA_Expr(Expr_subquery, nullptr, $4.node, nullptr)); }
+    | expr comparison_operator quantifier '(' expr ')'
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.node, $6.token)); }
+    | expr comparison_operator quantifier '(' row_value_list ')'
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.list, $6.token)); }
+    | expr TOK_OUTER_JOIN           { $$.node = yaccmakeA_Expr(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | expr IS OF '(' type_name_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
+    | expr IS OF DYNAMIC TYPE '(' type_name_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
+    | expr IS NOT OF '(' type_name_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
+    | expr IS NOT OF DYNAMIC TYPE '(' type_name_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token, $6.token}, $7.token, $8.list, $9.token); }
+    ;
+
+simple_expr
+    : primary_expr                  { $$ = $1; }
+    | simple_expr '+' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | simple_expr '-' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | simple_expr '*' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | simple_expr '/' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | simple_expr '%' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | simple_expr '^' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | '+' simple_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' simple_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' simple_expr %prec '%'     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' simple_expr %prec '^'     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | simple_expr '<' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | simple_expr '>' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | simple_expr '=' simple_expr   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | simple_expr TOK_COMPARE_OP simple_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | simple_expr TOK_OPERATOR simple_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | TOK_OPERATOR simple_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | simple_expr '%' %prec '%'     { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | simple_expr '^' %prec '^'     { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | simple_expr TOK_OPERATOR %prec TOK_OPERATOR
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    ;
+
+select_expr
+    : primary_expr                  { $$ = $1; }
+    | '+' select_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' select_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | select_expr '+' select_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | select_expr '-' select_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | select_expr '*' select_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | select_expr '/' select_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | select_expr '<' select_expr   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | select_expr '>' select_expr   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | select_expr TOK_COMPARE_OP select_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | select_expr '=' select_expr   { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, $1.node, $3.node); }
+    | select_expr TOK_OPERATOR select_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | TOK_OPERATOR select_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | select_expr CONCAT select_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    ;
+
+primary_expr
+    : object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.nameNode, nullptr); }
+    | constant                      { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
+    | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
+    | CURSOR parenthesized_query    { $$.node = yaccmakeA_Expr(Expr_Cursor, $1.token, nullptr, $2.node); }
+    | case_expr                     { $$ = $1; }
+    | parenthesized_query           { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    | EXISTS parenthesized_query    { $$.node = yaccmakeA_Expr(Expr_Exists, $1.token, nullptr, $2.node); }
+    | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | function_call duration_unit   { $$.node = labelledDuration(yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token); }
+    | constant duration_unit        { $$.node = labelledDuration(yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr), $2.token); }
+    | object_name duration_unit     { $$.node = labelledDuration(yaccmakeA_Expr(Expr_Attr, nullptr, $1.nameNode, nullptr), $2.token); }
+    | '(' expr ')' duration_unit    { $$.node = labelledDuration(parenthesis($1.token, $2.node, $3.token), $4.token); }
+    | function_call '.' identifier  { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, constant($3.token, T_Ident)); }
+    | function_call TOK_DOUBLE_DOT function_call
+                                    { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    | '(' expr ')' TOK_DOUBLE_DOT identifier
+                                    { $$.node = yaccmakeA_Expr(Expr_Other, $4.token, parenthesis($1.token, $2.node, $3.token), constant($5.token, T_Ident)); }
+    | '(' expr ')' TOK_DOUBLE_DOT function_call
+                                    { $$.node = yaccmakeA_Expr(Expr_Other, $4.token, parenthesis($1.token, $2.node, $3.token), $5.node); }
+    | keyword_column_name           { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    ;
+
+keyword_column_name
+    : TYPE { $$ = $1; } | FULL { $$ = $1; } | LEFT { $$ = $1; } | GROUP { $$ = $1; }
+    | YEAR { $$ = $1; } | DEFAULT { $$ = $1; } | YEARS { $$ = $1; } | DATA { $$ = $1; }
+    | TABLE { $$ = $1; } | DAY { $$ = $1; }
+    ;
+
+in_operand
+    : select_expr %prec IN_KW          { $$ = $1; }
+    | '(' in_value_list ')'         { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    ;
+
+in_value_list
+    : expr                          { $$.list = yaccmakeList1($1.node, false); }
+    | in_value_list ',' expr        { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+expr_list
+    : expr                          { $$.list = yaccmakeList1($1.node, false); }
+    | expr_list ',' expr            { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+row_value_list
+    : expr_list ',' expr            { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+row_value_predicate
+    : '(' row_value_list ')' IN_KW parenthesized_query
+                                    { $$.node = yaccmakeA_Expr(Expr_In, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_value_list ')' NOT IN_KW parenthesized_query
+                                    { $$.node = exprWithRaw(Expr_NotIn, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $6.node, nullptr), {$4.token, $5.token}); }
+    | '(' row_value_list ')' comparison_operator parenthesized_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_value_list ')' comparison_operator quantifier parenthesized_query
+                                    { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.clause, yaccmakeA_Expr(Expr_subquery, nullptr, $6.node, nullptr)); }
+    | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
+    | '(' row_value_list ')' comparison_operator quantifier '(' row_value_list ')'
+                                    { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.clause, parenthesis($6.token, $7.list, $8.token)); }
+    ;
+
+quantifier
+    : ANY                           { $$.clause = quantifier(1, $1.token); }
+    | SOME                          { $$.clause = quantifier(2, $1.token); }
+    | ALL                           { $$.clause = quantifier(3, $1.token); }
+    ;
+
+comparison_operator
+    : TOK_COMPARE_OP { $$ = $1; } | TOK_OPERATOR { $$ = $1; }
+    | '+' { $$ = $1; } | '-' { $$ = $1; } | '*' { $$ = $1; } | '/' { $$ = $1; } | '%' { $$ = $1; }
+    | '^' { $$ = $1; } | '<' { $$ = $1; } | '>' { $$ = $1; } | '=' { $$ = $1; }
+    ;
+
+type_name_list
+    : type_list_item                { $$.list = yaccmakeList1($1.node, false); }
+    | type_name_list ',' type_list_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+type_list_item
+    : data_type                     { $$.node = clause(); static_cast<TKx_DummyNode*>($$.node)->Node1 = $1.typeName; }
+    | ONLY data_type                { $$.node = clause(); static_cast<TKx_DummyNode*>($$.node)->Token1 = $1.token; static_cast<TKx_DummyNode*>($$.node)->Node1 = $2.typeName; }
+    ;
+
+/* CASE [operand] WHEN ... THEN ... [ELSE ...] END */
+case_expr
+    : CASE opt_case_operand case_when_list opt_case_else END
+                                    { $$.node = caseExpr($1.token, $2.node, $3.list, $4.clause, $5.token); }
+    ;
+
+opt_case_operand
+    : expr                          { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+case_when_list
+    : case_when                     { $$.list = yaccmakeList1($1.node, false); }
+    | case_when_list case_when      { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+case_when
+    : WHEN expr THEN expr           { $$.node = caseWhen($1.token, $2.node, $3.token, $4.node); }
+    ;
+
+opt_case_else
+    : ELSE expr                     { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Node1 = $2.node; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Names ------------------------------------------------------------------------------------
+ * FULL, LEFT, TYPE, IN, USER and CASE start a qualified name only when a separator follows. */
+object_name
+    : qualified_object_name         { $$ = $1; }
+    | simple_name                   { $$.nameNode = attr($1.token); }
+    ;
+
+simple_name
+    : identifier { $$ = $1; } | ORDER { $$ = $1; } | MICROSECONDS { $$ = $1; } | SECONDS { $$ = $1; }
+    | HOURS { $$ = $1; } | DAYS { $$ = $1; } | MONTHS { $$ = $1; }
+    ;
+
+qualified_object_name
+    : name_first_part name_separator name_part_list
+                                    { $$.nameNode = attr($1.token, $2.token, $3.list); }
+    ;
+
+name_first_part
+    : identifier { $$ = $1; } | FULL { $$ = $1; } | LEFT { $$ = $1; } | TYPE { $$ = $1; }
+    | IN_KW { $$ = $1; } | USER { $$ = $1; } | CASE { $$ = $1; }
+    ;
+
+name_part_list
+    : identifier                    { $$.list = yaccmakeList1($1.token, false); }
+    | TYPE                          { $$.list = yaccmakeList1($1.token, false); }
+    | FULL                          { $$.list = yaccmakeList1($1.token, false); }
+    | LEFT                          { $$.list = yaccmakeList1($1.token, false); }
+    | IN_KW                            { $$.list = yaccmakeList1($1.token, false); }
+    | GROUP                         { $$.list = yaccmakeList1($1.token, false); }
+    | name_part_list name_separator identifier
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | name_part_list name_separator '*'
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    ;
+
+name_separator
+    : '.' { $$ = $1; } | TOK_DOUBLE_DOT { $$ = $1; } | TOK_ARROW { $$ = $1; }
+    ;
+
+/* Function calls and OLAP windows ---------------------------------------------------------- */
+
+function_name
+    : function_keyword              { $$.nameNode = keywordName($1.token); }
+    | object_name                   { $$ = $1; }
+    ;
+
+function_call
+    : special_function_call         { $$ = $1; }
+    | function_name '(' ')' opt_over_clause
+                                    { $$.node = call($1.nameNode, $2.token, nullptr, nullptr, $3.token, $4.node); }
+    | function_name '(' expr_list ')' opt_over_clause
+                                    { $$.node = call($1.nameNode, $2.token, nullptr, $3.list, $4.token, $5.node); }
+    | function_name '(' ALL expr_list ')' opt_over_clause
+                                    { $$.node = call($1.nameNode, $2.token, $3.token, $4.list, $5.token, $6.node); }
+    | function_name '(' DISTINCT expr_list ')' opt_over_clause
+                                    { $$.node = call($1.nameNode, $2.token, $3.token, $4.list, $5.token, $6.node); }
+    | function_name '(' '*' ')' opt_over_clause
+                                    { $$.node = call($1.nameNode, $2.token, $3.token, nullptr, $4.token, $5.node); }
+    ;
+
+opt_over_clause
+    : OVER '(' opt_window_frame ')' { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, nullptr, $3.clause, $4.token); }
+    | OVER '(' PARTITION BY expr_list opt_window_frame ')'
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, nullptr, $6.clause, $7.token); }
+    | OVER '(' PARTITION BY expr_list order_by_clause opt_window_frame ')'
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, $6.clause, $7.clause, $8.token); }
+    | OVER '(' order_by_clause opt_window_frame ')'
+                                    { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, $3.clause, $4.clause, $5.token); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* ROWS | RANGE with one bound or BETWEEN two. */
+opt_window_frame
+    : ROWS frame_extent             { $$.clause = windowFrame($1.token, $2.clause); }
+    | RANGE frame_extent            { $$.clause = windowFrame($1.token, $2.clause); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+frame_extent
+    : UNBOUNDED PRECEDING           { $$.clause = frameWords({$1.token, $2.token}); }
+    | integer_literal PRECEDING     { $$.clause = frameWords({$1.token, $2.token}); }
+    | CURRENT ROW                   { $$.clause = frameWords({$1.token, $2.token}); }
+    | UNBOUNDED FOLLOWING           { $$.clause = frameWords({$1.token, $2.token}); }
+    | integer_literal FOLLOWING     { $$.clause = frameWords({$1.token, $2.token}); }
+    | BETWEEN frame_start AND frame_end
+                                    { $$.clause = frameBetween($1.token, $2.clause, $3.token, $4.clause); }
+    ;
+
+frame_start
+    : UNBOUNDED PRECEDING           { $$.clause = frameWords({$1.token, $2.token}); }
+    | integer_literal PRECEDING     { $$.clause = frameWords({$1.token, $2.token}); }
+    | integer_literal FOLLOWING     { $$.clause = frameWords({$1.token, $2.token}); }
+    | CURRENT ROW                   { $$.clause = frameWords({$1.token, $2.token}); }
+    ;
+
+frame_end
+    : UNBOUNDED FOLLOWING           { $$.clause = frameWords({$1.token, $2.token}); }
+    | integer_literal PRECEDING     { $$.clause = frameWords({$1.token, $2.token}); }
+    | integer_literal FOLLOWING     { $$.clause = frameWords({$1.token, $2.token}); }
+    | CURRENT ROW                   { $$.clause = frameWords({$1.token, $2.token}); }
+    ;
+
+/* EXTRACT, TRIM, CAST and TREAT. */
+special_function_call
+    : EXTRACT '(' extract_field FROM expr ')'
+                                    { $$.node = extractCall($1.token, $2.token, $3.token, $4.token, $5.node, $6.token); }
+    | EXTRACT '(' ')'               { $$.node = special($1.token, $2.token, fntExtract, $3.token); }
+    | TRIM '(' BOTH trim_args ')'   { $$.node = trimCall($1.token, $2.token, $3.token, $4.node, $5.token); }
+    | TRIM '(' LEADING trim_args ')'
+                                    { $$.node = trimCall($1.token, $2.token, $3.token, $4.node, $5.token); }
+    | TRIM '(' TRAILING trim_args ')'
+                                    { $$.node = trimCall($1.token, $2.token, $3.token, $4.node, $5.token); }
+    | TRIM '(' trim_args ')'        { $$.node = trimCall($1.token, $2.token, nullptr, $3.node, $4.token); }
+    | CAST '(' expr AS data_type ')'
+                                    { $$.node = castCall($1.token, fntCast, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
+    | TREAT '(' expr AS data_type ')'
+                                    { $$.node = castCall($1.token, fntTreat, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
+    ;
+
+extract_field
+    : TOK_IDENT { $$ = $1; } | YEAR { $$ = $1; } | MONTH { $$ = $1; } | DAY { $$ = $1; }
+    | HOUR { $$ = $1; } | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | string_literal { $$ = $1; }
+    | TOK_HOST_VARIABLE { $$ = $1; }
+    ;
+
+trim_args
+    : expr FROM expr                { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    | expr                          { $$ = $1; }
+    ;
+
+/* Literals, constants and special registers ----------------------------------------------- */
+
+integer_literal
+    : TOK_INTEGER                   { $$ = $1; }
+    ;
+
+string_literal
+    : TOK_STRING                    { $$ = $1; }
+    ;
+
+float_literal
+    : TOK_NUMBER                    { $$ = $1; }
+    ;
+
+constant
+    : integer_literal               { $$.node = constant($1.token, T_Integer); }
+    | float_literal                 { $$.node = constant($1.token, T_Float); }
+    | string_literal                { $$.node = constant($1.token, T_String); }
+    | NULL_KW                       { $$.node = constant($1.token, T_Null); }
+    | DATE string_literal           { $$.node = wordsConstant(T_OracleDate, $2.token, {$1.token, $2.token}); }
+    | special_register              { $$ = $1; }
+    | TOK_HOST_VARIABLE INDICATOR TOK_HOST_VARIABLE
+                                    { $$.node = wordsConstant(T_BindV, nullptr, {$1.token, $2.token, $3.token}); }
+    | TOK_HOST_VARIABLE TOK_HOST_VARIABLE
+                                    { $$.node = wordsConstant(T_BindV, nullptr, {$1.token, $2.token}); }
+    | NEXT VALUE FOR object_name    { $$.node = sequenceValue({$1.token, $2.token, $3.token}, $4.nameNode); }
+    | NEXTVAL FOR object_name       { $$.node = sequenceValue({$1.token, $2.token}, $3.nameNode); }
+    | PREVIOUS VALUE FOR object_name
+                                    { $$.node = sequenceValue({$1.token, $2.token, $3.token}, $4.nameNode); }
+    | PREVVAL FOR object_name       { $$.node = sequenceValue({$1.token, $2.token}, $3.nameNode); }
+    ;
+
+/* Special registers: every word is a raw token of the constant, the first its value token. */
+special_register
+    : CURRENT CLIENT_ACCTNG         { $$.node = register_({$1.token, $2.token}); }
+    | CLIENT ACCTNG                 { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT CLIENT_APPLNAME       { $$.node = register_({$1.token, $2.token}); }
+    | CLIENT APPLNAME               { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT CLIENT_USERID         { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT CLIENT_WRKSTNNAME     { $$.node = register_({$1.token, $2.token}); }
+    | CLIENT WRKSTNNAME             { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT DATE                  { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT DBPARTITIONNUM        { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT DEFAULT TRANSFORM GROUP
+                                    { $$.node = register_({$1.token, $2.token, $3.token, $4.token}); }
+    | CURRENT DEGREE                { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT EXPLAIN MODE          { $$.node = register_({$1.token, $2.token, $3.token}); }
+    | CURRENT EXPLAIN SNAPSHOT      { $$.node = register_({$1.token, $2.token, $3.token}); }
+    | CURRENT ISOLATION             { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT LOCK TIMEOUT          { $$.node = register_({$1.token, $2.token, $3.token}); }
+    | CURRENT MAINTAINED TABLE TYPES FOR OPTIMIZATION
+                                    { $$.node = register_({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | CURRENT PACKAGE PATH          { $$.node = register_({$1.token, $2.token, $3.token}); }
+    | CURRENT PATH                  { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT QUERY OPTIMIZATION    { $$.node = register_({$1.token, $2.token, $3.token}); }
+    | CURRENT REFRESH AGE           { $$.node = register_({$1.token, $2.token, $3.token}); }
+    | CURRENT SCHEMA                { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT SERVER                { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT TIME                  { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT TIMESTAMP             { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT TIMEZONE              { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT USER                  { $$.node = register_({$1.token, $2.token}); }
+    | CURRENT_PATH                  { $$.node = register_({$1.token}); }
+    | CURRENT_SCHEMA                { $$.node = register_({$1.token}); }
+    | CURRENT_SERVER                { $$.node = register_({$1.token}); }
+    | CURRENT_TIME                  { $$.node = register_({$1.token}); }
+    | CURRENT_TIMESTAMP             { $$.node = register_({$1.token}); }
+    | CURRENT_TIMEZONE              { $$.node = register_({$1.token}); }
+    | CURRENT_USER                  { $$.node = register_({$1.token}); }
+    | SESSION_USER                  { $$.node = register_({$1.token}); }
+    | USER                          { $$.node = register_({$1.token}); }
+    | SYSTEM_USER                   { $$.node = register_({$1.token}); }
+    ;
+
+duration_unit
+    : YEAR { $$ = $1; } | YEARS { $$ = $1; } | MONTH { $$ = $1; } | MONTHS { $$ = $1; }
+    | DAY { $$ = $1; } | DAYS { $$ = $1; } | HOUR { $$ = $1; } | HOURS { $$ = $1; }
+    | MINUTE { $$ = $1; } | MINUTES { $$ = $1; } | SECOND { $$ = $1; } | SECONDS { $$ = $1; }
+    | MICROSECOND { $$ = $1; } | MICROSECONDS { $$ = $1; }
+    ;
+
+/* Data types ------------------------------------------------------------------------------- */
+
+data_type
+    : type_identifier               { $$.typeName = typeName(lfdGeneric, {$1.token}); }
+    | SMALLINT                      { $$.typeName = typeName(lfdSmallint, {$1.token}); }
+    | INTEGER                       { $$.typeName = typeName(lfdInteger, {$1.token}); }
+    | INT_KW                           { $$.typeName = typeName(lfdInt, {$1.token}); }
+    | BIGINT                        { $$.typeName = typeName(lfdBigInt, {$1.token}); }
+    | FLOAT opt_precision_scale     { $$.typeName = sizedType(typeName(lfdFloat, {$1.token}), $2.clause); }
+    | REAL opt_precision_scale      { $$.typeName = sizedType(typeName(lfdReal, {$1.token}), $2.clause); }
+    | DOUBLE PRECISION              { $$.typeName = typeName(lfdDoublePrecision, {$1.token, $2.token}); }
+    | DECIMAL opt_precision_scale   { $$.typeName = sizedType(typeName(lfddecimal, {$1.token}), $2.clause); }
+    | DEC opt_precision_scale       { $$.typeName = sizedType(typeName(lfddecimal, {$1.token}), $2.clause); }
+    | NUMERIC opt_precision_scale   { $$.typeName = sizedType(typeName(lfdNumeric, {$1.token}), $2.clause); }
+    | NUM opt_precision_scale       { $$.typeName = sizedType(typeName(lfdNumeric, {$1.token}), $2.clause); }
+    | CHARACTER opt_length opt_for_bit_data
+                                    { $$.typeName = bitData(sizedType(typeName(lfdCharacter, {$1.token}), $2.clause), $3.clause); }
+    | CHAR_KW opt_length opt_for_bit_data
+                                    { $$.typeName = bitData(sizedType(typeName(lfdChar, {$1.token}), $2.clause), $3.clause); }
+    | CHARACTER VARYING type_length opt_for_bit_data
+                                    { $$.typeName = bitData(varying(sizedType(typeName(lfdCharacter, {$1.token}), $3.clause), $2.token), $4.clause); }
+    | CHAR_KW VARYING type_length opt_for_bit_data
+                                    { $$.typeName = bitData(varying(sizedType(typeName(lfdChar, {$1.token}), $3.clause), $2.token), $4.clause); }
+    | VARCHAR type_length opt_for_bit_data
+                                    { $$.typeName = bitData(sizedType(typeName(lfdVarchar, {$1.token}), $2.clause), $3.clause); }
+    | LONG VARCHAR opt_for_bit_data { $$.typeName = bitData(typeName(lfdlongvarchar, {$1.token, $2.token}), $3.clause); }
+    | CHARACTER LARGE OBJECT opt_lob_length
+                                    { $$.typeName = sizedType(typeName(lfdCharacter, {$1.token, $2.token, $3.token}), $4.clause); }
+    | CHAR_KW LARGE OBJECT opt_lob_length
+                                    { $$.typeName = sizedType(typeName(lfdChar, {$1.token, $2.token, $3.token}), $4.clause); }
+    | DATE                          { $$.typeName = typeName(lfdDate, {$1.token}); }
+    | TIME                          { $$.typeName = typeName(lfdTime, {$1.token}); }
+    | TIMESTAMP opt_length          { $$.typeName = sizedType(typeName(lfdTimeStamp, {$1.token}), $2.clause); }
+    | BLOB opt_lob_length           { $$.typeName = sizedType(typeName(lfdBlob, {$1.token}), $2.clause); }
+    | CLOB opt_lob_length           { $$.typeName = sizedType(typeName(lfdClob, {$1.token}), $2.clause); }
+    | DBCLOB opt_lob_length         { $$.typeName = sizedType(typeName(lfddbclob, {$1.token}), $2.clause); }
+    | BINARY LARGE OBJECT opt_lob_length
+                                    { $$.typeName = sizedType(typeName(lfdBinarylargeobject, {$1.token, $2.token, $3.token}), $4.clause); }
+    | GRAPHIC opt_length            { $$.typeName = sizedType(typeName(lfdGraphic, {$1.token}), $2.clause); }
+    | VARGRAPHIC type_length        { $$.typeName = sizedType(typeName(lfdVarGraphic, {$1.token}), $2.clause); }
+    | LONG VARGRAPHIC               { $$.typeName = typeName(lfdlongvargraphic, {$1.token, $2.token}); }
+    | DATALINK opt_length           { $$.typeName = sizedType(typeName(lfdDatalink, {$1.token}), $2.clause); }
+    ;
+
+type_length
+    : '(' integer_literal ')'       { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    ;
+
+opt_length
+    : type_length                   { $$ = $1; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_precision_scale
+    : '(' integer_literal ',' integer_literal ')'
+                                    { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | type_length                   { $$ = $1; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* A LOB length with its unit word: CLOB(2 M) keeps M. */
+opt_lob_length
+    : type_length                   { $$ = $1; }
+    | '(' integer_literal identifier ')'
+                                    { $$.clause = tokenClause({$1.token, $2.token, $4.token}); $$.clause->Token6 = $3.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_for_bit_data
+    : FOR BIT DATA                  { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Identifier classes -----------------------------------------------------------------------
+ * Which words a name position accepts: identifier for plain names, wider classes for aliases. */
+identifier
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | type_keyword { $$ = $1; }
+    | INT_KW { $$ = $1; } | DATE { $$ = $1; } | TOK_HOST_VARIABLE { $$ = $1; }
+    ;
+
+plain_name
+    : identifier { $$ = $1; } | YEAR { $$ = $1; } | MICROSECONDS { $$ = $1; } | SECONDS { $$ = $1; }
+    | HOURS { $$ = $1; } | DAYS { $$ = $1; } | MONTHS { $$ = $1; }
+    ;
+
+alias_name_part
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | type_keyword { $$ = $1; }
+    | function_keyword { $$ = $1; } | alias_only_keyword { $$ = $1; } | OUT_KW { $$ = $1; }
+    | INOUT { $$ = $1; } | IN_KW { $$ = $1; } | DATE { $$ = $1; } | MICROSECONDS { $$ = $1; }
+    | SECONDS { $$ = $1; } | HOURS { $$ = $1; } | DAYS { $$ = $1; } | MONTHS { $$ = $1; }
+    | CASE { $$ = $1; }
+    ;
+
+correlation_name
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | type_keyword { $$ = $1; }
+    | INT_KW { $$ = $1; } | DATE { $$ = $1; } | TOK_HOST_VARIABLE { $$ = $1; } | OUT_KW { $$ = $1; }
+    | INOUT { $$ = $1; } | CASE { $$ = $1; }
+    ;
+
+type_identifier
+    : TOK_IDENT { $$ = $1; } | nonreserved_keyword { $$ = $1; } | TOK_HOST_VARIABLE { $$ = $1; }
+    ;
+
+/* Keyword lists (alphabetical): words the grammar accepts where it expects a name. */
+nonreserved_keyword
+    : ACCTNG { $$ = $1; } | ACTION { $$ = $1; } | AFTER { $$ = $1; } | AGE { $$ = $1; }
+    | ALLOW { $$ = $1; } | ALWAYS { $$ = $1; } | APPEND { $$ = $1; } | APPLNAME { $$ = $1; }
+    | ASCII { $$ = $1; } | AT { $$ = $1; } | ATOMIC { $$ = $1; } | BEFORE { $$ = $1; }
+    | BERNOULLI { $$ = $1; } | BINARY { $$ = $1; } | BIT { $$ = $1; } | BLOCKED { $$ = $1; }
+    | BOTH { $$ = $1; } | BUILD { $$ = $1; } | BY { $$ = $1; } | CACHE { $$ = $1; }
+    | CALL { $$ = $1; } | CALLED { $$ = $1; } | CALLER { $$ = $1; } | CAPTURE { $$ = $1; }
+    | CARDINALITY { $$ = $1; } | CCSID { $$ = $1; } | CHANGES { $$ = $1; } | CLIENT { $$ = $1; }
+    | CLIENT_ACCTNG { $$ = $1; } | CLIENT_APPLNAME { $$ = $1; } | CLIENT_USERID { $$ = $1; }
+    | CLIENT_WRKSTNNAME { $$ = $1; } | CLOSE { $$ = $1; } | COLUMNS { $$ = $1; }
+    | COMMENT { $$ = $1; } | COMMIT { $$ = $1; } | COMPACT { $$ = $1; } | COMPRESS { $$ = $1; }
+    | COMPRESSION { $$ = $1; } | CONCAT { $$ = $1; } | CONSTRAINTS { $$ = $1; }
+    | CONTAINS { $$ = $1; } | CONTROL { $$ = $1; } | CUBE { $$ = $1; } | CYCLE { $$ = $1; }
+    | DB { $$ = $1; } | DB2GENERAL { $$ = $1; } | DB2OPTIONS { $$ = $1; } | DB2SQL { $$ = $1; }
+    | DBINFO { $$ = $1; } | DBPARTITIONNUM { $$ = $1; } | DEACTIVATE { $$ = $1; }
+    | DEFERRED { $$ = $1; } | DEGREE { $$ = $1; } | DESCRIPTOR { $$ = $1; }
+    | DETERMINED { $$ = $1; } | DETERMINISTIC { $$ = $1; } | DIMENSIONS { $$ = $1; }
+    | DISABLE { $$ = $1; } | DISALLOW { $$ = $1; } | DISPATCH { $$ = $1; } | DOUBLE { $$ = $1; }
+    | DYNAMIC { $$ = $1; } | EACH { $$ = $1; } | ELSEIF { $$ = $1; } | EMPTY { $$ = $1; }
+    | ENABLE { $$ = $1; } | ENDING { $$ = $1; } | ENFORCED { $$ = $1; } | ESCAPE { $$ = $1; }
+    | EXACT { $$ = $1; } | EXCLUSIVE { $$ = $1; } | EXECUTE { $$ = $1; } | EXECUTION { $$ = $1; }
+    | EXIT { $$ = $1; } | EXPLAIN { $$ = $1; } | EXPRESSION { $$ = $1; } | EXTENSION { $$ = $1; }
+    | EXTERNAL { $$ = $1; } | EXTRACT { $$ = $1; } | FEDERATED_TOOL { $$ = $1; }
+    | FENCED { $$ = $1; } | FILE { $$ = $1; } | FILTER { $$ = $1; } | FINAL { $$ = $1; }
+    | FIRST { $$ = $1; } | FORCE { $$ = $1; } | FOUND { $$ = $1; } | FREE { $$ = $1; }
+    | FS { $$ = $1; } | FUNCTION { $$ = $1; } | GENERAL { $$ = $1; } | GENERATED { $$ = $1; }
+    | GO { $$ = $1; } | GROUPING { $$ = $1; } | HANDLER { $$ = $1; } | HASH { $$ = $1; }
+    | HASHING { $$ = $1; } | HOLD { $$ = $1; } | IDENTITY { $$ = $1; } | IF { $$ = $1; }
+    | IGNORE { $$ = $1; } | IMMEDIATE { $$ = $1; } | INCLUDE { $$ = $1; } | INCREMENT { $$ = $1; }
+    | INDICATOR { $$ = $1; } | INF { $$ = $1; } | INHERIT { $$ = $1; } | INITIALLY { $$ = $1; }
+    | INLINE { $$ = $1; } | INPUT { $$ = $1; } | INSERT { $$ = $1; } | INSTEAD { $$ = $1; }
+    | INTEGRITY { $$ = $1; } | INVALIDATE { $$ = $1; } | ISOLATION { $$ = $1; }
+    | ITERATE { $$ = $1; } | JAVA { $$ = $1; } | KEEP { $$ = $1; } | KEY { $$ = $1; }
+    | LABEL { $$ = $1; } | LANGUAGE { $$ = $1; } | LARGE { $$ = $1; } | LAST { $$ = $1; }
+    | LEADING { $$ = $1; } | LEAVE { $$ = $1; } | LENGTH { $$ = $1; } | LEVEL { $$ = $1; }
+    | LINK { $$ = $1; } | LINKTYPE { $$ = $1; } | LOCATOR { $$ = $1; } | LOCK { $$ = $1; }
+    | LOCKS { $$ = $1; } | LOCKSIZE { $$ = $1; } | LOG { $$ = $1; } | LOGGED { $$ = $1; }
+    | LONGVAR { $$ = $1; } | MAIN { $$ = $1; } | MAINTAINED { $$ = $1; } | MATCHED { $$ = $1; }
+    | MAX { $$ = $1; } | MAXVALUE { $$ = $1; } | MERGE { $$ = $1; } | MESSAGE_TEXT { $$ = $1; }
+    | MIN { $$ = $1; } | MINVALUE { $$ = $1; } | MODE { $$ = $1; } | MODIFIES { $$ = $1; }
+    | MONTH { $$ = $1; } | NAME { $$ = $1; } | NEW { $$ = $1; } | NEW_TABLE { $$ = $1; }
+    | NEXT { $$ = $1; } | NEXTVAL { $$ = $1; } | NO { $$ = $1; } | NONE { $$ = $1; }
+    | NULLS { $$ = $1; } | OBJECT { $$ = $1; } | OF { $$ = $1; } | OLD { $$ = $1; }
+    | OLD_TABLE { $$ = $1; } | OPTION { $$ = $1; } | OPTIONS { $$ = $1; } | ORGANIZE { $$ = $1; }
+    | OVERFLOW_KW { $$ = $1; } | PACKAGE { $$ = $1; } | PARALLEL { $$ = $1; } | PARAMETER { $$ = $1; }
+    | PART { $$ = $1; } | PARTITION { $$ = $1; } | PARTITIONING { $$ = $1; } | PATH { $$ = $1; }
+    | PCTFREE { $$ = $1; } | PERMISSION { $$ = $1; } | PRECISION { $$ = $1; }
+    | PREDICATES { $$ = $1; } | PREPARE { $$ = $1; } | PRESERVE { $$ = $1; } | PREVIOUS { $$ = $1; }
+    | PREVVAL { $$ = $1; } | PROGRAM { $$ = $1; } | PROPAGATE { $$ = $1; } | QUERY { $$ = $1; }
+    | RANGE { $$ = $1; } | READ { $$ = $1; } | READS { $$ = $1; } | RECOVERY { $$ = $1; }
+    | REFERENCES { $$ = $1; } | REFERENCING { $$ = $1; } | REFRESH { $$ = $1; }
+    | REGISTERS { $$ = $1; } | RELEASE { $$ = $1; } | REPEAT { $$ = $1; } | REPEATABLE { $$ = $1; }
+    | REPLACE { $$ = $1; } | REPLICATED { $$ = $1; } | REQUEST { $$ = $1; } | REQUIRING { $$ = $1; }
+    | RESIGNAL { $$ = $1; } | RESTORE { $$ = $1; } | RESTRICT { $$ = $1; } | RESULT { $$ = $1; }
+    | RETURNS { $$ = $1; } | ROLLBACK { $$ = $1; } | ROLLUP { $$ = $1; } | ROWS { $$ = $1; }
+    | SAFE { $$ = $1; } | SCHEMA { $$ = $1; } | SCRATCHPAD { $$ = $1; } | SEARCH { $$ = $1; }
+    | SELECTIVITY { $$ = $1; } | SEQUENCE { $$ = $1; } | SERVER { $$ = $1; } | SESSION { $$ = $1; }
+    | SETS { $$ = $1; } | SHARE { $$ = $1; } | SIGNAL { $$ = $1; } | SNAPSHOT { $$ = $1; }
+    | SOURCE { $$ = $1; } | SPECIAL { $$ = $1; } | SQL { $$ = $1; } | SQLSTATE { $$ = $1; }
+    | STARTING { $$ = $1; } | STATIC { $$ = $1; } | STYLE { $$ = $1; } | SUB { $$ = $1; }
+    | SYSTEM { $$ = $1; } | TABLESAMPLE { $$ = $1; } | TABLESPACE { $$ = $1; }
+    | TEMPLATE { $$ = $1; } | TERMINATE { $$ = $1; } | THEN { $$ = $1; } | THREADSAFE { $$ = $1; }
+    | TIMEOUT { $$ = $1; } | TIMEZONE { $$ = $1; } | TOKEN { $$ = $1; } | TRAILING { $$ = $1; }
+    | TRANSFORM { $$ = $1; } | TREAT { $$ = $1; } | TRIGGER { $$ = $1; } | TRIM { $$ = $1; }
+    | TYPES { $$ = $1; } | UNICODE { $$ = $1; } | UNLINK { $$ = $1; } | UNTIL { $$ = $1; }
+    | URL { $$ = $1; } | USE { $$ = $1; } | VALIDATE { $$ = $1; } | VALUE { $$ = $1; }
+    | VARIANT { $$ = $1; } | VARYING { $$ = $1; } | VIEW { $$ = $1; } | VOLATILE { $$ = $1; }
+    | WAIT { $$ = $1; } | WITHOUT { $$ = $1; } | WORK { $$ = $1; } | WRITE { $$ = $1; }
+    | WRKSTNNAME { $$ = $1; } | YES { $$ = $1; } | ZONE { $$ = $1; }
+    ;
+
+type_keyword
+    : BIGINT { $$ = $1; } | CHAR_KW { $$ = $1; } | CHARACTER { $$ = $1; } | DATALINK { $$ = $1; }
+    | DBCLOB { $$ = $1; } | DEC { $$ = $1; } | DECIMAL { $$ = $1; } | EXCEPTION { $$ = $1; }
+    | FLOAT { $$ = $1; } | GRAPHIC { $$ = $1; } | INTEGER { $$ = $1; } | NUMERIC { $$ = $1; }
+    | REAL { $$ = $1; } | ROW { $$ = $1; } | SMALLINT { $$ = $1; } | TIME { $$ = $1; }
+    | TIMESTAMP { $$ = $1; } | VARCHAR { $$ = $1; } | VARGRAPHIC { $$ = $1; }
+    ;
+
+function_keyword
+    : BETWEEN { $$ = $1; } | BLOB { $$ = $1; } | DAY { $$ = $1; } | FULL { $$ = $1; }
+    | HOUR { $$ = $1; } | IS { $$ = $1; } | JOIN { $$ = $1; } | LEFT { $$ = $1; }
+    | LIKE { $$ = $1; } | MICROSECOND { $$ = $1; } | MINUTE { $$ = $1; } | RIGHT { $$ = $1; }
+    | SECOND { $$ = $1; } | YEAR { $$ = $1; }
+    ;
+
+alias_only_keyword
+    : AS { $$ = $1; } | BEGIN { $$ = $1; } | CASCADE { $$ = $1; } | CAST { $$ = $1; }
+    | CLOB { $$ = $1; } | CONSTRAINT { $$ = $1; } | CURSOR { $$ = $1; } | END { $$ = $1; }
+    | EXISTS { $$ = $1; } | GROUP { $$ = $1; } | INNER { $$ = $1; } | INT_KW { $$ = $1; }
+    | LOB { $$ = $1; } | ONLY { $$ = $1; } | OPEN { $$ = $1; } | PRIMARY { $$ = $1; }
+    | RETURN { $$ = $1; } | SAVEPOINT { $$ = $1; } | SOME { $$ = $1; } | TYPE { $$ = $1; }
+    | USING { $$ = $1; } | WHEN { $$ = $1; } | WHILE { $$ = $1; }
     ;
