@@ -47,7 +47,7 @@ TKx_Node* TKxParserdb2Sql::isOfType(TKx_Node* left, std::initializer_list<TSourc
     TKx_DummyNode* holder = clause();
     holder->Token1 = open;
     holder->Token2 = close;
-    holder->Node5 = types;
+    holder->Node1 = types;
     TKxCustomExpression* list = yaccmakeA_Expr(Expr_isoftype_list, nullptr, holder, nullptr);
     return exprWithRaw(Expr_isoftype, nullptr, left, list, words);
 }
