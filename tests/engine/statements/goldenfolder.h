@@ -23,8 +23,9 @@ inline std::string readWholeFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-/// Runs every case of the folder (failures are reported by gtest); the number of cases run.
-inline int runGoldenFolder(const std::filesystem::path& root) {
+/// Runs every case of the folder (failures are reported by gtest) in the dialect `vendor`; the
+/// number of cases run.
+inline int runGoldenFolder(const std::filesystem::path& root, TDbVendor vendor = DbVMssql) {
     auto withoutCrAndFinalBreaks = [](const std::string& text) {
         std::string out;
         for (char c : text)
@@ -52,7 +53,7 @@ inline int runGoldenFolder(const std::filesystem::path& root) {
             if (!options.empty()) {
                 EXPECT_EQ(gFmtOpt->ReadConfigFromFile(FromUtf8((root / (options + ".ini")).string())), 0);
             }
-            TQuorinParser p(DbVMssql);
+            TQuorinParser p(vendor);
             TWideStringList lines;
             lines.SetText(FromUtf8(readWholeFile(entry.path())));
             p.SetSqlText(lines);

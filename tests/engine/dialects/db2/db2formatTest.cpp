@@ -1,14 +1,16 @@
-// DB2 scripts through the formatting run: every statement goes to the fallback formatter, the
-// "@" delimiter is written against the statement it ends (as ";" is), and a name joined by a
-// hyphen stays one name, so no output check fails on valid DB2 text; a second run over the
-// output changes nothing.
+// DB2 scripts through the formatting run: queries are laid out by the SELECT statement, a
+// statement without its grammar rules by the fallback formatter; the "@" delimiter is written
+// against the statement it ends (as ";" is), a name joined by a hyphen stays one name, and a
+// second run over the output changes nothing. The golden queries of data/golden/db2/select.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
+#include "engine/statements/goldenfolder.h"
 #include "tools/fmtoptscope.h"
 
 using namespace zant;
@@ -63,6 +65,12 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
         EXPECT_EQ(errors, 0);
         EXPECT_EQ(format(c.expected, errors), c.expected) << "second run";
     }
+}
+
+TEST(Db2Format, GoldenQueries) {
+    EXPECT_GE(zant::testing::runGoldenFolder(
+                  std::filesystem::path(ZANT_TEST_DATA) / "golden" / "db2" / "select", DbVDB2),
+              3);
 }
 
 }  // namespace
