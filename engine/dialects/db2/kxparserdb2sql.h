@@ -127,7 +127,7 @@ public:
     TKx_Node* groupingExpr(TKxOpType kind, TSourceToken* op, TSourceToken* second,
                            TSourceToken* open, TKx_List* elements, TSourceToken* close);
     TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause, TKx_Node* sample);
-    /// TABLE ( query or expression ) [correlation].
+    /// TABLE ( query or expression ), ONLY ( name ) or OUTER ( name ), [correlation].
     TKx_Node* tableFunction(TSourceToken* table, TSourceToken* open, TKx_Node* inner,
                             TSourceToken* close, TKx_Node* aliasClause);
     TKx_Node* tableSample(TSourceToken* keyword, TSourceToken* bernoulli, TSourceToken* system,

@@ -10,7 +10,7 @@
  * Built so far: queries (common table expressions, fullselects with UNION, INTERSECT and EXCEPT,
  * VALUES, ORDER BY, FETCH FIRST, the trailing FOR UPDATE / FOR READ ONLY / OPTIMIZE FOR /
  * isolation clauses, GROUP BY with ROLLUP, CUBE and GROUPING SETS, HAVING, FROM with joins,
- * TABLE (...) and TABLESAMPLE), expressions and predicates, function calls with OLAP windows,
+ * TABLE (...), ONLY (...), OUTER (...) and TABLESAMPLE), expressions and predicates, function calls with OLAP windows,
  * CAST, TREAT, TRIM and EXTRACT, data types, special registers, labelled durations, TRUNCATE
  * TABLE, and the transaction statements COMMIT [WORK] and ROLLBACK [WORK] kept as raw tokens.
  * Every other statement is laid out by the fallback formatter until its rules come.
@@ -260,6 +260,7 @@ sort_item
 opt_sort_direction
     : ASC                           { $$ = $1; }
     | DESC                          { $$ = $1; }
+    | USING comparison_operator     { $$ = $1; }
     | /* empty */                   { $$.token = nullptr; }
     ;
 
@@ -426,6 +427,10 @@ table_reference
                                     { $$.node = tableFunction($1.token, $2.token, $3.node, $4.token, $5.node); }
     | TABLE '(' expr ')' opt_correlation_clause
                                     { $$.node = tableFunction($1.token, $2.token, $3.node, $4.token, $5.node); }
+    | ONLY '(' object_name ')' opt_correlation_clause
+                                    { $$.node = tableFunction($1.token, $2.token, $3.nameNode, $4.token, $5.node); }
+    | OUTER '(' object_name ')' opt_correlation_clause
+                                    { $$.node = tableFunction($1.token, $2.token, $3.nameNode, $4.token, $5.node); }
     ;
 
 opt_tablesample_clause

@@ -240,18 +240,19 @@ TKx_Node* TKxParserdb2Sql::tableRef(TKx_Node* source, TKx_Node* aliasClause, TKx
     return t;
 }
 
-// FROM TABLE (f(x)) AS t: the table expression in parentheses after TABLE; TABLE and the
-// parentheses are the reference's raw tokens.
+// FROM TABLE (f(x)) AS t, FROM TABLE (SELECT ...) AS t, FROM ONLY (t), FROM OUTER (t): the
+// keyword stands before a parenthesised operand, as CURSOR does before its query, so the table
+// is that keyword expression and its keyword is laid out with what it encloses:
+//     FROM   t,
+//            TABLE (SELECT a
+//                   FROM   u) AS x
 TKx_Node* TKxParserdb2Sql::tableFunction(TSourceToken* table, TSourceToken* open, TKx_Node* inner,
                                          TSourceToken* close, TKx_Node* aliasClause) {
-    TKx_Node* source = inner;
-    if (inner != nullptr && inner->NodeTag == T_SelectStmt)
-        source = yaccmakeA_Expr(Expr_subquery, nullptr, inner, nullptr);
-    auto* t = static_cast<TKx_TableRef*>(tableRef(source, aliasClause, nullptr));
-    t->GetRawTokens()->Add(table);
-    t->GetRawTokens()->Add(open);
-    t->GetRawTokens()->Add(close);
-    return t;
+    TKx_Node* operand = inner->NodeTag == T_SelectStmt
+                            ? yaccmakeA_Expr(Expr_subquery, nullptr, wrapQuery(open, inner, close),
+                                             nullptr)
+                            : parenthesis(open, inner, close);
+    return tableRef(yaccmakeA_Expr(Expr_Cursor, table, nullptr, operand), aliasClause, nullptr);
 }
 
 TKx_Node* TKxParserdb2Sql::tableSample(TSourceToken* keyword, TSourceToken* bernoulli,

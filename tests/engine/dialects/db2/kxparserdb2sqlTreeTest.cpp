@@ -457,6 +457,13 @@ TEST(KxParserDb2Tree, GroupByAndFrom) {
     // A table named CASE, TABLESAMPLE, TABLE ( ... ) and joins grouping to the left.
     Db2Tree from(u"SELECT 1 FROM case c, t TABLESAMPLE BERNOULLI (10) REPEATABLE (3), "
                  u"TABLE (f(1)) AS x (p, q), a CROSS JOIN b LEFT OUTER JOIN d ON b.k = d.k");
+    // TABLE ( query ) and ONLY ( name ): the keyword before its parenthesised operand.
+    Db2Tree lateral(u"SELECT 1 FROM TABLE (SELECT a FROM u) x, ONLY (s.t)");
+    ASSERT_TRUE(lateral.ok());
+    EXPECT_EQ(shape(static_cast<TKx_TableRef*>(asNode(lateral.query()->FromList->GetItems(0)))->TableSource),
+              "Cursor(TABLE)[-, subquery[query, -]]");
+    EXPECT_EQ(shape(static_cast<TKx_TableRef*>(asNode(lateral.query()->FromList->GetItems(1)))->TableSource),
+              "Cursor(ONLY)[-, (s.t)]");
     ASSERT_TRUE(from.ok());
     TKx_List* refs = from.query()->FromList;
     ASSERT_EQ(refs->Count(), 4);
@@ -467,7 +474,7 @@ TEST(KxParserDb2Tree, GroupByAndFrom) {
     EXPECT_EQ(text(sampled->TableSample->BernoulliKeyword), "BERNOULLI");
     EXPECT_NE(sampled->TableSample->RepeatExpr, nullptr);
     auto* function = static_cast<TKx_TableRef*>(asNode(refs->GetItems(2)));
-    EXPECT_EQ(rawText(function), "TABLE ( )");
+    EXPECT_EQ(shape(function->TableSource), "Cursor(TABLE)[-, (f(1))]");
     EXPECT_EQ(function->AliasClause->ColumnAliases->Count(), 2);
     auto* join = dynamic_cast<TKx_JoinExpr*>(asNode(refs->GetItems(3)));
     ASSERT_NE(join, nullptr);
