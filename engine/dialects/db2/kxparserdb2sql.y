@@ -759,7 +759,8 @@ opt_case_else
     ;
 
 /* Names ------------------------------------------------------------------------------------
- * FULL, LEFT, TYPE, IN, USER and CASE start a qualified name only when a separator follows. */
+ * FULL, LEFT, TYPE, IN, USER and CASE start a qualified name only when a separator follows; a
+ * name may end in "*" (t.*, s.t.*). */
 object_name
     : qualified_object_name         { $$ = $1; }
     | simple_name                   { $$.nameNode = attr($1.token); }
@@ -787,6 +788,7 @@ name_part_list
     | LEFT                          { $$.list = yaccmakeList1($1.token, false); }
     | IN_KW                            { $$.list = yaccmakeList1($1.token, false); }
     | GROUP                         { $$.list = yaccmakeList1($1.token, false); }
+    | '*'                           { $$.list = yaccmakeList1($1.token, false); }
     | name_part_list name_separator identifier
                                     { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
     | name_part_list name_separator '*'
@@ -977,7 +979,7 @@ data_type
     | INTEGER                       { $$.typeName = typeName(lfdInteger, {$1.token}); }
     | INT_KW                           { $$.typeName = typeName(lfdInt, {$1.token}); }
     | BIGINT                        { $$.typeName = typeName(lfdBigInt, {$1.token}); }
-    | FLOAT opt_precision_scale     { $$.typeName = sizedType(typeName(lfdFloat, {$1.token}), $2.clause); }
+    | FLOAT opt_length              { $$.typeName = sizedType(typeName(lfdFloat, {$1.token}), $2.clause); }
     | REAL opt_precision_scale      { $$.typeName = sizedType(typeName(lfdReal, {$1.token}), $2.clause); }
     | DOUBLE PRECISION              { $$.typeName = typeName(lfdDoublePrecision, {$1.token, $2.token}); }
     | DECIMAL opt_precision_scale   { $$.typeName = sizedType(typeName(lfddecimal, {$1.token}), $2.clause); }

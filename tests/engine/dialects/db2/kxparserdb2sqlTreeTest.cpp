@@ -259,6 +259,15 @@ TEST(KxParserDb2Tree, NamesAndAliases) {
     EXPECT_FALSE(item(7)->HasAlias);
     EXPECT_EQ(shape(item(7)->Expression), "*");
 
+    // t.* is a name that ends in "*".
+    Db2Tree star(u"SELECT x.*, s.t.* FROM t x");
+    ASSERT_TRUE(star.ok());
+    auto* xStar = static_cast<TKx_ResTarget*>(asNode(star.query()->SelectList->GetItems(0)));
+    auto* xName = static_cast<TKx_Attr*>(xStar->Expression->lexpr);
+    EXPECT_EQ(text(xName->FirstNameToken), "x");
+    ASSERT_EQ(xName->NameParts->Count(), 1);
+    EXPECT_EQ(text(static_cast<TSourceToken*>(xName->NameParts->GetItems(0))), "*");
+
     // END is a word usable only as an alias; LEFT needs AS as a correlation name.
     EXPECT_TRUE(Db2Tree(u"SELECT a.b AS end FROM t").ok());
     EXPECT_FALSE(Db2Tree(u"SELECT end FROM t").ok());
@@ -333,6 +342,8 @@ TEST(KxParserDb2Tree, DataTypes) {
         {"type-1.clob-unit", u"CLOB(2 M)", lfdClob, "2", "-", "M"},
         {"type-1.clob", u"CLOB(2)", lfdClob, "2", "-", "-"},
         {"type-1.timestamp", u"TIMESTAMP(6)", lfdTimeStamp, "6", "-", "-"},
+        {"type-1.float", u"FLOAT(53)", lfdFloat, "53", "-", "-"},
+        {"type-1.real", u"REAL(7, 2)", lfdReal, "7", "2", "-"},
         {"type-1.user", u"money", lfdGeneric, "-", "-", "-"},
     };
     for (const Case& c : cases) {
@@ -350,6 +361,7 @@ TEST(KxParserDb2Tree, DataTypes) {
         EXPECT_EQ(text(extra), c.extra);
     }
     EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS VARCHAR) FROM t").ok());
+    EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS FLOAT(7, 2)) FROM t").ok());
     EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS myschema.money) FROM t").ok());
 }
 
