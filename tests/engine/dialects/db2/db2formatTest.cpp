@@ -67,6 +67,21 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
     }
 }
 
+// TRUNCATE TABLE has its grammar rules before its statement class: a broken one gets an error
+// entry at its position, a sound one none; both are laid out by the fallback formatter.
+TEST(Db2Format, TruncateIsCheckedByTheGrammar) {
+    zant::testing::FmtOptScope scope;
+    TQuorinParser p(DbVDB2);
+    TWideStringList lines;
+    lines.SetText(FromUtf8("truncate table s.t immediate@\ntruncate table@\n"));
+    p.SetSqlText(lines);
+    EXPECT_EQ(p.ppv4(ofSql), 1);
+    const std::string errors = ToUtf8(p.GetErrorMessages());
+    EXPECT_EQ(errors.rfind("@(2,15) expected token:", 0), 0u) << errors;
+    EXPECT_EQ(ToUtf8(p.GetFormattedSqlText().Text()),
+              "TRUNCATE TABLE s.t IMMEDIATE@\r\n\r\nTRUNCATE TABLE@\r\n");
+}
+
 TEST(Db2Format, GoldenQueries) {
     EXPECT_GE(zant::testing::runGoldenFolder(
                   std::filesystem::path(ZANT_TEST_DATA) / "golden" / "db2" / "select", DbVDB2),
