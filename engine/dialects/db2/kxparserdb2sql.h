@@ -24,13 +24,13 @@ namespace db2 {
 /// db2YYSType – the value record of the DB2 grammar. A terminal's value holds only its token; a
 /// value is always copied whole.
 struct db2YYSType {
-    TKx_Attr* nameNode = nullptr;    ///< a (qualified) object or column name
-    TKx_DummyNode* clause = nullptr; ///< a clause held as a token range
-    TKx_Node* node = nullptr;        ///< statement, clause and expression nodes
+    TKx_Attr* nameNode = nullptr;     ///< a (qualified) object or column name
+    TKx_DummyNode* clause = nullptr;  ///< a clause held as a token range
+    TKx_Node* node = nullptr;         ///< statement, clause and expression nodes
     TKx_TypeName* typeName = nullptr;
     TKx_List* list = nullptr;
-    TSourceToken* token = nullptr;   ///< the token of a terminal
-    WideString text;                 ///< read and written by no action
+    TSourceToken* token = nullptr;  ///< the token of a terminal
+    WideString text;                ///< read and written by no action
 };
 
 /// The driver policy of the DB2 grammar: no recovery, one retry through the token-error
@@ -101,8 +101,8 @@ public:
                          TKx_DummyNode* into, TKx_DummyNode* from, TKx_DummyNode* where,
                          TKx_DummyNode* groupHaving);
     /// A set operation; with ALL the ALL form of `type`.
-    TKx_Node* setOperation(TSelectSetType type, TSourceToken* op, TSourceToken* all,
-                           TKx_Node* left, TKx_Node* right);
+    TKx_Node* setOperation(TSelectSetType type, TSourceToken* op, TSourceToken* all, TKx_Node* left,
+                           TKx_Node* right);
     TKx_Node* valuesClause(TSourceToken* values, TKx_List* rows, TSourceToken* into,
                            TKx_List* names);
     /// A query of VALUES rows.
@@ -119,8 +119,7 @@ public:
     /// WAIT n: Str1 the word, Int1 the number (0 when it is not one).
     TKx_DummyNode* lockWait(TSourceToken* keyword, TSourceToken* number);
     /// The pair holder of GROUP BY (Node1) and HAVING (Node2).
-    TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having,
-                               TKx_Node* condition);
+    TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having, TKx_Node* condition);
     TKx_DummyNode* groupBy(TSourceToken* group, TSourceToken* by, TKx_List* items);
     TKx_Node* groupByItem(TKx_Node* expression);
     /// ROLLUP, CUBE or GROUPING SETS over a parenthesis expression of the elements.
@@ -135,8 +134,8 @@ public:
                           TKx_DummyNode* repeatable);
     TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
                          TKx_Node* aliasClause);
-    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second,
-                       TKx_Node* left, TKx_Node* right);
+    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second, TKx_Node* left,
+                       TKx_Node* right);
     TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left, TKx_Node* right,
                        TKx_Node* condition);
     /// The join kind words: Int1 the join type, Token1 the word, Token2 OUTER.
@@ -198,8 +197,8 @@ public:
     TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
                        TKx_Node* result);
     /// An ordinary call; `qualifier` is ALL, DISTINCT or "*" after "(".
-    TKx_FuncCall* call(TKx_Attr* name, TSourceToken* open, TSourceToken* qualifier,
-                       TKx_List* args, TSourceToken* close, TKx_Node* over);
+    TKx_FuncCall* call(TKx_Attr* name, TSourceToken* open, TSourceToken* qualifier, TKx_List* args,
+                       TSourceToken* close, TKx_Node* over);
     /// The OVER clause; absent parts are nullptr.
     TKx_Node* over(TSourceToken* overToken, TSourceToken* open, TSourceToken* partition,
                    TSourceToken* by, TKx_List* partitionList, TKx_DummyNode* orderBy,
@@ -209,8 +208,8 @@ public:
     /// A holder whose raw tokens are the given words.
     TKx_DummyNode* frameWords(std::initializer_list<TSourceToken*> words);
     /// BETWEEN bound AND bound: one holder with all the words in written order.
-    TKx_DummyNode* frameBetween(TSourceToken* between, TKx_DummyNode* first,
-                                TSourceToken* andToken, TKx_DummyNode* second);
+    TKx_DummyNode* frameBetween(TSourceToken* between, TKx_DummyNode* first, TSourceToken* andToken,
+                                TKx_DummyNode* second);
     /// A special form: its keyword as the name, its parentheses and kind.
     TKx_FuncCall* special(TSourceToken* keyword, TSourceToken* open, TKxFuncType kind,
                           TSourceToken* close);

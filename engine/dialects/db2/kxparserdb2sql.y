@@ -10,9 +10,10 @@
  * Built so far: queries (common table expressions, fullselects with UNION, INTERSECT and EXCEPT,
  * VALUES, ORDER BY, FETCH FIRST, the trailing FOR UPDATE / FOR READ ONLY / OPTIMIZE FOR /
  * isolation clauses, GROUP BY with ROLLUP, CUBE and GROUPING SETS, HAVING, FROM with joins,
- * TABLE (...), ONLY (...), OUTER (...) and TABLESAMPLE), expressions and predicates, function calls with OLAP windows,
- * CAST, TREAT, TRIM and EXTRACT, data types, special registers, labelled durations, TRUNCATE
- * TABLE, and the transaction statements COMMIT [WORK] and ROLLBACK [WORK] kept as raw tokens.
+ * TABLE (...), ONLY (...), OUTER (...) and TABLESAMPLE), expressions and predicates, function
+ * calls with OLAP windows, CAST, TREAT, TRIM and EXTRACT, data types, special registers,
+ * labelled durations, TRUNCATE TABLE, and the transaction statements COMMIT [WORK] and
+ * ROLLBACK [WORK] kept as raw tokens.
  * Every other statement is laid out by the fallback formatter until its rules come.
  */
 
@@ -47,12 +48,12 @@
  *   form, not a call (two conflicts);
  * - ')' after '(' expr in a VALUES row or an IN list closes a parenthesised expression, which
  *   may go on with a duration word or "..", rather than ending a one-item list: both give the
- *   same parenthesis node (three conflicts); ')' after '(' parenthesized_query wraps the query
+ *   same parenthesis node (four conflicts); ')' after '(' parenthesized_query wraps the query
  *   once more, so ((SELECT 1)) is one query with two pairs of parentheses, not a sub-query
- *   inside a parenthesised expression (two conflicts).
+ *   inside a parenthesised expression (one conflict);
  * - BOTH, LEADING and TRAILING right after TRIM ( are its keyword, not a column of that name,
  *   before each of the twenty-seven tokens that may follow an operand: TRIM(BOTH - 1 FROM x)
- *   trims the value - 1 (eighty-one conflicts).
+ *   trims - 1 from both ends of x, not the column BOTH minus 1 from x (eighty-one conflicts).
  * No reduce-reduce conflict. */
 %expect 180
 

@@ -12,8 +12,7 @@
 namespace zant::db2 {
 
 TKx_Node* TKxParserdb2Sql::exprWithRaw(TKxOpType kind, TSourceToken* op, TKx_Node* left,
-                                       TKx_Node* right,
-                                       std::initializer_list<TSourceToken*> raw) {
+                                       TKx_Node* right, std::initializer_list<TSourceToken*> raw) {
     TKxCustomExpression* e = yaccmakeA_Expr(kind, op, left, right);
     for (TSourceToken* t : raw) e->GetRawTokens()->Add(t);
     return e;
@@ -26,8 +25,8 @@ TKx_Node* TKxParserdb2Sql::parenthesis(TSourceToken* open, TKx_Node* inner, TSou
     return e;
 }
 
-TKx_Node* TKxParserdb2Sql::quantified(TKx_Node* left, TSourceToken* op,
-                                      TKx_DummyNode* quantifier, TKx_Node* right) {
+TKx_Node* TKxParserdb2Sql::quantified(TKx_Node* left, TSourceToken* op, TKx_DummyNode* quantifier,
+                                      TKx_Node* right) {
     TKxCustomExpression* e = yaccmakeA_Expr(Expr_Comparison, op, left, right);
     e->QuantifierKind = static_cast<uint8_t>(quantifier->Int1);
     e->QuantifierToken = quantifier->Token1;
@@ -97,9 +96,8 @@ TKx_FuncCall* TKxParserdb2Sql::call(TKx_Attr* name, TSourceToken* open, TSourceT
 }
 
 TKx_Node* TKxParserdb2Sql::over(TSourceToken* overToken, TSourceToken* open,
-                                TSourceToken* partition, TSourceToken* by,
-                                TKx_List* partitionList, TKx_DummyNode* orderBy,
-                                TKx_DummyNode* frame, TSourceToken* close) {
+                                TSourceToken* partition, TSourceToken* by, TKx_List* partitionList,
+                                TKx_DummyNode* orderBy, TKx_DummyNode* frame, TSourceToken* close) {
     // The node's own PARTITION and BY tokens stay where none is written.
     auto* a = yaccmakenode<TKx_AnalyticFunction>();
     a->OverToken = overToken;
@@ -138,8 +136,8 @@ TKx_DummyNode* TKxParserdb2Sql::frameBetween(TSourceToken* between, TKx_DummyNod
     return words;
 }
 
-TKx_FuncCall* TKxParserdb2Sql::special(TSourceToken* keyword, TSourceToken* open,
-                                       TKxFuncType kind, TSourceToken* close) {
+TKx_FuncCall* TKxParserdb2Sql::special(TSourceToken* keyword, TSourceToken* open, TKxFuncType kind,
+                                       TSourceToken* close) {
     TKx_FuncCall* f = call(attr(keyword), open, nullptr, nullptr, close, nullptr);
     f->FuncType = kind;
     return f;
@@ -147,8 +145,8 @@ TKx_FuncCall* TKxParserdb2Sql::special(TSourceToken* keyword, TSourceToken* open
 
 // EXTRACT(YEAR FROM d): one argument, the field (as a name) FROM the value.
 TKx_FuncCall* TKxParserdb2Sql::extractCall(TSourceToken* keyword, TSourceToken* open,
-                                           TSourceToken* field, TSourceToken* from,
-                                           TKx_Node* value, TSourceToken* close) {
+                                           TSourceToken* field, TSourceToken* from, TKx_Node* value,
+                                           TSourceToken* close) {
     TKx_FuncCall* f = special(keyword, open, fntExtract, close);
     f->Args = yaccmakeList1(
         yaccmakeA_Expr(Expr_Other, from, yaccmakeAttrExprFromColId(field), value), false);
@@ -156,17 +154,16 @@ TKx_FuncCall* TKxParserdb2Sql::extractCall(TSourceToken* keyword, TSourceToken* 
 }
 
 TKx_FuncCall* TKxParserdb2Sql::trimCall(TSourceToken* keyword, TSourceToken* open,
-                                        TSourceToken* side, TKx_Node* args,
-                                        TSourceToken* close) {
+                                        TSourceToken* side, TKx_Node* args, TSourceToken* close) {
     TKx_FuncCall* f = special(keyword, open, fntTrim, close);
     f->QualifierToken = side;
     f->Args = yaccmakeList1(args, false);
     return f;
 }
 
-TKx_FuncCall* TKxParserdb2Sql::castCall(TSourceToken* keyword, TKxFuncType kind,
-                                        TSourceToken* open, TKx_Node* value, TSourceToken* as,
-                                        TKx_TypeName* type, TSourceToken* close) {
+TKx_FuncCall* TKxParserdb2Sql::castCall(TSourceToken* keyword, TKxFuncType kind, TSourceToken* open,
+                                        TKx_Node* value, TSourceToken* as, TKx_TypeName* type,
+                                        TSourceToken* close) {
     TKx_FuncCall* f = special(keyword, open, kind, close);
     f->MainExpr = value;
     f->MainType = type;

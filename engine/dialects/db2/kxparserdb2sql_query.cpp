@@ -28,8 +28,7 @@ TKx_Node* TKxParserdb2Sql::ctePrefix(TKx_Node* query, TSourceToken* with, TKx_Li
 }
 
 TKx_Node* TKxParserdb2Sql::cteDefinition(TKx_Attr* name, TSourceToken* open, TKx_List* columns,
-                                         TSourceToken* close, TSourceToken* as,
-                                         TKx_Node* query) {
+                                         TSourceToken* close, TSourceToken* as, TKx_Node* query) {
     auto* c = yaccmakenode<TKx_Common_table_expression>();
     c->CteName = name;
     c->ColumnsLeftParen = open;
@@ -70,8 +69,8 @@ TKx_Node* TKxParserdb2Sql::trailerQuery(TKx_Node* query, TKx_List* clauses) {
     return q;
 }
 
-TKx_Node* TKxParserdb2Sql::queryBlock(TSourceToken* select, TKx_Node* distinctNode,
-                                      TKx_List* items, TKx_DummyNode* into, TKx_DummyNode* from,
+TKx_Node* TKxParserdb2Sql::queryBlock(TSourceToken* select, TKx_Node* distinctNode, TKx_List* items,
+                                      TKx_DummyNode* into, TKx_DummyNode* from,
                                       TKx_DummyNode* where, TKx_DummyNode* groupHaving) {
     auto* q = yaccmakenode<TKx_SelectStmt>();
     q->_stSelect = select;
@@ -248,17 +247,16 @@ TKx_Node* TKxParserdb2Sql::tableRef(TKx_Node* source, TKx_Node* aliasClause, TKx
 //                   FROM   u) AS x
 TKx_Node* TKxParserdb2Sql::tableFunction(TSourceToken* table, TSourceToken* open, TKx_Node* inner,
                                          TSourceToken* close, TKx_Node* aliasClause) {
-    TKx_Node* operand = inner->NodeTag == T_SelectStmt
-                            ? yaccmakeA_Expr(Expr_subquery, nullptr, wrapQuery(open, inner, close),
-                                             nullptr)
-                            : parenthesis(open, inner, close);
+    TKx_Node* operand =
+        inner->NodeTag == T_SelectStmt
+            ? yaccmakeA_Expr(Expr_subquery, nullptr, wrapQuery(open, inner, close), nullptr)
+            : parenthesis(open, inner, close);
     return tableRef(yaccmakeA_Expr(Expr_Cursor, table, nullptr, operand), aliasClause, nullptr);
 }
 
 TKx_Node* TKxParserdb2Sql::tableSample(TSourceToken* keyword, TSourceToken* bernoulli,
-                                       TSourceToken* system, TSourceToken* open,
-                                       TKx_Node* percent, TSourceToken* close,
-                                       TKx_DummyNode* repeatable) {
+                                       TSourceToken* system, TSourceToken* open, TKx_Node* percent,
+                                       TSourceToken* close, TKx_DummyNode* repeatable) {
     auto* s = yaccmakenode<TKx_TableSample>();
     s->SetDBVendor(DbVDB2);
     s->SampleKeyword = keyword;
@@ -310,8 +308,7 @@ TKx_Node* TKxParserdb2Sql::joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx
     return j;
 }
 
-TKx_DummyNode* TKxParserdb2Sql::joinKind(TJoinType type, TSourceToken* word,
-                                         TSourceToken* outer) {
+TKx_DummyNode* TKxParserdb2Sql::joinKind(TJoinType type, TSourceToken* word, TSourceToken* outer) {
     TKx_DummyNode* c = clause();
     c->Int1 = static_cast<int32_t>(type);
     c->Token1 = word;
@@ -327,8 +324,8 @@ TKx_Node* TKxParserdb2Sql::joinOn(TSourceToken* on, TKx_Node* condition) {
     return qual;
 }
 
-TKx_Node* TKxParserdb2Sql::joinUsing(TSourceToken* usingToken, TSourceToken* open,
-                                     TKx_List* names, TSourceToken* close) {
+TKx_Node* TKxParserdb2Sql::joinUsing(TSourceToken* usingToken, TSourceToken* open, TKx_List* names,
+                                     TSourceToken* close) {
     auto* qual = yaccmakenode<TKx_JoinQual>();
     qual->QualKind = 1;
     qual->UsingColumns = names;
@@ -359,8 +356,8 @@ TKx_Node* TKxParserdb2Sql::dottedAlias(TSourceToken* as, TKx_List* parts) {
     return a;
 }
 
-TKx_Node* TKxParserdb2Sql::columnAlias(TKx_Node* aliasClause, TSourceToken* open,
-                                       TKx_List* names, TSourceToken* close) {
+TKx_Node* TKxParserdb2Sql::columnAlias(TKx_Node* aliasClause, TSourceToken* open, TKx_List* names,
+                                       TSourceToken* close) {
     auto* a = static_cast<TKx_AliasClause*>(aliasClause);
     a->AliasLeftParen = open;
     a->ColumnAliases = names;

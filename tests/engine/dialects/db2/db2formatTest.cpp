@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/statements/goldenfolder.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
-#include "engine/statements/goldenfolder.h"
 #include "tools/fmtoptscope.h"
 
 using namespace zant;
@@ -41,11 +41,9 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
     const Case cases[] = {
         {"fmt-1.query-at", "select a from t@", "SELECT a\nFROM   t@"},
         {"fmt-1.unparsed-at", "set schema s@\ncommit@", "SET SCHEMA s@\n\nCOMMIT@"},
-        {"fmt-1.routine-at",
-         "create procedure p begin set x = 1; end@",
+        {"fmt-1.routine-at", "create procedure p begin set x = 1; end@",
          "CREATE PROCEDURE p\nBEGIN\n  SET x = 1;\nEND@"},
-        {"fmt-2.hyphen-name",
-         "select amount-discount, amount-1 from t@",
+        {"fmt-2.hyphen-name", "select amount-discount, amount-1 from t@",
          "SELECT amount-discount,\n       amount - 1\nFROM   t@"},
         {"fmt-2.spaced-minus", "select a - b from t@", "SELECT a - b\nFROM   t@"},
         // A backslash that ends a line continues it: the line break after it stays.
@@ -55,7 +53,8 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
          "echo Creating the order tables\nCOMMIT@"},
         // The options comment is a statement of its own line; a second run keeps the empty line
         // the first one put after it.
-        {"fmt-3.options-comment", "-- <ScriptOptions statementTerminator=\"@\"/>\n-- note\nset schema s@",
+        {"fmt-3.options-comment",
+         "-- <ScriptOptions statementTerminator=\"@\"/>\n-- note\nset schema s@",
          "-- <ScriptOptions statementTerminator=\"@\"/>\n\n-- note\nSET SCHEMA s@"},
     };
     for (const Case& c : cases) {

@@ -58,8 +58,8 @@ struct Db2Tree {
         lexer.setYyinput(nullptr);
         parser.vendor = DbVDB2;
         parser.sourceTokens = &tokens;
-        parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString&,
-                                            const WideString&, int, int) {
+        parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString&, const WideString&,
+                                            int, int) {
             ++errors;
             return aopContinue;
         };
@@ -102,10 +102,14 @@ std::string shape(TKx_Node* n) {
         case Expr_Const:
         case Expr_FuncCall:
             return ToUtf8(e->lexpr != nullptr ? e->lexpr->GetAsText() : WideString());
-        case Expr_Parenthesis: return "(" + shape(e->lexpr) + ")";
-        case Expr_Case: return "CASE";
-        case Expr_isoftype_list: return ToUtf8(e->GetAsText());
-        default: break;
+        case Expr_Parenthesis:
+            return "(" + shape(e->lexpr) + ")";
+        case Expr_Case:
+            return "CASE";
+        case Expr_isoftype_list:
+            return ToUtf8(e->GetAsText());
+        default:
+            break;
     }
     std::string name = EnumName(e->ExprType);
     if (name.rfind("Expr_", 0) == 0) name = name.substr(5);
@@ -135,7 +139,8 @@ TEST(KxParserDb2Tree, OperatorGroupingAndRejections) {
         const char* shape;
     };
     const Case cases[] = {
-        {"expr-1.arith", u"a + b * c - d = 0", "Comparison(=)[Arithmetic(-)[Arithmetic(+)[a, Arithmetic(*)[b, c]], d], 0]"},
+        {"expr-1.arith", u"a + b * c - d = 0",
+         "Comparison(=)[Arithmetic(-)[Arithmetic(+)[a, Arithmetic(*)[b, c]], d], 0]"},
         {"expr-1.and-or", u"a = 1 AND b = 2 OR c = 3",
          "OR(OR)[AND(AND)[Comparison(=)[a, 1], Comparison(=)[b, 2]], Comparison(=)[c, 3]]"},
         {"expr-1.eq-right", u"a = b = c", "Comparison(=)[a, Comparison(=)[b, c]]"},
@@ -161,13 +166,15 @@ TEST(KxParserDb2Tree, OperatorGroupingAndRejections) {
          "Between(BETWEEN)[x, BetweenTo(AND)[a, Arithmetic(+)[b, 1]]]"},
         {"expr-1.at-time-zone", u"a + b AT TIME ZONE c > d",
          "Comparison(>)[Arithmetic(+)[a, AtTimeZone(AT)[b, c]], d]"},
-        {"expr-1.concat-op", u"a || b CONCAT c = d", "Other(CONCAT)[OP(||)[a, b], Comparison(=)[c, d]]"},
+        {"expr-1.concat-op", u"a || b CONCAT c = d",
+         "Other(CONCAT)[OP(||)[a, b], Comparison(=)[c, d]]"},
         // Predicates.
         {"pred-1.not-like-escape", u"x NOT LIKE 'a!%' ESCAPE '!'",
          "NotLike(NOT)[x, Escape(ESCAPE)['a!%', '!']]"},
         {"pred-1.is-not-null", u"x IS NOT NULL", "IsNotNull[x, -]"},
         {"pred-1.in-list", u"x IN (1, 2, 3)", "In(IN)[x, (Comma(,)[1, Comma(,)[2, 3]])]"},
-        {"pred-1.row-in", u"(a, b) IN (SELECT c, d FROM u)", "In(IN)[(Comma(,)[a, b]), subquery[query, -]]"},
+        {"pred-1.row-in", u"(a, b) IN (SELECT c, d FROM u)",
+         "In(IN)[(Comma(,)[a, b]), subquery[query, -]]"},
         {"pred-1.all", u"a > ALL (SELECT b FROM u)", "Comparison(>)<ALL>[a, subquery[query, -]]"},
         {"pred-1.some-list", u"a = SOME (1, 2)", "Comparison(=)<SOME>[a, (Comma(,)[1, 2])]"},
         {"pred-1.exists", u"EXISTS (SELECT 1 FROM u)", "Exists(EXISTS)[-, query]"},
@@ -201,9 +208,12 @@ TEST(KxParserDb2Tree, ConstantsAndRegisters) {
         const char* raw;
     };
     const Case cases[] = {
-        {"const-1.register", u"CURRENT TIMESTAMP", T_Db2SpecialRegister, "CURRENT", "CURRENT TIMESTAMP"},
-        {"const-1.register-one-word", u"SESSION_USER", T_Db2SpecialRegister, "SESSION_USER", "SESSION_USER"},
-        {"const-1.register-client", u"CLIENT ACCTNG", T_Db2SpecialRegister, "CLIENT", "CLIENT ACCTNG"},
+        {"const-1.register", u"CURRENT TIMESTAMP", T_Db2SpecialRegister, "CURRENT",
+         "CURRENT TIMESTAMP"},
+        {"const-1.register-one-word", u"SESSION_USER", T_Db2SpecialRegister, "SESSION_USER",
+         "SESSION_USER"},
+        {"const-1.register-client", u"CLIENT ACCTNG", T_Db2SpecialRegister, "CLIENT",
+         "CLIENT ACCTNG"},
         {"const-1.indicator", u":hv INDICATOR :ind", T_BindV, "-", ":hv INDICATOR :ind"},
         {"const-1.two-hosts", u":a :b", T_BindV, "-", ":a :b"},
         {"const-1.next-value", u"NEXT VALUE FOR s1", T_Db2SequenceValue, "-", "NEXT VALUE FOR"},
@@ -245,7 +255,8 @@ TEST(KxParserDb2Tree, NamesAndAliases) {
     EXPECT_EQ(text(qualified->FirstNameToken), "s");
     EXPECT_EQ(text(qualified->FirstSeparator), ".");
     ASSERT_EQ(qualified->NameParts->Count(), 2);
-    EXPECT_EQ(text(static_cast<TSourceToken*>(qualified->NameParts->GetItems(1))->SeparatorToken), ".");
+    EXPECT_EQ(text(static_cast<TSourceToken*>(qualified->NameParts->GetItems(1))->SeparatorToken),
+              ".");
     EXPECT_EQ(text(static_cast<TKx_Attr*>(item(1)->Expression->lexpr)->FirstSeparator), "..");
     EXPECT_EQ(text(static_cast<TKx_Attr*>(item(2)->Expression->lexpr)->FirstSeparator), "->");
     // AS x: one alias part with AS; b c: without AS; d AS 'label': a string alias.
@@ -276,12 +287,14 @@ TEST(KxParserDb2Tree, NamesAndAliases) {
 }
 
 TEST(KxParserDb2Tree, CallsAndWindows) {
-    Db2Tree t(u"SELECT COUNT(*), COUNT(DISTINCT a, b), f(), "
-              u"ROW_NUMBER() OVER (ORDER BY a), "
-              u"SUM(x) OVER (PARTITION BY a, b ORDER BY c ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW), "
-              u"AVG(y) OVER (RANGE UNBOUNDED FOLLOWING), "
-              u"TRIM(LEADING '0' FROM x), TRIM(x), EXTRACT(YEAR FROM d), EXTRACT(), "
-              u"CAST(a AS DECIMAL(5, 2)), LEFT(s, 2) FROM t");
+    Db2Tree t(
+        u"SELECT COUNT(*), COUNT(DISTINCT a, b), f(), "
+        u"ROW_NUMBER() OVER (ORDER BY a), "
+        u"SUM(x) OVER (PARTITION BY a, b ORDER BY c ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT "
+        u"ROW), "
+        u"AVG(y) OVER (RANGE UNBOUNDED FOLLOWING), "
+        u"TRIM(LEADING '0' FROM x), TRIM(x), EXTRACT(YEAR FROM d), EXTRACT(), "
+        u"CAST(a AS DECIMAL(5, 2)), LEFT(s, 2) FROM t");
     ASSERT_TRUE(t.ok());
     TKx_List* items = t.query()->SelectList;
     auto call = [&](int i) {
@@ -319,7 +332,9 @@ TEST(KxParserDb2Tree, CallsAndWindows) {
     EXPECT_EQ(ToUtf8(call(11)->GetFunctionName()), "LEFT");
 
     // A frame cannot start at UNBOUNDED FOLLOWING.
-    EXPECT_FALSE(Db2Tree(u"SELECT SUM(x) OVER (ROWS BETWEEN UNBOUNDED FOLLOWING AND CURRENT ROW) FROM t").ok());
+    EXPECT_FALSE(
+        Db2Tree(u"SELECT SUM(x) OVER (ROWS BETWEEN UNBOUNDED FOLLOWING AND CURRENT ROW) FROM t")
+            .ok());
 }
 
 TEST(KxParserDb2Tree, DataTypes) {
@@ -355,9 +370,9 @@ TEST(KxParserDb2Tree, DataTypes) {
         EXPECT_EQ(type->DataType, c.kind);
         EXPECT_EQ(text(type->_stPrecision), c.length);
         EXPECT_EQ(text(type->_stScale), c.scale);
-        TSourceToken* extra = type->_stMiddleWord   ? type->_stMiddleWord
-                              : type->_stTrailer    ? type->_stTrailer
-                                                    : type->_stPrecisionQualifier;
+        TSourceToken* extra = type->_stMiddleWord ? type->_stMiddleWord
+                              : type->_stTrailer  ? type->_stTrailer
+                                                  : type->_stPrecisionQualifier;
         EXPECT_EQ(text(extra), c.extra);
     }
     EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS VARCHAR) FROM t").ok());
@@ -467,14 +482,17 @@ TEST(KxParserDb2Tree, GroupByAndFrom) {
     EXPECT_EQ(item(2), "GroupingSets(GROUPING)[(Comma(,)[(Comma(,)[a, b]), Comma(,)[(-), a]]), -]");
 
     // A table named CASE, TABLESAMPLE, TABLE ( ... ) and joins grouping to the left.
-    Db2Tree from(u"SELECT 1 FROM case c, t TABLESAMPLE BERNOULLI (10) REPEATABLE (3), "
-                 u"TABLE (f(1)) AS x (p, q), a CROSS JOIN b LEFT OUTER JOIN d ON b.k = d.k");
+    Db2Tree from(
+        u"SELECT 1 FROM case c, t TABLESAMPLE BERNOULLI (10) REPEATABLE (3), "
+        u"TABLE (f(1)) AS x (p, q), a CROSS JOIN b LEFT OUTER JOIN d ON b.k = d.k");
     // TABLE ( query ) and ONLY ( name ): the keyword before its parenthesised operand.
     Db2Tree lateral(u"SELECT 1 FROM TABLE (SELECT a FROM u) x, ONLY (s.t)");
     ASSERT_TRUE(lateral.ok());
-    EXPECT_EQ(shape(static_cast<TKx_TableRef*>(asNode(lateral.query()->FromList->GetItems(0)))->TableSource),
+    EXPECT_EQ(shape(static_cast<TKx_TableRef*>(asNode(lateral.query()->FromList->GetItems(0)))
+                        ->TableSource),
               "Cursor(TABLE)[-, subquery[query, -]]");
-    EXPECT_EQ(shape(static_cast<TKx_TableRef*>(asNode(lateral.query()->FromList->GetItems(1)))->TableSource),
+    EXPECT_EQ(shape(static_cast<TKx_TableRef*>(asNode(lateral.query()->FromList->GetItems(1)))
+                        ->TableSource),
               "Cursor(ONLY)[-, (s.t)]");
     ASSERT_TRUE(from.ok());
     TKx_List* refs = from.query()->FromList;
