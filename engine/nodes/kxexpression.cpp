@@ -505,6 +505,7 @@ bool TKxCustomExpression::isValidComparison(TKx_Node* expr) {
         case Expr_IsNotNull:
         case Expr_Leftjoin:
         case Expr_Rightjoin:
+        case Expr_isoftype:
         case Expr_isoftype_list:
         case Expr_OP:
         case Expr_XOR:

@@ -66,6 +66,20 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
     }
 }
 
+// Each predicate form passes the statement's check of the operands of AND (no error entry).
+TEST(Db2Format, PredicatesPassTheConditionCheck) {
+    const char* const conditions[] = {
+        "b IS NOT OF (INTEGER, ONLY t)", "b IS OF DYNAMIC TYPE (money)", "c(+) = 1",
+        "(a, b) = (SELECT c, d FROM u)", "a = SOME (SELECT c FROM u)", "p = 1 SELECTIVITY 0.5",
+        "d AT TIME ZONE 'UTC' > e"};
+    for (const char* condition : conditions) {
+        SCOPED_TRACE(condition);
+        int errors = -1;
+        format((std::string("select a from t where a = 1 and ") + condition + "@").c_str(), errors);
+        EXPECT_EQ(errors, 0);
+    }
+}
+
 // TRUNCATE TABLE has its grammar rules before its statement class: a broken one gets an error
 // entry at its position, a sound one none; both are laid out by the fallback formatter.
 TEST(Db2Format, TruncateIsCheckedByTheGrammar) {
