@@ -159,6 +159,15 @@ void TKxCustomExpression::p3_space() {
         default:
             break;
     }
+    // Forms!Main!Id: the member operator of Access binds like a dot, without blanks.
+    if (OperatorToken != nullptr && OperatorToken->AsText == u"!") {
+        OperatorToken->pp_spacebefore = 0;
+        OperatorToken->pp_spaceafter = 0;
+        if (TSourceTokenList* list = OperatorToken->Container)
+            if (TSourceToken* prev = list->NextSolidToken(OperatorToken->PosInList, -1, false))
+                prev->pp_spaceafter = 0;
+        return;
+    }
     if (OperatorToken != nullptr) {
         switch (OperatorToken->TokenType) {
             case ttPlus:
