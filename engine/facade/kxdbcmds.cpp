@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
@@ -119,14 +120,23 @@ void TKxSqlCmds::AddMySQLCmds(TSqlStatementType t, int32_t code, const WideStrin
 
 void TKxSqlCmds::initFrom(TKxSqlCmdArray& table, int32_t& count,
                           std::span<const TKxSqlCmdData> rows) {
-    count = 0;
-    table.clear();
-    table.reserve(rows.size());
-    for (const TKxSqlCmdData& data : rows) {
-        WideString words[6];
-        for (int k = 0; k < 6; ++k) words[k] = WideString(data.Words[k]);
-        addRow(table, count, data.SqlType, data.TokenCode, words, 6);
+    // Every parser has its own tables (a caller may add rows), and a script makes a parser per
+    // statement: the rows are converted once per process and copied from there.
+    static std::mutex mutex;
+    static std::map<const TKxSqlCmdData*, TKxSqlCmdArray> built;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto [it, fresh] = built.try_emplace(rows.data());
+    if (fresh) {
+        int32_t n = 0;
+        it->second.reserve(rows.size());
+        for (const TKxSqlCmdData& data : rows) {
+            WideString words[6];
+            for (int k = 0; k < 6; ++k) words[k] = WideString(data.Words[k]);
+            addRow(it->second, n, data.SqlType, data.TokenCode, words, 6);
+        }
     }
+    table = it->second;
+    count = static_cast<int32_t>(table.size());
 }
 
 void TKxSqlCmds::InitMssqlCmds() {
