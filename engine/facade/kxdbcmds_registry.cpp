@@ -45,6 +45,11 @@ struct Context {
     TSqlStatementType cur() const { return current != nullptr ? current->SqlStatementType : sstUnknown; }
     bool curIs(TSqlStatementType t) const { return current != nullptr && cur() == t; }
     bool prevIs(int32_t code) const { return prev != nullptr && prev->TokenCode == code; }
+    /// Inside a MERGE, also the MERGE that is the body of an IF or WHILE (marked 2 there).
+    bool inMerge() const {
+        return curIs(sstMerge) ||
+               ((curIs(sstMssqlIf) || curIs(sstMssqlWhile)) && current->ContinuationMark == 2);
+    }
     bool prevIsComma() const { return prev != nullptr && prev->TokenType == ttComma; }
     TSourceToken* nextSolid() const {
         return list != nullptr ? list->NextSolidToken(index, 1, false) : nullptr;
@@ -147,7 +152,7 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         case sstUpdate: {
             if (in) {
                 if (c.prevIs(kOn) && (c.access || !c.curIs(sstMssqlSet))) return nullptr;
-                if (c.curIs(sstMerge) && c.prevIs(kThen)) return nullptr;
+                if (c.inMerge() && c.prevIs(kThen)) return nullptr;
                 if (c.dmlHeldInside()) return nullptr;
                 if (found == sstUpdate) {
                     if (c.prevIs(kFor)) return nullptr;
@@ -164,7 +169,7 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         }
         case sstInsert: {
             if (in) {
-                if (c.curIs(sstMerge) && c.prevIs(kThen)) return nullptr;
+                if (c.inMerge() && c.prevIs(kThen)) return nullptr;
                 if (c.curIs(sstMssqlBulkInsert) && c.prevIs(kBulk)) return nullptr;
                 if (c.dmlHeldInside()) return nullptr;
             }
@@ -219,7 +224,7 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         case sstMssqlSet: {
             if (in) {
                 if (!c.access && c.curIs(sstAlterTable)) return nullptr;
-                if (c.curIs(sstMerge) && c.prevIs(kUpdate)) return nullptr;
+                if (c.inMerge() && c.prevIs(kUpdate)) return nullptr;
                 if (c.curIs(sstUpdate) && c.current->ContinuationMark == 1) {
                     c.current->ContinuationMark = 0;  // the SET of UPDATE ... SET
                     return nullptr;

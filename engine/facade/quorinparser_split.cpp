@@ -294,8 +294,11 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                         // The body of the IF or WHILE.
                         link(t);
                         const TSqlStatementType nt = n->SqlStatementType;
+                        // A MERGE body (2) keeps its WHEN ... THEN UPDATE/INSERT/DELETE.
                         cur->ContinuationMark =
-                            (nt == sstMssqlIf || nt == sstMssqlWhile || nt == sstUpdate) ? 1 : 0;
+                            (nt == sstMssqlIf || nt == sstMssqlWhile || nt == sstUpdate) ? 1
+                            : nt == sstMerge                                             ? 2
+                                                                                         : 0;
                         dropped.reset(n);
                         break;
                     }

@@ -811,7 +811,8 @@ public:
     TSourceToken* CurrentToken = nullptr;
     TSourceToken* OfToken = nullptr;
     /// 1 while the statement still expects the keyword that continues it (IF/WHILE body, the
-    /// SET of UPDATE, the VALUES or SELECT of INSERT); set by the recogniser and splitter.
+    /// SET of UPDATE, the VALUES or SELECT of INSERT); 2 for an IF or WHILE whose body is a
+    /// MERGE still open; set by the recogniser and splitter.
     int ContinuationMark = 0;
     /// True when the statement begins with a WITH clause.
     bool StartsWithCTE = false;

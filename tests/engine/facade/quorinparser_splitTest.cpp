@@ -63,6 +63,18 @@ TEST(MssqlSplitter, StatementBoundaries) {
          {"TMssqlIfElse:IF 1 = 1 SELECT 1\r\nELSE SELECT 2"}},
         {"split-1.if-semicolon-else", "IF 1 = 1 SELECT 1; ELSE SELECT 2; SELECT 3",
          {"TMssqlIfElse:IF 1 = 1 SELECT 1; ELSE SELECT 2;", "TSelectSqlStatement:SELECT 3"}},
+        // The WHEN ... THEN UPDATE / INSERT / DELETE of a MERGE body belong to the MERGE.
+        {"split-1.if-merge-else",
+         "IF 1 = 1 MERGE t USING s ON t.a = s.a WHEN MATCHED THEN UPDATE SET b = 1 "
+         "WHEN NOT MATCHED THEN INSERT (a) VALUES (s.a); ELSE DELETE FROM t; SELECT 3",
+         {"TMssqlIfElse:IF 1 = 1 MERGE t USING s ON t.a = s.a WHEN MATCHED THEN UPDATE SET b = 1 "
+          "WHEN NOT MATCHED THEN INSERT (a) VALUES (s.a); ELSE DELETE FROM t;",
+          "TSelectSqlStatement:SELECT 3"}},
+        {"split-1.while-merge-delete",
+         "WHILE 1 = 1 MERGE t USING s ON t.a = s.a WHEN NOT MATCHED BY SOURCE THEN DELETE;\nSELECT 3",
+         {"TMssqlIfElse:WHILE 1 = 1 MERGE t USING s ON t.a = s.a WHEN NOT MATCHED BY SOURCE THEN "
+          "DELETE;",
+          "TSelectSqlStatement:SELECT 3"}},
         {"split-1.if-exists-subquery", "IF EXISTS (SELECT 1 FROM t) SELECT 1",
          {"TMssqlIfElse:IF EXISTS (SELECT 1 FROM t) SELECT 1"}},
         // CREATE OR ALTER is the CREATE form; its ALTER starts nothing.
