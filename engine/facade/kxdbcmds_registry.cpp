@@ -214,6 +214,10 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
                 (c.prevIs(kWith) || c.prevIsComma()))
                 return nullptr;
             return MakeStatementOfType(found, vendor);
+        case sstMssqlRollback:
+            // ALTER DATABASE d SET ... WITH ROLLBACK IMMEDIATE
+            if (in && c.curIs(sstMssqlAlterDatabase) && c.prevIs(kWith)) return nullptr;
+            return MakeStatementOfType(found, vendor);
         case sstMssqlFetch:
             if (in && !c.access && c.prevIs(kRows)) return nullptr;
             return MakeStatementOfType(found, vendor);
@@ -224,6 +228,8 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         case sstMssqlSet: {
             if (in) {
                 if (!c.access && c.curIs(sstAlterTable)) return nullptr;
+                // ALTER DATABASE d SET option
+                if (!c.access && c.curIs(sstMssqlAlterDatabase)) return nullptr;
                 if (c.inMerge() && c.prevIs(kUpdate)) return nullptr;
                 if (c.curIs(sstUpdate) && c.current->ContinuationMark == 1) {
                     c.current->ContinuationMark = 0;  // the SET of UPDATE ... SET

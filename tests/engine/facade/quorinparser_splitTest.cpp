@@ -75,6 +75,13 @@ TEST(MssqlSplitter, StatementBoundaries) {
          {"TMssqlIfElse:WHILE 1 = 1 MERGE t USING s ON t.a = s.a WHEN NOT MATCHED BY SOURCE THEN "
           "DELETE;",
           "TSelectSqlStatement:SELECT 3"}},
+        // SET and WITH ROLLBACK of ALTER DATABASE belong to it.
+        {"split-1.alter-database-set",
+         "ALTER DATABASE d SET RECOVERY SIMPLE\nALTER DATABASE d SET SINGLE_USER WITH ROLLBACK "
+         "IMMEDIATE\nROLLBACK",
+         {"TUnknownSqlStatement:ALTER DATABASE d SET RECOVERY SIMPLE",
+          "TUnknownSqlStatement:ALTER DATABASE d SET SINGLE_USER WITH ROLLBACK IMMEDIATE",
+          "TMssqlRollback:ROLLBACK"}},
         {"split-1.if-exists-subquery", "IF EXISTS (SELECT 1 FROM t) SELECT 1",
          {"TMssqlIfElse:IF EXISTS (SELECT 1 FROM t) SELECT 1"}},
         // CREATE OR ALTER is the CREATE form; its ALTER starts nothing.
