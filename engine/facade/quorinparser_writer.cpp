@@ -420,6 +420,16 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ')
                 OutputBuffer_.erase(0, 1);
             if (ownLine) dropLeadingBlanks(OutputBuffer_, fmt);
+        } else if (i > 0 && !keepLayout && isDelimiterLine(rec) && endsWithLineBreak(result, fmt)) {
+            // The "/" line stands right under a statement whose layout ended it with empty
+            // lines: one line end stays.
+            const WideString lineEnd = kCrLf + lineBreakSuffix(fmt);
+            auto endsWithLineEnd = [&](std::size_t size) {
+                return size >= lineEnd.size() &&
+                       result.compare(size - lineEnd.size(), lineEnd.size(), lineEnd) == 0;
+            };
+            while (endsWithLineEnd(result.size()) && endsWithLineEnd(result.size() - lineEnd.size()))
+                result.erase(result.size() - lineEnd.size());
         } else if (i > 0 && !keepLayout && !result.empty() && !OutputBuffer_.empty() &&
             !endsWithLineBreak(result, fmt) && !startsWithLineBreak(OutputBuffer_)) {
             // As many line breaks as the end of the one before or the start of this one ask;

@@ -1,6 +1,7 @@
 // Function calls, their analytic part and the MySQL CAST argument: resolution, text, XML, walk
 // and layout. Nothing here writes output; layout only sets the tokens' attributes.
 #include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_xml.h"
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -212,10 +213,15 @@ void TKx_FuncCall::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLo
         case fntXmlQuery:
             break;
         case fntXmlSerialize:
-        case fntXmlRoot:
+        case fntXmlRoot: {
+            TKx_Node* value = nullptr;
+            if (auto* x = dynamic_cast<TKx_XmlSerialize*>(XmlSerialize)) value = x->Value;
+            if (auto* x = dynamic_cast<TKx_XmlRoot*>(XmlRoot)) value = x->Value;
+            if (TKxCustomExpression* e = asExpr(value)) e->doParse(owner, elUnknown, true, nullptr);
+            break;
+        }
         case fntXmlElement:
-            // FIXME(XML argument nodes, not filed yet): resolve the value expression of
-            // XMLSERIALIZE and XMLROOT and the arguments of XMLELEMENT once those nodes land.
+            if (auto* x = dynamic_cast<TKx_XmlElement*>(XmlElement)) x->doParse(owner, this, elUnknown);
             break;
         default:
             if (FuncType == fntConvert && DBVendor == DbVMssql) {

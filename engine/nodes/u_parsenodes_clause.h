@@ -38,6 +38,10 @@ public:
     int32_t IntSlot6 = 0;
     /// The sequence of a DB2 sequence value; nullptr otherwise.
     TKx_Node* SequenceName = nullptr;
+    /// Oracle INTERVAL literal: the leading precision and the end field qualifiers (their tokens
+    /// are also in RawTokens); nullptr when absent.
+    TKx_Node* LeadingPrecision = nullptr;
+    TKx_Node* EndField = nullptr;
 
     /// AssignedText when set; else the words ConstKind chooses, joined by one blank.
     WideString GetAsText() override;

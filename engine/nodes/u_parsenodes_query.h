@@ -205,6 +205,16 @@ public:
     TKx_List* TargetColumns = nullptr;
     TKx_MssqlPivotTable* PivotClause = nullptr;
     TKx_List* ListSlot1 = nullptr;
+    /// Oracle: the flashback clause (AS OF ..., VERSIONS BETWEEN ...), the PX_GRANULE clause and
+    /// the partition extension of a subquery; nullptr when absent.
+    TKx_Node* FlashbackClause = nullptr;
+    TKx_Node* PxGranuleClause = nullptr;
+    TKx_Node* PartitionExtensionClause = nullptr;
+    /// Oracle TABLE ( ... ) or ONLY ( ... ): the keyword and the parentheses around the source.
+    bool IsCollection = false;
+    TSourceToken* CollectionKeyword = nullptr;
+    TSourceToken* CollectionLeftParen = nullptr;
+    TSourceToken* CollectionRightParen = nullptr;
 };
 
 /// TKx_JoinQual – the ON or USING part of a join; tag T_joinqual. Its raw tokens are the clause's

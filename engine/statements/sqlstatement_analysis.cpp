@@ -290,6 +290,18 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             table->TableExpr = inner;
             break;
     }
+    // Oracle clauses of a table reference: FROM t AS OF ..., t PX_GRANULE (...), TABLE (...),
+    // ONLY (...), (subquery) PARTITION (p).
+    if (ref->FlashbackClause != nullptr) table->FlashbackClause = ref->FlashbackClause;
+    if (ref->PxGranuleClause != nullptr) table->PartitionClause = ref->PxGranuleClause;
+    if (ref->PartitionExtensionClause != nullptr)
+        table->TrailingClause = ref->PartitionExtensionClause;
+    if (ref->IsCollection && ref->CollectionKeyword != nullptr) {
+        if (MySameText(ref->CollectionKeyword->AsText, u"ONLY"))
+            table->OnlyToken = ref->CollectionKeyword;
+        else
+            table->IsTableCollection = true;
+    }
     if (statement->OnStatementTable) statement->OnStatementTable(statement, statement, table);
     statement->addToTables(table);
     if (ref->PivotClause != nullptr) ref->PivotClause->DoParse(statement, table);

@@ -2,6 +2,7 @@
 #include "dialects/oracle/oraclefrontend.h"
 
 #include "dialects/oracle/kxlexoracle.h"
+#include "dialects/oracle/kxparseroraclesql.h"
 #include "dialects/oracle/oraclestatements.h"
 #include "facade/parserfactory.h"
 
@@ -15,6 +16,7 @@ void FillOracleFrontEnd(TKxFrontEnd& frontEnd) {
         return lexer.IsKeyword(text, value);
     };
     frontEnd.CreateStatement = MakeOracleStatement;
+    frontEnd.CreateParser = [](TDbVendor) { return new TKxParserOracleSql(); };
 }
 
 }  // namespace zant

@@ -1,6 +1,7 @@
 // The Oracle statement classes as shells (see the header).
 #include "dialects/oracle/oraclestatements.h"
 
+#include "statements/sqlstatement.h"
 #include "statements/statementshells.h"
 
 namespace zant {
@@ -46,6 +47,8 @@ constexpr ClassOfType kClasses[] = {
 }  // namespace
 
 TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendor) {
+    // A query has its class already, parsed by the Oracle SQL grammar.
+    if (type == sstSelect) return new TSelectSqlStatement(vendor);
         for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     return nullptr;  // TUnknownSqlStatement with the type set

@@ -1,0 +1,281 @@
+// TKxParserOracleSql, the parser of Oracle SQL statements: the parser run time as host of the
+// shared LR driver, the Oracle driver policy (no recovery: a rejected statement goes to the
+// fallback formatter), and the helpers its grammar actions call. kxparseroraclesql.y holds the
+// grammar; the tables and the action routine are generated from it into the build tree.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/kxlrdriver.h"
+#include "core/kxyacclib.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+class TKx_Attr;
+class TKx_DummyNode;
+class TKx_TypeName;
+class TKx_FuncCall;
+class TKx_Const;
+
+/// TKxOracleWordClause – a clause kept as its words around one inner part: raw tokens
+/// [0, WordsBefore), then Node1, then the remaining raw tokens; its text and walk follow that
+/// order. Stands for the flashback, PX_GRANULE, partition extension and KEEP clauses.
+// FIXME(#47): replaced by the clause node classes of those clauses once they exist.
+class TKxOracleWordClause : public TKx_DummyNode {
+public:
+    explicit TKxOracleWordClause(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxOracleWordClause"; }
+
+    /// Number of raw tokens written before Node1.
+    int WordsBefore = 0;
+
+    void Iterate(TKxVisitorAbs* visitor) override;
+};
+
+// The parser lives in zant::oracle beside its generated token codes and tables (which would
+// clash with other names in zant); the using-declarations at the end bring it into zant.
+namespace oracle {
+
+/// oracleYYSType – the value record of the Oracle SQL grammar. A terminal's value holds only its
+/// token; a nonterminal passes up the slots its action writes. A value is always copied whole.
+struct oracleYYSType {
+    TKx_Attr* name = nullptr;        ///< a (qualified) object name
+    TKx_DummyNode* clause = nullptr; ///< a holder of an optional clause's tokens and parts
+    TKx_Node* node = nullptr;        ///< statements, clauses, expressions, table references
+    TKx_TypeName* typeName = nullptr;
+    TKx_List* list = nullptr;
+    TSourceToken* token = nullptr;   ///< the token of a terminal, or a keyword passed up
+    WideString text;                 ///< read and written by no action
+};
+
+/// The driver policy of the Oracle SQL grammar: no recovery, one retry through the token-error
+/// handler, "end of input" as the error text at the end, the Oracle token names.
+const TKxLrPolicy& OracleSqlLrPolicy();
+
+/// The keyword-token table of expected-token messages (73 rows, searched from the first).
+std::span<const TRWord> OracleSqlTokenNames();
+
+/// TKxParserOracleSql – one instance per statement object. Set the token list (and the read
+/// position 0, the owner statement and the handlers), call yyparse, then take rootNode after a
+/// result of 0 with no error reported.
+class TKxParserOracleSql : public TKxLrParser<oracleYYSType> {
+public:
+    explicit TKxParserOracleSql(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKxParserOracleSql"; }
+
+    /// 0 accepted (the root holds the statement's node, nothing for an empty statement), 1 not
+    /// accepted (a syntax error, a stack overflow, nothing but blanks and comments).
+    int yyparse() override;
+    /// The statement's node; raises EKxError when the parse left none.
+    TKx_Node* StatementRoot() override;
+    /// The run time's token feed; a name written right after a number, without a blank (the
+    /// f of 1f, the FF of 0xFF), is read as part of the number and not handed to the grammar.
+    int yylexwrap(bool skipBlanks) override;
+
+    void yyaction(int yyrule, oracleYYSType& yyval, oracleYYSType* yyvs) override;
+    template <int Part>
+    void yyactionPart(int yyrule, oracleYYSType& yyval, oracleYYSType* yyvs);
+
+    void ResetBeforeAction(oracleYYSType& yyval) override {
+        yyval.node = nullptr;
+        yyval.token = nullptr;
+    }
+
+    /// Scratch slots of the grammar actions: hold a node while one action assembles its result.
+    TKx_Node* WorkNode1 = nullptr;
+    TKx_Node* WorkNode2 = nullptr;
+
+    // Helpers of the grammar actions (kxparseroraclesql.cpp for queries, FROM and names,
+    // kxparseroraclesql_expr.cpp for expressions, calls, types and literals).
+
+    /// A holder of kind `kind` whose raw tokens are `words` (nullptr words are passed over).
+    TKx_DummyNode* words(int kind, std::initializer_list<TSourceToken*> words);
+    /// A holder whose token slots 1, 2, ... are `tokens` in order (nullptr kept as a gap).
+    TKx_DummyNode* tokenHolder(std::initializer_list<TSourceToken*> tokens);
+    /// A holder of a clause kept as its words: raw tokens `before`, the inner part's own
+    /// tokens are its node's (Node1), then raw tokens `after`.
+    TKxOracleWordClause* clauseWords(std::initializer_list<TSourceToken*> before, TKx_Node* inner,
+                               std::initializer_list<TSourceToken*> after);
+
+    // Queries.
+    TKx_Node* withQuery(TSourceToken* with, TKx_List* ctes, TKx_Node* query);
+    TKx_Node* cteDefinition(TKx_Attr* name, TSourceToken* open, TKx_List* columns,
+                            TSourceToken* close, TSourceToken* as, TKx_Node* query);
+    /// The query with its parentheses put into its raw tokens and its outer count raised.
+    TKx_Node* wrapQuery(TSourceToken* open, TKx_Node* query, TSourceToken* close);
+    /// ORDER BY and FOR UPDATE filed into the query (raises when it has one already); the outer
+    /// parenthesis count becomes the inner one.
+    TKx_Node* orderedQuery(TKx_Node* query, TKx_DummyNode* orderBy, TKx_Node* forUpdate);
+    TKx_Node* queryBlock(TSourceToken* select, TKx_Node* distinctNode, TKx_List* targets,
+                         TKx_DummyNode* into, TKx_DummyNode* from, TKx_DummyNode* where,
+                         TKx_Node* hierarchical, TKx_DummyNode* groupHaving);
+    TKx_Node* setOperation(TSelectSetType type, TSourceToken* op, TSourceToken* all,
+                           TKx_Node* left, TKx_Node* right);
+    TKx_Node* distinct(TDistinctType type, TSourceToken* keyword, TSourceToken* on,
+                       TSourceToken* open, TKx_List* exprs, TSourceToken* close);
+    TKx_Node* hierarchy(TSourceToken* start, TSourceToken* with, TSourceToken* connect,
+                        TSourceToken* by, TSourceToken* nocycle, TKx_Node* connectBy,
+                        TKx_Node* startWith, bool startWithFirst);
+    TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having, TKx_Node* condition);
+    /// The GROUP BY holder; an empty one when `group` is nullptr.
+    TKx_DummyNode* groupBy(TSourceToken* group, TSourceToken* by, TKx_List* items);
+    TKx_Node* groupByItem(TKx_Node* expression);
+    TKx_Node* groupingExpr(TKxOpType kind, TSourceToken* op, TSourceToken* second,
+                           TSourceToken* open, TKx_List* items, TSourceToken* close);
+    TKx_Node* sortItem(TKx_Node* expression, TSourceToken* direction, TKx_DummyNode* nulls);
+    TKx_Node* forUpdate(int kind, TKx_List* columns, TKx_DummyNode* wait,
+                        std::initializer_list<TSourceToken*> keywords);
+    /// NOWAIT, or WAIT n with n read as a decimal number (0 when it is not one).
+    TKx_DummyNode* lockWait(TSourceToken* keyword, TSourceToken* number);
+
+    // FROM.
+    TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause);
+    /// The PX_GRANULE, partition-or-sample and flashback clauses of a named table reference.
+    TKx_Node* tableClauses(TKx_Node* ref, TKx_Node* granule, TKx_Node* partitionOrSample,
+                           TKx_Node* flashback);
+    TKx_Node* subqueryRef(TKx_Node* query, TKx_Node* aliasClause, TKx_Node* partitionExtension);
+    TKx_Node* collectionRef(TSourceToken* keyword, TSourceToken* open, TKx_Node* source,
+                            TSourceToken* close, TKx_Node* aliasClause);
+    /// Reads the tokens of XMLTABLE ( ... ) up to the closing parenthesis (left unread) into a
+    /// holder's raw tokens, without the grammar.
+    TKx_Node* captureOpaque();
+    TKx_Node* pivotRef(TKx_Node* ref, TSourceToken* keyword, TKx_Node* clause,
+                       TKx_Node* aliasClause);
+    TKx_Node* pivotClause();
+    TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);
+    TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
+                         TKx_Node* aliasClause);
+    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second, TKx_Node* left,
+                       TKx_Node* right);
+    TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left, TKx_Node* right,
+                       TKx_Node* qualifier);
+    TKx_DummyNode* joinKind(TJoinType type, TSourceToken* word, TKx_DummyNode* outer);
+    TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
+    TKx_Node* joinUsing(TSourceToken* usingToken, TSourceToken* open, TKx_List* names,
+                        TSourceToken* close);
+    /// The partition part of a partition-or-sample clause, in the sample's node when there is
+    /// one.
+    TKx_Node* partitionSample(TKx_Node* sampleNode, TSourceToken* keyword, TSourceToken* by,
+                              TSourceToken* open, TKx_Node* expression, TSourceToken* close);
+    TKx_Node* sample(TSourceToken* sampleToken, TSourceToken* block, TSourceToken* open,
+                     TKx_Node* percent, TSourceToken* close, TSourceToken* seed,
+                     TSourceToken* seedOpen, TKx_Node* seedValue, TSourceToken* seedClose);
+    TKx_Node* flashbackVersions(TSourceToken* versions, TSourceToken* between,
+                                TSourceToken* scnOrTimestamp, TKx_Node* low,
+                                TSourceToken* andToken, TKx_Node* high);
+    /// An alias: a name token, or the token list of a dotted name, with AS when written.
+    TKx_Node* alias(TSourceToken* as, TSourceToken* name, TKx_List* dotted);
+
+    // Names.
+    TKx_Attr* attr(TSourceToken* first, TSourceToken* dot, TKx_List* parts);
+    /// The list `first`, `second` with `dot` as the separator of `second`.
+    TKx_List* tokenPair(TSourceToken* first, TSourceToken* dot, TSourceToken* second);
+    /// The list `first` followed by the tokens of `tail`, whose first takes `dot`.
+    TKx_List* tokenTail(TSourceToken* first, TSourceToken* dot, TKx_List* tail);
+    /// The name with a database link: "@" and the link name (a second link replaces the first).
+    TKx_Attr* dbLink(TKx_Attr* name, TSourceToken* at, TKx_Attr* link);
+
+    // Expressions.
+    TKx_Node* exprWithRaw(TKxOpType kind, TSourceToken* op, TKx_Node* left, TKx_Node* right,
+                          std::initializer_list<TSourceToken*> raw);
+    /// An Expr_Parenthesis over a node or a list, with its parenthesis tokens.
+    TKx_Node* parenthesis(TSourceToken* open, TKx_Node* inner, TSourceToken* close);
+    TKx_Node* quantified(TKx_Node* left, TSourceToken* op, TKx_DummyNode* quantifier,
+                         TKx_Node* right);
+    TKx_DummyNode* quantifier(int kind, TSourceToken* token);
+    TKx_Node* typecast(TKx_Node* left, TSourceToken* typecastToken, TKx_TypeName* type);
+    TKx_Node* isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> raw,
+                       TSourceToken* open, TKx_List* types, TSourceToken* close);
+    TKx_Node* objectAccess(TKx_Node* object, TSourceToken* dot, TSourceToken* method,
+                           TSourceToken* open, TKx_List* args, TSourceToken* close);
+    TKx_Node* chainMethod(TKx_Node* chain, TSourceToken* dot, TSourceToken* method,
+                          TSourceToken* open, TKx_List* args, TSourceToken* close);
+    TKx_Node* memberAttribute(TKx_Node* chain, TSourceToken* dot, TSourceToken* name);
+    TKx_List* appendRight(TKx_List* list, TSourceToken* comma, TSourceToken* right);
+    TKx_Node* caseExpr(TSourceToken* caseToken, TKx_Node* operand, TKx_List* whens,
+                       TKx_DummyNode* elsePart, TSourceToken* endToken);
+    TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
+                       TKx_Node* result);
+
+    // Function calls.
+    TKx_FuncCall* call(TKx_Attr* name, TSourceToken* open, TSourceToken* qualifier,
+                       TKx_List* args, TSourceToken* close, TKx_Node* analytic);
+    TKx_Node* ignoreNulls(TKx_FuncCall* call, TSourceToken* ignore, TSourceToken* nulls);
+    TKx_Node* over(TSourceToken* overToken, TSourceToken* open, TSourceToken* partition,
+                   TSourceToken* by, TKx_List* partitionList, TKx_DummyNode* orderBy,
+                   TKx_DummyNode* frame, TSourceToken* close);
+    /// KEEP (...) as the analytic part, with the OVER part when written.
+    TKx_Node* keep(TKx_Node* keepClause, TKx_Node* overNode);
+    TKx_Node* withinGroup(TSourceToken* within, TSourceToken* group, TSourceToken* open,
+                          TKx_DummyNode* orderBy, TSourceToken* close, TKx_Node* overNode);
+    TKx_DummyNode* windowFrame(TSourceToken* unit, TKx_DummyNode* extent);
+    /// A frame part: the literal's tokens (when given), then `words`.
+    TKx_DummyNode* frameWords(std::initializer_list<TSourceToken*> words, TKx_Node* literal);
+    TKx_DummyNode* frameBetween(TSourceToken* between, TKx_DummyNode* low, TSourceToken* andToken,
+                                TKx_DummyNode* high);
+    TKx_FuncCall* special(TSourceToken* keyword, TSourceToken* open, TKxFuncType kind,
+                          TSourceToken* close);
+    /// A one-item argument list of `argument`; nothing for nullptr.
+    void setSingleArg(TKx_Node* call, TKx_Node* argument);
+    TKx_Node* extractCall(TSourceToken* keyword, TSourceToken* open, TKx_List* args,
+                          TSourceToken* close);
+    TKx_Node* trimCall(TSourceToken* keyword, TSourceToken* open, TSourceToken* spec,
+                       TKx_Node* source, TSourceToken* close);
+    TKx_Node* castCall(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
+                       TSourceToken* as, TKx_TypeName* type, TSourceToken* close);
+    TKx_Node* translateUsing(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
+                             TSourceToken* usingToken, TSourceToken* target, TSourceToken* close);
+    TKx_Node* translateCall(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
+                            TSourceToken* comma1, TKx_Node* from, TSourceToken* comma2,
+                            TKx_Node* to, TSourceToken* close);
+    TKx_Node* xmlQuery(TSourceToken* keyword, TSourceToken* open, TSourceToken* query,
+                       TSourceToken* passing, TSourceToken* by, TSourceToken* value,
+                       TKx_Node* passed, TSourceToken* returning, TSourceToken* option,
+                       TSourceToken* close);
+    TKx_Node* xmlSerialize(TSourceToken* keyword, TSourceToken* open, TSourceToken* kind,
+                           TKx_Node* value, TKx_DummyNode* as, TKx_DummyNode* encoding,
+                           TKx_DummyNode* version, TKx_DummyNode* indent,
+                           TKx_DummyNode* defaults, TSourceToken* close);
+    TKx_Node* xmlElement(TSourceToken* keyword, TSourceToken* open, TKx_Node* name,
+                         TSourceToken* comma, TKx_DummyNode* attributes, TKx_DummyNode* content,
+                         TSourceToken* close);
+    TKx_Node* xmlRoot(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
+                      TSourceToken* comma, TSourceToken* version, TSourceToken* versionValue,
+                      TKx_DummyNode* standalone, TSourceToken* close);
+
+    // Types and literals.
+    /// A precision holder: "(", precision, ",", scale, ")" or "(", precision, ")".
+    TKx_DummyNode* precision(TSourceToken* open, TSourceToken* value, TSourceToken* commaOrClose,
+                             TSourceToken* scale, TSourceToken* close);
+    TKx_TypeName* typeName(TKxFieldDataType kind, TSourceToken* name, TKx_DummyNode* precision);
+    static void timeZone(TKx_TypeName* type, TSourceToken* with, TSourceToken* local,
+                         TSourceToken* time, TSourceToken* zone);
+    TKx_DummyNode* typeWord(TKxFieldDataType kind, TSourceToken* word, TSourceToken* varying,
+                            TSourceToken* national);
+    TKx_TypeName* characterType(TKx_DummyNode* word, TSourceToken* open, TSourceToken* length,
+                                TSourceToken* semantics, TSourceToken* close,
+                                TKx_DummyNode* characterSet);
+    TKx_TypeName* intervalType(TKxFieldDataType kind, TSourceToken* interval, TSourceToken* field,
+                               TKx_DummyNode* fieldPrecision, TSourceToken* to,
+                               TSourceToken* endField, TKx_DummyNode* secondsPrecision);
+    /// An integer node of an array suffix (the number token, or nullptr for "[]").
+    TKx_Node* makeIntegerNode(TSourceToken* number);
+    TKx_Const* constant(TNodeTag kind, TSourceToken* literal, std::initializer_list<TSourceToken*> raw);
+    TKx_Const* intervalLiteral(TNodeTag kind, TSourceToken* interval, TSourceToken* value,
+                               TSourceToken* field, TKx_DummyNode* precision,
+                               TKx_DummyNode* end);
+    /// An interval qualifier's precision: its tokens, the first number, and the second (or -9999).
+    TKx_DummyNode* qualifier(std::initializer_list<TSourceToken*> tokens, TSourceToken* first,
+                             TSourceToken* second, bool hasSecond);
+    /// An interval literal's end field: its tokens, the field code, the seconds precision.
+    TKx_DummyNode* fieldEnd(std::initializer_list<TSourceToken*> tokens, int code,
+                            bool hasSecond, TSourceToken* second);
+};
+
+}  // namespace oracle
+
+using oracle::oracleYYSType;
+using oracle::TKxParserOracleSql;
+
+}  // namespace zant

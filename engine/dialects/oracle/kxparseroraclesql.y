@@ -1,0 +1,1841 @@
+/* The Oracle SQL grammar. The parser tables and the action routine are rebuilt from this file by
+ * tools/lrgen; edit here.
+ *
+ * One parse accepts one statement, followed by any number of ';'. Terminals are the token names
+ * of oracle_keywords.txt (IDENT, STRING_LITERAL, INTEGER_LITERAL, REAL_LITERAL, BIND_VARIABLE,
+ * OPERATOR for a run of operator characters, COMPARE_OP for a two-character comparison,
+ * CONCAT_OP for "||", OUTER_JOIN for "(+)"); single characters stand for themselves.
+ * Nonterminals are lower_snake_case, optional parts opt_x, lists x_list. Actions build nodes and
+ * record tokens only; anything longer than a few lines is a helper of TKxParserOracleSql
+ * (kxparseroraclesql*.cpp).
+ *
+ * Built so far: queries (WITH, set operators, parenthesised queries, the SELECT block with INTO,
+ * FROM, WHERE, CONNECT BY, GROUP BY, HAVING, MODEL, ORDER BY and FOR UPDATE), the FROM clause
+ * (names, subqueries, joins, partition extension, SAMPLE, flashback, PX_GRANULE, TABLE and ONLY
+ * collections, XMLTABLE, PIVOT and UNPIVOT), data types, expressions and conditions, names,
+ * function calls with their analytic clauses and the special functions, literals and the
+ * keywords usable as names. The DML and DDL statements come with their own rules later; until
+ * then they are laid out by the fallback formatter.
+ *
+ * Conflicts. The tables settle every conflict the way yacc does: a shift wins over a reduction,
+ * and of two reductions the rule written first wins. The precedence lines below settle the
+ * operator forms; what is left is pinned by %expect and %expect-rr and falls into these groups:
+ * - Keywords usable as names. Many words that begin or continue a clause are also names
+ *   (BY, OF, THEN, FIRST, LAST, ROWS, RANGE, YEAR, DAY, SAMPLE, PARTITION's neighbours, the join
+ *   words LEFT, RIGHT, FULL, the set keywords EXCEPT, the MODEL words ...). Where such a word
+ *   could be an alias or the next clause, the clause wins (shift): `select a from t sample (5)`
+ *   samples t, and `select a from t left join u on ...` joins; an alias of that spelling needs AS
+ *   or quotes. Where a word could end a name or start a call, '(' makes it a call.
+ * - Words after a postfix OPERATOR or a postfix '%' or '^': a following THEN, ROWS, RANGE,
+ *   IGNORE or NULLS is read as the right operand, not as the word that goes on after the
+ *   expression (shift); the join words, which have a precedence, end the expression instead.
+ * - CROSS JOIN and NATURAL JOIN followed by another join: the join words have one left-grouping
+ *   level, so the join on the left is closed first.
+ * - The same name read through two name nonterminals (identifier, alias_identifier,
+ *   function_name_identifier, keyword_name_part, keyword_column_name) where the next token does
+ *   not decide between them: the rule written first wins, which makes it a column name.
+ * - A parenthesised query in an IN list or a quantified comparison: ((SELECT ...)) is one query
+ *   in two pairs of parentheses, not a parenthesised expression over a subquery.
+ * - A bind variable followed by a bind variable or INDICATOR is a host variable with its
+ *   indicator, not a name followed by an alias.
+ */
+
+%{
+#include "dialects/oracle/kxparseroraclesql.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_query.h"
+%}
+
+/* Binding strength, loosest first. Each line names the ambiguity it settles: when a form is
+ * complete up to its last operand and the next token could extend that operand, a tighter token
+ * extends it, a looser one closes the form first. */
+%left JOIN CROSS NATURAL LEFT RIGHT FULL INNER /* t CROSS JOIN u JOIN v ... joins t and u first */
+%nonassoc PRIOR CONNECT_BY_ROOT    /* PRIOR a = b takes the whole rest as its operand */
+%nonassoc DAY YEAR                 /* a OR b DAY TO SECOND converts the whole a OR b */
+%left UNION EXCEPT INTERSECT MINUS /* set operators group from the left */
+%left OR
+%left AND
+%right NOT                         /* NOT a = b is NOT over a = b */
+%right '='                         /* a = b = c is a = (b = c) */
+%nonassoc '<' '>' LIKE BETWEEN IN_KW MEMBER OF SUBMULTISET MULTISET /* a < b < c is refused */
+%nonassoc ESCAPE
+%nonassoc PREC_POSTFIX              /* a OPERATOR, the operator written after its operand */
+%left OPERATOR COMPARE_OP          /* a < b >= c is a < (b >= c) */
+%nonassoc IS OUTER_JOIN            /* a + b IS NULL and a + b (+) take the whole sum */
+%left '+' '-' CONCAT_OP
+%left '*' '/' '%'
+%left '^'
+%nonassoc AT                       /* a + b AT TIME ZONE z converts only b */
+%nonassoc PREC_UNARY               /* -a ^ b is (-a) ^ b */
+%nonassoc TYPECAST                 /* -x TYPECAST NUMBER is the sign over the whole cast */
+%left '@'                          /* a@b@c: the second link replaces the first */
+
+%expect 84
+
+%%
+
+/* Script and statement ---------------------------------------------------------------------
+ * statement [;]...  The statement's node becomes the root; the ';' after it change nothing. */
+sql_script
+    : sql_script ';'                { $$ = $1; }
+    | sql_statement                 { rootNode = $1.node; $$ = $1; }
+    ;
+
+sql_statement
+    : select_no_with                { $$ = $1; }
+    | with_select                   { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* Queries -----------------------------------------------------------------------------------
+ * [WITH name [(columns)] AS (query), ...] query
+ * Every rule yields a TKx_SelectStmt, also a set operation; the parentheses around a query live
+ * in the node's raw tokens and its two parenthesis counts. */
+with_select
+    : WITH cte_list select_no_with  { $$.node = withQuery($1.token, $2.list, $3.node); }
+    ;
+
+cte_list
+    : common_table_expr             { $$.list = yaccmakeList1($1.node, true); }
+    | cte_list ',' common_table_expr
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+common_table_expr
+    : object_name AS select_with_parens
+                                    { $$.node = cteDefinition($1.name, nullptr, nullptr, nullptr, $2.token, $3.node); }
+    | object_name '(' name_list ')' AS select_with_parens
+                                    { $$.node = cteDefinition($1.name, $2.token, $3.list, $4.token, $5.token, $6.node); }
+    ;
+
+select_no_with
+    : select_no_parens              { $$ = $1; }
+    | select_with_parens            { $$ = $1; }
+    ;
+
+select_with_parens
+    : '(' select_no_parens ')'      { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    | '(' select_with_parens ')'    { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    | '(' with_select ')'           { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    ;
+
+/* query ORDER BY ... [FOR UPDATE ...] | query FOR UPDATE ... [ORDER BY ...] */
+select_no_parens
+    : simple_select                 { $$ = $1; }
+    | select_operand order_by_clause opt_for_update_clause
+                                    { $$.node = orderedQuery($1.node, $2.clause, $3.node); }
+    | select_operand for_update_clause
+                                    { $$.node = orderedQuery($1.node, nullptr, $2.node); }
+    | select_operand for_update_clause order_by_clause
+                                    { $$.node = orderedQuery($1.node, $3.clause, $2.node); }
+    ;
+
+select_operand
+    : simple_select                 { $$ = $1; }
+    | select_with_parens            { $$ = $1; }
+    ;
+
+/* SELECT [DISTINCT] items [INTO ...] FROM ... [WHERE ...] [CONNECT BY ...] [GROUP BY ...]
+ *   [HAVING ...] [MODEL ...]
+ * query {UNION [ALL] | INTERSECT | MINUS} query */
+simple_select
+    : SELECT opt_distinct target_list opt_into_clause from_clause opt_where_clause opt_hierarchical_query_clause opt_group_by_having_clause opt_model_clause
+                                    { $$.node = queryBlock($1.token, $2.node, $3.list, $4.clause, $5.clause, $6.clause, $7.node, $8.clause); }
+    | select_operand UNION opt_all select_operand
+                                    { $$.node = setOperation(sltUnion, $2.token, $3.token, $1.node, $4.node); }
+    | select_operand INTERSECT opt_all select_operand
+                                    { $$.node = setOperation(sltIntersect, $2.token, $3.token, $1.node, $4.node); }
+    | select_operand MINUS opt_all select_operand
+                                    { $$.node = setOperation(sltMinus, $2.token, $3.token, $1.node, $4.node); }
+    ;
+
+opt_all
+    : ALL                           { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_distinct
+    : DISTINCT                      { $$.node = distinct(dtDistinct, $1.token, nullptr, nullptr, nullptr, nullptr); }
+    | DISTINCT ON '(' expr_list ')' { $$.node = distinct(dtDistinctOn, $1.token, $2.token, $3.token, $4.list, $5.token); }
+    | ALL                           { $$.node = distinct(dtAll, $1.token, nullptr, nullptr, nullptr, nullptr); }
+    | UNIQUE                        { $$.node = distinct(dtUnique, $1.token, nullptr, nullptr, nullptr, nullptr); }
+    | /* empty */                   { $$.node = distinct(dtNone, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    ;
+
+/* INTO targets | BULK COLLECT INTO targets: holder kind 1 or 2, Node5 the targets. */
+opt_into_clause
+    : INTO expr_list                { $$.clause = words(1, {$1.token}); $$.clause->Node5 = $2.list; }
+    | BULK COLLECT INTO expr_list   { $$.clause = words(2, {$1.token, $2.token, $3.token}); $$.clause->Node5 = $4.list; }
+    | /* empty */                   { $$.clause = words(-9999, {}); }
+    ;
+
+/* CONNECT BY [NOCYCLE] cond [START WITH cond] | START WITH cond CONNECT BY [NOCYCLE] cond */
+opt_hierarchical_query_clause
+    : CONNECT BY opt_nocycle expr START WITH expr
+                                    { $$.node = hierarchy($5.token, $6.token, $1.token, $2.token, $3.token, $4.node, $7.node, false); }
+    | START WITH expr CONNECT BY opt_nocycle expr
+                                    { $$.node = hierarchy($1.token, $2.token, $4.token, $5.token, $6.token, $7.node, $3.node, true); }
+    | CONNECT BY opt_nocycle expr   { $$.node = hierarchy(nullptr, nullptr, $1.token, $2.token, $3.token, $4.node, nullptr, false); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_nocycle
+    : NOCYCLE                       { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* The pair holder: Node1 the GROUP BY holder (an empty one when neither clause is written, none
+ * after HAVING alone), Node2 the HAVING holder (always). */
+opt_group_by_having_clause
+    : GROUP BY group_by_list        { $$.clause = groupHaving(groupBy($1.token, $2.token, $3.list), nullptr, nullptr); }
+    | GROUP BY group_by_list HAVING expr
+                                    { $$.clause = groupHaving(groupBy($1.token, $2.token, $3.list), $4.token, $5.node); }
+    | HAVING expr GROUP BY group_by_list
+                                    { $$.clause = groupHaving(groupBy($3.token, $4.token, $5.list), $1.token, $2.node); }
+    | HAVING expr                   { $$.clause = groupHaving(nullptr, $1.token, $2.node); }
+    | /* empty */                   { $$.clause = groupHaving(groupBy(nullptr, nullptr, nullptr), nullptr, nullptr); }
+    ;
+
+group_by_list
+    : group_by_item                 { $$.list = yaccmakeList1($1.node, true); }
+    | group_by_list ',' group_by_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+group_by_item
+    : expr                          { $$.node = groupByItem($1.node); }
+    | rollup_cube_clause            { $$.node = groupByItem($1.node); }
+    | grouping_sets_clause          { $$.node = groupByItem($1.node); }
+    ;
+
+/* ROLLUP (...), CUBE (...), GROUPING SETS (...): an expression of their kind over a
+ * parenthesis expression of the elements. */
+rollup_cube_clause
+    : ROLLUP '(' grouping_expr_list ')'
+                                    { $$.node = groupingExpr(Expr_Rollup, $1.token, nullptr, $2.token, $3.list, $4.token); }
+    | CUBE '(' grouping_expr_list ')'
+                                    { $$.node = groupingExpr(Expr_Cube, $1.token, nullptr, $2.token, $3.list, $4.token); }
+    ;
+
+grouping_sets_clause
+    : GROUPING SETS '(' grouping_expr_list ')'
+                                    { $$.node = groupingExpr(Expr_GroupingSets, $1.token, $2.token, $3.token, $4.list, $5.token); }
+    ;
+
+grouping_expr_list
+    : grouping_expr                 { $$.list = yaccmakeList1($1.node, true); }
+    | grouping_expr_list ',' grouping_expr
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+grouping_expr
+    : restricted_expr               { $$ = $1; }
+    | rollup_cube_clause            { $$ = $1; }
+    | '(' expr_list ')'             { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    | '(' ')'                       { $$.node = parenthesis($1.token, static_cast<TKx_List*>(nullptr), $2.token); }
+    ;
+
+/* MODEL: accepted and kept out of the tree; its tokens are laid out as they stand.
+ * MODEL PARTITION BY (...) DIMENSION BY (...) MEASURES (...) RULES (cell = expr, ...) */
+opt_model_clause
+    : model_clause                  { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+model_clause
+    : MODEL model_body              { $$ = $1; }
+    ;
+
+model_body
+    : model_column_clauses model_rules_clause
+                                    { $$ = $1; }
+    ;
+
+model_column_clauses
+    : PARTITION BY '(' qualified_name_list ')' DIMENSION BY '(' qualified_name_list ')' MEASURES '(' qualified_name_list ')'
+                                    { $$ = $1; }
+    ;
+
+model_rules_clause
+    : RULES '(' model_rule_list ')' { $$ = $1; }
+    ;
+
+model_rule_list
+    : model_rule                    { $$ = $1; }
+    | model_rule_list ',' model_rule
+                                    { $$ = $1; }
+    ;
+
+model_rule
+    : cell_reference '=' expr       { $$ = $1; }
+    ;
+
+cell_reference
+    : object_name '[' expr_list ']' { $$ = $1; }
+    ;
+
+model_cell_ref
+    : cell_reference                { $$ = $1; }
+    ;
+
+qualified_name_list
+    : object_name                   { $$.list = yaccmakeList1($1.name, true); }
+    | qualified_name_list ',' object_name
+                                    { $3.name->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.name, true); }
+    ;
+
+/* ORDER [SIBLINGS] BY item [ASC | DESC] [NULLS FIRST | LAST], ... */
+opt_order_by
+    : order_by_clause               { $$ = $1; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+order_by_clause
+    : ORDER BY sort_list            { $$.clause = words(-9999, {$1.token, $2.token}); $$.clause->Node5 = $3.list; }
+    | ORDER SIBLINGS BY sort_list   { $$.clause = words(-9999, {$1.token, $2.token, $3.token}); $$.clause->Node5 = $4.list; }
+    ;
+
+sort_list
+    : sort_item                     { $$.list = yaccmakeList1($1.node, true); }
+    | sort_list ',' sort_item       { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+sort_item
+    : expr opt_sort_direction opt_nulls_order
+                                    { $$.node = sortItem($1.node, $2.token, $3.clause); }
+    ;
+
+opt_sort_direction
+    : USING comparison_operator     { $$ = $1; }
+    | ASC                           { $$ = $1; }
+    | DESC                          { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_nulls_order
+    : NULLS FIRST                   { $$.clause = words(1, {$1.token, $2.token}); }
+    | NULLS LAST                    { $$.clause = words(2, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = words(0, {}); }
+    ;
+
+/* FOR UPDATE [OF columns] [NOWAIT | WAIT n | SKIP LOCKED] | FOR READ ONLY */
+opt_for_update_clause
+    : for_update_clause             { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+for_update_clause
+    : FOR UPDATE OF qualified_name_list opt_wait_clause
+                                    { $$.node = forUpdate(1, $4.list, $5.clause, {$1.token, $2.token, $3.token}); }
+    | FOR READ ONLY                 { $$.node = forUpdate(2, nullptr, nullptr, {$1.token, $2.token, $3.token}); }
+    | FOR UPDATE opt_wait_clause    { $$.node = forUpdate(3, nullptr, $3.clause, {$1.token, $2.token}); }
+    ;
+
+opt_wait_clause
+    : NOWAIT                        { $$.clause = lockWait($1.token, nullptr); }
+    | WAIT integer_literal          { $$.clause = lockWait($1.token, $2.token); }
+    | SKIP LOCKED                   { $$.clause = words(-9999, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+name_list
+    : simple_name                   { $$.list = yaccmakeList1($1.token, true); }
+    | name_list ',' simple_name     { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    ;
+
+/* FROM and table references -----------------------------------------------------------------
+ * FROM table_ref, ...  where a table_ref is a name, a subquery, a join, TABLE (...), XMLTABLE
+ * (...) or a PIVOT / UNPIVOT, with its clauses and alias. */
+from_clause
+    : FROM table_ref_list           { $$.clause = words(-9999, {$1.token}); $$.clause->Node5 = $2.list; }
+    ;
+
+table_ref_list
+    : table_ref                     { $$.list = yaccmakeList1($1.node, true); }
+    | table_ref_list ',' table_ref  { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+table_ref
+    : object_name                   { $$.node = tableRef($1.name, nullptr); }
+    | object_name table_alias       { $$.node = tableRef($1.name, $2.node); }
+    | object_name px_granule_clause { $$.node = tableClauses(tableRef($1.name, nullptr), $2.node, nullptr, nullptr); }
+    | object_name px_granule_clause table_alias
+                                    { $$.node = tableClauses(tableRef($1.name, $3.node), $2.node, nullptr, nullptr); }
+    | object_name px_granule_clause partition_or_sample_clause
+                                    { $$.node = tableClauses(tableRef($1.name, nullptr), $2.node, $3.node, nullptr); }
+    | object_name px_granule_clause partition_or_sample_clause table_alias
+                                    { $$.node = tableClauses(tableRef($1.name, $4.node), $2.node, $3.node, nullptr); }
+    | object_name partition_or_sample_clause
+                                    { $$.node = tableClauses(tableRef($1.name, nullptr), nullptr, $2.node, nullptr); }
+    | object_name partition_or_sample_clause table_alias
+                                    { $$.node = tableClauses(tableRef($1.name, $3.node), nullptr, $2.node, nullptr); }
+    | object_name flashback_query_clause
+                                    { $$.node = tableClauses(tableRef($1.name, nullptr), nullptr, nullptr, $2.node); }
+    | select_with_parens opt_partition_extension_clause
+                                    { $$.node = subqueryRef($1.node, nullptr, $2.node); }
+    | select_with_parens table_alias opt_partition_extension_clause
+                                    { $$.node = subqueryRef($1.node, $2.node, $3.node); }
+    | joined_table                  { $$ = $1; }
+    | '(' joined_table ')' table_alias
+                                    { $$.node = nestedJoin($1.token, $2.node, $3.token, $4.node); }
+    | table_collection_keyword '(' select_no_parens ')'
+                                    { $$.node = collectionRef($1.token, $2.token, $3.node, $4.token, nullptr); }
+    | table_collection_keyword '(' select_no_parens ')' table_alias
+                                    { $$.node = collectionRef($1.token, $2.token, $3.node, $4.token, $5.node); }
+    | table_collection_keyword '(' expr ')'
+                                    { $$.node = collectionRef($1.token, $2.token, $3.node, $4.token, nullptr); }
+    | table_collection_keyword '(' expr ')' table_alias
+                                    { $$.node = collectionRef($1.token, $2.token, $3.node, $4.token, $5.node); }
+    | '(' table_collection_keyword '(' expr ')' ')'
+                                    { $$.node = collectionRef($2.token, $3.token, $4.node, $5.token, nullptr); }
+    | XMLTABLE '(' opaque_format_spec ')'
+                                    { $$.node = tableRef(yaccmakeAttrFromSourceToken($1.token), nullptr); }
+    | XMLTABLE '(' opaque_format_spec ')' table_alias
+                                    { $$.node = tableRef(yaccmakeAttrFromSourceToken($1.token), $5.node); }
+    | pivot_table_ref               { $$ = $1; }
+    ;
+
+table_collection_keyword
+    : TABLE                         { $$ = $1; }
+    | ONLY                          { $$ = $1; }
+    ;
+
+/* The tokens inside XMLTABLE ( ... ), read without the grammar up to the closing parenthesis;
+ * reduced without a look-ahead. */
+opaque_format_spec
+    : /* empty */                   { $$.node = captureOpaque(); }
+    ;
+
+/* source {PIVOT [XML] (...) | UNPIVOT (...)} [alias] */
+pivot_table_ref
+    : pivot_source PIVOT pivot_clause
+                                    { $$.node = pivotRef($1.node, $2.token, $3.node, nullptr); }
+    | pivot_source PIVOT pivot_clause table_alias
+                                    { $$.node = pivotRef($1.node, $2.token, $3.node, $4.node); }
+    | pivot_source UNPIVOT unpivot_clause
+                                    { $$.node = pivotRef($1.node, $2.token, $3.node, nullptr); }
+    | pivot_source UNPIVOT unpivot_clause table_alias
+                                    { $$.node = pivotRef($1.node, $2.token, $3.node, $4.node); }
+    | '(' pivot_table_ref ')'       { $$ = $2; }
+    ;
+
+pivot_source
+    : select_with_parens            { $$.node = tableRef($1.node, nullptr); }
+    | object_name                   { $$.node = tableRef($1.name, nullptr); }
+    | object_name table_alias       { $$.node = tableRef($1.name, $2.node); }
+    ;
+
+pivot_clause
+    : opt_xml '(' pivot_aggregates FOR pivot_for_columns IN_KW pivot_in_clause ')'
+                                    { $$.node = pivotClause(); }
+    ;
+
+pivot_aggregates
+    : pivot_aggregate_list          { $$ = $1; }
+    | '(' pivot_aggregate_list ')'  { $$ = $2; }
+    ;
+
+pivot_for_columns
+    : object_name                   { $$ = $1; }
+    | '(' name_list ')'             { $$ = $2; }
+    ;
+
+pivot_in_clause
+    : '(' target_list ')'           { $$ = $2; }
+    | select_with_parens            { $$ = $1; }
+    ;
+
+unpivot_clause
+    : opt_xml '(' unpivot_columns FOR pivot_for_columns IN_KW '(' unpivot_in_list ')' ')'
+                                    { $$.node = pivotClause(); }
+    ;
+
+unpivot_columns
+    : name_list                     { $$ = $1; }
+    | '(' name_list ')'             { $$ = $2; }
+    ;
+
+opt_xml
+    : XML                           { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+pivot_aggregate_list
+    : pivot_aggregate               { $$.list = yaccmakeList1($1.node, true); }
+    | pivot_aggregate_list ',' pivot_aggregate
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+pivot_aggregate
+    : pivot_aggregate_call          { $$.node = resTarget($1.node, nullptr); }
+    | pivot_aggregate_call column_alias
+                                    { $$.node = resTarget($1.node, $2.node); }
+    ;
+
+pivot_aggregate_call
+    : function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    ;
+
+unpivot_in_list
+    : unpivot_in_item               { $$ = $1; }
+    | unpivot_in_list ',' unpivot_in_item
+                                    { $$ = $1; }
+    ;
+
+unpivot_in_item
+    : unpivot_column opt_unpivot_alias
+                                    { $$ = $1; }
+    | '(' unpivot_column_list ')' opt_unpivot_alias
+                                    { $$ = $1; }
+    ;
+
+unpivot_column_list
+    : unpivot_column                { $$ = $1; }
+    | unpivot_column_list ',' unpivot_column
+                                    { $$ = $1; }
+    ;
+
+unpivot_column
+    : identifier                    { $$.name = yaccmakeAttrFromSourceToken($1.token); }
+    ;
+
+opt_unpivot_alias
+    : unpivot_alias                 { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+unpivot_alias
+    : AS unpivot_alias_value        { $$ = $1; }
+    | AS '(' unpivot_alias_value_list ')'
+                                    { $$ = $1; }
+    ;
+
+unpivot_alias_value_list
+    : unpivot_alias_value           { $$ = $1; }
+    | unpivot_alias_value_list ',' unpivot_alias_value
+                                    { $$ = $1; }
+    ;
+
+unpivot_alias_value
+    : integer_literal               { $$ = $1; }
+    | string_literal                { $$ = $1; }
+    ;
+
+/* left [INNER | {LEFT | RIGHT | FULL} [OUTER]] JOIN right {ON cond | USING (columns)}
+ * left CROSS JOIN right | left NATURAL JOIN right; joins nest to the left. */
+joined_table
+    : '(' joined_table ')'          { $$.node = nestedJoin($1.token, $2.node, $3.token, nullptr); }
+    | table_ref CROSS JOIN table_ref
+                                    { $$.node = wordJoin(JOIN_CROSS, $2.token, $3.token, $1.node, $4.node); }
+    | table_ref NATURAL JOIN table_ref
+                                    { $$.node = wordJoin(JOIN_NATURAL, $2.token, $3.token, $1.node, $4.node); }
+    | table_ref JOIN table_ref join_qualifier
+                                    { $$.node = joinExpr(nullptr, $2.token, $1.node, $3.node, $4.node); }
+    | table_ref outer_join_type JOIN table_ref join_qualifier
+                                    { $$.node = joinExpr($2.clause, $3.token, $1.node, $4.node, $5.node); }
+    ;
+
+outer_join_type
+    : FULL opt_outer                { $$.clause = joinKind($2.clause ? JOIN_FULLOUTER : JOIN_FULL, $1.token, $2.clause); }
+    | LEFT opt_outer                { $$.clause = joinKind($2.clause ? JOIN_LEFTOUTER : JOIN_LEFT, $1.token, $2.clause); }
+    | RIGHT opt_outer               { $$.clause = joinKind($2.clause ? JOIN_RIGHTOUTER : JOIN_RIGHT, $1.token, $2.clause); }
+    | INNER                         { $$.clause = joinKind(JOIN_INNER, $1.token, nullptr); }
+    ;
+
+opt_outer
+    : OUTER                         { $$.clause = words(1, {}); $$.clause->Token1 = $1.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+join_qualifier
+    : USING '(' name_list ')'       { $$.node = joinUsing($1.token, $2.token, $3.list, $4.token); }
+    | ON expr                       { $$.node = joinOn($1.token, $2.node); }
+    ;
+
+/* {PARTITION | SUBPARTITION} [BY] (expr) [SAMPLE ...] | SAMPLE [BLOCK] (pct) [SEED (n)] */
+partition_or_sample_clause
+    : sample_clause                 { $$ = $1; }
+    | partition_word '(' expr ')'   { $$.node = partitionSample(nullptr, $1.token, nullptr, $2.token, $3.node, $4.token); }
+    | partition_word BY '(' expr ')'
+                                    { $$.node = partitionSample(nullptr, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | partition_word '(' expr ')' sample_clause
+                                    { $$.node = partitionSample($5.node, $1.token, nullptr, $2.token, $3.node, $4.token); }
+    | partition_word BY '(' expr ')' sample_clause
+                                    { $$.node = partitionSample($6.node, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    ;
+
+partition_word
+    : PARTITION                     { $$ = $1; }
+    | SUBPARTITION                  { $$ = $1; }
+    ;
+
+sample_clause
+    : SAMPLE '(' expr ')'           { $$.node = sample($1.token, nullptr, $2.token, $3.node, $4.token, nullptr, nullptr, nullptr, nullptr); }
+    | SAMPLE BLOCK '(' expr ')'     { $$.node = sample($1.token, $2.token, $3.token, $4.node, $5.token, nullptr, nullptr, nullptr, nullptr); }
+    | SAMPLE '(' expr ')' SEED '(' expr ')'
+                                    { $$.node = sample($1.token, nullptr, $2.token, $3.node, $4.token, $5.token, $6.token, $7.node, $8.token); }
+    | SAMPLE BLOCK '(' expr ')' SEED '(' expr ')'
+                                    { $$.node = sample($1.token, $2.token, $3.token, $4.node, $5.token, $6.token, $7.token, $8.node, $9.token); }
+    ;
+
+opt_partition_extension_clause
+    : partition_extension_clause    { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* {PARTITION | SUBPARTITION} (name) | {PARTITION | SUBPARTITION} BY (columns) */
+partition_extension_clause
+    : partition_word '(' object_name ')'
+                                    { $$.node = clauseWords({$1.token, $2.token}, $3.name, {$4.token}); }
+    | partition_word BY '(' qualified_name_list ')'
+                                    { $$.node = clauseWords({$1.token, $2.token, $3.token}, $4.list, {$5.token}); }
+    ;
+
+/* AS OF {SCN | TIMESTAMP} expr | VERSIONS BETWEEN {SCN | TIMESTAMP} expr AND expr */
+flashback_query_clause
+    : AS OF scn_or_timestamp expr   { $$.node = clauseWords({$1.token, $2.token, $3.token}, $4.node, {}); }
+    | VERSIONS BETWEEN scn_or_timestamp restricted_expr AND restricted_expr
+                                    { $$.node = flashbackVersions($1.token, $2.token, $3.token, $4.node, $5.token, $6.node); }
+    ;
+
+scn_or_timestamp
+    : SCN                           { $$ = $1; }
+    | TIMESTAMP                     { $$ = $1; }
+    ;
+
+/* PX_GRANULE (expr, name, name) */
+px_granule_clause
+    : PX_GRANULE '(' expr ',' IDENT ',' IDENT ')'
+                                    { $$.node = clauseWords({$1.token, $2.token}, $3.node, {$4.token, $5.token, $6.token, $7.token, $8.token}); }
+    ;
+
+/* [AS] alias; AS "alias"; AS a.b; AS UNION */
+table_alias
+    : AS string_literal             { $$.node = alias($1.token, $2.token, nullptr); }
+    | AS dotted_name                { $$.node = alias($1.token, nullptr, $2.list); }
+    | identifier                    { $$.node = alias(nullptr, $1.token, nullptr); }
+    | string_literal                { $$.node = alias(nullptr, $1.token, nullptr); }
+    | AS UNION                      { $$.node = alias($1.token, $2.token, nullptr); }
+    ;
+
+dotted_name
+    : alias_identifier              { $$.list = yaccmakeList1($1.token, true); }
+    | dotted_name '.' alias_identifier
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    ;
+
+/* WHERE cond | WHERE CURRENT OF cursor */
+opt_where_clause
+    : WHERE expr                    { $$.clause = words(-9999, {$1.token}); $$.clause->Node1 = $2.node; }
+    | WHERE CURRENT OF expr         { $$.clause = words(-9999, {$1.token, $2.token, $3.token}); $$.clause->Node1 = $4.node; }
+    | /* empty */                   { $$.clause = words(-9999, {}); }
+    ;
+
+/* Data types --------------------------------------------------------------------------------
+ * type [ [n] ]...  One TKx_TypeName per type; the kind chooses its text form. */
+datatype
+    : base_datatype opt_array_suffix
+                                    { $$ = $1; $$.typeName->ValueList = $2.list; }
+    ;
+
+opt_array_suffix
+    : opt_array_suffix '[' ']'      { $$.list = yacclappend($1.list, makeIntegerNode(nullptr), true); }
+    | opt_array_suffix '[' integer_literal ']'
+                                    { $$.list = yacclappend($1.list, makeIntegerNode($3.token), true); }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+base_datatype
+    : builtin_datatype              { $$ = $1; }
+    | interval_datatype             { $$ = $1; }
+    ;
+
+builtin_datatype
+    : user_datatype                 { $$ = $1; }
+    | numeric_datatype              { $$ = $1; }
+    | character_datatype            { $$ = $1; }
+    | datetime_datatype             { $$ = $1; }
+    | long_raw_datatype             { $$ = $1; }
+    | lob_datatype                  { $$ = $1; }
+    | rowid_datatype                { $$ = $1; }
+    ;
+
+user_datatype
+    : identifier_or_bind            { $$.typeName = typeName(lfdGeneric, $1.token, nullptr); }
+    | identifier_or_bind '.' identifier_or_bind
+                                    { $$.typeName = typeName(lfdGeneric, $3.token, nullptr); }
+    ;
+
+numeric_datatype
+    : NUMBER opt_number_precision   { $$.typeName = typeName(lfdnumber, $1.token, $2.clause); }
+    | NUMERIC opt_number_precision  { $$.typeName = typeName(lfdNumeric, $1.token, $2.clause); }
+    | REAL opt_number_precision     { $$.typeName = typeName(lfdReal, $1.token, $2.clause); }
+    | DECIMAL opt_decimal_precision { $$.typeName = typeName(lfddecimal, $1.token, $2.clause); }
+    | DEC opt_decimal_precision     { $$.typeName = typeName(lfdDec, $1.token, $2.clause); }
+    | FLOAT opt_float_precision     { $$.typeName = typeName(lfdFloat, $1.token, $2.clause); }
+    | BINARY_FLOAT                  { $$.typeName = typeName(lfdnumber, $1.token, nullptr); }
+    | BINARY_DOUBLE                 { $$.typeName = typeName(lfdnumber, $1.token, nullptr); }
+    | INTEGER                       { $$.typeName = typeName(lfdInteger, $1.token, nullptr); }
+    | INT_KW                        { $$.typeName = typeName(lfdInt, $1.token, nullptr); }
+    | SMALLINT                      { $$.typeName = typeName(lfdSmallint, $1.token, nullptr); }
+    | DOUBLE PRECISION              { $$.typeName = typeName(lfdDoublePrecision, $1.token, nullptr); $$.typeName->Set_stTypename2($2.token); }
+    ;
+
+/* (p, s) | (*, s) | (p): a precision holder, tokens "(", p, ",", s, ")" or "(", p, ")". */
+opt_number_precision
+    : '(' integer_literal ',' integer_literal ')'
+                                    { $$.clause = precision($1.token, $2.token, $3.token, $4.token, $5.token); }
+    | '(' '*' ',' integer_literal ')'
+                                    { $$.clause = precision($1.token, $2.token, $3.token, $4.token, $5.token); }
+    | '(' integer_literal ')'       { $$.clause = precision($1.token, $2.token, $3.token, nullptr, nullptr); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_decimal_precision
+    : '(' integer_literal ',' integer_literal ')'
+                                    { $$.clause = precision($1.token, $2.token, $3.token, $4.token, $5.token); }
+    | '(' integer_literal ')'       { $$.clause = precision($1.token, $2.token, $3.token, nullptr, nullptr); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_float_precision
+    : '(' integer_literal ')'       { $$.clause = precision($1.token, $2.token, $3.token, nullptr, nullptr); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+datetime_datatype
+    : DATE                          { $$.typeName = typeName(lfdDate, $1.token, nullptr); }
+    | TIMESTAMP                     { $$.typeName = typeName(lfdTimeStamp, $1.token, nullptr); }
+    | TIMESTAMP '(' integer_literal ')'
+                                    { $$.typeName = typeName(lfdTimeStamp, $1.token, precision($2.token, $3.token, $4.token, nullptr, nullptr)); }
+    | TIMESTAMP WITH TIME ZONE      { $$.typeName = typeName(lfdTimeStampWithTZ, $1.token, nullptr); timeZone($$.typeName, $2.token, nullptr, $3.token, $4.token); }
+    | TIMESTAMP '(' integer_literal ')' WITH TIME ZONE
+                                    { $$.typeName = typeName(lfdTimeStampWithTZ, $1.token, precision($2.token, $3.token, $4.token, nullptr, nullptr)); timeZone($$.typeName, $5.token, nullptr, $6.token, $7.token); }
+    | TIMESTAMP WITH LOCAL TIME ZONE
+                                    { $$.typeName = typeName(lfdTimeStampWithLTZ, $1.token, nullptr); timeZone($$.typeName, $2.token, $3.token, $4.token, $5.token); }
+    | TIMESTAMP '(' integer_literal ')' WITH LOCAL TIME ZONE
+                                    { $$.typeName = typeName(lfdTimeStampWithLTZ, $1.token, precision($2.token, $3.token, $4.token, nullptr, nullptr)); timeZone($$.typeName, $5.token, $6.token, $7.token, $8.token); }
+    ;
+
+long_raw_datatype
+    : LONG                          { $$.typeName = typeName(lfdLong, $1.token, nullptr); }
+    | RAW                           { $$.typeName = typeName(lfdRaw, $1.token, nullptr); }
+    | RAW '(' integer_literal ')'   { $$.typeName = typeName(lfdRaw, $1.token, precision($2.token, $3.token, $4.token, nullptr, nullptr)); }
+    | LONG RAW                      { $$.typeName = typeName(lfdLongRaw, $1.token, nullptr); $$.typeName->Set_stTypename2($2.token); }
+    ;
+
+lob_datatype
+    : BLOB                          { $$.typeName = typeName(lfdBlob, $1.token, nullptr); }
+    | CLOB                          { $$.typeName = typeName(lfdClob, $1.token, nullptr); }
+    | NCLOB                         { $$.typeName = typeName(lfdNClob, $1.token, nullptr); }
+    | BFILE                         { $$.typeName = typeName(lfdBfile, $1.token, nullptr); }
+    ;
+
+rowid_datatype
+    : UROWID                        { $$.typeName = typeName(lfdURowid, $1.token, nullptr); }
+    | UROWID '(' integer_literal ')'
+                                    { $$.typeName = typeName(lfdURowid, $1.token, precision($2.token, $3.token, $4.token, nullptr, nullptr)); }
+    ;
+
+/* CHAR [VARYING] (n [BYTE | CHAR]) [CHARACTER SET name] and the other character types */
+character_datatype
+    : character_type_keyword '(' integer_literal opt_length_semantics ')' opt_character_set_clause
+                                    { $$.typeName = characterType($1.clause, $2.token, $3.token, $4.token, $5.token, $6.clause); }
+    | character_type_keyword opt_character_set_clause
+                                    { $$.typeName = characterType($1.clause, nullptr, nullptr, nullptr, nullptr, $2.clause); }
+    ;
+
+character_type_keyword
+    : CHAR_KW opt_varying           { $$.clause = typeWord(lfdChar, $1.token, $2.token, nullptr); }
+    | NCHAR opt_varying             { $$.clause = typeWord(lfdNchar, $1.token, $2.token, nullptr); }
+    | NVARCHAR2                     { $$.clause = typeWord(lfdNvarchar2, $1.token, nullptr, nullptr); }
+    | VARCHAR2                      { $$.clause = typeWord(lfdVarchar2, $1.token, nullptr, nullptr); }
+    | VARCHAR                       { $$.clause = typeWord(lfdVarchar, $1.token, nullptr, nullptr); }
+    | CHARACTER opt_varying         { $$.clause = typeWord(lfdCharacter, $1.token, $2.token, nullptr); }
+    | NATIONAL CHARACTER opt_varying
+                                    { $$.clause = typeWord(lfdNationalCharacter, $2.token, $3.token, $1.token); }
+    | NATIONAL CHAR_KW opt_varying  { $$.clause = typeWord(lfdNationalChar, $2.token, $3.token, $1.token); }
+    ;
+
+opt_varying
+    : VARYING                       { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_length_semantics
+    : BYTE                          { $$ = $1; }
+    | CHAR_KW                       { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_character_set_clause
+    : CHARACTER SET identifier      { $$.clause = words(-9999, {}); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
+    | /* empty */                   { $$.clause = words(-9999, {}); }
+    ;
+
+/* INTERVAL YEAR [(p)] TO MONTH | INTERVAL DAY [(p)] TO SECOND [(s)] */
+interval_datatype
+    : INTERVAL YEAR TO MONTH        { $$.typeName = intervalType(lfdIntervalYTM, $1.token, $2.token, nullptr, $3.token, $4.token, nullptr); }
+    | INTERVAL YEAR '(' integer_literal ')' TO MONTH
+                                    { $$.typeName = intervalType(lfdIntervalYTM, $1.token, $2.token, precision($3.token, $4.token, $5.token, nullptr, nullptr), $6.token, $7.token, nullptr); }
+    | INTERVAL DAY TO SECOND        { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, nullptr, $3.token, $4.token, nullptr); }
+    | INTERVAL DAY '(' integer_literal ')' TO SECOND
+                                    { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, precision($3.token, $4.token, $5.token, nullptr, nullptr), $6.token, $7.token, nullptr); }
+    | INTERVAL DAY TO SECOND '(' integer_literal ')'
+                                    { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, nullptr, $3.token, $4.token, precision($5.token, $6.token, $7.token, nullptr, nullptr)); }
+    | INTERVAL DAY '(' integer_literal ')' TO SECOND '(' integer_literal ')'
+                                    { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, precision($3.token, $4.token, $5.token, nullptr, nullptr), $6.token, $7.token, precision($8.token, $9.token, $10.token, nullptr, nullptr)); }
+    ;
+
+/* Expressions and conditions ------------------------------------------------------------------
+ * expr: every operator form, AND, OR, NOT and the predicates; restricted_expr: no logical
+ * operator and no predicate (the bounds of BETWEEN). */
+expr
+    : expr '+' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '-' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '*' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '/' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '%' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '^' expr                 { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr CONCAT_OP expr           { $$.node = yaccmakeA_Expr(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | expr '<' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '>' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '=' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr COMPARE_OP expr          { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr OPERATOR expr            { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR expr                 { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr OPERATOR %prec PREC_POSTFIX
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | '+' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' expr %prec PREC_UNARY     { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | PRIOR expr                    { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
+    | expr TYPECAST datatype        { $$.node = typecast($1.node, $2.token, $3.typeName); }
+    | expr OUTER_JOIN               { $$.node = yaccmakeA_Expr(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | expr AT TIME ZONE primary_expr
+                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | expr AT LOCAL                 { $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+    | expr DAY TO SECOND            { $$.node = exprWithRaw(Expr_DayToSecond, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | expr YEAR TO MONTH            { $$.node = exprWithRaw(Expr_YearToMonth, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | expr AND expr                 { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, $3.node); }
+    | expr OR expr                  { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, $3.node); }
+    | NOT expr                      { $$.node = yaccmakeA_Expr(Expr_NOT, $1.token, nullptr, $2.node); }
+    | expr LIKE expr                { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, $3.node); }
+    | expr LIKE expr ESCAPE expr    { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+    | expr NOT LIKE expr %prec LIKE { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr NOT LIKE expr ESCAPE expr
+                                    { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+    | expr IS NULL_KW               { $$.node = exprWithRaw(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+    | expr IS NOT NULL_KW           { $$.node = exprWithRaw(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+                                    { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+    | expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+                                    { $$.node = exprWithRaw(Expr_NotBetween, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+    | expr IN_KW in_target          { $$.node = yaccmakeA_Expr(Expr_In, $2.token, $1.node, $3.node); }
+    | expr NOT IN_KW in_target      { $$.node = exprWithRaw(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr comparison_operator quantifier select_with_parens
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, yaccmakeA_Expr(Expr_subquery, nullptr, $4.node, nullptr)); }
+    | expr comparison_operator quantifier '(' multi_expr_list ')'
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.list, $6.token)); }
+    | expr comparison_operator quantifier '(' expr ')'
+                                    { $$.node = quantified($1.node, $2.token, $3.clause, parenthesis($4.token, $5.node, $6.token)); }
+    | expr IS OF '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
+    | expr IS OF TYPE '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
+    | expr IS NOT OF '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
+    | expr IS NOT OF TYPE '(' of_type_list ')'
+                                    { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
+    | expr MEMBER OF expr %prec OF  { $$.node = exprWithRaw(Expr_memberOf, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | expr NOT MEMBER OF expr %prec OF
+                                    { $$.node = exprWithRaw(Expr_NotMemberOf, $3.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | expr SUBMULTISET OF expr %prec OF
+                                    { $$.node = exprWithRaw(Expr_submultiset, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | primary_expr                  { $$ = $1; }
+    | multi_column_condition        { $$ = $1; }
+    ;
+
+restricted_expr
+    : restricted_expr '+' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '-' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '*' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '/' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '%' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '^' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr CONCAT_OP restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | restricted_expr '<' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr '>' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr '=' restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr COMPARE_OP restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr OPERATOR restricted_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR restricted_expr      { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | restricted_expr OPERATOR %prec PREC_POSTFIX
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | '+' restricted_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' restricted_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' restricted_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' restricted_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | restricted_expr '%' %prec PREC_POSTFIX
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | restricted_expr '^' %prec PREC_POSTFIX
+                                    { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | PRIOR expr                    { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
+    | restricted_expr TYPECAST datatype
+                                    { $$.node = typecast($1.node, $2.token, $3.typeName); }
+    | restricted_expr OUTER_JOIN    { $$.node = yaccmakeA_Expr(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | restricted_expr AT TIME ZONE primary_expr
+                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | restricted_expr AT LOCAL      { $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+    | primary_expr                  { $$ = $1; }
+    ;
+
+/* (a, b) IN (...), (a, b) = (...), (a, b) OVERLAPS (...) */
+multi_column_condition
+    : '(' multi_expr_list ')' IN_KW in_target
+                                    { $$.node = yaccmakeA_Expr(Expr_In, $4.token, parenthesis($1.token, $2.list, $3.token), $5.node); }
+    | '(' multi_expr_list ')' NOT IN_KW in_target
+                                    { $$.node = exprWithRaw(Expr_NotIn, $4.token, parenthesis($1.token, $2.list, $3.token), $6.node, {$4.token, $5.token}); }
+    | '(' multi_expr_list ')' comparison_operator select_with_parens
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' multi_expr_list ')' comparison_operator quantifier select_with_parens
+                                    { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.clause, yaccmakeA_Expr(Expr_subquery, nullptr, $6.node, nullptr)); }
+    | '(' multi_expr_list ')' comparison_operator '(' multi_expr_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
+    | '(' multi_expr_list ')' comparison_operator quantifier '(' multi_expr_list ')'
+                                    { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.clause, parenthesis($6.token, $7.list, $8.token)); }
+    | '(' multi_expr_list ')' OVERLAPS '(' multi_expr_list ')'
+                                    { $$.node = yaccmakeA_Expr(Expr_Other, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
+    ;
+
+multi_expr_list
+    : expr_list ',' expr            { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+comparison_operator
+    : OPERATOR                      { $$ = $1; }
+    | single_char_operator          { $$ = $1; }
+    | COMPARE_OP                    { $$ = $1; }
+    ;
+
+single_char_operator
+    : '+' { $$ = $1; } | '-' { $$ = $1; } | '*' { $$ = $1; } | '/' { $$ = $1; } | '%' { $$ = $1; }
+    | '^' { $$ = $1; } | '<' { $$ = $1; } | '>' { $$ = $1; } | '=' { $$ = $1; }
+    ;
+
+quantifier
+    : ANY                           { $$.clause = quantifier(1, $1.token); }
+    | SOME                          { $$.clause = quantifier(2, $1.token); }
+    | ALL                           { $$.clause = quantifier(3, $1.token); }
+    ;
+
+of_type_list
+    : of_type_item                  { $$.list = yaccmakeList1($1.clause, true); }
+    | of_type_list ',' of_type_item { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, true); }
+    ;
+
+of_type_item
+    : object_name                   { $$.clause = words(-9999, {}); $$.clause->Node1 = $1.name; }
+    | ONLY object_name              { $$.clause = words(-9999, {}); $$.clause->Node1 = $2.name; $$.clause->Token1 = $1.token; }
+    ;
+
+in_target
+    : select_with_parens            { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    | '(' in_value_list ')'         { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    | object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.name, nullptr); }
+    | string_literal                { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | integer_literal               { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    ;
+
+in_value_list
+    : in_value                      { $$.list = yaccmakeList1($1.node, true); }
+    | in_value_list ',' in_value    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+in_value
+    : expr                          { $$ = $1; }
+    | '(' multi_expr_list ')'       { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    ;
+
+primary_expr
+    : object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.name, nullptr); }
+    | keyword_column_name           { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | identifier '.' '*'            { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, attr($1.token, $2.token, yaccmakeList1($3.token, true)), nullptr); }
+    | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
+    | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | function_call '.' identifier  { $3.token->SeparatorToken = $2.token; $$.node = yaccmakeA_Expr(Expr_FuncCall, $3.token, $1.node, nullptr); }
+    | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
+    | select_with_parens            { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    | EXISTS select_with_parens     { $$.node = yaccmakeA_Expr(Expr_Exists, $1.token, nullptr, $2.node); }
+    | MULTISET select_with_parens   { $$.node = yaccmakeA_Expr(Expr_Exists, $1.token, nullptr, $2.node); }
+    | CURSOR select_with_parens     { $$.node = yaccmakeA_Expr(Expr_Cursor, $1.token, nullptr, $2.node); }
+    | case_expr                     { $$ = $1; }
+    | model_cell_ref                { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.name, nullptr); }
+    | object_access                 { $$ = $1; }
+    ;
+
+/* Keywords that name a column in an expression although identifier does not take them. */
+keyword_column_name
+    : DEFERRABLE { $$ = $1; } | MAXVALUE { $$ = $1; } | MINVALUE { $$ = $1; }
+    | LEFT { $$ = $1; } | FULL { $$ = $1; } | TYPE { $$ = $1; }
+    ;
+
+/* f(x).m(...).n(...) [.attr] */
+object_access
+    : function_call '.' method_name '(' ')'
+                                    { $$.node = objectAccess(yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token, $4.token, nullptr, $5.token); }
+    | function_call '.' method_name '(' expr_list ')'
+                                    { $$.node = objectAccess(yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token, $4.token, $5.list, $6.token); }
+    | object_access '.' method_name '(' ')'
+                                    { $$.node = chainMethod($1.node, $2.token, $3.token, $4.token, nullptr, $5.token); }
+    | object_access '.' method_name '(' expr_list ')'
+                                    { $$.node = chainMethod($1.node, $2.token, $3.token, $4.token, $5.list, $6.token); }
+    | object_access '.' identifier  { $$.node = memberAttribute($1.node, $2.token, $3.token); }
+    ;
+
+method_name
+    : IDENT                         { $$ = $1; }
+    | EXTRACT                       { $$ = $1; }
+    ;
+
+expr_list
+    : expr                          { $$.list = yaccmakeList1($1.node, true); }
+    | expr_list ',' expr            { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+func_arg_list
+    : expr                          { $$.list = yaccmakeList1($1.node, true); }
+    | RIGHT                         { $$.list = yaccmakeList1(yaccmakeAttrExprFromColId($1.token), true); }
+    | func_arg_list ',' expr        { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    | func_arg_list ',' RIGHT       { $$.list = appendRight($1.list, $2.token, $3.token); }
+    ;
+
+/* EXTRACT (field FROM source) and TRIM ([char FROM] source) arguments */
+extract_source
+    : datetime_field FROM expr      { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+datetime_field
+    : YEAR { $$ = $1; } | MONTH { $$ = $1; } | DAY { $$ = $1; } | HOUR { $$ = $1; }
+    | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | TIMEZONE_HOUR { $$ = $1; }
+    | TIMEZONE_MINUTE { $$ = $1; } | TIMEZONE_REGION { $$ = $1; } | TIMEZONE_ABBR { $$ = $1; }
+    ;
+
+trim_source
+    : expr FROM expr                { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    | expr                          { $$ = $1; }
+    ;
+
+/* CASE [operand] WHEN ... THEN ... [ELSE ...] END */
+case_expr
+    : CASE case_operand when_clause_list else_clause END
+                                    { $$.node = caseExpr($1.token, $2.node, $3.list, $4.clause, $5.token); }
+    ;
+
+case_operand
+    : expr                          { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+when_clause_list
+    : when_clause                   { $$.list = yaccmakeList1($1.node, true); }
+    | when_clause_list when_clause  { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+when_clause
+    : WHEN expr THEN expr           { $$.node = caseWhen($1.token, $2.node, $3.token, $4.node); }
+    ;
+
+else_clause
+    : ELSE expr                     { $$.clause = words(-9999, {}); $$.clause->Node1 = $2.node; $$.clause->Token1 = $1.token; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Names and function calls --------------------------------------------------------------------
+ * a | * | a.b | a.b.* | a.b.c... | name@link | name@! */
+object_name
+    : identifier                    { $$.name = attr($1.token, nullptr, nullptr); }
+    | '*'                           { $$.name = attr($1.token, nullptr, nullptr); }
+    | identifier '.' name_part      { $$.name = attr($1.token, $2.token, yaccmakeList1($3.token, true)); }
+    | keyword_name_part '.' name_part
+                                    { $$.name = attr($1.token, $2.token, yaccmakeList1($3.token, true)); }
+    | identifier '.' name_part '.' '*'
+                                    { $$.name = attr($1.token, $2.token, tokenPair($3.token, $4.token, $5.token)); }
+    | identifier '.' name_part '.' qualified_identifier
+                                    { $$.name = attr($1.token, $2.token, tokenTail($3.token, $4.token, $5.list)); }
+    | keyword_name_part '.' name_part '.' qualified_identifier
+                                    { $$.name = attr($1.token, $2.token, tokenTail($3.token, $4.token, $5.list)); }
+    | object_name '@' object_name   { $$.name = dbLink($1.name, $2.token, $3.name); }
+    | object_name '@' '!'           { $$.name = dbLink($1.name, $2.token, attr($3.token, nullptr, nullptr)); }
+    ;
+
+name_part
+    : identifier                    { $$ = $1; }
+    | keyword_name_part             { $$ = $1; }
+    ;
+
+keyword_name_part
+    : FULL { $$ = $1; } | LEFT { $$ = $1; } | UNION { $$ = $1; } | TYPE { $$ = $1; }
+    | RIGHT { $$ = $1; }
+    ;
+
+qualified_identifier
+    : identifier                    { $$.list = yaccmakeList1($1.token, true); }
+    | keyword_name_part             { $$.list = yaccmakeList1($1.token, true); }
+    | qualified_identifier '.' identifier
+                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    | qualified_identifier '.' '*'  { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    ;
+
+call_name
+    : function_name                 { $$ = $1; }
+    ;
+
+function_name
+    : function_name_identifier      { $$.name = attr($1.token, nullptr, nullptr); $$.name->GetRawTokens()->Add($1.token); }
+    | identifier '.' function_name_identifier
+                                    { $$.name = attr($1.token, $2.token, yaccmakeList1($3.token, true)); }
+    | identifier '.' name_part '.' function_name_identifier
+                                    { $$.name = attr($1.token, $2.token, tokenPair($3.token, $4.token, $5.token)); }
+    | object_name '@' object_name   { $$.name = dbLink($1.name, $2.token, $3.name); }
+    ;
+
+/* name ( [ALL | DISTINCT] args | * ) [analytic clause] */
+function_call
+    : call_name '(' ')' analytic_clause
+                                    { $$.node = call($1.name, $2.token, nullptr, nullptr, $3.token, $4.node); }
+    | call_name '(' func_arg_list ')' analytic_clause
+                                    { $$.node = call($1.name, $2.token, nullptr, $3.list, $4.token, $5.node); }
+    | call_name '(' ALL func_arg_list ')' analytic_clause
+                                    { $$.node = call($1.name, $2.token, $3.token, $4.list, $5.token, $6.node); }
+    | call_name '(' DISTINCT func_arg_list ')' analytic_clause
+                                    { $$.node = call($1.name, $2.token, $3.token, $4.list, $5.token, $6.node); }
+    | call_name '(' '*' ')' analytic_clause
+                                    { $$.node = call($1.name, $2.token, $3.token, nullptr, $4.token, $5.node); }
+    | first_last_value_name '(' expr ')' analytic_clause
+                                    { $$.node = call(attr($1.token, nullptr, nullptr), $2.token, nullptr, yaccmakeList1($3.node, true), $4.token, $5.node); }
+    | first_last_value_name '(' expr IGNORE NULLS ')' analytic_clause
+                                    { $$.node = ignoreNulls(call(attr($1.token, nullptr, nullptr), $2.token, nullptr, yaccmakeList1($3.node, true), $6.token, $7.node), $4.token, $5.token); }
+    | special_function              { $$ = $1; }
+    ;
+
+first_last_value_name
+    : LAST_VALUE                    { $$ = $1; }
+    | FIRST_VALUE                   { $$ = $1; }
+    ;
+
+/* OVER ( [PARTITION BY ...] [ORDER BY ... [ROWS | RANGE ...]] ), KEEP ( DENSE_RANK FIRST |
+ * LAST ORDER BY ... ) [OVER (...)], WITHIN GROUP ( ORDER BY ... ) [OVER ( PARTITION BY ... )] */
+analytic_clause
+    : over_clause                   { $$ = $1; }
+    | keep_clause                   { $$.node = keep($1.node, nullptr); }
+    | keep_clause over_clause       { $$.node = keep($1.node, $2.node); }
+    | WITHIN GROUP '(' order_by_clause ')'
+                                    { $$.node = withinGroup($1.token, $2.token, $3.token, $4.clause, $5.token, nullptr); }
+    | WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expr_list ')'
+                                    { $$.node = withinGroup($1.token, $2.token, $3.token, $4.clause, $5.token, over($6.token, $7.token, $8.token, $9.token, $10.list, nullptr, nullptr, $11.token)); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+over_clause
+    : OVER '(' ')'                  { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, nullptr, nullptr, $3.token); }
+    | OVER '(' PARTITION BY expr_list ')'
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, nullptr, nullptr, $6.token); }
+    | OVER '(' PARTITION BY expr_list order_by_clause windowing_clause ')'
+                                    { $$.node = over($1.token, $2.token, $3.token, $4.token, $5.list, $6.clause, $7.clause, $8.token); }
+    | OVER '(' order_by_clause windowing_clause ')'
+                                    { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, $3.clause, $4.clause, $5.token); }
+    ;
+
+/* KEEP ( DENSE_RANK FIRST | LAST ORDER BY ... ): held as its words, the ORDER BY in Node1. */
+keep_clause
+    : KEEP '(' DENSE_RANK FIRST order_by_clause ')'
+                                    { $$.node = clauseWords({$1.token, $2.token, $3.token, $4.token}, $5.clause, {$6.token}); }
+    | KEEP '(' DENSE_RANK LAST order_by_clause ')'
+                                    { $$.node = clauseWords({$1.token, $2.token, $3.token, $4.token}, $5.clause, {$6.token}); }
+    ;
+
+windowing_clause
+    : window_unit window_frame_preceding
+                                    { $$.clause = windowFrame($1.token, $2.clause); }
+    | window_unit window_frame_between
+                                    { $$.clause = windowFrame($1.token, $2.clause); }
+    | window_unit window_frame_following
+                                    { $$.clause = windowFrame($1.token, $2.clause); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+window_unit
+    : ROWS                          { $$ = $1; }
+    | RANGE                         { $$ = $1; }
+    ;
+
+window_frame_preceding
+    : UNBOUNDED PRECEDING           { $$.clause = frameWords({$1.token, $2.token}, nullptr); }
+    | literal PRECEDING             { $$.clause = frameWords({$2.token}, $1.node); }
+    | CURRENT ROW                   { $$.clause = frameWords({$1.token, $2.token}, nullptr); }
+    ;
+
+window_frame_following
+    : UNBOUNDED FOLLOWING           { $$.clause = frameWords({$1.token, $2.token}, nullptr); }
+    | literal FOLLOWING             { $$.clause = frameWords({$2.token}, $1.node); }
+    ;
+
+window_frame_between
+    : BETWEEN window_lower_bound AND window_upper_bound
+                                    { $$.clause = frameBetween($1.token, $2.clause, $3.token, $4.clause); }
+    ;
+
+window_lower_bound
+    : UNBOUNDED PRECEDING           { $$.clause = frameWords({$1.token, $2.token}, nullptr); }
+    | literal PRECEDING             { $$.clause = frameWords({$2.token}, $1.node); }
+    | literal FOLLOWING             { $$.clause = frameWords({$2.token}, $1.node); }
+    | CURRENT ROW                   { $$.clause = frameWords({$1.token, $2.token}, nullptr); }
+    ;
+
+window_upper_bound
+    : UNBOUNDED FOLLOWING           { $$.clause = frameWords({$1.token, $2.token}, nullptr); }
+    | literal PRECEDING             { $$.clause = frameWords({$2.token}, $1.node); }
+    | literal FOLLOWING             { $$.clause = frameWords({$2.token}, $1.node); }
+    | CURRENT ROW                   { $$.clause = frameWords({$1.token, $2.token}, nullptr); }
+    ;
+
+/* Built-in functions with a syntax of their own. */
+special_function
+    : EXTRACT '(' extract_source ')'
+                                    { $$.node = special($1.token, $2.token, fntExtract, $4.token); setSingleArg($$.node, $3.node); }
+    | EXTRACT '(' expr_list ')'     { $$.node = extractCall($1.token, $2.token, $3.list, $4.token); }
+    | TRIM '(' BOTH trim_source ')' { $$.node = trimCall($1.token, $2.token, $3.token, $4.node, $5.token); }
+    | TRIM '(' LEADING trim_source ')'
+                                    { $$.node = trimCall($1.token, $2.token, $3.token, $4.node, $5.token); }
+    | TRIM '(' TRAILING trim_source ')'
+                                    { $$.node = trimCall($1.token, $2.token, $3.token, $4.node, $5.token); }
+    | TRIM '(' trim_source ')'      { $$.node = trimCall($1.token, $2.token, nullptr, $3.node, $4.token); }
+    | CAST '(' expr AS datatype ')' { $$.node = castCall($1.token, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
+    | CAST '(' MULTISET select_with_parens AS datatype ')'
+                                    { $$.node = castCall($1.token, $2.token, yaccmakeA_Expr(Expr_Exists, $3.token, nullptr, $4.node), $5.token, $6.typeName, $7.token); }
+    | XMLQUERY '(' string_literal RETURNING identifier ')'
+                                    { $$.node = xmlQuery($1.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr, $4.token, $5.token, $6.token); }
+    | XMLQUERY '(' string_literal identifier expr RETURNING identifier ')'
+                                    { $$.node = xmlQuery($1.token, $2.token, $3.token, $4.token, nullptr, nullptr, $5.node, $6.token, $7.token, $8.token); }
+    | XMLQUERY '(' string_literal identifier BY VALUE expr RETURNING identifier ')'
+                                    { $$.node = xmlQuery($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.node, $8.token, $9.token, $10.token); }
+    | XMLSERIALIZE '(' xml_content_kind expr xml_serialize_as xml_encoding_clause xml_version_clause xml_indent_clause xml_defaults_clause ')'
+                                    { $$.node = xmlSerialize($1.token, $2.token, $3.token, $4.node, $5.clause, $6.clause, $7.clause, $8.clause, $9.clause, $10.token); }
+    | XMLELEMENT '(' expr xml_element_content ')'
+                                    { $$.node = xmlElement($1.token, $2.token, $3.node, nullptr, nullptr, $4.clause, $5.token); }
+    | XMLELEMENT '(' expr ',' xml_attributes_clause xml_element_content ')'
+                                    { $$.node = xmlElement($1.token, $2.token, $3.node, $4.token, $5.clause, $6.clause, $7.token); }
+    | XMLROOT '(' expr ',' VERSION xml_version_value xml_standalone_clause ')'
+                                    { $$.node = xmlRoot($1.token, $2.token, $3.node, $4.token, $5.token, $6.token, $7.clause, $8.token); }
+    | TRANSLATE '(' expr USING identifier ')'
+                                    { $$.node = translateUsing($1.token, $2.token, $3.node, $4.token, $5.token, $6.token); }
+    | TRANSLATE '(' expr ',' expr ',' expr ')'
+                                    { $$.node = translateCall($1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token); }
+    | XMLAGG '(' func_arg_list opt_order_by ')'
+                                    { $$.node = call(attr($1.token, nullptr, nullptr), $2.token, nullptr, $3.list, $5.token, nullptr); }
+    ;
+
+xml_content_kind
+    : CONTENT                       { $$ = $1; }
+    | DOCUMENT                      { $$ = $1; }
+    ;
+
+xml_serialize_as
+    : AS datatype                   { $$.clause = words(-9999, {}); $$.clause->Token1 = $1.token; $$.clause->Node1 = $2.typeName; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+xml_encoding_clause
+    : ENCODING string_literal       { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | ENCODING identifier           { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+xml_version_clause
+    : VERSION string_literal        { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | VERSION identifier            { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+xml_indent_clause
+    : NO INDENT                     { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = 1; }
+    | INDENT                        { $$.clause = tokenHolder({nullptr, $1.token}); $$.clause->Int1 = 2; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+xml_defaults_clause
+    : HIDE DEFAULTS                 { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+xml_attributes_clause
+    : XMLATTRIBUTES '(' target_list ')'
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $4.token}); $$.clause->Node5 = $3.list; }
+    ;
+
+xml_element_content
+    : ',' target_list               { $$.clause = tokenHolder({$1.token}); $$.clause->Node5 = $2.list; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+xml_version_value
+    : string_literal                { $$ = $1; }
+    ;
+
+xml_standalone_clause
+    : STANDALONE identifier         { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Select list ---------------------------------------------------------------------------------
+ * item [[AS] alias], ...  The item's expression has no logical operator or predicate; "=" in
+ * it is an assignment. */
+target_list
+    : target_item                   { $$.list = yaccmakeList1($1.node, true); }
+    | target_list ',' target_item   { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+target_item
+    : target_expr column_alias      { $$.node = resTarget($1.node, $2.node); }
+    | target_expr                   { $$.node = resTarget($1.node, nullptr); }
+    ;
+
+column_alias
+    : AS string_literal             { $$.node = alias($1.token, $2.token, nullptr); }
+    | AS dotted_name                { $$.node = alias($1.token, nullptr, $2.list); }
+    | dotted_name                   { $$.node = alias(nullptr, nullptr, $1.list); }
+    ;
+
+target_expr
+    : target_expr '+' target_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | target_expr '-' target_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | target_expr '*' target_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | target_expr '/' target_expr   { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | target_expr CONCAT_OP target_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | target_expr '<' target_expr   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | target_expr '>' target_expr   { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | target_expr COMPARE_OP target_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | target_expr '=' target_expr   { $$.node = yaccmakeA_Expr(Expr_Assign, $2.token, $1.node, $3.node); }
+    | target_expr OPERATOR target_expr
+                                    { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR target_expr          { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | '+' target_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' target_expr %prec PREC_UNARY
+                                    { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | PRIOR target_expr             { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
+    | CONNECT_BY_ROOT target_expr   { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
+    | target_expr AT TIME ZONE primary_expr
+                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | target_expr AT LOCAL          { $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+    | target_expr DAY TO SECOND     { $$.node = exprWithRaw(Expr_DayToSecond, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | target_expr YEAR TO MONTH     { $$.node = exprWithRaw(Expr_YearToMonth, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | target_expr MULTISET EXCEPT opt_distinct target_expr %prec EXCEPT
+                                    { $$.node = exprWithRaw(Expr_MultisetExcept, $2.token, $1.node, $5.node, {$2.token, $3.token}); }
+    | target_expr MULTISET INTERSECT opt_distinct target_expr %prec INTERSECT
+                                    { $$.node = exprWithRaw(Expr_MultisetIntersect, $2.token, $1.node, $5.node, {$2.token, $3.token}); }
+    | target_expr MULTISET UNION opt_distinct target_expr %prec UNION
+                                    { $$.node = exprWithRaw(Expr_MultisetUnion, $2.token, $1.node, $5.node, {$2.token, $3.token}); }
+    | primary_expr                  { $$ = $1; }
+    ;
+
+/* Literals ------------------------------------------------------------------------------------ */
+integer_literal
+    : INTEGER_LITERAL               { $$ = $1; }
+    ;
+
+numeric_literal
+    : REAL_LITERAL                  { $$ = $1; }
+    ;
+
+string_literal
+    : STRING_LITERAL                { $$ = $1; }
+    ;
+
+interval_value
+    : string_literal                { $$ = $1; }
+    | integer_literal               { $$ = $1; }
+    ;
+
+literal
+    : integer_literal               { $$.node = constant(T_Integer, $1.token, {$1.token}); }
+    | numeric_literal               { $$.node = constant(T_Float, $1.token, {$1.token}); }
+    | string_literal                { $$.node = constant(T_String, $1.token, {$1.token}); }
+    | NULL_KW                       { $$.node = constant(T_Null, $1.token, {$1.token}); }
+    | DATE string_literal           { $$.node = constant(T_OracleDate, $2.token, {$1.token, $2.token}); }
+    | TIMESTAMP string_literal      { $$.node = constant(T_OracleTimeStamp, $2.token, {$1.token, $2.token}); }
+    | INTERVAL interval_value YEAR interval_leading_precision interval_year_to_month_end
+                                    { $$.node = intervalLiteral(T_OracleIntervalYear, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | INTERVAL interval_value MONTH interval_leading_precision interval_year_to_month_end
+                                    { $$.node = intervalLiteral(T_OracleIntervalMonth, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | INTERVAL interval_value DAY interval_leading_precision interval_day_to_second_end
+                                    { $$.node = intervalLiteral(T_OracleIntervalDay, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | INTERVAL interval_value HOUR interval_leading_precision interval_day_to_second_end
+                                    { $$.node = intervalLiteral(T_OracleIntervalHour, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | INTERVAL interval_value MINUTE interval_leading_precision interval_day_to_second_end
+                                    { $$.node = intervalLiteral(T_OracleIntervalMinute, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | INTERVAL interval_value SECOND interval_second_precision interval_day_to_second_end
+                                    { $$.node = intervalLiteral(T_OracleIntervalSecond, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | BIND_VARIABLE INDICATOR BIND_VARIABLE
+                                    { $$.node = constant(T_BindV, nullptr, {$1.token, $2.token, $3.token}); }
+    | BIND_VARIABLE BIND_VARIABLE   { $$.node = constant(T_BindV, nullptr, {$1.token, $2.token}); }
+    ;
+
+interval_leading_precision
+    : '(' integer_literal ')'       { $$.clause = qualifier({$1.token, $2.token, $3.token}, $2.token, nullptr, false); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+interval_second_precision
+    : '(' integer_literal ')'       { $$.clause = qualifier({$1.token, $2.token, $3.token}, $2.token, nullptr, true); }
+    | '(' integer_literal ',' integer_literal ')'
+                                    { $$.clause = qualifier({$1.token, $2.token, $3.token, $4.token, $5.token}, $2.token, $4.token, true); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+interval_year_to_month_end
+    : TO YEAR                       { $$.clause = fieldEnd({$1.token, $2.token}, 1, false, nullptr); }
+    | TO MONTH                      { $$.clause = fieldEnd({$1.token, $2.token}, 2, false, nullptr); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+interval_day_to_second_end
+    : TO DAY                        { $$.clause = fieldEnd({$1.token, $2.token}, 3, true, nullptr); }
+    | TO HOUR                       { $$.clause = fieldEnd({$1.token, $2.token}, 4, true, nullptr); }
+    | TO MINUTE                     { $$.clause = fieldEnd({$1.token, $2.token}, 5, true, nullptr); }
+    | TO SECOND                     { $$.clause = fieldEnd({$1.token, $2.token}, 6, true, nullptr); }
+    | TO SECOND '(' integer_literal ')'
+                                    { $$.clause = fieldEnd({$1.token, $2.token, $3.token, $4.token, $5.token}, 6, true, $4.token); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Identifiers and the keywords usable as names -------------------------------------------------
+ * A keyword in none of the groups below is reserved: it can name nothing. */
+simple_name
+    : identifier                    { $$ = $1; }
+    ;
+
+identifier
+    : IDENT                         { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    | INT_KW                        { $$ = $1; }
+    | DATE                          { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; }
+    | type_name_keyword             { $$ = $1; }
+    ;
+
+identifier_or_bind
+    : IDENT                         { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; }
+    ;
+
+function_name_identifier
+    : IDENT                         { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    | unreserved_keyword            { $$ = $1; }
+    | predicate_or_join_keyword     { $$ = $1; }
+    ;
+
+alias_identifier
+    : IDENT                         { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; }
+    | type_name_keyword             { $$ = $1; }
+    | predicate_or_join_keyword     { $$ = $1; }
+    | alias_only_keyword            { $$ = $1; }
+    ;
+
+unreserved_name_keyword
+    : unreserved_keyword            { $$ = $1; }
+    | LAST_VALUE                    { $$ = $1; }
+    | FIRST_VALUE                   { $$ = $1; }
+    ;
+
+unreserved_keyword
+    : plsql_unreserved_keyword { $$ = $1; }
+    | ACCESS { $$ = $1; }
+    | ACTION { $$ = $1; }
+    | AFTER { $$ = $1; }
+    | AGGREGATE { $$ = $1; }
+    | ASSIGN { $$ = $1; }
+    | ASSOCIATE { $$ = $1; }
+    | AUTHID { $$ = $1; }
+    | AUTONOMOUS_TRANSACTION { $$ = $1; }
+    | BEFORE { $$ = $1; }
+    | BINARY_INTEGER { $$ = $1; }
+    | BLOCK { $$ = $1; }
+    | BODY { $$ = $1; }
+    | BOTH { $$ = $1; }
+    | BUFFER_POOL { $$ = $1; }
+    | BUILD { $$ = $1; }
+    | BULK_EXCEPTIONS { $$ = $1; }
+    | BULK_ROWCOUNT { $$ = $1; }
+    | BY { $$ = $1; }
+    | BYTE { $$ = $1; }
+    | CACHE { $$ = $1; }
+    | CHECKPOINT { $$ = $1; }
+    | CHUNK { $$ = $1; }
+    | CLOSE { $$ = $1; }
+    | CLUSTER { $$ = $1; }
+    | COLLECT { $$ = $1; }
+    | COLUMN { $$ = $1; }
+    | COLUMNS { $$ = $1; }
+    | COMMENT { $$ = $1; }
+    | COMMIT { $$ = $1; }
+    | COMPLETE { $$ = $1; }
+    | COMPOUND { $$ = $1; }
+    | CONSTANT { $$ = $1; }
+    | CONSTRAINTS { $$ = $1; }
+    | CONTENT { $$ = $1; }
+    | CONTINUE { $$ = $1; }
+    | COUNT { $$ = $1; }
+    | CUBE { $$ = $1; }
+    | CURRENT { $$ = $1; }
+    | CURRVAL { $$ = $1; }
+    | CYCLE { $$ = $1; }
+    | DATABASE { $$ = $1; }
+    | DAY { $$ = $1; }
+    | DDL { $$ = $1; }
+    | DEFAULTS { $$ = $1; }
+    | DEFERRED { $$ = $1; }
+    | DEMAND { $$ = $1; }
+    | DENSE_RANK { $$ = $1; }
+    | DETERMINISTIC { $$ = $1; }
+    | DIMENSION { $$ = $1; }
+    | DIRECT_LOAD { $$ = $1; }
+    | DISASSOCIATE { $$ = $1; }
+    | DOCUMENT { $$ = $1; }
+    | DOUBLE { $$ = $1; }
+    | EACH { $$ = $1; }
+    | EDITIONING { $$ = $1; }
+    | ENCRYPT { $$ = $1; }
+    | ENFORCED { $$ = $1; }
+    | ERRORS { $$ = $1; }
+    | ERROR_CODE { $$ = $1; }
+    | ERROR_INDEX { $$ = $1; }
+    | ESCAPE { $$ = $1; }
+    | EXCEPT { $$ = $1; }
+    | EXCEPTION_INIT { $$ = $1; }
+    | EXCLUDING { $$ = $1; }
+    | EXCLUSIVE { $$ = $1; }
+    | EXEC { $$ = $1; }
+    | EXECUTE { $$ = $1; }
+    | EXIT { $$ = $1; }
+    | EXTENT { $$ = $1; }
+    | EXTERNAL { $$ = $1; }
+    | EXTRACT { $$ = $1; }
+    | FALSE_KW { $$ = $1; }
+    | FAST { $$ = $1; }
+    | FETCH { $$ = $1; }
+    | FILE { $$ = $1; }
+    | FIRST { $$ = $1; }
+    | FOLLOWING { $$ = $1; }
+    | FORCE { $$ = $1; }
+    | FOUND { $$ = $1; }
+    | FREELIST { $$ = $1; }
+    | FREELISTS { $$ = $1; }
+    | FREEPOOLS { $$ = $1; }
+    | FUNCTION { $$ = $1; }
+    | GO { $$ = $1; }
+    | GROUPING { $$ = $1; }
+    | GROUPS { $$ = $1; }
+    | HEAP { $$ = $1; }
+    | HOUR { $$ = $1; }
+    | ID { $$ = $1; }
+    | IF { $$ = $1; }
+    | IGNORE { $$ = $1; }
+    | IMMEDIATE { $$ = $1; }
+    | INCLUDING { $$ = $1; }
+    | INCREMENT { $$ = $1; }
+    | INDEXTYPE { $$ = $1; }
+    | INDICATOR { $$ = $1; }
+    | INDICES { $$ = $1; }
+    | INITIAL { $$ = $1; }
+    | INITRANS { $$ = $1; }
+    | INSERT { $$ = $1; }
+    | INSTEAD { $$ = $1; }
+    | INTERVAL { $$ = $1; }
+    | INVALIDATE { $$ = $1; }
+    | ISOLATION { $$ = $1; }
+    | ISOPEN { $$ = $1; }
+    | KEY { $$ = $1; }
+    | LANGUAGE { $$ = $1; }
+    | LAST { $$ = $1; }
+    | LEADING { $$ = $1; }
+    | LESS { $$ = $1; }
+    | LEVEL { $$ = $1; }
+    | LIMIT { $$ = $1; }
+    | LIMITED { $$ = $1; }
+    | LISTS { $$ = $1; }
+    | LOCK { $$ = $1; }
+    | LOCKED { $$ = $1; }
+    | LOG { $$ = $1; }
+    | MAP { $$ = $1; }
+    | MAPPING { $$ = $1; }
+    | MATCH { $$ = $1; }
+    | MATCHED { $$ = $1; }
+    | MATERIALIZED { $$ = $1; }
+    | MAX { $$ = $1; }
+    | MAXTRANS { $$ = $1; }
+    | MEASURES { $$ = $1; }
+    | MEMBER { $$ = $1; }
+    | MERGE { $$ = $1; }
+    | MIN { $$ = $1; }
+    | MINING { $$ = $1; }
+    | MINUTE { $$ = $1; }
+    | MOD { $$ = $1; }
+    | MODE { $$ = $1; }
+    | MONITORING { $$ = $1; }
+    | MONTH { $$ = $1; }
+    | NAME { $$ = $1; }
+    | NATIONAL { $$ = $1; }
+    | NESTED { $$ = $1; }
+    | NEVER { $$ = $1; }
+    | NEW { $$ = $1; }
+    | NEXT { $$ = $1; }
+    | NEXTVAL { $$ = $1; }
+    | NOMAPPING { $$ = $1; }
+    | NOMONITORING { $$ = $1; }
+    | NOTFOUND { $$ = $1; }
+    | NULLS { $$ = $1; }
+    | OBJECT { $$ = $1; }
+    | OF { $$ = $1; }
+    | OFF { $$ = $1; }
+    | OLD { $$ = $1; }
+    | OPERATIONS { $$ = $1; }
+    | OPERATOR_KW { $$ = $1; }
+    | OPTION { $$ = $1; }
+    | ORGANIZATION { $$ = $1; }
+    | OTHERS { $$ = $1; }
+    | OUT_KW { $$ = $1; }
+    | OUTER { $$ = $1; }
+    | OVERLAPS { $$ = $1; }
+    | OWN { $$ = $1; }
+    | PACKAGE { $$ = $1; }
+    | PARALLEL_ENABLE { $$ = $1; }
+    | PARAMETERS { $$ = $1; }
+    | PARENT { $$ = $1; }
+    | PARTIAL { $$ = $1; }
+    | PARTITIONS { $$ = $1; }
+    | PCTFREE { $$ = $1; }
+    | PCTTHRESHOLD { $$ = $1; }
+    | PCTUSED { $$ = $1; }
+    | PCTVERSION { $$ = $1; }
+    | PIPE { $$ = $1; }
+    | PIPELINED { $$ = $1; }
+    | PRAGMA { $$ = $1; }
+    | PREBUILT { $$ = $1; }
+    | PRECEDING { $$ = $1; }
+    | PRECISION { $$ = $1; }
+    | PRESERVE { $$ = $1; }
+    | PX_GRANULE { $$ = $1; }
+    | QUERY { $$ = $1; }
+    | RANGE { $$ = $1; }
+    | READ { $$ = $1; }
+    | RECORD { $$ = $1; }
+    | RECYCLE { $$ = $1; }
+    | REDUCED { $$ = $1; }
+    | REF { $$ = $1; }
+    | REFRESH { $$ = $1; }
+    | REJECT { $$ = $1; }
+    | RELIES_ON { $$ = $1; }
+    | REPLACE { $$ = $1; }
+    | RESTRICT { $$ = $1; }
+    | RESTRICT_REFERENCES { $$ = $1; }
+    | RESULT { $$ = $1; }
+    | RESULT_CACHE { $$ = $1; }
+    | REVOKE { $$ = $1; }
+    | REWRITE { $$ = $1; }
+    | ROLLBACK { $$ = $1; }
+    | ROLLUP { $$ = $1; }
+    | ROWCOUNT { $$ = $1; }
+    | ROWS { $$ = $1; }
+    | ROWTYPE { $$ = $1; }
+    | RULES { $$ = $1; }
+    | RUN { $$ = $1; }
+    | SAMPLE { $$ = $1; }
+    | SAVE { $$ = $1; }
+    | SCHEMA { $$ = $1; }
+    | SECOND { $$ = $1; }
+    | SEED { $$ = $1; }
+    | SEQUENCE { $$ = $1; }
+    | SERIALIZABLE { $$ = $1; }
+    | SERIALLY_REUSABLE { $$ = $1; }
+    | SESSION { $$ = $1; }
+    | SETS { $$ = $1; }
+    | SHARE { $$ = $1; }
+    | SIBLINGS { $$ = $1; }
+    | SKIP { $$ = $1; }
+    | SPACE { $$ = $1; }
+    | SQL { $$ = $1; }
+    | STANDALONE { $$ = $1; }
+    | STATEMENT { $$ = $1; }
+    | STATIC { $$ = $1; }
+    | STATISTICS { $$ = $1; }
+    | STORAGE { $$ = $1; }
+    | STORE { $$ = $1; }
+    | STRING { $$ = $1; }
+    | SUBMULTISET { $$ = $1; }
+    | SUBTYPE { $$ = $1; }
+    | SYSDATE { $$ = $1; }
+    | SYSTEM { $$ = $1; }
+    | TABLES { $$ = $1; }
+    | TEMP { $$ = $1; }
+    | TEMPORARY { $$ = $1; }
+    | THAN { $$ = $1; }
+    | THEN { $$ = $1; }
+    | TRAILING { $$ = $1; }
+    | TRANSACTION { $$ = $1; }
+    | TRIGGER { $$ = $1; }
+    | TRIGGERS { $$ = $1; }
+    | TRIM { $$ = $1; }
+    | TRUNCATE { $$ = $1; }
+    | TRUSTED { $$ = $1; }
+    | TYPECAST { $$ = $1; }
+    | UNBOUNDED { $$ = $1; }
+    | UNLIMITED { $$ = $1; }
+    | USE { $$ = $1; }
+    | VALUE { $$ = $1; }
+    | VARYING { $$ = $1; }
+    | VIEW { $$ = $1; }
+    | WAIT { $$ = $1; }
+    | WITHOUT { $$ = $1; }
+    | WORK { $$ = $1; }
+    | WRITE { $$ = $1; }
+    | XML { $$ = $1; }
+    | YEAR { $$ = $1; }
+    | ZONE { $$ = $1; }
+    ;
+
+plsql_unreserved_keyword
+    : ARROW { $$ = $1; }
+    | C { $$ = $1; }
+    | CALL { $$ = $1; }
+    | CONSTRUCTOR { $$ = $1; }
+    | DECLARE { $$ = $1; }
+    | ELSIF { $$ = $1; }
+    | FINAL { $$ = $1; }
+    | GOTO { $$ = $1; }
+    | INSTANTIABLE { $$ = $1; }
+    | JAVA { $$ = $1; }
+    | LOOP { $$ = $1; }
+    | MASTER { $$ = $1; }
+    | NATURALN { $$ = $1; }
+    | NOCOPY { $$ = $1; }
+    | OID { $$ = $1; }
+    | OVERRIDING { $$ = $1; }
+    | REFERENCING { $$ = $1; }
+    | ROWID { $$ = $1; }
+    | ROWNUM { $$ = $1; }
+    | SELF { $$ = $1; }
+    | UNDER { $$ = $1; }
+    ;
+
+type_name_keyword
+    : CHAR_KW { $$ = $1; }
+    | CHARACTER { $$ = $1; }
+    | DEC { $$ = $1; }
+    | DECIMAL { $$ = $1; }
+    | EXCEPTION { $$ = $1; }
+    | FLOAT { $$ = $1; }
+    | INTEGER { $$ = $1; }
+    | NCHAR { $$ = $1; }
+    | NUMERIC { $$ = $1; }
+    | REAL { $$ = $1; }
+    | ROW { $$ = $1; }
+    | SMALLINT { $$ = $1; }
+    | TIME { $$ = $1; }
+    | TIMESTAMP { $$ = $1; }
+    | VARCHAR { $$ = $1; }
+    | VARCHAR2 { $$ = $1; }
+    ;
+
+predicate_or_join_keyword
+    : BETWEEN { $$ = $1; }
+    | FULL { $$ = $1; }
+    | IS { $$ = $1; }
+    | JOIN { $$ = $1; }
+    | LEFT { $$ = $1; }
+    | LIKE { $$ = $1; }
+    | RIGHT { $$ = $1; }
+    ;
+
+alias_only_keyword
+    : ARRAY { $$ = $1; }
+    | AS { $$ = $1; }
+    | AT { $$ = $1; }
+    | BEGIN { $$ = $1; }
+    | BFILE { $$ = $1; }
+    | BITMAP { $$ = $1; }
+    | BLOB { $$ = $1; }
+    | CASCADE { $$ = $1; }
+    | CAST { $$ = $1; }
+    | CLOB { $$ = $1; }
+    | COMMITTED { $$ = $1; }
+    | CONSTRAINT { $$ = $1; }
+    | CURSOR { $$ = $1; }
+    | DEFERRABLE { $$ = $1; }
+    | END { $$ = $1; }
+    | EXISTS { $$ = $1; }
+    | GLOBAL { $$ = $1; }
+    | INNER { $$ = $1; }
+    | INT_KW { $$ = $1; }
+    | LOB { $$ = $1; }
+    | MAXVALUE { $$ = $1; }
+    | MINVALUE { $$ = $1; }
+    | NCLOB { $$ = $1; }
+    | NOCACHE { $$ = $1; }
+    | NOCYCLE { $$ = $1; }
+    | NOFORCE { $$ = $1; }
+    | NOMAXVALUE { $$ = $1; }
+    | NOMINVALUE { $$ = $1; }
+    | NOORDER { $$ = $1; }
+    | NVARCHAR2 { $$ = $1; }
+    | ONLY { $$ = $1; }
+    | OPEN { $$ = $1; }
+    | PLS_INTEGER { $$ = $1; }
+    | POSITIVE { $$ = $1; }
+    | POSITIVEN { $$ = $1; }
+    | PRIMARY { $$ = $1; }
+    | PRIOR { $$ = $1; }
+    | PURGE { $$ = $1; }
+    | RETURN { $$ = $1; }
+    | RETURNING { $$ = $1; }
+    | REVERSE { $$ = $1; }
+    | SAVEPOINT { $$ = $1; }
+    | SOME { $$ = $1; }
+    | TYPE { $$ = $1; }
+    | UROWID { $$ = $1; }
+    | USING { $$ = $1; }
+    | VALUES { $$ = $1; }
+    | VARRAY { $$ = $1; }
+    | WHEN { $$ = $1; }
+    | WHILE { $$ = $1; }
+    ;
