@@ -637,10 +637,12 @@ opt_where_clause
     ;
 
 /* Data types --------------------------------------------------------------------------------
- * type [ [n] ]...  One TKx_TypeName per type; the kind chooses its text form. */
+ * type [ [n] ]...  One TKx_TypeName per type; the kind chooses its text form. The array suffixes
+ * are a list of integer constants in PtrSlot1, which no text form writes (their brackets are
+ * laid out as they stand). */
 datatype
     : base_datatype opt_array_suffix
-                                    { $$ = $1; $$.typeName->ValueList = $2.list; }
+                                    { $$ = $1; $$.typeName->PtrSlot1 = $2.list; }
     ;
 
 opt_array_suffix

@@ -650,6 +650,67 @@ TEST(OracleSqlGrammar, Literals) {
     EXPECT_EQ(dynamic_cast<TKx_DummyNode*>(interval->EndField)->Int2, -9999);
 }
 
+TEST(OracleSqlGrammar, ArraySuffixes) {
+    Item cast("cast(x as t [] [5])");
+    auto* type = dynamic_cast<TKx_TypeName*>(cast.call()->MainType);
+    ASSERT_NE(type, nullptr);
+    auto* suffixes = dynamic_cast<TKx_List*>(type->PtrSlot1);
+    ASSERT_NE(suffixes, nullptr);
+    ASSERT_EQ(suffixes->Count(), 2);
+    EXPECT_EQ(dynamic_cast<TKx_Const*>(suffixes->GetItems(0))->_stConst, nullptr);
+    EXPECT_EQ(text(dynamic_cast<TKx_Const*>(suffixes->GetItems(1))->_stConst), "5");
+    EXPECT_EQ(ToUtf8(type->GetAsText()), "t");
+}
+
+TEST(OracleSqlGrammar, SyntaxErrorAtTheEnd) {
+    OracleParse p("select a from t where");
+    ASSERT_EQ(p.facade.GetErrorCount(), 1);
+    const TSyntaxError& e = p.facade.GetSyntaxError(0);
+    EXPECT_EQ(ToUtf8(e.errorstr), "end of input");
+    EXPECT_EQ(e.errorxpos, -1);
+}
+
+TEST(OracleSqlGrammar, CaseAndMoreTableClauses) {
+    Item searched("case when a = 1 then 'x' end");
+    auto* c = dynamic_cast<TKxCaseExpression*>(searched.target->Expression);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(raw(c), "case end");
+    EXPECT_EQ(c->ElseExpr, nullptr);
+    Item simple("case x when 1 then 2 else 3 end");
+    c = dynamic_cast<TKxCaseExpression*>(simple.target->Expression);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(shape(c->ConditionExpr), "x");
+    EXPECT_EQ(raw(dynamic_cast<TKx_Node*>(c->WhenClauseList->GetItems(0))), "when then");
+    EXPECT_EQ(text(c->ElseExpr->Token1), "else");
+    EXPECT_EQ(shape(c->ElseExpr->Node1), "3");
+
+    OracleParse p("select * from t px_granule (0, block_range, dynamic) g, "
+                  "(select a from u) partition (p1), only (v)");
+    TKx_SelectStmt* q = p.query();
+    ASSERT_NE(q, nullptr);
+    auto ref = [&](int i) { return dynamic_cast<TKx_TableRef*>(q->FromList->GetItems(i)); };
+    ASSERT_NE(ref(0)->PxGranuleClause, nullptr);
+    EXPECT_EQ(ToUtf8(ref(0)->PxGranuleClause->GetAsText()),
+              "px_granule (0, block_range, dynamic) ");
+    EXPECT_EQ(ToUtf8(ref(0)->AliasClause->getAliasName()), "g");
+    ASSERT_NE(ref(1)->PartitionExtensionClause, nullptr);
+    EXPECT_EQ(ToUtf8(ref(1)->PartitionExtensionClause->GetAsText()), "partition (p1)");
+    EXPECT_EQ(text(ref(2)->CollectionKeyword), "only");
+}
+
+// The statement's rebuilt text of an Oracle query: the hint after SELECT (a "--+" hint ends its
+// line), BULK COLLECT INTO and CONNECT BY with NOCYCLE.
+TEST(OracleSqlGrammar, RebuiltText) {
+    OracleParse p("select --+ rule\n a bulk collect into :v from t connect by nocycle prior a = b");
+    TCustomSqlStatement* s = p.statement();
+    ASSERT_NE(p.query(), nullptr);
+    const std::string text = ToUtf8(s->GetAsText());
+    EXPECT_NE(text.find("--+ rule \r\na"), std::string::npos) << text;
+    EXPECT_NE(text.find("bulk collect into :v"), std::string::npos) << text;
+    EXPECT_NE(text.find("connect by nocycle "), std::string::npos) << text;
+    EXPECT_NE(text.find("prior a = b"), std::string::npos) << text;
+}
+
 TEST(OracleSqlGrammar, EmptyAndSemicolonOnlyStatements) {
     // A statement of only ';' parses with no tree; a statement of only a comment is nothing.
     OracleParse p("select 1 from dual;\n;\n");
