@@ -17,27 +17,30 @@
  * keywords usable as names. The DML and DDL statements come with their own rules later; until
  * then they are laid out by the fallback formatter.
  *
- * Conflicts. The tables settle every conflict the way yacc does: a shift wins over a reduction,
- * and of two reductions the rule written first wins. The precedence lines below settle the
- * operator forms; what is left is pinned by %expect and %expect-rr and falls into these groups:
- * - Keywords usable as names. Many words that begin or continue a clause are also names
- *   (BY, OF, THEN, FIRST, LAST, ROWS, RANGE, YEAR, DAY, SAMPLE, PARTITION's neighbours, the join
- *   words LEFT, RIGHT, FULL, the set keywords EXCEPT, the MODEL words ...). Where such a word
- *   could be an alias or the next clause, the clause wins (shift): `select a from t sample (5)`
- *   samples t, and `select a from t left join u on ...` joins; an alias of that spelling needs AS
- *   or quotes. Where a word could end a name or start a call, '(' makes it a call.
- * - Words after a postfix OPERATOR or a postfix '%' or '^': a following THEN, ROWS, RANGE,
- *   IGNORE or NULLS is read as the right operand, not as the word that goes on after the
- *   expression (shift); the join words, which have a precedence, end the expression instead.
- * - CROSS JOIN and NATURAL JOIN followed by another join: the join words have one left-grouping
- *   level, so the join on the left is closed first.
- * - The same name read through two name nonterminals (identifier, alias_identifier,
- *   function_name_identifier, keyword_name_part, keyword_column_name) where the next token does
- *   not decide between them: the rule written first wins, which makes it a column name.
- * - A parenthesised query in an IN list or a quantified comparison: ((SELECT ...)) is one query
- *   in two pairs of parentheses, not a parenthesised expression over a subquery.
- * - A bind variable followed by a bind variable or INDICATOR is a host variable with its
- *   indicator, not a name followed by an alias.
+ * Conflicts. The precedence lines below settle the operator forms; the 84 shift-reduce conflicts
+ * left are pinned by %expect and all resolved by shifting, as yacc does:
+ * - TRIM ( BOTH, LEADING or TRAILING followed by an operator, a predicate word or '(' reads the
+ *   word as the trim specification, not as a column of that name: TRIM(LEADING -x FROM s)
+ *   (48 conflicts);
+ * - after a postfix OPERATOR, '%' or '^' (in an expression and in a restricted expression) a
+ *   THEN, ROWS, RANGE, IGNORE or NULLS is read as the right operand, not as the word that goes
+ *   on after the expression (20 conflicts);
+ * - EXTRACT, TRIM, ROLLUP and CUBE before '(' start their own form, not a call of a name that
+ *   happens to be a keyword usable as a name (4 conflicts);
+ * - SAMPLE (...) followed by SEED, and PARTITION [BY] (...) followed by SAMPLE, go on with the
+ *   clause (4 conflicts);
+ * - a bind variable followed by a bind variable or INDICATOR is a host variable with its
+ *   indicator, :a :b and :a INDICATOR :b, not a name followed by an alias (2 conflicts);
+ * - INTERVAL followed by YEAR or DAY in a data type starts the interval type (2 conflicts);
+ * - ')' after '(' query wraps the query once more: ((SELECT 1 FROM dual)) is one query in two
+ *   pairs of parentheses, not a parenthesised expression over a subquery (1 conflict);
+ * - ')' after '(' expr in a grouping element closes a parenthesised expression, not a list of
+ *   one: ROLLUP((a)) (1 conflict);
+ * - f(*) is a call with the star argument, not a call over the name "*" (1 conflict);
+ * - CAST ( MULTISET (query) AS starts the cast type, not an alias of the MULTISET operand
+ *   (1 conflict).
+ * The join words have one left-grouping level: t CROSS JOIN u JOIN v ... ON ... joins t and u
+ * first, and a join word after a postfix OPERATOR ends the expression.
  */
 
 %{
@@ -54,7 +57,7 @@
 /* Binding strength, loosest first. Each line names the ambiguity it settles: when a form is
  * complete up to its last operand and the next token could extend that operand, a tighter token
  * extends it, a looser one closes the form first. */
-%left JOIN CROSS NATURAL LEFT RIGHT FULL INNER /* t CROSS JOIN u JOIN v ... joins t and u first */
+%left JOIN CROSS NATURAL LEFT RIGHT FULL INNER /* joins group from the left */
 %nonassoc PRIOR CONNECT_BY_ROOT    /* PRIOR a = b takes the whole rest as its operand */
 %nonassoc DAY YEAR                 /* a OR b DAY TO SECOND converts the whole a OR b */
 %left UNION EXCEPT INTERSECT MINUS /* set operators group from the left */
@@ -1480,6 +1483,8 @@ unreserved_name_keyword
     | FIRST_VALUE                   { $$ = $1; }
     ;
 
+/* The keyword groups, each listed once in alphabetical order (SIZE, which the lexer hands over
+ * as a name, is left out). A word in none of them is reserved. */
 unreserved_keyword
     : plsql_unreserved_keyword { $$ = $1; }
     | ACCESS { $$ = $1; }
