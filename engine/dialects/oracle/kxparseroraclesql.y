@@ -17,7 +17,7 @@
  * keywords usable as names. The DML and DDL statements come with their own rules later; until
  * then they are laid out by the fallback formatter.
  *
- * Conflicts. The precedence lines below settle the operator forms; the 84 shift-reduce conflicts
+ * Conflicts. The precedence lines below settle the operator forms; the 86 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:
  * - TRIM ( BOTH, LEADING or TRAILING followed by an operator, a predicate word or '(' reads the
  *   word as the trim specification, not as a column of that name: TRIM(LEADING -x FROM s)
@@ -32,6 +32,9 @@
  * - a bind variable followed by a bind variable or INDICATOR is a host variable with its
  *   indicator, :a :b and :a INDICATOR :b, not a name followed by an alias (2 conflicts);
  * - INTERVAL followed by YEAR or DAY in a data type starts the interval type (2 conflicts);
+ * - WITH after TIMESTAMP or TIMESTAMP (n) in a data type goes on with WITH [LOCAL] TIME ZONE, not
+ *   with the WITH READ ONLY or WITH CHECK OPTION that may end a parenthesised query (2
+ *   conflicts);
  * - ')' after '(' query wraps the query once more: ((SELECT 1 FROM dual)) is one query in two
  *   pairs of parentheses, not a parenthesised expression over a subquery (1 conflict);
  * - ')' after '(' expr in a grouping element closes a parenthesised expression, not a list of
@@ -78,7 +81,7 @@
 %nonassoc TYPECAST                 /* -x TYPECAST NUMBER is the sign over the whole cast */
 %left '@'                          /* a@b@c: the second link replaces the first */
 
-%expect 84
+%expect 86
 
 %%
 
@@ -123,8 +126,21 @@ select_no_with
 
 select_with_parens
     : '(' select_no_parens ')'      { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    | '(' select_no_parens subquery_restriction_clause ')'
+                                    { $$.node = wrapQuery($1.token, $2.node, $4.token); static_cast<TKx_SelectStmt*>($$.node)->SubqueryRestrictionClause = $3.clause; }
     | '(' select_with_parens ')'    { $$.node = wrapQuery($1.token, $2.node, $3.token); }
     | '(' with_select ')'           { $$.node = wrapQuery($1.token, $2.node, $3.token); }
+    ;
+
+/* WITH READ ONLY | WITH CHECK OPTION [CONSTRAINT name]: a holder of kind 1 or 2 with every word
+ * as a raw token and the constraint name's text in Str1. */
+subquery_restriction_clause
+    : WITH READ ONLY                { $$.clause = words(1, {$1.token, $2.token, $3.token}); $$.clause->Str1.clear(); }
+    | WITH READ ONLY CONSTRAINT simple_name
+                                    { $$.clause = words(1, {$1.token, $2.token, $3.token, $4.token, $5.token}); $$.clause->Str1 = $5.token->AsText; }
+    | WITH CHECK OPTION             { $$.clause = words(2, {$1.token, $2.token, $3.token}); $$.clause->Str1.clear(); }
+    | WITH CHECK OPTION CONSTRAINT simple_name
+                                    { $$.clause = words(2, {$1.token, $2.token, $3.token, $4.token, $5.token}); $$.clause->Str1 = $5.token->AsText; }
     ;
 
 /* query ORDER BY ... [FOR UPDATE ...] | query FOR UPDATE ... [ORDER BY ...] */

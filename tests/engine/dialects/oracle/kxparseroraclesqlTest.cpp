@@ -696,6 +696,16 @@ TEST(OracleSqlGrammar, CaseAndMoreTableClauses) {
     ASSERT_NE(ref(1)->PartitionExtensionClause, nullptr);
     EXPECT_EQ(ToUtf8(ref(1)->PartitionExtensionClause->GetAsText()), "partition (p1)");
     EXPECT_EQ(text(ref(2)->CollectionKeyword), "only");
+    // A subquery that ends in WITH CHECK OPTION keeps its restriction.
+    OracleParse restricted("select * from (select a from t with check option constraint t_chk)");
+    q = restricted.query();
+    ASSERT_NE(q, nullptr);
+    auto* sub = dynamic_cast<TKx_SelectStmt*>(ref(0)->TableSource);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(sub->SubqueryRestrictionClause, nullptr);
+    EXPECT_EQ(sub->SubqueryRestrictionClause->Int1, 2);
+    EXPECT_EQ(ToUtf8(sub->SubqueryRestrictionClause->Str1), "t_chk");
+    EXPECT_EQ(raw(sub->SubqueryRestrictionClause), "with check option constraint t_chk");
 }
 
 // The statement's rebuilt text of an Oracle query: the hint after SELECT (a "--+" hint ends its
