@@ -153,7 +153,7 @@ void TKx_XmlElement::doParse(TKxComponent* owner, TKxComponent* parent,
                 if (item->_stName != nullptr) field->SetFieldAlias(item->_stName->AsText);
                 field->AliasClause = item->AliasClause;
             }
-            ExpressionToField(stmt, item->Expression, field);
+            if (stmt != nullptr) ExpressionToField(stmt, item->Expression, field);
             fields->Add(field);
         }
     };

@@ -211,7 +211,7 @@ public:
                           TKx_DummyNode* orderBy, TSourceToken* close, TKx_Node* overNode);
     TKx_DummyNode* windowFrame(TSourceToken* unit, TKx_DummyNode* extent);
     /// A frame part: the literal's tokens (when given), then `words`.
-    TKx_DummyNode* frameWords(std::initializer_list<TSourceToken*> words, TKx_Node* literal);
+    TKx_DummyNode* frameWords(std::initializer_list<TSourceToken*> keywords, TKx_Node* literal);
     TKx_DummyNode* frameBetween(TSourceToken* between, TKx_DummyNode* low, TSourceToken* andToken,
                                 TKx_DummyNode* high);
     TKx_FuncCall* special(TSourceToken* keyword, TSourceToken* open, TKxFuncType kind,

@@ -176,8 +176,8 @@ TKx_FuncCall* TKxParserOracleSql::call(TKx_Attr* name, TSourceToken* open, TSour
 
 TKx_Node* TKxParserOracleSql::ignoreNulls(TKx_FuncCall* call, TSourceToken* ignore,
                                           TSourceToken* nulls) {
-    // FIXME(printers, not filed yet): the call node has no IGNORE NULLS slots yet; the two words
-    // stay in its raw tokens, which its walk does not write, and are laid out as they stand.
+    // The call writes and walks no IGNORE NULLS: the two words stay in its raw tokens and are
+    // laid out as they stand.
     addRaw(call, {ignore, nulls});
     return call;
 }
@@ -237,11 +237,11 @@ TKx_DummyNode* TKxParserOracleSql::windowFrame(TSourceToken* unit, TKx_DummyNode
     return frame;
 }
 
-TKx_DummyNode* TKxParserOracleSql::frameWords(std::initializer_list<TSourceToken*> words_,
+TKx_DummyNode* TKxParserOracleSql::frameWords(std::initializer_list<TSourceToken*> keywords,
                                               TKx_Node* literal) {
     TKx_DummyNode* holder = words(-9999, {});
     addRawOf(holder, literal);
-    addRaw(holder, words_);
+    addRaw(holder, keywords);
     return holder;
 }
 
