@@ -289,4 +289,31 @@ void TKx_MssqlPivotTable::p3_subnode() {
     Clause->PivotValues->ppv3(this, false, 0, p + s + 1, nullptr, elUnknown);
 }
 
+TKx_PivotClause::TKx_PivotClause(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_PivotClause;
+}
+
+TKx_PivotTable::TKx_PivotTable(TKxComponent* AOwner) : TKx_Node(AOwner) {
+    NodeTag = T_PivotTable;
+}
+
+WideString TKx_PivotTable::GetAsText() {
+    WideString out = tokenText(PivotKeyword, false);
+    const WideString clause = nodeText(Clause, false);
+    if (!clause.empty()) parsenodes::appendWord(out, clause);
+    if (Alias != nullptr) parsenodes::appendWord(out, nodeText(Alias, false));
+    return out;
+}
+
+void TKx_PivotTable::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitor->Execute(this);
+        visit(PivotKeyword, visitor);
+        visit(Clause, visitor);
+        visit(Alias, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
 }  // namespace zant

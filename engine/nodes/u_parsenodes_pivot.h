@@ -113,4 +113,30 @@ private:
     void reportColumn(TCustomSqlStatement* stmt, TKxTable* table, TKx_Attr* column);
 };
 
+/// TKx_PivotClause – the parenthesised part of an Oracle PIVOT or UNPIVOT; tag T_PivotClause.
+/// The grammar keeps none of its parts: its words are laid out as they stand.
+class TKx_PivotClause : public TKx_Node {
+public:
+    explicit TKx_PivotClause(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_PivotClause"; }
+};
+
+/// TKx_PivotTable – Oracle PIVOT or UNPIVOT after a table reference: the keyword, its clause and
+/// the alias after it; tag T_PivotTable. The table reference of the source keeps it.
+class TKx_PivotTable : public TKx_Node {
+public:
+    explicit TKx_PivotTable(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "TKx_PivotTable"; }
+
+    /// The alias after the clause; nullptr when none.
+    TKx_AliasClause* Alias = nullptr;
+    /// PIVOT or UNPIVOT.
+    TSourceToken* PivotKeyword = nullptr;
+    TKx_PivotClause* Clause = nullptr;
+
+    /// The keyword, the clause and the alias, blank-separated.
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+};
+
 }  // namespace zant

@@ -215,6 +215,8 @@ public:
     TSourceToken* CollectionKeyword = nullptr;
     TSourceToken* CollectionLeftParen = nullptr;
     TSourceToken* CollectionRightParen = nullptr;
+    /// Oracle PIVOT or UNPIVOT applied to this reference (a TKx_PivotTable); nullptr when none.
+    TKx_Node* OraclePivotTable = nullptr;
 };
 
 /// TKx_JoinQual – the ON or USING part of a join; tag T_joinqual. Its raw tokens are the clause's

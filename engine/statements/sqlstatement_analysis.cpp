@@ -291,11 +291,12 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             break;
     }
     // Oracle clauses of a table reference: FROM t AS OF ..., t PX_GRANULE (...), TABLE (...),
-    // ONLY (...), (subquery) PARTITION (p).
+    // ONLY (...), (subquery) PARTITION (p), t PIVOT (...).
     if (ref->FlashbackClause != nullptr) table->FlashbackClause = ref->FlashbackClause;
     if (ref->PxGranuleClause != nullptr) table->PartitionClause = ref->PxGranuleClause;
     if (ref->PartitionExtensionClause != nullptr)
         table->TrailingClause = ref->PartitionExtensionClause;
+    if (ref->OraclePivotTable != nullptr) table->PivotTable = ref->OraclePivotTable;
     if (ref->IsCollection && ref->CollectionKeyword != nullptr) {
         if (MySameText(ref->CollectionKeyword->AsText, u"ONLY"))
             table->OnlyToken = ref->CollectionKeyword;

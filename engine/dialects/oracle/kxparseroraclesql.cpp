@@ -20,6 +20,7 @@
 #include "nodes/u_parsenodes_cte.h"
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_options.h"
+#include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "platform/encoding.h"
@@ -399,16 +400,16 @@ TKx_Node* TKxParserOracleSql::captureOpaque() {
 
 TKx_Node* TKxParserOracleSql::pivotRef(TKx_Node* ref, TSourceToken* keyword, TKx_Node* clause,
                                        TKx_Node* aliasClause) {
-    // FIXME(#47): the Oracle PIVOT and UNPIVOT clauses keep no parts yet (their clause node is
-    // empty), so the operator, its clause and the alias after it stay out of the tree and are
-    // laid out as they stand.
-    (void)keyword;
-    (void)clause;
-    (void)aliasClause;
-    return ref;
+    auto* pivot = yaccmakenode<TKx_PivotTable>();
+    pivot->PivotKeyword = keyword;
+    pivot->Clause = static_cast<TKx_PivotClause*>(clause);
+    pivot->Alias = static_cast<TKx_AliasClause*>(aliasClause);
+    auto* t = static_cast<TKx_TableRef*>(ref);
+    t->OraclePivotTable = pivot;
+    return t;
 }
 
-TKx_Node* TKxParserOracleSql::pivotClause() { return words(-9999, {}); }
+TKx_Node* TKxParserOracleSql::pivotClause() { return yaccmakenode<TKx_PivotClause>(); }
 
 TKx_Node* TKxParserOracleSql::resTarget(TKx_Node* value, TKx_Node* aliasClause) {
     auto* r = yaccmakenode<TKx_ResTarget>();

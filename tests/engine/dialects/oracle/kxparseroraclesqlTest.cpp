@@ -19,6 +19,7 @@
 #include "nodes/u_parsenodes_cte.h"
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_options.h"
+#include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "platform/encoding.h"
@@ -428,6 +429,17 @@ TEST(OracleSqlGrammar, PivotAndAliases) {
         OracleParse p(sql);
         EXPECT_NE(p.query(), nullptr) << sql;
     }
+    // The reference keeps the source with the alias before the operator, and a pivot table with
+    // the operator and the alias after the clause.
+    OracleParse pivoted("select * from t x pivot (sum(b) for a in (1)) p");
+    auto* ref = dynamic_cast<TKx_TableRef*>(pivoted.query()->FromList->GetItems(0));
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(ToUtf8(ref->AliasClause->getAliasName()), "x");
+    auto* pivot = dynamic_cast<TKx_PivotTable*>(ref->OraclePivotTable);
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_EQ(text(pivot->PivotKeyword), "pivot");
+    EXPECT_NE(pivot->Clause, nullptr);
+    EXPECT_EQ(ToUtf8(pivot->Alias->getAliasName()), "p");
     Item dotted("a as b.c");
     ASSERT_NE(dotted.target, nullptr);
     EXPECT_TRUE(dotted.target->HasAlias);
