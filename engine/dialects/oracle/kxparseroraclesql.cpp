@@ -23,46 +23,10 @@
 #include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
+#include "dialects/oracle/oracleexternalnodes.h"
+#include "dialects/oracle/oraclequerynodes.h"
+#include "dialects/oracle/oracletablenodes.h"
 #include "platform/encoding.h"
-
-namespace zant {
-
-TKxOracleWordClause::TKxOracleWordClause(TKxComponent* AOwner) : TKx_DummyNode(AOwner) {}
-
-void TKxOracleWordClause::Iterate(TKxVisitorAbs* visitor) {
-    VisitFrame(visitor, [&] {
-        visitor->PreExecute(this);
-        visitor->Execute(this);
-        TSourceTokenList* raw = GetRawTokens();
-        auto inner = [&] {
-            // An ORDER BY holder (KEEP) has no walk of its own: its words, then its items.
-            auto* holder = dynamic_cast<TKx_DummyNode*>(Node1);
-            if (holder == nullptr || holder->NodeTag != T_DummyNode) {
-                if (Node1 != nullptr) Node1->Iterate(visitor);
-                return;
-            }
-            TSourceTokenList* words = holder->GetRawTokens();
-            for (int i = 0; i < words->Count(); ++i) words->GetItem(i)->Iterate(visitor);
-            if (auto* items = dynamic_cast<TKx_List*>(holder->Node5)) {
-                for (int i = 0; i < items->Count(); ++i) {
-                    TKxVisitedAbs* item = items->GetItems(i);
-                    if (auto* n = dynamic_cast<TKx_Node*>(item); n != nullptr && i > 0 &&
-                                                                  n->SeparatorToken != nullptr)
-                        n->SeparatorToken->Iterate(visitor);
-                    item->Iterate(visitor);
-                }
-            }
-        };
-        for (int i = 0; i < raw->Count(); ++i) {
-            if (i == WordsBefore) inner();
-            raw->GetItem(i)->Iterate(visitor);
-        }
-        if (raw->Count() <= WordsBefore) inner();
-        visitor->PostExecute(this);
-    });
-}
-
-}  // namespace zant
 
 namespace zant::oracle {
 
@@ -160,19 +124,6 @@ TKx_DummyNode* TKxParserOracleSql::tokenHolder(std::initializer_list<TSourceToke
     for (TSourceToken* t : tokens)
         if (i < std::size(slots)) *slots[i++] = t;
     return holder;
-}
-
-TKxOracleWordClause* TKxParserOracleSql::clauseWords(std::initializer_list<TSourceToken*> before,
-                                                     TKx_Node* inner,
-                                                     std::initializer_list<TSourceToken*> after) {
-    auto* clause = yaccmakenode<TKxOracleWordClause>();
-    for (TSourceToken* t : before)
-        if (t != nullptr) clause->GetRawTokens()->Add(t);
-    clause->WordsBefore = clause->GetRawTokens()->Count();
-    clause->Node1 = inner;
-    for (TSourceToken* t : after)
-        if (t != nullptr) clause->GetRawTokens()->Add(t);
-    return clause;
 }
 
 // ---- Queries ---------------------------------------------------------------------------------
@@ -376,11 +327,11 @@ TKx_Node* TKxParserOracleSql::collectionRef(TSourceToken* keyword, TSourceToken*
     return t;
 }
 
-TKx_Node* TKxParserOracleSql::captureOpaque() {
+TKx_Node* TKxParserOracleSql::make_Opaque_format_spec() {
     // Reduced right after XMLTABLE '(' without a look-ahead: the tokens up to the parenthesis
     // that closes it are taken as they stand, and that parenthesis is left for the grammar.
-    TKx_DummyNode* holder = words(-9999, {});
-    if (sourceTokens == nullptr) return holder;
+    auto* spec = yaccmakenode<_TOracleOpaque_format_spec>();
+    if (sourceTokens == nullptr) return spec;
     int depth = 0;
     while (nextIndex < sourceTokens->Count()) {
         TSourceToken* t = sourceTokens->GetItem(nextIndex);
@@ -391,11 +342,12 @@ TKx_Node* TKxParserOracleSql::captureOpaque() {
         }
         if (t->TokenType == ttOpenBracket) ++depth;
         if (t->TokenType == ttCloseBracket && --depth < 0) break;
-        holder->GetRawTokens()->Add(t);
+        spec->Tokens->Add(t);
         ++nextIndex;
+        if (t->TokenType == ttSemicolon) break;
     }
     lastConsumedIndex = nextIndex - 1;
-    return holder;
+    return spec;
 }
 
 TKx_Node* TKxParserOracleSql::pivotRef(TKx_Node* ref, TSourceToken* keyword, TKx_Node* clause,
@@ -510,13 +462,52 @@ TKx_Node* TKxParserOracleSql::sample(TSourceToken* sampleToken, TSourceToken* bl
     return s;
 }
 
-TKx_Node* TKxParserOracleSql::flashbackVersions(TSourceToken* versions, TSourceToken* between,
-                                                TSourceToken* scnOrTimestamp, TKx_Node* low,
-                                                TSourceToken* andToken, TKx_Node* high) {
-    // The holder keeps VERSIONS BETWEEN SCN as its leading words and the two bounds as one
-    // BETWEEN-style expression, so that text and walk stay in source order.
-    TKx_Node* bounds = yaccmakeA_Expr(Expr_BetweenTo, andToken, low, high);
-    return clauseWords({versions, between, scnOrTimestamp}, bounds, {});
+TKx_Node* TKxParserOracleSql::flashback(TSourceToken* as, TSourceToken* of,
+                                        TSourceToken* versions, TSourceToken* between,
+                                        TSourceToken* scnOrTimestamp, TKx_Node* first,
+                                        TSourceToken* andToken, TKx_Node* second) {
+    auto* f = yaccmakenode<TKx_FlashbackClause>();
+    f->As = as;
+    f->Of = of;
+    f->Versions = versions;
+    f->Between = between;
+    if (scnOrTimestamp->TokenCode == SCN)
+        f->Scn = scnOrTimestamp;
+    else
+        f->Timestamp = scnOrTimestamp;
+    f->FirstExpr = first;
+    f->And = andToken;
+    f->SecondExpr = second;
+    return f;
+}
+
+TKx_Node* TKxParserOracleSql::partitionExtension(TSourceToken* keyword, TSourceToken* by,
+                                                 TSourceToken* open, TKx_Node* name,
+                                                 TKx_List* columns, TSourceToken* close) {
+    auto* p = yaccmakenode<_TOraclePartition_extension_clause>();
+    p->Keyword = keyword;
+    p->By = by;
+    p->LeftParen = open;
+    p->Name = name;
+    p->KeyValues = columns;
+    p->RightParen = close;
+    return p;
+}
+
+TKx_Node* TKxParserOracleSql::pxGranule(TSourceToken* keyword, TSourceToken* open, TKx_Node* first,
+                                        TSourceToken* comma1, TSourceToken* second,
+                                        TSourceToken* comma2, TSourceToken* third,
+                                        TSourceToken* close) {
+    auto* g = yaccmakenode<TKx_PxGranuleClause>();
+    g->PxGranule = keyword;
+    g->LeftParen = open;
+    g->FirstArg = first;
+    g->FirstComma = comma1;
+    g->SecondArg = second;
+    g->SecondComma = comma2;
+    g->ThirdArg = third;
+    g->RightParen = close;
+    return g;
 }
 
 TKx_Node* TKxParserOracleSql::alias(TSourceToken* as, TSourceToken* name, TKx_List* dotted) {

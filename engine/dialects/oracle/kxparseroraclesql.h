@@ -8,7 +8,6 @@
 
 #include "core/kxlrdriver.h"
 #include "core/kxyacclib.h"
-#include "nodes/u_nodes_small.h"
 
 namespace zant {
 
@@ -17,21 +16,6 @@ class TKx_DummyNode;
 class TKx_TypeName;
 class TKx_FuncCall;
 class TKx_Const;
-
-/// TKxOracleWordClause – a clause kept as its words around one inner part: raw tokens
-/// [0, WordsBefore), then Node1, then the remaining raw tokens; its text and walk follow that
-/// order. Stands for the flashback, PX_GRANULE, partition extension and KEEP clauses.
-// FIXME(#47): replaced by the clause node classes of those clauses once they exist.
-class TKxOracleWordClause : public TKx_DummyNode {
-public:
-    explicit TKxOracleWordClause(TKxComponent* AOwner = nullptr);
-    const char* ClassName() const override { return "TKxOracleWordClause"; }
-
-    /// Number of raw tokens written before Node1.
-    int WordsBefore = 0;
-
-    void Iterate(TKxVisitorAbs* visitor) override;
-};
 
 // The parser lives in zant::oracle beside its generated token codes and tables (which would
 // clash with other names in zant); the using-declarations at the end bring it into zant.
@@ -93,10 +77,6 @@ public:
     TKx_DummyNode* words(int kind, std::initializer_list<TSourceToken*> words);
     /// A holder whose token slots 1, 2, ... are `tokens` in order (nullptr kept as a gap).
     TKx_DummyNode* tokenHolder(std::initializer_list<TSourceToken*> tokens);
-    /// A holder of a clause kept as its words: raw tokens `before`, the inner part's own
-    /// tokens are its node's (Node1), then raw tokens `after`.
-    TKxOracleWordClause* clauseWords(std::initializer_list<TSourceToken*> before, TKx_Node* inner,
-                               std::initializer_list<TSourceToken*> after);
 
     // Queries.
     TKx_Node* withQuery(TSourceToken* with, TKx_List* ctes, TKx_Node* query);
@@ -137,9 +117,9 @@ public:
     TKx_Node* subqueryRef(TKx_Node* query, TKx_Node* aliasClause, TKx_Node* partitionExtension);
     TKx_Node* collectionRef(TSourceToken* keyword, TSourceToken* open, TKx_Node* source,
                             TSourceToken* close, TKx_Node* aliasClause);
-    /// Reads the tokens of XMLTABLE ( ... ) up to the closing parenthesis (left unread) into a
-    /// holder's raw tokens, without the grammar.
-    TKx_Node* captureOpaque();
+    /// Reads the tokens of XMLTABLE ( ... ) up to the parenthesis that closes it (left unread)
+    /// into a new opaque format node, without the grammar; blanks and comments too.
+    TKx_Node* make_Opaque_format_spec();
     TKx_Node* pivotRef(TKx_Node* ref, TSourceToken* keyword, TKx_Node* clause,
                        TKx_Node* aliasClause);
     TKx_Node* pivotClause();
@@ -161,9 +141,14 @@ public:
     TKx_Node* sample(TSourceToken* sampleToken, TSourceToken* block, TSourceToken* open,
                      TKx_Node* percent, TSourceToken* close, TSourceToken* seed,
                      TSourceToken* seedOpen, TKx_Node* seedValue, TSourceToken* seedClose);
-    TKx_Node* flashbackVersions(TSourceToken* versions, TSourceToken* between,
-                                TSourceToken* scnOrTimestamp, TKx_Node* low,
-                                TSourceToken* andToken, TKx_Node* high);
+    TKx_Node* flashback(TSourceToken* as, TSourceToken* of, TSourceToken* versions,
+                        TSourceToken* between, TSourceToken* scnOrTimestamp, TKx_Node* first,
+                        TSourceToken* andToken, TKx_Node* second);
+    TKx_Node* partitionExtension(TSourceToken* keyword, TSourceToken* by, TSourceToken* open,
+                                 TKx_Node* name, TKx_List* columns, TSourceToken* close);
+    TKx_Node* pxGranule(TSourceToken* keyword, TSourceToken* open, TKx_Node* first,
+                        TSourceToken* comma1, TSourceToken* second, TSourceToken* comma2,
+                        TSourceToken* third, TSourceToken* close);
     /// An alias: a name token, or the token list of a dotted name, with AS when written.
     TKx_Node* alias(TSourceToken* as, TSourceToken* name, TKx_List* dotted);
 
@@ -205,8 +190,11 @@ public:
     TKx_Node* over(TSourceToken* overToken, TSourceToken* open, TSourceToken* partition,
                    TSourceToken* by, TKx_List* partitionList, TKx_DummyNode* orderBy,
                    TKx_DummyNode* frame, TSourceToken* close);
+    /// KEEP ( DENSE_RANK FIRST | LAST ORDER BY ... ).
+    TKx_Node* keepClause(TSourceToken* keep, TSourceToken* open, TSourceToken* denseRank,
+                         TSourceToken* firstOrLast, TKx_DummyNode* orderBy, TSourceToken* close);
     /// KEEP (...) as the analytic part, with the OVER part when written.
-    TKx_Node* keep(TKx_Node* keepClause, TKx_Node* overNode);
+    TKx_Node* keep(TKx_Node* clause, TKx_Node* overNode);
     TKx_Node* withinGroup(TSourceToken* within, TSourceToken* group, TSourceToken* open,
                           TKx_DummyNode* orderBy, TSourceToken* close, TKx_Node* overNode);
     TKx_DummyNode* windowFrame(TSourceToken* unit, TKx_DummyNode* extent);

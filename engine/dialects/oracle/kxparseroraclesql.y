@@ -427,7 +427,7 @@ table_collection_keyword
 /* The tokens inside XMLTABLE ( ... ), read without the grammar up to the closing parenthesis;
  * reduced without a look-ahead. */
 opaque_format_spec
-    : /* empty */                   { $$.node = captureOpaque(); }
+    : /* empty */                   { $$.node = make_Opaque_format_spec(); }
     ;
 
 /* source {PIVOT [XML] (...) | UNPIVOT (...)} [alias] */
@@ -610,16 +610,16 @@ opt_partition_extension_clause
 /* {PARTITION | SUBPARTITION} (name) | {PARTITION | SUBPARTITION} BY (columns) */
 partition_extension_clause
     : partition_word '(' object_name ')'
-                                    { $$.node = clauseWords({$1.token, $2.token}, $3.name, {$4.token}); }
+                                    { $$.node = partitionExtension($1.token, nullptr, $2.token, $3.name, nullptr, $4.token); }
     | partition_word BY '(' qualified_name_list ')'
-                                    { $$.node = clauseWords({$1.token, $2.token, $3.token}, $4.list, {$5.token}); }
+                                    { $$.node = partitionExtension($1.token, $2.token, $3.token, nullptr, $4.list, $5.token); }
     ;
 
 /* AS OF {SCN | TIMESTAMP} expr | VERSIONS BETWEEN {SCN | TIMESTAMP} expr AND expr */
 flashback_query_clause
-    : AS OF scn_or_timestamp expr   { $$.node = clauseWords({$1.token, $2.token, $3.token}, $4.node, {}); }
+    : AS OF scn_or_timestamp expr   { $$.node = flashback($1.token, $2.token, nullptr, nullptr, $3.token, $4.node, nullptr, nullptr); }
     | VERSIONS BETWEEN scn_or_timestamp restricted_expr AND restricted_expr
-                                    { $$.node = flashbackVersions($1.token, $2.token, $3.token, $4.node, $5.token, $6.node); }
+                                    { $$.node = flashback(nullptr, nullptr, $1.token, $2.token, $3.token, $4.node, $5.token, $6.node); }
     ;
 
 scn_or_timestamp
@@ -630,7 +630,7 @@ scn_or_timestamp
 /* PX_GRANULE (expr, name, name) */
 px_granule_clause
     : PX_GRANULE '(' expr ',' IDENT ',' IDENT ')'
-                                    { $$.node = clauseWords({$1.token, $2.token}, $3.node, {$4.token, $5.token, $6.token, $7.token, $8.token}); }
+                                    { $$.node = pxGranule($1.token, $2.token, $3.node, $4.token, $5.token, $6.token, $7.token, $8.token); }
     ;
 
 /* [AS] alias; AS "alias"; AS a.b; AS UNION */
@@ -1191,12 +1191,12 @@ over_clause
                                     { $$.node = over($1.token, $2.token, nullptr, nullptr, nullptr, $3.clause, $4.clause, $5.token); }
     ;
 
-/* KEEP ( DENSE_RANK FIRST | LAST ORDER BY ... ): held as its words, the ORDER BY in Node1. */
+/* KEEP ( DENSE_RANK FIRST | LAST ORDER BY ... ) */
 keep_clause
     : KEEP '(' DENSE_RANK FIRST order_by_clause ')'
-                                    { $$.node = clauseWords({$1.token, $2.token, $3.token, $4.token}, $5.clause, {$6.token}); }
+                                    { $$.node = keepClause($1.token, $2.token, $3.token, $4.token, $5.clause, $6.token); }
     | KEEP '(' DENSE_RANK LAST order_by_clause ')'
-                                    { $$.node = clauseWords({$1.token, $2.token, $3.token, $4.token}, $5.clause, {$6.token}); }
+                                    { $$.node = keepClause($1.token, $2.token, $3.token, $4.token, $5.clause, $6.token); }
     ;
 
 windowing_clause

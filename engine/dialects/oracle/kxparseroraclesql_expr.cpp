@@ -6,6 +6,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparseroraclesql.h"
 #include "kxparseroraclesql_tokens.h"
+#include "dialects/oracle/oraclequerynodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
@@ -199,7 +200,22 @@ TKx_Node* TKxParserOracleSql::over(TSourceToken* overToken, TSourceToken* open,
     return a;
 }
 
-TKx_Node* TKxParserOracleSql::keep(TKx_Node* keepClause, TKx_Node* overNode) {
+TKx_Node* TKxParserOracleSql::keepClause(TSourceToken* keep, TSourceToken* open,
+                                         TSourceToken* denseRank, TSourceToken* firstOrLast,
+                                         TKx_DummyNode* orderBy, TSourceToken* close) {
+    auto* k = yaccmakenode<TKx_KeepDenseRankClause>();
+    k->Keep = keep;
+    k->LeftParen = open;
+    k->DenseRank = denseRank;
+    k->FirstLast = firstOrLast;
+    // The clause reads the sort items from Node1 of its ORDER BY part.
+    orderBy->Node1 = orderBy->Node5;
+    k->OrderBy = orderBy;
+    k->RightParen = close;
+    return k;
+}
+
+TKx_Node* TKxParserOracleSql::keep(TKx_Node* clause, TKx_Node* overNode) {
     auto* a = static_cast<TKx_AnalyticFunction*>(overNode);
     if (a == nullptr) {
         // KEEP alone: the node's own OVER and parentheses are not written.
@@ -208,7 +224,7 @@ TKx_Node* TKxParserOracleSql::keep(TKx_Node* keepClause, TKx_Node* overNode) {
         a->LeftParen = nullptr;
         a->RightParen = nullptr;
     }
-    a->KeepClause = keepClause;
+    a->KeepClause = clause;
     return a;
 }
 

@@ -512,7 +512,7 @@ TEST(OracleSqlGrammar, FunctionCallsAndAnalyticClauses) {
     ASSERT_NE(f->AnalyticFunction, nullptr);
     EXPECT_NE(f->AnalyticFunction->KeepClause, nullptr);
     EXPECT_EQ(ToUtf8(f->AnalyticFunction->KeepClause->GetAsText()),
-              "keep (dense_rank first order by y) ");
+              "keep ( dense_rank first order by y )");
     EXPECT_EQ(f->AnalyticFunction->PartitionList->Count(), 1);
     f = call("listagg(x, ',') within group (order by y)");
     EXPECT_EQ(f->AnalyticFunction->OverToken, nullptr);
@@ -703,10 +703,10 @@ TEST(OracleSqlGrammar, CaseAndMoreTableClauses) {
     auto ref = [&](int i) { return dynamic_cast<TKx_TableRef*>(q->FromList->GetItems(i)); };
     ASSERT_NE(ref(0)->PxGranuleClause, nullptr);
     EXPECT_EQ(ToUtf8(ref(0)->PxGranuleClause->GetAsText()),
-              "px_granule (0, block_range, dynamic) ");
+              "px_granule(0, block_range, dynamic)");
     EXPECT_EQ(ToUtf8(ref(0)->AliasClause->getAliasName()), "g");
     ASSERT_NE(ref(1)->PartitionExtensionClause, nullptr);
-    EXPECT_EQ(ToUtf8(ref(1)->PartitionExtensionClause->GetAsText()), "partition (p1)");
+    EXPECT_EQ(ToUtf8(ref(1)->PartitionExtensionClause->GetAsText()), "partition(p1)");
     EXPECT_EQ(text(ref(2)->CollectionKeyword), "only");
     // A subquery that ends in WITH CHECK OPTION keeps its restriction.
     OracleParse restricted("select * from (select a from t with check option constraint t_chk)");
