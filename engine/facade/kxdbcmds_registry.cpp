@@ -218,6 +218,10 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
             // ALTER DATABASE d SET ... WITH ROLLBACK IMMEDIATE
             if (in && c.curIs(sstMssqlAlterDatabase) && c.prevIs(kWith)) return nullptr;
             return MakeStatementOfType(found, vendor);
+        case sstMssqlRevert:
+            // EXECUTE AS ... WITH NO REVERT: REVERT ends the EXECUTE AS.
+            if (in && c.curIs(sstMssqlExecuteAs) && sameWord(c.prev, u"no")) return nullptr;
+            return MakeStatementOfType(found, vendor);
         case sstMssqlFetch:
             if (in && !c.access && c.prevIs(kRows)) return nullptr;
             return MakeStatementOfType(found, vendor);

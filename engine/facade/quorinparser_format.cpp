@@ -169,8 +169,14 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
                 !(DbVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo))
                 end->setpp_linebreakafter(2);
             Records_.push_back(std::move(rec));
+            // A format that keeps the input layout keeps the SQL inside string literals as
+            // written: the literals count as nested to the limit, so none is laid out.
+            // layoutStatement lets no exception pass.
+            const int literalDepth = OutputKeepLayout.contains(fmt) ? kMaxNestedSqlDepth : 0;
+            NestedSqlDepth() += literalDepth;
             // A layout that cannot finish leaves the statement to the fallback formatter.
             if (!layoutStatement(s)) Records_.back()->NotParsed = true;
+            NestedSqlDepth() -= literalDepth;
         }
         // The tokens and the record carry the statement from here on.
         delete s;

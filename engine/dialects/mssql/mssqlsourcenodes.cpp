@@ -7,6 +7,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/kxfmtopt.h"
+#include "dialects/mssql/mssqlnestedsql.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
@@ -37,142 +38,6 @@ void visitList(TKx_List* list, TKxVisitorAbs* visitor) {
         if (i > 0) visit(separatorOf(list->GetItems(i)), visitor);
         visit(list->GetItems(i), visitor);
     }
-}
-
-/// Every `from` in `text` replaced by `to`.
-WideString replaceEvery(const WideString& text, const WideString& from, const WideString& to) {
-    WideString out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(from, start)) != WideString::npos;
-         start = at + from.size()) {
-        out.append(text, start, at - start);
-        out += to;
-    }
-    out.append(text, start);
-    return out;
-}
-
-using TokenTexts = std::vector<std::pair<TTokenType, WideString>>;
-
-/// The solid tokens and comments of a T-SQL text; false when it cannot be tokenized.
-bool tokensOf(const WideString& text, TQuorinParser& parser, TokenTexts& out) {
-    parser.SqlText.SetText(text);
-    if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0 ||
-        parser.GetSourceTokenList() == nullptr)
-        return false;
-    TSourceTokenList& list = *parser.GetSourceTokenList();
-    for (int i = 0; i < list.Count(); ++i) {
-        const TSourceToken* t = list.GetItem(i);
-        if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
-        out.emplace_back(t->TokenType, t->AsText);
-    }
-    return true;
-}
-
-/// A comment with its runs of white space made one blank.
-WideString collapsedSpace(const WideString& text) {
-    WideString out;
-    bool space = false;
-    for (char16_t c : text) {
-        const bool isSpace = c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-        if (isSpace && !space) out += u' ';
-        if (!isSpace) out += c;
-        space = isSpace;
-    }
-    return out;
-}
-
-/// The statement text held by a string literal, its doubled quotes made single; empty when the
-/// token is no quoted literal.
-WideString literalContent(const WideString& literal) {
-    WideString text = literal;
-    if (!text.empty() && (text[0] == u'N' || text[0] == u'n')) text.erase(0, 1);
-    if (text.size() < 2 || text.back() != text[0] || (text[0] != u'\'' && text[0] != u'"'))
-        return {};
-    const WideString quote(1, text[0]);
-    return replaceEvery(text.substr(1, text.size() - 2), quote + quote, quote);
-}
-
-/// Whether literal k holds a statement the formatter lays out: the argument of EXEC(...) or
-/// EXECUTE(...), or the last argument of OPENROWSET(...).
-bool holdsStatement(const TokenTexts& tokens, std::size_t k) {
-    auto isComment = [&](std::size_t i) {
-        return tokens[i].first == ttSlashStarComment || tokens[i].first == ttDoublehyphenComment;
-    };
-    std::size_t next = k + 1;
-    while (next < tokens.size() && isComment(next)) ++next;
-    if (next >= tokens.size() || tokens[next].second != u")") return false;
-    // The word before the opening parenthesis of the call, nested calls skipped.
-    int depth = 0;
-    bool firstArgument = true;
-    for (std::size_t i = k; i-- > 0;) {
-        if (isComment(i)) continue;
-        const WideString& text = tokens[i].second;
-        if (text == u")") {
-            ++depth;
-        } else if (text == u"(" && depth > 0) {
-            --depth;
-        } else if (text == u"(") {
-            std::size_t word = i;
-            while (word-- > 0 && isComment(word)) {
-            }
-            if (word >= tokens.size()) return false;
-            const WideString& call = tokens[word].second;
-            if (firstArgument) return MySameText(call, u"EXEC") || MySameText(call, u"EXECUTE");
-            return MySameText(call, u"OPENROWSET");
-        } else if (text == u"," && depth == 0) {
-            firstArgument = false;
-        } else if (text == u";" && depth == 0) {
-            return false;
-        }
-    }
-    return false;
-}
-
-/// Whether `after` reads back as the tokens of `before`: words equal but for letter case,
-/// literals and quoted names character for character, comments but for white space; a literal
-/// may differ in layout only where the statement inside it does (down to the nesting limit).
-bool sameTokensApartFromLayout(const WideString& before, const WideString& after, int depth) {
-    TokenTexts a;
-    TokenTexts b;
-    {
-        TQuorinParser reader(DbVMssql);
-        if (!tokensOf(before, reader, a)) return false;
-    }
-    {
-        TQuorinParser reader(DbVMssql);
-        if (!tokensOf(after, reader, b)) return false;
-    }
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        const auto& [type, text] = a[k];
-        if (type != b[k].first) return false;
-        const WideString& other = b[k].second;
-        if (text == other) continue;
-        switch (type) {
-            case ttSlashStarComment:
-            case ttDoublehyphenComment:
-                if (collapsedSpace(text) != collapsedSpace(other)) return false;
-                break;
-            case ttSQString: {
-                if (depth >= kMaxNestedSqlDepth || text.empty() || other.empty() ||
-                    text[0] != other[0] || !holdsStatement(a, k))
-                    return false;
-                const WideString inner = literalContent(text);
-                const WideString innerAfter = literalContent(other);
-                if (inner.empty() || innerAfter.empty() ||
-                    !sameTokensApartFromLayout(inner, innerAfter, depth + 1))
-                    return false;
-                break;
-            }
-            case ttDQString:
-            case ttDBString:
-                return false;
-            default:
-                if (!MySameText(text, other)) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -316,41 +181,7 @@ void TMssqlOpenRowSet::p3_linebreak() {
 }
 
 void TMssqlOpenRowSet::p3_subnode() {
-    if (ProviderName == nullptr || Query == nullptr || Query->TokenType != ttSQString ||
-        Query->AsText.size() <= 4 || NestedSqlDepth() >= kMaxNestedSqlDepth)
-        return;
-    WideString text = Query->AsText;
-    const bool national = text[0] == u'N' || text[0] == u'n';
-    if (national) text.erase(0, 1);
-    const WideString quote(1, text[0]);
-    if (text.size() < 2 || text.back() != text[0]) return;
-    // The statement as the server runs it: a doubled quote inside the literal is one quote.
-    text = replaceEvery(text.substr(1, text.size() - 2), quote + quote, quote);
-
-    TKxFmtOpt& options = *gFmtOpt.operator->();
-    const bool lineNumbers = options.linenumber_enabled;
-    options.linenumber_enabled = false;
-    ++NestedSqlDepth();
-    // The option and the depth come back however the nested formatting ends.
-    struct Restore {
-        TKxFmtOpt& options;
-        bool value;
-        ~Restore() {
-            options.linenumber_enabled = value;
-            --NestedSqlDepth();
-        }
-    } restore{options, lineNumbers};
-    TQuorinParser fresh(DbVMssql);
-    fresh.SqlText.SetText(text);
-    if (fresh.PrettyPrint() != 0) return;
-    // Continuation lines start one column in, under the first character after the quote.
-    const WideString laidOut = AdjustPos(trimmed(fresh.GetFormattedSqlText().Text()), 1);
-    // The laid-out statement replaces the literal only when it reads back as the same tokens.
-    if (!sameTokensApartFromLayout(text, laidOut, NestedSqlDepth())) return;
-    WideString formatted = quote + replaceEvery(laidOut, quote, quote + quote) + quote;
-    if (national) formatted = u"N" + AdjustPos(formatted, 1);
-    Query->AsText = formatted;
-    Query->TokenFlags |= 2;
+    if (ProviderName != nullptr) LayOutSqlInLiteral(Query);
 }
 
 // OPENXML --------------------------------------------------------------------------------------

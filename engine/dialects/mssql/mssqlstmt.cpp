@@ -53,6 +53,45 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
             s->SqlStatementType = type;
             return s;
         }
+        case sstMssqlSet: return new TMssqlSet(vendor);
+        case sstMssqlExec: return new TMssqlExecute(vendor);
+        case sstMssqlExecuteAs: return new TMssqlExecuteAs(vendor);
+        case sstMssqlRevert: return new TMssqlRevert(vendor);
+        case sstMssqlBeginTran: return new TMssqlBeginTran(vendor);
+        case sstMssqlSaveTran: return new TMssqlSaveTran(vendor);
+        case sstMssqlCommit: return new TMssqlCommit(vendor);
+        case sstMssqlRollback: return new TMssqlRollback(vendor);
+        case sstMssqlOpen: return new TMssqlOpen(vendor);
+        case sstMssqlClose: return new TMssqlClose(vendor);
+        case sstMssqlDeallocate: return new TMssqlDeallocate(vendor);
+        case sstMssqlLabel: return new TMssqlLabel(vendor);
+        case sstMssqlGoto: return new TMssqlGoTo(vendor);
+        case sstMssqlContinue: return new TMssqlContinue(vendor);
+        case sstMssqlBreak: return new TMssqlBreak(vendor);
+        // The recogniser's row says sstMssqlRaiserror; the statement says sstRaiserror.
+        case sstMssqlRaiserror:
+        case sstRaiserror: return new TMssqlRaiserror(vendor);
+        case sstMssqlFetch: return new TMssqlFetch(vendor);
+        case sstMssqlWaitfor: return new TMssqlWaitFor(vendor);
+        case sstMssqlDropTable: return new TMssqlDropTable(vendor);
+        case sstMssqlDropView: return new TMssqlDropView(vendor);
+        case sstMssqlDropindex: return new TMssqlDropIndex(vendor);
+        case sstMssqlTruncateTable: return new TMssqlTruncateTable(vendor);
+        case sstMssqlUpdatetext: return new TMssqlUpdateText(vendor);
+        case sstMssqlStmtStub: return new TMssqlStmtStub(vendor);
+        case sstMssqlUpdateStatistics: return new TMssqlUpdateStatistics(vendor);
+        case sstMssqlWithas: return new TMssqlWithas(vendor);
+        case sstMssqlDummyStmt:
+        case sstMssqlDrop:
+        case sstMssqlDBCC:
+        case sstMssqlRestore:
+        case sstMssqlBackup:
+        case sstMssqlRevoke:
+        case sstMssqlReadtext: {
+            auto* s = new TMssqlDummyStmt(vendor);
+            s->SqlStatementType = type;
+            return s;
+        }
         default: return nullptr;
     }
 }
@@ -289,6 +328,13 @@ TMssqlStatement::TMssqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor)
 
 int TMssqlStatement::DoCheckSyntax() {
     const int result = TCustomSqlStatement::DoCheckSyntax();
+    if (result == 0 && Root != nullptr && Root->NodeTag != OwnTag()) {
+        // The recogniser's class does not bind this form (DROP TABLE IF EXISTS is a DROP of
+        // another kind to the grammar): no error of the script, the fallback formatter lays it
+        // out.
+        Root = nullptr;
+        return 0;
+    }
     if (result == 0 && Root != nullptr) return 0;
     if (ErrorCount == 0) return result;
     // A parse that stopped at (or just after the start of) a statement the grammar has no rule
@@ -344,7 +390,7 @@ int TMssqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     if (scriptLevel) HoldsForeignStatement = false;
     int result = -1;
     try {
-        MarkMssqlRawKeywords(Root);
+        if (MarksRawWords()) MarkMssqlRawKeywords(Root);
         result = Bind();
     } catch (const EKxLayoutTooDeep& e) {
         if (!scriptLevel) throw;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "statements/sqlstatement.h"
@@ -21,7 +22,11 @@ class _TMssqlCreateFunction;
 class _TMssqlCreatetrigger;
 class TKx_Attr;
 class TKx_DummyNode;
+class TKx_FuncCall;
 class TKx_TypeName;
+class TKxExpressionList;
+class TKxNameList;
+class TQuorinParser;
 
 /// A new statement of this dialect's own classes for a statement type, or nullptr when the
 /// dialect has no class of its own for it (the factory's entry CreateStatement).
@@ -53,6 +58,9 @@ public:
 protected:
     /// The raw node tag the class binds.
     virtual TNodeTag OwnTag() const = 0;
+    /// Whether every word among the root's raw tokens takes keyword case; false for statements
+    /// whose raw tokens hold names as well.
+    virtual bool MarksRawWords() const { return true; }
     /// Copies the root's parts into the model; 0 on success.
     virtual int Bind() = 0;
 
@@ -354,6 +362,477 @@ protected:
     TNodeTag OwnTag() const override { return T_MssqlCreatetrigger; }
     int Bind() override;
     _TMssqlCreatetrigger* raw() const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// SET, EXECUTE and the execution context (mssqlstmt_exec.cpp)
+
+/// TMssqlSet – SET of a variable, of a cursor variable, an option command held as its tokens,
+/// or an xml method call on a variable.
+class TMssqlSet : public TMssqlStatement {
+public:
+    explicit TMssqlSet(TDbVendor vendor = DbVMssql);
+    ~TMssqlSet() override;
+    const char* ClassName() const override { return "TMssqlSet"; }
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+    TKxMssqlSetType SetKind = mstUnknown;
+    /// The cursor form's query; owned.
+    TSelectSqlStatement* CursorQueryStmt = nullptr;
+    /// The raw node's parts (not owned).
+    TKx_Attr* Variable = nullptr;
+    TKx_Node* ValueExpr = nullptr;
+    TKx_FuncCall* XmlMethodCall = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlSet; }
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+    /// The cursor options written between CURSOR and FOR, in source order.
+    std::vector<TSourceToken*> cursorOptions() const;
+};
+
+/// TMssqlExecute – EXEC of a procedure, of a string command, or a bare procedure call. The SQL
+/// of a string command is parsed by a facade of its own (its objects are reported as this
+/// statement's) and laid out in place.
+class TMssqlExecute : public TMssqlStatement {
+public:
+    explicit TMssqlExecute(TDbVendor vendor = DbVMssql);
+    ~TMssqlExecute() override;
+    const char* ClassName() const override { return "TMssqlExecute"; }
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_align() override;
+    void p3_subnode() override;
+    /// The facade of the nested parse, made on first use.
+    TQuorinParser* getParser();
+    /// Copies of the nested facade's tokens, owned by this statement; the list does not own them.
+    TSourceTokenList* CloneTokens();
+    TSourceToken* ReturnVariable = nullptr;
+    TKx_Attr* ProcName = nullptr;
+    TSourceToken* ProcVariable = nullptr;
+    /// Procedure form: TKx_MssqlExecParam items; string form: the string pieces.
+    TKx_List* Params = nullptr;
+    /// False for the bare form.
+    bool BoundFromNode = false;
+    TKxMssqlExecType ExecKind = metExecSp;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlExecute; }
+    int Bind() override;
+    void bindBareForm();
+    void parseNestedSql();
+    void copyObjectTokens(TCustomSqlStatement* nested);
+    /// The one string piece a string command (or a procedure's only argument) holds; nullptr
+    /// when there is none of more than 4 characters.
+    TSourceToken* nestedSqlLiteral() const;
+
+private:
+    std::unique_ptr<TQuorinParser> parser_;
+    std::unique_ptr<TSourceTokenList> clones_;
+};
+
+/// TMssqlExecuteAs – EXECUTE AS a context, optionally after a string command.
+class TMssqlExecuteAs : public TMssqlStatement {
+public:
+    explicit TMssqlExecuteAs(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlExecuteAs"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlExecuteAs; }
+    int Bind() override;
+    std::vector<TSourceToken*> words(bool withStrings) const;
+};
+
+/// TMssqlRevert – REVERT [WITH COOKIE = @variable].
+class TMssqlRevert : public TMssqlStatement {
+public:
+    explicit TMssqlRevert(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlRevert"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlRevert; }
+    int Bind() override;
+    std::vector<TSourceToken*> words() const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Transaction, cursor, jump and error statements (mssqlstmt_small.cpp)
+
+/// Common part of the small statements written as a run of words: the text is the words joined
+/// by one blank, the walk offers them in order.
+class TMssqlWordStatement : public TMssqlStatement {
+public:
+    using TMssqlStatement::TMssqlStatement;
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    /// The statement's words in source order (absent ones left out).
+    virtual std::vector<TSourceToken*> words() const = 0;
+};
+
+/// TMssqlBeginTran – BEGIN [DISTRIBUTED] TRAN[SACTION] [name [WITH MARK ['description']]].
+class TMssqlBeginTran : public TMssqlWordStatement {
+public:
+    explicit TMssqlBeginTran(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlBeginTran"; }
+    TSourceToken* TransactionName = nullptr;
+    TSourceToken* MarkDescription = nullptr;
+    bool WithMark = false;
+    bool Distributed = false;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlBeginTran; }
+    int Bind() override;
+    std::vector<TSourceToken*> words() const override;
+};
+
+/// TMssqlSaveTran – SAVE [TRAN | TRANSACTION] [savepoint].
+class TMssqlSaveTran : public TMssqlWordStatement {
+public:
+    explicit TMssqlSaveTran(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlSaveTran"; }
+    int32_t KindNumber = 0;
+    TSourceToken* SavepointName = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlSaveTrans; }
+    int Bind() override;
+    std::vector<TSourceToken*> words() const override;
+};
+
+/// TMssqlCommit – COMMIT [WORK | TRAN | TRANSACTION] [name]; also ROLLBACK (TMssqlRollback).
+class TMssqlCommit : public TMssqlWordStatement {
+public:
+    explicit TMssqlCommit(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlCommit"; }
+    TSourceToken* WorkWord = nullptr;
+    TSourceToken* TransactionWord = nullptr;
+    TSourceToken* TransactionName = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlCommit; }
+    int Bind() override;
+    std::vector<TSourceToken*> words() const override;
+};
+
+class TMssqlRollback : public TMssqlCommit {
+public:
+    explicit TMssqlRollback(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlRollback"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlRollback; }
+};
+
+/// TMssqlOpen – OPEN [GLOBAL] cursor; TMssqlClose and TMssqlDeallocate the same for CLOSE and
+/// DEALLOCATE.
+class TMssqlOpen : public TMssqlWordStatement {
+public:
+    explicit TMssqlOpen(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlOpen"; }
+    TSourceToken* Keyword = nullptr;
+    TSourceToken* GlobalWord = nullptr;
+    TSourceToken* CursorWord = nullptr;
+    TSourceToken* CursorName = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlOpen; }
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+    std::vector<TSourceToken*> words() const override;
+};
+
+class TMssqlClose : public TMssqlOpen {
+public:
+    explicit TMssqlClose(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlClose"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlClose; }
+};
+
+class TMssqlDeallocate : public TMssqlOpen {
+public:
+    explicit TMssqlDeallocate(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlDeallocate"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlDeallocate; }
+    int Bind() override;
+};
+
+/// TMssqlLabel – a label definition (name:).
+class TMssqlLabel : public TMssqlWordStatement {
+public:
+    explicit TMssqlLabel(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlLabel"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlLabel; }
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+    std::vector<TSourceToken*> words() const override;
+};
+
+/// TMssqlGoTo – GOTO label.
+class TMssqlGoTo : public TMssqlWordStatement {
+public:
+    explicit TMssqlGoTo(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlGoTo"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlGoto; }
+    int Bind() override;
+    std::vector<TSourceToken*> words() const override;
+};
+
+/// TMssqlContinue – CONTINUE; TMssqlBreak – BREAK.
+class TMssqlContinue : public TMssqlWordStatement {
+public:
+    explicit TMssqlContinue(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlContinue"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlContinue; }
+    int Bind() override { return 0; }
+    std::vector<TSourceToken*> words() const override;
+};
+
+class TMssqlBreak : public TMssqlContinue {
+public:
+    explicit TMssqlBreak(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlBreak"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlBreak; }
+};
+
+/// TMssqlRaiserror – RAISERROR (arguments) [WITH options], and the two forms without
+/// parentheses.
+class TMssqlRaiserror : public TMssqlStatement {
+public:
+    explicit TMssqlRaiserror(TDbVendor vendor = DbVMssql);
+    ~TMssqlRaiserror() override;
+    const char* ClassName() const override { return "TMssqlRaiserror"; }
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+    /// Over the raw node's lists; owned.
+    TKxExpressionList* ArgumentList = nullptr;
+    TKxNameList* OptionList = nullptr;
+    /// The operands of the third form as one comma chain; owned through the statement tree.
+    TKx_Node* OperandExpr = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlRaiserror; }
+    int Bind() override;
+};
+
+/// TMssqlFetch – FETCH [orientation FROM] [GLOBAL] cursor [INTO variables].
+class TMssqlFetch : public TMssqlStatement {
+public:
+    explicit TMssqlFetch(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlFetch"; }
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+    TSourceToken* FetchToken = nullptr;
+    TKx_DummyNode* Orientation = nullptr;
+    TSourceToken* CursorName = nullptr;
+    bool IsGlobal = false;
+    TKx_Node* IntoClause = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlFetch; }
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+};
+
+/// TMssqlWaitFor – WAITFOR DELAY value or TIME value. The form that waits for a RECEIVE is
+/// left to the fallback formatter: RECEIVE has no class of its own yet.
+class TMssqlWaitFor : public TMssqlStatement {
+public:
+    explicit TMssqlWaitFor(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlWaitFor"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void SetTimeout(const WideString& value) { Timeout = value; }
+    void SetTime_to_execute(const WideString& value) { Time_to_execute = value; }
+    void SetTime_to_pass(const WideString& value) { Time_to_pass = value; }
+    WideString Timeout;
+    WideString Time_to_execute;
+    WideString Time_to_pass;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlWaitfor; }
+    int Bind() override;
+};
+
+// ---------------------------------------------------------------------------------------------
+// DROP, TRUNCATE, UPDATETEXT, statements held as tokens (mssqlstmt_ddl.cpp)
+
+/// TMssqlDropTable – DROP TABLE names; each name is reported as a dropped table.
+class TMssqlDropTable : public TMssqlStatement {
+public:
+    explicit TMssqlDropTable(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlDropTable"; }
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TKx_Attr* FirstTableName = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlDropTable; }
+    int Bind() override;
+};
+
+/// TMssqlDropView – DROP VIEW names; each name is reported as a view.
+class TMssqlDropView : public TMssqlStatement {
+public:
+    explicit TMssqlDropView(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlDropView"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlDropView; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+/// TMssqlDropIndex – DROP [JOIN] INDEX items [WITH (options)].
+class TMssqlDropIndex : public TMssqlStatement {
+public:
+    explicit TMssqlDropIndex(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlDropIndex"; }
+    void clear() override;
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TKx_List* IndexItems = nullptr;
+    TKx_List* Options = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlDropIndex; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+/// TMssqlTruncateTable – TRUNCATE TABLE name; the name is reported as a table.
+class TMssqlTruncateTable : public TMssqlStatement {
+public:
+    explicit TMssqlTruncateTable(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlTruncateTable"; }
+    void clear() override;
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TSourceToken* TruncateToken = nullptr;
+    TSourceToken* TableToken = nullptr;
+    TKx_Attr* TableName = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MSsqlTruncateTable; }
+    int Bind() override;
+};
+
+/// TMssqlUpdateText – UPDATETEXT column pointer offset length [data | column pointer].
+class TMssqlUpdateText : public TMssqlStatement {
+public:
+    explicit TMssqlUpdateText(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlUpdateText"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlUpdateText; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+/// TMssqlDummyStmt – a statement kept as its tokens (DBCC, BACKUP, RESTORE, REVOKE, READTEXT,
+/// CHECKPOINT, OPEN and CLOSE SYMMETRIC KEY, WITH XMLNAMESPACES, DROP of other kinds); the type
+/// comes from the raw node's tag.
+class TMssqlDummyStmt : public TMssqlStatement {
+public:
+    explicit TMssqlDummyStmt(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlDummyStmt"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    TSourceToken* GetStartToken() override;
+    TSourceToken* GetEndToken() override;
+
+protected:
+    /// Any tag: the statement type follows it.
+    TNodeTag OwnTag() const override;
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+};
+
+/// TMssqlStmtStub – a statement known by its leading words only (ALTER LOGIN, CREATE
+/// CERTIFICATE, SETUSER ...); TMssqlUpdateStatistics – UPDATE STATISTICS. Both are kept as their
+/// raw tokens.
+class TMssqlStmtStub : public TMssqlStatement {
+public:
+    explicit TMssqlStmtStub(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlStmtStub"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlStmtStub; }
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+class TMssqlUpdateStatistics : public TMssqlStmtStub {
+public:
+    explicit TMssqlUpdateStatistics(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlUpdateStatistics"; }
+
+protected:
+    TNodeTag OwnTag() const override { return T_Mssqlupdatestatistics; }
+};
+
+/// TMssqlWithas – a common-table-expression part and its query, nested in a body.
+class TMssqlWithas : public TMssqlStatement {
+public:
+    explicit TMssqlWithas(TDbVendor vendor = DbVMssql);
+    ~TMssqlWithas() override;
+    const char* ClassName() const override { return "TMssqlWithas"; }
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+    TKx_Node* CtePart = nullptr;
+    /// The query; owned.
+    TSelectSqlStatement* QueryStmt = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlWithas; }
+    int Bind() override;
 };
 
 }  // namespace zant

@@ -3,7 +3,10 @@
 // held as raw tokens: each sets its tag; fields start empty.
 #include "dialects/mssql/mssqlstmtnodes.h"
 
+#include "core/kxbasevisitor.h"
+#include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "nodes/kxexpression.h"
 
 namespace zant {
 
@@ -11,6 +14,28 @@ _TMssqlSet::_TMssqlSet(TKxComponent* AOwner) : _TMssqlElement(AOwner) { NodeTag 
 
 _TMssqlFetchInto::_TMssqlFetchInto(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
     NodeTag = T_MssqlFetchInto;
+}
+
+void _TMssqlFetchInto::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        IterateNamelist(Variables, visitor, true);
+        visitor->PostExecute(this);
+    });
+}
+
+void _TMssqlFetchInto::p3_linebreak() {
+    if (Variables == nullptr || Variables->Count() < 5) return;
+    for (int i = 1; i < Variables->Count(); ++i) {
+        auto* variable = dynamic_cast<TSourceToken*>(Variables->GetItems(i));
+        if (variable != nullptr && variable->SeparatorToken != nullptr)
+            p3_formatlfcomma(variable->SeparatorToken, gFmtOpt->DefaultAlignStype,
+                             gFmtOpt->DefaultCommaOption, 0, i - 1);
+    }
+}
+
+_TMssqlWithas::_TMssqlWithas(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
+    NodeTag = T_MssqlWithas;
 }
 
 _TMssqlFetch::_TMssqlFetch(TKxComponent* AOwner) : _TMssqlElement(AOwner) {

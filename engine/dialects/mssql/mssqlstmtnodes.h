@@ -53,6 +53,11 @@ class _TMssqlFetchInto : public _TMssqlElement {
 public:
     explicit _TMssqlFetchInto(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssqlFetchInto"; }
+    /// The variables with their commas; INTO is walked by the statement.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// Five or more variables: each comma placed by the default list options; shorter lists
+    /// keep their layout.
+    void p3_linebreak() override;
     TSourceToken* IntoToken = nullptr;
     /// The variable tokens, the commas in the separators of the second and later ones.
     TKx_List* Variables = nullptr;
@@ -73,6 +78,17 @@ public:
     bool IsGlobal = false;
     /// nullptr without INTO.
     _TMssqlFetchInto* IntoClause = nullptr;
+};
+
+/// _TMssqlWithas – a common-table-expression part followed by its query; tag T_MssqlWithas. Raw
+/// tokens: the keyword written before the CTE part and the one written after it.
+class _TMssqlWithas : public _TMssqlElement {
+public:
+    explicit _TMssqlWithas(TKxComponent* AOwner = nullptr);
+    const char* ClassName() const override { return "_TMssqlWithas"; }
+    TKx_Node* CtePart = nullptr;
+    /// The raw query node.
+    TKx_Node* Query = nullptr;
 };
 
 /// _TMssqlPermission – one permission of GRANT; tag T_MssqlPermission.

@@ -292,7 +292,7 @@ TEST_F(FormatDriver, RowsetQueriesAreLaidOutOnlyWhenTheirTokensStay) {
          "                  'SET FMTONLY OFF;\n"
          "                   SET NOCOUNT ON;\n"
          "                   \n"
-         "                   EXEC(''RESTORE headeronly FROM  DISK = N''''C:\\x.bak'''''')');"},
+         "                   EXEC(''RESTORE headeronly FROM DISK = N''''C:\\x.bak'''''')');"},
         {"quote-in-literal",
          "select * from openrowset('P', 'c', 'select a, b from t where z = ''it''''s''')",
          "SELECT *\n"

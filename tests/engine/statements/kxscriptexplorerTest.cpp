@@ -76,8 +76,15 @@ TEST(ScriptExplorerTest, Reports) {
         // A statement the grammar refuses names nothing; the others are reported.
         {"report-4.broken", "select a from t1\ngo\nselect from where\ngo\nselect b from t2",
          "Tables:|t1|t2|Fields:|t1.a|t2.b|"},
-        // A statement without its own class (EXEC so far) names nothing; CREATE TABLE does.
-        {"report-4.shell", "create table t (a int)\ngo\nexec p 1", "Tables:|t|Fields:|t.a|"},
+        // A statement without its own class (THROW so far) names nothing; CREATE TABLE does.
+        {"report-4.shell", "create table t (a int)\ngo\nthrow 50001, 'x', 1",
+         "Tables:|t|Fields:|t.a|"},
+        // EXEC names its procedure, and the objects of the SQL its one string argument holds.
+        {"report-4.exec", "exec p 1\ngo\nexec sp_executesql N'select b from dbo.t2'",
+         "Tables:|dbo.t2|Fields:|dbo.t2.b|schema:|dbo|Functions:|p|sp_executesql|"},
+        // Dropped tables and views, and the table of TRUNCATE, are named.
+        {"report-4.drop", "drop table dbo.a, b\ngo\ndrop view v1\ngo\ntruncate table c",
+         "Tables:|b|c|dbo.a|Fields:|schema:|dbo|view:|v1|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -104,11 +104,20 @@ TEST_F(MssqlStatements, NestedStatementsGetTheClassOfTheirTag) {
     auto* tryCatch = dynamic_cast<TMssqlTryCatch*>(block->Statements[3]);
     EXPECT_EQ(classesOf(tryCatch->TryStatements), "TMssqlReturn");
     EXPECT_EQ(classesOf(tryCatch->CatchStatements), "TMssqlPrint");
-    // RAISERROR has no class of its own yet: the block is left to the fallback formatter,
-    // without an error entry.
-    EXPECT_TRUE(block->HoldsForeignStatement);
-    EXPECT_FALSE(block->Parsed);
+    auto* branch = dynamic_cast<TMssqlIfElse*>(block->Statements[5]);
+    ASSERT_NE(branch, nullptr);
+    EXPECT_STREQ(NestedStatementOf(branch->ElseStmt)->ClassName(), "TMssqlRaiserror");
+    EXPECT_FALSE(block->HoldsForeignStatement);
+    EXPECT_TRUE(block->Parsed);
     EXPECT_EQ(p.parser.GetErrorCount(), 0);
+    // A statement without a class of its own (THROW) leaves the block to the fallback
+    // formatter, without an error entry.
+    Parsed foreign("begin throw 50001, 'x', 1; end");
+    auto* outer = dynamic_cast<TMssqlBlock*>(foreign.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_TRUE(outer->HoldsForeignStatement);
+    EXPECT_FALSE(outer->Parsed);
+    EXPECT_EQ(foreign.parser.GetErrorCount(), 0);
 
     const struct {
         TNodeTag tag;
@@ -136,15 +145,18 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
          0},
         {"road-1.if", "if 1 = 1 print 'a' else print 'b'", true, 0},
         {"road-1.use", "use master", true, 0},
-        {"road-2.set", "create proc p as begin set nocount on; select 1 end", false, 0},
-        {"road-2.rollback", "create proc p as begin if @@trancount > 0 rollback end", false, 0},
-        {"road-2.exec", "create proc p as exec dbo.q @a = 1 output", false, 0},
+        {"road-1.set", "create proc p as begin set nocount on; select 1 end", true, 0},
+        {"road-1.rollback", "create proc p as begin if @@trancount > 0 rollback end", true, 0},
+        {"road-1.exec", "create proc p as exec dbo.q @a = 1 output", true, 0},
         {"road-1.insert", "create proc p as insert into t values (1)", true, 0},
         {"road-1.constraint", "declare @t table (a int primary key)", true, 0},
-        {"road-2.raiserror", "create proc p as raiserror('x', 16, 1)", false, 0},
-        {"road-2.begin-tran", "create proc p as begin begin tran; select 1 end", false, 0},
+        {"road-1.raiserror", "create proc p as raiserror('x', 16, 1)", true, 0},
+        {"road-1.begin-tran", "create proc p as begin begin tran; select 1 end", true, 0},
         {"road-2.go-count", "go 5", false, 0},
-        {"road-2.statistics", "create proc p as begin update statistics dbo.T end", false, 0},
+        {"road-2.throw", "create proc p as begin throw 50001, 'x', 1 end", false, 0},
+        {"road-2.waitfor-receive",
+         "create proc p as waitfor (receive top (1) * from q), timeout 500", false, 0},
+        {"road-1.statistics", "create proc p as begin update statistics dbo.T end", true, 0},
         {"road-3.broken", "create proc p as begin select 1 from end", false, 1},
         {"road-3.broken-if", "if (1 = 1 print 'a'", false, 1},
     };

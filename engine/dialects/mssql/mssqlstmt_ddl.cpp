@@ -1,0 +1,493 @@
+// DROP TABLE, DROP VIEW, DROP INDEX, TRUNCATE TABLE, UPDATETEXT, the statements kept as their
+// tokens (pass-through statements, stubs, UPDATE STATISTICS) and WITH ... AS nested in a body:
+// binding, text, walk and layout.
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "dialects/mssql/mssqldmlnodes.h"
+#include "dialects/mssql/mssqlstmt.h"
+#include "dialects/mssql/mssqlstmthelpers.h"
+#include "dialects/mssql/mssqlstmtnodes.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+using namespace mssqlstmt;
+
+namespace {
+
+/// The names of a list (nodes), each later one with its separator.
+std::vector<TKx_Attr*> namesOf(TKx_List* list) {
+    std::vector<TKx_Attr*> out;
+    for (int i = 0; list != nullptr && i < list->Count(); ++i)
+        if (auto* name = dynamic_cast<TKx_Attr*>(list->GetItems(i))) out.push_back(name);
+    return out;
+}
+
+WideString nodeText(TKx_Node* node, bool pretty) {
+    if (node == nullptr) return {};
+    return pretty ? node->GetAsPrettyText() : node->GetAsText();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// DROP TABLE
+
+TMssqlDropTable::TMssqlDropTable(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlDropTable;
+}
+
+void TMssqlDropTable::clear() {
+    TMssqlStatement::clear();
+    FirstTableName = nullptr;
+}
+
+int TMssqlDropTable::Bind() {
+    auto* raw = static_cast<_TMssqlDropTable*>(Root);
+    MarkMssqlKeywords({raw->DropToken, raw->ObjectToken});
+    for (TKx_Attr* name : namesOf(raw->Names)) {
+        if (TSourceToken* last = name->getlasttoken()) last->Location = eldroptable;
+        name->doParse(this, name, eldroptable);
+        TKxTable* table = createTable(name);
+        table->SeteffectType(tetDrop);
+        addToTables(table);
+        if (FirstTableName == nullptr) FirstTableName = name;
+    }
+    return 0;
+}
+
+void TMssqlDropTable::BuildSql() {
+    auto* raw = dynamic_cast<_TMssqlDropTable*>(Root);
+    if (raw == nullptr) return;
+    SqlText = textOf(raw->DropToken) + DmChars + textOf(raw->ObjectToken) + DmChars +
+              NamelistAsText(raw->Names, false);
+}
+
+void TMssqlDropTable::Iterate(TKxVisitorAbs* visitor) {
+    auto* raw = dynamic_cast<_TMssqlDropTable*>(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(raw->DropToken, visitor);
+        visitToken(raw->ObjectToken, visitor);
+        VisitNamelist(raw->Names, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// DROP VIEW
+
+TMssqlDropView::TMssqlDropView(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlDropView;
+}
+
+int TMssqlDropView::Bind() {
+    auto* raw = static_cast<_TMssqlDropView*>(Root);
+    MarkMssqlKeywords({raw->DropToken, raw->ObjectToken});
+    for (TKx_Attr* name : namesOf(raw->Names)) {
+        if (TSourceToken* last = name->getlasttoken()) last->Location = eldropview;
+        name->doParse(this, name, eldropview);
+    }
+    return 0;
+}
+
+WideString TMssqlDropView::text(bool pretty) {
+    auto* raw = dynamic_cast<_TMssqlDropView*>(Root);
+    if (raw == nullptr) return {};
+    const WideString head = textOf(raw->DropToken, pretty) + DmChars + textOf(raw->ObjectToken, pretty);
+    const WideString names =
+        pretty ? NamelistAsPrettyText(raw->Names, false) : NamelistAsText(raw->Names, false);
+    return head + DmChars + AdjustPos(names, GetPPLength(head));
+}
+
+void TMssqlDropView::BuildSql() { SqlText = text(false); }
+
+WideString TMssqlDropView::GetAsPrettyText() { return text(true); }
+
+void TMssqlDropView::Iterate(TKxVisitorAbs* visitor) {
+    auto* raw = dynamic_cast<_TMssqlDropView*>(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(raw->DropToken, visitor);
+        visitToken(raw->ObjectToken, visitor);
+        VisitNamelist(raw->Names, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// DROP INDEX
+
+TMssqlDropIndex::TMssqlDropIndex(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlDropindex;
+}
+
+void TMssqlDropIndex::clear() {
+    TMssqlStatement::clear();
+    IndexItems = nullptr;
+    Options = nullptr;
+}
+
+int TMssqlDropIndex::Bind() {
+    auto* raw = static_cast<_TMssqlDropIndex*>(Root);
+    IndexItems = raw->Items;
+    Options = raw->Options;
+    MarkMssqlKeywords({raw->DropToken, raw->JoinToken, raw->IndexToken, raw->WithToken});
+    for (int i = 0; IndexItems != nullptr && i < IndexItems->Count(); ++i)
+        if (auto* item = dynamic_cast<_TMssqlDropIndexItem*>(IndexItems->GetItems(i)))
+            MarkMssqlKeywords({item->OnToken});
+    for (int i = 0; Options != nullptr && i < Options->Count(); ++i)
+        if (auto* option = dynamic_cast<TKx_Node*>(Options->GetItems(i)))
+            MarkMssqlKeywords({rawTokenOf(option, 0)});
+    return 0;
+}
+
+WideString TMssqlDropIndex::text(bool pretty) {
+    auto* raw = dynamic_cast<_TMssqlDropIndex*>(Root);
+    if (raw == nullptr) return {};
+    WideString out = textOf(raw->DropToken, pretty);
+    if (raw->JoinToken != nullptr && !pretty) out += DmChars + raw->JoinToken->AsText;
+    out += DmChars + textOf(raw->IndexToken, pretty) + DmChars;
+    for (int i = 0; IndexItems != nullptr && i < IndexItems->Count(); ++i) {
+        auto* item = dynamic_cast<_TMssqlDropIndexItem*>(IndexItems->GetItems(i));
+        if (item == nullptr) continue;
+        WideString line = nodeText(item->IndexName, pretty);
+        if (item->OnToken != nullptr)
+            line += DmChars + textOf(item->OnToken, pretty) + DmChars + nodeText(item->TableName, pretty);
+        if (auto* next = dynamic_cast<TKx_Node*>(IndexItems->GetItems(i + 1)))
+            line += DmChars + textOf(next->SeparatorToken, pretty);
+        out += line;
+        out += return_code;
+    }
+    if (raw->WithToken != nullptr) {
+        out += textOf(raw->WithToken, pretty) + textOf(raw->OpenToken, pretty);
+        for (int i = 0; Options != nullptr && i < Options->Count(); ++i) {
+            auto* option = dynamic_cast<TKx_Node*>(Options->GetItems(i));
+            if (option == nullptr) continue;
+            WideString line;
+            for (TSourceToken* t : solidRawTokens(option)) line += DmChars + textOf(t, pretty);
+            if (auto* next = dynamic_cast<TKx_Node*>(Options->GetItems(i + 1)))
+                line += textOf(next->SeparatorToken, pretty);
+            out += line;
+            out += return_code;
+        }
+        out += textOf(raw->CloseToken, pretty);
+    }
+    return out;
+}
+
+void TMssqlDropIndex::BuildSql() { SqlText = text(false); }
+
+WideString TMssqlDropIndex::GetAsPrettyText() { return text(true); }
+
+void TMssqlDropIndex::Iterate(TKxVisitorAbs* visitor) {
+    auto* raw = dynamic_cast<_TMssqlDropIndex*>(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(raw->DropToken, visitor);
+        visitToken(raw->JoinToken, visitor);
+        visitToken(raw->IndexToken, visitor);
+        for (int i = 0; IndexItems != nullptr && i < IndexItems->Count(); ++i) {
+            auto* item = dynamic_cast<_TMssqlDropIndexItem*>(IndexItems->GetItems(i));
+            if (item == nullptr) continue;
+            if (i > 0) visitToken(item->SeparatorToken, visitor);
+            if (item->IndexName != nullptr) item->IndexName->Iterate(visitor);
+            if (item->OnToken != nullptr) {
+                visitToken(item->OnToken, visitor);
+                if (item->TableName != nullptr) item->TableName->Iterate(visitor);
+            }
+        }
+        if (raw->WithToken != nullptr) {
+            visitToken(raw->WithToken, visitor);
+            visitToken(raw->OpenToken, visitor);
+            for (int i = 0; Options != nullptr && i < Options->Count(); ++i) {
+                auto* option = dynamic_cast<TKx_Node*>(Options->GetItems(i));
+                if (option == nullptr) continue;
+                if (i > 0) visitToken(option->SeparatorToken, visitor);
+                for (TSourceToken* t : solidRawTokens(option)) t->Iterate(visitor);
+            }
+            visitToken(raw->CloseToken, visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TRUNCATE TABLE
+
+TMssqlTruncateTable::TMssqlTruncateTable(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlTruncateTable;
+}
+
+void TMssqlTruncateTable::clear() {
+    TMssqlStatement::clear();
+    TruncateToken = nullptr;
+    TableToken = nullptr;
+    TableName = nullptr;
+}
+
+int TMssqlTruncateTable::Bind() {
+    auto* raw = static_cast<_TMssqlTruncateTable*>(Root);
+    TruncateToken = raw->TruncateToken;
+    TableToken = raw->TableToken;
+    MarkMssqlKeywords({TruncateToken, TableToken});
+    TableName = dynamic_cast<TKx_Attr*>(raw->TableName);
+    if (TableName == nullptr) return -1;
+    TableName->doParse(this, TableName, eltruncatetable);
+    return 0;
+}
+
+void TMssqlTruncateTable::BuildSql() {
+    SqlText = textOf(TruncateToken) + DmChars + textOf(TableToken) + DmChars +
+              nodeText(TableName, false);
+}
+
+WideString TMssqlTruncateTable::GetAsPrettyText() {
+    return textOf(TruncateToken, true) + DmChars + textOf(TableToken, true) + DmChars +
+           nodeText(TableName, true);
+}
+
+void TMssqlTruncateTable::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(TruncateToken, visitor);
+        visitToken(TableToken, visitor);
+        if (TableName != nullptr) TableName->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// UPDATETEXT
+
+TMssqlUpdateText::TMssqlUpdateText(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlUpdatetext;
+}
+
+int TMssqlUpdateText::Bind() {
+    auto* raw = static_cast<_TMssqlUpdateText*>(Root);
+    MarkMssqlKeywords({raw->UpdateTextToken});
+    if (auto* column = dynamic_cast<TKx_Attr*>(raw->DestColumn))
+        column->doParse(this, column, elmssqlupdatetext);
+    if (auto* column = dynamic_cast<TKx_Attr*>(raw->SourceColumn))
+        column->doParse(this, column, elmssqlupdatetext);
+    return 0;
+}
+
+WideString TMssqlUpdateText::text(bool pretty) {
+    auto* raw = dynamic_cast<_TMssqlUpdateText*>(Root);
+    if (raw == nullptr) return {};
+    const WideString indent(static_cast<std::size_t>(GetPPLength(textOf(raw->UpdateTextToken))),
+                            DmChars);
+    WideString out = textOf(raw->UpdateTextToken, pretty) + DmChars +
+                     nodeText(raw->DestColumn, pretty) + DmChars +
+                     textOf(raw->DestTextPointer, pretty);
+    out = PPAddLinebreak(out) + indent + textOf(raw->InsertOffset, pretty) + DmChars +
+          textOf(raw->DeleteLength, pretty);
+    if (raw->DataToken != nullptr)
+        out = PPAddLinebreak(out) + indent + textOf(raw->DataToken, pretty);
+    if (raw->SourceColumn != nullptr)
+        out = PPAddLinebreak(out) + indent + nodeText(raw->SourceColumn, pretty) + DmChars +
+              textOf(raw->SourceTextPointer, pretty);
+    return out;
+}
+
+void TMssqlUpdateText::BuildSql() { SqlText = text(false); }
+
+WideString TMssqlUpdateText::GetAsPrettyText() { return text(true); }
+
+void TMssqlUpdateText::Iterate(TKxVisitorAbs* visitor) {
+    auto* raw = dynamic_cast<_TMssqlUpdateText*>(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(raw->UpdateTextToken, visitor);
+        if (raw->DestColumn != nullptr) raw->DestColumn->Iterate(visitor);
+        visitToken(raw->DestTextPointer, visitor);
+        visitToken(raw->InsertOffset, visitor);
+        visitToken(raw->DeleteLength, visitor);
+        visitToken(raw->DataToken, visitor);
+        if (raw->SourceColumn != nullptr) {
+            raw->SourceColumn->Iterate(visitor);
+            visitToken(raw->SourceTextPointer, visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+void TMssqlUpdateText::p3_linebreak() {
+    auto* raw = dynamic_cast<_TMssqlUpdateText*>(Root);
+    if (raw == nullptr) return;
+    auto breakBefore = [](TSourceToken* t) {
+        if (t == nullptr) return;
+        t->setpp_linebreakbefore(1);
+        t->setpp_spacebefore(gFmtOpt->IdentLen);
+    };
+    breakBefore(raw->InsertOffset);
+    breakBefore(raw->DataToken);
+    if (raw->SourceColumn != nullptr) breakBefore(raw->SourceColumn->GetStartToken());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statements kept as their tokens
+
+TMssqlDummyStmt::TMssqlDummyStmt(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlDummyStmt;
+}
+
+TNodeTag TMssqlDummyStmt::OwnTag() const {
+    return Root != nullptr ? Root->NodeTag : T_MssqlDummyStmt;
+}
+
+int TMssqlDummyStmt::Bind() {
+    MarkMssqlKeywords({rawTokenOf(Root, 0)});
+    switch (Root->NodeTag) {
+        case T_MssqlDummyStmt: {
+            WideString text;
+            for (int i = 0; i < rawCount(Root); ++i)
+                if (!isCommentToken(rawTokenOf(Root, i))) text += rawTokenOf(Root, i)->AsText;
+            setrawtextonly(TrimRightSpace(text));
+            break;
+        }
+        case T_MssqlDrop: SqlStatementType = sstMssqlDrop; break;
+        case T_MssqlDBCC: SqlStatementType = sstMssqlDBCC; break;
+        case T_MssqlRestore: SqlStatementType = sstMssqlRestore; break;
+        case T_MssqlBackup: SqlStatementType = sstMssqlBackup; break;
+        case T_MssqlRevoke: SqlStatementType = sstRevoke; break;
+        case T_MssqlReadText: SqlStatementType = sstMssqlReadtext; break;
+        case T_MssqlCheckPoint: SqlStatementType = sstMssqlCheckPoint; break;
+        case T_MssqlOpenSymmetricKey: SqlStatementType = sstMssqlOpenSymmetricKey; break;
+        case T_MssqlCloseSymmetricKey: SqlStatementType = sstMssqlCloseSymmetricKey; break;
+        case T_MssqlWithXMLNAMESPACES: SqlStatementType = sstMssqlWithXmlnamespaces; break;
+        default: setrawtextonly(u"This sql is not supported in this version"); break;
+    }
+    return 0;
+}
+
+void TMssqlDummyStmt::BuildSql() { SqlText = tokensJoinedAtDots(solidRawTokens(Root), false); }
+
+WideString TMssqlDummyStmt::GetAsPrettyText() {
+    return tokensJoinedAtDots(solidRawTokens(Root), true);
+}
+
+void TMssqlDummyStmt::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t : solidRawTokens(Root)) t->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+TSourceToken* TMssqlDummyStmt::GetStartToken() {
+    return Root != nullptr ? rawTokenOf(Root, 0) : nullptr;
+}
+
+TSourceToken* TMssqlDummyStmt::GetEndToken() {
+    if (Root == nullptr || !Root->RawTokens) return nullptr;
+    return Root->RawTokens->LastSolidToken(false);
+}
+
+TMssqlStmtStub::TMssqlStmtStub(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlStmtStub;
+}
+
+TMssqlUpdateStatistics::TMssqlUpdateStatistics(TDbVendor vendor) : TMssqlStmtStub(vendor) {
+    SqlStatementType = sstMssqlUpdateStatistics;
+}
+
+int TMssqlStmtStub::Bind() {
+    MarkMssqlKeywords({rawTokenOf(Root, 0), rawTokenOf(Root, 1)});
+    if (Root->RawTokens) {
+        TSourceToken* last = Root->RawTokens->LastSolidToken(false);
+        if (last != nullptr && last->TokenType == ttSemicolon) {
+            Root->SemicolonToken = last;
+            TerminatorToken = last;
+        }
+    }
+    return 0;
+}
+
+WideString TMssqlStmtStub::text(bool pretty) {
+    return tokensJoinedAtDots(solidRawTokens(Root), pretty);
+}
+
+void TMssqlStmtStub::BuildSql() { SqlText = text(false); }
+
+WideString TMssqlStmtStub::GetAsPrettyText() { return text(true); }
+
+void TMssqlStmtStub::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t : solidRawTokens(Root)) t->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// WITH ... AS
+
+TMssqlWithas::TMssqlWithas(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlWithas;
+}
+
+TMssqlWithas::~TMssqlWithas() { delete QueryStmt; }
+
+void TMssqlWithas::clear() {
+    TMssqlStatement::clear();
+    delete QueryStmt;
+    QueryStmt = nullptr;
+    CtePart = nullptr;
+}
+
+int TMssqlWithas::Bind() {
+    auto* raw = static_cast<_TMssqlWithas*>(Root);
+    CtePart = raw->CtePart;
+    if (raw->Query == nullptr) return 0;
+    QueryStmt = new TSelectSqlStatement(DbVMssql);
+    QueryStmt->Root = raw->Query;
+    QueryStmt->SetOnTableToken(OnTableToken);
+    QueryStmt->SetOnFieldToken(OnFieldToken);
+    if (QueryStmt->DoParseStatement(this) == 0) QueryStmt->Parsed = true;
+    return 0;
+}
+
+void TMssqlWithas::BuildSql() {
+    WideString text = textOf(rawTokenOf(Root, 0)) + DmChars + AdjustPos(nodeText(CtePart, false), 5);
+    // The keyword after the CTE part is written only when it is not the one before it.
+    if (TSourceToken* second = rawTokenOf(Root, 1); second != nullptr && second != rawTokenOf(Root, 0))
+        text += DmChars + second->AsText;
+    if (QueryStmt != nullptr) {
+        text += return_code;
+        text += u"  " + AdjustPos(QueryStmt->GetAsText(), 2);
+    }
+    SqlText = text;
+}
+
+void TMssqlWithas::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(rawTokenOf(Root, 0), visitor);
+        if (CtePart != nullptr) CtePart->Iterate(visitor);
+        if (TSourceToken* second = rawTokenOf(Root, 1); second != nullptr && second != rawTokenOf(Root, 0))
+            second->Iterate(visitor);
+        if (QueryStmt != nullptr) QueryStmt->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TMssqlWithas::p3_subnode() {
+    if (CtePart != nullptr) CtePart->ppv3(this, false, 0, 0, rawTokenOf(Root, 0), elUnknown);
+    if (QueryStmt != nullptr && QueryStmt->GetRoot() != nullptr)
+        QueryStmt->ppv3(Root, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant

@@ -1,0 +1,419 @@
+// The transaction, cursor, jump and error statements: BEGIN TRAN, SAVE TRAN, COMMIT, ROLLBACK,
+// OPEN, CLOSE, DEALLOCATE, labels, GOTO, CONTINUE, BREAK, RAISERROR, FETCH and WAITFOR:
+// binding, text, walk and layout.
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "dialects/mssql/mssqlflownodes.h"
+#include "dialects/mssql/mssqlstmt.h"
+#include "dialects/mssql/mssqlstmthelpers.h"
+#include "dialects/mssql/mssqlstmtnodes.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+using namespace mssqlstmt;
+
+// ---------------------------------------------------------------------------------------------
+// Statements written as a run of words
+
+void TMssqlWordStatement::BuildSql() { SqlText = wordsJoined(words(), false); }
+
+WideString TMssqlWordStatement::GetAsPrettyText() {
+    return Root == nullptr ? WideString() : wordsJoined(words(), true);
+}
+
+void TMssqlWordStatement::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t : words()) visitToken(t, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// BEGIN TRAN ---------------------------------------------------------------------------------
+
+TMssqlBeginTran::TMssqlBeginTran(TDbVendor vendor) : TMssqlWordStatement(vendor) {
+    SqlStatementType = sstMssqlBeginTran;
+}
+
+int TMssqlBeginTran::Bind() {
+    auto* raw = static_cast<_TMssqlBeginTran*>(Root);
+    TransactionName = raw->TranName;
+    MarkDescription = raw->MarkDescription;
+    WithMark = raw->WithToken != nullptr;
+    Distributed = raw->DistributedToken != nullptr;
+    MarkMssqlKeywords({raw->BeginToken, raw->DistributedToken, raw->TranToken, raw->WithToken,
+                       raw->MarkToken});
+    return 0;
+}
+
+std::vector<TSourceToken*> TMssqlBeginTran::words() const {
+    auto* raw = dynamic_cast<_TMssqlBeginTran*>(Root);
+    if (raw == nullptr) return {};
+    std::vector<TSourceToken*> out{raw->BeginToken, raw->DistributedToken, raw->TranToken};
+    if (raw->TranName != nullptr) {
+        out.push_back(raw->TranName);
+        if (raw->WithToken != nullptr)
+            out.insert(out.end(), {raw->WithToken, raw->MarkToken, raw->MarkDescription});
+    }
+    return out;
+}
+
+// SAVE TRAN ----------------------------------------------------------------------------------
+
+TMssqlSaveTran::TMssqlSaveTran(TDbVendor vendor) : TMssqlWordStatement(vendor) {
+    SqlStatementType = sstMssqlSaveTran;
+}
+
+int TMssqlSaveTran::Bind() {
+    auto* raw = static_cast<_TMssqlDummyStmt*>(Root);
+    KindNumber = raw->KindNumber;
+    SavepointName = raw->NameToken;
+    MarkMssqlKeywords({rawTokenOf(Root, 0), rawTokenOf(Root, 1)});
+    return 0;
+}
+
+std::vector<TSourceToken*> TMssqlSaveTran::words() const {
+    return {rawTokenOf(Root, 0), rawTokenOf(Root, 1), SavepointName};
+}
+
+// COMMIT, ROLLBACK ---------------------------------------------------------------------------
+
+TMssqlCommit::TMssqlCommit(TDbVendor vendor) : TMssqlWordStatement(vendor) {
+    SqlStatementType = sstMssqlCommit;
+}
+
+TMssqlRollback::TMssqlRollback(TDbVendor vendor) : TMssqlCommit(vendor) {
+    SqlStatementType = sstMssqlRollback;
+}
+
+int TMssqlCommit::Bind() {
+    auto* raw = static_cast<_TMssqlDummyStmt*>(Root);
+    switch (raw->KindNumber) {
+        case 1:
+            WorkWord = nullptr;
+            TransactionWord = nullptr;
+            break;
+        case 2:
+            WorkWord = rawTokenOf(Root, 1);
+            TransactionWord = nullptr;
+            break;
+        case 3:
+        case 4:
+            WorkWord = nullptr;
+            TransactionWord = rawTokenOf(Root, 1);
+            break;
+        default:
+            break;
+    }
+    TransactionName = raw->NameToken;
+    MarkMssqlKeywords({rawTokenOf(Root, 0), WorkWord, TransactionWord});
+    return 0;
+}
+
+std::vector<TSourceToken*> TMssqlCommit::words() const {
+    return {rawTokenOf(Root, 0), WorkWord != nullptr ? WorkWord : TransactionWord,
+            TransactionName};
+}
+
+// OPEN, CLOSE, DEALLOCATE --------------------------------------------------------------------
+
+TMssqlOpen::TMssqlOpen(TDbVendor vendor) : TMssqlWordStatement(vendor) {
+    SqlStatementType = sstMssqlOpen;
+}
+
+TMssqlClose::TMssqlClose(TDbVendor vendor) : TMssqlOpen(vendor) {
+    SqlStatementType = sstMssqlClose;
+}
+
+TMssqlDeallocate::TMssqlDeallocate(TDbVendor vendor) : TMssqlOpen(vendor) {
+    SqlStatementType = sstMssqlDeallocate;
+}
+
+int TMssqlOpen::Bind() {
+    auto* raw = static_cast<_TMssqlDummyStmt*>(Root);
+    Keyword = rawTokenOf(Root, 0);
+    CursorName = raw->NameToken;
+    GlobalWord = raw->IsGlobal ? rawTokenOf(Root, 1) : nullptr;
+    MarkMssqlKeywords({Keyword, GlobalWord});
+    return 0;
+}
+
+int TMssqlDeallocate::Bind() {
+    TMssqlOpen::Bind();
+    CursorWord = static_cast<_TMssqlDummyStmt*>(Root)->CursorToken;
+    MarkMssqlKeywords({CursorWord});
+    return 0;
+}
+
+std::vector<TSourceToken*> TMssqlOpen::words() const {
+    return {Keyword, GlobalWord, CursorWord, CursorName};
+}
+
+// Labels, GOTO, CONTINUE, BREAK --------------------------------------------------------------
+
+TMssqlLabel::TMssqlLabel(TDbVendor vendor) : TMssqlWordStatement(vendor) {
+    SqlStatementType = sstMssqlLabel;
+}
+
+int TMssqlLabel::Bind() {
+    WideString text;
+    for (int i = 0; i < rawCount(Root); ++i)
+        if (!isCommentToken(rawTokenOf(Root, i))) text += rawTokenOf(Root, i)->AsText;
+    setrawtextonly(TrimRightSpace(text));
+    return 0;
+}
+
+std::vector<TSourceToken*> TMssqlLabel::words() const { return solidRawTokens(Root); }
+
+TMssqlGoTo::TMssqlGoTo(TDbVendor vendor) : TMssqlWordStatement(vendor) {
+    SqlStatementType = sstMssqlGoto;
+}
+
+int TMssqlGoTo::Bind() {
+    auto* raw = static_cast<_TMssqlDummyStmt*>(Root);
+    MarkMssqlKeywords({rawTokenOf(Root, 0)});
+    setrawtextonly(textOf(rawTokenOf(Root, 0)) + DmChars + textOf(raw->TargetToken));
+    return 0;
+}
+
+std::vector<TSourceToken*> TMssqlGoTo::words() const {
+    auto* raw = dynamic_cast<_TMssqlDummyStmt*>(Root);
+    return {rawTokenOf(Root, 0), raw != nullptr ? raw->TargetToken : nullptr};
+}
+
+TMssqlContinue::TMssqlContinue(TDbVendor vendor) : TMssqlWordStatement(vendor) {
+    SqlStatementType = sstMssqlContinue;
+}
+
+TMssqlBreak::TMssqlBreak(TDbVendor vendor) : TMssqlContinue(vendor) {
+    SqlStatementType = sstMssqlBreak;
+}
+
+std::vector<TSourceToken*> TMssqlContinue::words() const { return {rawTokenOf(Root, 0)}; }
+
+// ---------------------------------------------------------------------------------------------
+// RAISERROR
+
+TMssqlRaiserror::TMssqlRaiserror(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstRaiserror;
+}
+
+TMssqlRaiserror::~TMssqlRaiserror() {
+    delete ArgumentList;
+    delete OptionList;
+}
+
+void TMssqlRaiserror::clear() {
+    TMssqlStatement::clear();
+    delete ArgumentList;
+    ArgumentList = nullptr;
+    delete OptionList;
+    OptionList = nullptr;
+    OperandExpr = nullptr;
+}
+
+int TMssqlRaiserror::Bind() {
+    auto* raw = static_cast<_TMssqlRaiserror*>(Root);
+    MarkMssqlKeywords({raw->RaiserrorToken, raw->WithToken});
+    if (raw->Form == 1 && raw->Arguments != nullptr) {
+        ArgumentList = new TKxExpressionList(raw->Arguments);
+        DoParseExprlist(raw->Arguments, this, nullptr, elUnknown);
+    }
+    if (raw->WithToken != nullptr && raw->Options != nullptr) {
+        for (TKxVisitedAbs* item : raw->Options->Items)
+            MarkMssqlKeywords({dynamic_cast<TSourceToken*>(item)});
+        OptionList = new TKxNameList(raw->Options);
+    }
+    if (raw->MessageItems != nullptr) OperandExpr = listtobinaryexpr(this, raw->MessageItems);
+    return 0;
+}
+
+void TMssqlRaiserror::BuildSql() {
+    auto* raw = dynamic_cast<_TMssqlRaiserror*>(Root);
+    if (raw == nullptr) return;
+    WideString text = textOf(raw->RaiserrorToken);
+    if (raw->Form == 1) {
+        text += DmChars + textOf(raw->OpenParenToken);
+        if (raw->Arguments != nullptr) text += ExprlistAstext(raw->Arguments);
+        text += textOf(raw->CloseParenToken);
+    } else if (raw->Form == 2) {
+        text += DmChars + textOf(raw->FirstOperand);
+        if (raw->SecondVariable != nullptr) text += DmChars + raw->SecondVariable->AsText;
+    } else if (raw->Form == 3) {
+        text += DmChars + textOf(raw->FirstOperand) + textOf(raw->CommaToken);
+        if (OperandExpr != nullptr) text += DmChars + OperandExpr->GetAsText();
+    }
+    if (raw->WithToken != nullptr) {
+        text += DmChars + raw->WithToken->AsText + DmChars;
+        text += NamelistAsPrettyText(raw->Options, false);
+    }
+    SqlText = text;
+}
+
+void TMssqlRaiserror::Iterate(TKxVisitorAbs* visitor) {
+    auto* raw = dynamic_cast<_TMssqlRaiserror*>(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(raw->RaiserrorToken, visitor);
+        if (raw->Form == 1) {
+            visitToken(raw->OpenParenToken, visitor);
+            VisitExprlist(raw->Arguments, visitor);
+            visitToken(raw->CloseParenToken, visitor);
+        } else if (raw->Form == 2) {
+            visitToken(raw->FirstOperand, visitor);
+            visitToken(raw->SecondVariable, visitor);
+        } else if (raw->Form == 3) {
+            visitToken(raw->FirstOperand, visitor);
+            visitToken(raw->CommaToken, visitor);
+            if (OperandExpr != nullptr) OperandExpr->Iterate(visitor);
+        }
+        if (raw->WithToken != nullptr) {
+            visitToken(raw->WithToken, visitor);
+            VisitNamelist(raw->Options, visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+void TMssqlRaiserror::p3_subnode() {
+    auto* raw = dynamic_cast<_TMssqlRaiserror*>(Root);
+    if (raw == nullptr) return;
+    if (ArgumentList != nullptr) {
+        // The arguments wrap whatever the field-list style says; the option comes back after.
+        TKxFmtOpt& options = *gFmtOpt.operator->();
+        struct Restore {
+            TKxFmtOpt& options;
+            TAlignStyle value;
+            ~Restore() { options.SetCreatetable_Fieldlist_Style(value); }
+        } restore{options, options.Createtable_Fieldlist_Style};
+        options.SetCreatetable_Fieldlist_Style(asWrapped);
+        ArgumentList->ppv3(this, false, 0, 0, raw->RaiserrorToken, elUnknown);
+        // A wrapped list keeps one blank after each comma that ends no line: ('x', 16, 1).
+        for (int i = 1; raw->Arguments != nullptr && i < raw->Arguments->Count(); ++i) {
+            auto* argument = dynamic_cast<TKx_Node*>(raw->Arguments->GetItems(i));
+            TSourceToken* comma = argument != nullptr ? argument->SeparatorToken : nullptr;
+            if (comma != nullptr && comma->pp_linebreakafter == 0 && comma->pp_spaceafter == 0)
+                comma->pp_spaceafter = 1;
+        }
+    }
+    if (OptionList != nullptr) OptionList->ppv3(this, false, 0, 0, raw->WithToken, elUnknown);
+    if (OperandExpr != nullptr)
+        OperandExpr->ppv3(this, false, 0, 0, raw->RaiserrorToken, elUnknown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// FETCH
+
+TMssqlFetch::TMssqlFetch(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlFetch;
+}
+
+void TMssqlFetch::clear() {
+    TMssqlStatement::clear();
+    Orientation = nullptr;
+    CursorName = nullptr;
+    IsGlobal = false;
+    IntoClause = nullptr;
+}
+
+int TMssqlFetch::Bind() {
+    auto* raw = static_cast<_TMssqlFetch*>(Root);
+    FetchToken = rawTokenOf(Root, 0);
+    setStartToken(FetchToken);
+    CursorName = raw->CursorName;
+    IsGlobal = raw->IsGlobal;
+    IntoClause = raw->IntoClause;
+    Orientation = raw->Orientation;
+    MarkMssqlKeywords({FetchToken, IsGlobal ? rawTokenOf(Root, 1) : nullptr});
+    if (Orientation != nullptr) MarkMssqlRawKeywords(Orientation);
+    if (raw->IntoClause != nullptr) MarkMssqlKeywords({raw->IntoClause->IntoToken});
+    return 0;
+}
+
+void TMssqlFetch::BuildSql() {
+    WideString text = textOf(FetchToken);
+    if (Orientation != nullptr) text += DmChars + wordsJoined(solidRawTokens(Orientation), false);
+    if (IsGlobal) text += DmChars + textOf(rawTokenOf(Root, 1));
+    text += DmChars + textOf(CursorName);
+    if (auto* into = dynamic_cast<_TMssqlFetchInto*>(IntoClause)) {
+        text = PPAddLinebreak(text) + textOf(into->IntoToken) + DmChars;
+        text += AdjustPos(NamelistAsPrettyText(into->Variables, true), lenoflastline(text));
+    }
+    SqlText = text;
+}
+
+void TMssqlFetch::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(FetchToken, visitor);
+        if (Orientation != nullptr)
+            for (TSourceToken* t : solidRawTokens(Orientation)) t->Iterate(visitor);
+        if (IsGlobal) visitToken(rawTokenOf(Root, 1), visitor);
+        visitToken(CursorName, visitor);
+        if (auto* into = dynamic_cast<_TMssqlFetchInto*>(IntoClause)) {
+            visitToken(into->IntoToken, visitor);
+            into->Iterate(visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+void TMssqlFetch::p3_subnode() {
+    if (IntoClause != nullptr) IntoClause->ppv3(this, false, 0, 0, FetchToken, elUnknown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// WAITFOR
+
+TMssqlWaitFor::TMssqlWaitFor(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlWaitfor;
+}
+
+int TMssqlWaitFor::Bind() {
+    auto* raw = static_cast<_TMssqlWaitfor*>(Root);
+    Timeout.clear();
+    Time_to_execute.clear();
+    Time_to_pass.clear();
+    if (raw->TimeValue != nullptr) SetTime_to_execute(raw->TimeValue->AsText);
+    if (raw->DelayValue != nullptr) SetTime_to_pass(raw->DelayValue->AsText);
+    if (raw->TimeoutValue != nullptr) SetTimeout(raw->TimeoutValue->AsText);
+    MarkMssqlKeywords({raw->WaitforToken, raw->DelayToken, raw->TimeToken, raw->TimeoutToken});
+    // Waiting for a RECEIVE needs the RECEIVE statement's class, which does not exist yet: the
+    // statement is left to the fallback formatter.
+    return raw->ReceiveNode != nullptr ? -1 : 0;
+}
+
+void TMssqlWaitFor::BuildSql() {
+    auto* raw = dynamic_cast<_TMssqlWaitfor*>(Root);
+    if (raw == nullptr) return;
+    WideString text = textOf(raw->WaitforToken);
+    if (raw->DelayToken != nullptr)
+        text += DmChars + raw->DelayToken->AsText + DmChars + textOf(raw->DelayValue);
+    else if (raw->TimeToken != nullptr)
+        text += DmChars + raw->TimeToken->AsText + DmChars + textOf(raw->TimeValue);
+    SqlText = text;
+}
+
+void TMssqlWaitFor::Iterate(TKxVisitorAbs* visitor) {
+    auto* raw = dynamic_cast<_TMssqlWaitfor*>(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(raw->WaitforToken, visitor);
+        if (raw->DelayToken != nullptr) {
+            visitToken(raw->DelayToken, visitor);
+            visitToken(raw->DelayValue, visitor);
+        } else if (raw->TimeToken != nullptr) {
+            visitToken(raw->TimeToken, visitor);
+            visitToken(raw->TimeValue, visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+}  // namespace zant
