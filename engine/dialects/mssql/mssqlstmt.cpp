@@ -57,7 +57,8 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         case sstMssqlExec: return new TMssqlExecute(vendor);
         case sstMssqlExecuteAs: return new TMssqlExecuteAs(vendor);
         case sstMssqlRevert: return new TMssqlRevert(vendor);
-        case sstMssqlBeginTran: return new TMssqlBeginTran(vendor);
+        case sstMssqlBeginTran:
+        case sstMssqlBeginDistributed: return new TMssqlBeginTran(vendor);
         case sstMssqlSaveTran: return new TMssqlSaveTran(vendor);
         case sstMssqlCommit: return new TMssqlCommit(vendor);
         case sstMssqlRollback: return new TMssqlRollback(vendor);

@@ -17,6 +17,22 @@ using namespace mssqlstmt;
 
 namespace {
 
+/// Keyword case for the words of a statement kept as tokens: its two leading words (DBCC
+/// CHECKDB, UPDATE STATISTICS) and the option words after WITH; names keep their own case.
+void markKeptWords(TKx_Node* root) {
+    MarkMssqlKeywords({rawTokenOf(root, 0), rawTokenOf(root, 1)});
+    bool options = false;
+    const TSourceToken* previous = nullptr;
+    for (int i = 2; i < rawCount(root); ++i) {
+        TSourceToken* t = rawTokenOf(root, i);
+        if (!t->IsSolidToken()) continue;
+        if (MySameText(t->AsText, u"with")) options = true;
+        const bool isValue = previous != nullptr && previous->AsText == u"=";
+        if (options && !isValue && !besideDot(root, i)) MarkMssqlKeywords({t});
+        previous = t;
+    }
+}
+
 /// The names of a list (nodes), each later one with its separator.
 std::vector<TKx_Attr*> namesOf(TKx_List* list) {
     std::vector<TKx_Attr*> out;
@@ -346,7 +362,7 @@ TNodeTag TMssqlDummyStmt::OwnTag() const {
 }
 
 int TMssqlDummyStmt::Bind() {
-    MarkMssqlKeywords({rawTokenOf(Root, 0)});
+    markKeptWords(Root);
     switch (Root->NodeTag) {
         case T_MssqlDummyStmt: {
             WideString text;
@@ -403,7 +419,7 @@ TMssqlUpdateStatistics::TMssqlUpdateStatistics(TDbVendor vendor) : TMssqlStmtStu
 }
 
 int TMssqlStmtStub::Bind() {
-    MarkMssqlKeywords({rawTokenOf(Root, 0), rawTokenOf(Root, 1)});
+    markKeptWords(Root);
     if (Root->RawTokens) {
         TSourceToken* last = Root->RawTokens->LastSolidToken(false);
         if (last != nullptr && last->TokenType == ttSemicolon) {

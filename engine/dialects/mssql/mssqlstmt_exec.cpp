@@ -49,9 +49,17 @@ int TMssqlSet::Bind() {
     SetKind = raw->SetKind;
     Variable = raw->Variable;
     if (SetKind == mstSetCmd) {
-        // The option's name is a keyword of the statement (SET NOCOUNT ON); the words after it
-        // may name tables (SET IDENTITY_INSERT dbo.T ON) and keep their own case.
-        MarkMssqlKeywords({rawTokenOf(Root, 0), rawTokenOf(Root, 1)});
+        // The words of an option command are keywords (SET TRANSACTION ISOLATION LEVEL READ
+        // COMMITTED); the table of IDENTITY_INSERT is a name and keeps its case.
+        const TSourceToken* previous = nullptr;
+        for (int i = 0; i < rawCount(Root); ++i) {
+            TSourceToken* t = rawTokenOf(Root, i);
+            if (!t->IsSolidToken()) continue;
+            const bool isName = besideDot(Root, i) ||
+                                (previous != nullptr && MySameText(previous->AsText, u"identity_insert"));
+            if (!isName) MarkMssqlKeywords({t});
+            previous = t;
+        }
     }
     MarkMssqlKeywords({raw->SetToken, raw->CursorToken, raw->ForToken});
     for (TSourceToken* t : cursorOptions()) MarkMssqlKeywords({t});
@@ -199,6 +207,9 @@ int TMssqlExecute::Bind() {
         }
     }
     Params = raw->Params;
+    for (int i = 0; Params != nullptr && i < Params->Count(); ++i)
+        if (auto* param = dynamic_cast<TKx_MssqlExecParam*>(Params->GetItems(i)))
+            MarkMssqlKeywords({param->KeywordToken});
     parseNestedSql();
     return 0;
 }

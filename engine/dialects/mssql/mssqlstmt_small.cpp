@@ -248,7 +248,7 @@ void TMssqlRaiserror::BuildSql() {
     }
     if (raw->WithToken != nullptr) {
         text += DmChars + raw->WithToken->AsText + DmChars;
-        text += NamelistAsPrettyText(raw->Options, false);
+        text += NamelistAsText(raw->Options, false);
     }
     SqlText = text;
 }
@@ -279,28 +279,42 @@ void TMssqlRaiserror::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
+namespace {
+
+/// A wrapped list keeps one blank after each comma that ends no line: ('x', 16, 1).
+void blankAfterCommas(TKx_List* list) {
+    for (int i = 1; list != nullptr && i < list->Count(); ++i) {
+        TKxVisitedAbs* item = list->GetItems(i);
+        TSourceToken* comma = nullptr;
+        if (auto* node = dynamic_cast<TKx_Node*>(item)) comma = node->SeparatorToken;
+        if (auto* token = dynamic_cast<TSourceToken*>(item)) comma = token->SeparatorToken;
+        if (comma != nullptr && comma->pp_linebreakafter == 0 && comma->pp_spaceafter == 0)
+            comma->pp_spaceafter = 1;
+    }
+}
+
+}  // namespace
+
 void TMssqlRaiserror::p3_subnode() {
     auto* raw = dynamic_cast<_TMssqlRaiserror*>(Root);
     if (raw == nullptr) return;
+    // The arguments and the options wrap whatever the field-list style says; the option comes
+    // back after.
+    TKxFmtOpt& options = *gFmtOpt.operator->();
+    struct Restore {
+        TKxFmtOpt& options;
+        TAlignStyle value;
+        ~Restore() { options.SetCreatetable_Fieldlist_Style(value); }
+    } restore{options, options.Createtable_Fieldlist_Style};
+    options.SetCreatetable_Fieldlist_Style(asWrapped);
     if (ArgumentList != nullptr) {
-        // The arguments wrap whatever the field-list style says; the option comes back after.
-        TKxFmtOpt& options = *gFmtOpt.operator->();
-        struct Restore {
-            TKxFmtOpt& options;
-            TAlignStyle value;
-            ~Restore() { options.SetCreatetable_Fieldlist_Style(value); }
-        } restore{options, options.Createtable_Fieldlist_Style};
-        options.SetCreatetable_Fieldlist_Style(asWrapped);
         ArgumentList->ppv3(this, false, 0, 0, raw->RaiserrorToken, elUnknown);
-        // A wrapped list keeps one blank after each comma that ends no line: ('x', 16, 1).
-        for (int i = 1; raw->Arguments != nullptr && i < raw->Arguments->Count(); ++i) {
-            auto* argument = dynamic_cast<TKx_Node*>(raw->Arguments->GetItems(i));
-            TSourceToken* comma = argument != nullptr ? argument->SeparatorToken : nullptr;
-            if (comma != nullptr && comma->pp_linebreakafter == 0 && comma->pp_spaceafter == 0)
-                comma->pp_spaceafter = 1;
-        }
+        blankAfterCommas(raw->Arguments);
     }
-    if (OptionList != nullptr) OptionList->ppv3(this, false, 0, 0, raw->WithToken, elUnknown);
+    if (OptionList != nullptr) {
+        OptionList->ppv3(this, false, 0, 0, raw->WithToken, elUnknown);
+        blankAfterCommas(raw->Options);
+    }
     if (OperandExpr != nullptr)
         OperandExpr->ppv3(this, false, 0, 0, raw->RaiserrorToken, elUnknown);
 }
@@ -341,7 +355,7 @@ void TMssqlFetch::BuildSql() {
     text += DmChars + textOf(CursorName);
     if (auto* into = dynamic_cast<_TMssqlFetchInto*>(IntoClause)) {
         text = PPAddLinebreak(text) + textOf(into->IntoToken) + DmChars;
-        text += AdjustPos(NamelistAsPrettyText(into->Variables, true), lenoflastline(text));
+        text += AdjustPos(NamelistAsText(into->Variables, true), lenoflastline(text));
     }
     SqlText = text;
 }

@@ -72,4 +72,12 @@ inline WideString tokensJoinedAtDots(const std::vector<TSourceToken*>& tokens, b
     return text;
 }
 
+/// Whether raw token i stands next to a dot: a part of a dotted name.
+inline bool besideDot(TKx_Node* node, int i) {
+    const TSourceToken* before = i > 0 ? rawTokenOf(node, i - 1) : nullptr;
+    const TSourceToken* after = rawTokenOf(node, i + 1);
+    return (before != nullptr && before->TokenType == ttDot) ||
+           (after != nullptr && after->TokenType == ttDot);
+}
+
 }  // namespace zant::mssqlstmt
