@@ -108,6 +108,12 @@ class _TMssqlWithFunctionOption : public _TMssqlElement {
 public:
     explicit _TMssqlWithFunctionOption(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssqlWithFunctionOption"; }
+    /// WITH, a blank and the options, each option's words one blank apart and the commas
+    /// between options written without blanks: "WITH SCHEMABINDING,ENCRYPTION".
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    /// WITH, then each option's words, each later option after its comma.
+    void Iterate(TKxVisitorAbs* visitor) override;
     TSourceToken* WithToken = nullptr;
     TKx_List* Options = nullptr;
 };

@@ -82,6 +82,7 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         case sstMssqlStmtStub: return new TMssqlStmtStub(vendor);
         case sstMssqlUpdateStatistics: return new TMssqlUpdateStatistics(vendor);
         case sstMssqlWithas: return new TMssqlWithas(vendor);
+        case sstErrorStmt: return new TMssqlErrorStmt(vendor);
         case sstMssqlDummyStmt:
         case sstMssqlDrop:
         case sstMssqlDBCC:
@@ -304,15 +305,15 @@ namespace {
 
 /// Words that begin statements the grammar has no rule for yet (or only for some forms:
 /// UPDATE STATISTICS), and the words of column and table constraints, whose rarer forms a table
-/// variable may hold.
-constexpr std::array<std::u16string_view, 42> kWordsWithoutRule = {
-    u"set",       u"fetch",       u"commit",   u"rollback",   u"save",       u"open",
-    u"close",     u"exec",        u"execute",  u"drop",       u"truncate",   u"grant",
-    u"deny",      u"create",      u"alter",    u"throw",      u"enable",     u"disable",
-    u"checkpoint", u"kill",       u"reconfigure", u"shutdown", u"setuser",   u"move",
-    u"get",       u"bulk",        u"dump",     u"load",       u"primary",    u"unique",
-    u"check",     u"default",     u"constraint", u"identity", u"foreign",    u"references",
-    u"clustered", u"nonclustered", u"index",   u"rowguidcol", u"null",       u"statistics",
+/// variable may hold. SET, EXECUTE, the transaction and cursor statements and TRUNCATE have
+/// rules and classes: a parse that stops in them is an error of the script.
+constexpr std::array<std::u16string_view, 32> kWordsWithoutRule = {
+    u"drop",      u"grant",       u"deny",     u"create",     u"alter",      u"throw",
+    u"enable",    u"disable",     u"checkpoint", u"kill",     u"reconfigure", u"shutdown",
+    u"setuser",   u"move",        u"get",      u"bulk",       u"dump",       u"load",
+    u"primary",   u"unique",      u"check",    u"default",    u"constraint", u"identity",
+    u"foreign",   u"references",  u"clustered", u"nonclustered", u"index",   u"rowguidcol",
+    u"null",      u"statistics",
 };
 
 bool isWordWithoutRule(const TSourceToken* t) {
@@ -340,8 +341,7 @@ int TMssqlStatement::DoCheckSyntax() {
     if (ErrorCount == 0) return result;
     // A parse that stopped at (or just after the start of) a statement the grammar has no rule
     // for yet is no error of the script: the statement keeps the fallback road, with no entry.
-    //   SET NOCOUNT ON;          <- the parse stops at SET
-    //   IF @@TRANCOUNT > 0 ROLLBACK;
+    //   GRANT SELECT ON t TO u   <- a stop inside GRANT
     // GO with a repeat count has no rule yet either.
     if (SqlStatementType == sstMssqlGo) {
         ErrorCount = 0;

@@ -816,6 +816,28 @@ protected:
     TNodeTag OwnTag() const override { return T_Mssqlupdatestatistics; }
 };
 
+/// TMssqlErrorStmt – a statement in a body that the grammar skipped by its error recovery: it
+/// claims the run of skipped tokens and reproduces them as written.
+class TMssqlErrorStmt : public TMssqlStatement {
+public:
+    explicit TMssqlErrorStmt(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlErrorStmt"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// Whether a comment belongs before the first token, after the last one, and whether a
+    /// blank stands right before the first one.
+    bool GetIsCmtBeforeStmt() const;
+    bool GetIsCmtAfterStmt() const;
+    bool GetIsSpaceBeforeStmt() const;
+
+protected:
+    TNodeTag OwnTag() const override { return T_ErrorStmt; }
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+    /// The facade's token list the claimed tokens belong to; nullptr when none.
+    TSourceTokenList* scriptTokens() const;
+};
+
 /// TMssqlWithas – a common-table-expression part and its query, nested in a body.
 class TMssqlWithas : public TMssqlStatement {
 public:

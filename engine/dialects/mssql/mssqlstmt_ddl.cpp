@@ -4,6 +4,8 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "dialects/mssql/mssqldmlnodes.h"
+#include "dialects/mssql/mssqlrawnodes.h"
+#include "platform/widestring.h"
 #include "dialects/mssql/mssqlstmt.h"
 #include "dialects/mssql/mssqlstmthelpers.h"
 #include "dialects/mssql/mssqlstmtnodes.h"
@@ -443,6 +445,128 @@ void TMssqlStmtStub::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         for (TSourceToken* t : solidRawTokens(Root)) t->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statements the error recovery skipped
+
+TMssqlErrorStmt::TMssqlErrorStmt(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstErrorStmt;
+}
+
+TSourceTokenList* TMssqlErrorStmt::scriptTokens() const {
+    if (SourceTokenList->Count() == 0) return nullptr;
+    return SourceTokenList->GetItem(0)->Container;
+}
+
+int TMssqlErrorStmt::Bind() {
+    auto* raw = static_cast<_TMssqlErrorStmt*>(Root);
+    SourceTokenList->Clear();
+    if (raw->ErrorToken == nullptr || raw->ErrorToken->Container == nullptr) return 0;
+    TSourceTokenList* list = raw->ErrorToken->Container;
+    // The first skipped token from the recovery's token on (a token claimed by an earlier error
+    // statement has another status and is passed over).
+    int first = -1;
+    for (int i = raw->ErrorToken->PosInList; i >= 0 && i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->TokenStatus == tsSynataxError && t->TokenCode != 0 && t->IsSolidToken()) {
+            first = i;
+            break;
+        }
+    }
+    raw->ErrorToken = first >= 0 ? list->GetItem(first) : nullptr;
+    if (first < 0) return 0;
+    int last = first;
+    for (int i = first; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->TokenStatus == tsSynataxError) {
+            last = i;
+        } else if (!t->IsSolidToken()) {
+            continue;
+        } else if (t->TokenType == ttSemicolon && t == TerminatorToken) {
+            last = i;
+        } else {
+            break;
+        }
+    }
+    SetStartPos(first);
+    SetEndPos(last);
+    for (int i = first; i <= last; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        SourceTokenList->Add(t);
+        t->TokenStatus = tsSynataxErrorProcessed;
+    }
+    return 0;
+}
+
+bool TMssqlErrorStmt::GetIsCmtBeforeStmt() const {
+    TSourceTokenList* list = scriptTokens();
+    return list != nullptr && list->AcceptableCommentBeforeThisToken(SourceTokenList->GetItem(0)) != -1;
+}
+
+bool TMssqlErrorStmt::GetIsCmtAfterStmt() const {
+    TSourceTokenList* list = scriptTokens();
+    return list != nullptr &&
+           list->AcceptableCommentAfterThisToken(SourceTokenList->GetItem(SourceTokenList->Count() - 1)) != -1;
+}
+
+bool TMssqlErrorStmt::GetIsSpaceBeforeStmt() const {
+    TSourceTokenList* list = scriptTokens();
+    if (list == nullptr) return false;
+    const int at = SourceTokenList->GetItem(0)->PosInList;
+    return at > 0 && list->GetItem(at - 1)->TokenType == ttWhiteSpace;
+}
+
+void TMssqlErrorStmt::BuildSql() {
+    TSourceTokenList* list = scriptTokens();
+    if (list == nullptr) {
+        SqlText.clear();
+        return;
+    }
+    TSourceToken* first = SourceTokenList->GetItem(0);
+    TSourceToken* last = SourceTokenList->GetItem(SourceTokenList->Count() - 1);
+    WideString text;
+    // The comments above the statement come with it.
+    const int comments = list->AcceptableCommentBeforeThisToken(first);
+    if (comments != -1) {
+        text = FromUtf8(list->GetAcceptableCommentBeforeThisToken(first, comments, 0));
+        if (LinesAtTheEndofStr(text) == 0) text += return_code;
+    }
+    TSourceToken* nextSolid = nullptr;
+    for (int i = last->PosInList + 1; i < list->Count(); ++i)
+        if (list->GetItem(i)->IsSolidToken()) {
+            nextSolid = list->GetItem(i);
+            break;
+        }
+    if (nextSolid == nullptr || nextSolid->TokenCode == 0) {
+        // At the end of the script: everything that is left.
+        for (int i = first->PosInList; i < list->Count(); ++i) {
+            if (list->GetItem(i)->TokenCode == 0 && list->GetItem(i)->IsSolidToken()) break;
+            text += list->GetItem(i)->AsText;
+        }
+    } else {
+        for (int i = first->PosInList; i <= last->PosInList; ++i) text += list->GetItem(i)->AsText;
+        // Blanks and comments that end the last token's line.
+        for (int i = last->PosInList + 1; i < list->Count(); ++i) {
+            const TSourceToken* t = list->GetItem(i);
+            if (t->IsSolidToken() || t->TokenType == ttReturn || t->LineNo > last->LineNo) break;
+            text += t->AsText;
+        }
+    }
+    SqlText = text;
+}
+
+void TMssqlErrorStmt::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (int i = 0; i < SourceTokenList->Count(); ++i) {
+            TSourceToken* t = SourceTokenList->GetItem(i);
+            if (t->TokenCode == 0) break;
+            if (t->IsSolidToken()) t->Iterate(visitor);
+        }
         visitor->PostExecute(this);
     });
 }

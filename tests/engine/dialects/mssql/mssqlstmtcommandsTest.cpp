@@ -17,6 +17,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/mssql/mssqlnestedsql.h"
+#include "dialects/mssql/mssqlroutinenodes.h"
 #include "dialects/mssql/mssqlstmt.h"
 #include "dialects/mssql/mssqlstmtnodes.h"
 #include "engine/statements/parsedquery.h"
@@ -127,7 +128,9 @@ TEST_F(MssqlCommands, ClassesTypesWalksAndTexts) {
             EXPECT_TRUE(s->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
             TokenCollector walk;
             s->Iterate(&walk);
-            if (!nested) EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+            if (!nested) {
+                EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+            }
         }
     }
 }
@@ -198,6 +201,59 @@ TEST_F(MssqlCommands, BoundFields) {
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->Statements[0]->SqlStatementType, sstRevoke);
     }
+}
+
+// The WITH options of a function render their own text and walk.
+TEST_F(MssqlCommands, FunctionWithOptionsText) {
+    Parsed p("create function f () returns int with schemabinding, encryption as begin return 1 end");
+    auto* f = dynamic_cast<TMssqlCreateFunction*>(p.parser.SqlStatements.GetStatement(0));
+    ASSERT_NE(f, nullptr);
+    auto* raw = dynamic_cast<_TMssqlCreateFunction*>(f->GetRoot());
+    ASSERT_NE(raw, nullptr);
+    auto* options = dynamic_cast<_TMssqlWithFunctionOption*>(raw->Options);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(ToUtf8(options->GetAsText()), "with schemabinding,encryption");
+    TokenCollector walk;
+    options->Iterate(&walk);
+    EXPECT_EQ(joined(walk.tokens), "with schemabinding , encryption");
+}
+
+// A statement the error recovery skipped claims the skipped tokens (once) and is written as it
+// stands, with the comment above it and the one that ends its line.
+TEST_F(MssqlCommands, ErrorStatementClaimsTheSkippedTokens) {
+    TQuorinParser p(DbVMssql);
+    p.SqlText.SetText(u"begin\n  -- broken\n  select from where -- here\n  print 'x'\nend");
+    ASSERT_EQ(p.SQLTextToTokenList(), 0);
+    TSourceTokenList* list = p.GetSourceTokenList();
+    TSourceToken* select = nullptr;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->AsText == u"select") select = t;
+        if (t->AsText == u"select" || t->AsText == u"from" || t->AsText == u"where")
+            t->TokenStatus = tsSynataxError;
+    }
+    ASSERT_NE(select, nullptr);
+    _TMssqlErrorStmt raw;
+    raw.ErrorToken = list->GetItem(0);  // the recovery's token may stand before the skipped run
+    TMssqlErrorStmt s(DbVMssql);
+    s.Root = &raw;
+    ASSERT_EQ(s.DoParseStatement(nullptr), 0);
+    EXPECT_EQ(raw.ErrorToken, select);
+    ASSERT_EQ(s.SourceTokenList->Count(), 5);
+    EXPECT_EQ(select->TokenStatus, tsSynataxErrorProcessed);
+    EXPECT_EQ(ToUtf8(s.GetAsText()), "-- broken\r\nselect from where -- here");
+    EXPECT_TRUE(s.GetIsCmtBeforeStmt());
+    TokenCollector walk;
+    s.Iterate(&walk);
+    EXPECT_EQ(joined(walk.tokens), "select from where");
+    // The claimed tokens are not claimed again.
+    TMssqlErrorStmt again(DbVMssql);
+    _TMssqlErrorStmt raw2;
+    raw2.ErrorToken = select;
+    again.Root = &raw2;
+    ASSERT_EQ(again.DoParseStatement(nullptr), 0);
+    EXPECT_EQ(again.SourceTokenList->Count(), 0);
+    EXPECT_EQ(ToUtf8(again.GetAsText()), "");
 }
 
 // The objects of the SQL an EXEC string holds are the EXEC statement's, through copies of the
@@ -376,6 +432,42 @@ TEST_F(MssqlCommands, MaintenanceCorpus) {
     const std::string once = formattedScript(corpus, &errors);
     EXPECT_EQ(errors, "");
     EXPECT_EQ(formattedScript(once, &errors), once);
+}
+
+// A broken statement in a procedure of the corpus gets its error entry with line and column
+// and the fallback layout; every other batch is written as without it.
+TEST_F(MssqlCommands, BrokenStatementChangesOnlyItsBatch) {
+    const std::string corpus = readFile(std::filesystem::path(ZANT_TEST_DATA) / "corpus" /
+                                        "mssql" / "maintenance.sql");
+    const std::string anchor = "        SET @rows = @@ROWCOUNT;\n";
+    const std::size_t at = corpus.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    std::string broken = corpus;
+    broken.insert(at, "        FETCH NEXT FROM INTO @rows;\n");
+    std::string errors;
+    const std::string good = formattedScript(corpus, &errors);
+    EXPECT_EQ(errors, "");
+    const std::string bad = formattedScript(broken, &errors);
+    const int line = 1 + static_cast<int>(std::count(corpus.begin(), corpus.begin() + at, '\n'));
+    EXPECT_NE(errors.find("(" + std::to_string(line) + ",30)"), std::string::npos) << errors;
+    auto batches = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t from = 0;
+        for (std::size_t go = text.find("\nGO\n"); go != std::string::npos;
+             from = go + 4, go = text.find("\nGO\n", from))
+            out.push_back(text.substr(from, go - from));
+        out.push_back(text.substr(from));
+        return out;
+    };
+    const std::vector<std::string> a = batches(good), b = batches(bad);
+    ASSERT_EQ(a.size(), b.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        ++changed;
+        EXPECT_NE(b[i].find("usp_ArchiveOrders"), std::string::npos) << b[i];
+    }
+    EXPECT_EQ(changed, 1);
 }
 
 // Each <case>.sql is formatted with the default options into <case>.expected.
