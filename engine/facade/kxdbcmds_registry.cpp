@@ -79,6 +79,10 @@ bool bracketOpensSelect(const TSourceTokenList* list, int pos) {
 }
 
 TCustomSqlStatement* bareProcedureCall(TDbVendor vendor) {
+    // A dialect with an EXECUTE class of its own tells the bare call from the tree.
+    TCustomSqlStatement* own = MakeStatementOfType(sstMssqlExec, vendor);
+    if (dynamic_cast<TKxStatementShell*>(own) == nullptr) return own;
+    delete own;
     auto* exec = new TKxStatementShell("TMssqlExecute", vendor, sstMssqlExec);
     exec->ExecType = metNoExecKeyword;
     return exec;

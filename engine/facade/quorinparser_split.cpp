@@ -33,6 +33,10 @@ bool isIfOrWhile(const TCustomSqlStatement* s) {
 }
 
 TCustomSqlStatement* newBareExecute(TDbVendor vendor) {
+    // A dialect with an EXECUTE class of its own tells the bare call from the tree.
+    TCustomSqlStatement* own = MakeStatementOfType(sstMssqlExec, vendor);
+    if (dynamic_cast<TKxStatementShell*>(own) == nullptr) return own;
+    delete own;
     auto* exec = new TKxStatementShell("TMssqlExecute", vendor, sstMssqlExec);
     exec->ExecType = metNoExecKeyword;
     return exec;

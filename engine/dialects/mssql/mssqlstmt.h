@@ -428,6 +428,8 @@ protected:
     void bindBareForm();
     void parseNestedSql();
     void copyObjectTokens(TCustomSqlStatement* nested);
+    /// The text of a bare call: its tokens as they stand, the comments above it first.
+    WideString bareCallText();
     /// The one string piece a string command (or a procedure's only argument) holds; nullptr
     /// when there is none of more than 4 characters.
     TSourceToken* nestedSqlLiteral() const;

@@ -14,6 +14,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "platform/widestring.h"
 
 namespace zant {
 
@@ -330,19 +331,48 @@ void TMssqlExecute::copyObjectTokens(TCustomSqlStatement* nested) {
     }
 }
 
+WideString TMssqlExecute::bareCallText() {
+    // A bare call is written as it stands in the script, with the comments above it.
+    TSourceToken* first = SourceTokenList->Count() > 0 ? SourceTokenList->GetItem(0) : nullptr;
+    TSourceTokenList* list = first != nullptr ? first->Container : nullptr;
+    if (list == nullptr) return {};
+    WideString text;
+    const int comments = list->AcceptableCommentBeforeThisToken(first);
+    if (comments != -1) {
+        text = FromUtf8(list->GetAcceptableCommentBeforeThisToken(first, comments, 0));
+        if (LinesAtTheEndofStr(text) == 0) text += return_code;
+    }
+    TSourceToken* last = nullptr;
+    for (int i = SourceTokenList->Count() - 1; i >= 0 && last == nullptr; --i)
+        if (SourceTokenList->GetItem(i)->TokenCode != 0) last = SourceTokenList->GetItem(i);
+    if (last == nullptr || last->Container != list) return text;
+    bool solidAfter = false;
+    for (int i = last->PosInList + 1; i < list->Count() && !solidAfter; ++i)
+        solidAfter = list->GetItem(i)->IsSolidToken() && list->GetItem(i)->TokenCode != 0;
+    if (!solidAfter) {
+        for (int i = first->PosInList; i < list->Count(); ++i) {
+            if (list->GetItem(i)->TokenCode == 0 && list->GetItem(i)->IsSolidToken()) break;
+            text += list->GetItem(i)->AsText;
+        }
+        return text;
+    }
+    for (int i = first->PosInList; i <= last->PosInList; ++i) text += list->GetItem(i)->AsText;
+    for (int i = last->PosInList + 1; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->IsSolidToken() || t->TokenType == ttReturn || t->LineNo > last->LineNo ||
+            t->TokenCode == 0)
+            break;
+        text += t->AsText;
+    }
+    return text;
+}
+
 void TMssqlExecute::BuildSql() {
     auto* raw = dynamic_cast<_TMssqlExecute*>(Root);
     if (raw == nullptr) return;
     WideString text;
     if (!BoundFromNode) {
-        // A bare call is written as it stands.
-        TSourceTokenList* tokens = SourceTokenList.get();
-        for (int i = 0; tokens != nullptr && i < tokens->Count(); ++i) {
-            TSourceToken* t = tokens->GetItem(i);
-            if (t->TokenCode == 0) break;
-            text += t->AsText;
-        }
-        SqlText = TrimRightSpace(text);
+        SqlText = bareCallText();
         return;
     }
     text = textOf(raw->ExecToken);

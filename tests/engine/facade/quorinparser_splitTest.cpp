@@ -251,10 +251,12 @@ TEST(MssqlRegistry, ContextOfTheCurrentStatement) {
 }
 
 TEST(MssqlSplitter, StatementFieldsSetBySplitting) {
+    // A bare procedure call is an EXECUTE statement; its class tells the bare form from the tree.
     Split bare("sp_who\nGO\n");
-    auto* exec = dynamic_cast<TKxStatementShell*>(bare.parser.GetSqlStatements().GetStatement(0));
+    TCustomSqlStatement* exec = bare.parser.GetSqlStatements().GetStatement(0);
     ASSERT_NE(exec, nullptr);
-    EXPECT_EQ(exec->ExecType, metNoExecKeyword);
+    EXPECT_STREQ(exec->ClassName(), "TMssqlExecute");
+    EXPECT_EQ(exec->SqlStatementType, sstMssqlExec);
 
     Split cte("WITH c AS (SELECT 1 AS x) SELECT x FROM c");
     EXPECT_TRUE(cte.parser.GetSqlStatements().GetStatement(0)->StartsWithCTE);

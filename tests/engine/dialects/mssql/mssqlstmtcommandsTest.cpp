@@ -70,6 +70,8 @@ TEST_F(MssqlCommands, ClassesTypesWalksAndTexts) {
         {"set @doc.modify('delete /a')", "TMssqlSet", sstMssqlSet, "set @doc.modify('delete /a')"},
         {"exec dbo.p 1, @b = 2, @c out", "TMssqlExecute", sstMssqlExec,
          "exec dbo.p\r\n  1 ,\r\n  @b = 2 ,\r\n  @c out"},
+        // Without EXEC a call is one only at the start of a batch: not nested.
+        {"sp_help 'dbo.t',  1", "TMssqlExecute", sstMssqlExec, "sp_help 'dbo.t',  1\r\n"},
         {"exec @rc = p with recompile", "TMssqlExecute", sstMssqlExec,
          "exec @rc = p with recompile"},
         {"EXEC ('select ' + @c) AT srv", "TMssqlExecute", sstMssqlExec,
@@ -115,6 +117,7 @@ TEST_F(MssqlCommands, ClassesTypesWalksAndTexts) {
     };
     for (const auto& c : cases) {
         for (bool nested : {false, true}) {
+            if (nested && std::string(c.sql).rfind("sp_", 0) == 0) continue;
             SCOPED_TRACE(std::string(c.sql) + (nested ? " (nested)" : ""));
             Parsed p(nested ? "begin\n" + std::string(c.sql) + "\nend" : std::string(c.sql));
             EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
