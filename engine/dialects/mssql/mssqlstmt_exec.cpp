@@ -497,9 +497,9 @@ void TMssqlExecute::p3_align() {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         TSourceToken* comma = arguments[i]->SeparatorToken;
         if (comma == nullptr) continue;
-        int32_t reduce = 1;
-        if (comma->pp_spaceafter == 1) ++reduce;
-        comma->pp_spacebefore = std::max(0, comma->pp_spacebefore - reduce);
+        // Below 0 until the argument lines are moved to their column in p3_subnode.
+        comma->pp_spacebefore -= 1;
+        if (comma->pp_spaceafter == 1) comma->pp_spacebefore -= 1;
     }
 }
 

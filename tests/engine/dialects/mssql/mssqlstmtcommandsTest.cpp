@@ -370,6 +370,15 @@ TEST_F(MssqlCommands, Layout) {
         EXPECT_EQ(formattedScript(c.sql, &errors), c.expected);
         EXPECT_EQ(errors, "");
     }
+    // Leading commas of the arguments stand in the column before them.
+    gFmtOpt->exec_first_paramater_in_newline = false;
+    gFmtOpt->exec_parameters_comma_option = lfBeforeComma;
+    gFmtOpt->commaInsideList = false;
+    EXPECT_EQ(formattedScript("exec dbo.p @a = 1, @bb = 2"), "EXEC dbo.P @a = 1\n          ,@bb = 2");
+    gFmtOpt->exec_first_paramater_in_newline = true;
+    gFmtOpt->exec_parameters_comma_option = lfbeforeCommaWithSpace;
+    EXPECT_EQ(formattedScript("exec dbo.p @a = 1, @bb = 2"), "EXEC dbo.P\n  @a = 1\n, @bb = 2");
+    gFmtOpt->InitDefaultConfig();
     // RAISERROR wraps its arguments whatever the field-list style, and leaves the style as it
     // was.
     gFmtOpt->SetCreatetable_Fieldlist_Style(asStacked);
