@@ -17,7 +17,7 @@ constexpr int32_t kSelect = 301, kInsert = 302, kUpdate = 304, kFor = 306, kWith
                   kThen = 348, kExcept = 352, kMinus = 353, kIntersect = 354, kRevoke = 422, kGrant = 423,
                   kReturn = 427, kBulk = 433, kDeny = 436, kExec = 439, kExecute = 440,
                   kGo = 463, kTo = 512, kRows = 541, kLabel = 276, kDrop = 314, kExists = 653,
-                  kCreate = 307, kAlter = 426;
+                  kCreate = 307, kAlter = 426, kDatabase = 425;
 
 bool isNonSolidCode(const TSourceToken* t) {
     return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
@@ -45,6 +45,17 @@ struct Context {
     TSqlStatementType cur() const { return current != nullptr ? current->SqlStatementType : sstUnknown; }
     bool curIs(TSqlStatementType t) const { return current != nullptr && cur() == t; }
     bool prevIs(int32_t code) const { return prev != nullptr && prev->TokenCode == code; }
+    /// ALTER DATABASE d SET option, ALTER INDEX i ON t SET (option = value): that SET belongs
+    /// to the ALTER; a later SET starts a statement.
+    bool setOfAlter() const {
+        if (curIs(sstAlterIndex)) {
+            TSourceToken* next = nextSolid();
+            return next != nullptr && next->TokenType == ttOpenBracket;
+        }
+        if (!curIs(sstMssqlAlterDatabase) || prev == nullptr || list == nullptr) return false;
+        TSourceToken* kind = list->NextSolidToken(prev->PosInList, -1, false);
+        return kind != nullptr && kind->TokenCode == kDatabase;
+    }
     /// Inside a MERGE, also the MERGE that is the body of an IF or WHILE (marked 2 there).
     bool inMerge() const {
         return curIs(sstMerge) ||
@@ -236,8 +247,7 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         case sstMssqlSet: {
             if (in) {
                 if (!c.access && c.curIs(sstAlterTable)) return nullptr;
-                // ALTER DATABASE d SET option
-                if (!c.access && c.curIs(sstMssqlAlterDatabase)) return nullptr;
+                if (!c.access && c.setOfAlter()) return nullptr;
                 if (c.inMerge() && c.prevIs(kUpdate)) return nullptr;
                 if (c.curIs(sstUpdate) && c.current->ContinuationMark == 1) {
                     c.current->ContinuationMark = 0;  // the SET of UPDATE ... SET

@@ -213,6 +213,8 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
         case T_MssqlWithXMLNAMESPACES:
         case T_AlterIndex: {
             const bool endsAtExec = node->NodeTag == T_MssqlSet;
+            // ALTER INDEX i ON t SET (option = value) -- that SET starts no statement.
+            const bool holdsSet = node->NodeTag == T_AlterIndex;
             // WITH XMLNAMESPACES ('uri' AS ns) SELECT ... -- the prefix goes on through the
             // first statement it introduces; the next statement start outside parentheses ends it.
             struct Prefix {
@@ -225,13 +227,18 @@ void TKxParserMssqlSql::make_stmt(TKx_Node* node, TSourceToken* token) {
             auto prefix = std::make_shared<Prefix>();
             prefix->isPrefix = node->NodeTag == T_MssqlWithXMLNAMESPACES;
             prefix->ifMayFollow = node->NodeTag == T_MssqlDropDbObject;
-            rules.endsBefore = [startsStatement, endsAtExec, prefix](const TSourceToken& t) {
+            rules.endsBefore = [startsStatement, endsAtExec, holdsSet,
+                                prefix](const TSourceToken& t) {
                 // IF @a = 1 SET NOCOUNT ON ELSE ... -- ELSE ends the statement of the branch (a
                 // query after WITH XMLNAMESPACES may hold a CASE with ELSE).
                 if (t.TokenCode == LABEL || t.TokenCode == END || t.TokenCode == BEGIN ||
                     (t.TokenCode == ELSE && !prefix->isPrefix) ||
                     (endsAtExec && t.TokenCode == EXEC))
                     return true;
+                if (holdsSet && t.TokenCode == SET && t.Container != nullptr) {
+                    const TSourceToken* next = t.Container->NextSolidToken(t.PosInList, 1, false);
+                    if (next != nullptr && next->TokenType == ttOpenBracket) return false;
+                }
                 if (prefix->ifMayFollow && t.IsSolidToken()) {
                     prefix->ifMayFollow = false;
                     if (t.TokenCode == IF) return false;

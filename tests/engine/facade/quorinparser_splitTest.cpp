@@ -77,11 +77,15 @@ TEST(MssqlSplitter, StatementBoundaries) {
           "TSelectSqlStatement:SELECT 3"}},
         // SET and WITH ROLLBACK of ALTER DATABASE belong to it.
         {"split-1.alter-database-set",
-         "ALTER DATABASE d SET RECOVERY SIMPLE\nALTER DATABASE d SET SINGLE_USER WITH ROLLBACK "
-         "IMMEDIATE\nROLLBACK",
-         {"TUnknownSqlStatement:ALTER DATABASE d SET RECOVERY SIMPLE",
+         "ALTER DATABASE d SET RECOVERY SIMPLE\nSET NOCOUNT ON\nALTER DATABASE d SET SINGLE_USER "
+         "WITH ROLLBACK IMMEDIATE\nROLLBACK",
+         {"TUnknownSqlStatement:ALTER DATABASE d SET RECOVERY SIMPLE", "TMssqlSet:SET NOCOUNT ON",
           "TUnknownSqlStatement:ALTER DATABASE d SET SINGLE_USER WITH ROLLBACK IMMEDIATE",
           "TMssqlRollback:ROLLBACK"}},
+        {"split-1.alter-index-set",
+         "ALTER INDEX i ON t SET (ALLOW_PAGE_LOCKS = ON)\nSET NOCOUNT ON",
+         {"TAlterIndexSqlStatement:ALTER INDEX i ON t SET (ALLOW_PAGE_LOCKS = ON)",
+          "TMssqlSet:SET NOCOUNT ON"}},
         {"split-1.if-exists-subquery", "IF EXISTS (SELECT 1 FROM t) SELECT 1",
          {"TMssqlIfElse:IF EXISTS (SELECT 1 FROM t) SELECT 1"}},
         // CREATE OR ALTER is the CREATE form; its ALTER starts nothing.

@@ -485,6 +485,10 @@ TEST(MssqlStatementRules, HeldAsRawTokens) {
         {u"ALTER INDEX ALL ON t REORGANIZE",
          "Stmt{AlterIndex{Attr{ALL} on=Attr{t} start=ALTER end=REORGANIZE raw= ,REORGANIZE}}"},
         {u"ALTER INDEX ix ON t;", "Stmt{AlterIndex{Attr{ix} on=Attr{t} start=ALTER end=;} ;}"},
+        // SET ( belongs to the ALTER INDEX.
+        {u"ALTER INDEX ix ON t SET (ALLOW_PAGE_LOCKS = ON)",
+         "Stmt{AlterIndex{Attr{ix} on=Attr{t} start=ALTER end=) raw= ,SET, ,(,ALLOW_PAGE_LOCKS, ,=, "
+         ",ON,)}}"},
         {u"BEGIN ALTER LOGIN x WITH PASSWORD = 'p' SELECT 1 END",
          "Stmt{Block{[Stmt{Stub{T_MssqlStmtStub raw=ALTER,LOGIN, ,x, ,WITH, ,PASSWORD, ,=, ,'p', "
          "}} Stmt{Query{[Target{Const{T_Integer 1}}]}}]}}"},
