@@ -1,0 +1,184 @@
+// Tfrmmain: the desktop program's main window. The input and output editors, the message list,
+// the HTML and RTF previews, the settings tab, the menus and toolbar, the formatting request,
+// the desktop settings file, the tray icon and the receiving side of the single-instance
+// hand-off. The engine is reached only through Engine (enginebridge.h).
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "desktop/enginebridge.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QSplitter;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTextBrowser;
+class QTextEdit;
+class QsciScintilla;
+
+namespace zant {
+
+class HandOffServer;
+class SqlLexer;
+
+/// The search settings kept for the whole run of the program.
+struct SearchSettings {
+    bool backwards = false;
+    bool caseSensitive = false;
+    bool fromCaret = false;
+    bool selectedOnly = false;
+    bool wholeWords = false;
+    bool regularExpression = false;
+    QString searchText;
+    QStringList searchHistory;
+    QString replaceText;
+    QStringList replaceHistory;
+};
+
+/// Tfrmmain – the main window. Created once by the program; a window that finds a previous
+/// instance hands over to it and is not shown.
+class Tfrmmain : public QMainWindow {
+public:
+    /// The tabs, in their order.
+    enum Page { PageSql, PageOutput, PageHtml, PageRtf, PageSettings };
+
+    /// FormCreate: with `previousInstance` the window only hands over (IsSecondInstance);
+    /// otherwise it builds everything and reads the settings.
+    explicit Tfrmmain(bool previousInstance);
+    /// FormDestroy: the first instance writes its settings file.
+    ~Tfrmmain() override;
+
+    bool IsSecondInstance() const { return secondInstance_; }
+    /// Whether the window took the instance socket.
+    bool IsListening() const;
+
+    // The formatting request.
+    void FormatEditorText(TOutputFmt fmt);
+    void ShowErrorList(const QList<EngineError>& errors);
+    void ShowMessageLine(const QString& text);
+    void ShowStatusInfo();
+    void RefreshHighlighters();
+    void ApplyEditorFont();
+    /// Moves the input caret to the position of the message list's row (a double-click).
+    void GoToMessage(int row);
+
+    // Commands.
+    void ShowPage(Page page);
+    /// F5 (forward false) and Shift+F5 (forward true): the previous or next visible tab.
+    void StepPage(bool forward);
+    void OpenFile(const QString& path);
+    void SaveFile(const QString& path);
+    void CopyCommand();
+    void CutCommand();
+    void CopyAllCommand();
+    void PasteCommand();
+    void SelectAllCommand();
+    void ClearAllCommand();
+    /// Searches the current editor with the kept settings; replacing asks through
+    /// `ConfirmReplace`.
+    void RunSearch(bool replace, bool backwards);
+    void ConvertFromLanguage(TOutputFmt fmt);
+    void RefreshDictCommand();
+    /// Restores, shows and raises the window (tray, hand-off).
+    void ShowFromTray();
+    /// Minimises and hides the window in the tray; only minimises where there is no tray.
+    void HideToTray();
+
+    /// Answers a replace confirmation: 0 replace, 1 skip, 2 replace all, 3 cancel. Replaced by
+    /// tests; the default asks with a message box.
+    std::function<int(const QString& found)> ConfirmReplace;
+
+    // Reached by the tests and the other windows.
+    Engine& engine() { return *engine_; }
+    QsciScintilla* inputEditor() const { return inputEditor_; }
+    QsciScintilla* outputEditor() const { return outputEditor_; }
+    QsciScintilla* currentEditor() const { return currentEditor_; }
+    QListWidget* messageList() const { return messages_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QTextBrowser* htmlView() const { return html_; }
+    QTextEdit* rtfView() const { return rtf_; }
+    QAction* action(const QString& name) const;
+    QString statusText(int panel) const;
+    QString SettingsFileName() const;
+    QString DataFolder() const { return dataFolder_; }
+    QString TemplateFolder() const { return templateFolder_; }
+    QString SqlFileFolder() const { return sqlFileFolder_; }
+    int HotKeyDelay() const { return hotKeyDelay_; }
+    bool SecondLineIndent() const { return secondLineIndent_; }
+    bool OpenDemoSql() const { return openDemoSql_; }
+    static SearchSettings& Search();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildEditors();
+    void buildWindow();
+    void buildSettingsPage(QWidget* page);
+    void buildActions();
+    void buildTray();
+    QAction* addAction(const QString& name, const QString& caption, const QKeySequence& key,
+                       std::function<void()> run);
+    void InitDataFolders();
+    void ReadMainSettings();
+    void WriteMainSettings();
+    void FormActivate();
+    void RunPreviews(TOutputFmt fmt, const QString& output);
+    void ShowSearchDialog(bool replace);
+    void UpdateActionStates();
+    void HelpTopic();
+    void AboutBox();
+    void ExitFromTray();
+    void setCurrentEditor(QsciScintilla* editor);
+    void showCaret();
+
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<IniSettings> settings_;
+    HandOffServer* server_ = nullptr;
+    bool secondInstance_ = false;
+    bool busy_ = false;
+    bool searchFromCaret_ = false;
+
+    QsciScintilla* inputEditor_ = nullptr;
+    QsciScintilla* outputEditor_ = nullptr;
+    QsciScintilla* currentEditor_ = nullptr;
+    SqlLexer* inputLexer_ = nullptr;
+    SqlLexer* outputLexer_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QListWidget* messages_ = nullptr;
+    QTextBrowser* html_ = nullptr;
+    QTextEdit* rtf_ = nullptr;
+    QLabel* status_[3] = {};
+    QSystemTrayIcon* tray_ = nullptr;
+    QMap<QString, QAction*> actions_;
+
+    // Desktop settings.
+    QString dataFolder_;
+    QString templateFolder_;
+    QString sqlFileFolder_;
+    int hotKeyDelay_ = 200;
+    bool secondLineIndent_ = false;
+    bool openBrowserAfterHtml_ = true;
+    bool openRtf_ = true;
+    bool openDemoSql_ = true;
+    QLineEdit* delayEdit_ = nullptr;
+    QCheckBox* secondLineBox_ = nullptr;
+    QCheckBox* demoBox_ = nullptr;
+    QCheckBox* browserBox_ = nullptr;
+    QCheckBox* rtfBox_ = nullptr;
+    QLabel* settingsFileLabel_ = nullptr;
+};
+
+}  // namespace zant

@@ -1,0 +1,423 @@
+// The main window under a virtual X server: the formatting request from typed SQL, tab keys,
+// the facade of each dialect, previews, the error list, the settings file, the single-instance
+// hand-off and the everyday commands.
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <memory>
+
+#include "desktop/frmmain.h"
+#include "desktop/singleinstance.h"
+
+using namespace zant;
+
+Q_DECLARE_METATYPE(zant::TDbVendor)
+
+namespace {
+
+// Reviewed by hand: keywords in upper case, the column list stacked under its first item, the
+// clause words padded to one width.
+#define EXPECTED_SIMPLE "SELECT a,\n       b\nFROM   t\nWHERE  x = 1"
+// Three batches, each with one syntax error at a token of its own.
+#define ERROR_SCRIPT \
+    "select a from t where x = = 1\ngo\nselect b\n  from t order where y\ngo\nselect c from ) t\n"
+#define ERROR_ROWS 3
+#define ERROR_ROW_2 "Error token:where(4,16)  Expected token: BY "
+#define ERROR_ROW_2_LINE 4
+#define ERROR_ROW_2_COLUMN 16
+#define EMPTY_SCRIPT_ROW "Error token:(0,0)  Expected token: No sql statement!"
+
+QString readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+/// The foreground colour of the first fragment holding `text`; invalid when none does.
+QColor colourOf(const QTextDocument& doc, const QString& text) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat().foreground().color();
+    return {};
+}
+
+}  // namespace
+
+class FrmmainTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<Tfrmmain> window_;
+
+    /// A new first instance whose settings live in a folder of its own; `ini` is written into
+    /// it first when given.
+    Tfrmmain& open(const QByteArray& ini = {}) {
+        window_.reset();
+        home_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", home_->path().toUtf8());
+        if (!ini.isEmpty()) {
+            QDir().mkpath(home_->path() + QStringLiteral("/vorlan"));
+            writeFile(home_->path() + QStringLiteral("/vorlan/vorlan.ini"), ini);
+        }
+        window_ = std::make_unique<Tfrmmain>(false);
+        window_->show();
+        return *window_;
+    }
+
+    /// Shuts the window down (its settings are written) and opens the next one in the same
+    /// settings folder.
+    Tfrmmain& reopen() {
+        window_.reset();
+        window_ = std::make_unique<Tfrmmain>(false);
+        return *window_;
+    }
+
+    QString iniPath() const { return home_->path() + QStringLiteral("/vorlan/vorlan.ini"); }
+
+private slots:
+    void initTestCase() {
+        static QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        Engine::SetDbVendor(DbVMssql);
+    }
+    void cleanup() {
+        window_.reset();
+        Engine::SetDbVendor(DbVMssql);
+    }
+
+    // Typed SQL, F2, the output editor; then F5 and Shift+F5 walk the visible tabs with wrap.
+    void typeFormatAndStepTabs() {
+        Tfrmmain& w = open();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageSql));
+        QTest::keyClicks(w.inputEditor(), QStringLiteral("select a,b from t where x=1"));
+        QCOMPARE(w.inputEditor()->text(), QStringLiteral("select a,b from t where x=1"));
+        QTest::keyClick(w.inputEditor(), Qt::Key_F2);
+        QCOMPARE(w.outputEditor()->text(), QStringLiteral(EXPECTED_SIMPLE));
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageOutput));
+        QVERIFY(w.statusText(1).startsWith(QStringLiteral("Escaped time : ")));
+        QVERIFY(w.statusText(1).endsWith(QStringLiteral(" sec")));
+        QCOMPARE(w.statusText(0), QStringLiteral("mssql/text, Format option:N/A"));
+
+        const struct {
+            Qt::KeyboardModifiers modifiers;
+            Tfrmmain::Page page;
+        } steps[] = {{Qt::NoModifier, Tfrmmain::PageSql},
+                     {Qt::NoModifier, Tfrmmain::PageSettings},  // wraps, skipping HTML and RTF
+                     {Qt::ShiftModifier, Tfrmmain::PageSql},
+                     {Qt::ShiftModifier, Tfrmmain::PageOutput}};
+        for (const auto& step : steps) {
+            QTest::keyClick(&w, Qt::Key_F5, step.modifiers);
+            QCOMPARE(w.tabs()->currentIndex(), int(step.page));
+        }
+        QCOMPARE(w.currentEditor(), w.outputEditor());
+    }
+
+    void facadeOfDialect_data() {
+        QTest::addColumn<TDbVendor>("dialect");
+        QTest::addColumn<TDbVendor>("facade");
+        QTest::addColumn<TDbVendor>("highlighter");
+        const struct {
+            const char* name;
+            TDbVendor dialect, facade, highlighter;
+        } rows[] = {
+            {"mssql", DbVMssql, DbVMssql, DbVMssql},
+            {"sybase", DbVSybase, DbVMssql, DbVGeneric},
+            {"oracle", DbVOracle, DbVOracle, DbVOracle},
+            {"postgresql", DbVPostgresql, DbVOracle, DbVGeneric},
+            {"informix", DbVInformix, DbVOracle, DbVGeneric},
+            {"firebird", DbVfirebird, DbVOracle, DbVGeneric},
+            {"teradata", dbvTeradata, DbVOracle, DbVGeneric},
+            {"mysql", DbVMysql, DbVMysql, DbVMysql},
+            {"access", DbVAccess, DbVAccess, DbVGeneric},
+            {"generic", DbVGeneric, DbVGeneric, DbVGeneric},
+            {"netezza", DbvNetezza, DbVGeneric, DbVGeneric},
+            {"greenplum", DbvGreenPlum, DbVGeneric, DbVGeneric},
+            {"hive", DbVHive, DbVGeneric, DbVGeneric},
+            {"db2", DbVDB2, DbVDB2, DbVDB2},
+            {"mdx", DbVMdx, DbVMdx, DbVGeneric},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.dialect << r.facade << r.highlighter;
+    }
+    void facadeOfDialect() {
+        QFETCH(TDbVendor, dialect);
+        QFETCH(TDbVendor, facade);
+        QFETCH(TDbVendor, highlighter);
+        Tfrmmain& w = open();
+        Engine::SetDbVendor(dialect);
+        w.inputEditor()->setText(QStringLiteral("select a from t"));
+        w.FormatEditorText(ofSql);
+        QCOMPARE(w.engine().LastFacadeVendor(), facade);
+        QCOMPARE(Engine::HighlighterDialect(dialect), highlighter);
+        QVERIFY(w.outputEditor()->text().contains(QStringLiteral("from"), Qt::CaseInsensitive));
+    }
+
+    // The HTML preview shows the keyword in the keyword colour; RTF likewise; SQL hides both.
+    void previews() {
+        Tfrmmain& w = open();
+        w.inputEditor()->setText(QStringLiteral("select a from t"));
+        const QColor keyword = Engine::StyleOf(zant::EditorTokenClass::Keyword).foreground;
+        QVERIFY(keyword != QColor(Qt::black));
+
+        w.FormatEditorText(ofhtml2);
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageHtml));
+        QVERIFY(w.tabs()->isTabVisible(Tfrmmain::PageHtml));
+        QVERIFY(!w.tabs()->isTabVisible(Tfrmmain::PageRtf));
+        QCOMPARE(colourOf(*w.htmlView()->document(), QStringLiteral("SELECT")), keyword);
+        QVERIFY(w.htmlView()->toPlainText().contains(QStringLiteral("FROM")));
+
+        w.FormatEditorText(ofrtf);
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageRtf));
+        QVERIFY(!w.tabs()->isTabVisible(Tfrmmain::PageHtml));
+        QCOMPARE(colourOf(*w.rtfView()->document(), QStringLiteral("SELECT")), keyword);
+
+        w.FormatEditorText(ofSql);
+        QVERIFY(!w.tabs()->isTabVisible(Tfrmmain::PageHtml));
+        QVERIFY(!w.tabs()->isTabVisible(Tfrmmain::PageRtf));
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageOutput));
+    }
+
+    // One row per error in the Part's words; a double-click puts the input caret on the error.
+    void errorList() {
+        Tfrmmain& w = open();
+        w.inputEditor()->setText(QStringLiteral(ERROR_SCRIPT));
+        w.FormatEditorText(ofSql);
+        QListWidget* list = w.messageList();
+        QCOMPARE(list->count(), ERROR_ROWS);
+        QCOMPARE(list->item(1)->text(), QStringLiteral(ERROR_ROW_2));
+        emit list->itemDoubleClicked(list->item(1));
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageSql));
+        int line = -1, index = -1;
+        w.inputEditor()->getCursorPosition(&line, &index);
+        QCOMPARE(line + 1, ERROR_ROW_2_LINE);
+        QCOMPARE(index + 1, ERROR_ROW_2_COLUMN);
+    }
+
+    // An empty editor: "List DB Objects" leaves the output empty and reports the result.
+    void emptyObjectList() {
+        Tfrmmain& w = open();
+        w.FormatEditorText(ofdbobject);
+        QVERIFY(w.outputEditor()->text().trimmed().isEmpty());
+        QCOMPARE(w.messageList()->count(), 1);
+        QCOMPARE(w.messageList()->item(0)->text(), QStringLiteral(EMPTY_SCRIPT_ROW));
+    }
+
+    // What the window wrote at shutdown is read at the next start; unknown keys and the delay
+    // (never written) stay as they were in the file.
+    void settingsRoundTrip() {
+        Tfrmmain& first = open("[main]\ndelayedtimeinmillis=5000\nmine=kept\n[other]\nx=1\n");
+        QCOMPARE(first.HotKeyDelay(), 1000);
+        QCOMPARE(first.SettingsFileName(), iniPath());
+        QVERIFY(first.OpenDemoSql());
+        for (QCheckBox* box : first.findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("Use second line offset to indent")) box->click();
+        QVERIFY(first.SecondLineIndent());
+        Tfrmmain& second = reopen();
+        QVERIFY(second.SecondLineIndent());
+        const QString ini = readFile(iniPath());
+        for (const char* line : {"delayedtimeinmillis=5000", "mine=kept", "[other]", "x=1",
+                                 "secondlineindent=1", "opendemosql=1", "openrtf=1",
+                                 "OpenBrowserAfterGenerateHtmlCode=1"})
+            QVERIFY2(ini.contains(QLatin1String(line)), line);
+        QVERIFY(ini.contains(QStringLiteral("sqlfiledir=") + second.DataFolder()));
+    }
+
+    void badSettings_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("secondLine");
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("low delay") << QByteArray("[main]\ndelayedtimeinmillis=50\n") << 100 << false << true;
+        QTest::newRow("words") << QByteArray("[main]\ndelayedtimeinmillis=soon\nsecondlineindent=yes\n"
+                                             "opendemosql=no\n")
+                               << 200 << false << true;
+        QTest::newRow("numbers") << QByteArray("[main]\nsecondlineindent=7\nopendemosql=0\n") << 200 << true
+                                 << false;
+        QTest::newRow("not an ini") << QByteArray("\x01\x02garbage\n=\n[\n") << 200 << false << true;
+    }
+    void badSettings() {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, delay);
+        QFETCH(bool, secondLine);
+        QFETCH(bool, demo);
+        Tfrmmain& w = open(ini);
+        QCOMPARE(w.HotKeyDelay(), delay);
+        QCOMPARE(w.SecondLineIndent(), secondLine);
+        QCOMPARE(w.OpenDemoSql(), demo);
+        QCOMPARE(w.SqlFileFolder(), w.DataFolder());
+    }
+
+    // A folder that vanished: the data folder is used and written back.
+    void deletedSqlFolder() {
+        QTemporaryDir gone;
+        const QString folder = gone.path();
+        gone.remove();
+        Tfrmmain& w = open("[main]\nsqlfiledir=" + folder.toUtf8() + "\n");
+        QCOMPARE(w.SqlFileFolder(), w.DataFolder());
+        reopen();
+        QVERIFY(readFile(iniPath()).contains(QStringLiteral("sqlfiledir=") + window_->DataFolder()));
+    }
+
+    // The receiving side: code 50 brings the hidden window back, any other code changes nothing.
+    void handOffMessage_data() {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("50") << quint32(50) << true;
+        QTest::newRow("51") << quint32(51) << false;
+        QTest::newRow("0") << quint32(0) << false;
+    }
+    void handOffMessage() {
+        QFETCH(quint32, code);
+        QFETCH(bool, shown);
+        Tfrmmain& w = open();
+        QVERIFY(w.IsListening());
+        w.HideToTray();
+        w.hide();
+        QString error;
+        QVERIFY2(zant::SendToPreviousInstance(zant::HandOffMessage(code), &error), qPrintable(error));
+        if (shown)
+            QTRY_VERIFY(w.isVisible());
+        else
+            QTest::qWait(200);
+        QCOMPARE(w.isVisible(), shown);
+        if (shown) QVERIFY(!w.isMinimized());
+    }
+
+    // A second start of the program hands over to this one and quits without writing settings.
+    void secondStart() {
+        Tfrmmain& w = open();
+        w.hide();
+        QProcess second;
+        second.start(QStringLiteral(VORLAN_PROGRAM), {});
+        QVERIFY(second.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY(w.isVisible());
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    void saveAndSearchStates() {
+        Tfrmmain& w = open();
+        QVERIFY(!w.action(QStringLiteral("actSaveFile"))->isEnabled());
+        zant::Tfrmmain::Search() = {};
+        QVERIFY(!w.action(QStringLiteral("EditSearchNext"))->isEnabled());
+        w.inputEditor()->setText(QStringLiteral("select a from t"));
+        w.FormatEditorText(ofSql);
+        QVERIFY(w.action(QStringLiteral("actSaveFile"))->isEnabled());
+        const QString out = home_->path() + QStringLiteral("/out.sql");
+        w.SaveFile(out);
+        QCOMPARE(readFile(out), w.outputEditor()->text());
+    }
+
+    void openUtf8WithMark() {
+        Tfrmmain& w = open();
+        const QString path = home_->path() + QStringLiteral("/in.sql");
+        writeFile(path, "\xEF\xBB\xBFselect 'gr\xC3\xBC\xC3\x9F' from t\n");
+        w.ShowPage(Tfrmmain::PageOutput);
+        w.OpenFile(path);
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageSql));
+        QCOMPARE(w.inputEditor()->text(), QString::fromUtf8("select 'grüß' from t\n"));
+        QCOMPARE(w.SqlFileFolder(), w.DataFolder());
+    }
+
+    // The page shown decides what the clipboard commands act on.
+    void clipboardByPage() {
+        Tfrmmain& w = open();
+        w.inputEditor()->setText(QStringLiteral("select a from t"));
+        w.FormatEditorText(ofhtml);
+        w.outputEditor()->setSelection(0, 0, 0, 3);
+        const QString selected = w.outputEditor()->selectedText();
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageHtml));
+        w.CopyAllCommand();
+        QCOMPARE(QApplication::clipboard()->text(), selected);
+
+        w.FormatEditorText(ofrtf);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        w.outputEditor()->clear();
+        w.PasteCommand();
+        QCOMPARE(w.outputEditor()->text(), QStringLiteral("pasted"));
+        QCOMPARE(w.inputEditor()->text(), QStringLiteral("select a from t"));
+
+        w.ShowPage(Tfrmmain::PageSql);
+        w.CopyAllCommand();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("select a from t"));
+    }
+
+    // C# code of a request, converted back, gives the request's SQL.
+    void codeBackToSql() {
+        Tfrmmain& w = open();
+        w.inputEditor()->setText(QStringLiteral("SELECT a\nFROM   t"));
+        w.FormatEditorText(ofSql);
+        const QString sql = w.outputEditor()->text();
+        w.FormatEditorText(ofCsharp);
+        QVERIFY(w.outputEditor()->text() != sql);
+        w.action(QStringLiteral("AcFromCSharp"))->trigger();
+        QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageSql));
+        // The code keeps the line ends and the blank before each of them that it was built with.
+        QCOMPARE(w.inputEditor()->text().simplified(), sql.simplified());
+        QCOMPARE(w.inputEditor()->selectedText(), w.inputEditor()->text());
+    }
+
+    // Search with the kept settings; replace asks per match; a miss collapses the selection.
+    void searchAndReplace() {
+        Tfrmmain& w = open();
+        w.inputEditor()->setText(QStringLiteral("a x a y a"));
+        zant::SearchSettings& s = Tfrmmain::Search();
+        s = {};
+        s.searchText = QStringLiteral("a");
+        s.replaceText = QStringLiteral("b");
+        QStringList asked;
+        int answer = 0;
+        const int answers[] = {0, 1, 0};  // replace, skip, replace
+        w.ConfirmReplace = [&](const QString& found) {
+            asked << found;
+            return answers[answer++];
+        };
+        w.RunSearch(true, false);
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(w.inputEditor()->text(), QStringLiteral("b x a y b"));
+
+        s.searchText = QStringLiteral("y");
+        w.RunSearch(false, false);
+        QCOMPARE(w.inputEditor()->selectedText(), QStringLiteral("y"));
+        s.searchText = QStringLiteral("zzz");
+        w.RunSearch(false, false);
+        QVERIFY(!w.inputEditor()->hasSelectedText());
+        int line = 0, index = 0;
+        w.inputEditor()->getCursorPosition(&line, &index);
+        QCOMPARE(index, 7);  // the end of the "y" that was selected
+    }
+
+    void refreshDictWithoutFile() {
+        Tfrmmain& w = open();
+        Engine::SetDictionaryFile(home_->path() + QStringLiteral("/none/english.dic"));
+        w.RefreshDictCommand();
+        QCOMPARE(w.statusText(1), QStringLiteral("Dictionary file does not exists"));
+    }
+};
+
+QTEST_MAIN(FrmmainTest)
+#include "frmmain_qtest.moc"
