@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -53,7 +54,9 @@ Tfrmmain::Tfrmmain(bool previousInstance) {
         // This instance owns nothing: it hands over, writes no settings and is never shown.
         secondInstance_ = true;
         QString error;
-        SendToPreviousInstance(HandOffMessage(kHandOffCode), &error);
+        if (!SendToPreviousInstance(HandOffMessage(kHandOffCode), &error))
+            QMessageBox::critical(nullptr, QStringLiteral("Vorlan"),
+                                  QStringLiteral("Error on ActivatePreviousInstance: ") + error);
         return;
     }
     setWindowTitle(QStringLiteral("Vorlan"));
@@ -107,7 +110,7 @@ void Tfrmmain::buildEditors() {
         editor->setUtf8(true);
         editor->setMarginType(0, QsciScintilla::NumberMargin);
         editor->setMarginLineNumbers(0, true);
-        editor->setMarginWidth(0, QStringLiteral("000000"));
+        editor->setMarginWidth(0, QStringLiteral("00000"));
         editor->setEdgeMode(QsciScintilla::EdgeLine);
         editor->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTH, columns * 8);
         editor->SendScintilla(QsciScintilla::SCI_SETSELALPHA, 256);

@@ -174,6 +174,31 @@ private slots:
         QVERIFY(w.outputEditor()->text().contains(QStringLiteral("from"), Qt::CaseInsensitive));
     }
 
+    // The editors colour the engine's tokens and draw their right edge at the line width.
+    void editorColoursAndEdge() {
+        Tfrmmain& w = open();
+        QsciScintilla* editor = w.inputEditor();
+        editor->setText(QStringLiteral("select a -- note\nfrom t where x = 'v'"));
+        editor->recolor();
+        auto styleAt = [editor](int line, int index) {
+            const long pos = editor->positionFromLineIndex(line, index);
+            return int(editor->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos));
+        };
+        QCOMPARE(styleAt(0, 0), int(EditorTokenClass::Keyword));
+        QCOMPARE(styleAt(0, 7), int(EditorTokenClass::Identifier));
+        QCOMPARE(styleAt(0, 12), int(EditorTokenClass::Comment));
+        QCOMPARE(styleAt(1, 0), int(EditorTokenClass::Keyword));
+        QCOMPARE(styleAt(1, 17), int(EditorTokenClass::String));
+
+        for (const int width : {120, 9999, 20000}) {
+            Engine::SetLineWidth(width);
+            w.RefreshHighlighters();
+            QCOMPARE(w.inputEditor()->edgeColumn(), width >= 9999 ? 80 : width);
+            QCOMPARE(w.outputEditor()->edgeColumn(), width >= 9999 ? 80 : width);
+        }
+        Engine::SetLineWidth(999);
+    }
+
     // The HTML preview shows the keyword in the keyword colour; RTF likewise; SQL hides both.
     void previews() {
         Tfrmmain& w = open();
