@@ -1,5 +1,6 @@
 # The desktop tests: QTest programs run under a virtual X server. Leak detection is off for
-# them: the toolkit's font and display libraries keep caches until the process ends.
+# them: the toolkit's font and display libraries keep caches until the process ends. They never
+# run at the same time: two servers started at once can pick the same display number.
 if(ZANT_BUILD_DESKTOP)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   find_program(XVFB_RUN xvfb-run REQUIRED)
@@ -12,6 +13,7 @@ if(ZANT_BUILD_DESKTOP)
     add_test(NAME desktop/${name}
              COMMAND ${XVFB_RUN} -a $<TARGET_FILE:test_desktop_${name}>)
     set_tests_properties(desktop/${name} PROPERTIES
-      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;QT_QPA_PLATFORM=xcb")
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;QT_QPA_PLATFORM=xcb"
+      RESOURCE_LOCK xvfb)
   endforeach()
 endif()
