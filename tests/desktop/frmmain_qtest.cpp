@@ -224,7 +224,8 @@ private slots:
         QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageOutput));
     }
 
-    // One row per error in the Part's words; a double-click puts the input caret on the error.
+    // One row per error, "Error token:<token>(<line>,<column>)  Expected token: <message>"; a
+    // double-click puts the input caret on the error.
     void errorList() {
         Tfrmmain& w = open();
         w.inputEditor()->setText(QStringLiteral(ERROR_SCRIPT));
