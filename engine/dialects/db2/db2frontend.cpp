@@ -1,6 +1,7 @@
 // The DB2 entry of the front-end registry; see db2frontend.h.
 #include "dialects/db2/db2frontend.h"
 
+#include "dialects/db2/db2statements.h"
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
 #include "facade/parserfactory.h"
@@ -18,7 +19,8 @@ struct Db2Class {
 };
 
 // The DB2 statement classes, and the generic classes whose general stand-in does not serve DB2
-// (some types have no general stand-in). Each is a shell until its class is built: it stays
+// (some types have no general stand-in); the data-change and definition statements get the
+// generic classes (db2statements.h). Each shell is a shell until its class is built: it stays
 // unparsed, so the fallback formatter lays it out. A query gets the generic SELECT class.
 constexpr Db2Class kDb2Classes[] = {
     {sstTruncateTable, "TTruncateTable", sstTruncateTable},
@@ -44,6 +46,7 @@ constexpr Db2Class kDb2Classes[] = {
 };
 
 TCustomSqlStatement* createDb2Statement(TSqlStatementType found, TDbVendor vendor) {
+    if (TCustomSqlStatement* generic = MakeDb2GenericStatement(found)) return generic;
     for (const Db2Class& c : kDb2Classes)
         if (c.found == found) return new TKxStatementShell(c.className, vendor, c.type);
     return nullptr;

@@ -81,6 +81,28 @@ public:
     /// A clause whose tokens are Token1, Token2, ... in the order given.
     TKx_DummyNode* tokenClause(std::initializer_list<TSourceToken*> tokens);
 
+    // Data-change statements (kxparserdb2sql_dml.cpp).
+
+    /// INSERT INTO target [INCLUDE (...)] source [isolation]; `source` is a TKxinsert_rest.
+    TKx_Node* insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
+                         TKx_Node* include, TKx_Node* source, TKx_Node* isolation);
+    /// VALUES rows as the inserted data: one row node per row.
+    TKx_Node* insertRows(TSourceToken* values, TKx_List* rows);
+    TKx_Node* insertQuery(TKx_Node* query);
+    /// A table changed by INSERT, UPDATE or DELETE: the name, its correlation clause, and the
+    /// insert column list with its parentheses (each may be nullptr).
+    TKx_Node* dmlTarget(TKx_Attr* name, TKx_Node* correlation, TSourceToken* open,
+                        TKx_List* columns, TSourceToken* close);
+    TKx_Node* includeColumns(TSourceToken* include, TSourceToken* open, TKx_List* columns,
+                             TSourceToken* close);
+    TKx_Node* updateStmt(TSourceToken* update, TKx_Node* target, TKx_Node* include,
+                         TSourceToken* set, TKx_List* assignments, TKx_DummyNode* where,
+                         TKx_Node* isolation);
+    /// DELETE FROM target [INCLUDE (...) [assignments]] [WHERE ...] [isolation].
+    TKx_Node* deleteStmt(TSourceToken* deleteToken, TSourceToken* from, TKx_Node* target,
+                         TKx_Node* include, TKx_List* assignments, TKx_DummyNode* where,
+                         TKx_Node* isolation);
+
     // Queries.
 
     /// The WITH prefix of a query: WITH and the common table expressions.

@@ -27,7 +27,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-/* A hundred and eighty shift-reduce conflicts, all resolved by shifting as yacc does:
+/* A hundred and eighty-two shift-reduce conflicts, all resolved by shifting as yacc does:
  * - a duration word after an operand makes a labelled duration, not an alias: in
  *   SELECT d DAYS FROM t, d DAYS is one duration; the fourteen words YEAR(S), MONTH(S), DAY(S),
  *   HOUR(S), MINUTE(S), SECOND(S) and MICROSECOND(S) after a name, a call, a constant and a
@@ -54,8 +54,20 @@
  * - BOTH, LEADING and TRAILING right after TRIM ( are its keyword, not a column of that name,
  *   before each of the twenty-seven tokens that may follow an operand: TRIM(BOTH - 1 FROM x)
  *   trims - 1 from both ends of x, not the column BOTH minus 1 from x (eighty-one conflicts).
+ * - '(' after the table of INSERT INTO t starts its column list or, with SELECT or WITH after it,
+ *   the parenthesised query inserted (INSERT INTO t (SELECT ...)), not an empty target with a
+ *   query after it; both readings shift the '(' (one conflict);
+ * - '(' after a correlation name of the INSERT target starts that name's column list: INSERT
+ *   INTO t x (a) VALUES ...; a parenthesised query after such a name is not accepted (one
+ *   conflict).
  * No reduce-reduce conflict. */
-%expect 180
+%expect 182
+
+/* INCLUDE right after the target of a data-change statement starts its INCLUDE clause, not a
+ * correlation name INCLUDE: UPDATE t INCLUDE (c INT) SET ... The target rules take
+ * PREC_DML_TARGET, above INCLUDE, so they are reduced before INCLUDE. */
+%nonassoc INCLUDE
+%nonassoc PREC_DML_TARGET
 
 /* Operator precedence, loosest first. */
 /* Set operators chain to the left: a UNION b EXCEPT c is (a UNION b) EXCEPT c. */
@@ -100,6 +112,9 @@ statement
     : query                         { $$ = $1; }
     | with_query                    { $$ = $1; }
     | truncate_table_statement      { $$ = $1; }
+    | insert_statement              { $$ = $1; }
+    | update_statement              { $$ = $1; }
+    | delete_statement              { $$ = $1; }
     | COMMIT opt_work               { $$.node = rawStatement($1.token, $2.token); }
     | ROLLBACK opt_work             { $$.node = rawStatement($1.token, $2.token); }
     ;
@@ -118,6 +133,120 @@ truncate_table_statement
 opt_immediate
     : IMMEDIATE                     { $$ = $1; }
     | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* INSERT ------------------------------------------------------------------------------------
+ * INSERT INTO target [(columns)] [INCLUDE (column type, ...)] VALUES rows | query [isolation] */
+insert_statement
+    : INSERT INTO insert_target insert_source
+                                    { $$.node = insertStmt($1.token, $2.token, $3.node, nullptr, $4.node, nullptr); }
+    | INSERT INTO insert_target VALUES values_row_list isolation_clause
+                                    { $$.node = insertStmt($1.token, $2.token, $3.node, nullptr, insertRows($4.token, $5.list), $6.node); }
+    | INSERT INTO insert_target include_clause insert_source
+                                    { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node, $5.node, nullptr); }
+    | INSERT INTO insert_target include_clause VALUES values_row_list isolation_clause
+                                    { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node, insertRows($5.token, $6.list), $7.node); }
+    | INSERT INTO object_name parenthesized_query
+                                    { $$.node = insertStmt($1.token, $2.token, dmlTarget($3.nameNode, nullptr, nullptr, nullptr, nullptr), nullptr, insertQuery($4.node), nullptr); }
+    ;
+
+insert_target
+    : object_name %prec PREC_DML_TARGET
+                                    { $$.node = dmlTarget($1.nameNode, nullptr, nullptr, nullptr, nullptr); }
+    | object_name '(' expr_list ')' { $$.node = dmlTarget($1.nameNode, nullptr, $2.token, $3.list, $4.token); }
+    | object_name correlation_clause
+                                    { $$.node = dmlTarget($1.nameNode, $2.node, nullptr, nullptr, nullptr); }
+    ;
+
+/* The inserted data: VALUES rows, or a query (whose own trailing clauses take an isolation
+ * clause). */
+insert_source
+    : VALUES values_row_list        { $$.node = insertRows($1.token, $2.list); }
+    | select_query                  { $$.node = insertQuery($1.node); }
+    | parenthesized_query           { $$.node = insertQuery($1.node); }
+    | with_query                    { $$.node = insertQuery($1.node); }
+    ;
+
+/* INCLUDE (column data-type, ...) */
+include_clause
+    : INCLUDE '(' include_column_list ')'
+                                    { $$.node = includeColumns($1.token, $2.token, $3.list, $4.token); }
+    ;
+
+include_column_list
+    : include_column                { $$.list = yaccmakeList1($1.node, false); }
+    | include_column_list ',' include_column
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+include_column
+    : column_name data_type         { $$.node = clause(); static_cast<TKx_DummyNode*>($$.node)->Token1 = $1.token; static_cast<TKx_DummyNode*>($$.node)->Node1 = $2.typeName; }
+    ;
+
+column_name
+    : identifier { $$ = $1; } | TYPE { $$ = $1; } | YEAR { $$ = $1; } | YEARS { $$ = $1; }
+    | DATA { $$ = $1; } | USER { $$ = $1; } | TABLE { $$ = $1; }
+    ;
+
+/* UPDATE ------------------------------------------------------------------------------------
+ * UPDATE target [INCLUDE (...)] SET assignments [WHERE ...] [isolation] */
+update_statement
+    : UPDATE dml_target_table SET assignment_list opt_where_clause opt_isolation_clause
+                                    { $$.node = updateStmt($1.token, $2.node, nullptr, $3.token, $4.list, $5.clause, $6.node); }
+    | UPDATE dml_target_table include_clause SET assignment_list opt_where_clause opt_isolation_clause
+                                    { $$.node = updateStmt($1.token, $2.node, $3.node, $4.token, $5.list, $6.clause, $7.node); }
+    ;
+
+assignment_list
+    : assignment                    { $$.list = yaccmakeList1($1.node, false); }
+    | assignment_list ',' assignment
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* col = value; (a, b) = (x, y); (a, b) = (query); (a) = (query) */
+assignment
+    : object_name '=' expr          { $$.node = exprWithRaw(Expr_Assign, $2.token, yaccmakeA_Expr(Expr_Attr, nullptr, $1.nameNode, nullptr), $3.node, {$2.token}); }
+    | '(' expr ')' '=' '(' object_name ')'
+                                    { $$.node = exprWithRaw(Expr_Assign, $4.token, parenthesis($1.token, $2.node, $3.token), parenthesis($5.token, yaccmakeA_Expr(Expr_Attr, nullptr, $6.nameNode, nullptr), $7.token), {$4.token}); }
+    | '(' row_value_list ')' '=' '(' row_value_list ')'
+                                    { $$.node = exprWithRaw(Expr_Assign, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token), {$4.token}); }
+    | '(' expr ')' '=' parenthesized_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.node, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_value_list ')' '=' parenthesized_query
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    ;
+
+/* DELETE ------------------------------------------------------------------------------------
+ * DELETE FROM target [INCLUDE (...) [assignments]] [WHERE ...] [isolation] */
+delete_statement
+    : DELETE_KW FROM dml_target_table opt_where_clause opt_isolation_clause
+                                    { $$.node = deleteStmt($1.token, $2.token, $3.node, nullptr, nullptr, $4.clause, $5.node); }
+    | DELETE_KW FROM dml_target_table include_clause opt_where_clause opt_isolation_clause
+                                    { $$.node = deleteStmt($1.token, $2.token, $3.node, $4.node, nullptr, $5.clause, $6.node); }
+    | DELETE_KW FROM dml_target_table include_clause assignment_list opt_where_clause opt_isolation_clause
+                                    { $$.node = deleteStmt($1.token, $2.token, $3.node, $4.node, $5.list, $6.clause, $7.node); }
+    ;
+
+/* The table an UPDATE or DELETE changes: a name, a fullselect, ONLY (name), each with an
+ * optional correlation name. */
+dml_target_table
+    : object_name %prec PREC_DML_TARGET
+                                    { $$.node = dmlTarget($1.nameNode, nullptr, nullptr, nullptr, nullptr); }
+    | object_name correlation_clause
+                                    { $$.node = dmlTarget($1.nameNode, $2.node, nullptr, nullptr, nullptr); }
+    | parenthesized_query %prec PREC_DML_TARGET
+                                    { $$.node = tableRef(yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr), nullptr, nullptr); }
+    | parenthesized_query correlation_clause
+                                    { $$.node = tableRef(yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr), $2.node, nullptr); }
+    | ONLY '(' object_name ')' %prec PREC_DML_TARGET
+                                    { $$.node = tableFunction($1.token, $2.token, $3.nameNode, $4.token, nullptr); }
+    | ONLY '(' object_name ')' correlation_clause
+                                    { $$.node = tableFunction($1.token, $2.token, $3.nameNode, $4.token, $5.node); }
+    ;
+
+opt_isolation_clause
+    : isolation_clause              { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
     ;
 
 /* Queries ---------------------------------------------------------------------------------

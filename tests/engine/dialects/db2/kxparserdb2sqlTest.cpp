@@ -104,11 +104,11 @@ TEST(KxParserDb2, ErrorsAndExpectedTokens) {
     EXPECT_TRUE(end.messages.empty());
 
     // A statement the grammar does not know: the expected words of the start state.
-    Db2Parse unknown(u"INSERT INTO t VALUES 1");
+    Db2Parse unknown(u"GRANT SELECT ON t TO u");
     EXPECT_EQ(unknown.run(), 1);
     ASSERT_EQ(unknown.messages.size(), 1u);
-    EXPECT_EQ(unknown.messages[0].errorText, "INSERT");
-    EXPECT_EQ(unknown.messages[0].message, "( SELECT VALUES COMMIT TRUNCATE ");
+    EXPECT_EQ(unknown.messages[0].errorText, "GRANT");
+    EXPECT_EQ(unknown.messages[0].message, "( SELECT INSERT DELETE UPDATE VALUES COMMIT TRUNCATE ");
 }
 
 TEST(KxParserDb2, SecondSemicolonIsTheError) {

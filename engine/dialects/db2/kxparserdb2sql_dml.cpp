@@ -1,0 +1,132 @@
+// Helpers of the grammar actions of the data-change statements: INSERT, UPDATE and DELETE with
+// their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
+// the rules recognised; the generic statement classes read the nodes.
+#include "dialects/db2/db2tablenodes.h"
+#include "dialects/db2/kxparserdb2sql.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_query.h"
+#include "nodes/u_parsenodes_tablesample.h"
+
+namespace zant::db2 {
+
+namespace {
+
+TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
+
+}  // namespace
+
+TKx_Node* TKxParserdb2Sql::insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
+                                      TKx_Node* include, TKx_Node* source,
+                                      TKx_Node* isolation) {
+    auto* s = yaccmakenode<TKx_InsertStmt>();
+    auto* rest = static_cast<TKxinsert_rest*>(source);
+    s->TargetTable = static_cast<TKx_TableRef*>(target);
+    s->IncludeColumns = static_cast<TKx_IncludeColumns*>(include);
+    s->Slot6 = rest;
+    s->Query = rest->Query;
+    s->MultiValueList = rest->MultiValueList;
+    s->IsolationClause = static_cast<TKx_DummyNode*>(isolation);
+    s->GetRawTokens()->Add(insert);
+    s->GetRawTokens()->Add(into);
+    return s;
+}
+
+// VALUES 1, (2, 3), (4): each row becomes a row node of result targets; a row written without
+// parentheses keeps none.
+TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
+    auto* r = yaccmakenode<TKxinsert_rest>();
+    TKx_List* list = nullptr;
+    for (TKxVisitedAbs* entry : rows->Items) {
+        TKx_Node* value = asNode(entry);
+        auto* row = yaccmakenode<TKx_RowValueExpressionListNode>();
+        row->SeparatorToken = value->SeparatorToken;
+        TKxCustomExpression* e = expression(value);
+        TKx_List* items = nullptr;
+        if (e != nullptr && e->ExprType == Expr_Parenthesis) {
+            row->LeftParen = e->LeftParenToken;
+            row->RightParen = e->RightParenToken;
+            // The row's values arrive as one right-leaning comma chain; each value keeps its
+            // comma as separator.
+            TKx_Node* rest = e->lexpr;
+            for (;;) {
+                TKxCustomExpression* link = expression(rest);
+                const bool isComma = link != nullptr && link->ExprType == Expr_Comma;
+                TKx_Node* item = isComma ? link->lexpr : rest;
+                TKx_Node* target = resTarget(item, nullptr);
+                target->SeparatorToken = item->SeparatorToken;
+                items = items == nullptr ? yaccmakeList1(target, false) : yacclappend(items, target, false);
+                if (!isComma) break;
+                rest = link->rexpr;
+            }
+        } else {
+            items = yaccmakeList1(resTarget(value, nullptr), false);
+        }
+        row->Items = items;
+        list = list == nullptr ? yaccmakeList1(row, false) : yacclappend(list, row, false);
+    }
+    r->MultiValueList = list;
+    r->GetRawTokens()->Add(values);
+    return r;
+}
+
+TKx_Node* TKxParserdb2Sql::insertQuery(TKx_Node* query) {
+    auto* r = yaccmakenode<TKxinsert_rest>();
+    r->Query = static_cast<TKx_SelectStmt*>(query);
+    return r;
+}
+
+TKx_Node* TKxParserdb2Sql::dmlTarget(TKx_Attr* name, TKx_Node* correlation, TSourceToken* open,
+                                     TKx_List* columns, TSourceToken* close) {
+    auto* ref = static_cast<TKx_TableRef*>(tableRef(name, correlation, nullptr));
+    ref->ColumnListLeftParen = open;
+    ref->TargetColumns = columns;
+    ref->ColumnListRightParen = close;
+    return ref;
+}
+
+TKx_Node* TKxParserdb2Sql::includeColumns(TSourceToken* include, TSourceToken* open,
+                                          TKx_List* columns, TSourceToken* close) {
+    auto* c = yaccmakenode<TKx_IncludeColumns>();
+    c->IncludeKeyword = include;
+    c->LeftParen = open;
+    c->Columns = columns;
+    c->RightParen = close;
+    return c;
+}
+
+TKx_Node* TKxParserdb2Sql::updateStmt(TSourceToken* update, TKx_Node* target, TKx_Node* include,
+                                      TSourceToken* set, TKx_List* assignments,
+                                      TKx_DummyNode* where, TKx_Node* isolation) {
+    auto* u = yaccmakenode<TKx_UpdateStmt>();
+    u->TargetTable = static_cast<TKx_TableRef*>(target);
+    u->IncludeColumns = static_cast<TKx_IncludeColumns*>(include);
+    u->SetList = assignments;
+    u->WhereCondition = expression(where->Node1);
+    u->WhereNode = where;
+    u->IsolationClause = static_cast<TKx_DummyNode*>(isolation);
+    u->GetRawTokens()->Add(update);
+    u->GetRawTokens()->Add(set);
+    return u;
+}
+
+TKx_Node* TKxParserdb2Sql::deleteStmt(TSourceToken* deleteToken, TSourceToken* from,
+                                      TKx_Node* target, TKx_Node* include,
+                                      TKx_List* assignments, TKx_DummyNode* where,
+                                      TKx_Node* isolation) {
+    auto* d = yaccmakenode<TKx_DeleteStmt>();
+    d->TargetTable = static_cast<TKx_TableRef*>(target);
+    d->IncludeColumns = static_cast<TKx_IncludeColumns*>(include);
+    d->AssignmentList = assignments;
+    d->WhereCondition = expression(where->Node1);
+    d->WhereNode = where;
+    d->IsolationClause = static_cast<TKx_DummyNode*>(isolation);
+    d->_stDelete = deleteToken;
+    d->_stFrom = from;
+    return d;
+}
+
+}  // namespace zant::db2
