@@ -24,6 +24,8 @@ namespace {
 // run the grammar, so the parse is recorded and a statement the grammar refuses gets its error
 // entry; a parsed one still goes to the fallback formatter, without an entry.
 bool runsGrammar(TDbVendor vendor, TSqlStatementType type) {
+    if (vendor == DbVDB2 && (type == sstDropTable || type == sstDropIndex || type == sstDropView))
+        return true;
     if (vendor == DbVDB2) return type == sstTruncateTable;
     if (vendor != DbVMssql) return false;
     switch (type) {

@@ -2,6 +2,9 @@
 #include "dialects/db2/db2statements.h"
 
 #include "nodes/u_parsenodes_dml.h"
+#include "statements/altertablestatement.h"
+#include "statements/createtablestatement.h"
+#include "statements/ddlstatement.h"
 #include "statements/deletestatement.h"
 #include "statements/insertstatement.h"
 #include "statements/updatestatement.h"
@@ -32,6 +35,14 @@ bool Db2TreeHasOwnClauses(TKx_Node* root) {
         return u->IncludeColumns != nullptr || u->IsolationClause != nullptr;
     if (auto* d = dynamic_cast<TKx_DeleteStmt*>(root))
         return d->IncludeColumns != nullptr || d->IsolationClause != nullptr;
+    // The table clauses, LIKE and FOR ... PROPAGATE IMMEDIATE.
+    if (auto* c = dynamic_cast<TKx_CreateTableStmt*>(root))
+        return c->ClauseList != nullptr || c->_stLike != nullptr;
+    // INCLUDE (columns) after the index columns.
+    if (auto* i = dynamic_cast<TKx_CreateIndexSqlStatement*>(root))
+        return i->ClauseAfterColumns != nullptr;
+    // The DB2 actions of ALTER TABLE.
+    if (root->NodeTag == T_AlterTableStmt) return true;
     return false;
 }
 
@@ -40,6 +51,10 @@ TCustomSqlStatement* MakeDb2GenericStatement(TSqlStatementType type) {
         case sstInsert: return new TDb2Bound<TInsertSqlStatement>(DbVDB2);
         case sstUpdate: return new TDb2Bound<TUpdateSqlStatement>(DbVDB2);
         case sstDelete: return new TDb2Bound<TDeleteSqlStatement>(DbVDB2);
+        case sstCreateTable: return new TDb2Bound<TCreateTableSqlStatement>(DbVDB2);
+        case sstCreateIndex: return new TDb2Bound<TCreateIndexSqlStatement>(DbVDB2);
+        case sstAlterTable: return new TDb2Bound<TAlterTableStatement>(DbVDB2);
+        case sstCreateView: return new TDb2Bound<TCreateViewSqlStatement>(DbVDB2);
         default: return nullptr;
     }
 }

@@ -16,6 +16,7 @@ class TKx_Const;
 class TKx_DummyNode;
 class TKx_FuncCall;
 class TKx_TypeName;
+class TKxConstraint;
 
 // The parser lives in zant::db2 beside its generated token codes and tables (which would clash
 // with other names in zant); the using-declarations at the end bring it into zant.
@@ -102,6 +103,101 @@ public:
     TKx_Node* deleteStmt(TSourceToken* deleteToken, TSourceToken* from, TKx_Node* target,
                          TKx_Node* include, TKx_List* assignments, TKx_DummyNode* where,
                          TKx_Node* isolation);
+
+    // Definition statements (kxparserdb2sql_ddl.cpp).
+
+    /// CREATE TABLE t (elements) and the table clauses after them (nullptr when none).
+    TKx_Node* createTable(TSourceToken* create, TSourceToken* table, TKx_Attr* name,
+                          TSourceToken* open, TKx_List* elements, TSourceToken* close,
+                          TKx_List* clauses);
+    /// CREATE TABLE t [(names)] AS query [materialized query table options].
+    TKx_Node* createTableAs(TSourceToken* create, TSourceToken* table, TKx_Attr* name,
+                            TSourceToken* open, TKx_List* names, TSourceToken* close,
+                            TSourceToken* as, TKx_Node* query, TKx_Node* materialized);
+    TKx_Node* createTableLike(TSourceToken* create, TSourceToken* table, TKx_Attr* name,
+                              TSourceToken* like, TKx_Attr* likeName);
+    /// CREATE TABLE t [(names)] FOR u PROPAGATE IMMEDIATE; `words` holds FOR, -, PROPAGATE,
+    /// IMMEDIATE.
+    TKx_Node* createTableFor(TSourceToken* create, TSourceToken* table, TKx_Attr* name,
+                             TSourceToken* open, TKx_List* names, TSourceToken* close,
+                             TKx_DummyNode* words, TKx_Attr* source);
+    TKx_Node* columnDef(TSourceToken* name, TKx_TypeName* type, TKx_List* constraints);
+    TKx_Node* partitionWord(TSourceToken* word);
+    /// PARTITIONING KEY ( columns ) [USING HASHING]: `words` are PARTITIONING, KEY, "(", ")".
+    TKx_Node* partitioningKey(std::initializer_list<TSourceToken*> words, TKx_List* columns,
+                              TSourceToken* usingToken, TSourceToken* hashing);
+    TKx_Node* organizeDimensions(TSourceToken* organize, TSourceToken* by,
+                                 TSourceToken* dimensions, TSourceToken* open, TKx_List* columns,
+                                 TSourceToken* close);
+    /// `words`: ORGANIZE, BY, KEY, SEQUENCE, "(", ")", ALLOW|DISALLOW, OVERFLOW.
+    TKx_Node* organizeKeySequence(std::initializer_list<TSourceToken*> words, TKx_List* specs);
+    /// `words`: column, STARTING, FROM, start, ENDING, AT, end (absent ones nullptr).
+    TKx_Node* keySequenceItem(std::initializer_list<TSourceToken*> words);
+    /// `words`: IN, ts, INDEX, IN, ts, LONG, IN, ts (absent ones nullptr).
+    TKx_Node* inTablespace(std::initializer_list<TSourceToken*> words);
+    TKx_Node* tableOptions(TSourceToken* options, TSourceToken* open, TKx_List* items,
+                           TSourceToken* close);
+    /// Form 1 (WITH NO DATA in Word1 … Word3) or 2 (Word3 … Word7 and the two groups).
+    TKx_Node* materializedOptions(int form, std::initializer_list<TSourceToken*> words,
+                                  TKx_DummyNode* optimization, TKx_DummyNode* maintained);
+    TKxConstraint* constraint(TKxConstraintType type, TKxConstraintLevel level);
+    /// CONSTRAINT name before `inner`.
+    TKx_Node* namedConstraint(TSourceToken* keyword, TSourceToken* name, TKx_Node* inner);
+    /// NOT NULL or NULL.
+    TKx_Node* simpleConstraint(TKxConstraintType type, TKxConstraintLevel level,
+                               TSourceToken* notToken, TSourceToken* nullToken);
+    /// UNIQUE or PRIMARY KEY, with the key columns at table level.
+    TKx_Node* keyConstraint(TKxConstraintType type, TKxConstraintLevel level, TSourceToken* first,
+                            TSourceToken* key, TSourceToken* open, TKx_List* columns,
+                            TSourceToken* close);
+    TKx_Node* checkConstraint(TSourceToken* check, TSourceToken* open, TKx_Node* condition,
+                              TSourceToken* close, TKx_Node* attributes);
+    TKx_Node* referenceConstraint(TSourceToken* foreign, TSourceToken* key, TSourceToken* open,
+                                  TKx_List* columns, TSourceToken* close, TKx_Node* references,
+                                  TKx_Node* attributes);
+    TKx_Node* refClause(TSourceToken* references, TKx_Attr* table, TKx_DummyNode* columns,
+                        TKx_DummyNode* actions);
+    /// ON DELETE and ON UPDATE in one holder: Int1 the action kind, Int2 and Int3 the delete
+    /// and update actions, the words in written order.
+    TKx_DummyNode* keyActions(TKx_DummyNode* first, TKx_DummyNode* second, bool deleteFirst);
+    TKx_Node* constraintAttributes(TKx_DummyNode* enforcement, TKx_DummyNode* optimization,
+                                   int order);
+    TKx_Node* lobOption(TSourceToken* notLogged, TSourceToken* logged, TSourceToken* notCompact,
+                        TSourceToken* compact);
+    TKx_Node* generatedConstraint(TKx_Node* spec);
+    /// INLINE LENGTH n or COMPRESS SYSTEM DEFAULT.
+    TKx_Node* wordsConstraint(TKxConstraintType type, TKx_DummyNode* words);
+    TKx_Node* defaultSpec(TSourceToken* with, TSourceToken* defaultToken, TKx_Node* value);
+    /// `words`: GENERATED, ALWAYS, BY, DEFAULT, AS, IDENTITY (absent ones nullptr).
+    TKx_Node* identitySpec(std::initializer_list<TSourceToken*> words, TSourceToken* open,
+                           TKx_List* options, TSourceToken* close);
+    /// `words`: GENERATED, ALWAYS, AS, "(", INTEGER or nullptr, ")".
+    TKx_Node* generationSpec(std::initializer_list<TSourceToken*> words, TKx_Node* expressionNode);
+    /// `words`: CREATE, UNIQUE or nullptr, INDEX, ON, "(", ")".
+    TKx_Node* createIndex(std::initializer_list<TSourceToken*> words, TKx_Attr* name,
+                          TKx_Attr* table, TKx_List* columns, TKx_Node* include);
+    TKx_Node* indexColumn(TKx_Node* value, TSourceToken* direction);
+    TKx_Node* createView(TSourceToken* create, TSourceToken* orToken, TSourceToken* replace,
+                         TSourceToken* view, TKx_Attr* name, TKx_DummyNode* columns,
+                         TSourceToken* as, TKx_Node* query, TKx_Node* restriction);
+    /// WITH CHECK OPTION [CONSTRAINT name] or WITH READ ONLY: the words as raw tokens.
+    TKx_Node* viewRestriction(TViewRestrictionType kind, std::initializer_list<TSourceToken*> words);
+    TKx_Node* dropTable(std::initializer_list<TSourceToken*> words, TKx_Attr* name);
+    TKx_Node* dropIndex(std::initializer_list<TSourceToken*> words, TKx_Attr* name);
+    TKx_Node* dropView(std::initializer_list<TSourceToken*> words, TKx_Attr* name);
+
+    // ALTER TABLE (kxparserdb2sql_alter.cpp).
+
+    TKx_Node* alterTable(TSourceToken* alter, TSourceToken* table, TKx_Attr* name,
+                         TKx_List* options);
+    /// One action of `type` whose tokens and nodes are `pieces` in written order.
+    TKx_Node* alterOption(TKxAlterTableOptionType type, std::initializer_list<TKxVisitedAbs*> pieces);
+    /// DROP of a key or constraint: `kind` 1 to 7 (PRIMARY KEY … RESTRICT ON DROP).
+    TKx_Node* dropConstraint(TKxAlterTableOptionType type, int kind,
+                             std::initializer_list<TSourceToken*> words);
+    /// A column alteration of `form` 1 to 7: `words` from the column name on, in written order
+    /// (without the node), `node` the data type, clause or expression of forms 1 to 3.
+    TKx_Node* columnAlteration(int form, std::initializer_list<TSourceToken*> words, TKx_Node* node);
 
     // Queries.
 

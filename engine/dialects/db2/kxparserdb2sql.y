@@ -5,29 +5,33 @@
  * grammar as ';' too). Terminals are the token names of db2_keywords.txt; single characters stand
  * for themselves. Nonterminals are lower_snake_case, optional parts opt_x, lists x_list. Actions
  * build nodes and record their tokens only; anything longer than a few lines is a helper of
- * TKxParserdb2Sql (kxparserdb2sql_names.cpp, kxparserdb2sql_expr.cpp, kxparserdb2sql_query.cpp).
+ * TKxParserdb2Sql (kxparserdb2sql_names.cpp, kxparserdb2sql_expr.cpp, kxparserdb2sql_query.cpp,
+ * kxparserdb2sql_dml.cpp, kxparserdb2sql_ddl.cpp, kxparserdb2sql_alter.cpp).
  *
  * Built so far: queries (common table expressions, fullselects with UNION, INTERSECT and EXCEPT,
  * VALUES, ORDER BY, FETCH FIRST, the trailing FOR UPDATE / FOR READ ONLY / OPTIMIZE FOR /
  * isolation clauses, GROUP BY with ROLLUP, CUBE and GROUPING SETS, HAVING, FROM with joins,
  * TABLE (...), ONLY (...), OUTER (...) and TABLESAMPLE), expressions and predicates, function
  * calls with OLAP windows, CAST, TREAT, TRIM and EXTRACT, data types, special registers,
- * labelled durations, TRUNCATE TABLE, and the transaction statements COMMIT [WORK] and
- * ROLLBACK [WORK] kept as raw tokens.
- * Every other statement is laid out by the fallback formatter until its rules come.
- */
+ * labelled durations; INSERT, UPDATE and DELETE (kxparserdb2sql_dml.cpp); CREATE TABLE with its
+ * columns, constraints and table clauses, CREATE INDEX, CREATE VIEW and DROP
+ * (kxparserdb2sql_ddl.cpp); ALTER TABLE (kxparserdb2sql_alter.cpp); TRUNCATE TABLE; and the
+ * statements kept as their first words (COMMIT, ROLLBACK, SAVEPOINT, LOCK TABLE, DROP SEQUENCE,
+ * DROP TYPE, CREATE TABLE ... OF, ALTER SESSION).
+ * Every other statement is laid out by the fallback formatter until its rules come. */
 
 %{
 #include "dialects/db2/kxparserdb2sql.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_query.h"
 %}
 
-/* A hundred and eighty-two shift-reduce conflicts, all resolved by shifting as yacc does:
+/* Two hundred and eighty-eight shift-reduce conflicts, all resolved by shifting as yacc does:
  * - a duration word after an operand makes a labelled duration, not an alias: in
  *   SELECT d DAYS FROM t, d DAYS is one duration; the fourteen words YEAR(S), MONTH(S), DAY(S),
  *   HOUR(S), MINUTE(S), SECOND(S) and MICROSECOND(S) after a name, a call, a constant and a
@@ -59,9 +63,20 @@
  *   query after it; both readings shift the '(' (one conflict);
  * - '(' after a correlation name of the INSERT target starts that name's column list: INSERT
  *   INTO t x (a) VALUES ...; a parenthesised query after such a name is not accepted (one
- *   conflict).
+ *   conflict);
+ * - in a table definition and in ALTER TABLE, NOT after a column's type, constraint, CHECK (...)
+ *   or REFERENCES clause, or after ENABLE|DISABLE QUERY OPTIMIZATION, goes on with that column
+ *   or constraint (NOT NULL, NOT LOGGED, NOT ENFORCED), not with a next action NOT VOLATILE
+ *   (eight conflicts);
+ * - ADD PARTITIONING KEY and ADD REFERENCES ... start those clauses, not a column named
+ *   PARTITIONING or REFERENCES (twelve conflicts);
+ * - a word after WITH DEFAULT that can be a name is the default value: WITH DEFAULT NULL keeps
+ *   NULL as the value (fourteen conflicts); after a postfix %, ^ or operator in a default value
+ *   the column option words read as its operand (forty-five conflicts);
+ * - GENERATED ALWAYS AS (INTEGER ...) keeps INTEGER as its keyword, not a column INTEGER before
+ *   each of the twenty-seven tokens that may follow an operand (twenty-seven conflicts).
  * No reduce-reduce conflict. */
-%expect 182
+%expect 288
 
 /* INCLUDE right after the target of a data-change statement starts its INCLUDE clause, not a
  * correlation name INCLUDE: UPDATE t INCLUDE (c INT) SET ... The target rules take
@@ -115,8 +130,42 @@ statement
     | insert_statement              { $$ = $1; }
     | update_statement              { $$ = $1; }
     | delete_statement              { $$ = $1; }
-    | COMMIT opt_work               { $$.node = rawStatement($1.token, $2.token); }
+    | create_table_statement        { $$ = $1; }
+    | create_index_statement        { $$ = $1; }
+    | create_view_statement         { $$ = $1; }
+    | drop_statement                { $$ = $1; }
+    | alter_table_statement         { $$ = $1; }
+    | raw_statement                 { $$ = $1; }
+    ;
+
+/* Statements kept as their first two words: the transaction statements, LOCK TABLE, DROP
+ * SEQUENCE and DROP TYPE, CREATE TABLE ... OF type, ALTER SESSION. */
+raw_statement
+    : COMMIT opt_work               { $$.node = rawStatement($1.token, $2.token); }
     | ROLLBACK opt_work             { $$.node = rawStatement($1.token, $2.token); }
+    | ROLLBACK opt_work TO plain_name
+                                    { $$.node = rawStatement($1.token, $2.token); }
+    | ROLLBACK opt_work TO SAVEPOINT plain_name
+                                    { $$.node = rawStatement($1.token, $2.token); }
+    | ROLLBACK opt_work FORCE string_literal
+                                    { $$.node = rawStatement($1.token, $2.token); }
+    | SAVEPOINT plain_name          { $$.node = rawStatement($1.token, nullptr); }
+    | LOCK TABLE qualified_name_list IN_KW lock_mode MODE
+                                    { $$.node = rawStatement($1.token, $2.token); }
+    | DROP SEQUENCE object_name     { $$.node = rawStatement($1.token, $2.token); }
+    | DROP TYPE object_name         { $$.node = rawStatement($1.token, $2.token); }
+    | DROP TYPE object_name FORCE   { $$.node = rawStatement($1.token, $2.token); }
+    | DROP TYPE object_name VALIDATE
+                                    { $$.node = rawStatement($1.token, $2.token); }
+    | CREATE TABLE object_name OF object_name
+                                    { $$.node = rawStatement($1.token, $2.token); }
+    | ALTER SESSION SET identifier '=' string_literal
+                                    { $$.node = rawStatement($1.token, $2.token); }
+    ;
+
+lock_mode
+    : ROW SHARE { $$ = $1; } | ROW EXCLUSIVE { $$ = $1; } | SHARE UPDATE { $$ = $1; }
+    | SHARE { $$ = $1; } | SHARE ROW EXCLUSIVE { $$ = $1; } | EXCLUSIVE { $$ = $1; }
     ;
 
 opt_work
@@ -247,6 +296,463 @@ dml_target_table
 opt_isolation_clause
     : isolation_clause              { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* CREATE TABLE ------------------------------------------------------------------------------
+ * CREATE TABLE t (elements) [PARTITIONING KEY (...) [USING HASHING] | REPLICATED]
+ *     [ORGANIZE BY ...] [DATA CAPTURE ...] [IN ts [INDEX IN ts] [LONG IN ts]] [OPTIONS (...)]
+ * CREATE TABLE t [(names)] AS query [WITH NO DATA | DATA INITIALLY DEFERRED REFRESH ...]
+ * CREATE TABLE t LIKE u;  CREATE TABLE t [(names)] FOR u PROPAGATE IMMEDIATE */
+create_table_statement
+    : CREATE TABLE object_name '(' table_element_list ')' opt_table_clause_list
+                                    { $$.node = createTable($1.token, $2.token, $3.nameNode, $4.token, $5.list, $6.token, $7.list); }
+    | CREATE TABLE object_name AS query opt_materialized_clause
+                                    { $$.node = createTableAs($1.token, $2.token, $3.nameNode, nullptr, nullptr, nullptr, $4.token, $5.node, $6.node); }
+    | CREATE TABLE object_name '(' name_list ')' AS query opt_materialized_clause
+                                    { $$.node = createTableAs($1.token, $2.token, $3.nameNode, $4.token, $5.list, $6.token, $7.token, $8.node, $9.node); }
+    | CREATE TABLE object_name LIKE object_name
+                                    { $$.node = createTableLike($1.token, $2.token, $3.nameNode, $4.token, $5.nameNode); }
+    | CREATE TABLE object_name FOR object_name PROPAGATE IMMEDIATE
+                                    { $$.node = createTableFor($1.token, $2.token, $3.nameNode, nullptr, nullptr, nullptr, tokenClause({$4.token, nullptr, $6.token, $7.token}), $5.nameNode); }
+    | CREATE TABLE object_name '(' name_list ')' FOR object_name PROPAGATE IMMEDIATE
+                                    { $$.node = createTableFor($1.token, $2.token, $3.nameNode, $4.token, $5.list, $6.token, tokenClause({$7.token, nullptr, $9.token, $10.token}), $8.nameNode); }
+    ;
+
+table_element_list
+    : table_element                 { $$.list = yaccmakeList1($1.node, false); }
+    | table_element_list ',' table_element
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+table_element
+    : column_definition             { $$ = $1; }
+    | table_constraint              { $$ = $1; }
+    ;
+
+column_definition
+    : column_name data_type column_constraint_list
+                                    { $$.node = columnDef($1.token, $2.typeName, $3.list); }
+    | column_name column_constraint_list
+                                    { $$.node = columnDef($1.token, nullptr, $2.list); }
+    | column_name data_type         { $$.node = columnDef($1.token, $2.typeName, nullptr); }
+    ;
+
+column_constraint_list
+    : column_constraint             { $$.list = yaccmakeList1($1.node, false); }
+    | column_constraint_list column_constraint
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+/* The clauses after the element list, in the order written. */
+opt_table_clause_list
+    : table_clause_list             { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+table_clause_list
+    : table_clause                  { $$.list = yaccmakeList1($1.node, false); }
+    | table_clause_list table_clause
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+table_clause
+    : partitioning_key_clause       { $$ = $1; }
+    | REPLICATED                    { $$.node = partitionWord($1.token); }
+    | organize_by_clause            { $$ = $1; }
+    | DATA CAPTURE NONE             { $$.node = tokenClause({$1.token, $2.token, $3.token}); }
+    | DATA CAPTURE CHANGES          { $$.node = tokenClause({$1.token, $2.token, $3.token}); }
+    | tablespace_clause             { $$ = $1; }
+    | OPTIONS '(' option_item_list ')'
+                                    { $$.node = tableOptions($1.token, $2.token, $3.list, $4.token); }
+    ;
+
+partitioning_key_clause
+    : PARTITIONING KEY '(' name_list ')'
+                                    { $$.node = partitioningKey({$1.token, $2.token, $3.token, $5.token}, $4.list, nullptr, nullptr); }
+    | PARTITIONING KEY '(' name_list ')' USING HASHING
+                                    { $$.node = partitioningKey({$1.token, $2.token, $3.token, $5.token}, $4.list, $6.token, $7.token); }
+    ;
+
+/* ORGANIZE BY [DIMENSIONS] (columns); ORGANIZE BY KEY SEQUENCE (c STARTING FROM 1 ENDING AT 9)
+ * [ALLOW | DISALLOW OVERFLOW] */
+organize_by_clause
+    : ORGANIZE BY '(' values_row_list ')'
+                                    { $$.node = organizeDimensions($1.token, $2.token, nullptr, $3.token, $4.list, $5.token); }
+    | ORGANIZE BY DIMENSIONS '(' values_row_list ')'
+                                    { $$.node = organizeDimensions($1.token, $2.token, $3.token, $4.token, $5.list, $6.token); }
+    | ORGANIZE BY KEY SEQUENCE '(' key_sequence_item_list ')'
+                                    { $$.node = organizeKeySequence({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token, nullptr, nullptr}, $6.list); }
+    | ORGANIZE BY KEY SEQUENCE '(' key_sequence_item_list ')' ALLOW OVERFLOW_KW
+                                    { $$.node = organizeKeySequence({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token, $8.token, $9.token}, $6.list); }
+    | ORGANIZE BY KEY SEQUENCE '(' key_sequence_item_list ')' DISALLOW OVERFLOW_KW
+                                    { $$.node = organizeKeySequence({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token, $8.token, $9.token}, $6.list); }
+    ;
+
+key_sequence_item_list
+    : key_sequence_item             { $$.list = yaccmakeList1($1.node, false); }
+    | key_sequence_item_list ',' key_sequence_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+key_sequence_item
+    : identifier ENDING integer_literal
+                                    { $$.node = keySequenceItem({$1.token, nullptr, nullptr, nullptr, $2.token, nullptr, $3.token}); }
+    | identifier ENDING AT integer_literal
+                                    { $$.node = keySequenceItem({$1.token, nullptr, nullptr, nullptr, $2.token, $3.token, $4.token}); }
+    | identifier STARTING integer_literal ENDING integer_literal
+                                    { $$.node = keySequenceItem({$1.token, $2.token, nullptr, $3.token, $4.token, nullptr, $5.token}); }
+    | identifier STARTING integer_literal ENDING AT integer_literal
+                                    { $$.node = keySequenceItem({$1.token, $2.token, nullptr, $3.token, $4.token, $5.token, $6.token}); }
+    | identifier STARTING FROM integer_literal ENDING integer_literal
+                                    { $$.node = keySequenceItem({$1.token, $2.token, $3.token, $4.token, $5.token, nullptr, $6.token}); }
+    | identifier STARTING FROM integer_literal ENDING AT integer_literal
+                                    { $$.node = keySequenceItem({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token}); }
+    ;
+
+/* IN ts [INDEX IN ts] [LONG IN ts] */
+tablespace_clause
+    : IN_KW identifier              { $$.node = inTablespace({$1.token, $2.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}); }
+    | IN_KW identifier INDEX IN_KW identifier
+                                    { $$.node = inTablespace({$1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, nullptr}); }
+    | IN_KW identifier LONG IN_KW identifier
+                                    { $$.node = inTablespace({$1.token, $2.token, nullptr, nullptr, nullptr, $3.token, $4.token, $5.token}); }
+    | IN_KW identifier INDEX IN_KW identifier LONG IN_KW identifier
+                                    { $$.node = inTablespace({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token}); }
+    ;
+
+option_item_list
+    : option_item                   { $$.list = yaccmakeList1($1.node, false); }
+    | option_item_list ',' option_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+option_item
+    : identifier string_literal     { $$.node = tokenClause({nullptr, $1.token, $2.token}); }
+    | ADD identifier string_literal { $$.node = tokenClause({$1.token, $2.token, $3.token}); }
+    ;
+
+/* The options of a materialized query table. */
+opt_materialized_clause
+    : WITH NO DATA                  { $$.node = materializedOptions(1, {$1.token, $2.token, $3.token}, nullptr, nullptr); }
+    | DATA INITIALLY DEFERRED REFRESH DEFERRED opt_query_optimization opt_maintained_by
+                                    { $$.node = materializedOptions(2, {nullptr, nullptr, $1.token, $2.token, $3.token, $4.token, $5.token}, $6.clause, $7.clause); }
+    | DATA INITIALLY DEFERRED REFRESH IMMEDIATE opt_query_optimization opt_maintained_by
+                                    { $$.node = materializedOptions(2, {nullptr, nullptr, $1.token, $2.token, $3.token, $4.token, $5.token}, $6.clause, $7.clause); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_query_optimization
+    : ENABLE QUERY OPTIMIZATION     { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_maintained_by
+    : MAINTAINED BY SYSTEM          { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | MAINTAINED BY USER            { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | MAINTAINED BY FEDERATED_TOOL  { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Column constraints and options ----------------------------------------------------------- */
+column_constraint
+    : CONSTRAINT plain_name column_constraint_body
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node); }
+    | column_constraint_body        { $$ = $1; }
+    ;
+
+column_constraint_body
+    : NOT NULL_KW                   { $$.node = simpleConstraint(ctNotnull, clColumn, $1.token, $2.token); }
+    | NULL_KW                       { $$.node = simpleConstraint(ctNull, clColumn, nullptr, $1.token); }
+    | UNIQUE                        { $$.node = keyConstraint(ctUnique, clColumn, $1.token, nullptr, nullptr, nullptr, nullptr); }
+    | PRIMARY KEY                   { $$.node = keyConstraint(ctPrimarykey, clColumn, $1.token, $2.token, nullptr, nullptr, nullptr); }
+    | check_constraint_body         { $$ = $1; }
+    | references_clause             { $$.node = referenceConstraint(nullptr, nullptr, nullptr, nullptr, nullptr, $1.node, nullptr); }
+    | references_clause constraint_attributes
+                                    { $$.node = referenceConstraint(nullptr, nullptr, nullptr, nullptr, nullptr, $1.node, $2.node); }
+    | LOGGED COMPACT                { $$.node = lobOption(nullptr, $1.token, nullptr, $2.token); }
+    | LOGGED NOT COMPACT            { $$.node = lobOption(nullptr, $1.token, $2.token, $3.token); }
+    | NOT LOGGED COMPACT            { $$.node = lobOption($1.token, $2.token, nullptr, $3.token); }
+    | NOT LOGGED NOT COMPACT        { $$.node = lobOption($1.token, $2.token, $3.token, $4.token); }
+    | default_or_generated_clause   { $$.node = generatedConstraint($1.node); }
+    | INLINE LENGTH integer_literal { $$.node = wordsConstraint(ctDb2InlineLength, tokenClause({$1.token, $2.token, $3.token})); }
+    | COMPRESS SYSTEM DEFAULT       { $$.node = wordsConstraint(ctDb2CompressSystemDefault, tokenClause({$1.token, $2.token, $3.token})); }
+    ;
+
+default_or_generated_clause
+    : WITH DEFAULT simple_expr      { $$.node = defaultSpec($1.token, $2.token, $3.node); }
+    | WITH DEFAULT                  { $$.node = defaultSpec($1.token, $2.token, nullptr); }
+    | DEFAULT simple_expr           { $$.node = defaultSpec(nullptr, $1.token, $2.node); }
+    | GENERATED ALWAYS AS IDENTITY  { $$.node = identitySpec({$1.token, $2.token, nullptr, nullptr, $3.token, $4.token}, nullptr, nullptr, nullptr); }
+    | GENERATED ALWAYS AS IDENTITY '(' identity_option_list ')'
+                                    { $$.node = identitySpec({$1.token, $2.token, nullptr, nullptr, $3.token, $4.token}, $5.token, $6.list, $7.token); }
+    | GENERATED BY DEFAULT AS IDENTITY
+                                    { $$.node = identitySpec({$1.token, nullptr, $2.token, $3.token, $4.token, $5.token}, nullptr, nullptr, nullptr); }
+    | GENERATED BY DEFAULT AS IDENTITY '(' identity_option_list ')'
+                                    { $$.node = identitySpec({$1.token, nullptr, $2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
+    | GENERATED ALWAYS AS '(' expr ')'
+                                    { $$.node = generationSpec({$1.token, $2.token, $3.token, $4.token, nullptr, $6.token}, $5.node); }
+    | GENERATED ALWAYS AS '(' INTEGER expr ')'
+                                    { $$.node = generationSpec({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.node); }
+    ;
+
+identity_option_list
+    : identity_option               { $$.list = yaccmakeList1($1.node, false); }
+    | identity_option_list ',' identity_option
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+identity_option
+    : INCREMENT BY integer_literal  { $$.node = tokenClause({$1.token, $2.token, $3.token}); }
+    | START WITH integer_literal    { $$.node = tokenClause({$1.token, $2.token, $3.token}); }
+    | MAXVALUE integer_literal      { $$.node = tokenClause({$1.token, $2.token}); }
+    | MINVALUE integer_literal      { $$.node = tokenClause({$1.token, $2.token}); }
+    | CACHE integer_literal         { $$.node = tokenClause({$1.token, $2.token}); }
+    | NO MAXVALUE                   { $$.node = tokenClause({$1.token, $2.token}); }
+    | NO MINVALUE                   { $$.node = tokenClause({$1.token, $2.token}); }
+    | NO CYCLE                      { $$.node = tokenClause({$1.token, $2.token}); }
+    | NO CACHE                      { $$.node = tokenClause({$1.token, $2.token}); }
+    | NO ORDER                      { $$.node = tokenClause({$1.token, $2.token}); }
+    | CYCLE                         { $$.node = tokenClause({$1.token}); }
+    | ORDER                         { $$.node = tokenClause({$1.token}); }
+    ;
+
+/* Table constraints ----------------------------------------------------------------------- */
+table_constraint
+    : CONSTRAINT plain_name table_constraint_body
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node); }
+    | table_constraint_body         { $$ = $1; }
+    ;
+
+table_constraint_body
+    : check_constraint_body         { static_cast<TKxConstraint*>($1.node)->ConstraintLevel = clTable; $$ = $1; }
+    | UNIQUE '(' qualified_name_list ')'
+                                    { $$.node = keyConstraint(ctUnique, clTable, $1.token, nullptr, $2.token, $3.list, $4.token); }
+    | PRIMARY KEY '(' qualified_name_list ')'
+                                    { $$.node = keyConstraint(ctPrimarykey, clTable, $1.token, $2.token, $3.token, $4.list, $5.token); }
+    | FOREIGN KEY '(' qualified_name_list ')'
+                                    { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.list, $5.token, nullptr, nullptr); }
+    | FOREIGN KEY '(' qualified_name_list ')' references_clause
+                                    { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.list, $5.token, $6.node, nullptr); }
+    | FOREIGN KEY '(' qualified_name_list ')' references_clause constraint_attributes
+                                    { $$.node = referenceConstraint($1.token, $2.token, $3.token, $4.list, $5.token, $6.node, $7.node); }
+    ;
+
+check_constraint_body
+    : CHECK '(' expr ')'            { $$.node = checkConstraint($1.token, $2.token, $3.node, $4.token, nullptr); }
+    | CHECK '(' expr ')' constraint_attributes
+                                    { $$.node = checkConstraint($1.token, $2.token, $3.node, $4.token, $5.node); }
+    ;
+
+/* REFERENCES t [(columns)] [ON DELETE action] [ON UPDATE action], in either order. */
+references_clause
+    : REFERENCES object_name opt_view_column_list opt_referential_actions
+                                    { $$.node = refClause($1.token, $2.nameNode, $3.clause, $4.clause); }
+    ;
+
+opt_referential_actions
+    : on_delete_clause              { $$.clause = keyActions($1.clause, nullptr, true); }
+    | on_update_clause              { $$.clause = keyActions($1.clause, nullptr, false); }
+    | on_delete_clause on_update_clause
+                                    { $$.clause = keyActions($1.clause, $2.clause, true); }
+    | on_update_clause on_delete_clause
+                                    { $$.clause = keyActions($1.clause, $2.clause, false); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+on_delete_clause
+    : ON DELETE_KW referential_action
+                                    { $3.clause->Token3 = $1.token; $3.clause->Token4 = $2.token; $$.clause = $3.clause; }
+    ;
+
+on_update_clause
+    : ON UPDATE referential_action  { $3.clause->Token3 = $1.token; $3.clause->Token4 = $2.token; $$.clause = $3.clause; }
+    ;
+
+referential_action
+    : NO ACTION                     { $$.clause = tokenClause({$1.token, $2.token}); $$.clause->Int1 = ckrNoAction; }
+    | RESTRICT                      { $$.clause = tokenClause({$1.token}); $$.clause->Int1 = ckrRestrict; }
+    | CASCADE                       { $$.clause = tokenClause({$1.token}); $$.clause->Int1 = ckrCascade; }
+    | SET NULL_KW                   { $$.clause = tokenClause({$1.token, $2.token}); $$.clause->Int1 = ckrSetNull; }
+    | SET DEFAULT                   { $$.clause = tokenClause({$1.token, $2.token}); $$.clause->Int1 = ckrSetDefault; }
+    ;
+
+/* [NOT] ENFORCED and ENABLE|DISABLE QUERY OPTIMIZATION after CHECK or REFERENCES. */
+constraint_attributes
+    : enforcement_attribute         { $$.node = constraintAttributes($1.clause, nullptr, 1); }
+    | query_optimization_attribute  { $$.node = constraintAttributes(nullptr, $1.clause, 1); }
+    | enforcement_attribute query_optimization_attribute
+                                    { $$.node = constraintAttributes($1.clause, $2.clause, 1); }
+    ;
+
+enforcement_attribute
+    : ENFORCED                      { $$.clause = tokenClause({nullptr, $1.token}); }
+    | NOT ENFORCED                  { $$.clause = tokenClause({$1.token, $2.token}); }
+    ;
+
+query_optimization_attribute
+    : ENABLE QUERY OPTIMIZATION     { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | DISABLE QUERY OPTIMIZATION    { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    ;
+
+qualified_name_list
+    : object_name                   { $$.list = yaccmakeList1($1.nameNode, false); }
+    | qualified_name_list ',' object_name
+                                    { $3.nameNode->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.nameNode, false); }
+    ;
+
+opt_view_column_list
+    : '(' qualified_name_list ')'   { $$.clause = clause(); $$.clause->Node5 = $2.list; $$.clause->GetRawTokens()->Add($1.token); $$.clause->GetRawTokens()->Add($3.token); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* CREATE INDEX and CREATE VIEW ------------------------------------------------------------
+ * CREATE [UNIQUE] INDEX i ON t (key [ASC|DESC], ...) [INCLUDE (columns)]
+ * CREATE [OR REPLACE] VIEW v [(columns)] AS query [WITH CHECK OPTION] */
+create_index_statement
+    : CREATE opt_unique INDEX object_name ON object_name '(' index_column_list ')' opt_index_include
+                                    { $$.node = createIndex({$1.token, $2.token, $3.token, $5.token, $7.token, $9.token}, $4.nameNode, $6.nameNode, $8.list, $10.node); }
+    ;
+
+opt_unique
+    : UNIQUE                        { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_index_include
+    : INCLUDE '(' qualified_name_list ')'
+                                    { $$.node = tokenClause({$1.token, $2.token, $4.token}); static_cast<TKx_DummyNode*>($$.node)->Node5 = $3.list; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+index_column_list
+    : index_column                  { $$.list = yaccmakeList1($1.node, false); }
+    | index_column_list ',' index_column
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+index_column
+    : expr                          { $$.node = indexColumn($1.node, nullptr); }
+    | expr ASC                      { $$.node = indexColumn($1.node, $2.token); }
+    | expr DESC                     { $$.node = indexColumn($1.node, $2.token); }
+    ;
+
+create_view_statement
+    : CREATE VIEW object_name opt_view_column_list AS query opt_view_restriction
+                                    { $$.node = createView($1.token, nullptr, nullptr, $2.token, $3.nameNode, $4.clause, $5.token, $6.node, $7.node); }
+    | CREATE VIEW object_name opt_view_column_list AS with_query opt_view_restriction
+                                    { $$.node = createView($1.token, nullptr, nullptr, $2.token, $3.nameNode, $4.clause, $5.token, $6.node, $7.node); }
+    | CREATE OR REPLACE VIEW object_name opt_view_column_list AS query opt_view_restriction
+                                    { $$.node = createView($1.token, $2.token, $3.token, $4.token, $5.nameNode, $6.clause, $7.token, $8.node, $9.node); }
+    | CREATE OR REPLACE VIEW object_name opt_view_column_list AS with_query opt_view_restriction
+                                    { $$.node = createView($1.token, $2.token, $3.token, $4.token, $5.nameNode, $6.clause, $7.token, $8.node, $9.node); }
+    ;
+
+opt_view_restriction
+    : WITH CHECK OPTION             { $$.node = viewRestriction(vrtWithCheckOption, {$1.token, $2.token, $3.token}); }
+    | WITH CHECK OPTION CONSTRAINT plain_name
+                                    { $$.node = viewRestriction(vrtWithCheckOption, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | WITH READ ONLY                { $$.node = viewRestriction(vrtWithReadOnly, {$1.token, $2.token, $3.token}); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* DROP TABLE | INDEX | VIEW name [...] ------------------------------------------------------ */
+drop_statement
+    : DROP TABLE object_name        { $$.node = dropTable({$1.token, $2.token}, $3.nameNode); }
+    | DROP TABLE object_name CASCADE CONSTRAINTS
+                                    { $$.node = dropTable({$1.token, $2.token, $4.token, $5.token}, $3.nameNode); }
+    | DROP INDEX object_name        { $$.node = dropIndex({$1.token, $2.token}, $3.nameNode); }
+    | DROP INDEX object_name FORCE  { $$.node = dropIndex({$1.token, $2.token, $4.token}, $3.nameNode); }
+    | DROP VIEW object_name         { $$.node = dropView({$1.token, $2.token}, $3.nameNode); }
+    | DROP VIEW object_name CASCADE CONSTRAINTS
+                                    { $$.node = dropView({$1.token, $2.token, $4.token, $5.token}, $3.nameNode); }
+    ;
+
+/* ALTER TABLE -------------------------------------------------------------------------------
+ * ALTER TABLE t action ...: ADD [COLUMN] column | ADD constraint | ADD PARTITIONING KEY (...)
+ *   | ADD RESTRICT ON DROP | ALTER [COLUMN] c SET ... | ALTER FOREIGN KEY|CHECK name attributes
+ *   | RENAME COLUMN a TO b | DROP COLUMN c | DROP PRIMARY KEY | DROP FOREIGN KEY|UNIQUE|CHECK|
+ *   CONSTRAINT name | DROP PARTITIONING KEY | DROP RESTRICT ON DROP | table attributes */
+alter_table_statement
+    : ALTER TABLE object_name alter_table_option_list
+                                    { $$.node = alterTable($1.token, $2.token, $3.nameNode, $4.list); }
+    ;
+
+alter_table_option_list
+    : alter_table_option            { $$.list = yaccmakeList1($1.node, false); }
+    | alter_table_option_list alter_table_option
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+alter_table_option
+    : ADD COLUMN column_definition  { $$.node = alterOption(atoAddColumn, {$1.token, $2.token, $3.node}); }
+    | ADD column_definition         { $$.node = alterOption(atoAddColumn, {$1.token, $2.node}); }
+    | ADD table_constraint          { $$.node = alterOption(atoAddConstraint, {$1.token, $2.node}); }
+    | ADD partitioning_key_clause   { $$.node = alterOption(atoDb2PartitioningKeyDef, {$1.token, $2.node}); }
+    | ADD RESTRICT ON DROP          { $$.node = alterOption(atoDb2RestrictOnDrop, {$1.token, $2.token, $3.token, $4.token}); }
+    | ALTER column_alteration       { $$.node = alterOption(atoAlterColumn, {$1.token, $2.node}); }
+    | ALTER COLUMN column_alteration
+                                    { $$.node = alterOption(atoAlterColumn, {$1.token, $2.token, $3.node}); }
+    | ALTER FOREIGN KEY identifier constraint_alteration_attributes
+                                    { $$.node = alterOption(atoAlterConstraintFK, {$1.token, $2.token, $3.token, $4.token, $5.node}); }
+    | ALTER CHECK identifier constraint_alteration_attributes
+                                    { $$.node = alterOption(atoAlterConstraintCheck, {$1.token, $2.token, $3.token, $4.node}); }
+    | RENAME COLUMN identifier TO identifier
+                                    { $$.node = alterOption(atoRenameColumn, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | DROP COLUMN object_name       { $$.node = alterOption(atoDropColumn, {$1.token, $2.token, $3.nameNode}); }
+    | DROP PRIMARY KEY              { $$.node = dropConstraint(atoDropConstraintPK, 1, {$1.token, $2.token, $3.token}); }
+    | DROP FOREIGN KEY identifier   { $$.node = dropConstraint(atoDropConstraintFK, 2, {$1.token, $2.token, $3.token, $4.token}); }
+    | DROP UNIQUE identifier        { $$.node = dropConstraint(atoDropConstraintUnique, 3, {$1.token, $2.token, $3.token}); }
+    | DROP CHECK identifier         { $$.node = dropConstraint(atoDropConstraintCheck, 4, {$1.token, $2.token, $3.token}); }
+    | DROP CONSTRAINT identifier    { $$.node = dropConstraint(atoDropConstraint, 5, {$1.token, $2.token, $3.token}); }
+    | DROP PARTITIONING KEY         { $$.node = dropConstraint(atoDropConstraintPartitioningKey, 6, {$1.token, $2.token, $3.token}); }
+    | DROP RESTRICT ON DROP         { $$.node = dropConstraint(atoDropConstraintRestrict, 7, {$1.token, $2.token, $3.token, $4.token}); }
+    | table_attribute_option        { $$.node = alterOption(atoDb2Misc, {$1.clause}); }
+    ;
+
+table_attribute_option
+    : DATA CAPTURE NONE             { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | DATA CAPTURE CHANGES          { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | DATA CAPTURE CHANGES INCLUDE LONGVAR COLUMNS
+                                    { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | ACTIVATE NOT LOGGED INITIALLY { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    | ACTIVATE NOT LOGGED INITIALLY WITH EMPTY TABLE
+                                    { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token}); }
+    | PCTFREE integer_literal       { $$.clause = tokenClause({$1.token, $2.token}); }
+    | LOCKSIZE ROW                  { $$.clause = tokenClause({$1.token, $2.token}); }
+    | LOCKSIZE TABLE                { $$.clause = tokenClause({$1.token, $2.token}); }
+    | APPEND ON                     { $$.clause = tokenClause({$1.token, $2.token}); }
+    | VOLATILE                      { $$.clause = tokenClause({$1.token}); }
+    | NOT VOLATILE                  { $$.clause = tokenClause({$1.token, $2.token}); }
+    | VOLATILE CARDINALITY          { $$.clause = tokenClause({$1.token, $2.token}); }
+    | NOT VOLATILE CARDINALITY      { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | ACTIVATE VALUE COMPRESSION    { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | DEACTIVATE VALUE COMPRESSION  { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | LOG INDEX BUILD NULL_KW       { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    | LOG INDEX BUILD ON            { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    ;
+
+/* What ALTER COLUMN does to one column. */
+column_alteration
+    : column_name SET DATA TYPE data_type
+                                    { $$.node = columnAlteration(1, {$1.token, $2.token, $3.token, $4.token}, $5.typeName); }
+    | column_name SET default_or_generated_clause
+                                    { $$.node = columnAlteration(2, {$1.token, $2.token}, $3.node); }
+    | column_name SET EXPRESSION AS '(' expr ')'
+                                    { $$.node = columnAlteration(3, {$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.node); }
+    | column_name SET INLINE LENGTH integer_literal
+                                    { $$.node = columnAlteration(4, {$1.token, $2.token, $3.token, $4.token, $5.token}, nullptr); }
+    | column_name COMPRESS SYSTEM DEFAULT
+                                    { $$.node = columnAlteration(5, {$1.token, $2.token, $3.token, $4.token}, nullptr); }
+    | column_name DROP IDENTITY     { $$.node = columnAlteration(6, {$1.token, $2.token, $3.token}, nullptr); }
+    | column_name DROP DEFAULT      { $$.node = columnAlteration(6, {$1.token, $2.token, $3.token}, nullptr); }
+    | column_name SET NOT NULL_KW   { $$.node = columnAlteration(7, {$1.token, $2.token, $3.token, $4.token}, nullptr); }
+    ;
+
+/* The attributes of ALTER FOREIGN KEY and ALTER CHECK, also in the reversed order. */
+constraint_alteration_attributes
+    : constraint_attributes         { $$ = $1; }
+    | query_optimization_attribute enforcement_attribute
+                                    { $$.node = constraintAttributes($2.clause, $1.clause, 2); }
     ;
 
 /* Queries ---------------------------------------------------------------------------------

@@ -101,4 +101,10 @@ TEST(Db2Format, GoldenQueries) {
               3);
 }
 
+TEST(Db2Format, GoldenDataChangeAndDefinitionStatements) {
+    const auto golden = std::filesystem::path(ZANT_TEST_DATA) / "golden" / "db2";
+    EXPECT_GE(zant::testing::runGoldenFolder(golden / "dml", DbVDB2), 2);
+    EXPECT_GE(zant::testing::runGoldenFolder(golden / "ddl", DbVDB2), 2);
+}
+
 }  // namespace

@@ -108,7 +108,7 @@ TEST(KxParserDb2, ErrorsAndExpectedTokens) {
     EXPECT_EQ(unknown.run(), 1);
     ASSERT_EQ(unknown.messages.size(), 1u);
     EXPECT_EQ(unknown.messages[0].errorText, "GRANT");
-    EXPECT_EQ(unknown.messages[0].message, "( SELECT INSERT DELETE UPDATE VALUES COMMIT TRUNCATE ");
+    EXPECT_EQ(unknown.messages[0].message, "( SELECT INSERT DELETE UPDATE CREATE DROP VALUES COMMIT TRUNCATE ");
 }
 
 TEST(KxParserDb2, SecondSemicolonIsTheError) {
