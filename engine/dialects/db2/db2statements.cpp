@@ -7,6 +7,7 @@
 #include "statements/ddlstatement.h"
 #include "statements/deletestatement.h"
 #include "statements/insertstatement.h"
+#include "statements/mergestatement.h"
 #include "statements/updatestatement.h"
 
 namespace zant {
@@ -35,6 +36,8 @@ bool Db2TreeHasOwnClauses(TKx_Node* root) {
         return u->IncludeColumns != nullptr || u->IsolationClause != nullptr;
     if (auto* d = dynamic_cast<TKx_DeleteStmt*>(root))
         return d->IncludeColumns != nullptr || d->IsolationClause != nullptr;
+    // The WHEN items of MERGE.
+    if (root->NodeTag == T_MergeStmt) return true;
     // The table clauses, LIKE and FOR ... PROPAGATE IMMEDIATE.
     if (auto* c = dynamic_cast<TKx_CreateTableStmt*>(root))
         return c->ClauseList != nullptr || c->_stLike != nullptr;
@@ -51,6 +54,7 @@ TCustomSqlStatement* MakeDb2GenericStatement(TSqlStatementType type) {
         case sstInsert: return new TDb2Bound<TInsertSqlStatement>(DbVDB2);
         case sstUpdate: return new TDb2Bound<TUpdateSqlStatement>(DbVDB2);
         case sstDelete: return new TDb2Bound<TDeleteSqlStatement>(DbVDB2);
+        case sstMerge: return new TDb2Bound<TMergeSqlStatement>(DbVDB2);
         case sstCreateTable: return new TDb2Bound<TCreateTableSqlStatement>(DbVDB2);
         case sstCreateIndex: return new TDb2Bound<TCreateIndexSqlStatement>(DbVDB2);
         case sstAlterTable: return new TDb2Bound<TAlterTableStatement>(DbVDB2);

@@ -99,6 +99,11 @@ public:
     TKx_Node* updateStmt(TSourceToken* update, TKx_Node* target, TKx_Node* include,
                          TSourceToken* set, TKx_List* assignments, TKx_DummyNode* where,
                          TKx_Node* isolation);
+    /// MERGE: `words` are MERGE, INTO, USING, ON; `whens` the WHEN items, `elseIgnore` ELSE
+    /// IGNORE or nullptr.
+    TKx_Node* mergeStmt(std::initializer_list<TSourceToken*> words, TKx_Node* target,
+                        TKx_Node* source, TKx_Node* condition, TKx_List* whens,
+                        TKx_DummyNode* elseIgnore);
     /// DELETE FROM target [INCLUDE (...) [assignments]] [WHERE ...] [isolation].
     TKx_Node* deleteStmt(TSourceToken* deleteToken, TSourceToken* from, TKx_Node* target,
                          TKx_Node* include, TKx_List* assignments, TKx_DummyNode* where,

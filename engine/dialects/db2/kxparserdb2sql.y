@@ -130,6 +130,7 @@ statement
     | insert_statement              { $$ = $1; }
     | update_statement              { $$ = $1; }
     | delete_statement              { $$ = $1; }
+    | merge_statement               { $$ = $1; }
     | create_table_statement        { $$ = $1; }
     | create_index_statement        { $$ = $1; }
     | create_view_statement         { $$ = $1; }
@@ -296,6 +297,60 @@ dml_target_table
 opt_isolation_clause
     : isolation_clause              { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* MERGE -------------------------------------------------------------------------------------
+ * MERGE INTO target [correlation] USING table-reference ON condition
+ *   WHEN [NOT] MATCHED [AND condition] THEN UPDATE SET ... | INSERT (...) VALUES (...) | DELETE
+ *     | SIGNAL SQLSTATE 'xxxxx' [SET MESSAGE_TEXT = expr] ...  [ELSE IGNORE] */
+merge_statement
+    : MERGE INTO object_name opt_correlation_clause USING table_reference ON expr merge_when_clause_list opt_merge_else_ignore
+                                    { $$.node = mergeStmt({$1.token, $2.token, $5.token, $7.token}, tableRef($3.nameNode, $4.node, nullptr), $6.node, $8.node, $9.list, $10.clause); }
+    | MERGE INTO parenthesized_query opt_correlation_clause USING table_reference ON expr merge_when_clause_list opt_merge_else_ignore
+                                    { $$.node = mergeStmt({$1.token, $2.token, $5.token, $7.token}, tableRef(yaccmakeA_Expr(Expr_subquery, nullptr, $3.node, nullptr), $4.node, nullptr), $6.node, $8.node, $9.list, $10.clause); }
+    ;
+
+merge_when_clause_list
+    : merge_when_clause             { $$.list = yaccmakeList1($1.node, false); }
+    | merge_when_clause_list merge_when_clause
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+/* One WHEN item: Token1 WHEN, Token2 THEN, Node1 the match condition, Node2 the action, Node3
+ * a SIGNAL instead of an action. */
+merge_when_clause
+    : WHEN merge_match_condition THEN merge_action
+                                    { $$.node = tokenClause({$1.token, $3.token}); static_cast<TKx_DummyNode*>($$.node)->Node1 = $2.clause; static_cast<TKx_DummyNode*>($$.node)->Node2 = $4.clause; }
+    | WHEN merge_match_condition THEN merge_signal
+                                    { $$.node = tokenClause({$1.token, $3.token}); static_cast<TKx_DummyNode*>($$.node)->Node1 = $2.clause; static_cast<TKx_DummyNode*>($$.node)->Node3 = $4.clause; }
+    ;
+
+merge_match_condition
+    : MATCHED                       { $$.clause = tokenClause({$1.token}); }
+    | NOT MATCHED                   { $$.clause = tokenClause({$1.token, $2.token}); }
+    | MATCHED AND expr              { $$.clause = tokenClause({$1.token, $2.token}); $$.clause->Node1 = $3.node; }
+    | NOT MATCHED AND expr          { $$.clause = tokenClause({$1.token, $2.token, $3.token}); $$.clause->Node1 = $4.node; }
+    ;
+
+/* Int1 the action: 1 UPDATE SET (Node5 the assignments), 2 INSERT (Node5 the columns, Node4 the
+ * values), 3 DELETE. */
+merge_action
+    : UPDATE SET assignment_list    { $$.clause = tokenClause({$1.token, $2.token}); $$.clause->Int1 = 1; $$.clause->Node5 = $3.list; }
+    | INSERT '(' select_item_list ')' VALUES '(' select_item_list ')'
+                                    { $$.clause = tokenClause({$1.token, $2.token, $4.token, $5.token, $6.token, $8.token}); $$.clause->Int1 = 2; $$.clause->Node5 = $3.list; $$.clause->Node4 = $7.list; }
+    | DELETE_KW                     { $$.clause = tokenClause({$1.token}); $$.clause->Int1 = 3; }
+    ;
+
+merge_signal
+    : SIGNAL SQLSTATE string_literal
+                                    { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | SIGNAL SQLSTATE string_literal SET MESSAGE_TEXT '=' expr
+                                    { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); $$.clause->Node1 = $7.node; }
+    ;
+
+opt_merge_else_ignore
+    : ELSE IGNORE                   { $$.clause = tokenClause({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
     ;
 
 /* CREATE TABLE ------------------------------------------------------------------------------

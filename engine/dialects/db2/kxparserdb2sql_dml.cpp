@@ -1,4 +1,4 @@
-// Helpers of the grammar actions of the data-change statements: INSERT, UPDATE and DELETE with
+// Helpers of the grammar actions of the data-change statements: INSERT, UPDATE, DELETE and MERGE with
 // their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
 // the rules recognised; the generic statement classes read the nodes.
 #include "dialects/db2/db2tablenodes.h"
@@ -127,6 +127,22 @@ TKx_Node* TKxParserdb2Sql::deleteStmt(TSourceToken* deleteToken, TSourceToken* f
     d->_stDelete = deleteToken;
     d->_stFrom = from;
     return d;
+}
+
+TKx_Node* TKxParserdb2Sql::mergeStmt(std::initializer_list<TSourceToken*> words, TKx_Node* target,
+                                     TKx_Node* source, TKx_Node* condition, TKx_List* whens,
+                                     TKx_DummyNode* elseIgnore) {
+    auto* m = yaccmakenode<TKx_MergeStmt>();
+    m->_stMerge = words.begin()[0];
+    m->_stInto = words.begin()[1];
+    m->_stUsing = words.begin()[2];
+    m->_stOn = words.begin()[3];
+    m->TargetTable = static_cast<TKx_TableRef*>(target);
+    m->SourceTable = dynamic_cast<TKx_TableRef*>(source);
+    m->OnCondition = expression(condition);
+    m->Db2WhenClauses = whens;
+    m->ElseGroup = elseIgnore;
+    return m;
 }
 
 }  // namespace zant::db2

@@ -170,6 +170,48 @@ TEST(Db2StmtTree, UpdateAndDelete) {
     EXPECT_FALSE(Db2StmtParse(u"DELETE t WHERE a = 1").ok());
 }
 
+TEST(Db2StmtTree, Merge) {
+    {
+        Db2StmtParse p(u"MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE");
+        ASSERT_TRUE(p.ok());
+        auto* m = p.root<TKx_MergeStmt>();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->TargetTable->AliasClause, nullptr);
+        ASSERT_EQ(m->Db2WhenClauses->Count(), 1);
+        auto* item = dynamic_cast<TKx_DummyNode*>(asNode(m->Db2WhenClauses->GetItems(0)));
+        auto* action = dynamic_cast<TKx_DummyNode*>(item->Node2);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->Int1, 3);
+        EXPECT_EQ(m->ElseGroup, nullptr);
+    }
+    {
+        Db2StmtParse p(
+            u"MERGE INTO (SELECT a, b FROM t) AS x USING (SELECT a, b FROM u) AS s ON x.a = s.a "
+            u"WHEN MATCHED AND s.b > 0 THEN UPDATE SET b = s.b "
+            u"WHEN NOT MATCHED AND s.b > 0 THEN INSERT (a, b) VALUES (s.a, s.b) "
+            u"WHEN MATCHED THEN SIGNAL SQLSTATE '70001' SET MESSAGE_TEXT = 'gone' ELSE IGNORE");
+        ASSERT_TRUE(p.ok());
+        auto* m = p.root<TKx_MergeStmt>();
+        ASSERT_NE(m->TargetTable->AliasClause, nullptr);
+        auto* target = dynamic_cast<TKxCustomExpression*>(m->TargetTable->TableSource);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->ExprType, Expr_subquery);
+        ASSERT_EQ(m->Db2WhenClauses->Count(), 3);
+        auto* insert = dynamic_cast<TKx_DummyNode*>(asNode(m->Db2WhenClauses->GetItems(1)));
+        auto* condition = dynamic_cast<TKx_DummyNode*>(insert->Node1);
+        EXPECT_EQ(str(condition->Token1->AsText) + str(condition->Token3->AsText), "NOTAND");
+        auto* action = dynamic_cast<TKx_DummyNode*>(insert->Node2);
+        EXPECT_EQ(action->Int1, 2);
+        EXPECT_EQ(static_cast<TKx_List*>(action->Node5)->Count(), 2);
+        EXPECT_EQ(static_cast<TKx_List*>(action->Node4)->Count(), 2);
+        auto* signal = dynamic_cast<TKx_DummyNode*>(asNode(m->Db2WhenClauses->GetItems(2)));
+        EXPECT_EQ(signal->Node2, nullptr);
+        EXPECT_NE(signal->Node3, nullptr);
+        EXPECT_NE(m->ElseGroup, nullptr);
+    }
+    EXPECT_FALSE(Db2StmtParse(u"MERGE INTO t USING s ON t.a = s.a").ok());
+}
+
 /// The constraints of the n-th element of CREATE TABLE t (`elements`).
 TKxConstraint* constraintOf(TKx_CreateTableStmt* s, int element, int index) {
     auto* def = dynamic_cast<TKxColumnDef*>(asNode(s->ElementList->GetItems(element)));
