@@ -1,5 +1,5 @@
 // The DB2 corpus (tests/data/corpus/db2): every query parses and is laid out by the SELECT
-// statement, and a broken query inserted into a script gets an error entry with its position and
+// statement, the statements of the load script pass the grammar, and a broken query inserted into a script gets an error entry with its position and
 // the fallback layout while every other statement's output stays the same. The token and
 // second-run checks of the corpus are those of the property test.
 #include <gtest/gtest.h>
@@ -68,6 +68,41 @@ TEST(Db2Corpus, QueriesParse) {
         }
     }
     EXPECT_GE(queries, 15);
+}
+
+// The load script: every data-change and definition statement passes the grammar; those without
+// a clause only DB2 writes are bound and laid out by their generic classes.
+TEST(Db2Corpus, LoadStatementsParse) {
+    TQuorinParser p(DbVDB2);
+    p.SqlText.SetText(FromUtf8(readFile(kCorpus / "07_loads.sql")));
+    ASSERT_GE(p.GetRawSqlStatements(), 0);
+    TKxStatementList& statements = p.GetSqlStatements();
+    int bound = 0;
+    for (int i = 0; i < statements.Count(); ++i) {
+        TCustomSqlStatement* s = statements.GetStatement(i);
+        s->ParseStatement(nullptr, false);
+        switch (s->SqlStatementType) {
+            case sstInsert:
+            case sstUpdate:
+            case sstDelete:
+            case sstCreateIndex:
+            case sstCreateView:
+                ++bound;
+                EXPECT_FALSE(s->isnotParsedOrParseError()) << ToUtf8(s->GetErrorMessages());
+                [[fallthrough]];
+            case sstCreateTable:
+            case sstAlterTable:
+            case sstMerge:
+            case sstDropTable:
+            case sstDropIndex:
+            case sstDropView:
+                EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->GetErrorMessages());
+                break;
+            default:
+                break;
+        }
+    }
+    EXPECT_EQ(bound, 7);
 }
 
 TEST(Db2Corpus, BrokenQueryChangesOnlyItsOwnOutput) {
