@@ -59,6 +59,24 @@ void markColumnName(TSourceToken* token) {
     if (token->TokenType == ttKeyWord) token->TokenType = ttIdentifier;
 }
 
+// The clauses after the element list or the query (the DB2 table clauses): a holder of words
+// walks and writes its words; any other node is walked and written whole.
+void visitClause(TKx_Node* clause, TKxVisitorAbs* visitor) {
+    if (auto* words = dynamic_cast<TKx_DummyNode*>(clause))
+        words->IterateAllTokens(visitor);
+    else
+        visit(clause, visitor);
+}
+
+WideString clauseText(TKx_Node* clause) {
+    auto* words = dynamic_cast<TKx_DummyNode*>(clause);
+    if (words == nullptr) return clause->GetAsText();
+    WideString text;
+    for (int n = 1; n <= 8; ++n)
+        if (TSourceToken* t = words->tokenAt(n)) text += (text.empty() ? u"" : u" ") + t->AsText;
+    return text;
+}
+
 void breakBefore(TSourceToken* token, int spaces = 0) {
     if (token == nullptr) return;
     token->setpp_linebreakbefore(1);
@@ -267,6 +285,8 @@ void TCreateTableSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             visit(r->_stAs, visitor);
             SelectStmt->Iterate(visitor);
         }
+        if (r->ClauseList != nullptr)
+            for (TKxVisitedAbs* clause : r->ClauseList->Items) visitClause(asNode(clause), visitor);
         visitor->PostExecute(this);
     });
 }
@@ -320,6 +340,9 @@ void TCreateTableSqlStatement::BuildSql() {
         if (AsToken != nullptr) prefix += AsToken->AsText;
         text += u" " + prefix + u" " + SelectStmt->GetAsText();
     }
+    if (r->ClauseList != nullptr)
+        for (TKxVisitedAbs* clause : r->ClauseList->Items)
+            text = PPAddLinebreak(text) + clauseText(asNode(clause));
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;
 }
@@ -347,6 +370,16 @@ void TCreateTableSqlStatement::p3_linebreak() {
     }
     if (r->StorageClause != nullptr) breakBefore(r->StorageClause->GetStartToken());
     if (r->TextImageClause != nullptr) breakBefore(r->TextImageClause->Token1);
+    // Each table clause starts a line of its own:
+    //   CREATE TABLE t
+    //     (
+    //        a INT
+    //     )
+    //   IN ts1 INDEX IN ts2
+    //   DATA CAPTURE CHANGES
+    if (r->ClauseList != nullptr)
+        for (TKxVisitedAbs* clause : r->ClauseList->Items)
+            if (TKx_Node* node = asNode(clause)) breakBefore(node->GetStartToken());
 }
 
 void TCreateTableSqlStatement::p3_subnode() {

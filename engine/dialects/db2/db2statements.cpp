@@ -1,6 +1,7 @@
 // The DB2 statements bound by the generic classes; see db2statements.h.
 #include "dialects/db2/db2statements.h"
 
+#include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "statements/altertablestatement.h"
 #include "statements/createtablestatement.h"
@@ -38,9 +39,16 @@ bool Db2TreeHasOwnClauses(TKx_Node* root) {
         return d->IncludeColumns != nullptr || d->IsolationClause != nullptr;
     // The WHEN items of MERGE.
     if (root->NodeTag == T_MergeStmt) return true;
-    // The table clauses, LIKE and FOR ... PROPAGATE IMMEDIATE.
-    if (auto* c = dynamic_cast<TKx_CreateTableStmt*>(root))
-        return c->ClauseList != nullptr || c->_stLike != nullptr;
+    // LIKE, and FOR name PROPAGATE IMMEDIATE (a holder of words with the name in Node1); the
+    // other table clauses are written by the CREATE TABLE statement.
+    if (auto* c = dynamic_cast<TKx_CreateTableStmt*>(root)) {
+        if (c->_stLike != nullptr) return true;
+        if (c->ClauseList != nullptr)
+            for (TKxVisitedAbs* clause : c->ClauseList->Items)
+                if (auto* words = dynamic_cast<TKx_DummyNode*>(asNode(clause)); words != nullptr && words->Node1 != nullptr)
+                    return true;
+        return false;
+    }
     // INCLUDE (columns) after the index columns.
     if (auto* i = dynamic_cast<TKx_CreateIndexSqlStatement*>(root))
         return i->ClauseAfterColumns != nullptr;

@@ -1,7 +1,8 @@
 // The DB2 statements that the generic data-change and definition classes bind and lay out. A
-// tree holding a clause that only DB2 writes (INCLUDE columns, an isolation clause after a
-// data-change statement, the table clauses of CREATE TABLE ...) stays unparsed, so the fallback
-// formatter lays the statement out and keeps every word of it.
+// tree holding a clause the generic class does not write (INCLUDE columns, an isolation clause
+// after a data-change statement, CREATE TABLE ... LIKE, the WHEN items of MERGE, the DB2 actions
+// of ALTER TABLE ...) stays unparsed, so the fallback formatter lays the statement out and keeps
+// every word of it.
 #pragma once
 
 #include "statements/sqlstatement.h"
