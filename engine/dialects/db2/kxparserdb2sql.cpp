@@ -9,6 +9,7 @@
 #include "core/sourcetokenlist.h"
 #include "kxparserdb2sql_tables.h"
 #include "kxparserdb2sql_tokens.h"
+#include "dialects/db2/db2rawnodes.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_ddlclause.h"
@@ -91,6 +92,17 @@ TKx_Node* TKxParserdb2Sql::rawStatement(TSourceToken* keyword, TSourceToken* sec
     node->Token2 = second;
     node->GetRawTokens()->Add(keyword);
     if (second != nullptr) node->GetRawTokens()->Add(second);
+    return node;
+}
+
+TKx_Node* TKxParserdb2Sql::capturedStatement(TSourceToken* first, TSourceToken* keyword) {
+    auto* node = yaccmakenode<_TDb2DummyStmt>();
+    if (first != nullptr) node->GetRawTokens()->Add(first);
+    node->GetRawTokens()->Add(keyword);
+    TKxLrRawStatementRules rules;
+    rules.end = LrRawStatementEnd::ReadAgain;
+    rules.take = [node](TSourceToken& t) { node->GetRawTokens()->Add(&t); };
+    LrReadRawStatement(*this, rules);
     return node;
 }
 

@@ -75,6 +75,9 @@ public:
 
     /// A statement kept as its keyword tokens (the second may be nullptr).
     TKx_Node* rawStatement(TSourceToken* keyword, TSourceToken* second);
+    /// A statement held as raw tokens: `first` (nullptr or REFRESH), `keyword`, then every token
+    /// read from the token source up to the ';' that ends the statement, which is given back.
+    TKx_Node* capturedStatement(TSourceToken* first, TSourceToken* keyword);
     /// TRUNCATE TABLE name [IMMEDIATE].
     TKx_Node* truncateTable(TSourceToken* truncate, TSourceToken* table, TKx_Attr* name,
                             TSourceToken* immediate);

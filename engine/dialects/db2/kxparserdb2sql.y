@@ -17,7 +17,8 @@
  * columns, constraints and table clauses, CREATE INDEX, CREATE VIEW and DROP
  * (kxparserdb2sql_ddl.cpp); ALTER TABLE (kxparserdb2sql_alter.cpp); TRUNCATE TABLE; and the
  * statements kept as their first words (COMMIT, ROLLBACK, SAVEPOINT, LOCK TABLE, DROP SEQUENCE,
- * DROP TYPE, CREATE TABLE ... OF, ALTER SESSION).
+ * DROP TYPE, CREATE TABLE ... OF, ALTER SESSION) or as all their tokens (REFRESH TABLE, CONNECT,
+ * TERMINATE, EXECUTE, PREPARE).
  * Every other statement is laid out by the fallback formatter until its rules come. */
 
 %{
@@ -140,7 +141,10 @@ statement
     ;
 
 /* Statements kept as their first two words: the transaction statements, LOCK TABLE, DROP
- * SEQUENCE and DROP TYPE, CREATE TABLE ... OF type, ALTER SESSION. */
+ * SEQUENCE and DROP TYPE, CREATE TABLE ... OF type, ALTER SESSION. REFRESH TABLE, CONNECT,
+ * TERMINATE, EXECUTE and PREPARE keep every token up to the ';' that ends them: their rules are
+ * reduced before a look-ahead is read, and the action reads the rest of the statement past the
+ * grammar (REFRESH TABLE t1 INCREMENTAL, CONNECT TO db USER u USING pw). */
 raw_statement
     : COMMIT opt_work               { $$.node = rawStatement($1.token, $2.token); }
     | ROLLBACK opt_work             { $$.node = rawStatement($1.token, $2.token); }
@@ -162,6 +166,11 @@ raw_statement
                                     { $$.node = rawStatement($1.token, $2.token); }
     | ALTER SESSION SET identifier '=' string_literal
                                     { $$.node = rawStatement($1.token, $2.token); }
+    | REFRESH TABLE                 { $$.node = capturedStatement($1.token, $2.token); }
+    | CONNECT                       { $$.node = capturedStatement(nullptr, $1.token); }
+    | TERMINATE                     { $$.node = capturedStatement(nullptr, $1.token); }
+    | EXECUTE                       { $$.node = capturedStatement(nullptr, $1.token); }
+    | PREPARE                       { $$.node = capturedStatement(nullptr, $1.token); }
     ;
 
 lock_mode

@@ -10,6 +10,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2altertablenodes.h"
 #include "dialects/db2/db2columnnodes.h"
+#include "dialects/db2/db2rawnodes.h"
 #include "dialects/db2/db2tablenodes.h"
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
@@ -389,6 +390,35 @@ TEST(Db2StmtTree, IndexViewDrop) {
         EXPECT_TRUE(p.ok()) << str(sql);
         EXPECT_NE(p.root<TKx_DummyNode>(), nullptr) << str(sql);
     }
+}
+
+// The raw statements keep every token up to the ';', which still ends the statement.
+TEST(Db2StmtTree, RawStatements) {
+    struct Case {
+        const char16_t* sql;
+        const char* raw;
+    };
+    const Case cases[] = {
+        {u"REFRESH TABLE t1 INCREMENTAL;", "REFRESH|TABLE| |t1| |INCREMENTAL"},
+        {u"CONNECT TO db RESET", "CONNECT| |TO| |db| |RESET"},
+        {u"TERMINATE", "TERMINATE"},
+        {u"PREPARE s1 FROM :txt;", "PREPARE| |s1| |FROM| |:txt"},
+        {u"EXECUTE s1 USING :a", "EXECUTE| |s1| |USING| |:a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(c.sql));
+        Db2StmtParse p(c.sql);
+        ASSERT_TRUE(p.ok());
+        auto* node = p.root<_TDb2DummyStmt>();
+        ASSERT_NE(node, nullptr);
+        std::string raw;
+        for (int i = 0; i < node->GetRawTokens()->Count(); ++i)
+            raw += (i > 0 ? "|" : "") + str(node->GetRawTokens()->GetItem(i)->AsText);
+        EXPECT_EQ(raw, c.raw);
+    }
+    Db2StmtParse p(u"CONNECT TO db;");
+    ASSERT_TRUE(p.ok());
+    EXPECT_NE(p.parser.rootNode->SemicolonToken, nullptr);
 }
 
 TEST(Db2StmtTree, AlterTable) {
