@@ -13,7 +13,8 @@ using db2nodes::Pieces;
 
 // START WITH 1, INCREMENT BY 1: an option's words; the comma of the next one follows it.
 void identityOption(Pieces& p, TKxVisitedAbs* entry) {
-    if (auto* o = dynamic_cast<TKx_DummyNode*>(asNode(entry))) p.word(o->Token1).word(o->Token2).word(o->Token3);
+    if (auto* o = dynamic_cast<TKx_DummyNode*>(asNode(entry)))
+        p.word(o->Token1).word(o->Token2).word(o->Token3);
 }
 
 Pieces generatedPieces(TKx_Db2GeneratedColumnSpec& n) {
@@ -63,23 +64,35 @@ Pieces alterationPieces(TKx_Db2ColumnAlteration& n) {
     Pieces p;
     p.word(n.ColumnName);
     switch (n.Form) {
-        case 1: p.word(n.SetKeyword).word(n.DataKeyword).word(n.TypeKeyword).word(n.NewDataType); break;
-        case 2: p.word(n.SetKeyword).word(n.ClauseAfterSet); break;
+        case 1:
+            p.word(n.SetKeyword).word(n.DataKeyword).word(n.TypeKeyword).word(n.NewDataType);
+            break;
+        case 2:
+            p.word(n.SetKeyword).word(n.ClauseAfterSet);
+            break;
         case 3:
             p.word(n.SetKeyword).word(n.ExpressionKeyword).word(n.AsKeyword).word(n.LeftParen);
             p.word(n.GenerationExpr).word(n.RightParen);
             break;
         case 4:
-            p.word(n.SetKeyword).word(n.SetTripleWord1).word(n.SetTripleWord2).word(n.SetTripleWord3);
+            p.word(n.SetKeyword)
+                .word(n.SetTripleWord1)
+                .word(n.SetTripleWord2)
+                .word(n.SetTripleWord3);
             break;
         case 5:
             p.word(n.CompressKeyword);
             if (n.SystemKeyword != nullptr) p.word(n.SystemKeyword).word(n.DefaultKeyword);
             p.word(n.OffKeyword);
             break;
-        case 6: p.word(n.ActionWord1).word(n.ActionWord2); break;
-        case 7: p.word(n.SetKeyword).word(n.SetPairWord1).word(n.SetPairWord2); break;
-        default: break;
+        case 6:
+            p.word(n.ActionWord1).word(n.ActionWord2);
+            break;
+        case 7:
+            p.word(n.SetKeyword).word(n.SetPairWord1).word(n.SetPairWord2);
+            break;
+        default:
+            break;
     }
     return p;
 }
@@ -90,7 +103,9 @@ TKx_Db2GeneratedColumnSpec::TKx_Db2GeneratedColumnSpec(TKxComponent* AOwner) : T
     NodeTag = T_Db2GeneratedColumnSpec;
 }
 
-WideString TKx_Db2GeneratedColumnSpec::text(bool pretty) { return generatedPieces(*this).text(pretty); }
+WideString TKx_Db2GeneratedColumnSpec::text(bool pretty) {
+    return generatedPieces(*this).text(pretty);
+}
 
 WideString TKx_Db2GeneratedColumnSpec::GetAsText() {
     return AssignedText.empty() ? text(false) : AssignedText;
@@ -137,7 +152,9 @@ void TKx_Db2CheckConstraintAttributes::Iterate(TKxVisitorAbs* visitor) {
 
 TKx_Db2ColumnAlteration::TKx_Db2ColumnAlteration(TKxComponent* AOwner) : TKx_Node(AOwner) {}
 
-WideString TKx_Db2ColumnAlteration::text(bool pretty) { return alterationPieces(*this).text(pretty); }
+WideString TKx_Db2ColumnAlteration::text(bool pretty) {
+    return alterationPieces(*this).text(pretty);
+}
 
 WideString TKx_Db2ColumnAlteration::GetAsText() {
     return AssignedText.empty() ? text(false) : AssignedText;

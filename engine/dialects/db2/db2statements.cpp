@@ -45,7 +45,8 @@ bool Db2TreeHasOwnClauses(TKx_Node* root) {
         if (c->_stLike != nullptr) return true;
         if (c->ClauseList != nullptr)
             for (TKxVisitedAbs* clause : c->ClauseList->Items)
-                if (auto* words = dynamic_cast<TKx_DummyNode*>(asNode(clause)); words != nullptr && words->Node1 != nullptr)
+                if (auto* words = dynamic_cast<TKx_DummyNode*>(asNode(clause));
+                    words != nullptr && words->Node1 != nullptr)
                     return true;
         return false;
     }
@@ -59,15 +60,24 @@ bool Db2TreeHasOwnClauses(TKx_Node* root) {
 
 TCustomSqlStatement* MakeDb2GenericStatement(TSqlStatementType type) {
     switch (type) {
-        case sstInsert: return new TDb2Bound<TInsertSqlStatement>(DbVDB2);
-        case sstUpdate: return new TDb2Bound<TUpdateSqlStatement>(DbVDB2);
-        case sstDelete: return new TDb2Bound<TDeleteSqlStatement>(DbVDB2);
-        case sstMerge: return new TDb2Bound<TMergeSqlStatement>(DbVDB2);
-        case sstCreateTable: return new TDb2Bound<TCreateTableSqlStatement>(DbVDB2);
-        case sstCreateIndex: return new TDb2Bound<TCreateIndexSqlStatement>(DbVDB2);
-        case sstAlterTable: return new TDb2Bound<TAlterTableStatement>(DbVDB2);
-        case sstCreateView: return new TDb2Bound<TCreateViewSqlStatement>(DbVDB2);
-        default: return nullptr;
+        case sstInsert:
+            return new TDb2Bound<TInsertSqlStatement>(DbVDB2);
+        case sstUpdate:
+            return new TDb2Bound<TUpdateSqlStatement>(DbVDB2);
+        case sstDelete:
+            return new TDb2Bound<TDeleteSqlStatement>(DbVDB2);
+        case sstMerge:
+            return new TDb2Bound<TMergeSqlStatement>(DbVDB2);
+        case sstCreateTable:
+            return new TDb2Bound<TCreateTableSqlStatement>(DbVDB2);
+        case sstCreateIndex:
+            return new TDb2Bound<TCreateIndexSqlStatement>(DbVDB2);
+        case sstAlterTable:
+            return new TDb2Bound<TAlterTableStatement>(DbVDB2);
+        case sstCreateView:
+            return new TDb2Bound<TCreateViewSqlStatement>(DbVDB2);
+        default:
+            return nullptr;
     }
 }
 

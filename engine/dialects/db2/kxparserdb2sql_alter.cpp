@@ -36,10 +36,14 @@ TKx_Node* TKxParserdb2Sql::alterOption(TKxAlterTableOptionType type,
         o->Pieces.push_back(piece);
         TKx_Node* node = asNode(piece);
         if (node == nullptr) continue;
-        if (node->NodeTag == T_ColumnDef) o->ColumnDefinition = node;
-        else if (node->NodeTag == T_Constraint) o->TableConstraint = node;
-        else if (dynamic_cast<TKx_Db2ColumnAlteration*>(node) != nullptr) o->ColumnAlteration = node;
-        else if (node->NodeTag == T_Db2CheckConstraintAttributes) o->ConstraintAttributes = node;
+        if (node->NodeTag == T_ColumnDef)
+            o->ColumnDefinition = node;
+        else if (node->NodeTag == T_Constraint)
+            o->TableConstraint = node;
+        else if (dynamic_cast<TKx_Db2ColumnAlteration*>(node) != nullptr)
+            o->ColumnAlteration = node;
+        else if (node->NodeTag == T_Db2CheckConstraintAttributes)
+            o->ConstraintAttributes = node;
     }
     return o;
 }

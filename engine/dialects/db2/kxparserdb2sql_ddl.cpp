@@ -32,8 +32,8 @@ TSourceToken* nth(std::initializer_list<TSourceToken*> tokens, std::size_t n) {
 // ---- CREATE TABLE ---------------------------------------------------------------------------
 
 TKx_Node* TKxParserdb2Sql::createTable(TSourceToken* create, TSourceToken* table, TKx_Attr* name,
-                                       TSourceToken* open, TKx_List* elements,
-                                       TSourceToken* close, TKx_List* clauses) {
+                                       TSourceToken* open, TKx_List* elements, TSourceToken* close,
+                                       TKx_List* clauses) {
     auto* s = yaccmakenode<TKx_CreateTableStmt>();
     s->TableName = name;
     s->ElementList = elements;
@@ -45,9 +45,9 @@ TKx_Node* TKxParserdb2Sql::createTable(TSourceToken* create, TSourceToken* table
     return s;
 }
 
-TKx_Node* TKxParserdb2Sql::createTableAs(TSourceToken* create, TSourceToken* table,
-                                         TKx_Attr* name, TSourceToken* open, TKx_List* names,
-                                         TSourceToken* close, TSourceToken* as, TKx_Node* query,
+TKx_Node* TKxParserdb2Sql::createTableAs(TSourceToken* create, TSourceToken* table, TKx_Attr* name,
+                                         TSourceToken* open, TKx_List* names, TSourceToken* close,
+                                         TSourceToken* as, TKx_Node* query,
                                          TKx_Node* materialized) {
     auto* s = yaccmakenode<TKx_CreateTableStmt>();
     s->TableName = name;
@@ -63,8 +63,7 @@ TKx_Node* TKxParserdb2Sql::createTableAs(TSourceToken* create, TSourceToken* tab
 }
 
 TKx_Node* TKxParserdb2Sql::createTableLike(TSourceToken* create, TSourceToken* table,
-                                           TKx_Attr* name, TSourceToken* like,
-                                           TKx_Attr* likeName) {
+                                           TKx_Attr* name, TSourceToken* like, TKx_Attr* likeName) {
     auto* s = yaccmakenode<TKx_CreateTableStmt>();
     s->TableName = name;
     s->_stLike = like;
@@ -76,10 +75,9 @@ TKx_Node* TKxParserdb2Sql::createTableLike(TSourceToken* create, TSourceToken* t
 
 // CREATE TABLE t FOR u PROPAGATE IMMEDIATE: the words in Token1, Token3, Token4 of one clause
 // with the source table as Node1; the clause is the table's only clause.
-TKx_Node* TKxParserdb2Sql::createTableFor(TSourceToken* create, TSourceToken* table,
-                                          TKx_Attr* name, TSourceToken* open, TKx_List* names,
-                                          TSourceToken* close, TKx_DummyNode* words,
-                                          TKx_Attr* source) {
+TKx_Node* TKxParserdb2Sql::createTableFor(TSourceToken* create, TSourceToken* table, TKx_Attr* name,
+                                          TSourceToken* open, TKx_List* names, TSourceToken* close,
+                                          TKx_DummyNode* words, TKx_Attr* source) {
     auto* s = yaccmakenode<TKx_CreateTableStmt>();
     s->TableName = name;
     s->NameList = names;
@@ -177,8 +175,8 @@ TKx_Node* TKxParserdb2Sql::inTablespace(std::initializer_list<TSourceToken*> wor
     return t;
 }
 
-TKx_Node* TKxParserdb2Sql::tableOptions(TSourceToken* options, TSourceToken* open,
-                                        TKx_List* items, TSourceToken* close) {
+TKx_Node* TKxParserdb2Sql::tableOptions(TSourceToken* options, TSourceToken* open, TKx_List* items,
+                                        TSourceToken* close) {
     auto* o = yaccmakenode<TKx_Db2CreateTableOptions>();
     o->OptionsKeyword = options;
     o->LeftParen = open;
@@ -227,9 +225,8 @@ TKx_Node* TKxParserdb2Sql::simpleConstraint(TKxConstraintType type, TKxConstrain
 }
 
 TKx_Node* TKxParserdb2Sql::keyConstraint(TKxConstraintType type, TKxConstraintLevel level,
-                                         TSourceToken* first, TSourceToken* key,
-                                         TSourceToken* open, TKx_List* columns,
-                                         TSourceToken* close) {
+                                         TSourceToken* first, TSourceToken* key, TSourceToken* open,
+                                         TKx_List* columns, TSourceToken* close) {
     TKxConstraint* c = constraint(type, level);
     if (type == ctUnique) {
         c->_stUnique = first;

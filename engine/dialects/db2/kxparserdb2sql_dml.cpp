@@ -1,5 +1,5 @@
-// Helpers of the grammar actions of the data-change statements: INSERT, UPDATE, DELETE and MERGE with
-// their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
+// Helpers of the grammar actions of the data-change statements: INSERT, UPDATE, DELETE and MERGE
+// with their targets, rows, INCLUDE columns and isolation clauses. They only build nodes from what
 // the rules recognised; the generic statement classes read the nodes.
 #include "dialects/db2/db2tablenodes.h"
 #include "dialects/db2/kxparserdb2sql.h"
@@ -20,8 +20,7 @@ TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomE
 }  // namespace
 
 TKx_Node* TKxParserdb2Sql::insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
-                                      TKx_Node* include, TKx_Node* source,
-                                      TKx_Node* isolation) {
+                                      TKx_Node* include, TKx_Node* source, TKx_Node* isolation) {
     auto* s = yaccmakenode<TKx_InsertStmt>();
     auto* rest = static_cast<TKxinsert_rest*>(source);
     s->TargetTable = static_cast<TKx_TableRef*>(target);
@@ -58,7 +57,8 @@ TKx_Node* TKxParserdb2Sql::insertRows(TSourceToken* values, TKx_List* rows) {
                 TKx_Node* item = isComma ? link->lexpr : rest;
                 TKx_Node* target = resTarget(item, nullptr);
                 target->SeparatorToken = item->SeparatorToken;
-                items = items == nullptr ? yaccmakeList1(target, false) : yacclappend(items, target, false);
+                items = items == nullptr ? yaccmakeList1(target, false)
+                                         : yacclappend(items, target, false);
                 if (!isComma) break;
                 rest = link->rexpr;
             }
@@ -114,9 +114,8 @@ TKx_Node* TKxParserdb2Sql::updateStmt(TSourceToken* update, TKx_Node* target, TK
 }
 
 TKx_Node* TKxParserdb2Sql::deleteStmt(TSourceToken* deleteToken, TSourceToken* from,
-                                      TKx_Node* target, TKx_Node* include,
-                                      TKx_List* assignments, TKx_DummyNode* where,
-                                      TKx_Node* isolation) {
+                                      TKx_Node* target, TKx_Node* include, TKx_List* assignments,
+                                      TKx_DummyNode* where, TKx_Node* isolation) {
     auto* d = yaccmakenode<TKx_DeleteStmt>();
     d->TargetTable = static_cast<TKx_TableRef*>(target);
     d->IncludeColumns = static_cast<TKx_IncludeColumns*>(include);

@@ -95,6 +95,37 @@ TEST(Db2Format, TruncateIsCheckedByTheGrammar) {
               "TRUNCATE TABLE s.t IMMEDIATE@\r\n\r\nTRUNCATE TABLE@\r\n");
 }
 
+// A statement with a clause the generic classes do not write is checked by the grammar and laid
+// out by the fallback formatter without an error entry; a broken one gets its entry at its
+// position; the statements around them are bound as before.
+TEST(Db2Format, DataChangeAndDefinitionStatementsAreChecked) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+        int errors;
+    };
+    const Case cases[] = {
+        {"chk-1.bound", "delete from t where a = 1@", "DELETE FROM t\nWHERE  a = 1@", 0},
+        {"chk-1.include", "update t include (c int) set a = 1@",
+         "UPDATE t include (c int)\nSET    a = 1@", 0},
+        {"chk-1.isolation", "delete from t where a = 1 with ur@",
+         "DELETE FROM t\nWHERE  a = 1 WITH UR@", 0},
+        {"chk-2.broken-insert", "insert into t values@", "INSERT INTO t\nVALUES@", 1},
+        {"chk-2.broken-alter", "alter table t drop@", "ALTER TABLE t DROP@", 1},
+        {"chk-2.bad-default", "create table t (a int default a and b)@",
+         "CREATE TABLE t\n             (\n                          a int DEFAULT a\n"
+         "                          AND b\n             )@",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        int errors = -1;
+        EXPECT_EQ(format(c.sql, errors), c.expected);
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
 TEST(Db2Format, GoldenQueries) {
     EXPECT_GE(zant::testing::runGoldenFolder(
                   std::filesystem::path(ZANT_TEST_DATA) / "golden" / "db2" / "select", DbVDB2),
