@@ -63,12 +63,18 @@ void TTessel::findMasterSQL() {
             (sameWord(before, "GRANT") || sameWord(before, "DENY") || sameWord(before, "REVOKE") ||
              sameWord(before, "AFTER") || sameWord(before, "OF") || before == "," ||
              (isUpdateToken(t) && strOfNextToken_nonComment_nonEmtpy(i) == "("));
-        if ((isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) && !dmlWordOnly)
+        // In every dialect, ON DELETE and ON UPDATE of a foreign key (and MySQL's ON UPDATE
+        // CURRENT_TIMESTAMP) are a column's options, no statements.
+        const bool referentialAction =
+            sameWord(before, "ON") && (isUpdateToken(t) || sameWord(t, kw187));
+        if ((isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) && !dmlWordOnly &&
+            !referentialAction)
             masterKeyword[i] = true;
         for (const std::string* w :
              {&kw109, &kw110, &kw141, &kw143, &kw154, &kw173, &kw174, &kw175, &kw187, &kw201,
               &kw203, &kw243, &kw244, &kw251, &kw253, &kw254})
-            if (sameWord(t, *w) && !(dmlWordOnly && sameWord(t, kw187))) masterKeyword[i] = true;
+            if (sameWord(t, *w) && !((dmlWordOnly || referentialAction) && sameWord(t, kw187)))
+                masterKeyword[i] = true;
         if (vendor == dbvTeradata && sameWord(t, kw140)) masterKeyword[i] = true;
         if (vendor == DbVMssql && sameWord(t, kw208)) masterKeyword[i] = true;
         // T-SQL's MERGE needs no INTO:  WITH s AS (...) MERGE t USING s ON ...

@@ -82,6 +82,19 @@ TEST(TesselStructure, TsqlStatementsWithoutTerminator) {
     }
 }
 
+TEST(TesselStructure, ReferentialActionsStartNoStatement) {
+    for (TDbVendor vendor : {DbVMssql, DbVOracle, DbVDB2, DbVMysql}) {
+        auto t = Analyse(
+            "create table t (a int references u (b) on delete cascade on update no action, c int)",
+            vendor);
+        EXPECT_FALSE(t->masterKeyword[Find(*t, "delete")]) << Dump(*t);
+        EXPECT_FALSE(t->masterKeyword[Find(*t, "update")]) << Dump(*t);
+    }
+    // A statement after ON's clause is still one.
+    auto t = Analyse("select a from t join u on t.a = u.a delete from v");
+    EXPECT_TRUE(t->masterKeyword[Find(*t, "delete")]) << Dump(*t);
+}
+
 TEST(TesselStructure, RedundantBrackets) {
     auto on = Analyse("select ((a)) from t", DbVMssql,
                       [](TTessel& x) { x.removeRedundantBrackets = true; });
