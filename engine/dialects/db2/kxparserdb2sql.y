@@ -563,6 +563,9 @@ identity_option_list
     : identity_option               { $$.list = yaccmakeList1($1.node, false); }
     | identity_option_list ',' identity_option
                                     { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    /* The options may also stand apart without commas: (START WITH 1 INCREMENT BY 1 CACHE 20). */
+    | identity_option_list identity_option
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
     ;
 
 identity_option
