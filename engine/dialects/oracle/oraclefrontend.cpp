@@ -3,6 +3,7 @@
 
 #include "dialects/oracle/kxlexoracle.h"
 #include "dialects/oracle/kxparseroraclesql.h"
+#include "dialects/oracle/kxparserplsql.h"
 #include "dialects/oracle/oraclestatements.h"
 #include "facade/parserfactory.h"
 
@@ -17,6 +18,7 @@ void FillOracleFrontEnd(TKxFrontEnd& frontEnd) {
     };
     frontEnd.CreateStatement = MakeOracleStatement;
     frontEnd.CreateParser = [](TDbVendor) { return new TKxParserOracleSql(); };
+    frontEnd.CreatePlsqlParser = [](TDbVendor) { return new TKxParserOraclePlsql(); };
 }
 
 }  // namespace zant

@@ -1,0 +1,323 @@
+// The PL/SQL parser: driver policy, token feed, statement factory, capture of embedded SQL
+// statements, the error productions' action and token names; see kxparserplsql.h.
+#include "dialects/oracle/kxparserplsql.h"
+
+#include <vector>
+
+#include "core/sourcetokenlist.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "kxparserplsql_tables.h"
+#include "kxparserplsql_tokens.h"
+#include "nodes/u_nodes_small.h"
+#include "statements/statementshells.h"
+
+namespace zant {
+namespace plsql {
+
+namespace {
+
+// A code no token of the Oracle lexer carries: a look-ahead with it is a syntax error at once.
+constexpr int kImmediateErrorCode = 1133;
+
+const std::vector<TRWord>& tokenNames() {
+    static const std::vector<TRWord> table = {
+        {u"Identifier", IDENT},     {u"Select", SELECT},
+        {u"Insert", INSERT},        {u"Update", UPDATE},
+        {u"Delete", DELETE_KW},     {u"From", FROM},
+        {u"Where", WHERE},          {u"Group", GROUP},
+        {u"Having", HAVING},        {u"Order", ORDER},
+        {u"And", AND},              {u"Or", OR},
+        {u"Not", NOT},              {u"Is", IS},
+        {u"Null", NULL_KW},         {u"Distinct", DISTINCT},
+        {u"Any", ANY},              {u"All", ALL},
+        {u"As", AS},                {u",", ','},
+        {u"By", BY},                {u"Asc", ASC},
+        {u"Desc", DESC},            {u"In", IN_KW},
+        {u"Like", LIKE},            {u"Minus", MINUS},
+        {u"Union", UNION},          {u"intersect", INTERSECT},
+        {u"CREATE", CREATE},        {u"DROP", DROP},
+        {u"INDEX", INDEX},          {u"INTO", INTO},
+        {u"JOIN", JOIN},            {u"CASCADE", CASCADE},
+        {u"UNIQUE", UNIQUE},        {u"ON", ON},
+        {u"REVOKE", REVOKE},        {u"TABLE", TABLE},
+        {u"TRIGGER", TRIGGER},      {u"USER", USER},
+        {u"VALUES", VALUES},        {u"CASE", CASE},
+        {u"CAST", CAST},            {u"CLOSE", CLOSE},
+        {u"COMMIT", COMMIT},        {u"CONSTRAINT", CONSTRAINT},
+        {u"CONSTRAINTS", CONSTRAINTS}, {u"COUNT", COUNT},
+        {u"CURSOR", CURSOR},        {u"FUNCTION", FUNCTION},
+        {u"OVERLAPS", OVERLAPS},    {u"PACKAGE", PACKAGE},
+        {u"SEQUENCE", SEQUENCE},    {u"TIMESTAMP", TIMESTAMP},
+        {u"TRANSACTION", TRANSACTION}, {u"TRIGGERS", TRIGGERS},
+        {u"TRIM", TRIM},            {u"TRUNCATE", TRUNCATE},
+        {u"TYPE", TYPE},            {u"(", '('},
+        {u")", ')'},                {u"[", '['},
+        {u"]", ']'},                {u".", '.'},
+        {u":", ':'},                {u"-", '-'},
+        {u"/", '/'},                {u"*", '*'},
+        {u"+", '+'},                {u"=", '='},
+        {u">", '>'},                {u"<", '<'},
+        {u"@", '@'},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::span<const TRWord> PlsqlTokenNames() { return std::span<const TRWord>(tokenNames()); }
+
+const TKxLrPolicy& PlsqlLrPolicy() {
+    static const TKxLrPolicy policy = [] {
+        TKxLrPolicy p;
+        // Comments, blanks and line breaks; unlike the other grammars not 273.
+        p.skippedCodes = {257, 258, 259, 260};
+        p.immediateErrorCode = kImmediateErrorCode;
+        p.immediateErrorSkipsHandler = true;
+        p.recovery = LrRecovery::Burst;
+        p.consultsTokenErrorHandler = false;
+        p.reportsFailuresToHandler = false;
+        p.recordsConsumedIndex = true;
+        p.nothingToParseResult = 1;
+        p.failedResult = 1;
+        p.overflowResult = 1;
+        p.giveUpResult = 1;
+        p.syntaxErrorKind = spSyntaxError;
+        // At the end of the input the message names the end token's own (empty) text.
+        p.endOfInputText = std::nullopt;
+        p.expectedTokens = LrExpectedTokens::Named;
+        p.tokenNames = PlsqlTokenNames();
+        return p;
+    }();
+    return policy;
+}
+
+TKxParserOraclePlsql::TKxParserOraclePlsql(TKxComponent* AOwner) : TKxLrParser(AOwner) {
+    ParserType = ptOraclePlSql;
+    vendor = DbVOracle;
+}
+
+int TKxParserOraclePlsql::yyparse() {
+    itemStartIndex = 0;
+    TKxLrDriver<oracleplsqlYYSType> driver(kxparserplsqlTables, PlsqlLrPolicy(), *this);
+    return driver.yyparse();
+}
+
+int TKxParserOraclePlsql::yylexwrap(bool skipBlanks) {
+    if (sourceTokens == nullptr) return 0;
+    const int code = TKxLrParser::yylexwrap(skipBlanks);
+    if (code != 0 && currentToken != nullptr) currentToken->LinkMark = 0;
+    return code;
+}
+
+bool TKxParserOraclePlsql::is_keywordtoken1(int code, WideString& name) {
+    return zant::is_keywordtoken1(PlsqlTokenNames(), code, name);
+}
+
+bool TKxParserOraclePlsql::is_keywordtoken2(int, WideString&) { return false; }
+
+void TKxParserOraclePlsql::registerObject(TKxComponent* object) {
+    if (ownerStmt != nullptr)
+        ownerStmt->getyaccobj()->Add(object);
+    else
+        getparsetreeobjs()->Add(object);
+}
+
+TCustomSqlStatement* TKxParserOraclePlsql::newCaptureShell(const char* className,
+                                                           TSqlStatementType type,
+                                                           TSourceToken* keyword) {
+    const TDbVendor v = ownerStmt != nullptr ? ownerStmt->DBVendor : vendor;
+    return startCapture(new TKxStatementShell(className, v, type), keyword);
+}
+
+TCustomSqlStatement* TKxParserOraclePlsql::startCapture(TCustomSqlStatement* stmt,
+                                                        TSourceToken* keyword) {
+    stmt->SetOwnerParser(this);
+    if (keyword != nullptr) stmt->SourceTokenList->Add(keyword);
+    return stmt;
+}
+
+bool TKxParserOraclePlsql::isBlank(const TSourceToken* token) const {
+    return token->TokenType == ttWhiteSpace || token->TokenType == ttReturn ||
+           token->TokenCode == 257 || token->TokenCode == 258 ||
+           token->TokenStatus == tsIgnoreByYacc;
+}
+
+// The grammar has just shifted the statement's first keyword (or ORDER after a parenthesised
+// query) and read no look-ahead. Every following token, blanks and comments included, goes into
+// the statement up to and including its ";". A query opened after L "(" that the grammar read
+// stops at the ")" that closes them (given back to the grammar), unless a set operator follows:
+//   CURSOR c IS (SELECT a FROM t) UNION (SELECT b FROM u);
+// For L >= 2 the inner ")" are given back too, and an inner ")" followed by ORDER ends the
+// capture so that the grammar continues it:
+//   FOR r IN ((SELECT a FROM t) ORDER BY a) LOOP
+void TKxParserOraclePlsql::make_stmt(TCustomSqlStatement* stmt, bool doNotRegister) {
+    if (!doNotRegister) registerObject(stmt);
+    TSourceTokenList* own = stmt->SourceTokenList.get();
+    int leading = 0;
+    if (stmt->SqlStatementType == sstSelect && sourceTokens != nullptr) {
+        for (int i = nextIndex - 2; i >= 0; --i) {
+            const TSourceToken* t = sourceTokens->GetItem(i);
+            if (isBlank(t)) continue;
+            if (t->TokenCode != '(') break;
+            ++leading;
+        }
+    }
+    auto nextSolidCode = [&](int from) {
+        for (int i = from; i < sourceTokens->Count(); ++i) {
+            const TSourceToken* t = sourceTokens->GetItem(i);
+            if (!isBlank(t)) return t->TokenCode;
+        }
+        return 0;
+    };
+    int depth = leading;
+    for (;;) {
+        if (yylexwrap(false) == 0) return;
+        TSourceToken* token = currentToken;
+        if (token->TokenType == ttOpenBracket) {
+            ++depth;
+        } else if (token->TokenType == ttCloseBracket) {
+            --depth;
+            if (depth == 1 && leading >= 2 && nextSolidCode(nextIndex) == ORDER) {
+                --nextIndex;
+                return;
+            }
+            if (depth < 0 || (depth == 0 && leading > 0)) {
+                const int next = nextSolidCode(nextIndex);
+                const bool setOperator = next == UNION || next == INTERSECT || next == MINUS;
+                if (!(leading > 0 && setOperator)) {
+                    --nextIndex;
+                    if (leading >= 2) {
+                        // The inner ")" (and the blanks between them) go back as well.
+                        int closers = 0;
+                        int removed = 0;
+                        for (int i = own->Count() - 1; i >= 0 && closers < leading - 1; --i) {
+                            const TSourceToken* t = own->GetItem(i);
+                            if (t->TokenCode == ')')
+                                ++closers;
+                            else if (!isBlank(t))
+                                break;
+                            ++removed;
+                        }
+                        for (int k = 0; k < removed; ++k) own->Extract(own->Count() - 1);
+                        nextIndex -= removed;
+                    }
+                    lastConsumedIndex = nextIndex - 1;
+                    return;
+                }
+            }
+        }
+        own->Add(token);
+        if (token->TokenType == ttSemicolon) {
+            stmt->TerminatorToken = token;
+            lastConsumedIndex = nextIndex - 1;
+            return;
+        }
+    }
+}
+
+TKx_Node* TKxParserOraclePlsql::adoptQuery(TKx_Node* query) {
+    if (query != nullptr) registerObject(query);
+    return query;
+}
+
+TKx_Node* TKxParserOraclePlsql::wrapStatement(TKx_Node* wrapper, TKx_Node* statement) {
+    auto* sql = static_cast<TKxPlsql_SqlStmt*>(wrapper);
+    auto* inner = static_cast<TCustomSqlStatement*>(statement);
+    if (ownerStmt != nullptr)
+        ownerStmt->getyaccobj()->Extract(inner);
+    else
+        getparsetreeobjs()->Extract(inner);
+    sql->SqlStatement.reset(inner);
+    return wrapper;
+}
+
+void TKxParserOraclePlsql::raw(TKx_Node* node, std::initializer_list<TSourceToken*> tokens) {
+    TSourceTokenList* list = node->GetRawTokens();
+    for (TSourceToken* t : tokens)
+        if (t != nullptr) list->Add(t);
+}
+
+TKx_DummyNode* TKxParserOraclePlsql::carrier(int int1) {
+    auto* node = yaccmakenode<TKx_DummyNode>();
+    if (int1 != -9999) node->Int1 = int1;
+    return node;
+}
+
+TKx_List* TKxParserOraclePlsql::append(TKx_List* list, TKxVisitedAbs* item,
+                                       TSourceToken* separator) {
+    if (separator != nullptr) {
+        if (auto* node = dynamic_cast<TKx_Node*>(item))
+            node->SeparatorToken = separator;
+        else if (auto* token = dynamic_cast<TSourceToken*>(item))
+            token->SeparatorToken = separator;
+    }
+    if (list == nullptr) return yaccmakeList1(item, false);
+    return yacclappend(list, item, false);
+}
+
+TKx_TypeName* TKxParserOraclePlsql::typeName(TKxFieldDataType kind, TSourceToken* first,
+                                             TSourceToken* second) {
+    auto* type = yaccmakenode<TKx_TypeName>();
+    type->DataType = kind;
+    if (first != nullptr) type->Set_stTypename(first);
+    if (second != nullptr) type->Set_stTypename2(second);
+    return type;
+}
+
+void TKxParserOraclePlsql::copyArguments(TKx_TypeName* type, TKx_DummyNode* arguments) {
+    if (arguments == nullptr) return;
+    type->_stLeftParen = arguments->Token1;
+    type->_stPrecision = arguments->Token2;
+    if (arguments->Token5 != nullptr) {
+        type->SeparatorToken2 = arguments->Token3;
+        type->_stScale = arguments->Token4;
+        type->_stRightParen = arguments->Token5;
+    } else {
+        type->_stRightParen = arguments->Token3;
+    }
+}
+
+TKx_Node* TKxParserOraclePlsql::terminate(TKx_Node* stmt, TSourceToken* semicolon) {
+    if (stmt != nullptr) stmt->SemicolonToken = semicolon;
+    return stmt;
+}
+
+TKx_Node* TKxParserOraclePlsql::label(TKx_Node* stmt, TSourceToken* open, TSourceToken* name,
+                                      TSourceToken* close) {
+    if (auto* s = dynamic_cast<TKxPlsql_Stmt*>(stmt)) {
+        s->LabelBeginToken = open;
+        s->LabelToken = name;
+        s->LabelEndToken = close;
+    }
+    return stmt;
+}
+
+// The driver dropped the offending token and shifted the error token; the state reached has
+// this production as its default reduction, so no look-ahead is pending. The failed item runs
+// from the token after the previous item through the next ";" (blanks and comments included):
+//   DECLARE a NUMBER; b NUMBER NUMBER; c NUMBER;  -- the dummy holds " b NUMBER NUMBER;"
+TKxPlsql_DummyStmt* TKxParserOraclePlsql::errorItem() {
+    auto* dummy = yaccmakestmtnode<TKxPlsql_DummyStmt>();
+    bool foundSemicolon = false;
+    while (TSourceToken* token = GetASourceToken(false)) {
+        if (token->TokenType == ttSemicolon) {
+            foundSemicolon = true;
+            break;
+        }
+    }
+    lastConsumedIndex = nextIndex - 1;
+    const int count = sourceTokens != nullptr ? sourceTokens->Count() : 0;
+    for (int i = itemStartIndex; i <= lastConsumedIndex && i < count; ++i) {
+        TSourceToken* token = sourceTokens->GetItem(i);
+        // The end token the driver appends is no text of the script.
+        if (token->TokenCode == 0 && token->TokenType == ttUnknown && token->AsText.empty())
+            continue;
+        dummy->Tokens->Add(token);
+    }
+    itemStartIndex = nextIndex;
+    if (!foundSemicolon) yyaccept();
+    return dummy;
+}
+
+}  // namespace plsql
+}  // namespace zant

@@ -1,0 +1,1722 @@
+/* The PL/SQL grammar of the Oracle dialect. The parser tables and the action routine are rebuilt
+ * from this file by tools/lrgen; edit here. Terminals are the token names of oracle_keywords.txt
+ * (shared with the Oracle SQL grammar); single characters stand for themselves. Terminals are
+ * UPPER_CASE, nonterminals lower_snake_case, optional parts opt_x, lists x_list.
+ *
+ * One parse accepts one unit: an anonymous block or a top-level EXECUTE IMMEDIATE, each with its
+ * ";", or nothing. Actions build nodes and record tokens only: the PL/SQL objects of
+ * plsqlstatement.h (statement objects through yaccmakestmtnode, the rest through yaccmakenode),
+ * keyword tokens without a field of their own appended to the object's raw tokens in source
+ * order. A SQL statement inside PL/SQL is not parsed here: the action of its first keyword
+ * creates the statement object and make_stmt moves the rest of its tokens, through its ";",
+ * into it; the Oracle SQL grammar parses it when the unit is bound.
+ *
+ * Value slots: names in attr, carriers of optional clauses in dummy (a carrier keeps its node
+ * in Node1, its list in Node2, keywords in Token1..Token3, a kind or flag in Int1), data types
+ * in typeName, lists in list, statements, nodes and expressions in node, tokens in token.
+ *
+ * Built so far: blocks with labels, DECLARE sections and exception handlers; variables,
+ * constants, subtypes, exceptions, cursors, REF CURSOR types, TABLE OF, VARRAY and RECORD types,
+ * the two pragmas; the statements (assignment, calls, the embedded SQL statements, OPEN, OPEN
+ * FOR, FETCH, CLOSE, EXECUTE IMMEDIATE, PIPE ROW, IF, CASE, the loops, FORALL, EXIT, GOTO,
+ * RAISE, RETURN); data types, expressions, names, calls and literals; the error productions.
+ * Procedures, functions, packages, triggers and object types come later.
+ */
+
+%{
+#include "dialects/oracle/kxparserplsql.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "nodes/kxexpression.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_clause.h"
+#include "statements/deletestatement.h"
+#include "statements/insertstatement.h"
+#include "statements/mergestatement.h"
+#include "statements/updatestatement.h"
+%}
+
+/* Seventy-eight shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+ * keywords that are also names (the non-reserved lists at the end):
+ * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
+ *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
+ *   of a default value (six conflicts);
+ * - SQL before "%" starts an implicit-cursor attribute (SQL%ROWCOUNT), so SQL % 2 does not
+ *   parse (one conflict);
+ * - FETCH and CLOSE at the start of a statement start those statements, also before "*", AT,
+ *   MOD, MULTISET and TYPECAST (ten conflicts);
+ * - BOTH, LEADING and TRAILING after TRIM ( are the trim specification, also before a token
+ *   that could continue them as an operand name: TRIM(BOTH - x FROM y) trims "- x" (thirty-nine
+ *   conflicts);
+ * - REF before a name is the REF type, also before AT, MOD, MULTISET, LIMIT, TYPECAST and
+ *   ESCAPE (six conflicts);
+ * - INTERVAL before YEAR or DAY in a type is the interval type (two conflicts);
+ * - OTHERS before THEN in a handler is WHEN OTHERS, not an exception named OTHERS (one);
+ * - LIMIT after a postfix "%", "^" or OPERATOR (in expr and in restricted_expr) is read as its
+ *   right operand, in a plsql_expr and in a restricted_expr (six conflicts);
+ * and from the types and queries:
+ * - TIMESTAMP and TIMESTAMP (n) before WITH take WITH TIME ZONE, so a WITH query after a type
+ *   (a FORALL bound ending in TYPECAST TIMESTAMP) needs parentheses (two conflicts);
+ * - in a type, "." after a name continues the dotted name (so the IS OF type list reads a.b as
+ *   one type), also inside a database link, and "%" after it starts %TYPE or %ROWTYPE (three
+ *   conflicts);
+ * - ")" after "(" (query) wraps the query once more, ((SELECT 1)) is one query with two pairs of
+ *   parentheses, not a subquery in a parenthesised expression (one conflict);
+ * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict).
+ */
+%expect 78
+
+/* Binding strength of the operator forms, loosest first. A form has the level of its last
+ * keyword or operator token unless its rule names another with %prec. */
+%left '@'                           /* a@b@c: the second link replaces the first */
+%nonassoc MEMBER                    /* a MEMBER OF b: its operands bind tighter than itself */
+%nonassoc NEW PRIOR                 /* NEW and PRIOR take the whole expression after them */
+%nonassoc DAY YEAR                  /* x DAY TO SECOND applies to the whole expression before */
+%nonassoc UNION EXCEPT              /* MULTISET UNION and MULTISET EXCEPT */
+%nonassoc INTERSECT                 /* MULTISET INTERSECT */
+%left OR
+%left AND
+%right NOT
+%right '='                          /* a = b = c is a = (b = c) */
+%nonassoc '<' '>'                   /* a < b < c is rejected */
+%nonassoc LIKE MULTISET SUBMULTISET OF
+%nonassoc ESCAPE
+%nonassoc BETWEEN
+%nonassoc IN_KW
+%nonassoc PLSQL_PREC_POSTFIX                 /* E OPERATOR with nothing after it */
+%left OPERATOR COMPARE_OP
+%nonassoc IS OUTER_JOIN
+%left '+' '-' CONCAT_OP
+%left '*' '/' '%' MOD
+%left '^'
+%nonassoc AT
+%nonassoc PLSQL_PREC_UNARY                    /* unary "+" and "-" (and the prefix "%" and "^") */
+%nonassoc TYPECAST
+
+%%
+
+/* ===== The unit ===========================================================================
+ *   block ;   |   EXECUTE IMMEDIATE … ;   |   nothing
+ */
+plsql_unit
+    : block ';'                     { rootNode = terminate($1.node, $2.token); $$.node = rootNode; }
+    | execute_immediate_stmt ';'    { rootNode = terminate($1.node, $2.token); $$.node = rootNode; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* ===== Blocks =============================================================================
+ *   [<<label>>] [DECLARE [declarations]] BEGIN statements [EXCEPTION handlers] END [label]
+ */
+block
+    : block_head BEGIN statement_list opt_exception_section END opt_end_label
+        { auto* b = yaccmakestmtnode<TKxPlsql_Block>(); b->DeclSection = static_cast<TKxPlsql_Decl*>($1.node); b->Statements = $3.list; b->ExceptionHandlers = $4.dummy->Node2 != nullptr ? static_cast<TKx_List*>($4.dummy->Node2) : nullptr; b->EndLabel = $6.token; b->ExceptionToken = $4.dummy->Token1; raw(b, {$2.token, $5.token}); $$.node = b; }
+    ;
+
+block_head
+    : opt_block_label               { $$.node = blockHead($1.dummy, nullptr, nullptr); }
+    | opt_block_label declare_keyword
+        { $$.node = blockHead($1.dummy, $2.token, nullptr); }
+    | opt_block_label declare_keyword declarations
+        { $$.node = blockHead($1.dummy, $2.token, $3.list); }
+    ;
+
+opt_block_label
+    : LABEL_BEGIN label_name LABEL_END
+        { $$.dummy = carrier(); $$.dummy->Token1 = $2.token; raw($$.dummy, {$1.token, $3.token}); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+declare_keyword
+    : DECLARE                       { $$ = $1; }
+    ;
+
+opt_end_label
+    : label_name                    { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* ===== Declarations =======================================================================
+ * A DECLARE written again between two declarations is the separator of the second.
+ */
+declarations
+    : declaration                   { $$.list = append(nullptr, $1.node); }
+    | declarations declaration      { $$.list = append($1.list, $2.node); }
+    | declarations DECLARE declaration
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+declaration
+    : variable_decl ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
+    | constant_decl ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
+    | subtype_decl ';'              { $$.node = terminate($1.node, $2.token); endItem(); }
+    | exception_decl ';'            { $$.node = terminate($1.node, $2.token); endItem(); }
+    | exception_init_pragma ';'     { $$.node = terminate($1.node, $2.token); endItem(); }
+    | autonomous_transaction_pragma ';'
+        { $$.node = terminate($1.node, $2.token); endItem(); }
+    | type_declaration ';'          { $$.node = terminate($1.node, $2.token); endItem(); }
+    /* A cursor over a parenthesised query: the ";" after the ")" is the cursor's. */
+    | cursor_decl ';'               { $$.node = terminate($1.node, $2.token); endItem(); }
+    /* The ";" ended the captured query, or the REF CURSOR type holds it. */
+    | cursor_decl                   { $$ = $1; endItem(); }
+    | error                         { $$.node = errorItem(); }
+    ;
+
+variable_decl
+    : declared_name type_spec opt_not_null opt_default_value
+        { $$.node = varDecl(1, $1.token, $2.typeName, $3.dummy, $4.node); raw($$.node, {$1.token}); }
+    ;
+
+constant_decl
+    : declared_name CONSTANT constant_type_spec opt_not_null opt_default_value
+        { $$.node = varDecl(2, $1.token, $3.typeName, $4.dummy, $5.node); raw($$.node, {$2.token}); }
+    ;
+
+subtype_decl
+    : SUBTYPE identifier_any IS type_spec opt_not_null opt_range_constraint
+        { auto* d = varDecl(3, $2.token, $4.typeName, $5.dummy, nullptr); if ($6.node != nullptr) { auto* range = static_cast<TKx_DummyNode*>($6.node); d->ConstraintToken = range->Token1; d->ConstraintNode = range->Node1; } raw(d, {$1.token, $3.token}); $$.node = d; }
+    ;
+
+opt_range_constraint
+    : RANGE bounds_clause           { auto* c = carrier(); c->Token1 = $1.token; c->Node1 = $2.node; $$.node = c; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+exception_decl
+    : declared_name EXCEPTION       { $$.node = varDecl(5, $1.token, nullptr, nullptr, nullptr); raw($$.node, {$2.token}); }
+    ;
+
+exception_init_pragma
+    : PRAGMA EXCEPTION_INIT '(' identifier ',' expr ')'
+        { auto* d = varDecl(6, $4.token, nullptr, nullptr, nullptr); d->DefaultPart = $6.node; raw(d, {$1.token, $2.token, $3.token, $5.token, $7.token}); $$.node = d; }
+    ;
+
+autonomous_transaction_pragma
+    : PRAGMA AUTONOMOUS_TRANSACTION
+        { $$.node = yaccmakestmtnode<TKxPlsql_PragmaDeclStmt>(); raw($$.node, {$1.token, $2.token}); }
+    ;
+
+declared_name
+    : identifier                    { $$ = $1; }
+    | DDL                           { $$ = $1; }
+    ;
+
+type_spec
+    : datatype                      { $$ = $1; }
+    ;
+
+constant_type_spec
+    : type_spec                     { $$ = $1; }
+    ;
+
+element_type
+    : type_spec                     { $$ = $1; }
+    ;
+
+/* Both forms yield a carrier: Int1 1 with the raw tokens NOT, NULL, or 0. */
+opt_not_null
+    : NOT NULL_KW                   { $$.dummy = carrier(1); raw($$.dummy, {$1.token, $2.token}); }
+    | /* empty */                   { $$.dummy = carrier(0); }
+    ;
+
+opt_default_value
+    : ASSIGN_OP expr                { $$.node = defaultValue(1, $1.token, $2.node); }
+    | ASSIGN_OP NEW plsql_expr      { $$.node = defaultValue(1, $1.token, yaccmakeA_Expr(Expr_Other, $2.token, nullptr, $3.node)); }
+    | DEFAULT expr                  { $$.node = defaultValue(2, $1.token, $2.node); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* ===== Collection and record types ========================================================
+ *   TYPE t IS TABLE OF type [NOT NULL] [INDEX BY key]
+ *   TYPE t IS VARRAY (n) OF type [NOT NULL]      TYPE t IS VARYING ARRAY (n) OF type
+ *   TYPE t IS RECORD (field type [NOT NULL] [:= value], …)
+ */
+type_declaration
+    : type_definition               { $$ = $1; }
+    ;
+
+type_definition
+    : table_type_def                { $$ = $1; }
+    | varray_type_def               { $$ = $1; }
+    | record_type_def               { $$ = $1; }
+    ;
+
+type_name
+    : object_name                   { $$ = $1; }
+    | ARRAY                         { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
+    ;
+
+is_or_as
+    : IS                            { $$ = $1; }
+    | AS                            { $$ = $1; }
+    ;
+
+table_type_def
+    : TYPE type_name is_or_as TABLE OF element_type opt_not_null opt_index_by
+        { auto* t = yaccmakestmtnode<TKxPlsql_TableTypeDefStmt>(); t->TypeName = $2.attr; t->IsToken = $3.token; t->IsNotNull = $7.dummy->Int1 == 1; t->NotNullClause = $7.dummy; t->ElementType = $6.typeName; t->IndexBy = static_cast<TKxPlSql_TableTypeDef_IndexBy*>($8.node); raw(t, {$1.token, $4.token, $5.token}); $$.node = t; }
+    ;
+
+opt_index_by
+    : INDEX BY BINARY_INTEGER       { $$.node = indexBy($1.token, $2.token, typeName(lfdpldt_pls_integer, $3.token)); }
+    | INDEX BY PLS_INTEGER          { $$.node = indexBy($1.token, $2.token, typeName(lfdpldt_pls_integer, $3.token)); }
+    | INDEX BY VARCHAR2 '(' integer_literal ')'
+        { $$.node = indexBy($1.token, $2.token, sizedType(lfdVarchar2, $3.token, $4.token, $5.token, $6.token)); }
+    | INDEX BY VARCHAR '(' integer_literal ')'
+        { $$.node = indexBy($1.token, $2.token, sizedType(lfdVarchar, $3.token, $4.token, $5.token, $6.token)); }
+    | INDEX BY STRING '(' integer_literal ')'
+        { $$.node = indexBy($1.token, $2.token, sizedType(lfdVarchar, $3.token, $4.token, $5.token, $6.token)); }
+    | INDEX BY anchored_type        { $$.node = indexBy($1.token, $2.token, $3.typeName); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+varray_type_def
+    : TYPE type_name is_or_as VARRAY '(' integer_literal ')' OF element_type opt_not_null
+        { $$.node = varrayType(1, $2.attr, $3.token, $6.token, $9.typeName, $10.dummy); raw($$.node, {$1.token, $4.token, $5.token, $7.token, $8.token}); }
+    | TYPE type_name is_or_as VARYING ARRAY '(' integer_literal ')' OF element_type opt_not_null
+        { $$.node = varrayType(2, $2.attr, $3.token, $7.token, $10.typeName, $11.dummy); raw($$.node, {$1.token, $4.token, $5.token, $6.token, $8.token, $9.token}); }
+    ;
+
+/* Only IS, not AS, before RECORD. */
+record_type_def
+    : TYPE type_name IS RECORD '(' record_field_list ')'
+        { auto* r = yaccmakestmtnode<TKxPlsql_RecordTypeDefStmt>(); r->TypeName = $2.attr; r->Fields = $6.list; raw(r, {$1.token, $3.token, $4.token, $5.token, $7.token}); $$.node = r; }
+    ;
+
+record_field_list
+    : record_field                  { $$.list = append(nullptr, $1.node); }
+    | record_field_list ',' record_field
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+record_field
+    : field_name type_spec opt_not_null opt_default_value
+        { auto* f = yaccmakenode<TKxPlsql_FieldDecl>(); f->FieldName = $1.token; f->DataType = $2.typeName; f->IsNotNull = $3.dummy->Int1 == 1; f->NotNullClause = $3.dummy; f->DefaultValue = static_cast<TKxPlsql_opt_declaration_expr*>($4.node); $$.node = f; }
+    ;
+
+/* ===== Cursors ============================================================================
+ *   CURSOR c [(p [IN] type [:= v], …)] [RETURN type] IS query
+ *   TYPE t IS REF CURSOR [RETURN type];
+ */
+cursor_decl
+    : CURSOR cursor_name opt_cursor_parameters IS captured_select
+        { $$.node = cursorDecl($1.token, $2.token, $3.dummy, nullptr, nullptr, $4.token, $5.node); }
+    | CURSOR cursor_name opt_cursor_parameters IS select_with_parens
+        { $$.node = cursorDecl($1.token, $2.token, $3.dummy, nullptr, nullptr, $4.token, $5.node); }
+    | CURSOR cursor_name opt_cursor_parameters RETURN anchored_type IS captured_select
+        { $$.node = cursorDecl($1.token, $2.token, $3.dummy, $4.token, $5.typeName, $6.token, $7.node); }
+    | CURSOR cursor_name opt_cursor_parameters RETURN anchored_type IS select_with_parens
+        { $$.node = cursorDecl($1.token, $2.token, $3.dummy, $4.token, $5.typeName, $6.token, $7.node); }
+    | TYPE type_name IS REF CURSOR ';'
+        { $$.node = refCursor($1.token, $2.attr, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token); }
+    | TYPE type_name IS REF CURSOR RETURN anchored_type ';'
+        { $$.node = refCursor($1.token, $2.attr, $3.token, $4.token, $5.token, $6.token, $7.typeName, $8.token); }
+    ;
+
+opt_cursor_parameters
+    : '(' cursor_parameter_list ')' { $$.dummy = carrier(); $$.dummy->Node2 = $2.list; raw($$.dummy, {$1.token, $3.token}); }
+    | /* empty */                   { $$.dummy = carrier(); }
+    ;
+
+cursor_parameter_list
+    : cursor_parameter              { $$.list = append(nullptr, $1.node); }
+    | cursor_parameter_list ',' cursor_parameter
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+cursor_parameter
+    : parameter_name opt_in_mode type_spec opt_default_value
+        { auto* p = yaccmakenode<TKxPlsql_CursorParamDecl>(); p->ParameterName = $1.token; p->DataType = $3.typeName; p->DefaultValue = static_cast<TKxPlsql_opt_declaration_expr*>($4.node); p->InToken = $2.token; $$.node = p; }
+    ;
+
+opt_in_mode
+    : IN_KW                         { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+anchored_type
+    : object_name                   { $$.typeName = anchoredType($1.attr, lfdpldt_userdef, nullptr, nullptr); }
+    | object_name '%' TYPE          { $$.typeName = anchoredType($1.attr, lfdpldt_type, $2.token, $3.token); }
+    | object_name '%' ROWTYPE       { $$.typeName = anchoredType($1.attr, lfdpldt_rowtype, $2.token, $3.token); }
+    ;
+
+/* ===== Exception handlers =================================================================
+ *   EXCEPTION WHEN a OR b THEN statements … WHEN OTHERS THEN statements
+ */
+opt_exception_section
+    : EXCEPTION exception_handler_list
+        { $$.dummy = carrier(); $$.dummy->Node2 = $2.list; $$.dummy->Token1 = $1.token; }
+    | /* empty */                   { $$.dummy = carrier(); }
+    ;
+
+exception_handler_list
+    : exception_handler             { $$.list = append(nullptr, $1.node); }
+    | exception_handler_list exception_handler
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+exception_handler
+    : WHEN OTHERS THEN statement_list
+        { auto* h = yaccmakenode<TKxPlsql_Exceptionhandler>(); h->HandlerKind = 1; h->Statements = $4.list; raw(h, {$1.token, $2.token, $3.token}); $$.node = h; }
+    | WHEN exception_name_list THEN statement_list
+        { auto* h = yaccmakenode<TKxPlsql_Exceptionhandler>(); h->HandlerKind = 2; h->ExceptionNames = static_cast<TKxCustomExpression*>($2.node); h->Statements = $4.list; raw(h, {$1.token, $3.token}); $$.node = h; }
+    ;
+
+exception_name_list
+    : object_name                   { $$.node = exceptionName($1.attr); }
+    | exception_name_list OR object_name
+        { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, exceptionName($3.attr)); }
+    ;
+
+/* ===== Statement lists ====================================================================
+ * Each statement ends with its own ";"; an embedded SQL statement, OPEN … FOR query and FORALL
+ * hand their ";" to the captured statement.
+ */
+statement_list
+    : plsql_statement               { $$.list = append(nullptr, $1.node); }
+    | statement_list plsql_statement
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+plsql_statement
+    : labelled_stmt ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
+    | open_for_dynamic_stmt ';'     { $$.node = terminate($1.node, $2.token); endItem(); }
+    | execute_immediate_stmt ';'    { $$.node = terminate($1.node, $2.token); endItem(); }
+    | block ';'                     { $$.node = terminate($1.node, $2.token); endItem(); }
+    | loop_stmt opt_end_label ';'   { $$.node = endLoop($1.node, $2.token, $3.token); endItem(); }
+    | open_for_query_stmt           { $$ = $1; endItem(); }
+    | sql_statement                 { $$ = $1; endItem(); }
+    | forall_stmt                   { $$ = $1; endItem(); }
+    | procedure_call_stmt ';'       { $$.node = terminate(procBasic($1.node), $2.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END labelled_stmt ';'
+        { $$.node = terminate(label($4.node, $1.token, $2.token, $3.token), $5.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END procedure_call_stmt ';'
+        { $$.node = terminate(label(procBasic($4.node), $1.token, $2.token, $3.token), $5.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END loop_stmt opt_end_label ';'
+        { $$.node = endLoop(label($4.node, $1.token, $2.token, $3.token), $5.token, $6.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END sql_statement
+        { $$.node = label($4.node, $1.token, $2.token, $3.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END open_for_query_stmt
+        { $$.node = label($4.node, $1.token, $2.token, $3.token); endItem(); }
+    | error                         { $$.node = errorItem(); }
+    ;
+
+/* The statements that may stand after a label and end with ";". */
+labelled_stmt
+    : assignment_stmt               { $$ = $1; }
+    | exit_stmt                     { $$ = $1; }
+    | goto_stmt                     { $$ = $1; }
+    | if_stmt                       { $$ = $1; }
+    | raise_stmt                    { $$ = $1; }
+    | return_stmt                   { $$ = $1; }
+    | close_stmt                    { $$ = $1; }
+    | open_stmt                     { $$ = $1; }
+    | fetch_stmt                    { $$ = $1; }
+    | pipe_row_stmt                 { $$ = $1; }
+    | case_stmt                     { $$ = $1; }
+    ;
+
+/* A call, a name or NULL; a call becomes an Expr_FuncCall expression. */
+procedure_call_stmt
+    : operand                       { $$ = $1; }
+    | object_access                 { $$ = $1; }
+    | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    ;
+
+/* ===== SQL statements inside PL/SQL =======================================================
+ * The grammar reads the first keyword; make_stmt takes the rest through the ";".
+ */
+sql_statement
+    : captured_select               { $$.node = wrapCaptured($1.node); }
+    | captured_insert               { $$.node = wrapCaptured($1.node); }
+    | captured_delete               { $$.node = wrapCaptured($1.node); }
+    | captured_update               { $$.node = wrapCaptured($1.node); }
+    | captured_commit               { $$.node = wrapCaptured($1.node); }
+    | captured_merge                { $$.node = wrapCaptured($1.node); }
+    | captured_truncate             { $$.node = wrapCaptured($1.node); }
+    | captured_rollback             { $$.node = wrapCaptured($1.node); }
+    | captured_savepoint            { $$.node = wrapCaptured($1.node); }
+    | captured_set_transaction      { $$.node = wrapCaptured($1.node); }
+    | captured_lock_table           { $$.node = wrapCaptured($1.node); }
+    ;
+
+captured_select
+    : SELECT                        { auto* s = newCapture<TSelectSqlStatement>($1.token); make_stmt(s, true); $$.node = s; }
+    | WITH                          { auto* s = newCapture<TSelectSqlStatement>($1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_insert
+    : INSERT                        { auto* s = newCapture<TInsertSqlStatement>($1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_delete
+    : DELETE_KW                     { auto* s = newCapture<TDeleteSqlStatement>($1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_update
+    : UPDATE                        { auto* s = newCapture<TUpdateSqlStatement>($1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_commit
+    : COMMIT                        { auto* s = newCaptureShell("TCommitSqlStatement", sstCommit, $1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_merge
+    : MERGE                         { auto* s = newCapture<TMergeSqlStatement>($1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_truncate
+    : TRUNCATE                      { auto* s = newCaptureShell("TTruncateTable", sstTruncateTable, $1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_rollback
+    : ROLLBACK                      { auto* s = newCaptureShell("TRollbackSqlStatement", sstRollback, $1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_savepoint
+    : SAVEPOINT                     { auto* s = newCaptureShell("TSavepointSqlStatement", sstSavepoint, $1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_set_transaction
+    : SET                           { auto* s = newCaptureShell("TSetTranscationSqlStatement", sstSettransaction, $1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+captured_lock_table
+    : LOCK                          { auto* s = newCaptureShell("TLockTableSqlStatement", sstLockTable, $1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+/* The grammar's own parentheses go back into the query's tokens. After (query) ORDER the
+ * capture goes on: CURSOR c IS (SELECT a FROM t) ORDER BY a; */
+select_with_parens
+    : '(' captured_select ')'       { $$.node = parenthesise($2.node, $1.token, $3.token); }
+    | '(' captured_select ')' ORDER
+        { $$.node = parenthesise($2.node, $1.token, $3.token); auto* s = static_cast<TCustomSqlStatement*>($$.node); s->SourceTokenList->Add($4.token); make_stmt(s, true); }
+    | '(' select_with_parens ')'    { $$.node = parenthesise($2.node, $1.token, $3.token); }
+    ;
+
+/* ===== Cursor statements ==================================================================
+ *   OPEN c [(args)]   OPEN c FOR query   OPEN c FOR text [USING [IN] [OUT] args]
+ *   FETCH c [BULK COLLECT] INTO targets [LIMIT n]   CLOSE c
+ */
+close_stmt
+    : CLOSE object_name             { auto* s = yaccmakestmtnode<TKxPlsql_CloseStmt>(); s->CursorName = $2.attr; raw(s, {$1.token}); $$.node = s; }
+    ;
+
+open_stmt
+    : OPEN object_name              { auto* s = yaccmakestmtnode<TKxPlsql_OpenStmt>(); s->CursorName = $2.attr; raw(s, {$1.token}); $$.node = s; }
+    | OPEN object_name '(' expr_list ')'
+        { auto* s = yaccmakestmtnode<TKxPlsql_OpenStmt>(); s->CursorName = $2.attr; s->Arguments = $4.list; raw(s, {$1.token, $3.token, $5.token}); $$.node = s; }
+    ;
+
+open_for_query_stmt
+    : OPEN cursor_name FOR captured_select
+        { auto* s = openFor($1.token, $2.token, $3.token); s->SelectStatement.reset(static_cast<TCustomSqlStatement*>($4.node)); $$.node = s; }
+    ;
+
+open_for_dynamic_stmt
+    : OPEN cursor_name FOR plsql_expr
+        { auto* s = openFor($1.token, $2.token, $3.token); s->QueryString = $4.node; $$.node = s; }
+    | OPEN cursor_name FOR plsql_expr USING expr_list
+        { auto* s = openFor($1.token, $2.token, $3.token); s->QueryString = $4.node; s->UsingToken = $5.token; s->BindArguments = $6.list; $$.node = s; }
+    | OPEN cursor_name FOR plsql_expr USING IN_KW expr_list
+        { auto* s = openFor($1.token, $2.token, $3.token); s->QueryString = $4.node; s->UsingToken = $5.token; s->InToken = $6.token; s->BindArguments = $7.list; $$.node = s; }
+    | OPEN cursor_name FOR plsql_expr USING IN_KW OUT_KW expr_list
+        { auto* s = openFor($1.token, $2.token, $3.token); s->QueryString = $4.node; s->UsingToken = $5.token; s->InToken = $6.token; s->OutToken = $7.token; s->BindArguments = $8.list; $$.node = s; }
+    | OPEN cursor_name FOR plsql_expr USING OUT_KW expr_list
+        { auto* s = openFor($1.token, $2.token, $3.token); s->QueryString = $4.node; s->UsingToken = $5.token; s->OutToken = $6.token; s->BindArguments = $7.list; $$.node = s; }
+    ;
+
+fetch_stmt
+    : FETCH object_name INTO expr_list
+        { $$.node = fetchStmt($1.token, $2.attr, $3.token, $4.list, nullptr, nullptr, nullptr, nullptr); }
+    | FETCH object_name BULK COLLECT INTO expr_list
+        { $$.node = fetchStmt($1.token, $2.attr, $5.token, $6.list, $3.token, $4.token, nullptr, nullptr); }
+    | FETCH object_name BULK COLLECT INTO expr_list LIMIT fetch_limit
+        { $$.node = fetchStmt($1.token, $2.attr, $5.token, $6.list, $3.token, $4.token, $7.token, $8.token); }
+    ;
+
+fetch_limit
+    : identifier                    { $$ = $1; }
+    | integer_literal               { $$ = $1; }
+    ;
+
+/* ===== EXECUTE IMMEDIATE ==================================================================
+ *   EXECUTE IMMEDIATE text [[BULK COLLECT] INTO targets] [USING [IN|OUT|IN OUT] arg, …]
+ *                          [RETURN[ING] INTO names]
+ */
+execute_immediate_stmt
+    : EXECUTE IMMEDIATE plsql_expr opt_into_clause opt_using_clause opt_returning_into
+        { auto* s = yaccmakestmtnode<TKxPlsql_ExecImmeStmt>(); s->DynamicString = $3.node; s->IntoTargets = static_cast<TKx_List*>($4.dummy->Node2); s->UsingArguments = static_cast<TKx_List*>($5.dummy->Node2); s->ReturningClause = $6.dummy; s->IntoToken = $4.dummy->Token1; s->UsingToken = $5.dummy->Token1; s->BulkToken = $4.dummy->Token2; s->CollectToken = $4.dummy->Token3; raw(s, {$1.token, $2.token}); $$.node = s; }
+    ;
+
+opt_into_clause
+    : INTO expr_list                { $$.dummy = carrier(); $$.dummy->Node2 = $2.list; $$.dummy->Token1 = $1.token; }
+    | BULK COLLECT INTO expr_list   { $$.dummy = carrier(); $$.dummy->Node2 = $4.list; $$.dummy->Token1 = $3.token; $$.dummy->Token2 = $1.token; $$.dummy->Token3 = $2.token; }
+    | /* empty */                   { $$.dummy = carrier(); }
+    ;
+
+opt_using_clause
+    : USING using_argument_list     { $$.dummy = carrier(); $$.dummy->Node2 = $2.list; $$.dummy->Token1 = $1.token; }
+    | /* empty */                   { $$.dummy = carrier(); }
+    ;
+
+using_argument_list
+    : using_argument_item           { $$.list = append(nullptr, $1.node); }
+    | using_argument_list ',' using_argument_item
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+using_argument_item
+    : using_argument                { $$.node = usingArgument(1, nullptr, nullptr, $1.node); }
+    | IN_KW using_argument          { $$.node = usingArgument(2, $1.token, nullptr, $2.node); }
+    | OUT_KW using_argument         { $$.node = usingArgument(3, $1.token, nullptr, $2.node); }
+    | IN_KW OUT_KW using_argument   { $$.node = usingArgument(4, $1.token, $2.token, $3.node); }
+    ;
+
+using_argument
+    : expr                          { $$ = $1; }
+    ;
+
+opt_returning_into
+    : RETURN INTO name_list         { $$.dummy = carrier(1); $$.dummy->Token1 = $1.token; $$.dummy->Token2 = $2.token; $$.dummy->Node2 = $3.list; }
+    | RETURNING INTO name_list      { $$.dummy = carrier(2); $$.dummy->Token1 = $1.token; $$.dummy->Token2 = $2.token; $$.dummy->Node2 = $3.list; }
+    | /* empty */                   { $$.dummy = carrier(); }
+    ;
+
+/* ===== PIPE ROW =========================================================================== */
+pipe_row_stmt
+    : PIPE ROW '(' expr ')'
+        { auto* s = yaccmakestmtnode<TKxPlsql_PipeRowStmt>(); s->PipeToken = $1.token; s->RowToken = $2.token; s->LeftParenToken = $3.token; s->RightParenToken = $5.token; s->Expression = $4.node; $$.node = s; }
+    ;
+
+/* ===== Assignment, EXIT, GOTO, RAISE, RETURN ============================================== */
+assignment_stmt
+    : assignment_target ASSIGN_OP plsql_expr
+        { auto* s = yaccmakestmtnode<TKxPlsql_AssignStmt>(); s->LeftSide = static_cast<TKxPlsql_ExprLeftSide*>($1.node); s->Value = $3.node; raw(s, {$2.token}); $$.node = s; }
+    ;
+
+/* An indexed collection element t(i) := v arrives as a call. */
+assignment_target
+    : operand                       { $$.node = leftSide($1.node); }
+    | function_call                 { $$.node = leftSide(yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr)); }
+    | object_access                 { $$.node = leftSide($1.node); }
+    ;
+
+exit_stmt
+    : EXIT                          { $$.node = exitStmt($1.token, nullptr, nullptr, nullptr); }
+    | EXIT label_name               { $$.node = exitStmt($1.token, $2.token, nullptr, nullptr); }
+    | EXIT label_name WHEN exit_condition
+        { $$.node = exitStmt($1.token, $2.token, $3.token, $4.node); }
+    | EXIT WHEN exit_condition      { $$.node = exitStmt($1.token, nullptr, $2.token, $3.node); }
+    ;
+
+exit_condition
+    : plsql_expr                    { $$ = $1; }
+    ;
+
+goto_stmt
+    : GOTO label_name               { auto* s = yaccmakestmtnode<TKxPlsql_GotoStmt>(); s->GotoLabelToken = $2.token; raw(s, {$1.token}); $$.node = s; }
+    ;
+
+raise_stmt
+    : RAISE                         { $$.node = yaccmakestmtnode<TKxPlsql_RaiseStmt>(); raw($$.node, {$1.token}); }
+    | RAISE object_name             { auto* s = yaccmakestmtnode<TKxPlsql_RaiseStmt>(); s->ExceptionName = $2.attr; raw(s, {$1.token}); $$.node = s; }
+    ;
+
+return_stmt
+    : RETURN                        { $$.node = yaccmakestmtnode<TKxPlsql_ReturnStmt>(); raw($$.node, {$1.token}); }
+    | RETURN plsql_expr             { auto* s = yaccmakestmtnode<TKxPlsql_ReturnStmt>(); s->Expression = $2.node; raw(s, {$1.token}); $$.node = s; }
+    ;
+
+/* ===== IF =================================================================================
+ *   IF c THEN statements [ELSIF c THEN statements]… [ELSE statements] END IF
+ */
+if_stmt
+    : IF condition THEN statement_list END IF
+        { $$.node = ifStmt($2.node, $3.list, nullptr, nullptr); raw($$.node, {$1.token, $3.token, $5.token, $6.token}); }
+    | IF condition THEN statement_list ELSE statement_list END IF
+        { $$.node = ifStmt($2.node, $4.list, $6.list, nullptr); raw($$.node, {$1.token, $3.token, $5.token, $7.token, $8.token}); }
+    | IF condition THEN statement_list elsif_list END IF
+        { $$.node = ifStmt($2.node, $4.list, nullptr, $5.list); raw($$.node, {$1.token, $3.token, $6.token, $7.token}); }
+    | IF condition THEN statement_list elsif_list ELSE statement_list END IF
+        { $$.node = ifStmt($2.node, $4.list, $7.list, $5.list); raw($$.node, {$1.token, $3.token, $6.token, $8.token, $9.token}); }
+    ;
+
+condition
+    : plsql_expr                    { $$ = $1; }
+    ;
+
+elsif_list
+    : elsif_clause                  { $$.list = append(nullptr, $1.node); }
+    | elsif_list elsif_clause       { $$.list = append($1.list, $2.node); }
+    ;
+
+elsif_clause
+    : ELSIF condition THEN statement_list
+        { auto* s = yaccmakestmtnode<TKxPlsql_ElsifStmt>(); s->Condition = $2.node; s->ThenStatements = $4.list; raw(s, {$1.token, $3.token}); $$.node = s; }
+    ;
+
+/* ===== CASE statement ===================================================================== */
+case_stmt
+    : case_expr CASE opt_end_label
+        { auto* s = yaccmakestmtnode<TKxPlsql_CaseStmt>(); s->CaseExpr = static_cast<TKxPlsql_CaseExpr*>($1.node); s->EndLabel = $3.token; raw(s, {$2.token}); $$.node = s; }
+    ;
+
+/* ===== Loops ==============================================================================
+ *   LOOP … END LOOP   WHILE c LOOP … END LOOP   FOR i IN [REVERSE] l .. u LOOP … END LOOP
+ *   FOR r IN (query) LOOP …   FOR r IN c[(args)] LOOP …
+ */
+loop_stmt
+    : LOOP statement_list END LOOP
+        { $$.node = loopStmt(1, $2.list); raw($$.node, {$1.token, $3.token, $4.token}); }
+    | WHILE condition LOOP statement_list END LOOP
+        { auto* l = loopStmt(2, $4.list); l->Condition = $2.node; raw(l, {$1.token, $3.token, $5.token, $6.token}); $$.node = l; }
+    | FOR loop_index IN_KW lower_bound DOUBLE_DOT upper_bound LOOP statement_list END LOOP
+        { auto* l = loopStmt(3, $8.list); l->IndexVar = $2.token; l->LowerBound = $4.node; l->UpperBound = $6.node; raw(l, {$1.token, $3.token, $5.token, $7.token, $9.token, $10.token}); $$.node = l; }
+    | FOR loop_index IN_KW REVERSE lower_bound DOUBLE_DOT upper_bound LOOP statement_list END LOOP
+        { auto* l = loopStmt(4, $9.list); l->IndexVar = $2.token; l->IsReverse = true; l->LowerBound = $5.node; l->UpperBound = $7.node; raw(l, {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token}); $$.node = l; }
+    | FOR loop_index IN_KW select_with_parens LOOP statement_list END LOOP
+        { auto* l = loopStmt(5, $6.list); l->IndexVar = $2.token; l->Query.reset(static_cast<TCustomSqlStatement*>($4.node)); raw(l, {$1.token, $3.token, $5.token, $7.token, $8.token}); $$.node = l; }
+    | FOR loop_index IN_KW routine_name '(' expr_list ')' LOOP statement_list END LOOP
+        { auto* l = loopStmt(7, $9.list); l->IndexVar = $2.token; l->CursorName = $4.attr; l->CursorArgs = $6.list; raw(l, {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token}); $$.node = l; }
+    | FOR loop_index IN_KW routine_name '(' ')' LOOP statement_list END LOOP
+        { auto* l = loopStmt(7, $8.list); l->IndexVar = $2.token; l->CursorName = $4.attr; raw(l, {$1.token, $3.token, $5.token, $6.token, $7.token, $9.token, $10.token}); $$.node = l; }
+    | FOR loop_index IN_KW object_name LOOP statement_list END LOOP
+        { auto* l = loopStmt(8, $6.list); l->IndexVar = $2.token; l->CursorName = $4.attr; raw(l, {$1.token, $3.token, $5.token, $7.token, $8.token}); $$.node = l; }
+    ;
+
+loop_index
+    : identifier                    { $$ = $1; }
+    | TYPE                          { $$ = $1; }
+    ;
+
+lower_bound
+    : expr                          { $$ = $1; }
+    ;
+
+upper_bound
+    : expr                          { $$ = $1; }
+    ;
+
+/* ===== FORALL =============================================================================
+ *   FORALL i IN bounds [SAVE EXCEPTIONS] sql-statement
+ *   FORALL i IN bounds EXECUTE IMMEDIATE … ;
+ */
+forall_stmt
+    : FORALL identifier IN_KW bounds_clause sql_statement
+        { $$.node = forallStmt($1.token, $2.token, $3.token, $4.node, nullptr, nullptr, $5.node); }
+    | FORALL identifier IN_KW bounds_clause SAVE EXCEPTIONS sql_statement
+        { $$.node = forallStmt($1.token, $2.token, $3.token, $4.node, $5.token, $6.token, $7.node); }
+    | FORALL identifier IN_KW bounds_clause execute_immediate_stmt ';'
+        { terminate($5.node, $6.token); $$.node = forallStmt($1.token, $2.token, $3.token, $4.node, nullptr, nullptr, wrapStatement(yaccmakestmtnode<TKxPlsql_SqlStmt>(), $5.node)); }
+    ;
+
+/* In the BETWEEN form the AND ends the lower bound. */
+bounds_clause
+    : lower_bound DOUBLE_DOT upper_bound
+        { auto* b = yaccmakenode<TKxPlSql_bounds_clause>(); b->LowerBound = $1.node; b->RangeToken = $2.token; b->UpperBound = $3.node; $$.node = b; }
+    | INDICES OF identifier
+        { auto* b = yaccmakenode<TKxPlSql_bounds_clause>(); b->IndicesToken = $1.token; b->OfToken = $2.token; b->CollectionName = $3.token; $$.node = b; }
+    | INDICES OF identifier BETWEEN restricted_expr AND restricted_expr
+        { auto* b = yaccmakenode<TKxPlSql_bounds_clause>(); b->IndicesToken = $1.token; b->OfToken = $2.token; b->CollectionName = $3.token; b->BetweenToken = $4.token; b->LowerBound = $5.node; b->AndToken = $6.token; b->UpperBound = $7.node; $$.node = b; }
+    | VALUES OF identifier
+        { auto* b = yaccmakenode<TKxPlSql_bounds_clause>(); b->ValuesToken = $1.token; b->OfToken = $2.token; b->CollectionName = $3.token; $$.node = b; }
+    ;
+
+/* The DISTINCT or ALL of the MULTISET operators; always a node. */
+opt_distinct
+    : DISTINCT                      { $$.node = distinctNode(dtDistinct, $1.token); raw($$.node, {$1.token}); }
+    | DISTINCT ON '(' expr_list ')' { $$.node = distinctNode(dtDistinctOn, $1.token); static_cast<TKx_SelectDistinct*>($$.node)->OnList = $4.list; raw($$.node, {$1.token, $2.token, $3.token, $5.token}); }
+    | ALL                           { $$.node = distinctNode(dtAll, $1.token); raw($$.node, {$1.token}); }
+    | /* empty */                   { $$.node = distinctNode(dtNone, nullptr); }
+    ;
+
+/* ===== Expressions ========================================================================
+ * expr is the SQL-style expression (inside parentheses, arguments, lists, CASE arms, defaults,
+ * bounds); plsql_expr the expression of the procedural statements, which adds NEW, PRIOR, the
+ * outer-join marker, x * * 2 and the implicit-cursor attributes SQL%FOUND and the rest, and
+ * lacks AT LOCAL; restricted_expr bounds a BETWEEN and has no AND, so a BETWEEN 1 AND 2 ends
+ * at the AND. cur%FOUND and x%TYPE are the arithmetic "%" of two names.
+ */
+expr
+    : expr '+' expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '-' expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '*' expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '/' expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '%' expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '^' expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '<' expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '>' expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '=' expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr COMPARE_OP expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr CONCAT_OP expr
+        { $$.node = yaccmakeA_Expr(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | expr OPERATOR expr
+        { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR expr
+        { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr OPERATOR %prec PLSQL_PREC_POSTFIX
+        { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | '+' expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | expr '%'
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | '^' expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | expr '^'
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | expr TYPECAST type_spec
+        { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.typeName); }
+    | expr MOD expr
+        { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    | expr AND expr
+        { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, $3.node); }
+    | expr OR expr
+        { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, $3.node); }
+    | NOT expr
+        { $$.node = yaccmakeA_Expr(Expr_NOT, $1.token, nullptr, $2.node); }
+    | expr LIKE expr
+        { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, $3.node); }
+    | expr LIKE expr ESCAPE expr %prec ESCAPE
+        { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+    | expr NOT LIKE expr %prec LIKE
+        { $$.node = yaccmakeA_Expr(Expr_NotLike, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | expr NOT LIKE expr ESCAPE expr %prec ESCAPE
+        { $$.node = yaccmakeA_Expr(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $5.token, $4.node, $6.node)); raw($$.node, {$2.token, $3.token}); }
+    | expr IS NULL_KW
+        { $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token}); }
+    | expr IS NOT NULL_KW
+        { $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+        { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+    | expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+        { $$.node = yaccmakeA_Expr(Expr_NotBetween, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $5.token, $4.node, $6.node)); raw($$.node, {$2.token, $3.token}); }
+    | expr IN_KW in_operand
+        { $$.node = yaccmakeA_Expr(Expr_In, $2.token, $1.node, $3.node); }
+    | expr NOT IN_KW in_operand %prec IN_KW
+        { $$.node = yaccmakeA_Expr(Expr_NotIn, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | expr comparison_operator quantifier select_with_parens
+        { $$.node = quantified($1.node, $2.token, $3.dummy, yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($4.node), nullptr)); }
+    | expr comparison_operator quantifier '(' multi_expr_list ')'
+        { $$.node = quantified($1.node, $2.token, $3.dummy, parenthesis($4.token, $5.list, $6.token)); }
+    | expr DAY TO SECOND
+        { $$.node = yaccmakeA_Expr(Expr_DayToSecond, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | expr YEAR TO MONTH
+        { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | expr IS OF '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS OF TYPE '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS NOT OF '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr AT TIME ZONE primary_expr %prec AT
+        { $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | expr MEMBER OF expr %prec OF
+        { $$.node = yaccmakeA_Expr(Expr_memberOf, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | expr NOT MEMBER OF expr %prec OF
+        { $$.node = yaccmakeA_Expr(Expr_NotMemberOf, $3.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | expr SUBMULTISET OF expr %prec OF
+        { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | expr MULTISET EXCEPT opt_distinct expr %prec EXCEPT
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+    | expr MULTISET INTERSECT opt_distinct expr %prec INTERSECT
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+    | expr MULTISET UNION opt_distinct expr %prec EXCEPT
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+    | multi_column_condition
+        { $$ = $1; }
+    | expr AT LOCAL %prec AT
+        { $$.node = yaccmakeA_Expr(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token}); }
+    | primary_expr
+        { $$ = $1; }
+    ;
+
+plsql_expr
+    : plsql_expr '+' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '-' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '*' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '/' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '%' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '^' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '<' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr '>' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr '=' plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr COMPARE_OP plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr CONCAT_OP plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | plsql_expr OPERATOR plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | plsql_expr OPERATOR %prec PLSQL_PREC_POSTFIX
+        { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | '+' plsql_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' plsql_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' plsql_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | plsql_expr '%'
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | '^' plsql_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | plsql_expr '^'
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | plsql_expr TYPECAST type_spec
+        { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.typeName); }
+    | plsql_expr MOD plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    | plsql_expr AND plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, $3.node); }
+    | plsql_expr OR plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, $3.node); }
+    | NOT plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_NOT, $1.token, nullptr, $2.node); }
+    | plsql_expr LIKE plsql_expr
+        { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, $3.node); }
+    | plsql_expr LIKE plsql_expr ESCAPE plsql_expr %prec ESCAPE
+        { $$.node = yaccmakeA_Expr(Expr_Like, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+    | plsql_expr NOT LIKE plsql_expr %prec LIKE
+        { $$.node = yaccmakeA_Expr(Expr_NotLike, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr NOT LIKE plsql_expr ESCAPE plsql_expr %prec ESCAPE
+        { $$.node = yaccmakeA_Expr(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $5.token, $4.node, $6.node)); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr IS NULL_KW
+        { $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr IS NOT NULL_KW
+        { $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | plsql_expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+        { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+    | plsql_expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
+        { $$.node = yaccmakeA_Expr(Expr_NotBetween, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $5.token, $4.node, $6.node)); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr IN_KW in_operand
+        { $$.node = yaccmakeA_Expr(Expr_In, $2.token, $1.node, $3.node); }
+    | plsql_expr NOT IN_KW in_operand %prec IN_KW
+        { $$.node = yaccmakeA_Expr(Expr_NotIn, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr comparison_operator quantifier select_with_parens
+        { $$.node = quantified($1.node, $2.token, $3.dummy, yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($4.node), nullptr)); }
+    | plsql_expr comparison_operator quantifier '(' multi_expr_list ')'
+        { $$.node = quantified($1.node, $2.token, $3.dummy, parenthesis($4.token, $5.list, $6.token)); }
+    | plsql_expr DAY TO SECOND
+        { $$.node = yaccmakeA_Expr(Expr_DayToSecond, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | plsql_expr YEAR TO MONTH
+        { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | plsql_expr IS OF '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr IS OF TYPE '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr IS NOT OF '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
+        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr AT TIME ZONE primary_expr %prec AT
+        { $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | plsql_expr MEMBER OF plsql_expr %prec OF
+        { $$.node = yaccmakeA_Expr(Expr_memberOf, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr NOT MEMBER OF plsql_expr %prec OF
+        { $$.node = yaccmakeA_Expr(Expr_NotMemberOf, $3.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | plsql_expr SUBMULTISET OF plsql_expr %prec OF
+        { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr MULTISET EXCEPT opt_distinct plsql_expr %prec EXCEPT
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr MULTISET INTERSECT opt_distinct plsql_expr %prec INTERSECT
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+    | plsql_expr MULTISET UNION opt_distinct plsql_expr %prec EXCEPT
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+    | multi_column_condition
+        { $$ = $1; }
+    | NEW plsql_expr %prec NEW
+        { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
+    | PRIOR plsql_expr %prec PRIOR
+        { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
+    | plsql_expr OUTER_JOIN
+        { $$.node = yaccmakeA_Expr(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | plsql_expr '*' '*' integer_literal %prec '*'
+        { $$.node = yaccmakeA_Expr(Expr_DoubleStar, $2.token, $1.node, yaccmakeAttrExprFromColId($4.token)); raw($$.node, {$2.token, $3.token}); }
+    | sql_cursor_attribute
+        { $$ = $1; }
+    | primary_expr
+        { $$ = $1; }
+    ;
+
+restricted_expr
+    : restricted_expr '+' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '-' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '*' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '/' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '%' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '^' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | restricted_expr '<' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr '>' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr '=' restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr COMPARE_OP restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | restricted_expr CONCAT_OP restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | restricted_expr OPERATOR restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR restricted_expr
+        { $$.node = yaccmakeA_Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | restricted_expr OPERATOR %prec PLSQL_PREC_POSTFIX
+        { $$.node = yaccmakeA_Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | '+' restricted_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' restricted_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' restricted_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | restricted_expr '%'
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | '^' restricted_expr %prec PLSQL_PREC_UNARY
+        { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, $2.node); }
+    | restricted_expr '^'
+        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | restricted_expr TYPECAST type_spec
+        { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.typeName); }
+    | primary_expr
+        { $$ = $1; }
+    ;
+
+sql_cursor_attribute
+    : SQL '%' FOUND                 { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token}); }
+    | SQL '%' ISOPEN                { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token}); }
+    | SQL '%' NOTFOUND              { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token}); }
+    | SQL '%' ROWCOUNT              { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token}); }
+    | SQL '%' BULK_ROWCOUNT         { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token}); }
+    | SQL '%' BULK_ROWCOUNT '(' integer_literal ')'
+        { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | SQL '%' BULK_EXCEPTIONS       { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token}); }
+    | SQL '%' BULK_EXCEPTIONS '.' COUNT
+        { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | SQL '%' BULK_EXCEPTIONS '(' integer_literal ')' '.' ERROR_INDEX
+        { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token}); }
+    | SQL '%' BULK_EXCEPTIONS '(' integer_literal ')' '.' ERROR_CODE
+        { $$.node = cursorAttribute($3.token, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token}); }
+    ;
+
+primary_expr
+    : operand                       { $$ = $1; }
+    | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | object_access                 { $$ = $1; }
+    | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
+    | CURSOR select_with_parens     { $$.node = yaccmakeA_Expr(Expr_Cursor, $1.token, nullptr, adoptQuery($2.node)); }
+    | case_expr                     { $$ = $1; }
+    | select_with_parens            { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($1.node), nullptr); }
+    | EXISTS select_with_parens     { $$.node = yaccmakeA_Expr(Expr_Exists, $1.token, nullptr, adoptQuery($2.node)); }
+    ;
+
+operand
+    : object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.attr, nullptr); }
+    | TYPE                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | YEAR                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | identifier '.' YEAR           { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, dottedName($1.token, $2.token, $3.token), nullptr); }
+    | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
+    | routine_name '(' expr_list ')' '(' expr ')'
+        { $$.node = arrayAccess($1.attr, $2.token, $3.list, $4.token, $5.token, $6.node, $7.token, nullptr, nullptr); }
+    | routine_name '(' expr_list ')' '(' expr ')' '.' object_name
+        { $$.node = arrayAccess($1.attr, $2.token, $3.list, $4.token, $5.token, $6.node, $7.token, $8.token, $9.attr); }
+    ;
+
+/* (a, b) IN (SELECT …), (a, b) = (1, 2), (a, b) OVERLAPS (c, d) */
+multi_column_condition
+    : '(' multi_expr_list ')' IN_KW select_with_parens
+        { $$.node = yaccmakeA_Expr(Expr_In, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($5.node), nullptr)); }
+    | '(' multi_expr_list ')' NOT IN_KW select_with_parens
+        { $$.node = yaccmakeA_Expr(Expr_NotIn, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($6.node), nullptr)); raw($$.node, {$4.token, $5.token}); }
+    | '(' multi_expr_list ')' comparison_operator select_with_parens
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($5.node), nullptr)); }
+    | '(' multi_expr_list ')' comparison_operator quantifier select_with_parens
+        { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.dummy, yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($6.node), nullptr)); }
+    | '(' multi_expr_list ')' comparison_operator '(' multi_expr_list ')'
+        { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
+    | '(' multi_expr_list ')' comparison_operator quantifier '(' multi_expr_list ')'
+        { $$.node = quantified(parenthesis($1.token, $2.list, $3.token), $4.token, $5.dummy, parenthesis($6.token, $7.list, $8.token)); }
+    | '(' multi_expr_list ')' OVERLAPS '(' multi_expr_list ')'
+        { $$.node = yaccmakeA_Expr(Expr_Other, $4.token, parenthesis($1.token, $2.list, $3.token), parenthesis($5.token, $6.list, $7.token)); }
+    ;
+
+multi_expr_list
+    : multi_expr_prefix ',' expr    { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+multi_expr_prefix
+    : expr                          { $$.list = append(nullptr, $1.node); }
+    | multi_expr_prefix ',' expr    { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+comparison_operator
+    : OPERATOR                      { $$ = $1; }
+    | single_char_operator          { $$ = $1; }
+    | COMPARE_OP                    { $$ = $1; }
+    ;
+
+single_char_operator
+    : '+' { $$ = $1; } | '-' { $$ = $1; } | '*' { $$ = $1; } | '/' { $$ = $1; } | '%' { $$ = $1; }
+    | '^' { $$ = $1; } | '<' { $$ = $1; } | '>' { $$ = $1; } | '=' { $$ = $1; }
+    ;
+
+quantifier
+    : ANY                           { $$.dummy = carrier(1); $$.dummy->Token1 = $1.token; }
+    | SOME                          { $$.dummy = carrier(2); $$.dummy->Token1 = $1.token; }
+    | ALL                           { $$.dummy = carrier(3); $$.dummy->Token1 = $1.token; }
+    ;
+
+/* Checked for syntax only. */
+type_check_list
+    : type_check_item               { $$.node = nullptr; }
+    | type_check_list ',' type_check_item
+        { $$.node = nullptr; }
+    ;
+
+type_check_item
+    : type_spec                     { $$.node = nullptr; }
+    | ONLY type_spec                { $$.node = nullptr; }
+    | ONLY type_spec '.' type_spec  { $$.node = nullptr; }
+    | type_spec '.' type_spec       { $$.node = nullptr; }
+    ;
+
+expr_list
+    : expr                          { $$.list = append(nullptr, $1.node); }
+    | expr_list ',' expr            { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+in_operand
+    : select_with_parens            { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, adoptQuery($1.node), nullptr); }
+    | '(' in_expr_list ')'          { $$.node = parenthesis($1.token, $2.list, $3.token); }
+    ;
+
+in_expr_list
+    : expr                          { $$.list = append(nullptr, $1.node); }
+    | in_expr_list ',' expr         { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+name_list
+    : simple_name                   { $$.list = append(nullptr, $1.token); }
+    | name_list ',' simple_name     { $$.list = append($1.list, $3.token, $2.token); }
+    ;
+
+/* ===== CASE expression ====================================================================
+ * The arms may hold statements (the CASE statement) or expressions.
+ */
+case_expr
+    : CASE opt_case_operand case_when_list opt_case_else END
+        { $$.node = caseExpr($2.node, $3.list, $4.dummy); raw($$.node, {$1.token, $5.token}); }
+    ;
+
+opt_case_operand
+    : expr                          { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+case_when_list
+    : case_when_clause              { $$.list = append(nullptr, $1.node); }
+    | case_when_list case_when_clause
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+case_when_clause
+    : WHEN expr THEN statement_list
+        { auto* w = yaccmakenode<TKxPlsql_CaseExprWhenClause>(); w->WhenExpr = $2.node; w->ThenStatements = $4.list; raw(w, {$1.token, $3.token}); $$.node = w; }
+    | WHEN expr THEN expr
+        { auto* w = yaccmakenode<TKxPlsql_CaseExprWhenClause>(); w->WhenExpr = $2.node; w->ThenExpr = $4.node; raw(w, {$1.token, $3.token}); $$.node = w; }
+    ;
+
+opt_case_else
+    : ELSE statement_list           { $$.dummy = carrier(1); $$.dummy->Node2 = $2.list; $$.dummy->Token1 = $1.token; }
+    | ELSE expr                     { $$.dummy = carrier(2); $$.dummy->Node1 = $2.node; $$.dummy->Token1 = $1.token; }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+/* ===== Names, calls and member access =====================================================
+ *   a   a.b   a.b.c.*   a.b@link   f(x)   f(*)   f(DISTINCT x)   (o).m(1)   f(x).y   t(1)(2)
+ */
+object_name
+    : identifier                    { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
+    | '*'                           { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
+    | DDL                           { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
+    | identifier '.' name_part      { $$.attr = dottedName($1.token, $2.token, $3.token); }
+    | name_keyword '.' name_part    { $$.attr = dottedName($1.token, $2.token, $3.token); }
+    | identifier '.' name_part '.' name_tail
+        { $$.attr = dottedName($1.token, $2.token, $3.token); extendName($$.attr, $4.token, $5.list); }
+    | name_keyword '.' name_part '.' name_tail
+        { $$.attr = dottedName($1.token, $2.token, $3.token); extendName($$.attr, $4.token, $5.list); }
+    | object_name '@' object_name   { $$ = $1; $$.attr->DbLinkSeparator = $2.token; $$.attr->DbLinkNode = $3.attr; }
+    | object_name '@' '!'           { $$ = $1; $$.attr->DbLinkSeparator = $2.token; $$.attr->DbLinkNode = yaccmakeAttrFromSourceToken($3.token); }
+    ;
+
+name_part
+    : identifier                    { $$ = $1; }
+    | name_keyword                  { $$ = $1; }
+    | DELETE_KW                     { $$ = $1; }
+    ;
+
+name_keyword
+    : FUNCTION                      { $$ = $1; }
+    | TYPE                          { $$ = $1; }
+    | SUBTYPE                       { $$ = $1; }
+    | SELF                          { $$ = $1; }
+    ;
+
+name_tail
+    : identifier                    { $$.list = append(nullptr, $1.token); }
+    | name_keyword                  { $$.list = append(nullptr, $1.token); }
+    | DELETE_KW                     { $$.list = append(nullptr, $1.token); }
+    | name_tail '.' identifier      { $$.list = append($1.list, $3.token, $2.token); }
+    | name_tail '.' '*'             { $$.list = append($1.list, $3.token, $2.token); }
+    | name_tail '.' DELETE_KW       { $$.list = append($1.list, $3.token, $2.token); }
+    ;
+
+routine_name
+    : object_name                   { $$ = $1; }
+    | identifier '.' EXECUTE        { $$.attr = dottedName($1.token, $2.token, $3.token); }
+    | identifier '.' OPEN           { $$.attr = dottedName($1.token, $2.token, $3.token); }
+    ;
+
+function_call
+    : special_function              { $$ = $1; }
+    | routine_name '(' ')'          { $$.node = call($1.attr, $2.token, nullptr, $3.token, nullptr); }
+    | routine_name '(' expr_list ')'
+        { $$.node = call($1.attr, $2.token, $3.list, $4.token, nullptr); }
+    | routine_name '(' ALL expr_list ')'
+        { $$.node = call($1.attr, $2.token, $4.list, $5.token, $3.token); static_cast<TKx_FuncCall*>($$.node)->HasAll = true; }
+    | routine_name '(' DISTINCT expr_list ')'
+        { $$.node = call($1.attr, $2.token, $4.list, $5.token, $3.token); static_cast<TKx_FuncCall*>($$.node)->HasDistinct = true; }
+    | routine_name '(' '*' ')'
+        { $$.node = call($1.attr, $2.token, nullptr, $4.token, $3.token); static_cast<TKx_FuncCall*>($$.node)->HasStar = true; }
+    ;
+
+special_function
+    : EXTRACT '(' extract_source ')'
+        { auto* f = specialCall($1.token, fntExtract, $2.token, $4.token); if ($3.node != nullptr) f->Args = append(nullptr, $3.node); $$.node = f; }
+    | EXTRACT '(' expr_list ')'
+        { auto* name = yaccmakeAttrFromSourceToken($1.token); raw(name, {$1.token}); $$.node = call(name, $2.token, $3.list, $4.token, nullptr); }
+    | TRIM '(' BOTH trim_source ')'
+        { auto* f = specialCall($1.token, fntTrim, $2.token, $5.token); f->QualifierToken = $3.token; f->Args = append(nullptr, $4.node); $$.node = f; }
+    | TRIM '(' LEADING trim_source ')'
+        { auto* f = specialCall($1.token, fntTrim, $2.token, $5.token); f->QualifierToken = $3.token; f->Args = append(nullptr, $4.node); $$.node = f; }
+    | TRIM '(' TRAILING trim_source ')'
+        { auto* f = specialCall($1.token, fntTrim, $2.token, $5.token); f->QualifierToken = $3.token; f->Args = append(nullptr, $4.node); $$.node = f; }
+    | TRIM '(' trim_source ')'
+        { auto* f = specialCall($1.token, fntTrim, $2.token, $4.token); f->Args = append(nullptr, $3.node); $$.node = f; }
+    | CAST '(' expr AS type_spec ')'
+        { auto* f = specialCall($1.token, fntCast, $2.token, $6.token); f->MainExpr = $3.node; f->MainType = $5.typeName; f->Args = append(nullptr, yaccmakeA_Expr(Expr_Other, $4.token, $3.node, $5.typeName)); $$.node = f; }
+    ;
+
+extract_source
+    : datetime_field FROM expr      { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+datetime_field
+    : YEAR { $$ = $1; } | MONTH { $$ = $1; } | DAY { $$ = $1; } | HOUR { $$ = $1; }
+    | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | TIMEZONE_HOUR { $$ = $1; }
+    | TIMEZONE_MINUTE { $$ = $1; } | TIMEZONE_REGION { $$ = $1; } | TIMEZONE_ABBR { $$ = $1; }
+    ;
+
+trim_source
+    : expr FROM expr                { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, $1.node, $3.node); }
+    | expr                          { $$ = $1; }
+    ;
+
+object_access
+    : '(' expr ')' '.' member_name
+        { $$.node = memberAttribute(parenthesis($1.token, $2.node, $3.token), $4.token, $5.token); }
+    | '(' expr ')' '.' member_name '(' ')'
+        { $$.node = memberCall(parenthesis($1.token, $2.node, $3.token), $4.token, yaccmakeAttrFromSourceToken($5.token), $6.token, nullptr, $7.token); }
+    | '(' expr ')' '.' member_name '(' expr_list ')'
+        { $$.node = memberCall(parenthesis($1.token, $2.node, $3.token), $4.token, yaccmakeAttrFromSourceToken($5.token), $6.token, $7.list, $8.token); }
+    | '(' expr ')' '.' member_name '.' member_name '(' ')'
+        { $$.node = memberCall(parenthesis($1.token, $2.node, $3.token), $4.token, yaccmakeAttrFromSourceToken($5.token, $7.token, $6.token), $8.token, nullptr, $9.token); }
+    | '(' expr ')' '.' member_name '.' member_name '(' expr_list ')'
+        { $$.node = memberCall(parenthesis($1.token, $2.node, $3.token), $4.token, yaccmakeAttrFromSourceToken($5.token, $7.token, $6.token), $8.token, $9.list, $10.token); }
+    | function_call '.' member_call_list
+        { $$.node = memberList(yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.list); }
+    ;
+
+member_call_list
+    : member_call                   { $$.list = append(nullptr, $1.node); }
+    | member_call_list '.' member_call
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+member_call
+    : method_name                   { $$.node = yaccmakeAttrExprFromColId($1.token); }
+    | method_name '(' expr_list ')' { $$.node = methodCall($1.token, $2.token, $3.list, $4.token); }
+    | method_name '(' ')'           { $$.node = methodCall($1.token, $2.token, nullptr, $3.token); }
+    ;
+
+/* ===== Literals ===========================================================================
+ *   42  1.5  'abc'  NULL  DATE '2020-01-31'  :a INDICATOR :b  INTERVAL '3' DAY (2) TO SECOND (6)
+ */
+literal
+    : integer_literal               { $$.node = constant(T_Integer, $1.token, {$1.token}); }
+    | numeric_literal               { $$.node = constant(T_Float, $1.token, {$1.token}); }
+    | string_literal                { $$.node = constant(T_String, $1.token, {$1.token}); }
+    | NULL_KW                       { $$.node = constant(T_Null, $1.token, {$1.token}); }
+    | DATE string_literal           { $$.node = constant(T_OracleDate, $2.token, {$1.token, $2.token}); }
+    | BIND_VARIABLE INDICATOR BIND_VARIABLE
+        { $$.node = constant(T_BindV, nullptr, {$1.token, $2.token, $3.token}); }
+    | BIND_VARIABLE BIND_VARIABLE   { $$.node = constant(T_BindV, nullptr, {$1.token, $2.token}); }
+    | INTERVAL interval_value YEAR opt_interval_precision opt_to_year_month
+        { $$.node = intervalLiteral(T_OracleIntervalYear, $1.token, $2.token, $3.token, $4.dummy, $5.dummy); }
+    | INTERVAL interval_value MONTH opt_interval_precision opt_to_year_month
+        { $$.node = intervalLiteral(T_OracleIntervalMonth, $1.token, $2.token, $3.token, $4.dummy, $5.dummy); }
+    | INTERVAL interval_value DAY opt_interval_precision opt_to_day_second
+        { $$.node = intervalLiteral(T_OracleIntervalDay, $1.token, $2.token, $3.token, $4.dummy, $5.dummy); }
+    | INTERVAL interval_value HOUR opt_interval_precision opt_to_day_second
+        { $$.node = intervalLiteral(T_OracleIntervalHour, $1.token, $2.token, $3.token, $4.dummy, $5.dummy); }
+    | INTERVAL interval_value MINUTE opt_interval_precision opt_to_day_second
+        { $$.node = intervalLiteral(T_OracleIntervalMinute, $1.token, $2.token, $3.token, $4.dummy, $5.dummy); }
+    | INTERVAL interval_value SECOND opt_second_precision opt_to_day_second
+        { $$.node = intervalLiteral(T_OracleIntervalSecond, $1.token, $2.token, $3.token, $4.dummy, $5.dummy); }
+    ;
+
+integer_literal
+    : INTEGER_LITERAL               { $$ = $1; }
+    ;
+
+string_literal
+    : STRING_LITERAL                { $$ = $1; }
+    ;
+
+numeric_literal
+    : REAL_LITERAL                  { $$ = $1; }
+    ;
+
+interval_value
+    : string_literal                { $$ = $1; }
+    | integer_literal               { $$ = $1; }
+    ;
+
+opt_interval_precision
+    : '(' integer_literal ')'       { $$.dummy = qualifier({$1.token, $2.token, $3.token}, toInt($2.token), -9999); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+opt_second_precision
+    : '(' integer_literal ')'       { $$.dummy = qualifier({$1.token, $2.token, $3.token}, toInt($2.token), -9999); }
+    | '(' integer_literal ',' integer_literal ')'
+        { $$.dummy = qualifier({$1.token, $2.token, $3.token, $4.token, $5.token}, toInt($2.token), toInt($4.token)); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+opt_to_year_month
+    : TO YEAR                       { $$.dummy = qualifier({$1.token, $2.token}, 1, -9999); }
+    | TO MONTH                      { $$.dummy = qualifier({$1.token, $2.token}, 2, -9999); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+opt_to_day_second
+    : TO DAY                        { $$.dummy = qualifier({$1.token, $2.token}, 3, -9999); }
+    | TO HOUR                       { $$.dummy = qualifier({$1.token, $2.token}, 4, -9999); }
+    | TO MINUTE                     { $$.dummy = qualifier({$1.token, $2.token}, 5, -9999); }
+    | TO SECOND                     { $$.dummy = qualifier({$1.token, $2.token}, 6, -9999); }
+    | TO SECOND '(' integer_literal ')'
+        { $$.dummy = qualifier({$1.token, $2.token, $3.token, $4.token, $5.token}, 6, toInt($4.token)); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+/* ===== Identifiers ======================================================================== */
+identifier
+    : IDENT                         { $$ = $1; }
+    | keyword_identifier            { $$ = $1; }
+    | datatype_keyword              { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    ;
+
+/* As identifier, without PIPELINED, PIPE and AGGREGATE. */
+identifier_any
+    : IDENT                         { $$ = $1; }
+    | non_reserved_keyword          { $$ = $1; }
+    | datatype_keyword              { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    ;
+
+keyword_identifier
+    : non_reserved_keyword          { $$ = $1; }
+    | PIPELINED                     { $$ = $1; }
+    | PIPE                          { $$ = $1; }
+    | AGGREGATE                     { $$ = $1; }
+    ;
+
+type_name_part
+    : IDENT                         { $$ = $1; }
+    | keyword_identifier            { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    | YEAR                          { $$ = $1; }
+    | ARRAY                         { $$ = $1; }
+    ;
+
+member_name
+    : IDENT                         { $$ = $1; }
+    | member_keyword                { $$ = $1; }
+    | operator_keyword              { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    | OPEN                          { $$ = $1; }
+    ;
+
+method_name
+    : IDENT                         { $$ = $1; }
+    | member_keyword                { $$ = $1; }
+    | operator_keyword              { $$ = $1; }
+    | BIND_VARIABLE                 { $$ = $1; }
+    | OPEN                          { $$ = $1; }
+    ;
+
+member_keyword
+    : non_reserved_keyword          { $$ = $1; }
+    ;
+
+operator_keyword
+    : BETWEEN { $$ = $1; } | FULL { $$ = $1; } | IS { $$ = $1; } | LIKE { $$ = $1; }
+    ;
+
+simple_name
+    : identifier                    { $$ = $1; }
+    ;
+
+cursor_name
+    : identifier                    { $$ = $1; }
+    ;
+
+label_name
+    : identifier                    { $$ = $1; }
+    | EXIT                          { $$ = $1; }
+    ;
+
+field_name
+    : identifier                    { $$ = $1; }
+    | FUNCTION                      { $$ = $1; }
+    | YEAR                          { $$ = $1; }
+    ;
+
+parameter_name
+    : identifier                    { $$ = $1; }
+    | COMMENT                       { $$ = $1; }
+    | TYPE                          { $$ = $1; }
+    | SELF                          { $$ = $1; }
+    ;
+
+/* a, a.b.c (the first further part keeps its "." as the name's dot token too), a.b@link */
+type_reference
+    : type_name_part                { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
+    | type_reference '.' type_name_part
+        { $$ = $1; addTypePart($$.attr, $2.token, $3.token); }
+    | type_reference '.' datatype_keyword
+        { $$ = $1; addTypePart($$.attr, $2.token, $3.token); }
+    | type_reference '@' type_reference
+        { $$ = $1; $$.attr->DbLinkSeparator = $2.token; $$.attr->DbLinkNode = $3.attr; }
+    ;
+
+/* ===== Data types ========================================================================= */
+datatype
+    : base_datatype opt_array_suffix
+        { $$ = $1; $$.typeName->PtrSlot1 = $2.list; }
+    ;
+
+/* Each suffix adds an integer node: NUMBER [ ] [ 3 ]. */
+opt_array_suffix
+    : /* empty */                   { $$.list = nullptr; }
+    | opt_array_suffix '[' ']'      { $$.list = append($1.list, makeInteger(nullptr)); }
+    | opt_array_suffix '[' integer_literal ']'
+        { $$.list = append($1.list, makeInteger($3.token)); }
+    ;
+
+base_datatype
+    : simple_datatype               { $$ = $1; }
+    | interval_datatype             { $$ = $1; }
+    ;
+
+simple_datatype
+    : named_datatype                { $$ = $1; }
+    | numeric_datatype              { $$ = $1; }
+    | character_datatype            { $$ = $1; }
+    | datetime_datatype             { $$ = $1; }
+    | long_raw_datatype             { $$ = $1; }
+    | lob_datatype                  { $$ = $1; }
+    | urowid_datatype               { $$ = $1; }
+    ;
+
+named_datatype
+    : type_reference                { $$.typeName = namedType($1.attr); }
+    | type_reference '%' TYPE       { $$.typeName = anchoredType($1.attr, lfdpldt_type, $2.token, $3.token); }
+    | type_reference '%' ROWTYPE    { $$.typeName = anchoredType($1.attr, lfdpldt_rowtype, $2.token, $3.token); }
+    | REF identifier_any            { $$.typeName = typeName(lfdpldt_ref, $1.token, $2.token); }
+    | NATURAL                       { $$.typeName = typeName(lfdpldt_natural, $1.token); }
+    | NATURALN                      { $$.typeName = typeName(lfdpldt_naturaln, $1.token); }
+    | POSITIVE                      { $$.typeName = typeName(lfdpldt_positive, $1.token); }
+    | POSITIVEN                     { $$.typeName = typeName(lfdpldt_positiven, $1.token); }
+    | PLS_INTEGER                   { $$.typeName = typeName(lfdpldt_pls_integer, $1.token); }
+    | BINARY_INTEGER                { $$.typeName = typeName(lfdpldt_pls_integer, $1.token); }
+    ;
+
+numeric_datatype
+    : FLOAT opt_precision           { $$.typeName = typeName(lfdFloat, $1.token); copyArguments($$.typeName, $2.dummy); }
+    | BINARY_FLOAT                  { $$.typeName = typeName(lfdnumber, $1.token); }
+    | BINARY_DOUBLE                 { $$.typeName = typeName(lfdnumber, $1.token); }
+    | DOUBLE PRECISION              { $$.typeName = typeName(lfdDoublePrecision, $1.token, $2.token); }
+    | DECIMAL opt_decimal_precision_scale
+        { $$.typeName = typeName(lfddecimal, $1.token); copyArguments($$.typeName, $2.dummy); }
+    | DEC opt_decimal_precision_scale
+        { $$.typeName = typeName(lfdDec, $1.token); copyArguments($$.typeName, $2.dummy); }
+    | NUMERIC opt_precision_scale   { $$.typeName = typeName(lfdNumeric, $1.token); copyArguments($$.typeName, $2.dummy); }
+    | NUMBER opt_precision_scale    { $$.typeName = typeName(lfdnumber, $1.token); copyArguments($$.typeName, $2.dummy); }
+    | INTEGER opt_precision         { $$.typeName = typeName(lfdInteger, $1.token); copyArguments($$.typeName, $2.dummy); }
+    | INT_KW                        { $$.typeName = typeName(lfdInt, $1.token); }
+    | SMALLINT                      { $$.typeName = typeName(lfdSmallint, $1.token); }
+    | REAL opt_precision_scale      { $$.typeName = typeName(lfdReal, $1.token); copyArguments($$.typeName, $2.dummy); }
+    ;
+
+opt_precision
+    : '(' integer_literal ')'       { $$.dummy = arguments($1.token, $2.token, nullptr, nullptr, $3.token); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+opt_precision_scale
+    : '(' integer_literal ',' integer_literal ')'
+        { $$.dummy = arguments($1.token, $2.token, $3.token, $4.token, $5.token); }
+    | '(' integer_literal ')'       { $$.dummy = arguments($1.token, $2.token, nullptr, nullptr, $3.token); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+opt_decimal_precision_scale
+    : '(' integer_literal ',' integer_literal ')'
+        { $$.dummy = arguments($1.token, $2.token, $3.token, $4.token, $5.token); }
+    | '(' integer_literal ')'       { $$.dummy = arguments($1.token, $2.token, nullptr, nullptr, $3.token); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+character_datatype
+    : character_type_name '(' integer_literal opt_char_semantics ')' opt_charset_clause
+        { $$.typeName = characterType($1.dummy, $6.dummy); $$.typeName->_stLeftParen = $2.token; $$.typeName->_stPrecision = $3.token; $$.typeName->_stPrecisionQualifier = $4.token; $$.typeName->_stRightParen = $5.token; }
+    | character_type_name opt_charset_clause
+        { $$.typeName = characterType($1.dummy, $2.dummy); }
+    ;
+
+character_type_name
+    : CHARACTER opt_varying         { $$.dummy = carrier(lfdCharacter); $$.dummy->Token1 = $1.token; $$.dummy->Token2 = $2.token; }
+    | CHAR_KW opt_varying           { $$.dummy = carrier(lfdChar); $$.dummy->Token1 = $1.token; $$.dummy->Token2 = $2.token; }
+    | VARCHAR                       { $$.dummy = carrier(lfdVarchar); $$.dummy->Token1 = $1.token; }
+    | VARCHAR2                      { $$.dummy = carrier(lfdVarchar2); $$.dummy->Token1 = $1.token; }
+    | NVARCHAR2                     { $$.dummy = carrier(lfdNvarchar2); $$.dummy->Token1 = $1.token; }
+    | NATIONAL CHARACTER opt_varying
+        { $$.dummy = carrier(lfdNationalCharacter); $$.dummy->Token1 = $2.token; $$.dummy->Token2 = $3.token; $$.dummy->Token3 = $1.token; }
+    | NATIONAL CHAR_KW opt_varying  { $$.dummy = carrier(lfdNationalChar); $$.dummy->Token1 = $2.token; $$.dummy->Token2 = $3.token; $$.dummy->Token3 = $1.token; }
+    | NCHAR opt_varying             { $$.dummy = carrier(lfdNchar); $$.dummy->Token1 = $1.token; $$.dummy->Token2 = $2.token; }
+    ;
+
+opt_varying
+    : VARYING                       { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_char_semantics
+    : BYTE                          { $$ = $1; }
+    | CHAR_KW                       { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_charset_clause
+    : CHARACTER SET identifier      { $$.dummy = carrier(); $$.dummy->Token1 = $1.token; $$.dummy->Token2 = $2.token; $$.dummy->Token3 = $3.token; }
+    | /* empty */                   { $$.dummy = carrier(); }
+    ;
+
+datetime_datatype
+    : DATE                          { $$.typeName = typeName(lfdDate, $1.token); }
+    | TIMESTAMP                     { $$.typeName = typeName(lfdTimeStamp, $1.token); }
+    | TIMESTAMP '(' integer_literal ')'
+        { $$.typeName = typeName(lfdTimeStamp, $1.token); precision($$.typeName, $2.token, $3.token, $4.token); }
+    | TIMESTAMP WITH TIME ZONE      { $$.typeName = timestampType(lfdTimeStampWithTZ, $1.token, $2.token, nullptr, $3.token, $4.token); }
+    | TIMESTAMP '(' integer_literal ')' WITH TIME ZONE
+        { $$.typeName = timestampType(lfdTimeStampWithTZ, $1.token, $5.token, nullptr, $6.token, $7.token); precision($$.typeName, $2.token, $3.token, $4.token); }
+    | TIMESTAMP WITH LOCAL TIME ZONE
+        { $$.typeName = timestampType(lfdTimeStampWithLTZ, $1.token, $2.token, $3.token, $4.token, $5.token); }
+    | TIMESTAMP '(' integer_literal ')' WITH LOCAL TIME ZONE
+        { $$.typeName = timestampType(lfdTimeStampWithLTZ, $1.token, $5.token, $6.token, $7.token, $8.token); precision($$.typeName, $2.token, $3.token, $4.token); }
+    ;
+
+interval_datatype
+    : INTERVAL YEAR TO MONTH        { $$.typeName = intervalType(lfdIntervalYTM, $1.token, $2.token, $3.token, $4.token); }
+    | INTERVAL YEAR '(' integer_literal ')' TO MONTH
+        { $$.typeName = intervalType(lfdIntervalYTM, $1.token, $2.token, $6.token, $7.token); precision($$.typeName, $3.token, $4.token, $5.token); }
+    | INTERVAL DAY TO SECOND        { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, $3.token, $4.token); }
+    | INTERVAL DAY '(' integer_literal ')' TO SECOND
+        { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, $6.token, $7.token); precision($$.typeName, $3.token, $4.token, $5.token); }
+    | INTERVAL DAY TO SECOND '(' integer_literal ')'
+        { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, $3.token, $4.token); secondPrecision($$.typeName, $5.token, $6.token, $7.token); }
+    | INTERVAL DAY '(' integer_literal ')' TO SECOND '(' integer_literal ')'
+        { $$.typeName = intervalType(lfdIntervalDTS, $1.token, $2.token, $6.token, $7.token); precision($$.typeName, $3.token, $4.token, $5.token); secondPrecision($$.typeName, $8.token, $9.token, $10.token); }
+    ;
+
+long_raw_datatype
+    : LONG                          { $$.typeName = typeName(lfdLong, $1.token); }
+    | RAW                           { $$.typeName = typeName(lfdRaw, $1.token); }
+    | LONG RAW                      { $$.typeName = typeName(lfdLongRaw, $1.token, $2.token); }
+    | RAW '(' integer_literal ')'   { $$.typeName = typeName(lfdRaw, $1.token); precision($$.typeName, $2.token, $3.token, $4.token); }
+    ;
+
+lob_datatype
+    : BLOB                          { $$.typeName = typeName(lfdBlob, $1.token); }
+    | CLOB                          { $$.typeName = typeName(lfdClob, $1.token); }
+    | NCLOB                         { $$.typeName = typeName(lfdNClob, $1.token); }
+    | BFILE                         { $$.typeName = typeName(lfdBfile, $1.token); }
+    ;
+
+urowid_datatype
+    : UROWID                        { $$.typeName = typeName(lfdURowid, $1.token); }
+    | UROWID '(' integer_literal ')'
+        { $$.typeName = typeName(lfdURowid, $1.token); precision($$.typeName, $2.token, $3.token, $4.token); }
+    ;
+
+/* Keywords accepted as names: complete lists, every other keyword is reserved there. */
+non_reserved_keyword
+    : ACCESS { $$ = $1; } | AT { $$ = $1; } | BOTH { $$ = $1; }
+    | BY { $$ = $1; } | BYTE { $$ = $1; } | CLOSE { $$ = $1; }
+    | DOUBLE { $$ = $1; } | ESCAPE { $$ = $1; } | EXCEPT { $$ = $1; }
+    | EXTRACT { $$ = $1; } | FETCH { $$ = $1; } | HOUR { $$ = $1; }
+    | IMMEDIATE { $$ = $1; } | LEADING { $$ = $1; } | MINUTE { $$ = $1; }
+    | MONTH { $$ = $1; } | NATIONAL { $$ = $1; } | OBJECT { $$ = $1; }
+    | OF { $$ = $1; } | OTHERS { $$ = $1; } | OVER { $$ = $1; }
+    | OVERLAPS { $$ = $1; } | PACKAGE { $$ = $1; } | PRECISION { $$ = $1; }
+    | REF { $$ = $1; } | RECORD { $$ = $1; } | REPLACE { $$ = $1; }
+    | RESTRICT_REFERENCES { $$ = $1; } | SECOND { $$ = $1; } | SERIALLY_REUSABLE { $$ = $1; }
+    | AUTONOMOUS_TRANSACTION { $$ = $1; } | TRAILING { $$ = $1; } | TRIGGER { $$ = $1; }
+    | TRIM { $$ = $1; } | TYPECAST { $$ = $1; } | VARYING { $$ = $1; }
+    | ZONE { $$ = $1; } | ROWTYPE { $$ = $1; } | ROWCOUNT { $$ = $1; }
+    | ISOPEN { $$ = $1; } | NOTFOUND { $$ = $1; } | FOUND { $$ = $1; }
+    | EXCEPTION_INIT { $$ = $1; } | SQL { $$ = $1; } | INTERVAL { $$ = $1; }
+    | CONSTANT { $$ = $1; } | PRIOR { $$ = $1; } | EXISTS { $$ = $1; }
+    | USE { $$ = $1; } | STORE { $$ = $1; } | LAST { $$ = $1; }
+    | DETERMINISTIC { $$ = $1; } | PARALLEL_ENABLE { $$ = $1; } | INDICATOR { $$ = $1; }
+    | INVALIDATE { $$ = $1; } | SCHEMA { $$ = $1; } | CALL { $$ = $1; }
+    | DATABASE { $$ = $1; } | SORT { $$ = $1; } | AUTHID { $$ = $1; }
+    | FORCE { $$ = $1; } | NOCOPY { $$ = $1; } | LOCAL { $$ = $1; }
+    | BODY { $$ = $1; } | LIMIT { $$ = $1; } | REFERENCING { $$ = $1; }
+    | OLD { $$ = $1; } | NEW { $$ = $1; } | PARENT { $$ = $1; }
+    | PX_GRANULE { $$ = $1; } | DENSE_RANK { $$ = $1; } | UNBOUNDED { $$ = $1; }
+    | PRECEDING { $$ = $1; } | FOLLOWING { $$ = $1; } | EXCEPTIONS { $$ = $1; }
+    | INDICES { $$ = $1; } | BULK_EXCEPTIONS { $$ = $1; } | BULK_ROWCOUNT { $$ = $1; }
+    | ERROR_INDEX { $$ = $1; } | ERROR_CODE { $$ = $1; } | COUNT { $$ = $1; }
+    | OPERATOR_KW { $$ = $1; } | INDEXTYPE { $$ = $1; } | MATERIALIZED { $$ = $1; }
+    | MINING { $$ = $1; } | MODEL { $$ = $1; } | ENCRYPT { $$ = $1; }
+    | RELY { $$ = $1; } | NORELY { $$ = $1; } | FILESYSTEM_LIKE_LOGGING { $$ = $1; }
+    | OID { $$ = $1; } | FREEPOOLS { $$ = $1; } | CHUNK { $$ = $1; }
+    | PCTVERSION { $$ = $1; } | IGNORE { $$ = $1; } | LAST_VALUE { $$ = $1; }
+    | FIRST_VALUE { $$ = $1; } | MOD { $$ = $1; } | CONNECT_BY_ROOT { $$ = $1; }
+    | XMLQUERY { $$ = $1; } | CONTINUE { $$ = $1; } | EXEC { $$ = $1; }
+    | EXTENT { $$ = $1; } | GO { $$ = $1; } | LISTS { $$ = $1; }
+    | SYSTEM { $$ = $1; } | TABLES { $$ = $1; } | OFF { $$ = $1; }
+    | OWN { $$ = $1; } | ASSIGN { $$ = $1; } | LIMITED { $$ = $1; }
+    | RUN { $$ = $1; } | SPACE { $$ = $1; } | STATEMENT { $$ = $1; }
+    | FALSE_KW { $$ = $1; } | NEXTVAL { $$ = $1; } | SYSDATE { $$ = $1; }
+    | CURRVAL { $$ = $1; } | SIBLINGS { $$ = $1; } | DIMENSION { $$ = $1; }
+    | MEASURES { $$ = $1; } | RULES { $$ = $1; } | STRING { $$ = $1; }
+    | MULTISET { $$ = $1; } | XMLSERIALIZE { $$ = $1; } | XMLTABLE { $$ = $1; }
+    | DOCUMENT { $$ = $1; } | CONTENT { $$ = $1; } | ENCODING { $$ = $1; }
+    | VERSION { $$ = $1; } | INDENT { $$ = $1; } | HIDE { $$ = $1; }
+    | DEFAULTS { $$ = $1; } | XMLROOT { $$ = $1; } | STANDALONE { $$ = $1; }
+    | RELIES_ON { $$ = $1; } | TRANSLATE { $$ = $1; } | ERRORS { $$ = $1; }
+    | LOCKED { $$ = $1; } | SKIP { $$ = $1; } | EDITIONING { $$ = $1; }
+    | C { $$ = $1; } | RESULT { $$ = $1; } | XML { $$ = $1; }
+    | clause_keyword { $$ = $1; }
+    ;
+
+clause_keyword
+    : VIEW { $$ = $1; } | START { $$ = $1; } | WHERE { $$ = $1; }
+    | HAVING { $$ = $1; } | JOIN { $$ = $1; } | GROUP { $$ = $1; }
+    | UNION { $$ = $1; } | LEFT { $$ = $1; } | RIGHT { $$ = $1; }
+    | INNER { $$ = $1; } | OUTER { $$ = $1; } | MINUS { $$ = $1; }
+    | INTERSECT { $$ = $1; } | ADD { $$ = $1; } | PURGE { $$ = $1; }
+    | CONNECT { $$ = $1; } | CACHE { $$ = $1; } | CHECK { $$ = $1; }
+    | UNIQUE { $$ = $1; } | CONSTRAINT { $$ = $1; } | FOREIGN { $$ = $1; }
+    | CHECKPOINT { $$ = $1; } | MAX { $$ = $1; } | MIN { $$ = $1; }
+    | PARTITION { $$ = $1; } | WORK { $$ = $1; } | WRITE { $$ = $1; }
+    | ASC { $$ = $1; } | CLUSTER { $$ = $1; } | COLUMN { $$ = $1; }
+    | CURRENT { $$ = $1; } | FILE { $$ = $1; } | INCREMENT { $$ = $1; }
+    | INITIAL { $$ = $1; } | LEVEL { $$ = $1; } | MAXEXTENTS { $$ = $1; }
+    | MODE { $$ = $1; } | MODIFY { $$ = $1; } | NOCOMPRESS { $$ = $1; }
+    | NOWAIT { $$ = $1; } | OPTION { $$ = $1; } | PCTFREE { $$ = $1; }
+    | ROWS { $$ = $1; } | SESSION { $$ = $1; } | SHARE { $$ = $1; }
+    | VALIDATE { $$ = $1; } | CASCADE { $$ = $1; } | COLUMNS { $$ = $1; }
+    | CONSTRAINTS { $$ = $1; } | CYCLE { $$ = $1; } | DEFERRABLE { $$ = $1; }
+    | DEFERRED { $$ = $1; } | DIRECTORY { $$ = $1; } | FREELIST { $$ = $1; }
+    | FREELISTS { $$ = $1; } | GROUPS { $$ = $1; } | INCLUDING { $$ = $1; }
+    | INITIALLY { $$ = $1; } | INITRANS { $$ = $1; } | ISOLATION { $$ = $1; }
+    | KEEP { $$ = $1; } | KEY { $$ = $1; } | LOGGING { $$ = $1; }
+    | MAXTRANS { $$ = $1; } | MAXVALUE { $$ = $1; } | MINEXTENTS { $$ = $1; }
+    | MINVALUE { $$ = $1; } | NEXT { $$ = $1; } | NOCACHE { $$ = $1; }
+    | NOCYCLE { $$ = $1; } | NOFORCE { $$ = $1; } | NOLOGGING { $$ = $1; }
+    | NOMAXVALUE { $$ = $1; } | NOORDER { $$ = $1; } | NOPARALLEL { $$ = $1; }
+    | NOSORT { $$ = $1; } | OPTIMAL { $$ = $1; } | ORGANIZATION { $$ = $1; }
+    | PARALLEL { $$ = $1; } | PCTINCREASE { $$ = $1; } | PCTTHRESHOLD { $$ = $1; }
+    | PCTUSED { $$ = $1; } | PRESERVE { $$ = $1; } | READ { $$ = $1; }
+    | REFERENCES { $$ = $1; } | SAMPLE { $$ = $1; } | SCN { $$ = $1; }
+    | SEQUENCE { $$ = $1; } | SERIALIZABLE { $$ = $1; } | STORAGE { $$ = $1; }
+    | TABLESPACE { $$ = $1; } | TEMPORARY { $$ = $1; } | TRANSACTION { $$ = $1; }
+    | TRIGGERS { $$ = $1; } | UNLIMITED { $$ = $1; } | UNUSED { $$ = $1; }
+    | VALUE { $$ = $1; } | TEMP { $$ = $1; } | WAIT { $$ = $1; }
+    | CROSS { $$ = $1; } | MATCH { $$ = $1; } | PARTIAL { $$ = $1; }
+    | NO { $$ = $1; } | ACTION { $$ = $1; } | RESTRICT { $$ = $1; }
+    | COMMITTED { $$ = $1; } | NOMINVALUE { $$ = $1; } | FIRST { $$ = $1; }
+    | MATCHED { $$ = $1; } | MONITORING { $$ = $1; } | NOMONITORING { $$ = $1; }
+    | NAME { $$ = $1; } | NULLS { $$ = $1; } | BUFFER_POOL { $$ = $1; }
+    | RECYCLE { $$ = $1; } | ROLLUP { $$ = $1; } | CUBE { $$ = $1; }
+    | SETS { $$ = $1; } | GROUPING { $$ = $1; } | NOVALIDATE { $$ = $1; }
+    | SUBPARTITION { $$ = $1; } | VERSIONS { $$ = $1; } | SEED { $$ = $1; }
+    | WITHIN { $$ = $1; } | VISIBLE { $$ = $1; } | INVISIBLE { $$ = $1; }
+    | OVERFLOW_KW { $$ = $1; } | OPERATIONS { $$ = $1; } | DIRECT_LOAD { $$ = $1; }
+    | BASICFILE { $$ = $1; } | SECUREFILE { $$ = $1; } | LESS { $$ = $1; }
+    | THAN { $$ = $1; } | PARTITIONS { $$ = $1; } | EXTERNAL { $$ = $1; }
+    | REJECT { $$ = $1; } | MAPPING { $$ = $1; } | NOMAPPING { $$ = $1; }
+    | PARAMETERS { $$ = $1; } | LOCATION { $$ = $1; } | COMPRESS { $$ = $1; }
+    | EXCLUSIVE { $$ = $1; } | ONLINE { $$ = $1; } | ROWID { $$ = $1; }
+    | ROWNUM { $$ = $1; } | ARROW { $$ = $1; } | PREBUILT { $$ = $1; }
+    | REDUCED { $$ = $1; } | REFRESH { $$ = $1; } | NEVER { $$ = $1; }
+    | FAST { $$ = $1; } | COMPLETE { $$ = $1; } | DEMAND { $$ = $1; }
+    | MASTER { $$ = $1; } | ENFORCED { $$ = $1; } | TRUSTED { $$ = $1; }
+    | QUERY { $$ = $1; } | REWRITE { $$ = $1; } | BUILD { $$ = $1; }
+    | EXCLUDING { $$ = $1; } | LOG { $$ = $1; } | WITHOUT { $$ = $1; }
+    | ID { $$ = $1; } | DISABLE { $$ = $1; } | ENABLE { $$ = $1; }
+    ;
+
+datatype_keyword
+    : CHAR_KW { $$ = $1; } | CHARACTER { $$ = $1; } | DEC { $$ = $1; }
+    | DECIMAL { $$ = $1; } | FLOAT { $$ = $1; } | INTEGER { $$ = $1; }
+    | NCHAR { $$ = $1; } | NUMERIC { $$ = $1; } | ROW { $$ = $1; }
+    | SMALLINT { $$ = $1; } | TIME { $$ = $1; } | TIMESTAMP { $$ = $1; }
+    | VARCHAR { $$ = $1; } | VARCHAR2 { $$ = $1; } | EXCEPTION { $$ = $1; }
+    | INT_KW { $$ = $1; }
+    ;
