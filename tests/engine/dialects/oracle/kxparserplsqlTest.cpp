@@ -102,8 +102,9 @@ std::string shapeOfExpr(TKxCustomExpression* e) {
     }
     std::string op = e->OperatorToken != nullptr ? text(e->OperatorToken) : "#" + std::to_string(e->ExprType);
     std::string out = op + "(";
-    out += e->lexpr != nullptr ? shape(e->lexpr) : "";
-    if (e->rexpr != nullptr) out += "," + shape(e->rexpr);
+    if (e->lexpr != nullptr) out += shape(e->lexpr);
+    if (e->lexpr != nullptr && e->rexpr != nullptr) out += ",";
+    if (e->rexpr != nullptr) out += shape(e->rexpr);
     return out + ")";
 }
 
@@ -134,7 +135,7 @@ struct AssignedValue {
 TEST(KxParserPlsql, SmallestBlock) {
     PlsqlParse p("BEGIN NULL; END;");
     ASSERT_EQ(p.result, 0);
-    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
     TKxPlsql_Block* b = p.block();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(rawTexts(b), "BEGIN END");
@@ -150,6 +151,345 @@ TEST(KxParserPlsql, SmallestBlock) {
     EXPECT_EQ(s->Expression->ExprType, Expr_Const);
     EXPECT_EQ(shape(s->Expression), "NULL");
     EXPECT_EQ(text(s->SemicolonToken), ";");
+}
+
+TEST(KxParserPlsql, DeclarationSection) {
+    PlsqlParse p(
+        "<<outer>> DECLARE\n"
+        "  v_name   emp.ename%TYPE;\n"
+        "  r_emp    emp%ROWTYPE;\n"
+        "  c_max    CONSTANT PLS_INTEGER NOT NULL := 10;\n"
+        "  v_new    t_obj := NEW t_obj(1);\n"
+        "  v_def    NUMBER(10, 2) DEFAULT 0;\n"
+        "  ddl      VARCHAR2(30 CHAR);\n"
+        "  e_busy   EXCEPTION;\n"
+        "  PRAGMA EXCEPTION_INIT(e_busy, -54);\n"
+        "  PRAGMA AUTONOMOUS_TRANSACTION;\n"
+        "  SUBTYPE t_small IS PLS_INTEGER RANGE 1 .. 9;\n"
+        "DECLARE\n"
+        "  v_where  DATE;\n"
+        "BEGIN\n"
+        "  NULL;\n"
+        "END outer;");
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    TKxPlsql_Block* b = p.block();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(text(b->EndLabel), "outer");
+    TKxPlsql_Decl* d = b->DeclSection;
+    EXPECT_EQ(text(d->LabelToken), "outer");
+    ASSERT_NE(d->LabelNode, nullptr);
+    EXPECT_EQ(rawTexts(d->LabelNode), "<< >>");
+    EXPECT_EQ(text(d->DeclareToken), "DECLARE");
+    ASSERT_NE(d->Declarations, nullptr);
+    ASSERT_EQ(d->Declarations->Count(), 11);
+
+    auto* name = p.decl<TKxPlsql_VarDeclStmt>(0);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->DeclKind, 1);
+    EXPECT_EQ(rawTexts(name), "v_name");
+    EXPECT_EQ(name->DataType->DataType, lfdpldt_type);
+    EXPECT_EQ(shape(name->DataType->TypeNode), "emp.ename");
+    EXPECT_EQ(text(name->DataType->_stTypename), "%");
+    EXPECT_EQ(text(name->DataType->_stTypename2), "TYPE");
+    EXPECT_EQ(name->DataType->_stTypename2->DBObjType, ttObjDataType);
+    // Without NOT NULL the carrier is there with Int1 0.
+    ASSERT_NE(name->NotNullNode, nullptr);
+    EXPECT_EQ(name->NotNullNode->Int1, 0);
+    EXPECT_FALSE(name->NotNullFlag);
+    EXPECT_EQ(name->DefaultPart, nullptr);
+    EXPECT_EQ(text(name->SemicolonToken), ";");
+
+    EXPECT_EQ(p.decl<TKxPlsql_VarDeclStmt>(1)->DataType->DataType, lfdpldt_rowtype);
+
+    auto* constant = p.decl<TKxPlsql_VarDeclStmt>(2);
+    EXPECT_EQ(constant->DeclKind, 2);
+    EXPECT_EQ(rawTexts(constant), "CONSTANT");
+    EXPECT_TRUE(constant->NotNullFlag);
+    EXPECT_EQ(rawTexts(constant->NotNullNode), "NOT NULL");
+    EXPECT_EQ(constant->DataType->DataType, lfdpldt_pls_integer);
+    auto* init = dynamic_cast<TKxPlsql_opt_declaration_expr*>(constant->DefaultPart);
+    ASSERT_NE(init, nullptr);
+    EXPECT_EQ(init->DefaultKind, 1);
+    EXPECT_EQ(rawTexts(init), ":=");
+    EXPECT_EQ(shape(init->Expression), "10");
+
+    auto* withNew = dynamic_cast<TKxPlsql_opt_declaration_expr*>(p.decl<TKxPlsql_VarDeclStmt>(3)->DefaultPart);
+    ASSERT_NE(withNew, nullptr);
+    EXPECT_EQ(withNew->DefaultKind, 1);
+    auto* newExpr = dynamic_cast<TKxCustomExpression*>(withNew->Expression);
+    ASSERT_NE(newExpr, nullptr);
+    EXPECT_EQ(newExpr->ExprType, Expr_Other);
+    EXPECT_EQ(text(newExpr->OperatorToken), "NEW");
+    EXPECT_EQ(newExpr->lexpr, nullptr);
+    EXPECT_EQ(shape(newExpr->rexpr), "call:t_obj");
+
+    auto* withDefault = p.decl<TKxPlsql_VarDeclStmt>(4);
+    EXPECT_EQ(dynamic_cast<TKxPlsql_opt_declaration_expr*>(withDefault->DefaultPart)->DefaultKind, 2);
+    TKx_TypeName* number = withDefault->DataType;
+    EXPECT_EQ(number->DataType, lfdnumber);
+    EXPECT_EQ(text(number->_stLeftParen) + text(number->_stPrecision) + text(number->SeparatorToken2) +
+                  text(number->_stScale) + text(number->_stRightParen),
+              "(10,2)");
+
+    // DDL is accepted as a declared name.
+    auto* ddl = p.decl<TKxPlsql_VarDeclStmt>(5);
+    EXPECT_EQ(text(ddl->VarNameToken), "ddl");
+    EXPECT_EQ(ddl->DataType->DataType, lfdVarchar2);
+    EXPECT_EQ(text(ddl->DataType->_stPrecisionQualifier), "CHAR");
+
+    auto* exception = p.decl<TKxPlsql_VarDeclStmt>(6);
+    EXPECT_EQ(exception->DeclKind, 5);
+    EXPECT_EQ(rawTexts(exception), "EXCEPTION");
+
+    auto* init6 = p.decl<TKxPlsql_VarDeclStmt>(7);
+    EXPECT_EQ(init6->DeclKind, 6);
+    EXPECT_EQ(text(init6->VarNameToken), "e_busy");
+    EXPECT_EQ(rawTexts(init6), "PRAGMA EXCEPTION_INIT ( , )");
+    EXPECT_EQ(shape(init6->DefaultPart), "-(54)");
+
+    auto* autonomous = p.decl<TKxPlsql_PragmaDeclStmt>(8);
+    ASSERT_NE(autonomous, nullptr);
+    EXPECT_EQ(rawTexts(autonomous), "PRAGMA AUTONOMOUS_TRANSACTION");
+
+    auto* subtype = p.decl<TKxPlsql_VarDeclStmt>(9);
+    EXPECT_EQ(subtype->DeclKind, 3);
+    EXPECT_EQ(rawTexts(subtype), "SUBTYPE IS");
+    EXPECT_EQ(text(subtype->ConstraintToken), "RANGE");
+    auto* range = dynamic_cast<TKxPlSql_bounds_clause*>(subtype->ConstraintNode);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(shape(range->LowerBound) + text(range->RangeToken) + shape(range->UpperBound), "1..9");
+
+    // DECLARE written again is the separator of the declaration after it.
+    auto* afterDeclare = p.decl<TKxPlsql_VarDeclStmt>(10);
+    EXPECT_EQ(text(afterDeclare->SeparatorToken), "DECLARE");
+    EXPECT_EQ(afterDeclare->DataType->DataType, lfdDate);
+}
+
+TEST(KxParserPlsql, CollectionRecordAndCursorTypes) {
+    PlsqlParse p(
+        "DECLARE\n"
+        "  TYPE t_ids IS TABLE OF NUMBER NOT NULL INDEX BY BINARY_INTEGER;\n"
+        "  TYPE t_map IS TABLE OF emp%ROWTYPE INDEX BY VARCHAR2(64);\n"
+        "  TYPE t_by IS TABLE OF DATE INDEX BY STRING(10);\n"
+        "  TYPE t_nest AS TABLE OF VARCHAR2(10);\n"
+        "  TYPE t_arr IS VARRAY(5) OF INTEGER;\n"
+        "  TYPE t_var IS VARYING ARRAY(3) OF t_obj NOT NULL;\n"
+        "  TYPE t_rec IS RECORD (id NUMBER NOT NULL := 0, year DATE, function VARCHAR2(5));\n"
+        "  TYPE t_cur IS REF CURSOR;\n"
+        "  TYPE t_emp_cur IS REF CURSOR RETURN emp%ROWTYPE;\n"
+        "  CURSOR c_emp (p_dept IN NUMBER, p_job VARCHAR2 := 'X') IS\n"
+        "    SELECT ename FROM emp WHERE deptno = p_dept;\n"
+        "  CURSOR c_sorted RETURN emp%ROWTYPE IS (SELECT * FROM emp);\n"
+        "  CURSOR c_ordered IS (SELECT * FROM emp) ORDER BY 1;\n"
+        "BEGIN\n"
+        "  NULL;\n"
+        "END;");
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+
+    auto* ids = p.decl<TKxPlsql_TableTypeDefStmt>(0);
+    ASSERT_NE(ids, nullptr);
+    EXPECT_EQ(rawTexts(ids), "TYPE TABLE OF");
+    EXPECT_EQ(shape(ids->TypeName), "t_ids");
+    EXPECT_EQ(text(ids->IsToken), "IS");
+    EXPECT_EQ(ids->IsNotNull, 1);
+    ASSERT_NE(ids->IndexBy, nullptr);
+    EXPECT_EQ(text(ids->IndexBy->IndexToken) + " " + text(ids->IndexBy->ByToken), "INDEX BY");
+    EXPECT_EQ(ids->IndexBy->KeyType->DataType, lfdpldt_pls_integer);
+
+    TKx_TypeName* key = p.decl<TKxPlsql_TableTypeDefStmt>(1)->IndexBy->KeyType;
+    EXPECT_EQ(key->DataType, lfdVarchar2);
+    EXPECT_EQ(text(key->_stPrecision), "64");
+    TKx_TypeName* stringKey = p.decl<TKxPlsql_TableTypeDefStmt>(2)->IndexBy->KeyType;
+    EXPECT_EQ(stringKey->DataType, lfdVarchar);
+    EXPECT_EQ(text(stringKey->_stTypename), "STRING");
+    EXPECT_EQ(text(stringKey->_stPrecision), "10");
+
+    auto* nested = p.decl<TKxPlsql_TableTypeDefStmt>(3);
+    EXPECT_EQ(text(nested->IsToken), "AS");
+    EXPECT_EQ(nested->IndexBy, nullptr);
+    EXPECT_EQ(nested->IsNotNull, 0);
+
+    auto* varray = p.decl<TKxPlsql_VarrayTypeDefStmt>(4);
+    ASSERT_NE(varray, nullptr);
+    EXPECT_EQ(varray->ArrayForm, 1);
+    EXPECT_EQ(rawTexts(varray), "TYPE VARRAY ( ) OF");
+    EXPECT_EQ(text(varray->SizeLimit), "5");
+    auto* varying = p.decl<TKxPlsql_VarrayTypeDefStmt>(5);
+    EXPECT_EQ(varying->ArrayForm, 2);
+    EXPECT_EQ(rawTexts(varying), "TYPE VARYING ARRAY ( ) OF");
+    EXPECT_EQ(varying->IsNotNull, 1);
+
+    auto* record = p.decl<TKxPlsql_RecordTypeDefStmt>(6);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(rawTexts(record), "TYPE IS RECORD ( )");
+    ASSERT_EQ(record->Fields->Count(), 3);
+    auto* id = dynamic_cast<TKxPlsql_FieldDecl*>(record->Fields->GetItems(0));
+    EXPECT_EQ(id->IsNotNull, 1);
+    EXPECT_EQ(id->DefaultValue->DefaultKind, 1);
+    EXPECT_EQ(id->SeparatorToken, nullptr);
+    auto* year = dynamic_cast<TKxPlsql_FieldDecl*>(record->Fields->GetItems(1));
+    EXPECT_EQ(text(year->FieldName), "year");
+    EXPECT_EQ(text(year->SeparatorToken), ",");
+    EXPECT_EQ(text(dynamic_cast<TKxPlsql_FieldDecl*>(record->Fields->GetItems(2))->FieldName), "function");
+
+    auto* ref = p.decl<TKxPlsql_CursorDeclStmt>(7);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_TRUE(ref->IsRefCursor);
+    EXPECT_EQ(rawTexts(ref), "TYPE");
+    EXPECT_EQ(text(ref->RefToken) + " " + text(ref->CursorToken), "REF CURSOR");
+    EXPECT_EQ(text(ref->SemicolonToken), ";");
+    auto* refReturn = p.decl<TKxPlsql_CursorDeclStmt>(8);
+    EXPECT_EQ(text(refReturn->ReturnToken), "RETURN");
+    EXPECT_EQ(refReturn->ReturnType->DataType, lfdpldt_rowtype);
+
+    // A cursor over a plain query: the query takes the ";", the declaration none.
+    auto* cursor = p.decl<TKxPlsql_CursorDeclStmt>(9);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(rawTexts(cursor), "CURSOR");
+    EXPECT_EQ(text(cursor->CursorNameToken), "c_emp");
+    EXPECT_EQ(cursor->SemicolonToken, nullptr);
+    ASSERT_NE(cursor->ParameterPart, nullptr);
+    EXPECT_EQ(rawTexts(cursor->ParameterPart), "( )");
+    auto* params = dynamic_cast<TKx_List*>(cursor->ParameterPart->Node2);
+    ASSERT_NE(params, nullptr);
+    ASSERT_EQ(params->Count(), 2);
+    auto* dept = dynamic_cast<TKxPlsql_CursorParamDecl*>(params->GetItems(0));
+    EXPECT_EQ(text(dept->InToken), "IN");
+    auto* job = dynamic_cast<TKxPlsql_CursorParamDecl*>(params->GetItems(1));
+    EXPECT_EQ(job->InToken, nullptr);
+    EXPECT_EQ(text(job->SeparatorToken), ",");
+    EXPECT_EQ(shape(job->DefaultValue->Expression), "'X'");
+    ASSERT_NE(cursor->SelectStatement, nullptr);
+    EXPECT_EQ(cursor->SelectStatement->SqlStatementType, sstSelect);
+    EXPECT_EQ(listTexts(cursor->SelectStatement->SourceTokenList.get()),
+              "SELECT ename FROM emp WHERE deptno = p_dept;");
+    EXPECT_EQ(text(cursor->SelectStatement->TerminatorToken), ";");
+
+    // In parentheses the grammar puts its "(" and ")" back; the ";" is the cursor's.
+    auto* sorted = p.decl<TKxPlsql_CursorDeclStmt>(10);
+    EXPECT_EQ(text(sorted->ReturnToken), "RETURN");
+    EXPECT_EQ(listTexts(sorted->SelectStatement->SourceTokenList.get()), "(SELECT * FROM emp)");
+    EXPECT_EQ(text(sorted->SemicolonToken), ";");
+    // Continued after ORDER, the query takes the ";".
+    auto* ordered = p.decl<TKxPlsql_CursorDeclStmt>(11);
+    EXPECT_EQ(listTexts(ordered->SelectStatement->SourceTokenList.get()),
+              "(SELECT * FROM emp)ORDER BY 1;");
+    EXPECT_EQ(ordered->SemicolonToken, nullptr);
+}
+
+TEST(KxParserPlsql, StatementsAndCapturedSql) {
+    PlsqlParse p(
+        "BEGIN\n"
+        "  v_total := v_total + 1;\n"
+        "  SELECT COUNT(*) INTO v_count FROM emp WHERE (sal > 100);\n"
+        "  UPDATE emp SET sal = sal * 1.1;\n"
+        "  <<ins>> INSERT INTO log VALUES (1);\n"
+        "  WITH q AS (SELECT 1 a FROM dual) SELECT a INTO v FROM q;\n"
+        "  DELETE FROM t; MERGE INTO t USING s ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1;\n"
+        "  COMMIT; ROLLBACK TO sp; SAVEPOINT sp; TRUNCATE TABLE t; LOCK TABLE t IN EXCLUSIVE MODE;\n"
+        // SET at the start of a line reads as a SQL*Plus command until the splitter has seen
+        // the unit; here it follows a label.
+        "  <<tx>> SET TRANSACTION READ ONLY;\n"
+        "  pkg.proc(1, p_flag => TRUE);\n"
+        "  proc;\n"
+        "  do_it();\n"
+        "  t_list(i) := 0;\n"
+        "  :new.col := SYSDATE;\n"
+        "  PIPE ROW (r);\n"
+        "  GOTO done;\n"
+        "  RAISE; RAISE e_busy; RETURN; RETURN v * 2;\n"
+        "  <<done>> NULL;\n"
+        "END;");
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    TKx_List* list = p.block()->Statements;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 25);
+
+    auto* assign = p.stmt<TKxPlsql_AssignStmt>(0);
+    ASSERT_NE(assign, nullptr);
+    EXPECT_EQ(rawTexts(assign), ":=");
+    EXPECT_EQ(shape(assign->LeftSide->Expression), "v_total");
+    EXPECT_EQ(shape(assign->Value), "+(v_total,1)");
+    EXPECT_EQ(text(assign->SemicolonToken), ";");
+
+    // A query, with its blanks and its ";", is captured whole; the wrapper has no terminator.
+    auto* query = p.stmt<TKxPlsql_SqlStmt>(1);
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->SemicolonToken, nullptr);
+    EXPECT_STREQ(query->SqlStatement->ClassName(), "TSelectSqlStatement");
+    EXPECT_EQ(listTexts(query->SqlStatement->SourceTokenList.get()),
+              "SELECT COUNT(*) INTO v_count FROM emp WHERE (sal > 100);");
+    EXPECT_EQ(text(query->SqlStatement->TerminatorToken), ";");
+
+    auto* update = p.stmt<TKxPlsql_SqlStmt>(2);
+    EXPECT_STREQ(update->SqlStatement->ClassName(), "TUpdateSqlStatement");
+    EXPECT_EQ(listTexts(update->SqlStatement->SourceTokenList.get()), "UPDATE emp SET sal = sal * 1.1;");
+
+    auto* labelled = p.stmt<TKxPlsql_SqlStmt>(3);
+    EXPECT_STREQ(labelled->SqlStatement->ClassName(), "TInsertSqlStatement");
+    EXPECT_EQ(text(labelled->LabelBeginToken) + text(labelled->LabelToken) + text(labelled->LabelEndToken),
+              "<<ins>>");
+    EXPECT_EQ(labelled->SemicolonToken, nullptr);
+
+    const std::vector<std::pair<int, std::string>> classes = {
+        {4, "TSelectSqlStatement"},    {5, "TDeleteSqlStatement"},
+        {6, "TMergeSqlStatement"},     {7, "TCommitSqlStatement"},
+        {8, "TRollbackSqlStatement"},  {9, "TSavepointSqlStatement"},
+        {10, "TTruncateTable"},        {11, "TLockTableSqlStatement"},
+        {12, "TSetTranscationSqlStatement"},
+    };
+    for (const auto& [index, name] : classes) {
+        SCOPED_TRACE(index);
+        auto* s = p.stmt<TKxPlsql_SqlStmt>(index);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->SqlStatement->ClassName(), name);
+        EXPECT_NE(s->SqlStatement->TerminatorToken, nullptr);
+    }
+    EXPECT_EQ(listTexts(p.stmt<TKxPlsql_SqlStmt>(12)->SqlStatement->SourceTokenList.get()),
+              "SET TRANSACTION READ ONLY;");
+
+    // Calls: a name with arguments is an Expr_FuncCall; "=>" is an operator expression.
+    auto* call = p.stmt<TKxPlsql_ProcBasicStmt>(13);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->Expression->ExprType, Expr_FuncCall);
+    auto* f = dynamic_cast<TKx_FuncCall*>(call->Expression->lexpr);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(shape(f->funcname), "pkg.proc");
+    ASSERT_EQ(f->Args->Count(), 2);
+    auto* named = dynamic_cast<TKxCustomExpression*>(f->Args->GetItems(1));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->ExprType, Expr_OP);
+    EXPECT_EQ(shape(named), "=>(p_flag,TRUE)");
+    // A bare name is the operand's expression itself.
+    auto* bare = p.stmt<TKxPlsql_ProcBasicStmt>(14);
+    EXPECT_EQ(bare->Expression->ExprType, Expr_Attr);
+    auto* empty = p.stmt<TKxPlsql_ProcBasicStmt>(15);
+    EXPECT_EQ(empty->Expression->ExprType, Expr_FuncCall);
+    EXPECT_EQ(dynamic_cast<TKx_FuncCall*>(empty->Expression->lexpr)->Args, nullptr);
+
+    // An indexed element is a call on the left side; :new.col a dotted name.
+    auto* element = p.stmt<TKxPlsql_AssignStmt>(16);
+    EXPECT_EQ(element->LeftSide->Expression->ExprType, Expr_FuncCall);
+    EXPECT_EQ(shape(p.stmt<TKxPlsql_AssignStmt>(17)->LeftSide->Expression), ":new.col");
+
+    auto* pipe = p.stmt<TKxPlsql_PipeRowStmt>(18);
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_EQ(text(pipe->PipeToken) + text(pipe->RowToken) + text(pipe->LeftParenToken) +
+                  shape(pipe->Expression) + text(pipe->RightParenToken),
+              "PIPEROW(r)");
+    EXPECT_EQ(rawTexts(pipe), "");
+
+    EXPECT_EQ(text(p.stmt<TKxPlsql_GotoStmt>(19)->GotoLabelToken), "done");
+    EXPECT_EQ(p.stmt<TKxPlsql_RaiseStmt>(20)->ExceptionName, nullptr);
+    EXPECT_EQ(shape(p.stmt<TKxPlsql_RaiseStmt>(21)->ExceptionName), "e_busy");
+    EXPECT_EQ(p.stmt<TKxPlsql_ReturnStmt>(22)->Expression, nullptr);
+    EXPECT_EQ(shape(p.stmt<TKxPlsql_ReturnStmt>(23)->Expression), "*(v,2)");
+    auto* labelledNull = p.stmt<TKxPlsql_ProcBasicStmt>(24);
+    ASSERT_NE(labelledNull, nullptr);
+    EXPECT_EQ(text(labelledNull->LabelToken), "done");
 }
 
 }  // namespace
