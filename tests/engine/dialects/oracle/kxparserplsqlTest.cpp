@@ -492,4 +492,237 @@ TEST(KxParserPlsql, StatementsAndCapturedSql) {
     EXPECT_EQ(text(labelledNull->LabelToken), "done");
 }
 
+TEST(KxParserPlsql, CursorStatementsAndDynamicSql) {
+    PlsqlParse p(
+        "BEGIN\n"
+        "  OPEN c_emp; OPEN c_emp(10, 'A');\n"
+        "  FETCH c_emp INTO v_a, v_b;\n"
+        "  FETCH c_emp BULK COLLECT INTO t_rows LIMIT 100;\n"
+        "  CLOSE c_emp;\n"
+        "  OPEN rc FOR SELECT * FROM emp WHERE deptno = 10;\n"
+        "  OPEN rc FOR v_sql USING IN OUT x, y;\n"
+        "  EXECUTE IMMEDIATE 'SELECT 1 FROM dual' INTO v_one;\n"
+        "  EXECUTE IMMEDIATE v_sql BULK COLLECT INTO t_rows USING a, IN b, OUT c, IN OUT d\n"
+        "    RETURNING INTO r1, r2;\n"
+        "  EXECUTE IMMEDIATE 'TRUNCATE TABLE ' || v_table;\n"
+        "END;");
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+
+    auto* open = p.stmt<TKxPlsql_OpenStmt>(0);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(rawTexts(open), "OPEN");
+    EXPECT_EQ(open->Arguments, nullptr);
+    auto* openArgs = p.stmt<TKxPlsql_OpenStmt>(1);
+    EXPECT_EQ(rawTexts(openArgs), "OPEN ( )");
+    EXPECT_EQ(openArgs->Arguments->Count(), 2);
+
+    auto* fetch = p.stmt<TKxPlsql_FetchStmt>(2);
+    ASSERT_NE(fetch, nullptr);
+    EXPECT_EQ(rawTexts(fetch), "FETCH INTO");
+    EXPECT_EQ(fetch->IntoTargets->Count(), 2);
+    EXPECT_EQ(fetch->BulkToken, nullptr);
+    auto* bulk = p.stmt<TKxPlsql_FetchStmt>(3);
+    EXPECT_EQ(rawTexts(bulk), "FETCH INTO");
+    EXPECT_EQ(text(bulk->BulkToken) + text(bulk->CollectToken), "BULKCOLLECT");
+    EXPECT_EQ(text(bulk->LimitToken) + text(bulk->LimitValueToken), "LIMIT100");
+
+    auto* close = p.stmt<TKxPlsql_CloseStmt>(4);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(shape(close->CursorName), "c_emp");
+
+    // OPEN FOR a query: the query takes the ";".
+    auto* openQuery = p.stmt<TKxPlsql_OpenforStmt>(5);
+    ASSERT_NE(openQuery, nullptr);
+    EXPECT_EQ(text(openQuery->CursorVariableToken), "rc");
+    EXPECT_EQ(openQuery->SemicolonToken, nullptr);
+    ASSERT_NE(openQuery->SelectStatement, nullptr);
+    EXPECT_EQ(listTexts(openQuery->SelectStatement->SourceTokenList.get()),
+              "SELECT * FROM emp WHERE deptno = 10;");
+    EXPECT_EQ(rawTexts(openQuery), "");
+    // OPEN FOR a string: one mode for all bind arguments.
+    auto* openDynamic = p.stmt<TKxPlsql_OpenforStmt>(6);
+    EXPECT_EQ(shape(openDynamic->QueryString), "v_sql");
+    EXPECT_EQ(text(openDynamic->UsingToken) + text(openDynamic->InToken) + text(openDynamic->OutToken),
+              "USINGINOUT");
+    EXPECT_EQ(openDynamic->BindArguments->Count(), 2);
+    EXPECT_EQ(text(openDynamic->SemicolonToken), ";");
+
+    auto* into = p.stmt<TKxPlsql_ExecImmeStmt>(7);
+    ASSERT_NE(into, nullptr);
+    EXPECT_EQ(rawTexts(into), "EXECUTE IMMEDIATE");
+    EXPECT_EQ(text(into->IntoToken), "INTO");
+    EXPECT_EQ(into->IntoTargets->Count(), 1);
+    EXPECT_EQ(into->UsingArguments, nullptr);
+    ASSERT_NE(into->ReturningClause, nullptr);
+    EXPECT_EQ(into->ReturningClause->Node2, nullptr);
+
+    auto* full = p.stmt<TKxPlsql_ExecImmeStmt>(8);
+    EXPECT_EQ(text(full->BulkToken) + text(full->CollectToken) + text(full->IntoToken), "BULKCOLLECTINTO");
+    ASSERT_NE(full->UsingArguments, nullptr);
+    ASSERT_EQ(full->UsingArguments->Count(), 4);
+    const int modes[] = {1, 2, 3, 4};
+    const char* keywords[] = {"<nil><nil>", "IN<nil>", "OUT<nil>", "INOUT"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* arg = dynamic_cast<TKx_DummyNode*>(full->UsingArguments->GetItems(i));
+        ASSERT_NE(arg, nullptr);
+        EXPECT_EQ(arg->Int1, modes[i]);
+        EXPECT_EQ(text(arg->Token2) + text(arg->Token3), keywords[i]);
+        EXPECT_EQ(arg->SeparatorToken != nullptr, i > 0);
+    }
+    EXPECT_EQ(full->ReturningClause->Int1, 2);
+    EXPECT_EQ(text(full->ReturningClause->Token1) + text(full->ReturningClause->Token2), "RETURNINGINTO");
+    EXPECT_EQ(dynamic_cast<TKx_List*>(full->ReturningClause->Node2)->Count(), 2);
+
+    // Nothing optional: both carriers are there, empty.
+    auto* bare = p.stmt<TKxPlsql_ExecImmeStmt>(9);
+    EXPECT_EQ(shape(bare->DynamicString), "||('TRUNCATE TABLE ',v_table)");
+    EXPECT_EQ(bare->IntoToken, nullptr);
+    EXPECT_EQ(bare->UsingToken, nullptr);
+}
+
+TEST(KxParserPlsql, ControlStatements) {
+    PlsqlParse p(
+        "BEGIN\n"
+        "  IF a > 1 THEN x := 1; ELSIF a = 1 THEN x := 2; ELSIF a IS NULL THEN NULL; END IF;\n"
+        "  IF b THEN NULL; ELSE x := 3; y := 4; END IF;\n"
+        "  CASE v WHEN 1 THEN x := 1; WHEN 2 THEN NULL; ELSE x := 0; END CASE;\n"
+        "  CASE WHEN a < b THEN proc_a; END CASE lbl;\n"
+        "  <<outer>> LOOP EXIT; EXIT outer WHEN done; EXIT WHEN i > 10; END LOOP outer;\n"
+        "  WHILE i < 10 LOOP i := i + 1; END LOOP;\n"
+        "  FOR i IN 1 .. 10 LOOP NULL; END LOOP;\n"
+        "  FOR type IN REVERSE lo .. hi LOOP NULL; END LOOP;\n"
+        "  FOR r IN (SELECT * FROM emp) LOOP NULL; END LOOP;\n"
+        "  FOR r IN c_emp(10) LOOP NULL; END LOOP;\n"
+        "  FOR r IN c_emp() LOOP NULL; END LOOP;\n"
+        "  FOR r IN c_emp LOOP NULL; END LOOP;\n"
+        "  FORALL i IN 1 .. t.COUNT INSERT INTO t VALUES (t(i));\n"
+        "  FORALL i IN INDICES OF t BETWEEN 1 AND 5 SAVE EXCEPTIONS DELETE FROM t WHERE id = t(i);\n"
+        "  FORALL i IN VALUES OF idx EXECUTE IMMEDIATE 'DELETE t' USING i;\n"
+        "  <<inner>> BEGIN NULL; EXCEPTION WHEN NO_DATA_FOUND OR TOO_MANY_ROWS OR e THEN NULL;\n"
+        "    WHEN OTHERS THEN RAISE; END inner;\n"
+        "END;");
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+
+    auto* ifElsif = p.stmt<TKxPlsql_IfStmt>(0);
+    ASSERT_NE(ifElsif, nullptr);
+    EXPECT_EQ(rawTexts(ifElsif), "IF THEN END IF");
+    EXPECT_EQ(ifElsif->ElseStatements, nullptr);
+    ASSERT_NE(ifElsif->ElsifStatements, nullptr);
+    ASSERT_EQ(ifElsif->ElsifStatements->Count(), 2);
+    auto* elsif = dynamic_cast<TKxPlsql_ElsifStmt*>(ifElsif->ElsifStatements->GetItems(1));
+    ASSERT_NE(elsif, nullptr);
+    EXPECT_EQ(rawTexts(elsif), "ELSIF THEN");
+    EXPECT_EQ(shape(elsif->Condition), "#" + std::to_string(Expr_IsNull) + "(a)");
+    auto* ifElse = p.stmt<TKxPlsql_IfStmt>(1);
+    EXPECT_EQ(rawTexts(ifElse), "IF THEN ELSE END IF");
+    EXPECT_EQ(ifElse->ElseStatements->Count(), 2);
+
+    auto* simpleCase = p.stmt<TKxPlsql_CaseStmt>(2);
+    ASSERT_NE(simpleCase, nullptr);
+    EXPECT_EQ(rawTexts(simpleCase), "CASE");
+    EXPECT_EQ(simpleCase->EndLabel, nullptr);
+    TKxPlsql_CaseExpr* body = simpleCase->CaseExpr;
+    EXPECT_EQ(rawTexts(body), "CASE END");
+    EXPECT_EQ(shape(body->Selector), "v");
+    ASSERT_EQ(body->WhenClauses->Count(), 2);
+    auto* when = dynamic_cast<TKxPlsql_CaseExprWhenClause*>(body->WhenClauses->GetItems(0));
+    EXPECT_EQ(rawTexts(when), "WHEN THEN");
+    EXPECT_NE(when->ThenStatements, nullptr);
+    EXPECT_EQ(when->ThenExpr, nullptr);
+    EXPECT_EQ(body->ElseStatements->Count(), 1);
+    EXPECT_EQ(text(body->ElseClause->Token1), "ELSE");
+    auto* searched = p.stmt<TKxPlsql_CaseStmt>(3);
+    EXPECT_EQ(searched->CaseExpr->Selector, nullptr);
+    EXPECT_EQ(text(searched->EndLabel), "lbl");
+    EXPECT_EQ(searched->CaseExpr->ElseClause, nullptr);
+
+    auto* loop = p.stmt<TKxPlsql_LoopStmt>(4);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->LoopKind, 1);
+    EXPECT_EQ(rawTexts(loop), "LOOP END LOOP");
+    EXPECT_EQ(text(loop->LabelToken) + "/" + text(loop->EndLabel), "outer/outer");
+    auto* exitPlain = dynamic_cast<TKxPlsql_ExitStmt*>(loop->BodyStatements->GetItems(0));
+    EXPECT_EQ(rawTexts(exitPlain), "EXIT");
+    EXPECT_EQ(exitPlain->ExitLabelToken, nullptr);
+    EXPECT_EQ(exitPlain->Condition, nullptr);
+    auto* exitLabel = dynamic_cast<TKxPlsql_ExitStmt*>(loop->BodyStatements->GetItems(1));
+    EXPECT_EQ(rawTexts(exitLabel), "EXIT WHEN");
+    EXPECT_EQ(text(exitLabel->ExitLabelToken), "outer");
+    EXPECT_EQ(shape(exitLabel->Condition), "done");
+
+    struct LoopCase {
+        int index;
+        int kind;
+        const char* raw;
+    };
+    const LoopCase loops[] = {
+        {5, 2, "WHILE LOOP END LOOP"},
+        {6, 3, "FOR IN .. LOOP END LOOP"},
+        {7, 4, "FOR IN REVERSE .. LOOP END LOOP"},
+        {8, 5, "FOR IN LOOP END LOOP"},
+        {9, 7, "FOR IN ( ) LOOP END LOOP"},
+        {10, 7, "FOR IN ( ) LOOP END LOOP"},
+        {11, 8, "FOR IN LOOP END LOOP"},
+    };
+    for (const LoopCase& c : loops) {
+        SCOPED_TRACE(c.index);
+        auto* l = p.stmt<TKxPlsql_LoopStmt>(c.index);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->LoopKind, c.kind);
+        EXPECT_EQ(rawTexts(l), c.raw);
+        EXPECT_EQ(l->IsReverse, c.kind == 4);
+    }
+    EXPECT_EQ(text(p.stmt<TKxPlsql_LoopStmt>(7)->IndexVar), "type");
+    EXPECT_EQ(listTexts(p.stmt<TKxPlsql_LoopStmt>(8)->Query->SourceTokenList.get()),
+              "(SELECT * FROM emp)");
+    EXPECT_EQ(p.stmt<TKxPlsql_LoopStmt>(9)->CursorArgs->Count(), 1);
+    EXPECT_EQ(p.stmt<TKxPlsql_LoopStmt>(10)->CursorArgs, nullptr);
+    EXPECT_EQ(shape(p.stmt<TKxPlsql_LoopStmt>(11)->CursorName), "c_emp");
+
+    auto* forall = p.stmt<TKxPlsql_ForallStmt>(12);
+    ASSERT_NE(forall, nullptr);
+    EXPECT_EQ(rawTexts(forall), "FORALL IN");
+    EXPECT_EQ(forall->SemicolonToken, nullptr);
+    EXPECT_EQ(text(forall->Bounds->RangeToken), "..");
+    EXPECT_EQ(shape(forall->Bounds->UpperBound), "t.COUNT");
+    EXPECT_STREQ(forall->BodyStmt->SqlStatement->ClassName(), "TInsertSqlStatement");
+    auto* indices = p.stmt<TKxPlsql_ForallStmt>(13);
+    TKxPlSql_bounds_clause* b = indices->Bounds;
+    EXPECT_EQ(text(b->IndicesToken) + text(b->OfToken) + text(b->CollectionName) + text(b->BetweenToken) +
+                  shape(b->LowerBound) + text(b->AndToken) + shape(b->UpperBound),
+              "INDICESOFtBETWEEN1AND5");
+    EXPECT_EQ(text(indices->SaveToken) + text(indices->ExceptionsToken), "SAVEEXCEPTIONS");
+    // EXECUTE IMMEDIATE in FORALL: a new wrapper, the ";" is the inner statement's.
+    auto* dynamic = p.stmt<TKxPlsql_ForallStmt>(14);
+    EXPECT_EQ(text(dynamic->Bounds->ValuesToken), "VALUES");
+    auto* inner = dynamic_cast<TKxPlsql_ExecImmeStmt*>(dynamic->BodyStmt->SqlStatement.get());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(text(inner->SemicolonToken), ";");
+    EXPECT_EQ(dynamic->SemicolonToken, nullptr);
+
+    // A labelled nested block keeps its label in its declaration part.
+    auto* nested = p.stmt<TKxPlsql_Block>(15);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->LabelToken, nullptr);
+    EXPECT_EQ(text(nested->DeclSection->LabelToken), "inner");
+    EXPECT_EQ(text(nested->ExceptionToken), "EXCEPTION");
+    ASSERT_EQ(nested->ExceptionHandlers->Count(), 2);
+    auto* names = dynamic_cast<TKxPlsql_Exceptionhandler*>(nested->ExceptionHandlers->GetItems(0));
+    EXPECT_EQ(names->HandlerKind, 2);
+    EXPECT_EQ(rawTexts(names), "WHEN THEN");
+    // Three names joined by OR: the left operand is the OR of the first two.
+    EXPECT_EQ(shape(names->ExceptionNames), "OR(OR(NO_DATA_FOUND,TOO_MANY_ROWS),e)");
+    auto* first = dynamic_cast<TKx_Attr*>(
+        dynamic_cast<TKxCustomExpression*>(
+            dynamic_cast<TKxCustomExpression*>(names->ExceptionNames->lexpr)->lexpr)->lexpr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->DBObjType, ttObjOracleExceptionName);
+    auto* others = dynamic_cast<TKxPlsql_Exceptionhandler*>(nested->ExceptionHandlers->GetItems(1));
+    EXPECT_EQ(others->HandlerKind, 1);
+    EXPECT_EQ(rawTexts(others), "WHEN OTHERS THEN");
+}
+
 }  // namespace
