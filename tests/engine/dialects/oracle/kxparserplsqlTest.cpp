@@ -725,4 +725,180 @@ TEST(KxParserPlsql, ControlStatements) {
     EXPECT_EQ(rawTexts(others), "WHEN OTHERS THEN");
 }
 
+// Operator forms and their grouping in the right side of an assignment (plsql_expr) and, inside
+// parentheses, in expr. Shapes: operator token (or #kind) over its operands.
+TEST(KxParserPlsql, ExpressionGrouping) {
+    struct Case {
+        const char* id;
+        const char* expr;
+        std::string shape;
+    };
+    const std::string isNull = "#" + std::to_string(Expr_IsNull);
+    const std::string isNotNull = "#" + std::to_string(Expr_IsNotNull);
+    const Case cases[] = {
+        {"arith-1.mul-first", "a + b * c", "+(a,*(b,c))"},
+        {"arith-1.power-over-unary", "-a ^ b", "^(-(a),b)"},
+        {"arith-1.concat-with-plus", "a || b + c", "+(||(a,b),c)"},
+        {"arith-1.mod", "a MOD 2 + 1", "+(MOD(a,2),1)"},
+        {"cmp-1.eq-right", "a = b = c", "=(a,=(b,c))"},
+        {"cmp-1.not-over-eq", "NOT a = b", "NOT(=(a,b))"},
+        {"cmp-1.lt-like", "a < b LIKE c", "<(a,LIKE(b,c))"},
+        {"cmp-1.like-lt", "a LIKE b < c", "<(LIKE(a,b),c)"},
+        {"cmp-1.like-in", "a LIKE b IN (1, 2)", "LIKE(a,IN(b,(1,2)))"},
+        {"cmp-1.lt-between", "a < b BETWEEN 1 AND 2", "<(a,BETWEEN(b,AND(1,2)))"},
+        {"cmp-1.between-mop", "a BETWEEN 1 AND 2 >= 3", "BETWEEN(a,AND(1,>=(2,3)))"},
+        {"cmp-1.between-eq", "a BETWEEN 1 AND 2 = 3", "=(BETWEEN(a,AND(1,2)),3)"},
+        {"cmp-1.like-escape", "a LIKE 'x!%' ESCAPE '!'", "LIKE(a,ESCAPE('x!%','!'))"},
+        {"cmp-1.not-like", "a NOT LIKE b", "NOT(a,b)"},
+        {"cmp-1.is-null", "a IS NULL", isNull + "(a)"},
+        {"cmp-1.is-not-null", "a || b IS NOT NULL", isNotNull + "(||(a,b))"},
+        {"cmp-1.and-or", "a AND b OR c AND d", "OR(AND(a,b),AND(c,d))"},
+        {"member-1.plus", "a + b MEMBER OF c", "MEMBER(+(a,b),c)"},
+        {"member-1.right-plus", "a MEMBER OF b + c", "MEMBER(a,+(b,c))"},
+        {"member-1.and", "a AND b MEMBER OF c", "MEMBER(AND(a,b),c)"},
+        {"member-1.and-not", "a AND b NOT MEMBER OF c", "AND(a,MEMBER(b,c))"},
+        {"member-1.submultiset", "a SUBMULTISET OF b", "SUBMULTISET(a,b)"},
+        {"multiset-1.union-and", "a MULTISET UNION b AND c", "MULTISET(a,AND(b,c))"},
+        {"multiset-1.distinct", "a MULTISET EXCEPT DISTINCT b", "MULTISET(a,b)"},
+        {"interval-1.day-to-second", "a + b DAY TO SECOND", "DAY(+(a,b))"},
+        {"plsql-1.prior", "PRIOR a = b", "PRIOR(=(a,b))"},
+        {"plsql-1.new-signed", "NEW + 1", "NEW(+(1))"},
+        {"plsql-1.outer-join", "a = b (+)", "=(a,(+)(b))"},
+        {"plsql-1.outer-join-sum", "a + b (+)", "(+)(+(a,b))"},
+        {"plsql-1.double-star", "x * * 2", "*(x,2)"},
+        {"plsql-1.double-star-mul", "x * y * * 2", "*(*(x,y),2)"},
+        {"plsql-1.double-star-plus", "x + y * * 2", "+(x,*(y,2))"},
+        {"plsql-1.adjacent-stars", "x ** 2", "**(x,2)"},
+        {"plsql-1.at-local-in-parens", "(a AT LOCAL)", "(#" + std::to_string(Expr_DatetimeAtLocal) + "(a))"},
+        {"plsql-1.names-in-parens", "(NEW + SQL)", "(+(NEW,SQL))"},
+        {"quant-1.any-list", "x = ANY (1, 2)", "=(x,(1,2))"},
+        {"quant-1.all-query", "x > ALL (SELECT a FROM t)", "=(x,?)"},
+        {"in-1.not-in-one", "x NOT IN (1)", "NOT(x,(1))"},
+        {"multi-1.overlaps", "(a, b) OVERLAPS (c, d)", "OVERLAPS((a,b),(c,d))"},
+        {"multi-1.in-query", "(a, b) IN (SELECT 1, 2 FROM dual)", "IN((a,b),#" + std::to_string(Expr_subquery) + "(TSelectSqlStatement))"},
+        {"cursor-1.named-attribute", "c%FOUND", "%(c,FOUND)"},
+        {"cursor-1.type-reference", "x%TYPE", "%(x,TYPE)"},
+        {"cursor-1.sql-in-parens", "(SQL%ROWCOUNT)", "(%(SQL,ROWCOUNT))"},
+        {"typecast-1", "a TYPECAST NUMBER", "TYPECAST(a,type)"},
+        {"at-1.time-zone", "d AT TIME ZONE 'UTC'", "AT(d,'UTC')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        AssignedValue v(c.expr);
+        ASSERT_EQ(v.parse.result, 0);
+        EXPECT_EQ(v.parse.messages, std::vector<std::string>{});
+        if (std::string(c.id) == "quant-1.all-query") {
+            auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->ExprType, Expr_Comparison);
+            EXPECT_EQ(e->QuantifierKind, 3);
+            EXPECT_EQ(text(e->QuantifierToken), "ALL");
+            continue;
+        }
+        EXPECT_EQ(shape(v.value()), c.shape);
+    }
+}
+
+TEST(KxParserPlsql, ExpressionNodeFacts) {
+    {
+        // SQL%ROWCOUNT: an attribute form with no operands; every token a raw token.
+        AssignedValue v("SQL%ROWCOUNT");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ExprType, Expr_Plsql_sql_condition);
+        EXPECT_EQ(text(e->OperatorToken), "ROWCOUNT");
+        EXPECT_EQ(rawTexts(e), "SQL % ROWCOUNT");
+        EXPECT_EQ(e->lexpr, nullptr);
+        EXPECT_EQ(e->rexpr, nullptr);
+    }
+    {
+        AssignedValue v("SQL%BULK_EXCEPTIONS(2).ERROR_CODE");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(text(e->OperatorToken), "BULK_EXCEPTIONS");
+        EXPECT_EQ(rawTexts(e), "SQL % BULK_EXCEPTIONS ( 2 ) . ERROR_CODE");
+    }
+    {
+        // A named cursor's attribute is the arithmetic "%" of two names: no node of its own.
+        AssignedValue v("cur%FOUND");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ExprType, Expr_Arithmetic);
+        EXPECT_EQ(text(e->OperatorToken), "%");
+    }
+    {
+        AssignedValue v("x IS NOT NULL");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        EXPECT_EQ(e->OperatorToken, nullptr);
+        EXPECT_EQ(rawTexts(e), "IS NOT NULL");
+    }
+    {
+        AssignedValue v("x NOT MEMBER OF y");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        EXPECT_EQ(e->ExprType, Expr_NotMemberOf);
+        EXPECT_EQ(text(e->OperatorToken), "MEMBER");
+        EXPECT_EQ(rawTexts(e), "NOT MEMBER OF");
+    }
+    {
+        AssignedValue v("x NOT IN (1)");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        EXPECT_EQ(e->ExprType, Expr_NotIn);
+        EXPECT_EQ(rawTexts(e), "NOT IN");
+        auto* right = dynamic_cast<TKxCustomExpression*>(e->rexpr);
+        ASSERT_NE(right, nullptr);
+        EXPECT_EQ(right->ExprType, Expr_Parenthesis);
+        EXPECT_EQ(text(right->LeftParenToken) + text(right->RightParenToken), "()");
+    }
+    {
+        AssignedValue v("x IS OF (t)");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        EXPECT_EQ(e->ExprType, Expr_NotSupported);
+        EXPECT_EQ(text(e->OperatorToken), "IS");
+        EXPECT_EQ(e->lexpr, nullptr);
+        EXPECT_EQ(rawTexts(e), "");
+    }
+    {
+        AssignedValue v("x * * 2");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        EXPECT_EQ(e->ExprType, Expr_DoubleStar);
+        EXPECT_EQ(rawTexts(e), "* *");
+    }
+    {
+        AssignedValue v("CASE x WHEN 1 THEN 2 ELSE 3 END");
+        auto* c = dynamic_cast<TKxPlsql_CaseExpr*>(v.value());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->ExprType, Expr_Unknown);
+        EXPECT_EQ(shape(c->Selector), "x");
+        auto* when = dynamic_cast<TKxPlsql_CaseExprWhenClause*>(c->WhenClauses->GetItems(0));
+        EXPECT_EQ(shape(when->ThenExpr), "2");
+        EXPECT_EQ(when->ThenStatements, nullptr);
+        EXPECT_EQ(shape(c->ElseExpr), "3");
+        EXPECT_EQ(c->ElseClause->Int1, 2);
+        EXPECT_EQ(c->ElseStatements, nullptr);
+    }
+    {
+        AssignedValue v("a MULTISET UNION b");
+        // The qualifier node is made even when absent, and not linked.
+        EXPECT_EQ(shape(v.value()), "MULTISET(a,b)");
+    }
+}
+
+// Forms the grammar refuses; each gives one message and the statement becomes a dummy.
+// (a < b < c is refused by the grammar too, but the driver first reduces as before a ";" and
+// then takes the second "<": see DriverReducesBeforeSemicolon.)
+TEST(KxParserPlsql, RejectedExpressions) {
+    const char* cases[] = {
+        "x = ANY (1)",     "(a, b) IN ((1, 2))",
+        "a AT LOCAL",    "SQL % 2",         "x * * y",         "a.*",
+        "a.b.*",         "TRIM(a, b)",      "IS",
+    };
+    for (const char* expr : cases) {
+        SCOPED_TRACE(expr);
+        AssignedValue v(expr);
+        EXPECT_EQ(v.parse.result, 0);
+        EXPECT_EQ(v.parse.messages.size(), 1u);
+        EXPECT_NE(v.parse.stmt<TKxPlsql_DummyStmt>(0), nullptr);
+    }
+}
+
 }  // namespace
