@@ -901,4 +901,250 @@ TEST(KxParserPlsql, RejectedExpressions) {
     }
 }
 
+TEST(KxParserPlsql, NamesCallsAndMemberAccess) {
+    {
+        AssignedValue v("a.b.c.*");
+        auto* name = dynamic_cast<TKx_Attr*>(dynamic_cast<TKxCustomExpression*>(v.value())->lexpr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(shape(name), "a.b.c.*");
+        EXPECT_EQ(text(name->FirstSeparator), ".");
+    }
+    {
+        // A second link replaces the first.
+        AssignedValue v("s.t@l.k@m");
+        auto* name = dynamic_cast<TKx_Attr*>(dynamic_cast<TKxCustomExpression*>(v.value())->lexpr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(shape(name), "s.t");
+        EXPECT_EQ(shape(name->DbLinkNode), "m");
+        AssignedValue bang("t@!");
+        auto* local = dynamic_cast<TKx_Attr*>(dynamic_cast<TKxCustomExpression*>(bang.value())->lexpr);
+        EXPECT_EQ(shape(local->DbLinkNode), "!");
+    }
+    struct CallCase {
+        const char* expr;
+        bool star;
+        bool distinct;
+        const char* qualifier;
+        int args;
+        TKxFuncType kind;
+    };
+    const CallCase calls[] = {
+        {"count(*)", true, false, "*", -1, fntNormal},
+        {"count(DISTINCT x)", false, true, "DISTINCT", 1, fntNormal},
+        {"f()", false, false, "<nil>", -1, fntNormal},
+        {"x.EXECUTE(1)", false, false, "<nil>", 1, fntNormal},
+        {"EXTRACT(YEAR FROM d)", false, false, "<nil>", 1, fntExtract},
+        {"EXTRACT(d)", false, false, "<nil>", 1, fntNormal},
+        {"EXTRACT(a, b)", false, false, "<nil>", 2, fntNormal},
+        {"TRIM(BOTH ' ' FROM s)", false, false, "BOTH", 1, fntTrim},
+        {"TRIM(s)", false, false, "<nil>", 1, fntTrim},
+        {"CAST(x AS NUMBER)", false, false, "<nil>", 1, fntCast},
+    };
+    for (const CallCase& c : calls) {
+        SCOPED_TRACE(c.expr);
+        AssignedValue v(c.expr);
+        ASSERT_EQ(v.parse.messages, std::vector<std::string>{});
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ExprType, Expr_FuncCall);
+        auto* f = dynamic_cast<TKx_FuncCall*>(e->lexpr);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->HasStar, c.star);
+        EXPECT_EQ(f->HasDistinct, c.distinct);
+        EXPECT_EQ(text(f->QualifierToken), c.qualifier);
+        EXPECT_EQ(f->Args != nullptr ? f->Args->Count() : -1, c.args);
+        EXPECT_EQ(f->FuncType, c.kind);
+    }
+    {
+        AssignedValue v("EXTRACT(YEAR FROM d)");
+        auto* f = dynamic_cast<TKx_FuncCall*>(dynamic_cast<TKxCustomExpression*>(v.value())->lexpr);
+        auto* from = dynamic_cast<TKxCustomExpression*>(f->Args->GetItems(0));
+        EXPECT_EQ(from->ExprType, Expr_Other);
+        EXPECT_EQ(shape(from), "FROM(YEAR,d)");
+        AssignedValue plain("EXTRACT(d)");
+        auto* g = dynamic_cast<TKx_FuncCall*>(dynamic_cast<TKxCustomExpression*>(plain.value())->lexpr);
+        EXPECT_EQ(rawTexts(g->funcname), "EXTRACT");
+        AssignedValue cast("CAST(x AS NUMBER)");
+        auto* c = dynamic_cast<TKx_FuncCall*>(dynamic_cast<TKxCustomExpression*>(cast.value())->lexpr);
+        EXPECT_EQ(shape(c->MainExpr), "x");
+        EXPECT_NE(dynamic_cast<TKx_TypeName*>(c->MainType), nullptr);
+        EXPECT_EQ(shape(dynamic_cast<TKx_Node*>(c->Args->GetItems(0))), "AS(x,type)");
+    }
+    {
+        // (o).m(1): one method call after the parenthesised object.
+        AssignedValue v("(o).m(1)");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ExprType, Expr_ObjectAccess);
+        auto* access = dynamic_cast<TKxObjectAccess*>(e->lexpr);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(shape(access->ObjectExpr), "(o)");
+        ASSERT_EQ(access->MethodCalls->Count(), 1);
+        auto* m = dynamic_cast<TKx_FuncCall*>(access->MethodCalls->GetItems(0));
+        EXPECT_EQ(text(m->SeparatorToken), ".");
+    }
+    {
+        // f(x).y.z(1): the call, then a name and a method call.
+        AssignedValue v("f(x).y.z(1)");
+        auto* access = dynamic_cast<TKxObjectAccess*>(dynamic_cast<TKxCustomExpression*>(v.value())->lexpr);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(shape(access->ObjectExpr), "call:f");
+        ASSERT_EQ(access->MemberExprs->Count(), 2);
+        EXPECT_EQ(shape(dynamic_cast<TKx_Node*>(access->MemberExprs->GetItems(0))), "y");
+        EXPECT_EQ(shape(dynamic_cast<TKx_Node*>(access->MemberExprs->GetItems(1))), "call:z");
+    }
+    {
+        // f(1, 2)(3).y: the element access keeps only the first index of the first list.
+        AssignedValue v("f(1, 2)(3).y");
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ExprType, Expr_ArrayAccess);
+        auto* a = dynamic_cast<TKxArrayAccess*>(e->lexpr);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(shape(a->FirstIndex), "(1)");
+        EXPECT_EQ(shape(a->SecondIndex), "(3)");
+        EXPECT_EQ(shape(a->ArrayExpr), "f");
+        EXPECT_EQ(shape(a->MemberNode), "y");
+    }
+}
+
+TEST(KxParserPlsql, Literals) {
+    struct Case {
+        const char* literal;
+        TNodeTag kind;
+        const char* token;
+        const char* raw;
+    };
+    const Case cases[] = {
+        {"42", T_Integer, "42", "42"},
+        {"1.5", T_Float, "1.5", "1.5"},
+        {"'abc'", T_String, "'abc'", "'abc'"},
+        {"NULL", T_Null, "NULL", "NULL"},
+        {"DATE '2020-01-31'", T_OracleDate, "'2020-01-31'", "DATE '2020-01-31'"},
+        {":a INDICATOR :b", T_BindV, "<nil>", ":a INDICATOR :b"},
+        {"INTERVAL '3' DAY (2) TO SECOND (6)", T_OracleIntervalDay, "<nil>",
+         "INTERVAL '3' DAY ( 2 ) TO SECOND ( 6 )"},
+        {"INTERVAL '5' YEAR TO MONTH", T_OracleIntervalYear, "<nil>", "INTERVAL '5' YEAR TO MONTH"},
+        {"INTERVAL '10' SECOND (2, 3)", T_OracleIntervalSecond, "<nil>", "INTERVAL '10' SECOND ( 2 , 3 )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.literal);
+        AssignedValue v(c.literal);
+        ASSERT_EQ(v.parse.messages, std::vector<std::string>{});
+        auto* e = dynamic_cast<TKxCustomExpression*>(v.value());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ExprType, Expr_Const);
+        auto* k = dynamic_cast<TKx_Const*>(e->lexpr);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->ConstKind, c.kind);
+        EXPECT_EQ(text(k->_stConst), c.token);
+        EXPECT_EQ(rawTexts(k), c.raw);
+    }
+    AssignedValue day("INTERVAL '3' DAY (2) TO SECOND (6)");
+    auto* k = dynamic_cast<TKx_Const*>(dynamic_cast<TKxCustomExpression*>(day.value())->lexpr);
+    auto* precision = dynamic_cast<TKx_DummyNode*>(k->PtrSlot1);
+    auto* to = dynamic_cast<TKx_DummyNode*>(k->IntervalExpr);
+    ASSERT_NE(precision, nullptr);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(precision->Int1, 2);
+    EXPECT_EQ(precision->Int2, -9999);
+    EXPECT_EQ(to->Int1, 6);
+    EXPECT_EQ(to->Int2, 6);
+    // A lone bind variable is a name.
+    AssignedValue bind(":a");
+    EXPECT_EQ(dynamic_cast<TKxCustomExpression*>(bind.value())->ExprType, Expr_Attr);
+}
+
+TEST(KxParserPlsql, DataTypes) {
+    struct Case {
+        const char* type;
+        TKxFieldDataType kind;
+        const char* first;   // _stTypename
+        const char* second;  // _stTypename2
+    };
+    const Case cases[] = {
+        {"NUMBER", lfdnumber, "NUMBER", "<nil>"},
+        {"BINARY_FLOAT", lfdnumber, "BINARY_FLOAT", "<nil>"},
+        {"BINARY_INTEGER", lfdpldt_pls_integer, "BINARY_INTEGER", "<nil>"},
+        {"BOOLEAN", lfdGeneric, "BOOLEAN", "<nil>"},
+        {"ROWID", lfdGeneric, "ROWID", "<nil>"},
+        {"app.t_obj", lfdpldt_userdef, "<nil>", "<nil>"},
+        {"REF t_obj", lfdpldt_ref, "REF", "t_obj"},
+        {"NATURALN", lfdpldt_naturaln, "NATURALN", "<nil>"},
+        {"DOUBLE PRECISION", lfdDoublePrecision, "DOUBLE", "PRECISION"},
+        {"DEC(5, 1)", lfdDec, "DEC", "<nil>"},
+        {"FLOAT(10)", lfdFloat, "FLOAT", "<nil>"},
+        {"NATIONAL CHARACTER VARYING (10)", lfdNationalCharacter, "CHARACTER", "<nil>"},
+        {"NCHAR(2)", lfdNchar, "NCHAR", "<nil>"},
+        {"CHAR", lfdChar, "CHAR", "<nil>"},
+        {"VARCHAR2(10) CHARACTER SET utf8", lfdVarchar2, "VARCHAR2", "<nil>"},
+        {"TIMESTAMP(6) WITH LOCAL TIME ZONE", lfdTimeStampWithLTZ, "TIMESTAMP", "<nil>"},
+        {"TIMESTAMP WITH TIME ZONE", lfdTimeStampWithTZ, "TIMESTAMP", "<nil>"},
+        {"INTERVAL DAY (2) TO SECOND (6)", lfdIntervalDTS, "<nil>", "<nil>"},
+        {"INTERVAL YEAR TO MONTH", lfdIntervalYTM, "<nil>", "<nil>"},
+        {"LONG RAW", lfdLongRaw, "LONG", "RAW"},
+        {"RAW(16)", lfdRaw, "RAW", "<nil>"},
+        {"NCLOB", lfdNClob, "NCLOB", "<nil>"},
+        {"UROWID(100)", lfdURowid, "UROWID", "<nil>"},
+        {"NUMBER [ ] [ 3 ]", lfdnumber, "NUMBER", "<nil>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        PlsqlParse p(std::string("DECLARE v ") + c.type + "; BEGIN NULL; END;");
+        ASSERT_EQ(p.messages, std::vector<std::string>{});
+        auto* d = p.decl<TKxPlsql_VarDeclStmt>(0);
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->DataType, nullptr);
+        EXPECT_EQ(d->DataType->DataType, c.kind);
+        EXPECT_EQ(text(d->DataType->_stTypename), c.first);
+        EXPECT_EQ(text(d->DataType->_stTypename2), c.second);
+    }
+    auto typeOf = [](PlsqlParse& p) { return p.decl<TKxPlsql_VarDeclStmt>(0)->DataType; };
+    PlsqlParse national("DECLARE v NATIONAL CHARACTER VARYING (10); BEGIN NULL; END;");
+    EXPECT_EQ(text(typeOf(national)->_stPrefix) + " " + text(typeOf(national)->_stMiddleWord), "NATIONAL VARYING");
+    PlsqlParse interval("DECLARE v INTERVAL DAY (2) TO SECOND (6); BEGIN NULL; END;");
+    EXPECT_EQ(text(typeOf(interval)->_stPrecision) + "/" + text(typeOf(interval)->_stScale), "2/6");
+    EXPECT_NE(typeOf(interval)->_stInterval->DBObjType, ttObjDataType);
+    PlsqlParse charset("DECLARE v VARCHAR2(10) CHARACTER SET utf8; BEGIN NULL; END;");
+    EXPECT_EQ(text(typeOf(charset)->_stTrailer3), "utf8");
+    PlsqlParse plain("DECLARE v CHAR; BEGIN NULL; END;");
+    EXPECT_EQ(typeOf(plain)->_stTrailer, nullptr);
+    PlsqlParse suffix("DECLARE v NUMBER [ ] [ 3 ]; BEGIN NULL; END;");
+    auto* suffixes = dynamic_cast<TKx_List*>(typeOf(suffix)->PtrSlot1);
+    ASSERT_NE(suffixes, nullptr);
+    EXPECT_EQ(suffixes->Count(), 2);
+}
+
+// Which words the grammar takes as names where a name is expected.
+TEST(KxParserPlsql, KeywordsAsNames) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"var-1.clause-keyword", "DECLARE where NUMBER; view DATE; BEGIN NULL; END;", true},
+        {"var-1.cursor", "DECLARE cursor NUMBER; BEGIN NULL; END;", false},
+        {"var-1.case", "DECLARE case NUMBER; BEGIN NULL; END;", false},
+        {"param-1.comment-type-self",
+         "DECLARE CURSOR c (comment NUMBER, type NUMBER, self NUMBER) IS SELECT 1 FROM dual; "
+         "BEGIN NULL; END;",
+         true},
+        {"label-1.exit", "BEGIN <<exit>> NULL; GOTO exit; END;", true},
+        {"subtype-1.pipelined-refused", "DECLARE SUBTYPE pipelined IS NUMBER; BEGIN NULL; END;", false},
+        {"var-1.pipelined", "DECLARE pipelined NUMBER; BEGIN NULL; END;", true},
+        {"member-1.is", "BEGIN v := (o).is; END;", true},
+        {"member-1.open", "BEGIN v := (o).open(1); END;", true},
+        {"name-1.is", "BEGIN v := is; END;", false},
+        {"type-1.array-part", "DECLARE v app.array; BEGIN NULL; END;", true},
+        {"type-1.datatype-after-dot", "DECLARE v app.integer; BEGIN NULL; END;", true},
+        {"record-1.as-refused", "DECLARE TYPE r AS RECORD (a NUMBER); BEGIN NULL; END;", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        PlsqlParse p(c.sql);
+        EXPECT_EQ(p.messages.empty(), c.accepted);
+    }
+}
+
 }  // namespace
