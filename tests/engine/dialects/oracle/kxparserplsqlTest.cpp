@@ -1147,4 +1147,208 @@ TEST(KxParserPlsql, KeywordsAsNames) {
     }
 }
 
+TEST(KxParserPlsql, DriverResultsAndMessages) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        int result;
+        std::vector<std::string> messages;
+        bool hasRoot;
+    };
+    const Case cases[] = {
+        {"unit-1.block", "BEGIN NULL; END;", 0, {}, true},
+        {"unit-1.execute-immediate", "EXECUTE IMMEDIATE 'DROP TABLE t';", 0, {}, true},
+        {"unit-1.nothing", "  /* c */ -- d\n", 1, {}, false},
+        // Without its ";" a block is refused; no state takes the error token at the top.
+        {"unit-1.block-without-semicolon", "BEGIN NULL; END", 1, {"(-1,-1) Unknown"}, true},
+        // Cut off inside the block: the error production reaches the end and accepts.
+        {"unit-1.cut-off", "BEGIN x := 1; y :=", 0, {"(-1,-1) ( * + - IDENTIFIER CASE WHERE "}, false},
+        // Two bad tokens in a row give one message.
+        {"burst-1.two-bad-tokens", "BEGIN x := ) ); y := 2; END;", 0,
+         {")(1,12) ( * + - IDENTIFIER CASE WHERE "}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        PlsqlParse p(c.sql);
+        EXPECT_EQ(p.result, c.result);
+        ASSERT_EQ(p.messages.size(), c.messages.size());
+        for (size_t i = 0; i < c.messages.size(); ++i)
+            EXPECT_EQ(p.messages[i].substr(0, c.messages[i].size()), c.messages[i]);
+        if (c.result == 0) EXPECT_EQ(p.parser.rootNode != nullptr, c.hasRoot);
+    }
+}
+
+TEST(KxParserPlsql, ErrorProductions) {
+    {
+        // A broken statement in the middle: one message, its text up to its ";" in a dummy
+        // statement, the rest of the block built.
+        PlsqlParse p("BEGIN\n  a := 1;\n  b := c d;\n  e := 2;\nEND;");
+        EXPECT_EQ(p.result, 0);
+        EXPECT_EQ(p.messages.size(), 1u);
+        ASSERT_NE(p.block(), nullptr);
+        ASSERT_EQ(p.block()->Statements->Count(), 3);
+        auto* dummy = p.stmt<TKxPlsql_DummyStmt>(1);
+        ASSERT_NE(dummy, nullptr);
+        EXPECT_EQ(listTexts(dummy->Tokens.get()), "\r\n  b := c d;");
+        EXPECT_NE(p.stmt<TKxPlsql_AssignStmt>(2), nullptr);
+    }
+    {
+        // Two type words in a row in the second declaration.
+        PlsqlParse p("DECLARE a NUMBER; b NUMBER NUMBER; c NUMBER; BEGIN NULL; END;");
+        EXPECT_EQ(p.result, 0);
+        EXPECT_EQ(p.messages.size(), 1u);
+        ASSERT_NE(p.block(), nullptr);
+        auto* dummy = p.decl<TKxPlsql_DummyStmt>(1);
+        ASSERT_NE(dummy, nullptr);
+        EXPECT_EQ(listTexts(dummy->Tokens.get()), " b NUMBER NUMBER;");
+        EXPECT_NE(p.decl<TKxPlsql_VarDeclStmt>(2), nullptr);
+    }
+    {
+        // A failed first declaration takes every token from the start of the unit; when the ";"
+        // itself is the offending token it is dropped, so the next declaration goes too.
+        PlsqlParse p("DECLARE a; b NUMBER; c NUMBER; BEGIN NULL; END;");
+        EXPECT_EQ(p.result, 0);
+        auto* dummy = p.decl<TKxPlsql_DummyStmt>(0);
+        ASSERT_NE(dummy, nullptr);
+        EXPECT_EQ(listTexts(dummy->Tokens.get()), "DECLARE a; b NUMBER;");
+        EXPECT_NE(p.decl<TKxPlsql_VarDeclStmt>(1), nullptr);
+    }
+    {
+        // Nothing between ":=" and ";": the dummy runs through the next statement's ";".
+        PlsqlParse p("BEGIN x := ; y := 1; z := 2; END;");
+        EXPECT_EQ(p.result, 0);
+        auto* dummy = p.stmt<TKxPlsql_DummyStmt>(0);
+        ASSERT_NE(dummy, nullptr);
+        EXPECT_EQ(listTexts(dummy->Tokens.get()), "BEGIN x := ; y := 1;");
+        EXPECT_NE(p.stmt<TKxPlsql_AssignStmt>(1), nullptr);
+    }
+    {
+        // A declaration error with no ";" after it: accepted, no root.
+        PlsqlParse p("DECLARE a NUMBER NUMBER");
+        EXPECT_EQ(p.result, 0);
+        EXPECT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.parser.rootNode, nullptr);
+    }
+}
+
+// An error in a state that can reduce on ";" first performs that reduction; when the same
+// look-ahead then fits, no message comes: a < b < c is read as (a < b) < c.
+TEST(KxParserPlsql, DriverReducesBeforeSemicolon) {
+    AssignedValue v("a < b < c");
+    EXPECT_EQ(v.parse.result, 0);
+    EXPECT_EQ(v.parse.messages, std::vector<std::string>{});
+    EXPECT_EQ(shape(v.value()), "<(<(a,b),c)");
+}
+
+TEST(KxParserPlsql, TokenNames) {
+    WideString name;
+    EXPECT_TRUE(TKxParserOraclePlsql::is_keywordtoken1('>', name));
+    EXPECT_EQ(ToUtf8(name), ">");
+    EXPECT_TRUE(TKxParserOraclePlsql::is_keywordtoken1('<', name));
+    EXPECT_EQ(ToUtf8(name), "<");
+    EXPECT_TRUE(TKxParserOraclePlsql::is_keywordtoken1('-', name));
+    EXPECT_EQ(ToUtf8(name), "-");
+    EXPECT_FALSE(TKxParserOraclePlsql::is_keywordtoken1(';', name));
+    EXPECT_FALSE(TKxParserOraclePlsql::is_keywordtoken2('>', name));
+}
+
+// How make_stmt ends a query in parentheses: at the ")" that closes the grammar's "(", unless a
+// set operator follows; an inner ")" followed by ORDER goes back to the grammar.
+TEST(KxParserPlsql, CapturedQueriesInParentheses) {
+    struct Case {
+        const char* id;
+        const char* cursor;
+        const char* tokens;
+        bool cursorHasTerminator;
+    };
+    const Case cases[] = {
+        {"paren-1.one-pair", "(SELECT 1 FROM dual);", "(SELECT 1 FROM dual)", true},
+        {"paren-1.two-pairs", "((SELECT 1 FROM dual) );", "((SELECT 1 FROM dual))", true},
+        {"paren-1.union", "(SELECT 1 FROM dual) UNION (SELECT 2 FROM dual);",
+         "(SELECT 1 FROM dual) UNION (SELECT 2 FROM dual)", true},
+        {"paren-1.union-adjacent", "(SELECT 1 FROM dual)UNION(SELECT 2 FROM dual);",
+         "(SELECT 1 FROM dual)UNION(SELECT 2 FROM dual)", true},
+        {"paren-1.order", "(SELECT a FROM t) ORDER BY a;", "(SELECT a FROM t)ORDER BY a;", false},
+        {"paren-1.order-in-outer", "((SELECT a FROM t) ORDER BY a);", "((SELECT a FROM t)ORDER BY a)",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        PlsqlParse p(std::string("DECLARE CURSOR c IS ") + c.cursor + " BEGIN NULL; END;");
+        auto* cursor = p.decl<TKxPlsql_CursorDeclStmt>(0);
+        ASSERT_NE(cursor, nullptr);
+        ASSERT_NE(cursor->SelectStatement, nullptr);
+        EXPECT_EQ(listTexts(cursor->SelectStatement->SourceTokenList.get()), c.tokens);
+        EXPECT_EQ(cursor->SemicolonToken != nullptr, c.cursorHasTerminator);
+    }
+}
+
+// A ";" inside unbalanced parentheses ends the capture; an unbalanced ")" of a statement other
+// than a query ends it and goes back to the grammar.
+TEST(KxParserPlsql, CaptureEnds) {
+    PlsqlParse p("BEGIN UPDATE t SET a = (1; b := 2; END;");
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    auto* update = p.stmt<TKxPlsql_SqlStmt>(0);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(listTexts(update->SqlStatement->SourceTokenList.get()), "UPDATE t SET a = (1;");
+    EXPECT_NE(p.stmt<TKxPlsql_AssignStmt>(1), nullptr);
+
+    PlsqlParse q("BEGIN DELETE t WHERE a = 1) ; END;");
+    auto* del = q.stmt<TKxPlsql_SqlStmt>(0);
+    ASSERT_NE(del, nullptr);
+    EXPECT_EQ(listTexts(del->SqlStatement->SourceTokenList.get()), "DELETE t WHERE a = 1");
+    EXPECT_EQ(del->SqlStatement->TerminatorToken, nullptr);
+    EXPECT_EQ(q.messages.size(), 1u);
+}
+
+// A realistic unit: every statement kind of a batch job, with comments and blank lines, parses
+// without a message.
+TEST(KxParserPlsql, RealisticBlock) {
+    PlsqlParse p(R"(DECLARE
+  -- accounts to close
+  CURSOR c_acc (p_since DATE) IS
+    SELECT a.id, a.balance
+      FROM accounts a
+     WHERE a.closed_on < p_since
+     FOR UPDATE;
+  TYPE t_ids IS TABLE OF accounts.id%TYPE INDEX BY PLS_INTEGER;
+  l_ids     t_ids;
+  l_count   PLS_INTEGER := 0;
+  l_stmt    VARCHAR2(200);
+  e_locked  EXCEPTION;
+  PRAGMA EXCEPTION_INIT(e_locked, -54);
+BEGIN
+  FOR r IN c_acc(ADD_MONTHS(SYSDATE, -12)) LOOP
+    IF r.balance <> 0 THEN
+      CONTINUE_LOG('skip ' || r.id);
+    ELSE
+      l_count := l_count + 1;
+      l_ids(l_count) := r.id;
+    END IF;
+  END LOOP;
+
+  FORALL i IN 1 .. l_ids.COUNT SAVE EXCEPTIONS
+    DELETE FROM accounts WHERE id = l_ids(i);
+
+  l_stmt := 'BEGIN audit_pkg.log(:n); END;';
+  EXECUTE IMMEDIATE l_stmt USING IN l_count;
+  DBMS_OUTPUT.PUT_LINE('closed ' || SQL%ROWCOUNT || ' of ' || l_ids.COUNT);
+  COMMIT;
+EXCEPTION
+  WHEN e_locked THEN
+    ROLLBACK;
+    RAISE_APPLICATION_ERROR(-20001, 'locked: ' || SQLERRM);
+  WHEN OTHERS THEN
+    ROLLBACK;
+    RAISE;
+END;)");
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    ASSERT_NE(p.block(), nullptr);
+    EXPECT_EQ(p.block()->DeclSection->Declarations->Count(), 7);
+    EXPECT_EQ(p.block()->Statements->Count(), 6);
+    EXPECT_EQ(p.block()->ExceptionHandlers->Count(), 2);
+}
+
 }  // namespace
