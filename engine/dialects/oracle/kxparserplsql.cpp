@@ -98,8 +98,11 @@ TKxParserOraclePlsql::TKxParserOraclePlsql(TKxComponent* AOwner) : TKxLrParser(A
 
 int TKxParserOraclePlsql::yyparse() {
     itemStartIndex = 0;
+    unclaimed_.clear();
     TKxLrDriver<oracleplsqlYYSType> driver(kxparserplsqlTables, PlsqlLrPolicy(), *this);
-    return driver.yyparse();
+    const int result = driver.yyparse();
+    unclaimed_.clear();
+    return result;
 }
 
 int TKxParserOraclePlsql::yylexwrap(bool skipBlanks) {
@@ -133,6 +136,7 @@ TCustomSqlStatement* TKxParserOraclePlsql::startCapture(TCustomSqlStatement* stm
                                                         TSourceToken* keyword) {
     stmt->SetOwnerParser(this);
     if (keyword != nullptr) stmt->SourceTokenList->Add(keyword);
+    unclaimed_.emplace_back(stmt);
     return stmt;
 }
 
@@ -151,7 +155,10 @@ bool TKxParserOraclePlsql::isBlank(const TSourceToken* token) const {
 // capture so that the grammar continues it:
 //   FOR r IN ((SELECT a FROM t) ORDER BY a) LOOP
 void TKxParserOraclePlsql::make_stmt(TCustomSqlStatement* stmt, bool doNotRegister) {
-    if (!doNotRegister) registerObject(stmt);
+    if (!doNotRegister) {
+        claim(stmt);
+        registerObject(stmt);
+    }
     TSourceTokenList* own = stmt->SourceTokenList.get();
     int leading = 0;
     if (stmt->SqlStatementType == sstSelect && sourceTokens != nullptr) {
@@ -215,8 +222,19 @@ void TKxParserOraclePlsql::make_stmt(TCustomSqlStatement* stmt, bool doNotRegist
     }
 }
 
+TCustomSqlStatement* TKxParserOraclePlsql::claim(TKx_Node* node) {
+    for (auto it = unclaimed_.begin(); it != unclaimed_.end(); ++it) {
+        if (it->get() == node) {
+            TCustomSqlStatement* stmt = it->release();
+            unclaimed_.erase(it);
+            return stmt;
+        }
+    }
+    return nullptr;
+}
+
 TKx_Node* TKxParserOraclePlsql::adoptQuery(TKx_Node* query) {
-    if (query != nullptr) registerObject(query);
+    if (TCustomSqlStatement* stmt = claim(query)) registerObject(stmt);
     return query;
 }
 

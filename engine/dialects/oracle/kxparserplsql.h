@@ -7,7 +7,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "core/kxlrdriver.h"
 #include "core/kxyacclib.h"
@@ -104,6 +106,8 @@ public:
     /// with `doNotRegister` clear the statement is also registered with the statement being
     /// parsed.
     void make_stmt(TCustomSqlStatement* stmt, bool doNotRegister);
+    /// The captured statement `node`, handed from the parser to the holder that takes it.
+    TCustomSqlStatement* claim(TKx_Node* node);
     /// Registers a captured query that an expression holds (the expression does not own it).
     TKx_Node* adoptQuery(TKx_Node* query);
     /// The statement wrapped by a SQL statement wrapper, taken out of the parse objects (a
@@ -220,6 +224,10 @@ public:
     int32_t itemStartIndex = 0;
 
 private:
+    /// Captured statements no holder has claimed yet; the parser owns them until then, and frees
+    /// those left when the grammar failed before their holder was built.
+    std::vector<std::unique_ptr<TCustomSqlStatement>> unclaimed_;
+
     void registerObject(TKxComponent* object);
     TCustomSqlStatement* startCapture(TCustomSqlStatement* stmt, TSourceToken* keyword);
     bool isBlank(const TSourceToken* token) const;

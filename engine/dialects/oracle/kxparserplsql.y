@@ -509,7 +509,7 @@ open_stmt
 
 open_for_query_stmt
     : OPEN cursor_name FOR captured_select
-        { auto* s = openFor($1.token, $2.token, $3.token); s->SelectStatement.reset(static_cast<TCustomSqlStatement*>($4.node)); $$.node = s; }
+        { auto* s = openFor($1.token, $2.token, $3.token); s->SelectStatement.reset(claim($4.node)); $$.node = s; }
     ;
 
 open_for_dynamic_stmt
@@ -675,7 +675,7 @@ loop_stmt
     | FOR loop_index IN_KW REVERSE lower_bound DOUBLE_DOT upper_bound LOOP statement_list END LOOP
         { auto* l = loopStmt(4, $9.list); l->IndexVar = $2.token; l->IsReverse = true; l->LowerBound = $5.node; l->UpperBound = $7.node; raw(l, {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token}); $$.node = l; }
     | FOR loop_index IN_KW select_with_parens LOOP statement_list END LOOP
-        { auto* l = loopStmt(5, $6.list); l->IndexVar = $2.token; l->Query.reset(static_cast<TCustomSqlStatement*>($4.node)); raw(l, {$1.token, $3.token, $5.token, $7.token, $8.token}); $$.node = l; }
+        { auto* l = loopStmt(5, $6.list); l->IndexVar = $2.token; l->Query.reset(claim($4.node)); raw(l, {$1.token, $3.token, $5.token, $7.token, $8.token}); $$.node = l; }
     | FOR loop_index IN_KW routine_name '(' expr_list ')' LOOP statement_list END LOOP
         { auto* l = loopStmt(7, $9.list); l->IndexVar = $2.token; l->CursorName = $4.attr; l->CursorArgs = $6.list; raw(l, {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token}); $$.node = l; }
     | FOR loop_index IN_KW routine_name '(' ')' LOOP statement_list END LOOP

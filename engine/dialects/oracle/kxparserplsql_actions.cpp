@@ -90,7 +90,7 @@ TKx_Node* TKxParserOraclePlsql::cursorDecl(TSourceToken* cursor, TSourceToken* n
     c->CursorNameToken = name;
     c->ParameterPart = parameters;
     c->ReturnType = returnType;
-    c->SelectStatement.reset(static_cast<TCustomSqlStatement*>(query));
+    c->SelectStatement.reset(claim(query));
     c->IsAsToken = is;
     c->ReturnToken = returnToken;
     raw(c, {cursor});
@@ -140,7 +140,7 @@ TKx_Node* TKxParserOraclePlsql::procBasic(TKx_Node* call) {
 
 TKx_Node* TKxParserOraclePlsql::wrapCaptured(TKx_Node* captured) {
     auto* s = yaccmakestmtnode<TKxPlsql_SqlStmt>();
-    s->SqlStatement.reset(static_cast<TCustomSqlStatement*>(captured));
+    s->SqlStatement.reset(claim(captured));
     return s;
 }
 

@@ -1302,6 +1302,15 @@ TEST(KxParserPlsql, CaptureEnds) {
     EXPECT_EQ(q.messages.size(), 1u);
 }
 
+// A captured query whose holder is never built (the grammar fails after it) is freed with the
+// parse; the sanitizer build reports it otherwise.
+TEST(KxParserPlsql, OrphanedCaptureIsFreed) {
+    PlsqlParse p("DECLARE CURSOR c IS (SELECT 1 FROM dual; BEGIN NULL; END;");
+    EXPECT_EQ(p.messages.size(), 1u);
+    PlsqlParse q("BEGIN FOR r IN (SELECT 1 FROM dual) x; END;");
+    EXPECT_EQ(q.messages.size(), 1u);
+}
+
 // A realistic unit: every statement kind of a batch job, with comments and blank lines, parses
 // without a message.
 TEST(KxParserPlsql, RealisticBlock) {
