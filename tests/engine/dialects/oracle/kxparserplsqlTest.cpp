@@ -1231,6 +1231,35 @@ TEST(KxParserPlsql, ErrorProductions) {
     }
 }
 
+TEST(KxParserPlsql, CaseArmsAndEmptyUnit) {
+    // A CASE statement with expression arms, and a CASE expression with statement arms: after
+    // THEN a name before ";" is a call statement, before WHEN or END an expression.
+    PlsqlParse p("BEGIN CASE x WHEN 1 THEN y WHEN 2 THEN z; END CASE; v := CASE WHEN a THEN b; END; END;");
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    auto* statement = p.stmt<TKxPlsql_CaseStmt>(0);
+    ASSERT_NE(statement, nullptr);
+    auto* exprArm = dynamic_cast<TKxPlsql_CaseExprWhenClause*>(statement->CaseExpr->WhenClauses->GetItems(0));
+    EXPECT_EQ(shape(exprArm->ThenExpr), "y");
+    auto* stmtArm = dynamic_cast<TKxPlsql_CaseExprWhenClause*>(statement->CaseExpr->WhenClauses->GetItems(1));
+    ASSERT_NE(stmtArm->ThenStatements, nullptr);
+    EXPECT_NE(dynamic_cast<TKxPlsql_ProcBasicStmt*>(stmtArm->ThenStatements->GetItems(0)), nullptr);
+    auto* assign = p.stmt<TKxPlsql_AssignStmt>(1);
+    ASSERT_NE(assign, nullptr);
+    EXPECT_NE(dynamic_cast<TKxPlsql_CaseExpr*>(assign->Value), nullptr);
+
+    // Only tokens the parser is to pass over: the empty unit, accepted without a root.
+    TQuorinParser facade{DbVOracle};
+    facade.SqlText.SetText(FromUtf8("BEGIN NULL; END;"));
+    ASSERT_EQ(facade.SQLTextToTokenList(), 0);
+    TSourceTokenList* tokens = facade.GetSourceTokenList();
+    for (int i = 0; i < tokens->Count(); ++i) tokens->GetItem(i)->TokenStatus = tsIgnoreByYacc;
+    TKxParserOraclePlsql parser;
+    parser.sourceTokens = tokens;
+    EXPECT_EQ(parser.yyparse(), 0);
+    EXPECT_EQ(parser.rootNode, nullptr);
+}
+
 // An error in a state that can reduce on ";" first performs that reduction; when the same
 // look-ahead then fits, no message comes: a < b < c is read as (a < b) < c.
 TEST(KxParserPlsql, DriverReducesBeforeSemicolon) {
