@@ -32,6 +32,9 @@ struct PlsqlParse {
     explicit PlsqlParse(const std::string& sql) {
         facade.SqlText.SetText(FromUtf8(sql));
         EXPECT_EQ(facade.SQLTextToTokenList(), 0);
+        // The splitter gives a word read as a SQL*Plus command at a line start inside a unit
+        // (SET, EXIT) its keyword code back, as it does before a unit is parsed.
+        facade.DoGetRawSqlStatements();
         parser.sourceTokens = facade.GetSourceTokenList();
         parser.nextIndex = 0;
         parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString& message,
@@ -389,9 +392,7 @@ TEST(KxParserPlsql, StatementsAndCapturedSql) {
         "  WITH q AS (SELECT 1 a FROM dual) SELECT a INTO v FROM q;\n"
         "  DELETE FROM t; MERGE INTO t USING s ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1;\n"
         "  COMMIT; ROLLBACK TO sp; SAVEPOINT sp; TRUNCATE TABLE t; LOCK TABLE t IN EXCLUSIVE MODE;\n"
-        // SET at the start of a line reads as a SQL*Plus command until the splitter has seen
-        // the unit; here it follows a label.
-        "  <<tx>> SET TRANSACTION READ ONLY;\n"
+        "  SET TRANSACTION READ ONLY;\n"
         "  pkg.proc(1, p_flag => TRUE);\n"
         "  proc;\n"
         "  do_it();\n"
@@ -1269,6 +1270,66 @@ TEST(KxParserPlsql, DriverReducesBeforeSemicolon) {
     EXPECT_EQ(shape(v.value()), "<(<(a,b),c)");
 }
 
+// A second unit of a batch style: nested blocks with their own handlers, dynamic SQL, a cursor
+// FOR loop over a query, records and bulk fetches.
+TEST(KxParserPlsql, RealisticNestedBlocks) {
+    PlsqlParse p(R"(<<main>>
+DECLARE
+  TYPE t_row IS RECORD (id NUMBER(10), name VARCHAR2(100 BYTE), created DATE DEFAULT SYSDATE);
+  TYPE t_rows IS TABLE OF t_row;
+  l_rows    t_rows := t_rows();
+  l_cur     SYS_REFCURSOR;
+  l_sql     VARCHAR2(4000) := 'SELECT id, name, created FROM src WHERE kind = :k';
+BEGIN
+  OPEN l_cur FOR l_sql USING 'A';
+  LOOP
+    FETCH l_cur BULK COLLECT INTO l_rows LIMIT 500;
+    EXIT WHEN l_rows.COUNT = 0;
+    FOR i IN 1 .. l_rows.COUNT LOOP
+      BEGIN
+        INSERT INTO dst (id, name) VALUES (l_rows(i).id, UPPER(TRIM(l_rows(i).name)));
+      EXCEPTION
+        WHEN DUP_VAL_ON_INDEX THEN
+          UPDATE dst SET name = l_rows(i).name WHERE id = l_rows(i).id;
+      END;
+    END LOOP;
+  END LOOP;
+  CLOSE l_cur;
+  FOR r IN (SELECT COUNT(*) n FROM dst) LOOP
+    IF r.n > 0 AND main.l_rows IS NOT NULL THEN
+      DBMS_OUTPUT.PUT_LINE(TO_CHAR(r.n) || ' rows');
+    END IF;
+  END LOOP;
+END main;)");
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    ASSERT_NE(p.block(), nullptr);
+    EXPECT_EQ(p.block()->DeclSection->Declarations->Count(), 5);
+    ASSERT_EQ(p.block()->Statements->Count(), 4);
+    auto* outerLoop = p.stmt<TKxPlsql_LoopStmt>(1);
+    ASSERT_NE(outerLoop, nullptr);
+    ASSERT_EQ(outerLoop->BodyStatements->Count(), 3);
+    auto* inner = dynamic_cast<TKxPlsql_LoopStmt*>(outerLoop->BodyStatements->GetItems(2));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->LoopKind, 3);
+    auto* nested = dynamic_cast<TKxPlsql_Block*>(inner->BodyStatements->GetItems(0));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->ExceptionHandlers->Count(), 1);
+    EXPECT_EQ(p.stmt<TKxPlsql_LoopStmt>(3)->LoopKind, 5);
+}
+
+// Deeper than the driver's stacks: the overflow is stored as the error text, no message is sent.
+TEST(KxParserPlsql, StackOverflow) {
+    std::string sql;
+    for (int i = 0; i < 1100; ++i) sql += "BEGIN ";
+    sql += "NULL;";
+    for (int i = 0; i < 1100; ++i) sql += " END;";
+    PlsqlParse p(sql);
+    EXPECT_EQ(p.result, 1);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    EXPECT_EQ(ToUtf8(p.parser.errorMessage), "yyparse stack overflow");
+}
+
 TEST(KxParserPlsql, TokenNames) {
     WideString name;
     EXPECT_TRUE(TKxParserOraclePlsql::is_keywordtoken1('>', name));
@@ -1310,6 +1371,24 @@ TEST(KxParserPlsql, CapturedQueriesInParentheses) {
         EXPECT_EQ(listTexts(cursor->SelectStatement->SourceTokenList.get()), c.tokens);
         EXPECT_EQ(cursor->SemicolonToken != nullptr, c.cursorHasTerminator);
     }
+}
+
+TEST(KxParserPlsql, CollectionMethods) {
+    PlsqlParse p(
+        "BEGIN\n"
+        "  t.DELETE; t.DELETE(2); t.EXTEND(3); t.TRIM;\n"
+        "  IF t.EXISTS(i) AND t.FIRST = 1 AND t.NEXT(i) IS NULL AND t.LAST > t.COUNT THEN NULL; END IF;\n"
+        "END;");
+    EXPECT_EQ(p.result, 0);
+    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    EXPECT_EQ(shape(p.stmt<TKxPlsql_ProcBasicStmt>(0)->Expression), "t.DELETE");
+    EXPECT_EQ(shape(p.stmt<TKxPlsql_ProcBasicStmt>(1)->Expression), "call:t.DELETE");
+    EXPECT_EQ(shape(p.stmt<TKxPlsql_ProcBasicStmt>(3)->Expression), "t.TRIM");
+    auto* test = p.stmt<TKxPlsql_IfStmt>(4);
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(shape(test->Condition),
+              "AND(AND(AND(call:t.EXISTS,=(t.FIRST,1)),#" + std::to_string(Expr_IsNull) +
+                  "(call:t.NEXT)),>(t.LAST,t.COUNT))");
 }
 
 // A ";" inside unbalanced parentheses ends the capture; an unbalanced ")" of a statement other
