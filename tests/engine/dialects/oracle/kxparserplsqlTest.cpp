@@ -21,7 +21,7 @@
 
 using namespace zant;
 
-namespace {
+namespace plsqlparsertest {
 
 struct PlsqlParse {
     TQuorinParser facade{DbVOracle};
@@ -1468,4 +1468,4 @@ END;)");
     EXPECT_EQ(p.block()->ExceptionHandlers->Count(), 2);
 }
 
-}  // namespace
+}  // namespace plsqlparsertest
