@@ -20,7 +20,7 @@
  * Conflicts. The precedence lines below settle the operator forms; the 86 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:
  * - TRIM ( BOTH, LEADING or TRAILING followed by an operator, a predicate word or '(' reads the
- *   word as the trim specification, not as a column of that name: TRIM(LEADING -x FROM s)
+ *   word as the trim side, not as a column of that name: TRIM(LEADING -x FROM s)
  *   (48 conflicts);
  * - after a postfix OPERATOR, '%' or '^' (in an expression and in a restricted expression) a
  *   THEN, ROWS, RANGE, IGNORE or NULLS is read as the right operand, not as the word that goes

@@ -46,7 +46,7 @@
  *   parse (one conflict);
  * - FETCH and CLOSE at the start of a statement start those statements, also before "*", AT,
  *   MOD, MULTISET and TYPECAST (ten conflicts);
- * - BOTH, LEADING and TRAILING after TRIM ( are the trim specification, also before a token
+ * - BOTH, LEADING and TRAILING after TRIM ( are the trim side, also before a token
  *   that could continue them as an operand name: TRIM(BOTH - x FROM y) trims "- x" (thirty-nine
  *   conflicts);
  * - REF before a name is the REF type, also before AT, MOD, MULTISET, LIMIT, TYPECAST and
