@@ -368,6 +368,18 @@ void TKxCustomLexer::yyaction(int /*n*/) {}
 
 void TKxCustomLexer::yyunmatched(WideChar /*c*/) { returni(kUnmatchedCharCode); }
 
+void TKxCustomLexer::finishInput(int openCode) {
+    if (openCode > 0 && OnParseErrorMessage)
+        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
+                            nextTokenLine, nextTokenColumn);
+    yyclear();
+    resetAtEnd_ = true;
+    if (openCode > 0)
+        returnLiteral(openCode);
+    else
+        returni(0);
+}
+
 void TKxCustomLexer::yyendofinput() {
     yyclear();
     returni(0);

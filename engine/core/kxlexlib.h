@@ -293,6 +293,10 @@ protected:
         textIsLiteral_ = true;
         returni(code);
     }
+    /// The end of the input in a dialect's yyendofinput: resets the scan and returns 0, or, for
+    /// a literal or comment still open (`openCode` > 0, the code of its kind), reports it and
+    /// returns its text as the last token: nothing of the input is dropped.
+    void finishInput(int openCode);
     /// The first steps of a dialect's yylexwrap: scans the next token, sets code (the real token
     /// code) and kind (the kind the tables give, or -1) and moves the next token's position on;
     /// fills the token's code and position, and its text unless the code is 0. False when there

@@ -374,29 +374,22 @@ void TKxLexerdb2::yyunmatched(WideChar c) {
 }
 
 void TKxLexerdb2::yyendofinput() {
-    const int state = yysstate;
-    const bool isOpen = inLiteral();
-    if (isOpen && OnParseErrorMessage)
-        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
-                            nextTokenLine, nextTokenColumn);
-    yyclear();
-    resetAtEnd_ = true;
-    // An open literal or comment is never dropped: its text is the last token, of its kind.
-    if (!isOpen) {
-        returni(0);
-        return;
+    // An open literal or comment keeps its kind.
+    int open = 0;
+    if (inLiteral()) {
+        switch (yysstate) {
+            case kComment:
+                open = kw::TOK_SLASH_STAR_COMMENT;
+                break;
+            case kDoubleQuotedName:
+                open = kw::TOK_IDENT;
+                break;
+            default:
+                open = kw::TOK_STRING;
+                break;
+        }
     }
-    switch (state) {
-        case kComment:
-            returnLiteral(kw::TOK_SLASH_STAR_COMMENT);
-            return;
-        case kDoubleQuotedName:
-            returnLiteral(kw::TOK_IDENT);
-            return;
-        default:
-            returnLiteral(kw::TOK_STRING);
-            return;
-    }
+    finishInput(open);
 }
 
 // ---- Token conversion ----------------------------------------------------------------------

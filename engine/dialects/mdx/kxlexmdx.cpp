@@ -374,32 +374,25 @@ void TKxLexerMdx::yyunmatched(WideChar c) {
 }
 
 void TKxLexerMdx::yyendofinput() {
-    const bool isOpen = inLiteral();
-    const int openState = yysstate;
-    if (isOpen && OnParseErrorMessage)
-        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
-                            nextTokenLine, nextTokenColumn);
-    yyclear();
-    resetAtEnd_ = true;
-    // An open literal or comment is never dropped: its text is the last token, of its kind.
-    if (!isOpen) {
-        returni(0);
-        return;
+    // An open literal or comment keeps its kind.
+    int open = 0;
+    if (inLiteral()) {
+        switch (yysstate) {
+            case kComment:
+                open = kw::SLASH_STAR_COMMENT;
+                break;
+            case kDoubleQuotedName:
+                open = kw::IDENT;
+                break;
+            case kBracketedName:
+                open = kw::BRACKETED_NAME;
+                break;
+            default:
+                open = kw::STRING_LITERAL;
+                break;
+        }
     }
-    switch (openState) {
-        case kComment:
-            returnLiteral(kw::SLASH_STAR_COMMENT);
-            return;
-        case kDoubleQuotedName:
-            returnLiteral(kw::IDENT);
-            return;
-        case kBracketedName:
-            returnLiteral(kw::BRACKETED_NAME);
-            return;
-        default:
-            returnLiteral(kw::STRING_LITERAL);
-            return;
-    }
+    finishInput(open);
 }
 
 // ---- Token conversion ----------------------------------------------------------------------

@@ -489,17 +489,8 @@ void TKxLexerMssql::yyunmatched(WideChar c) {
 }
 
 void TKxLexerMssql::yyendofinput() {
-    const bool isOpen = inLiteral();
-    if (isOpen && OnParseErrorMessage)
-        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
-                            nextTokenLine, nextTokenColumn);
-    yyclear();
-    resetAtEnd_ = true;
-    // An open literal or comment is never dropped: its text is the last token.
-    if (isOpen)
-        returnLiteral(kw::STRING_LITERAL);
-    else
-        returni(0);
+    // An open literal or comment keeps the text of a literal.
+    finishInput(inLiteral() ? kw::STRING_LITERAL : 0);
 }
 
 // ---- Token conversion ----------------------------------------------------------------------

@@ -363,29 +363,23 @@ void TKxLexerMySQL::yyunmatched(WideChar c) {
 }
 
 void TKxLexerMySQL::yyendofinput() {
-    const int condition = yysstate;
-    const bool isOpen = condition != kInitial && condition != kNormal;
-    if (isOpen && OnParseErrorMessage)
-        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
-                            nextTokenLine, nextTokenColumn);
-    yyclear();
-    resetAtEnd_ = true;
-    if (!isOpen) {
-        returni(0);
-        return;
-    }
-    // An open literal or comment is never dropped: its text is the last token, of its kind.
-    switch (condition) {
+    // An open literal or comment keeps its kind.
+    int open = 0;
+    switch (yysstate) {
+        case kInitial:
+        case kNormal:
+            break;
         case kComment:
-            returnLiteral(kw::SLASH_STAR_COMMENT);
-            return;
+            open = kw::SLASH_STAR_COMMENT;
+            break;
         case kQuotedString:
-            returnLiteral(kw::STRING_LITERAL);
-            return;
+            open = kw::STRING_LITERAL;
+            break;
         default:
-            returnLiteral(kw::IDENT);
-            return;
+            open = kw::IDENT;
+            break;
     }
+    finishInput(open);
 }
 
 // ---- Token conversion ----------------------------------------------------------------------

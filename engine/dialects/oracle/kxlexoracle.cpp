@@ -406,29 +406,22 @@ void TKxLexerOracle::yyunmatched(WideChar c) {
 }
 
 void TKxLexerOracle::yyendofinput() {
-    const int state = yysstate;
-    const bool isOpen = inLiteral();
-    if (isOpen && OnParseErrorMessage)
-        OnParseErrorMessage(spTokenlize, u"token not termincated correctly", u"unknown",
-                            nextTokenLine, nextTokenColumn);
-    yyclear();
-    resetAtEnd_ = true;
-    if (!isOpen) {
-        returni(0);
-        return;
+    // An open literal or comment keeps its kind.
+    int open = 0;
+    if (inLiteral()) {
+        switch (yysstate) {
+            case kComment:
+                open = kw::SLASH_STAR_COMMENT;
+                break;
+            case kDoubleQuotedName:
+                open = kw::IDENT;
+                break;
+            default:
+                open = kw::STRING_LITERAL;
+                break;
+        }
     }
-    // An open literal or comment is never dropped: its text is the last token, of its kind.
-    switch (state) {
-        case kComment:
-            returnLiteral(kw::SLASH_STAR_COMMENT);
-            return;
-        case kDoubleQuotedName:
-            returnLiteral(kw::IDENT);
-            return;
-        default:
-            returnLiteral(kw::STRING_LITERAL);
-            return;
-    }
+    finishInput(open);
 }
 
 // ---- Token conversion ----------------------------------------------------------------------
