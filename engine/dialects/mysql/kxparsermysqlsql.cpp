@@ -69,6 +69,7 @@ TKxParserMySQLSql::TKxParserMySQLSql(TKxComponent* AOwner) : TKxLrParser(AOwner)
 }
 
 int TKxParserMySQLSql::yyparse() {
+    rootTaken = false;
     TKxLrDriver<mysqlYYSType> driver(kxparsermysqlsqlTables, MySQLLrPolicy(), *this);
     return driver.yyparse();
 }

@@ -5,6 +5,7 @@
 // generated from it into the build tree.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 #include "core/kxlrdriver.h"
@@ -15,6 +16,12 @@ namespace zant {
 class TKx_Attr;
 class TKx_DummyNode;
 class TKx_TypeName;
+class TKx_FuncCall;
+class TKx_Const;
+class TKxConstraint;
+class TKxConstraintRefClause;
+class TKxAlterTableOption;
+class TKx_MySQLCreateTableOption;
 
 // The parser lives in zant::mysql beside its generated token codes and tables (which would clash
 // with other names in zant); the using-declarations at the end bring it into zant.
@@ -23,8 +30,8 @@ namespace mysql {
 /// mysqlYYSType – the value record of the MySQL grammar. A terminal's value holds its token; only
 /// the text is owned, the nodes belong to the parser or the statement.
 struct mysqlYYSType {
-    TKx_Attr* attr = nullptr;
-    TKx_DummyNode* dummy = nullptr;
+    TKx_Attr* name = nullptr;
+    TKx_DummyNode* clause = nullptr;
     TKx_Node* node = nullptr;
     TKx_TypeName* typeName = nullptr;
     TKx_List* list = nullptr;
@@ -53,6 +60,13 @@ public:
     int yylexwrap(bool skipBlanks) override;
 
     void yyaction(int yyrule, mysqlYYSType& yyval, mysqlYYSType* yyvs) override;
+    void ResetBeforeAction(mysqlYYSType& yyval) override {
+        yyval.node = nullptr;
+        yyval.token = nullptr;
+        yyval.list = nullptr;
+        yyval.clause = nullptr;
+        yyval.typeName = nullptr;
+    }
     template <int Part>
     void yyactionPart(int yyrule, mysqlYYSType& yyval, mysqlYYSType* yyvs);
 
@@ -64,11 +78,116 @@ public:
     /// The name of the first token-name row with `code`; false when none has it.
     static bool is_keywordtoken1(int code, WideString& name);
 
-    /// Working fields of the grammar actions, for intermediate nodes within one reduction.
-    TKx_Node* tmpnode1 = nullptr;
-    TKx_Node* tmpnode2 = nullptr;
-    TKx_Node* tmpnode3 = nullptr;
-    TKx_Node* tmpnode4 = nullptr;
+    // Helpers of the grammar actions. Each builds registered nodes and records tokens only.
+
+    // Statement level (kxparsermysqlsql_stmt.cpp).
+
+    /// The parse result: the node of the first statement of the input, once per parse.
+    void takeRoot(TKx_Node* node);
+    /// Stores the ";" or delimiter token that ends a statement in its node.
+    static void endStatement(TKx_Node* node, TSourceToken* terminator);
+    /// A statement held as raw tokens: a _TMysqlSet whose raw tokens are `first` (the ALTER or
+    /// DROP of a two-word head; may be nullptr), `keyword` and every token up to the next ";".
+    TKx_Node* rawStatement(TSourceToken* first, TSourceToken* keyword);
+    /// A keyword that may also be a name (SHARE, MODE, DAY) where it stands as a keyword: typed
+    /// as a keyword from here on, for its letter case. Gives the token.
+    static TSourceToken* markKeyword(TSourceToken* token);
+    TKx_DummyNode* clause();
+    /// A clause with Int1 = `kind` and the given tokens in Token1 onwards (nullptr skipped slots
+    /// are kept, so the slot of each token is its position in the list).
+    TKx_DummyNode* wordsClause(int kind, std::initializer_list<TSourceToken*> words);
+    /// A clause whose raw tokens are the given words (nullptr ones left out).
+    TKx_DummyNode* rawClause(std::initializer_list<TSourceToken*> words);
+
+    // Queries, expressions and names (kxparsermysqlsql_query.cpp).
+
+    TKx_Node* queryBlock(TSourceToken* select, TKx_Node* distinctNode, TKx_Node* hints,
+                         TKx_List* targets, TKx_DummyNode* into, TKx_DummyNode* from,
+                         TKx_DummyNode* where, TKx_DummyNode* groupHaving, bool intoAtEnd);
+    /// Parentheses around a query: "(" in front of its raw tokens, ")" after the parentheses
+    /// already there; the parenthesis count grows by one.
+    TKx_Node* wrapQuery(TSourceToken* open, TKx_Node* query, TSourceToken* close);
+    /// ORDER BY, LIMIT and the locking clause after a query term.
+    TKx_Node* trailingClauses(TKx_Node* query, TKx_DummyNode* orderByNode, TKx_Node* limit,
+                              TKx_Node* lock);
+    TKx_Node* setOperation(TSelectSetType type, TSourceToken* op, TSourceToken* qualifier,
+                           TKx_Node* left, TKx_Node* right);
+    TKx_Node* distinct(TDistinctType type, TSourceToken* keyword);
+    TKx_Node* selectHints(TKx_List* hints);
+    TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);
+    TKx_Node* alias(TSourceToken* as, TSourceToken* name);
+    TKx_Node* dottedAlias(TSourceToken* as, TKx_List* parts);
+    /// The pair of GROUP BY (Node1) and HAVING (Node2) clauses.
+    TKx_DummyNode* groupHaving(TKx_DummyNode* groupBy, TSourceToken* having, TKx_Node* condition);
+    /// GROUP BY items in Node5, GROUP and BY in the raw tokens; both words nullptr for the
+    /// empty clause of a query without GROUP BY.
+    TKx_DummyNode* groupBy(TSourceToken* group, TSourceToken* by, TKx_List* items);
+    TKx_Node* groupByItem(TKx_Node* expression, TKx_Node* aliasClause, TSourceToken* direction);
+    TKx_DummyNode* orderBy(TSourceToken* order, TSourceToken* by, TKx_List* items);
+    TKx_Node* sortItem(TKx_Node* expression, TSourceToken* direction);
+    TKx_Node* limitClause(TSourceToken* limit, TSourceToken* offset, TSourceToken* comma,
+                          TSourceToken* offsetKeyword, TSourceToken* rowCount);
+    /// FOR UPDATE (kind 3) or LOCK IN SHARE MODE (kind 4), its words as raw tokens.
+    TKx_Node* lockClause(int kind, std::initializer_list<TSourceToken*> words);
+    TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause);
+    /// The index hints of a table reference.
+    TKx_Node* hintedTable(TKx_Node* tableRef, TKx_List* hints);
+    TKx_Node* indexHint(TSourceToken* hint, TSourceToken* index, TKx_DummyNode* forClause,
+                        TSourceToken* open, TKx_List* names, TSourceToken* close);
+    TKx_DummyNode* joinKind(TJoinType type, TSourceToken* word, TSourceToken* outer);
+    TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left, TKx_Node* right,
+                       TKx_Node* qualifier);
+    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second,
+                       TKx_Node* left, TKx_Node* right);
+    TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
+                         TKx_Node* aliasClause);
+    TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
+    TKx_Node* joinUsing(TSourceToken* usingToken, TSourceToken* open, TKx_List* names,
+                        TSourceToken* close);
+    /// yaccmakeA_Expr, then the given tokens appended to the expression's raw tokens.
+    TKx_Node* exprWithRaw(TKxOpType kind, TSourceToken* op, TKx_Node* left, TKx_Node* right,
+                          std::initializer_list<TSourceToken*> raw);
+    /// Expr_Parenthesis over a node or a list, with its parenthesis tokens.
+    TKx_Node* parenthesis(TSourceToken* open, TKx_Node* inner, TSourceToken* close);
+    TKx_Node* quantified(TKx_Node* left, TSourceToken* op, TKx_DummyNode* quantifier,
+                         TKx_Node* right);
+    TKx_DummyNode* quantifier(int kind, TSourceToken* token);
+    /// The constant expression of a COLLATE name.
+    TKx_Node* collation(TSourceToken* name);
+    TKx_Attr* attr(TSourceToken* first, TSourceToken* dot = nullptr, TKx_List* parts = nullptr);
+    /// A function name that is a keyword: the name, the token also in its raw tokens.
+    TKx_Attr* keywordName(TSourceToken* word);
+    TKx_Const* constant(TSourceToken* token, TNodeTag kind);
+    /// INTERVAL x unit: an Expr_Const over a T_MySQLInterval constant.
+    TKx_Node* interval(TSourceToken* intervalToken, TKx_Node* value, TSourceToken* unit);
+    TKx_FuncCall* call(TKx_Node* nameNode, TSourceToken* open, TSourceToken* qualifier,
+                       TKx_List* args, TSourceToken* close);
+    /// A call of special syntax: its keyword as the name and the keyword token, its kind.
+    TKx_FuncCall* special(TSourceToken* keyword, TSourceToken* open, TKxFuncType kind,
+                          TKx_List* args, TSourceToken* close);
+    TKx_FuncCall* trimCall(TSourceToken* keyword, TSourceToken* open, TSourceToken* kind,
+                           TKx_Node* argument, TSourceToken* close);
+    TKx_FuncCall* castCall(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
+                           TSourceToken* as, TKx_Node* type, TSourceToken* close);
+    TKx_FuncCall* convertCall(TSourceToken* keyword, TSourceToken* open, TKx_Node* value,
+                              TKx_Node* type, TSourceToken* close);
+    /// The target type of CAST and CONVERT: a sign word, a type word, or both.
+    TKx_Node* castType(TSourceToken* sign, TSourceToken* type);
+    TKx_Node* castLength(TKx_Node* castType, TSourceToken* open, TSourceToken* length,
+                         TSourceToken* comma, TSourceToken* scale, TSourceToken* close);
+    /// A list of two items, the comma stored in the second.
+    TKx_List* pairList(TKx_Node* first, TSourceToken* comma, TKx_Node* second);
+    /// The GROUP_CONCAT body; `order` holds ORDER, BY and the direction in Token1 to Token3
+    /// and the sort list in Node5, `separator` SEPARATOR and the string in Token1 and Token2.
+    TKx_Node* groupConcat(TSourceToken* distinctToken, TKx_List* args, TKx_DummyNode* order,
+                          TKx_DummyNode* separator);
+    TKx_Node* caseExpr(TSourceToken* caseToken, TKx_Node* operand, TKx_List* whens,
+                       TKx_DummyNode* elsePart, TSourceToken* endToken);
+    TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
+                       TKx_Node* result);
+
+    /// Whether the first statement of the input has been seen in this parse.
+    bool rootTaken = false;
 };
 
 }  // namespace mysql

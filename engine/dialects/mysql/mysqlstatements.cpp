@@ -221,12 +221,13 @@ TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor
         default:
             break;
     }
-    // The generic classes run the MySQL grammar once it exists; until then they stand in.
+    // The generic classes bind the trees the MySQL grammar builds.
+    if (type == sstSelect) return new TSelectSqlStatement(vendor);
+    // The classes not built yet stand in as shells.
     static constexpr struct {
         TSqlStatementType type;
         const char* className;
     } kGeneric[] = {
-        {sstSelect, "TSelectSqlStatement"},
         {sstDelete, "TDeleteSqlStatement"},
         {sstUpdate, "TUpdateSqlStatement"},
         {sstInsert, "TInsertSqlStatement"},

@@ -65,10 +65,9 @@ TEST(KxParserMySQL, ResultsAndMessages) {
     const Case cases[] = {
         {"parse-1.set-without-semicolon", "SET a = 1", 0, {}},
         {"parse-1.nothing-to-parse", "  /* c */ -- d\n", 1, {}},
-        // After the statement only its ";" or the end may come, and only SET may start one:
-        // none of them has a name in the messages.
-        {"parse-1.trailing-word", "SET a = 1; x", 1, {"x(1,12) Unknown"}},
-        {"parse-1.not-a-statement", "SELECT 1", 1, {"SELECT(1,1) Unknown"}},
+        // A name cannot start a statement; the message names the tokens that could.
+        {"parse-1.trailing-word", "SET a = 1; x", 1, {"x(1,12) ; ( SELECT DROP COMMIT "}},
+        {"parse-1.lone-semicolon", ";", 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

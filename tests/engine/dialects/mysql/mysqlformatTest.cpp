@@ -50,6 +50,8 @@ TEST(MySQLFormat, HashCommentEndsItsLine) {
 TEST(MySQLFormat, BackQuotedNamesKeepTheirCase) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->Setcase_identifier(coUppercase);
+    gFmtOpt->Setcase_column_name(coUppercase);
+    gFmtOpt->Setcase_table_name(coUppercase);
     const std::string out = format("select `t`.`Mixed``Name`, col from `t`;\n");
     EXPECT_NE(out.find("`t`.`Mixed``Name`"), std::string::npos) << out;
     EXPECT_NE(out.find("FROM   `t`"), std::string::npos) << out;

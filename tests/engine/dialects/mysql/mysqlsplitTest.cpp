@@ -166,14 +166,16 @@ TEST(MySQLSplitter, DefaultBeforeADotIsAName) {
 }
 
 TEST(MySQLSplitter, StatementsParseWithoutErrors) {
-    // No grammar yet: no statement gets a tree, and none reports an error.
+    // The query gets its tree; the statements without a class yet get none, and no statement
+    // reports an error.
     Split s("DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;\n"
             "SELECT 1; UNLOCK TABLES;");
     EXPECT_EQ(s.parser.Parse(), 0);
     TKxStatementList& list = s.parser.GetSqlStatements();
     for (int i = 0; i < list.Count(); ++i) {
         TCustomSqlStatement* st = list.GetStatement(i);
-        EXPECT_EQ(st->GetRoot(), nullptr) << i;
+        const bool query = st->SqlStatementType == sstSelect;
+        EXPECT_EQ(st->GetRoot() != nullptr, query) << i;
         EXPECT_EQ(st->GetErrorCount(), 0) << i;
     }
 }
