@@ -186,6 +186,28 @@ public:
     TKx_Node* caseWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
                        TKx_Node* result);
 
+    // INSERT, UPDATE and DELETE (kxparsermysqlsql_dml.cpp).
+
+    TKx_Node* insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
+                         TKx_Node* rest);
+    /// The target table: name, alias, and `columns` (Token1 and Token2 the parentheses, Node5
+    /// the column list) when written.
+    TKx_Node* insertTarget(TKx_Node* name, TKx_Node* aliasClause, TKx_DummyNode* columns);
+    /// VALUES rows, or VALUES () when `rows` is nullptr.
+    TKx_Node* insertRows(TSourceToken* values, TKx_List* rows, TSourceToken* open,
+                         TSourceToken* close);
+    TKx_Node* insertQuery(TKx_Node* query);
+    TKx_Node* insertSet(TSourceToken* set, TKx_List* assignments);
+    TKx_Node* valuesRow(TSourceToken* open, TKx_List* items, TSourceToken* close);
+    TKx_Node* updateStmt(TSourceToken* update, TKx_List* tables, TSourceToken* set,
+                         TKx_List* assignments, TKx_DummyNode* where, TKx_DummyNode* orderByNode,
+                         TKx_Node* limit);
+    /// The three DELETE forms: `second` the list after FROM (with `usingToken` nullptr) or
+    /// after USING; nullptr for DELETE FROM list.
+    TKx_Node* deleteStmt(TSourceToken* deleteToken, TSourceToken* fromToken, TKx_List* first,
+                         TSourceToken* usingToken, TKx_List* second, TKx_DummyNode* where,
+                         TKx_DummyNode* orderByNode, TKx_Node* limit);
+
     /// Whether the first statement of the input has been seen in this parse.
     bool rootTaken = false;
 };

@@ -32,7 +32,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-%expect 1
+%expect 3
 
 /* Operator precedence, loosest first. */
 %left UNION INTERSECT MINUS
@@ -82,6 +82,9 @@ opt_top_statement
 
 statement
     : query                         { $$ = $1; }
+    | insert_stmt                   { $$ = $1; }
+    | update_stmt                   { $$ = $1; }
+    | delete_stmt                   { $$ = $1; }
     | raw_statement                 { $$ = $1; }
     | transaction_statement         { $$.node = nullptr; }
     ;
@@ -408,6 +411,95 @@ join_kind
 join_qual
     : ON expr                       { $$.node = joinOn($1.token, $2.node); }
     | USING '(' name_list ')'       { $$.node = joinUsing($1.token, $2.token, $3.list, $4.token); }
+    ;
+
+/* INSERT ------------------------------------------------------------------------------------
+ * INSERT [INTO] t [alias] [(columns)] VALUES (...), ... | VALUES () | query | SET a = x, ... */
+
+insert_stmt
+    : INSERT INTO insert_target insert_source
+                                    { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node); }
+    | INSERT insert_target insert_source
+                                    { $$.node = insertStmt($1.token, nullptr, $2.node, $3.node); }
+    ;
+
+insert_target
+    : qualified_name opt_insert_columns
+                                    { $$.node = insertTarget($1.node, nullptr, $2.clause); }
+    | qualified_name table_alias opt_insert_columns
+                                    { $$.node = insertTarget($1.node, $2.node, $3.clause); }
+    ;
+
+/* Token1 and Token2 the parentheses, Node5 the columns; nullptr without parentheses. */
+opt_insert_columns
+    : /* empty */                   { $$.clause = nullptr; }
+    | '(' ')'                       { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | '(' expr_list ')'             { $$.clause = wordsClause(-9999, {$1.token, $3.token}); $$.clause->Node5 = $2.list; }
+    ;
+
+insert_source
+    : VALUES values_row_list        { $$.node = insertRows($1.token, $2.list, nullptr, nullptr); }
+    | VALUES '(' ')'                { $$.node = insertRows($1.token, nullptr, $2.token, $3.token); }
+    | query                         { $$.node = insertQuery($1.node); }
+    | SET assignment_list           { $$.node = insertSet($1.token, $2.list); }
+    ;
+
+values_row_list
+    : values_row                    { $$.list = yaccmakeList1($1.node, true); }
+    | values_row_list ',' values_row
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+values_row
+    : '(' result_list ')'           { $$.node = valuesRow($1.token, $2.list, $3.token); }
+    ;
+
+assignment_list
+    : assignment                    { $$.list = yaccmakeList1($1.node, true); }
+    | assignment_list ',' assignment
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+/* name = value: the name's expression on the left, "=" also in the raw tokens. */
+assignment
+    : qualified_name '=' expr       { $$.node = exprWithRaw(Expr_Assign, $2.token, $1.node, $3.node, {$2.token}); }
+    ;
+
+/* UPDATE ------------------------------------------------------------------------------------
+ * UPDATE tables SET a = x, ... [WHERE ...] [ORDER BY ...] [LIMIT ...] */
+
+update_stmt
+    : UPDATE table_ref_list SET assignment_list where_clause opt_order_by_clause opt_limit_clause
+                                    { $$.node = updateStmt($1.token, $2.list, $3.token, $4.list, $5.clause, $6.clause, $7.node); }
+    ;
+
+opt_order_by_clause
+    : /* empty */                   { $$.clause = nullptr; }
+    | order_by_clause               { $$ = $1; }
+    ;
+
+/* DELETE ------------------------------------------------------------------------------------
+ * DELETE FROM t [WHERE] [ORDER BY] [LIMIT] | DELETE t1, t2 FROM t1, t2 [WHERE] |
+ * DELETE FROM t1, t2 USING t1, t2 [WHERE] */
+
+delete_stmt
+    : DELETE_KW FROM delete_table_list where_clause opt_order_by_clause opt_limit_clause
+                                    { $$.node = deleteStmt($1.token, $2.token, $3.list, nullptr, nullptr, $4.clause, $5.clause, $6.node); }
+    | DELETE_KW delete_table_list FROM delete_table_list where_clause
+                                    { $$.node = deleteStmt($1.token, $3.token, $2.list, nullptr, $4.list, $5.clause, nullptr, nullptr); }
+    | DELETE_KW FROM delete_table_list USING delete_table_list where_clause
+                                    { $$.node = deleteStmt($1.token, $2.token, $3.list, $4.token, $5.list, $6.clause, nullptr, nullptr); }
+    ;
+
+delete_table_list
+    : delete_table                  { $$.list = yaccmakeList1($1.node, true); }
+    | delete_table_list ',' delete_table
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+delete_table
+    : qualified_name                { $$.node = tableRef($1.node, nullptr); }
+    | qualified_name table_alias    { $$.node = tableRef($1.node, $2.node); }
     ;
 
 /* Expressions -------------------------------------------------------------------------------

@@ -1,7 +1,10 @@
 // The MySQL statement classes and the nested-statement factory; see mysqlstatements.h.
 #include "dialects/mysql/mysqlstatements.h"
 
+#include "statements/deletestatement.h"
+#include "statements/insertstatement.h"
 #include "statements/statementshells.h"
+#include "statements/updatestatement.h"
 
 namespace zant {
 
@@ -222,15 +225,23 @@ TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor
             break;
     }
     // The generic classes bind the trees the MySQL grammar builds.
-    if (type == sstSelect) return new TSelectSqlStatement(vendor);
+    switch (type) {
+        case sstSelect:
+            return new TSelectSqlStatement(vendor);
+        case sstInsert:
+            return new TInsertSqlStatement(vendor);
+        case sstUpdate:
+            return new TUpdateSqlStatement(vendor);
+        case sstDelete:
+            return new TDeleteSqlStatement(vendor);
+        default:
+            break;
+    }
     // The classes not built yet stand in as shells.
     static constexpr struct {
         TSqlStatementType type;
         const char* className;
     } kGeneric[] = {
-        {sstDelete, "TDeleteSqlStatement"},
-        {sstUpdate, "TUpdateSqlStatement"},
-        {sstInsert, "TInsertSqlStatement"},
         {sstMerge, "TMergeSqlStatement"},
         {sstCreateTable, "TCreateTableSqlStatement"},
         {sstCreateView, "TCreateViewSqlStatement"},
