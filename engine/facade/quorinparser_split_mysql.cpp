@@ -29,7 +29,7 @@ bool isRoutineType(TSqlStatementType type) {
 
 /// CREATE [OR REPLACE] [DEFINER = user] [SQL SECURITY ...] PROCEDURE | FUNCTION | TRIGGER |
 /// EVENT: the routine kind named within the first words after CREATE; sstUnknown for EVENT,
-/// sstInvalid when none is named before "(" or the statement's end.
+/// sstCreateView for a VIEW, sstInvalid when none is named before "(" or the statement's end.
 TSqlStatementType routineAfterCreate(const TSourceTokenList& list, int index) {
     int solid = 0;
     for (int i = index + 1; i < list.Count() && solid < 16; ++i) {
@@ -45,6 +45,7 @@ TSqlStatementType routineAfterCreate(const TSourceTokenList& list, int index) {
         if (MySameText(w, u"function")) return sstMySQLCreateFunction;
         if (MySameText(w, u"trigger")) return sstMySQLCreateTrigger;
         if (MySameText(w, u"event")) return sstUnknown;
+        if (MySameText(w, u"view")) return sstCreateView;
         if (MySameText(w, u"table") || MySameText(w, u"view") || MySameText(w, u"index") ||
             MySameText(w, u"database") || MySameText(w, u"schema"))
             break;
@@ -140,6 +141,10 @@ int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
                     break;
                 }
                 TCustomSqlStatement* n = SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
+                // CREATE OR REPLACE, ALGORITHM = ..., DEFINER = ... before VIEW: a plain statement.
+                if (n == nullptr && t->TokenCode == kCodeCreate &&
+                    routineAfterCreate(*list, i) == sstCreateView)
+                    n = MakeStatementOfType(sstCreateView, DbVendor);
                 if (n == nullptr && t->TokenCode == kCodeCreate) {
                     // A routine whose header the start table does not know (DEFINER = user@host,
                     // OR REPLACE, an event): its body must stay whole all the same.

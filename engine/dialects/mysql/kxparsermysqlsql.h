@@ -208,6 +208,90 @@ public:
                          TSourceToken* usingToken, TKx_List* second, TKx_DummyNode* where,
                          TKx_DummyNode* orderByNode, TKx_Node* limit);
 
+    // Definitions: tables, types, indexes, views, databases, DROP (kxparsermysqlsql_ddl.cpp).
+
+    TKx_Node* createTable(TSourceToken* create, TKx_DummyNode* temporary, TSourceToken* table,
+                          TKx_DummyNode* ifNotExists, TKx_Node* name, TSourceToken* open,
+                          TKx_List* elements, TSourceToken* close, TKx_List* options,
+                          TKx_DummyNode* query);
+    /// CREATE TABLE t LIKE s, and with `open` and `close` CREATE TABLE t (LIKE s).
+    TKx_Node* createTableLike(TSourceToken* create, TKx_DummyNode* temporary, TSourceToken* table,
+                              TKx_DummyNode* ifNotExists, TKx_Node* name, TSourceToken* open,
+                              TSourceToken* like, TKx_Node* likeName, TSourceToken* close);
+    /// The query of CREATE TABLE ... [IGNORE | REPLACE] [AS] query.
+    TKx_DummyNode* tableQuery(int kind, TSourceToken* as, TSourceToken* word, TKx_Node* query);
+    TKx_Node* tableOption(TKx_DummyNode* nameWords, TSourceToken* equals, TSourceToken* value);
+    TKx_Node* tableOptionUnion(TSourceToken* unionToken, TSourceToken* equals, TSourceToken* open,
+                               TKx_List* names, TSourceToken* close);
+    TKx_Node* columnDef(TSourceToken* name, TKx_TypeName* type, TKx_List* constraints);
+    TKxConstraint* constraint(TKxConstraintType type, TKxConstraintLevel level);
+    /// A column constraint of keywords only (NOT NULL, UNIQUE KEY, AUTO_INCREMENT, COMMENT 'x').
+    TKx_Node* simpleConstraint(TKxConstraintType type, std::initializer_list<TSourceToken*> words);
+    TKx_Node* defaultConstraint(TSourceToken* defaultToken, TKx_Node* value);
+    TKx_Node* referenceConstraint(TKx_Node* ref);
+    /// CONSTRAINT [name] before a constraint.
+    TKx_Node* namedConstraint(TSourceToken* keyword, TSourceToken* name, TKx_Node* inner);
+    TKx_Node* checkConstraint(TSourceToken* check, TSourceToken* open, TKx_Node* condition,
+                              TSourceToken* close);
+    /// A table-level key: `first` UNIQUE, PRIMARY, FULLTEXT or SPATIAL, `keyWord` KEY or INDEX;
+    /// `columns` holds the names in Node5 and the parentheses as raw tokens.
+    TKx_Node* keyConstraint(TKxConstraintType type, TSourceToken* first, TSourceToken* keyWord,
+                            TSourceToken* indexName, TKx_DummyNode* usingClause,
+                            TKx_DummyNode* columns);
+    TKx_Node* foreignKey(TSourceToken* foreign, TSourceToken* key, TSourceToken* indexName,
+                         TKx_DummyNode* columns, TKx_Node* ref);
+    TKx_Node* refClause(TSourceToken* references, TKx_Node* table, TKx_DummyNode* columns,
+                        TKx_DummyNode* actions, TKx_DummyNode* match);
+    /// The actions clause of one or two ON DELETE / ON UPDATE actions, in text order.
+    TKx_DummyNode* keyActions(TKx_DummyNode* first, TKx_DummyNode* second);
+    TKx_Node* alterTable(TSourceToken* alter, TSourceToken* ignore, TSourceToken* table,
+                         TKx_Node* name, TKx_List* options, TKx_List* tableOptions);
+    /// A new ALTER option of `type` led by ADD, MODIFY, CHANGE or RENAME (`leading`).
+    TKxAlterTableOption* alterOption(TKxAlterTableOptionType type, TSourceToken* leading);
+    TKx_Node* alterAddColumns(TSourceToken* add, TSourceToken* column, TSourceToken* open,
+                              TKx_List* elements, TSourceToken* close, TKx_DummyNode* position);
+    TKx_Node* alterAddConstraint(TSourceToken* add, TKx_DummyNode* prefix, TKx_Node* constraintNode);
+    TKx_Node* alterModify(TSourceToken* modify, TSourceToken* column, TKx_Node* definition,
+                          TKx_DummyNode* position);
+    TKx_Node* alterChange(TSourceToken* change, TSourceToken* column, TSourceToken* oldName,
+                          TKx_Node* definition, TKx_DummyNode* position);
+    TKx_Node* alterRename(TSourceToken* rename, TSourceToken* toOrAs, TSourceToken* name);
+    /// ALTER [COLUMN] c SET DEFAULT 'x' (`value` set) or ALTER [COLUMN] c DROP DEFAULT.
+    TKx_Node* alterColumnDefault(TSourceToken* alter, TSourceToken* column, TSourceToken* name,
+                                 TSourceToken* setOrDrop, TSourceToken* defaultToken,
+                                 TSourceToken* value);
+    TKx_Node* alterDropColumn(TSourceToken* drop, TSourceToken* column, TSourceToken* name);
+    /// DROP PRIMARY KEY, DROP INDEX i, DROP KEY k, DROP FOREIGN KEY f.
+    TKx_Node* alterDropKey(TKxAlterTableOptionType type, TSourceToken* drop, TSourceToken* first,
+                           TSourceToken* second, TSourceToken* name);
+    TKx_TypeName* typeName(TKxFieldDataType kind, TSourceToken* word);
+    /// The length part held by a clause: Token1 "(", Token2 the length or precision, Token3
+    /// ",", Token4 the scale, Token5 ")". Nothing for nullptr.
+    TKx_TypeName* typeLength(TKx_TypeName* type, TKx_DummyNode* length);
+    TKx_TypeName* numericSuffix(TKx_TypeName* type, TSourceToken* unsignedToken,
+                                TSourceToken* zerofill);
+    TKx_TypeName* charType(TKxFieldDataType kind, TSourceToken* national, TSourceToken* word,
+                           TSourceToken* varying, TKx_DummyNode* length, TKx_DummyNode* attrs);
+    TKx_TypeName* valueListType(TKxFieldDataType kind, TSourceToken* word, TSourceToken* open,
+                                TKx_List* values, TSourceToken* close, TKx_DummyNode* attrs);
+    TKx_Node* createIndex(TSourceToken* create, TKx_DummyNode* kind, TSourceToken* index,
+                          TSourceToken* name, TKx_DummyNode* usingClause, TSourceToken* on,
+                          TKx_Node* table, TSourceToken* open, TKx_List* columns,
+                          TSourceToken* close);
+    TKx_Node* createView(TSourceToken* create, TSourceToken* orToken, TSourceToken* replace,
+                         TKx_DummyNode* algorithm, TKx_DummyNode* definer,
+                         TKx_DummyNode* security, TSourceToken* view, TKx_Node* name,
+                         TKx_DummyNode* columns, TSourceToken* as, TKx_Node* query,
+                         TKx_DummyNode* checkOption);
+    TKx_Node* createDatabase(TSourceToken* create, TSourceToken* database,
+                             TKx_DummyNode* ifNotExists, TSourceToken* name,
+                             TKx_DummyNode* charset);
+    TKx_Node* dropTable(TSourceToken* drop, TKx_DummyNode* temporary, TSourceToken* table,
+                        TKx_DummyNode* ifExists, TKx_List* names, TSourceToken* behaviour);
+    TKx_Node* dropIndex(TSourceToken* drop, TSourceToken* index, TSourceToken* name,
+                        TSourceToken* force);
+    TKx_Node* dropView(TSourceToken* drop, TSourceToken* view, TKx_Node* name);
+
     /// Whether the first statement of the input has been seen in this parse.
     bool rootTaken = false;
 };

@@ -32,7 +32,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-%expect 3
+%expect 5
 
 /* Operator precedence, loosest first. */
 %left UNION INTERSECT MINUS
@@ -85,6 +85,14 @@ statement
     | insert_stmt                   { $$ = $1; }
     | update_stmt                   { $$ = $1; }
     | delete_stmt                   { $$ = $1; }
+    | create_table_stmt             { $$ = $1; }
+    | alter_table_stmt              { $$ = $1; }
+    | create_index_stmt             { $$ = $1; }
+    | create_view_stmt              { $$ = $1; }
+    | create_database_stmt          { $$ = $1; }
+    | drop_table_stmt               { $$ = $1; }
+    | drop_index_stmt               { $$ = $1; }
+    | drop_view_stmt                { $$ = $1; }
     | raw_statement                 { $$ = $1; }
     | transaction_statement         { $$.node = nullptr; }
     ;
@@ -500,6 +508,576 @@ delete_table_list
 delete_table
     : qualified_name                { $$.node = tableRef($1.node, nullptr); }
     | qualified_name table_alias    { $$.node = tableRef($1.node, $2.node); }
+    ;
+
+/* CREATE TABLE ------------------------------------------------------------------------------
+ * CREATE [TEMPORARY] TABLE [IF NOT EXISTS] t [(elements)] [options] [[IGNORE|REPLACE] [AS] query]
+ * | ... t LIKE s | ... t (LIKE s) */
+
+create_table_stmt
+    : CREATE opt_temporary TABLE opt_if_not_exists qualified_name opt_table_query
+                                    { $$.node = createTable($1.token, $2.clause, $3.token, $4.clause, $5.node, nullptr, nullptr, nullptr, nullptr, $6.clause); }
+    | CREATE opt_temporary TABLE opt_if_not_exists qualified_name table_option_list opt_table_query
+                                    { $$.node = createTable($1.token, $2.clause, $3.token, $4.clause, $5.node, nullptr, nullptr, nullptr, $6.list, $7.clause); }
+    | CREATE opt_temporary TABLE opt_if_not_exists qualified_name '(' table_element_list ')' opt_table_option_list opt_table_query
+                                    { $$.node = createTable($1.token, $2.clause, $3.token, $4.clause, $5.node, $6.token, $7.list, $8.token, $9.list, $10.clause); }
+    | CREATE opt_temporary TABLE opt_if_not_exists qualified_name LIKE qualified_name
+                                    { $$.node = createTableLike($1.token, $2.clause, $3.token, $4.clause, $5.node, nullptr, $6.token, $7.node, nullptr); }
+    | CREATE opt_temporary TABLE opt_if_not_exists qualified_name '(' LIKE qualified_name ')'
+                                    { $$.node = createTableLike($1.token, $2.clause, $3.token, $4.clause, $5.node, $6.token, $7.token, $8.node, $9.token); }
+    ;
+
+/* Int1 1 TEMPORARY, 2 TEMP, 0 none; always made. */
+opt_temporary
+    : /* empty */                   { $$.clause = wordsClause(tttnone, {}); }
+    | TEMPORARY                     { $$.clause = wordsClause(tttTemporary, {$1.token}); }
+    | TEMP                          { $$.clause = wordsClause(tttTemp, {$1.token}); }
+    ;
+
+opt_if_not_exists
+    : /* empty */                   { $$.clause = nullptr; }
+    | IF NOT EXISTS                 { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    ;
+
+/* Node1 the query; Int1 1 IGNORE, 2 REPLACE; Int2 1 with AS; Token1 AS, Token2 IGNORE or
+ * REPLACE. */
+opt_table_query
+    : /* empty */                   { $$.clause = nullptr; }
+    | table_query                   { $$ = $1; }
+    ;
+
+table_query
+    : query                         { $$.clause = tableQuery(-9999, nullptr, nullptr, $1.node); }
+    | IGNORE query                  { $$.clause = tableQuery(1, nullptr, $1.token, $2.node); }
+    | REPLACE query                 { $$.clause = tableQuery(2, nullptr, $1.token, $2.node); }
+    | AS query                      { $$.clause = tableQuery(-9999, $1.token, nullptr, $2.node); }
+    | IGNORE AS query               { $$.clause = tableQuery(1, $2.token, $1.token, $3.node); }
+    | REPLACE AS query              { $$.clause = tableQuery(2, $2.token, $1.token, $3.node); }
+    ;
+
+opt_table_option_list
+    : /* empty */                   { $$.list = nullptr; }
+    | table_option_list             { $$ = $1; }
+    ;
+
+table_option_list
+    : table_option                  { $$.list = yaccmakeList1($1.node, true); }
+    | table_option_list table_option
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    | table_option_list ',' table_option
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+table_option
+    : table_option_name opt_equals table_option_value
+                                    { $$.node = tableOption($1.clause, $2.token, $3.token); }
+    | UNION opt_equals '(' name_list ')'
+                                    { $$.node = tableOptionUnion($1.token, $2.token, $3.token, $4.list, $5.token); }
+    ;
+
+opt_equals
+    : /* empty */                   { $$.token = nullptr; }
+    | '='                           { $$ = $1; }
+    ;
+
+/* The option's words in Token1 to Token3. */
+table_option_name
+    : ENGINE                        { $$.clause = wordsClause(-9999, {$1.token}); }
+    | TYPE                          { $$.clause = wordsClause(-9999, {$1.token}); }
+    | AUTO_INCREMENT                { $$.clause = wordsClause(-9999, {$1.token}); }
+    | AVG_ROW_LENGTH                { $$.clause = wordsClause(-9999, {$1.token}); }
+    | CHECKSUM                      { $$.clause = wordsClause(-9999, {$1.token}); }
+    | MAX_ROWS                      { $$.clause = wordsClause(-9999, {$1.token}); }
+    | MIN_ROWS                      { $$.clause = wordsClause(-9999, {$1.token}); }
+    | DELAY_KEY_WRITE               { $$.clause = wordsClause(-9999, {$1.token}); }
+    | RAID_CHUNKS                   { $$.clause = wordsClause(-9999, {$1.token}); }
+    | RAID_CHUNKSIZE                { $$.clause = wordsClause(-9999, {$1.token}); }
+    | PACK_KEYS                     { $$.clause = wordsClause(-9999, {$1.token}); }
+    | COMMENT                       { $$.clause = wordsClause(-9999, {$1.token}); }
+    | PASSWORD                      { $$.clause = wordsClause(-9999, {$1.token}); }
+    | ROW_FORMAT                    { $$.clause = wordsClause(-9999, {$1.token}); }
+    | RAID_TYPE                     { $$.clause = wordsClause(-9999, {$1.token}); }
+    | DATA DIRECTORY                { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | INDEX DIRECTORY               { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | INSERT_METHOD                 { $$.clause = wordsClause(-9999, {$1.token}); }
+    | CHARACTER SET                 { $$.clause = wordsClause(-9999, {nullptr, $1.token, $2.token}); }
+    | DEFAULT CHARACTER SET         { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | CHARSET                       { $$.clause = wordsClause(-9999, {nullptr, $1.token}); }
+    | DEFAULT CHARSET               { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | COLLATE                       { $$.clause = wordsClause(-9999, {nullptr, $1.token}); }
+    | DEFAULT COLLATE               { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    ;
+
+table_option_value
+    : ident                         { $$ = $1; }
+    | INTEGER_LITERAL               { $$ = $1; }
+    | STRING_LITERAL                { $$ = $1; }
+    | DEFAULT                       { $$ = $1; }
+    ;
+
+table_element_list
+    : table_element                 { $$.list = yaccmakeList1($1.node, true); }
+    | table_element_list ',' table_element
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+table_element
+    : column_def                    { $$ = $1; }
+    | table_constraint              { $$ = $1; }
+    ;
+
+column_def
+    : ident data_type opt_column_constraint_list
+                                    { $$.node = columnDef($1.token, $2.typeName, $3.list); }
+    ;
+
+opt_column_constraint_list
+    : /* empty */                   { $$.list = nullptr; }
+    | column_constraint_list        { $$ = $1; }
+    ;
+
+column_constraint_list
+    : column_constraint             { $$.list = yaccmakeList1($1.node, true); }
+    | column_constraint_list column_constraint
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+column_constraint
+    : column_constraint_body        { $$ = $1; }
+    | CONSTRAINT ident column_constraint_body
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node); }
+    ;
+
+column_constraint_body
+    : NOT NULL_KW                   { $$.node = simpleConstraint(ctNotnull, {$1.token, $2.token}); }
+    | NULL_KW                       { $$.node = simpleConstraint(ctNull, {$1.token}); }
+    | UNIQUE                        { $$.node = simpleConstraint(ctUnique, {$1.token}); }
+    | UNIQUE KEY                    { $$.node = simpleConstraint(ctUnique, {$1.token, $2.token}); }
+    | PRIMARY KEY                   { $$.node = simpleConstraint(ctPrimarykey, {$1.token, $2.token}); }
+    | DEFAULT bound_expr            { $$.node = defaultConstraint($1.token, $2.node); }
+    | references_clause             { $$.node = referenceConstraint($1.node); }
+    | AUTO_INCREMENT                { $$.node = simpleConstraint(ctMySQLAutoIncrement, {$1.token}); }
+    | COMMENT STRING_LITERAL        { $$.node = simpleConstraint(ctMySQLComment, {$1.token, $2.token}); }
+    ;
+
+table_constraint
+    : table_constraint_body         { $$ = $1; }
+    | CONSTRAINT table_constraint_body
+                                    { $$.node = namedConstraint($1.token, nullptr, $2.node); }
+    | CONSTRAINT ident table_constraint_body
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node); }
+    ;
+
+/* opt_index_name, opt_index_using and the column list, each as in the table of forms. */
+table_constraint_body
+    : CHECK '(' expr ')'            { $$.node = checkConstraint($1.token, $2.token, $3.node, $4.token); }
+    | UNIQUE opt_index_name opt_index_using column_name_parens
+                                    { $$.node = keyConstraint(ctUnique, $1.token, nullptr, $2.token, $3.clause, $4.clause); }
+    | UNIQUE INDEX opt_index_name opt_index_using column_name_parens
+                                    { $$.node = keyConstraint(ctUnique, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | UNIQUE KEY opt_index_name opt_index_using column_name_parens
+                                    { $$.node = keyConstraint(ctUnique, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | PRIMARY KEY opt_index_name opt_index_using column_name_parens
+                                    { $$.node = keyConstraint(ctPrimarykey, $1.token, $2.token, $3.token, $4.clause, $5.clause); }
+    | FOREIGN KEY opt_index_name column_name_parens
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.clause, nullptr); }
+    | FOREIGN KEY opt_index_name column_name_parens references_clause
+                                    { $$.node = foreignKey($1.token, $2.token, $3.token, $4.clause, $5.node); }
+    | KEY opt_index_name opt_index_using column_name_parens
+                                    { $$.node = keyConstraint(ctMySQLKey, nullptr, $1.token, $2.token, $3.clause, $4.clause); }
+    | INDEX opt_index_name opt_index_using column_name_parens
+                                    { $$.node = keyConstraint(ctMySQLIndex, nullptr, $1.token, $2.token, $3.clause, $4.clause); }
+    | FULLTEXT index_word opt_index_name column_name_parens
+                                    { $$.node = keyConstraint(ctMySQLFullText, $1.token, $2.token, $3.token, nullptr, $4.clause); }
+    | SPATIAL index_word opt_index_name column_name_parens
+                                    { $$.node = keyConstraint(ctMySQLSpatial, $1.token, $2.token, $3.token, nullptr, $4.clause); }
+    ;
+
+opt_index_name
+    : /* empty */                   { $$.token = nullptr; }
+    | ident                         { $$ = $1; }
+    ;
+
+/* USING = word: Token1 USING, Token2 "=", Token3 the word. */
+opt_index_using
+    : /* empty */                   { $$.clause = nullptr; }
+    | USING '=' ident               { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    ;
+
+/* "(" names ")": Node5 the names, the parentheses in the raw tokens. */
+column_name_parens
+    : '(' name_list ')'             { $$.clause = rawClause({$1.token, $3.token}); $$.clause->Node5 = $2.list; }
+    ;
+
+/* REFERENCES t [(names)] [ON DELETE r] [ON UPDATE r] [MATCH FULL | PARTIAL | SIMPLE] */
+references_clause
+    : REFERENCES qualified_name opt_ref_columns opt_ref_actions opt_ref_match
+                                    { $$.node = refClause($1.token, $2.node, $3.clause, $4.clause, $5.clause); }
+    ;
+
+opt_ref_columns
+    : /* empty */                   { $$.clause = clause(); }
+    | column_name_parens            { $$ = $1; }
+    ;
+
+opt_ref_actions
+    : /* empty */                   { $$.clause = wordsClause(catNone, {}); }
+    | ref_action                    { $$.clause = keyActions($1.clause, nullptr); }
+    | ref_action ref_action         { $$.clause = keyActions($1.clause, $2.clause); }
+    ;
+
+/* Int1 1 ON DELETE, 2 ON UPDATE; Int2 the reference kind; Token1 to Token4 the words. */
+ref_action
+    : ON DELETE_KW ref_kind         { $$.clause = wordsClause(catDelete, {$1.token, $2.token, $3.clause->Token1, $3.clause->Token2}); $$.clause->Int2 = $3.clause->Int1; }
+    | ON UPDATE ref_kind            { $$.clause = wordsClause(catUpdate, {$1.token, $2.token, $3.clause->Token1, $3.clause->Token2}); $$.clause->Int2 = $3.clause->Int1; }
+    ;
+
+ref_kind
+    : NO ACTION                     { $$.clause = wordsClause(ckrNoAction, {$1.token, $2.token}); }
+    | RESTRICT                      { $$.clause = wordsClause(ckrRestrict, {$1.token}); }
+    | CASCADE                       { $$.clause = wordsClause(ckrCascade, {$1.token}); }
+    | SET NULL_KW                   { $$.clause = wordsClause(ckrSetNull, {$1.token, $2.token}); }
+    | SET DEFAULT                   { $$.clause = wordsClause(ckrSetDefault, {$1.token, $2.token}); }
+    ;
+
+opt_ref_match
+    : /* empty */                   { $$.clause = wordsClause(ckmNone, {}); }
+    | MATCH FULL                    { $$.clause = wordsClause(ckmFull, {$1.token, $2.token}); }
+    | MATCH PARTIAL                 { $$.clause = wordsClause(ckmPartial, {$1.token, $2.token}); }
+    | MATCH SIMPLE                  { $$.clause = wordsClause(ckmSimple, {$1.token, $2.token}); }
+    ;
+
+/* ALTER TABLE -------------------------------------------------------------------------------
+ * ALTER [IGNORE] TABLE t option, ... | ALTER [IGNORE] TABLE t table options */
+
+alter_table_stmt
+    : ALTER opt_ignore TABLE qualified_name alter_option_list
+                                    { $$.node = alterTable($1.token, $2.token, $3.token, $4.node, $5.list, nullptr); }
+    | ALTER opt_ignore TABLE qualified_name table_option_list
+                                    { $$.node = alterTable($1.token, $2.token, $3.token, $4.node, nullptr, $5.list); }
+    ;
+
+opt_ignore
+    : /* empty */                   { $$.token = nullptr; }
+    | IGNORE                        { $$ = $1; }
+    ;
+
+alter_option_list
+    : alter_option                  { $$.list = yaccmakeList1($1.node, true); }
+    | alter_option_list ',' alter_option
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+alter_option
+    : ADD opt_column column_def opt_column_position
+                                    { $$.node = alterAddColumns($1.token, $2.token, nullptr, yaccmakeList1($3.node, true), nullptr, $4.clause); }
+    | ADD opt_column '(' table_element_list ')'
+                                    { $$.node = alterAddColumns($1.token, $2.token, $3.token, $4.list, $5.token, nullptr); }
+    | ADD INDEX opt_index_name column_name_parens
+                                    { $$.node = alterAddConstraint($1.token, nullptr, keyConstraint(ctMySQLIndex, nullptr, $2.token, $3.token, nullptr, $4.clause)); }
+    | ADD opt_constraint_prefix PRIMARY KEY column_name_parens
+                                    { $$.node = alterAddConstraint($1.token, $2.clause, keyConstraint(ctPrimarykey, $3.token, $4.token, nullptr, nullptr, $5.clause)); }
+    | ADD opt_constraint_prefix UNIQUE opt_index_name column_name_parens
+                                    { $$.node = alterAddConstraint($1.token, $2.clause, keyConstraint(ctUnique, $3.token, nullptr, $4.token, nullptr, $5.clause)); }
+    | ADD opt_constraint_prefix FOREIGN KEY column_name_parens
+                                    { $$.node = alterAddConstraint($1.token, $2.clause, foreignKey($3.token, $4.token, nullptr, $5.clause, nullptr)); }
+    | ADD opt_constraint_prefix FOREIGN KEY column_name_parens references_clause
+                                    { $$.node = alterAddConstraint($1.token, $2.clause, foreignKey($3.token, $4.token, nullptr, $5.clause, $6.node)); }
+    | MODIFY opt_column column_def opt_column_position
+                                    { $$.node = alterModify($1.token, $2.token, $3.node, $4.clause); }
+    | CHANGE opt_column ident column_def opt_column_position
+                                    { $$.node = alterChange($1.token, $2.token, $3.token, $4.node, $5.clause); }
+    | RENAME ident                  { $$.node = alterRename($1.token, nullptr, $2.token); }
+    | RENAME TO ident               { $$.node = alterRename($1.token, $2.token, $3.token); }
+    | RENAME AS ident               { $$.node = alterRename($1.token, $2.token, $3.token); }
+    | ALTER opt_column ident SET DEFAULT STRING_LITERAL
+                                    { $$.node = alterColumnDefault($1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    | ALTER opt_column ident DROP DEFAULT
+                                    { $$.node = alterColumnDefault($1.token, $2.token, $3.token, $4.token, $5.token, nullptr); }
+    | DROP opt_column ident         { $$.node = alterDropColumn($1.token, $2.token, $3.token); }
+    | DROP PRIMARY KEY              { $$.node = alterDropKey(atoDropConstraintPK, $1.token, $2.token, $3.token, nullptr); }
+    | DROP INDEX ident              { $$.node = alterDropKey(atoDropConstraintIndex, $1.token, $2.token, nullptr, $3.token); }
+    | DROP KEY ident                { $$.node = alterDropKey(atoDropConstraintKey, $1.token, $2.token, nullptr, $3.token); }
+    | DROP FOREIGN KEY ident        { $$.node = alterDropKey(atoDropConstraintFK, $1.token, $2.token, $3.token, $4.token); }
+    ;
+
+opt_column
+    : /* empty */                   { $$.token = nullptr; }
+    | COLUMN                        { $$ = $1; }
+    ;
+
+opt_column_position
+    : /* empty */                   { $$.clause = nullptr; }
+    | FIRST                         { $$.clause = rawClause({$1.token}); }
+    | AFTER ident                   { $$.clause = rawClause({$1.token, $2.token}); }
+    ;
+
+opt_constraint_prefix
+    : /* empty */                   { $$.clause = nullptr; }
+    | CONSTRAINT                    { $$.clause = rawClause({$1.token}); }
+    | CONSTRAINT ident              { $$.clause = rawClause({$1.token, $2.token}); }
+    ;
+
+/* Data types --------------------------------------------------------------------------------- */
+
+data_type
+    : numeric_type opt_unsigned opt_zerofill
+                                    { $$.typeName = numericSuffix($1.typeName, $2.token, $3.token); }
+    | character_type                { $$ = $1; }
+    | TIMESTAMP                     { $$.typeName = typeName(lfdTimeStamp, $1.token); }
+    | TIMESTAMP timestamp_attr_list { $$.typeName = typeName(lfdTimeStamp, $1.token); $$.typeName->SuffixGroups = $2.list; }
+    | DATE                          { $$.typeName = typeName(lfdDate, $1.token); }
+    | TIME                          { $$.typeName = typeName(lfdTime, $1.token); }
+    | DATETIME                      { $$.typeName = typeName(lfdDatetime, $1.token); }
+    | YEAR opt_type_length          { $$.typeName = typeLength(typeName(lfdYear, $1.token), $2.clause); }
+    | BINARY opt_type_length        { $$.typeName = typeLength(typeName(lfdbinary, $1.token), $2.clause); }
+    | VARBINARY type_length         { $$.typeName = typeLength(typeName(lfdbinary, $1.token), $2.clause); }
+    | BLOB opt_type_length          { $$.typeName = typeLength(typeName(lfdBlob, $1.token), $2.clause); }
+    | TINYBLOB                      { $$.typeName = typeName(lfdtinyblob, $1.token); }
+    | MEDIUMBLOB                    { $$.typeName = typeName(lfdmediumblob, $1.token); }
+    | LONGBLOB                      { $$.typeName = typeName(lfdlongblob, $1.token); }
+    | IDENT                         { $$.typeName = typeName(lfdGeneric, $1.token); }
+    | ident_keyword                 { $$.typeName = typeName(lfdGeneric, $1.token); }
+    ;
+
+numeric_type
+    : float_word opt_precision      { $$.typeName = typeLength(typeName(static_cast<TKxFieldDataType>($1.clause->Int1), $1.clause->Token1), $2.clause); }
+    | integer_word opt_type_length  { $$.typeName = typeLength(typeName(static_cast<TKxFieldDataType>($1.clause->Int1), $1.clause->Token1), $2.clause); }
+    ;
+
+float_word
+    : FLOAT                         { $$.clause = wordsClause(lfdFloat, {$1.token}); }
+    | FLOAT4                        { $$.clause = wordsClause(lfdFloat, {$1.token}); }
+    | FLOAT8                        { $$.clause = wordsClause(lfdFloat, {$1.token}); }
+    | DOUBLE                        { $$.clause = wordsClause(lfdDouble, {$1.token}); }
+    | DECIMAL                       { $$.clause = wordsClause(lfddecimal, {$1.token}); }
+    | DEC                           { $$.clause = wordsClause(lfddecimal, {$1.token}); }
+    | NUMERIC                       { $$.clause = wordsClause(lfdNumeric, {$1.token}); }
+    | REAL                          { $$.clause = wordsClause(lfdReal, {$1.token}); }
+    ;
+
+integer_word
+    : TINYINT                       { $$.clause = wordsClause(lfdTinyInt, {$1.token}); }
+    | SMALLINT                      { $$.clause = wordsClause(lfdSmallint, {$1.token}); }
+    | MEDIUMINT                     { $$.clause = wordsClause(lfdMediumInt, {$1.token}); }
+    | MIDDLEINT                     { $$.clause = wordsClause(lfdMediumInt, {$1.token}); }
+    | INT_KW                        { $$.clause = wordsClause(lfdInt, {$1.token}); }
+    | INT1                          { $$.clause = wordsClause(lfdInt, {$1.token}); }
+    | INT2                          { $$.clause = wordsClause(lfdInt, {$1.token}); }
+    | INT3                          { $$.clause = wordsClause(lfdInt, {$1.token}); }
+    | INT4                          { $$.clause = wordsClause(lfdInt, {$1.token}); }
+    | INT8                          { $$.clause = wordsClause(lfdInt, {$1.token}); }
+    | INTEGER                       { $$.clause = wordsClause(lfdInteger, {$1.token}); }
+    | BIGINT                        { $$.clause = wordsClause(lfdBigInt, {$1.token}); }
+    | BIT                           { $$.clause = wordsClause(lfdBit, {$1.token}); }
+    ;
+
+/* Token1 "(", Token2 the length or precision, Token3 ",", Token4 the scale, Token5 ")". */
+opt_precision
+    : /* empty */                   { $$.clause = nullptr; }
+    | type_length                   { $$ = $1; }
+    | '(' INTEGER_LITERAL ',' INTEGER_LITERAL ')'
+                                    { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+opt_type_length
+    : /* empty */                   { $$.clause = nullptr; }
+    | type_length                   { $$ = $1; }
+    ;
+
+type_length
+    : '(' INTEGER_LITERAL ')'       { $$.clause = wordsClause(-9999, {$1.token, $2.token, nullptr, nullptr, $3.token}); }
+    ;
+
+opt_unsigned
+    : /* empty */                   { $$.token = nullptr; }
+    | UNSIGNED                      { $$ = $1; }
+    ;
+
+opt_zerofill
+    : /* empty */                   { $$.token = nullptr; }
+    | ZEROFILL                      { $$ = $1; }
+    ;
+
+character_type
+    : CHAR_KW opt_type_length opt_char_attr
+                                    { $$.typeName = charType(lfdChar, nullptr, $1.token, nullptr, $2.clause, $3.clause); }
+    | NATIONAL CHAR_KW opt_type_length opt_char_attr
+                                    { $$.typeName = charType(lfdChar, $1.token, $2.token, nullptr, $3.clause, $4.clause); }
+    | NCHAR opt_type_length opt_char_attr
+                                    { $$.typeName = charType(lfdChar, nullptr, $1.token, nullptr, $2.clause, $3.clause); }
+    | VARCHAR opt_type_length opt_char_attr
+                                    { $$.typeName = charType(lfdVarchar, nullptr, $1.token, nullptr, $2.clause, $3.clause); }
+    | CHAR_KW VARYING type_length   { $$.typeName = charType(lfdChar, nullptr, $1.token, $2.token, $3.clause, nullptr); }
+    | NATIONAL CHAR_KW VARYING type_length
+                                    { $$.typeName = charType(lfdChar, $1.token, $2.token, $3.token, $4.clause, nullptr); }
+    | NCHAR VARYING type_length     { $$.typeName = charType(lfdChar, nullptr, $1.token, $2.token, $3.clause, nullptr); }
+    | LONG VARCHAR                  { $$.typeName = typeName(lfdlongvarchar, $1.token); $$.typeName->Set_stTypename2($2.token); }
+    | LONG VARBINARY                { $$.typeName = typeName(lfdlongvarbinary, $1.token); $$.typeName->Set_stTypename2($2.token); }
+    | TINYTEXT opt_char_attr        { $$.typeName = charType(lfdtinytext, nullptr, $1.token, nullptr, nullptr, $2.clause); }
+    | TEXT opt_type_length opt_char_attr
+                                    { $$.typeName = charType(lfdtext, nullptr, $1.token, nullptr, $2.clause, $3.clause); }
+    | MEDIUMTEXT opt_char_attr      { $$.typeName = charType(lfdmediumtext, nullptr, $1.token, nullptr, nullptr, $2.clause); }
+    | LONGTEXT opt_char_attr        { $$.typeName = charType(lfdlongtext, nullptr, $1.token, nullptr, nullptr, $2.clause); }
+    | ENUM '(' expr_list ')' opt_char_attr
+                                    { $$.typeName = valueListType(lfdEnum, $1.token, $2.token, $3.list, $4.token, $5.clause); }
+    | SET '(' expr_list ')' opt_char_attr
+                                    { $$.typeName = valueListType(lfdMySQLSet, $1.token, $2.token, $3.list, $4.token, $5.clause); }
+    ;
+
+/* BINARY, ASCII, UNICODE, or CHARACTER SET name [COLLATE name]: the words in Token1 to Token5. */
+opt_char_attr
+    : /* empty */                   { $$.clause = nullptr; }
+    | BINARY                        { $$.clause = wordsClause(-9999, {$1.token}); }
+    | ASCII                         { $$.clause = wordsClause(-9999, {$1.token}); }
+    | UNICODE                       { $$.clause = wordsClause(-9999, {$1.token}); }
+    | CHARACTER SET ident           { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | CHARACTER SET ident COLLATE ident
+                                    { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+timestamp_attr_list
+    : timestamp_attr                { $$.list = yaccmakeList1($1.clause, true); }
+    | timestamp_attr_list timestamp_attr
+                                    { $$.list = yacclappend($1.list, $2.clause, true); }
+    ;
+
+timestamp_attr
+    : DEFAULT CURRENT_TIMESTAMP     { $$.clause = wordsClause(-9999, {$1.token, $2.token}); }
+    | DEFAULT CURRENT_TIMESTAMP '(' ')'
+                                    { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token}); }
+    | DEFAULT NOW '(' ')'           { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token}); }
+    | ON UPDATE CURRENT_TIMESTAMP   { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | ON UPDATE CURRENT_TIMESTAMP '(' ')'
+                                    { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | ON UPDATE NOW '(' ')'         { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+/* CREATE INDEX ------------------------------------------------------------------------------
+ * CREATE [UNIQUE | FULLTEXT | SPATIAL] INDEX i [USING = word] ON t (columns) */
+
+create_index_stmt
+    : CREATE opt_index_kind INDEX ident opt_index_using ON qualified_name '(' index_column_list ')'
+                                    { $$.node = createIndex($1.token, $2.clause, $3.token, $4.token, $5.clause, $6.token, $7.node, $8.token, $9.list, $10.token); }
+    ;
+
+opt_index_kind
+    : /* empty */                   { $$.clause = wordsClause(ctoNone, {}); }
+    | UNIQUE                        { $$.clause = wordsClause(ctoUnique, {$1.token}); }
+    | FULLTEXT                      { $$.clause = wordsClause(ctoFullText, {$1.token}); }
+    | SPATIAL                       { $$.clause = wordsClause(ctoSpatial, {$1.token}); }
+    ;
+
+index_column_list
+    : index_column                  { $$.list = yaccmakeList1($1.clause, true); }
+    | index_column_list ',' index_column
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, true); }
+    ;
+
+/* Int1 0, 1 ASC or 2 DESC; Node1 the column; Token1 ASC or DESC. */
+index_column
+    : restricted_expr               { $$.clause = wordsClause(0, {}); $$.clause->Node1 = $1.node; }
+    | restricted_expr ASC           { $$.clause = wordsClause(1, {$2.token}); $$.clause->Node1 = $1.node; }
+    | restricted_expr DESC          { $$.clause = wordsClause(2, {$2.token}); $$.clause->Node1 = $1.node; }
+    ;
+
+/* CREATE VIEW -------------------------------------------------------------------------------
+ * CREATE [OR REPLACE] [ALGORITHM = x] [DEFINER = user] [SQL SECURITY x] VIEW v [(names)] AS
+ * query [WITH [CASCADED | LOCAL] CHECK OPTION] */
+
+create_view_stmt
+    : CREATE OR REPLACE opt_algorithm opt_definer opt_sql_security VIEW qualified_name opt_view_columns AS query opt_check_option
+                                    { $$.node = createView($1.token, $2.token, $3.token, $4.clause, $5.clause, $6.clause, $7.token, $8.node, $9.clause, $10.token, $11.node, $12.clause); }
+    | CREATE opt_algorithm opt_definer opt_sql_security VIEW qualified_name opt_view_columns AS query opt_check_option
+                                    { $$.node = createView($1.token, nullptr, nullptr, $2.clause, $3.clause, $4.clause, $5.token, $6.node, $7.clause, $8.token, $9.node, $10.clause); }
+    ;
+
+opt_algorithm
+    : /* empty */                   { $$.clause = nullptr; }
+    | ALGORITHM '=' algorithm_word  { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    ;
+
+algorithm_word
+    : MERGE { $$ = $1; } | TEMPTABLE { $$ = $1; } | UNDEFINED { $$ = $1; }
+    ;
+
+/* DEFINER = user: Token1 DEFINER, Token2 "=", Token3 the user, Token4 "@", Token5 the host. */
+opt_definer
+    : /* empty */                   { $$.clause = nullptr; }
+    | DEFINER '=' definer_word      { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | DEFINER '=' definer_word at_sign definer_word
+                                    { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+definer_word
+    : STRING_LITERAL { $$ = $1; } | ident { $$ = $1; }
+    ;
+
+at_sign
+    : '@' { $$ = $1; } | OPERATOR { $$ = $1; }
+    ;
+
+opt_sql_security
+    : /* empty */                   { $$.clause = nullptr; }
+    | SQL SECURITY DEFINER          { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | SQL SECURITY INVOKER          { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    ;
+
+opt_view_columns
+    : /* empty */                   { $$.clause = clause(); }
+    | column_name_parens            { $$ = $1; }
+    ;
+
+opt_check_option
+    : /* empty */                   { $$.clause = wordsClause(vrtNone, {}); }
+    | WITH CHECK OPTION             { $$.clause = wordsClause(vrtWithCheckOption, {}); for (TSourceToken* t : {$1.token, $2.token, $3.token}) $$.clause->GetRawTokens()->Add(t); }
+    | WITH CASCADED CHECK OPTION    { $$.clause = wordsClause(vrtWithCascadedCheckOption, {}); for (TSourceToken* t : {$1.token, $2.token, $3.token, $4.token}) $$.clause->GetRawTokens()->Add(t); }
+    | WITH LOCAL CHECK OPTION       { $$.clause = wordsClause(vrtWithLocalCheckOption, {}); for (TSourceToken* t : {$1.token, $2.token, $3.token, $4.token}) $$.clause->GetRawTokens()->Add(t); }
+    ;
+
+/* CREATE DATABASE ----------------------------------------------------------------------------
+ * CREATE DATABASE [IF NOT EXISTS] d [CHARACTER SET x] [COLLATE y] */
+
+create_database_stmt
+    : CREATE DATABASE opt_if_not_exists ident opt_database_charset
+                                    { $$.node = createDatabase($1.token, $2.token, $3.clause, $4.token, $5.clause); }
+    ;
+
+opt_database_charset
+    : /* empty */                   { $$.clause = nullptr; }
+    | CHARACTER SET ident           { $$.clause = wordsClause(1, {$1.token, $2.token, $3.token}); }
+    | COLLATE ident                 { $$.clause = wordsClause(2, {$1.token, $2.token}); }
+    | CHARACTER SET ident COLLATE ident
+                                    { $$.clause = wordsClause(3, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+/* DROP TABLE, DROP INDEX, DROP VIEW ---------------------------------------------------------
+ * DROP [TEMPORARY] TABLE [IF EXISTS] t, ... [RESTRICT | CASCADE]; DROP INDEX i [FORCE];
+ * DROP VIEW v */
+
+drop_table_stmt
+    : DROP opt_temporary TABLE opt_if_exists name_list opt_drop_behaviour
+                                    { $$.node = dropTable($1.token, $2.clause, $3.token, $4.clause, $5.list, $6.token); }
+    ;
+
+opt_if_exists
+    : /* empty */                   { $$.clause = nullptr; }
+    | IF EXISTS                     { $$.clause = rawClause({$1.token, $2.token}); }
+    ;
+
+opt_drop_behaviour
+    : /* empty */                   { $$.token = nullptr; }
+    | RESTRICT                      { $$ = $1; }
+    | CASCADE                       { $$ = $1; }
+    ;
+
+drop_index_stmt
+    : DROP INDEX ident              { $$.node = dropIndex($1.token, $2.token, $3.token, nullptr); }
+    | DROP INDEX ident FORCE        { $$.node = dropIndex($1.token, $2.token, $3.token, $4.token); }
+    ;
+
+drop_view_stmt
+    : DROP VIEW qualified_name      { $$.node = dropView($1.token, $2.token, $3.node); }
     ;
 
 /* Expressions -------------------------------------------------------------------------------

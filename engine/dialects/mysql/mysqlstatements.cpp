@@ -1,6 +1,9 @@
 // The MySQL statement classes and the nested-statement factory; see mysqlstatements.h.
 #include "dialects/mysql/mysqlstatements.h"
 
+#include "statements/altertablestatement.h"
+#include "statements/createtablestatement.h"
+#include "statements/ddlstatement.h"
 #include "statements/deletestatement.h"
 #include "statements/insertstatement.h"
 #include "statements/statementshells.h"
@@ -193,6 +196,19 @@ void TMySQLDeclare::clear() {
 
 // ---- Classes by statement type -----------------------------------------------------------------
 
+namespace {
+
+/// A statement whose class is not built yet but whose grammar is: the parse runs, so a statement
+/// the grammar refuses gets its error entry; a parsed one keeps its tree in Root and still goes
+/// to the fallback formatter, without an entry.
+class TMySQLGrammarShell : public TKxStatementShell {
+public:
+    using TKxStatementShell::TKxStatementShell;
+    int DoCheckSyntax() override { return TCustomSqlStatement::DoCheckSyntax(); }
+};
+
+}  // namespace
+
 TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor) {
     switch (type) {
         case sstMySQLCreateFunction:
@@ -234,6 +250,14 @@ TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor
             return new TUpdateSqlStatement(vendor);
         case sstDelete:
             return new TDeleteSqlStatement(vendor);
+        case sstCreateTable:
+            return new TCreateTableSqlStatement(vendor);
+        case sstAlterTable:
+            return new TAlterTableStatement(vendor);
+        case sstCreateIndex:
+            return new TCreateIndexSqlStatement(vendor);
+        case sstCreateView:
+            return new TCreateViewSqlStatement(vendor, type);
         default:
             break;
     }
@@ -243,19 +267,19 @@ TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor
         const char* className;
     } kGeneric[] = {
         {sstMerge, "TMergeSqlStatement"},
-        {sstCreateTable, "TCreateTableSqlStatement"},
-        {sstCreateView, "TCreateViewSqlStatement"},
-        {sstCreateIndex, "TCreateIndexSqlStatement"},
         {sstCreateDatabase, "TCreateDatabaseSqlStatement"},
-        {sstAlterTable, "TAlterTableStatement"},
         {sstAlterSession, "TAlterSessionStatement"},
         {sstDropIndex, "TDropIndexSqlStatement"},
         {sstDropView, "TDropViewSqlStatement"},
         {sstDropTable, "TDropTableSqlStatement"},
         {sstMySQLDropTable, "TDropTableSqlStatement"},
     };
-    for (const auto& g : kGeneric)
-        if (g.type == type) return new TKxStatementShell(g.className, vendor, type);
+    for (const auto& g : kGeneric) {
+        if (g.type != type) continue;
+        if (type == sstMerge || type == sstAlterSession)
+            return new TKxStatementShell(g.className, vendor, type);
+        return new TMySQLGrammarShell(g.className, vendor, type);
+    }
     return nullptr;
 }
 
