@@ -97,6 +97,11 @@ TCustomSqlStatement* TKxSqlCmds::isMySQLSql(TSourceToken* token, TDbVendor vendo
         case sstMySQLCreateProcedure:
         case sstMySQLCreateTrigger:
         case sstMySQLSet:
+        case sstMySQLCreateIndex:
+        case sstMySQLCreateDatabase:
+        case sstMySQLDropIndex:
+        case sstMySQLDropView:
+        case sstMySQLReplace:
             return MakeStatementOfType(found, vendor);
         default: {
             auto* unknown = new TUnknownSqlStatement(vendor);

@@ -292,6 +292,59 @@ public:
                         TSourceToken* force);
     TKx_Node* dropView(TSourceToken* drop, TSourceToken* view, TKx_Node* name);
 
+    // Routines, triggers and the statements of their bodies (kxparsermysqlsql_routine.cpp).
+
+    /// wordsClause of the words, each a keyword (typed so for its letter case).
+    TKx_DummyNode* keywordsClause(std::initializer_list<TSourceToken*> words);
+    TKx_Node* createFunction(TSourceToken* create, TSourceToken* function, TKx_Node* name,
+                             TSourceToken* open, TKx_List* params, TSourceToken* close,
+                             TSourceToken* returns, TKx_TypeName* type, TKx_List* characteristics,
+                             TKx_Node* body);
+    TKx_Node* createProcedure(TSourceToken* create, TKx_DummyNode* definer,
+                              TSourceToken* procedure, TKx_Node* name, TSourceToken* open,
+                              TKx_List* params, TSourceToken* close, TKx_List* characteristics,
+                              TKx_Node* body);
+    TKx_Node* createTrigger(TSourceToken* create, TSourceToken* trigger, TKx_Node* name,
+                            TSourceToken* timing, TSourceToken* event, TSourceToken* on,
+                            TKx_Node* table, TSourceToken* forToken, TSourceToken* each,
+                            TSourceToken* row, TKx_Node* body);
+    TKx_Node* funcParam(TSourceToken* mode, TSourceToken* name, TKx_TypeName* type);
+    TKx_Node* block(TSourceToken* label, TSourceToken* begin, TKx_List* statements,
+                    TSourceToken* end, TSourceToken* endLabel);
+    TKx_Node* returnStmt(TSourceToken* returnToken, TKx_Node* value);
+    /// DECLARE names type [DEFAULT x]; `defaultClause` holds DEFAULT in Token1, the value in
+    /// Node1 (set by the caller).
+    TKx_Node* declareVariables(TSourceToken* declare, TKx_List* names, TKx_TypeName* type,
+                               TKx_DummyNode* defaultClause);
+    TKx_Node* declareCondition(TSourceToken* declare, TSourceToken* name, TSourceToken* condition,
+                               TSourceToken* forToken, TKx_DummyNode* value);
+    TKx_Node* declareCursor(TSourceToken* declare, TSourceToken* name, TSourceToken* cursor,
+                            TSourceToken* forToken, TKx_Node* query);
+    TKx_Node* declareHandler(TSourceToken* declare, TSourceToken* action, TSourceToken* handler,
+                             TSourceToken* forToken, TKx_List* conditions, TKx_Node* statement);
+    TKx_Node* ifStmt(TSourceToken* ifToken, TKx_Node* condition, TSourceToken* then,
+                     TKx_List* statements, TKx_List* elseIfs, TKx_DummyNode* elsePart,
+                     TSourceToken* end, TSourceToken* endIf);
+    TKx_Node* elseIf(TSourceToken* elseIfToken, TKx_Node* condition, TSourceToken* then,
+                     TKx_List* statements);
+    TKx_Node* caseStmt(TSourceToken* caseToken, TKx_Node* selector, TKx_List* whens,
+                       TKx_DummyNode* elsePart, TSourceToken* end, TSourceToken* endCase);
+    /// WHEN c THEN statements: a TKxCaseWhen with no THEN value and the statements as its list.
+    TKx_Node* caseStmtWhen(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
+                           TKx_List* statements);
+    TKx_Node* loopStmt(TSourceToken* label, TSourceToken* loop, TKx_List* statements,
+                       TSourceToken* end, TSourceToken* endLoop, TSourceToken* endLabel);
+    TKx_Node* repeatStmt(TSourceToken* label, TSourceToken* repeat, TKx_List* statements,
+                         TSourceToken* until, TKx_Node* condition, TSourceToken* end,
+                         TSourceToken* endRepeat, TSourceToken* endLabel);
+    TKx_Node* whileStmt(TSourceToken* label, TSourceToken* whileToken, TKx_Node* condition,
+                        TSourceToken* doToken, TKx_List* statements, TSourceToken* end,
+                        TSourceToken* endWhile, TSourceToken* endLabel);
+    /// OPEN, CLOSE, ITERATE or LEAVE and a name.
+    TKx_Node* openCursor(TSourceToken* keyword, TSourceToken* name);
+    TKx_Node* fetchCursor(TSourceToken* fetch, TSourceToken* next, TSourceToken* from,
+                          TSourceToken* name, TSourceToken* into, TKx_List* targets);
+
     /// Whether the first statement of the input has been seen in this parse.
     bool rootTaken = false;
 };

@@ -32,7 +32,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-%expect 5
+%expect 17
 
 /* Operator precedence, loosest first. */
 %left UNION INTERSECT MINUS
@@ -78,11 +78,19 @@ statement_end
 opt_top_statement
     : /* empty */                   { $$.node = nullptr; }
     | statement                     { $$ = $1; }
+    | create_function_stmt          { $$ = $1; }
+    | create_procedure_stmt         { $$ = $1; }
+    | create_trigger_stmt           { $$ = $1; }
     ;
 
 statement
     : query                         { $$ = $1; }
-    | insert_stmt                   { $$ = $1; }
+    | simple_statement              { $$ = $1; }
+    ;
+
+/* Every statement of the input but a query and a routine. */
+simple_statement
+    : insert_stmt                   { $$ = $1; }
     | update_stmt                   { $$ = $1; }
     | delete_stmt                   { $$ = $1; }
     | create_table_stmt             { $$ = $1; }
@@ -95,6 +103,7 @@ statement
     | drop_view_stmt                { $$ = $1; }
     | raw_statement                 { $$ = $1; }
     | transaction_statement         { $$.node = nullptr; }
+    | return_stmt                   { $$ = $1; }
     ;
 
 /* SET, SHOW, CALL, and ALTER or DROP of a FUNCTION or PROCEDURE: everything up to the next ';'
@@ -1078,6 +1087,259 @@ drop_index_stmt
 
 drop_view_stmt
     : DROP VIEW qualified_name      { $$.node = dropView($1.token, $2.token, $3.node); }
+    ;
+
+/* Stored routines and triggers ----------------------------------------------------------------
+ * CREATE FUNCTION f (params) RETURNS type [characteristics] body
+ * CREATE [ALGORITHM = x] [DEFINER = user] PROCEDURE p (params) [characteristics] body
+ * CREATE TRIGGER t BEFORE | AFTER INSERT | UPDATE | DELETE ON table FOR EACH ROW body
+ * A body is one statement or one BEGIN ... END block. */
+
+create_function_stmt
+    : CREATE FUNCTION qualified_name '(' opt_param_list ')' RETURNS data_type opt_characteristic_list function_body
+                                    { $$.node = createFunction($1.token, $2.token, $3.node, $4.token, $5.list, $6.token, $7.token, $8.typeName, $9.list, $10.node); }
+    ;
+
+create_procedure_stmt
+    : CREATE opt_algorithm opt_definer PROCEDURE qualified_name '(' opt_param_list ')' opt_characteristic_list routine_body
+                                    { $$.node = createProcedure($1.token, $3.clause, $4.token, $5.node, $6.token, $7.list, $8.token, $9.list, $10.node); }
+    ;
+
+create_trigger_stmt
+    : CREATE TRIGGER qualified_name trigger_timing trigger_event ON qualified_name FOR EACH ROW routine_body
+                                    { $$.node = createTrigger($1.token, $2.token, $3.node, $4.token, $5.token, $6.token, $7.node, $8.token, $9.token, $10.token, $11.node); }
+    ;
+
+trigger_timing
+    : BEFORE { $$ = $1; } | AFTER { $$ = $1; }
+    ;
+
+trigger_event
+    : INSERT { $$ = $1; } | UPDATE { $$ = $1; } | DELETE_KW { $$ = $1; }
+    ;
+
+opt_param_list
+    : /* empty */                   { $$.list = nullptr; }
+    | param_list                    { $$ = $1; }
+    ;
+
+param_list
+    : param                         { $$.list = yaccmakeList1($1.node, true); }
+    | param_list ',' param          { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+param
+    : param_name data_type          { $$.node = funcParam(nullptr, $1.token, $2.typeName); }
+    | IN_KW param_name data_type    { $$.node = funcParam($1.token, $2.token, $3.typeName); }
+    | OUT_KW param_name data_type   { $$.node = funcParam($1.token, $2.token, $3.typeName); }
+    | INOUT param_name data_type    { $$.node = funcParam($1.token, $2.token, $3.typeName); }
+    ;
+
+/* A parameter or condition name: a name token or a keyword that may stand as a name. */
+param_name
+    : IDENT { $$ = $1; } | ident_keyword { $$ = $1; } | type_keyword { $$ = $1; }
+    ;
+
+opt_characteristic_list
+    : /* empty */                   { $$.list = nullptr; }
+    | characteristic_list           { $$ = $1; }
+    ;
+
+characteristic_list
+    : characteristic                { $$.list = yaccmakeList1($1.clause, true); }
+    | characteristic_list characteristic
+                                    { $$.list = yacclappend($1.list, $2.clause, true); }
+    ;
+
+characteristic
+    : DETERMINISTIC                 { $$.clause = keywordsClause({$1.token}); }
+    | NOT DETERMINISTIC             { $$.clause = keywordsClause({$1.token, $2.token}); }
+    | LANGUAGE SQL                  { $$.clause = keywordsClause({$1.token, $2.token}); }
+    | SQL SECURITY DEFINER          { $$.clause = keywordsClause({$1.token, $2.token, $3.token}); }
+    | SQL SECURITY INVOKER          { $$.clause = keywordsClause({$1.token, $2.token, $3.token}); }
+    | COMMENT STRING_LITERAL        { $$.clause = keywordsClause({$1.token}); $$.clause->Token2 = $2.token; }
+    | READS SQL DATA                { $$.clause = keywordsClause({$1.token, $2.token, $3.token}); }
+    | CONTAINS SQL                  { $$.clause = keywordsClause({$1.token, $2.token}); }
+    | NO SQL                        { $$.clause = keywordsClause({$1.token, $2.token}); }
+    | MODIFIES SQL DATA             { $$.clause = keywordsClause({$1.token, $2.token, $3.token}); }
+    ;
+
+routine_body
+    : body_statement                { $$ = $1; }
+    | block                         { $$ = $1; }
+    ;
+
+function_body
+    : function_statement            { $$ = $1; }
+    | block                         { $$ = $1; }
+    ;
+
+/* A function's single statement: no DECLARE, and a query without parentheses around it or
+ * clauses after it. */
+function_statement
+    : query_term                    { $$ = $1; }
+    | simple_statement              { $$ = $1; }
+    | flow_statement                { $$ = $1; }
+    ;
+
+/* [label:] BEGIN statement; ... END [label] */
+block
+    : BEGIN body_list END           { $$.node = block(nullptr, $1.token, $2.list, $3.token, nullptr); }
+    | LABEL BEGIN body_list END     { $$.node = block($1.token, $2.token, $3.list, $4.token, nullptr); }
+    | LABEL BEGIN body_list END ident
+                                    { $$.node = block($1.token, $2.token, $3.list, $4.token, $5.token); }
+    ;
+
+/* Statements each followed by ';', stored in the statement's node; query nodes stay in the
+ * list. A statement without a node (COMMIT) leaves no entry. */
+body_list
+    : body_statement ';'            { endStatement($1.node, $2.token); $$.list = yaccmakeList1($1.node, false); }
+    | body_list body_statement ';'  { endStatement($2.node, $3.token); $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+body_statement
+    : statement                     { $$ = $1; }
+    | declare_stmt                  { $$ = $1; }
+    | flow_statement                { $$ = $1; }
+    ;
+
+flow_statement
+    : if_stmt                       { $$ = $1; }
+    | case_stmt                     { $$ = $1; }
+    | loop_stmt                     { $$ = $1; }
+    | repeat_stmt                   { $$ = $1; }
+    | while_stmt                    { $$ = $1; }
+    | cursor_stmt                   { $$ = $1; }
+    | fetch_stmt                    { $$ = $1; }
+    ;
+
+/* RETURN expression */
+return_stmt
+    : RETURN expr                   { $$.node = returnStmt($1.token, $2.node); }
+    ;
+
+/* DECLARE names type [DEFAULT x] | name CONDITION FOR value | name CURSOR FOR query |
+ * CONTINUE | EXIT HANDLER FOR conditions statement */
+declare_stmt
+    : DECLARE name_list data_type   { $$.node = declareVariables($1.token, $2.list, $3.typeName, nullptr); }
+    | DECLARE name_list data_type DEFAULT expr
+                                    { $$.node = declareVariables($1.token, $2.list, $3.typeName, wordsClause(-9999, {$4.token})); static_cast<TKx_DummyNode*>(static_cast<_TMysqlDeclare*>($$.node)->DefaultClause)->Node1 = $5.node; }
+    | DECLARE param_name CONDITION FOR condition_value
+                                    { $$.node = declareCondition($1.token, $2.token, $3.token, $4.token, $5.clause); }
+    | DECLARE ident CURSOR FOR query
+                                    { $$.node = declareCursor($1.token, $2.token, $3.token, $4.token, $5.node); }
+    | DECLARE handler_action HANDLER FOR handler_condition_list statement
+                                    { $$.node = declareHandler($1.token, $2.token, $3.token, $4.token, $5.list, $6.node); }
+    ;
+
+handler_action
+    : CONTINUE { $$ = $1; } | EXIT { $$ = $1; }
+    ;
+
+/* SQLSTATE [VALUE] 'text' or an error number, in Token1 onwards. */
+condition_value
+    : SQLSTATE STRING_LITERAL       { $$.clause = keywordsClause({$1.token, $2.token}); }
+    | SQLSTATE VALUE STRING_LITERAL { $$.clause = keywordsClause({$1.token, $2.token, $3.token}); }
+    | INTEGER_LITERAL               { $$.clause = wordsClause(-9999, {$1.token}); }
+    ;
+
+handler_condition_list
+    : handler_condition             { $$.list = yaccmakeList1($1.clause, true); }
+    | handler_condition_list ',' handler_condition
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, true); }
+    ;
+
+handler_condition
+    : condition_value               { $$ = $1; }
+    | param_name                    { $$.clause = wordsClause(-9999, {$1.token}); }
+    | NOT FOUND                     { $$.clause = keywordsClause({$1.token, $2.token}); }
+    ;
+
+/* IF c THEN statements [ELSEIF c THEN statements ...] [ELSE statements] END IF */
+if_stmt
+    : IF expr THEN body_list opt_elseif_list opt_else_statements END IF
+                                    { $$.node = ifStmt($1.token, $2.node, $3.token, $4.list, $5.list, $6.clause, $7.token, $8.token); }
+    ;
+
+opt_elseif_list
+    : /* empty */                   { $$.list = nullptr; }
+    | elseif_list                   { $$ = $1; }
+    ;
+
+elseif_list
+    : elseif                        { $$.list = yaccmakeList1($1.node, true); }
+    | elseif_list elseif            { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+elseif
+    : ELSEIF expr THEN body_list    { $$.node = elseIf($1.token, $2.node, $3.token, $4.list); }
+    ;
+
+/* Token1 ELSE, Node5 the statements. */
+opt_else_statements
+    : /* empty */                   { $$.clause = nullptr; }
+    | ELSE body_list                { $$.clause = wordsClause(-9999, {$1.token}); $$.clause->Node5 = $2.list; }
+    ;
+
+/* CASE [x] WHEN c THEN statements ... [ELSE statements] END CASE */
+case_stmt
+    : CASE opt_case_operand case_stmt_when_list opt_else_statements END CASE
+                                    { $$.node = caseStmt($1.token, $2.node, $3.list, $4.clause, $5.token, $6.token); }
+    ;
+
+case_stmt_when_list
+    : case_stmt_when                { $$.list = yaccmakeList1($1.node, true); }
+    | case_stmt_when_list case_stmt_when
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+case_stmt_when
+    : WHEN expr THEN body_list      { $$.node = caseStmtWhen($1.token, $2.node, $3.token, $4.list); }
+    ;
+
+/* [label:] LOOP statements END LOOP [label] */
+loop_stmt
+    : LOOP body_list END LOOP       { $$.node = loopStmt(nullptr, $1.token, $2.list, $3.token, $4.token, nullptr); }
+    | LABEL LOOP body_list END LOOP opt_end_label
+                                    { $$.node = loopStmt($1.token, $2.token, $3.list, $4.token, $5.token, $6.token); }
+    ;
+
+/* [label:] REPEAT statements UNTIL c END REPEAT [label] */
+repeat_stmt
+    : REPEAT body_list UNTIL expr END REPEAT
+                                    { $$.node = repeatStmt(nullptr, $1.token, $2.list, $3.token, $4.node, $5.token, $6.token, nullptr); }
+    | LABEL REPEAT body_list UNTIL expr END REPEAT opt_end_label
+                                    { $$.node = repeatStmt($1.token, $2.token, $3.list, $4.token, $5.node, $6.token, $7.token, $8.token); }
+    ;
+
+/* [label:] WHILE c DO statements END WHILE [label] */
+while_stmt
+    : WHILE expr DO body_list END WHILE
+                                    { $$.node = whileStmt(nullptr, $1.token, $2.node, $3.token, $4.list, $5.token, $6.token, nullptr); }
+    | LABEL WHILE expr DO body_list END WHILE opt_end_label
+                                    { $$.node = whileStmt($1.token, $2.token, $3.node, $4.token, $5.list, $6.token, $7.token, $8.token); }
+    ;
+
+opt_end_label
+    : /* empty */                   { $$.token = nullptr; }
+    | ident                         { $$ = $1; }
+    ;
+
+/* OPEN c, CLOSE c, ITERATE label, LEAVE label */
+cursor_stmt
+    : OPEN ident                    { $$.node = openCursor($1.token, $2.token); }
+    | CLOSE ident                   { $$.node = openCursor($1.token, $2.token); }
+    | ITERATE ident                 { $$.node = openCursor($1.token, $2.token); }
+    | LEAVE ident                   { $$.node = openCursor($1.token, $2.token); }
+    ;
+
+/* FETCH [[NEXT] FROM] c INTO targets */
+fetch_stmt
+    : FETCH ident INTO name_list    { $$.node = fetchCursor($1.token, nullptr, nullptr, $2.token, $3.token, $4.list); }
+    | FETCH FROM ident INTO name_list
+                                    { $$.node = fetchCursor($1.token, nullptr, $2.token, $3.token, $4.token, $5.list); }
+    | FETCH NEXT FROM ident INTO name_list
+                                    { $$.node = fetchCursor($1.token, $2.token, $3.token, $4.token, $5.token, $6.list); }
     ;
 
 /* Expressions -------------------------------------------------------------------------------

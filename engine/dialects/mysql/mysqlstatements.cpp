@@ -17,9 +17,11 @@ TCustomMySQLStmt::TCustomMySQLStmt(TDbVendor vendor, TSqlStatementType type)
 }
 
 int TCustomMySQLStmt::DoCheckSyntax() {
-    clear();
+    // The grammar runs, so a statement it refuses gets its error entry; the tree is not bound
+    // yet, so the statement stays unparsed and the fallback formatter lays it out.
+    const int result = TCustomSqlStatement::DoCheckSyntax();
     Root = nullptr;
-    return 0;
+    return result;
 }
 
 int TCustomMySQLStmt::DoParseStatement(TCustomSqlStatement* owner) {
@@ -255,6 +257,7 @@ TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor
         case sstAlterTable:
             return new TAlterTableStatement(vendor);
         case sstCreateIndex:
+        case sstMySQLCreateIndex:
             return new TCreateIndexSqlStatement(vendor);
         case sstCreateView:
             return new TCreateViewSqlStatement(vendor, type);
@@ -268,6 +271,11 @@ TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor
     } kGeneric[] = {
         {sstMerge, "TMergeSqlStatement"},
         {sstCreateDatabase, "TCreateDatabaseSqlStatement"},
+        {sstMySQLCreateDatabase, "TCreateDatabaseSqlStatement"},
+        {sstMySQLDropIndex, "TDropIndexSqlStatement"},
+        {sstMySQLDropView, "TDropViewSqlStatement"},
+        // No class will take REPLACE: the grammar refuses it, and the refusal is reported.
+        {sstMySQLReplace, "TUnknownSqlStatement"},
         {sstAlterSession, "TAlterSessionStatement"},
         {sstDropIndex, "TDropIndexSqlStatement"},
         {sstDropView, "TDropViewSqlStatement"},

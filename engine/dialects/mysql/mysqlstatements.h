@@ -2,8 +2,8 @@
 // routine and trigger statements the recogniser creates, and the statements a routine body is
 // made of (each made by the factory from a raw node of the MySQL grammar).
 //
-// Until the MySQL grammar exists no statement of the dialect has a tree: each runs no grammar,
-// stays unparsed, and is laid out by the fallback formatter.
+// The grammar builds the trees of these statements, but they are not bound yet: each runs the
+// grammar for its errors, stays unparsed, and is laid out by the fallback formatter.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,8 @@ public:
     TCustomMySQLStmt(TDbVendor vendor, TSqlStatementType type);
     const char* ClassName() const override { return "TCustomMySQLStmt"; }
 
-    /// No grammar yet: the statement records no tree and no error, and stays unparsed.
+    /// Runs the grammar, which records the errors of a statement it refuses; the tree is not
+    /// kept (Root stays nullptr), so the statement stays unparsed.
     int DoCheckSyntax() override;
 
     /// The ";" that ends a nested statement (set by the factory from its node); nullptr for a
@@ -166,9 +167,9 @@ protected:
     TNodeTag OwnTag() const override { return T_MySQLDeclare; }
 };
 
-/// A new MySQL statement of a registry type: the dialect's own class, or a stand-in of the
-/// generic class named for the type (no grammar runs for either yet); nullptr for a type that
-/// has neither.
+/// A new MySQL statement of a registry type: the dialect's own class, the generic class that
+/// binds the type's tree, or a stand-in of the class not built yet (which runs the grammar for
+/// its errors); nullptr for a type that has none.
 TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor);
 
 }  // namespace zant

@@ -66,7 +66,7 @@ TEST(KxParserMySQL, ResultsAndMessages) {
         {"parse-1.set-without-semicolon", "SET a = 1", 0, {}},
         {"parse-1.nothing-to-parse", "  /* c */ -- d\n", 1, {}},
         // A name cannot start a statement; the message names the tokens that could.
-        {"parse-1.trailing-word", "SET a = 1; x", 1, {"x(1,12) ; ( SELECT DROP COMMIT "}},
+        {"parse-1.trailing-word", "SET a = 1; x", 1, {"x(1,12) ; ( SELECT INSERT DELETE UPDATE CREATE DROP COMMIT "}},
         {"parse-1.lone-semicolon", ";", 0, {}},
     };
     for (const Case& c : cases) {
