@@ -1377,7 +1377,7 @@ expr
                                     { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | expr IN_KW in_operand            { $$.node = yaccmakeA_Expr(Expr_In, $2.token, $1.node, $3.node); }
     | expr LIKE expr                { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr LIKE expr ESCAPE expr    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+    | expr LIKE expr ESCAPE expr    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, markKeyword($4.token), $3.node, $5.node)); }
     | expr '<' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '>' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '=' expr                 { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
@@ -1385,7 +1385,7 @@ expr
     | expr NOT LIKE expr %prec PREC_NOT_PREDICATE
                                     { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
     | expr NOT LIKE expr ESCAPE expr %prec PREC_NOT_PREDICATE
-                                    { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+                                    { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, markKeyword($5.token), $4.node, $6.node), {$2.token, $3.token}); }
     | expr NOT REGEXP expr %prec PREC_NOT_PREDICATE
                                     { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
     | expr NOT RLIKE expr %prec PREC_NOT_PREDICATE
@@ -1438,7 +1438,7 @@ restricted_expr
     | restricted_expr LIKE restricted_expr
                                     { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
     | restricted_expr LIKE restricted_expr ESCAPE restricted_expr
-                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, markKeyword($4.token), $3.node, $5.node)); }
     | restricted_expr '<' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
     | restricted_expr '>' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
     | restricted_expr '=' restricted_expr { $$.node = yaccmakeA_Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
@@ -1609,7 +1609,7 @@ function_word
 
 special_function
     : EXTRACT '(' extract_unit FROM expr ')'
-                                    { $$.node = special($1.token, $2.token, fntExtract, yaccmakeList1(yaccmakeA_Expr(Expr_Other, $4.token, yaccmakeAttrExprFromColId($3.token), $5.node), true), $6.token); }
+                                    { $$.node = special($1.token, $2.token, fntExtract, yaccmakeList1(yaccmakeA_Expr(Expr_Other, $4.token, yaccmakeAttrExprFromColId(markKeyword($3.token)), $5.node), true), $6.token); }
     | EXTRACT '(' ')'               { $$.node = special($1.token, $2.token, fntExtract, nullptr, $3.token); }
     | TRIM '(' trim_argument ')'    { $$.node = trimCall($1.token, $2.token, nullptr, $3.node, $4.token); }
     | TRIM '(' trim_kind trim_argument ')'
@@ -1631,7 +1631,7 @@ special_function
     | date_add_word '(' expr ',' expr ')'
                                     { $$.node = special($1.token, $2.token, fntNormal, pairList($3.node, $4.token, $5.node), $6.token); }
     | timestamp_word '(' timestamp_unit ',' expr ',' expr ')'
-                                    { $7.node->SeparatorToken = $6.token; $$.node = special($1.token, $2.token, fntNormal, yacclappend(pairList(yaccmakeExprFromConst($3.token, T_Ident), $4.token, $5.node), $7.node, true), $8.token); }
+                                    { $7.node->SeparatorToken = $6.token; $$.node = special($1.token, $2.token, fntNormal, yacclappend(pairList(yaccmakeExprFromConst(markKeyword($3.token), T_Ident), $4.token, $5.node), $7.node, true), $8.token); }
     | GROUP_CONCAT '(' group_concat_body ')'
                                     { $$.node = special($1.token, $2.token, fntNormal, yaccmakeList1($3.node, true), $4.token); }
     ;

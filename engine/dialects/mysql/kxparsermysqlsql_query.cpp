@@ -182,7 +182,7 @@ TKx_Node* TKxParserMySQLSql::limitClause(TSourceToken* limit, TSourceToken* offs
     l->_stLimit = limit;
     l->_stOffset = offset;
     l->_stComma = comma;
-    l->_stOffsetKeyword = offsetKeyword;
+    l->_stOffsetKeyword = markKeyword(offsetKeyword);
     l->_stRowCount = rowCount;
     // The clause's walk leaves LIMIT to the query; the layout breaks and aligns at it.
     l->setStartToken(limit);
