@@ -8,17 +8,23 @@
  * (each of its tokens reaches the grammar as DELIMITER_TEXT); the first statement's node is the
  * parse result, later statements are built and owned as usual.
  *
- * Conflicts, all shift-reduce and resolved by shifting as yacc does:
- * - '(' after '(' may open a parenthesised query or a parenthesised expression, and ')' after
- *   '(' query may close the query's parentheses or those of an expression around it:
- *   ((SELECT 1)) is one query in two pairs of parentheses;
- * - INTERVAL '(' x ')' is the interval of the parenthesised value x, not the call INTERVAL(x)
- *   of one argument (INTERVAL(a, b) is the call);
- * - after a postfix operator a word is read as the operator's right operand;
- * - a word after a select item or a table name is read as its alias where it can be one
- *   (SELECT a b; FROM t IGNORE INDEX is the index hint, the alias needs AS);
- * - ELSE, WHEN and END after a body statement list continue the compound statement;
- * The exact count is pinned below; bison reports each conflict's state.
+ * Seventeen conflicts, all shift-reduce and resolved by shifting as yacc does:
+ * - ')' after '(' and a parenthesised query wraps that query once more, rather than ending a
+ *   parenthesised expression around it: ((SELECT 1)) is one query in two pairs of parentheses
+ *   (one conflict);
+ * - '(' after an INSERT target, with or without alias, starts its column list, not a
+ *   parenthesised query as the inserted data: INSERT INTO t (SELECT 1) does not parse, while
+ *   INSERT INTO t SELECT 1 does (two conflicts);
+ * - '(' after a data type that may take a length (CHAR, NATIONAL CHAR, NCHAR, VARCHAR, TEXT, YEAR,
+ *   BLOB, BINARY, the FLOAT and the INT words) starts that length, and '(' after DEFAULT or ON
+ *   UPDATE CURRENT_TIMESTAMP of a TIMESTAMP belongs to it, not a parenthesised query as the
+ *   single body statement of a function whose RETURNS type ends there (eleven conflicts);
+ * - DEFAULT after TIMESTAMP (with or without attributes) starts a timestamp attribute, not a
+ *   column constraint or the DEFAULT of DECLARE: a TIMESTAMP column takes only DEFAULT
+ *   CURRENT_TIMESTAMP or DEFAULT NOW() there; DEFAULT with another value needs NULL or NOT NULL
+ *   before it (two conflicts).
+ * Precedence settles the rest: the operator levels below, and INTERVAL ( a, b ) followed by an
+ * operator is the call INTERVAL(a, b) as an operand, not a row predicate.
  */
 
 %{
@@ -34,25 +40,26 @@
 
 %expect 17
 
-/* Operator precedence, loosest first. */
-%left UNION INTERSECT MINUS
-%left OR
-%left AND
+/* Operator precedence, loosest first; each line is one level of the expression grammar. */
+%left OR                            /* a OR b OR c groups to the left */
+%left AND                           /* a OR b AND c is a OR (b AND c) */
 /* DIV, MOD, XOR, REGEXP and RLIKE share one loose level: a + b DIV c is (a + b) DIV c. */
 %left DIV MOD XOR REGEXP RLIKE
-%right NOT
+%right NOT                          /* NOT a = b is NOT (a = b) */
 /* NOT LIKE, NOT BETWEEN, NOT IN, NOT REGEXP: the left operand reaches down to '='. */
 %nonassoc PREC_NOT_PREDICATE
-%right '=' ASSIGN_OP
-%nonassoc '<' '>'
-%nonassoc LIKE
-%nonassoc ESCAPE
-%nonassoc BETWEEN IN_KW
-%left OPERATOR COMPARE_OP
-%nonassoc IS
+%right '=' ASSIGN_OP                /* a = b = c is a = (b = c) */
+%nonassoc '<' '>'                   /* a < b < c is an error */
+%nonassoc LIKE                      /* a LIKE b LIKE c is an error */
+%nonassoc ESCAPE                    /* ESCAPE binds to the LIKE before it */
+%nonassoc BETWEEN IN_KW             /* the AND after BETWEEN x belongs to BETWEEN */
+%left OPERATOR COMPARE_OP           /* multi-character operators and comparisons */
+%nonassoc IS                        /* a + b IS NULL is (a + b) IS NULL */
 %left '+' '-'
 %left '*' '/' '%'
 %left '^'
+/* Prefix signs, BINARY and COLLATE bind tightest; INTERVAL ( a, b ) before an operator is the
+ * call as an operand. */
 %right PREC_UNARY BINARY COLLATE
 
 %%

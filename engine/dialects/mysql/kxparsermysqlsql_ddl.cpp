@@ -358,15 +358,22 @@ TKx_Node* TKxParserMySQLSql::alterChange(TSourceToken* change, TSourceToken* col
     o->ElementList = yaccmakeList1(definition, true);
     o->CollateClause = position;
     if (position != nullptr) markKeyword(rawToken(position, 0));
+    // The statement walks no part of this option: its range is given, so that it is laid out
+    // as a whole on a line of its own.
+    o->setStartToken(change);
+    o->setEndToken(position != nullptr ? rawToken(position, rawCountOf(position) - 1)
+                                       : definition->GetEndToken());
     return o;
 }
 
 TKx_Node* TKxParserMySQLSql::alterRename(TSourceToken* rename, TSourceToken* toOrAs,
                                          TSourceToken* name) {
     TKxAlterTableOption* o = alterOption(atoRenameTable, rename);
-    o->ColumnPropertyToken = toOrAs;
+    o->ColumnPropertyToken = markKeyword(toOrAs);
     o->AlterColumnName = name;
     o->NameAttr = attr(name);
+    o->setStartToken(rename);
+    o->setEndToken(name);
     return o;
 }
 
@@ -382,6 +389,8 @@ TKx_Node* TKxParserMySQLSql::alterColumnDefault(TSourceToken* alter, TSourceToke
     else o->DropToken = setOrDrop;
     o->ColumnPropertyToken = defaultToken;
     o->WithToken = value;
+    o->setStartToken(alter);
+    o->setEndToken(value != nullptr ? value : defaultToken);
     return o;
 }
 
@@ -405,6 +414,8 @@ TKx_Node* TKxParserMySQLSql::alterDropKey(TKxAlterTableOptionType type, TSourceT
     o->ConstraintToken = first;
     o->ColumnPropertyToken = second;
     o->ConstraintName = name;
+    o->setStartToken(drop);
+    o->setEndToken(name != nullptr ? name : second);
     return o;
 }
 

@@ -531,6 +531,9 @@ TEST(MySQLGrammar, TablesAndTypes) {
              EXPECT_EQ(o->AlterTableOptionType, atoChangeColumn);
              EXPECT_EQ(text(o->AlterColumnName), "a");
              EXPECT_EQ(text(as<TKxColumnDef>(item(o->ElementList, 0))->_stColumnName), "b");
+             // The statement walks no part of it: its range is the whole option.
+             EXPECT_EQ(text(o->GetStartToken()), "CHANGE");
+             EXPECT_EQ(text(o->GetEndToken()), "FIRST");
          }},
         {"ddl-1.alter-list", "ALTER IGNORE TABLE t ADD c INT AFTER b, DROP PRIMARY KEY, DROP FOREIGN KEY fk",
          [](TKx_Node* root) {
