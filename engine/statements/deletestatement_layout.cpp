@@ -30,6 +30,9 @@ void TDeleteSqlStatement::p3_linebreak() {
     breakBefore(startOf(OutputClause));
     if (JoinTables->Count() > 0) breakBefore(secondFromKeyword());
     if (WhereClause != nullptr) breakBefore(whereKeyword());
+    // MySQL: ORDER BY and LIMIT after the condition start lines of their own.
+    breakBefore(dml::orderByKeyword(rawDelete()->OrderByNode));
+    breakBefore(startOf(rawDelete()->LimitClause));
     breakBefore(startOf(ReturningClause));
     breakBefore(startOf(MssqlOptionClause));
 }
@@ -42,6 +45,8 @@ void TDeleteSqlStatement::p3_align() {
     if (OutputClause != nullptr) p3_KxFormat(startOf(OutputClause), 6, padAfter);
     if (JoinTables->Count() > 0) p3_KxFormat(secondFromKeyword(), 6, padAfter);
     if (WhereClause != nullptr) p3_KxFormat(whereKeyword(), 6, padAfter);
+    p3_KxFormat(dml::orderByKeyword(r->OrderByNode), 6, padAfter);
+    p3_KxFormat(startOf(r->LimitClause), 6, padAfter);
 }
 
 void TDeleteSqlStatement::p3_subnode() {

@@ -126,6 +126,13 @@ TSourceToken* nextNonBlank(TSourceToken* token) {
 
 TSourceToken* startOf(TKx_Node* node) { return node != nullptr ? node->GetStartToken() : nullptr; }
 
+TSourceToken* orderByKeyword(TKx_Node* orderByNode) {
+    if (orderByNode == nullptr || orderByNode->RawTokens == nullptr ||
+        orderByNode->RawTokens->Count() == 0)
+        return nullptr;
+    return orderByNode->RawTokens->GetItem(0);
+}
+
 void breakBefore(TSourceToken* token) {
     if (token == nullptr) return;
     token->setpp_linebreakbefore(1);

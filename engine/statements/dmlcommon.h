@@ -43,6 +43,10 @@ TSourceToken* nextNonBlank(TSourceToken* token);
 /// The node's start token; nullptr for nullptr.
 TSourceToken* startOf(TKx_Node* node);
 
+/// ORDER, the first raw token of a MySQL ORDER BY clause of UPDATE or DELETE; nullptr when the
+/// statement has none.
+TSourceToken* orderByKeyword(TKx_Node* orderByNode);
+
 /// A line break before the token, at column 0; nothing for nullptr.
 void breakBefore(TSourceToken* token);
 

@@ -28,6 +28,9 @@ void TUpdateSqlStatement::p3_linebreak() {
     breakBefore(startOf(OutputClause));
     if (JoinTables->Count() > 0) breakBefore(fromKeyword());
     if (WhereClause != nullptr) breakBefore(whereKeyword());
+    // MySQL: ORDER BY and LIMIT after the condition start lines of their own.
+    breakBefore(dml::orderByKeyword(rawUpdate()->OrderByNode));
+    breakBefore(startOf(rawUpdate()->LimitClause));
     breakBefore(startOf(ReturningClause));
     breakBefore(startOf(MssqlOptionClause));
 }
@@ -39,6 +42,8 @@ void TUpdateSqlStatement::p3_align() {
     p3_KxFormat(setKeyword(), 6, padAfter);
     if (JoinTables->Count() > 0) p3_KxFormat(fromKeyword(), 6, padAfter);
     if (WhereClause != nullptr) p3_KxFormat(whereKeyword(), 6, padAfter);
+    p3_KxFormat(dml::orderByKeyword(rawUpdate()->OrderByNode), 6, padAfter);
+    p3_KxFormat(startOf(rawUpdate()->LimitClause), 6, padAfter);
 }
 
 void TUpdateSqlStatement::p3_subnode() {
