@@ -175,6 +175,8 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
     table->AliasClause = ref->AliasClause;
     table->PivotTable = ref->PivotClause;
     table->SampleClause = ref->TableSample;
+    // MySQL index hints (USE INDEX (...)) follow the name and alias.
+    if (statement->DBVendor == DbVMysql) table->IndexHints = ref->ListSlot1;
     // A parenthesised table source; an INSERT target's column list uses the same slots.
     if (ref->TargetColumns == nullptr) {
         table->LeftParen = ref->ColumnListLeftParen;
