@@ -124,6 +124,21 @@ void TInsertSqlStatement::p3_linebreak() {
         default: break;
     }
     breakBefore(startOf(ReturningClause));
+    // MySQL INSERT ... SET: SET starts a line, each later assignment a line under the first.
+    //   INSERT INTO t
+    //   SET         a = 1,
+    //               b = 2
+    if (TSourceToken* set = asToken(rawInsert()->Slot7)) {
+        breakBefore(set);
+        const int column = keywordWidth() + 1;
+        TKx_List* assignments = rawInsert()->SetColumns;
+        for (int i = 1; assignments != nullptr && i < assignments->Count(); ++i) {
+            TSourceToken* first = startOf(asNode(assignments->GetItems(i)));
+            if (first == nullptr) continue;
+            first->setpp_linebreakbefore(1);
+            first->setpp_spacebefore(column);
+        }
+    }
 }
 
 void TInsertSqlStatement::p3_align() {
@@ -131,6 +146,7 @@ void TInsertSqlStatement::p3_align() {
     const int width = keywordWidth();
     const bool padAfter = gFmtOpt->Select_keywords_align == aloLeft;
     if (OutputClause != nullptr) p3_KxFormat(startOf(OutputClause), width, padAfter);
+    p3_KxFormat(asToken(rawInsert()->Slot7), width, padAfter);
     if (ValueType != ivtValue) return;
     p3_KxFormat(valuesToken(0), width, padAfter);
     if (gFmtOpt->Insert_Parenthesis_in_separate_line) return;
