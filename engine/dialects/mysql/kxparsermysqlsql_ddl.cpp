@@ -296,6 +296,21 @@ TKx_DummyNode* TKxParserMySQLSql::keyActions(TKx_DummyNode* first, TKx_DummyNode
 
 // ---- ALTER TABLE ----------------------------------------------------------------------------
 
+namespace {
+
+/// The last token of a column definition: of its last constraint, else of its type.
+TSourceToken* lastTokenOfColumn(TKx_Node* definition) {
+    auto* def = static_cast<TKxColumnDef*>(definition);
+    if (def->Constraints != nullptr && def->Constraints->Count() > 0)
+        if (TKx_Node* last = asNode(def->Constraints->GetItems(def->Constraints->Count() - 1)))
+            if (TSourceToken* t = last->GetEndToken()) return t;
+    if (def->ColumnType != nullptr)
+        if (TSourceToken* t = def->ColumnType->GetEndToken()) return t;
+    return def->_stColumnName;
+}
+
+}  // namespace
+
 TKx_Node* TKxParserMySQLSql::alterTable(TSourceToken* alter, TSourceToken* ignore,
                                         TSourceToken* table, TKx_Node* name, TKx_List* options,
                                         TKx_List* tableOptions) {
@@ -362,7 +377,7 @@ TKx_Node* TKxParserMySQLSql::alterChange(TSourceToken* change, TSourceToken* col
     // as a whole on a line of its own.
     o->setStartToken(change);
     o->setEndToken(position != nullptr ? rawToken(position, rawCountOf(position) - 1)
-                                       : definition->GetEndToken());
+                                       : lastTokenOfColumn(definition));
     return o;
 }
 

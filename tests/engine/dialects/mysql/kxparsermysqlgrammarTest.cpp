@@ -535,6 +535,11 @@ TEST(MySQLGrammar, TablesAndTypes) {
              EXPECT_EQ(text(o->GetStartToken()), "CHANGE");
              EXPECT_EQ(text(o->GetEndToken()), "FIRST");
          }},
+        {"ddl-1.alter-change-range", "ALTER TABLE t CHANGE a b INT NOT NULL",
+         [](TKx_Node* root) {
+             auto* o = as<TKxAlterTableOption>(item(as<TKx_alterTableStmt>(root)->AlterOptions, 0));
+             EXPECT_EQ(text(o->GetEndToken()), "NULL");
+         }},
         {"ddl-1.alter-list", "ALTER IGNORE TABLE t ADD c INT AFTER b, DROP PRIMARY KEY, DROP FOREIGN KEY fk",
          [](TKx_Node* root) {
              TKx_List* o = as<TKx_alterTableStmt>(root)->AlterOptions;
