@@ -348,7 +348,7 @@ TKx_Node* TKxParserMySQLSql::alterAddConstraint(TSourceToken* add, TKx_DummyNode
                                                 TKx_Node* constraintNode) {
     TKxAlterTableOption* o = alterOption(atoAddConstraint, add);
     if (prefix != nullptr) namedConstraint(rawToken(prefix, 0), rawToken(prefix, 1), constraintNode);
-    o->CheckConstraintClause = prefix;
+    o->NullClause = prefix;
     o->MssqlConstraintList = yaccmakeList1(constraintNode, true);
     return o;
 }

@@ -15,6 +15,7 @@ create temporary table tmp_customers as select id, name from customers;
 create table customers_copy like customers;
 alter table customers add column phone varchar(20) after name, drop column balance;
 alter table customers change phone mobile varchar(20) not null, drop key ix_kind, rename to clients;
+alter table clients add constraint fk_region foreign key (region_id) references regions (id) on delete cascade;
 alter table clients engine=MyISAM;
 create unique index ux_email on customers (email, id desc);
 create or replace view v_trade (id, name) as select id, name from customers where kind = 'trade' with check option;
