@@ -72,7 +72,9 @@ TEST(MySQLCorpus, InventoryScriptsParseAndBind) {
             EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText);
             ++bound;
         }
-        if (std::string(name) != "inventory_routines.sql") EXPECT_GT(bound, 5);
+        if (std::string(name) != "inventory_routines.sql") {
+            EXPECT_GT(bound, 5);
+        }
     }
 }
 
