@@ -137,8 +137,8 @@ public:
     TKx_DummyNode* joinKind(TJoinType type, TSourceToken* word, TSourceToken* outer);
     TKx_Node* joinExpr(TKx_DummyNode* kind, TSourceToken* join, TKx_Node* left, TKx_Node* right,
                        TKx_Node* qualifier);
-    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second,
-                       TKx_Node* left, TKx_Node* right);
+    TKx_Node* wordJoin(TJoinType type, TSourceToken* first, TSourceToken* second, TKx_Node* left,
+                       TKx_Node* right);
     TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
                          TKx_Node* aliasClause);
     TKx_Node* joinOn(TSourceToken* on, TKx_Node* condition);
@@ -250,7 +250,8 @@ public:
     TKxAlterTableOption* alterOption(TKxAlterTableOptionType type, TSourceToken* leading);
     TKx_Node* alterAddColumns(TSourceToken* add, TSourceToken* column, TSourceToken* open,
                               TKx_List* elements, TSourceToken* close, TKx_DummyNode* position);
-    TKx_Node* alterAddConstraint(TSourceToken* add, TKx_DummyNode* prefix, TKx_Node* constraintNode);
+    TKx_Node* alterAddConstraint(TSourceToken* add, TKx_DummyNode* prefix,
+                                 TKx_Node* constraintNode);
     TKx_Node* alterModify(TSourceToken* modify, TSourceToken* column, TKx_Node* definition,
                           TKx_DummyNode* position);
     TKx_Node* alterChange(TSourceToken* change, TSourceToken* column, TSourceToken* oldName,
@@ -279,10 +280,9 @@ public:
                           TKx_Node* table, TSourceToken* open, TKx_List* columns,
                           TSourceToken* close);
     TKx_Node* createView(TSourceToken* create, TSourceToken* orToken, TSourceToken* replace,
-                         TKx_DummyNode* algorithm, TKx_DummyNode* definer,
-                         TKx_DummyNode* security, TSourceToken* view, TKx_Node* name,
-                         TKx_DummyNode* columns, TSourceToken* as, TKx_Node* query,
-                         TKx_DummyNode* checkOption);
+                         TKx_DummyNode* algorithm, TKx_DummyNode* definer, TKx_DummyNode* security,
+                         TSourceToken* view, TKx_Node* name, TKx_DummyNode* columns,
+                         TSourceToken* as, TKx_Node* query, TKx_DummyNode* checkOption);
     TKx_Node* createDatabase(TSourceToken* create, TSourceToken* database,
                              TKx_DummyNode* ifNotExists, TSourceToken* name,
                              TKx_DummyNode* charset);
@@ -300,10 +300,9 @@ public:
                              TSourceToken* open, TKx_List* params, TSourceToken* close,
                              TSourceToken* returns, TKx_TypeName* type, TKx_List* characteristics,
                              TKx_Node* body);
-    TKx_Node* createProcedure(TSourceToken* create, TKx_DummyNode* definer,
-                              TSourceToken* procedure, TKx_Node* name, TSourceToken* open,
-                              TKx_List* params, TSourceToken* close, TKx_List* characteristics,
-                              TKx_Node* body);
+    TKx_Node* createProcedure(TSourceToken* create, TKx_DummyNode* definer, TSourceToken* procedure,
+                              TKx_Node* name, TSourceToken* open, TKx_List* params,
+                              TSourceToken* close, TKx_List* characteristics, TKx_Node* body);
     TKx_Node* createTrigger(TSourceToken* create, TSourceToken* trigger, TKx_Node* name,
                             TSourceToken* timing, TSourceToken* event, TSourceToken* on,
                             TKx_Node* table, TSourceToken* forToken, TSourceToken* each,

@@ -66,9 +66,8 @@ TKx_Node* TKxParserMySQLSql::createTable(TSourceToken* create, TKx_DummyNode* te
 
 TKx_Node* TKxParserMySQLSql::createTableLike(TSourceToken* create, TKx_DummyNode* temporary,
                                              TSourceToken* table, TKx_DummyNode* ifNotExists,
-                                             TKx_Node* name, TSourceToken* open,
-                                             TSourceToken* like, TKx_Node* likeName,
-                                             TSourceToken* close) {
+                                             TKx_Node* name, TSourceToken* open, TSourceToken* like,
+                                             TKx_Node* likeName, TSourceToken* close) {
     auto* s = static_cast<TKx_CreateTableStmt*>(createTable(
         create, temporary, table, ifNotExists, name, nullptr, nullptr, nullptr, nullptr, nullptr));
     s->_stLike = like;
@@ -264,8 +263,10 @@ TKx_Node* TKxParserMySQLSql::refClause(TSourceToken* references, TKx_Node* table
     for (TSourceToken* t : {match->Token1, match->Token2}) markKeyword(t);
     r->SetKeyAction(static_cast<TCRKeyActionType>(actions->Int1));
     r->ActionGroup = actions;
-    if (actions->Int2 != -9999) r->SetKeyDeleteReference(static_cast<TCRKeyReferenceType>(actions->Int2));
-    if (actions->Int3 != -9999) r->SetKeyUpdateReference(static_cast<TCRKeyReferenceType>(actions->Int3));
+    if (actions->Int2 != -9999)
+        r->SetKeyDeleteReference(static_cast<TCRKeyReferenceType>(actions->Int2));
+    if (actions->Int3 != -9999)
+        r->SetKeyUpdateReference(static_cast<TCRKeyReferenceType>(actions->Int3));
     for (int i = 1; i <= 8; ++i) markKeyword(actions->tokenAt(i));
     return r;
 }
@@ -275,8 +276,10 @@ TKx_Node* TKxParserMySQLSql::refClause(TSourceToken* references, TKx_Node* table
 TKx_DummyNode* TKxParserMySQLSql::keyActions(TKx_DummyNode* first, TKx_DummyNode* second) {
     TKx_DummyNode* c = clause();
     auto file = [&](TKx_DummyNode* action) {
-        if (action->Int1 == catDelete) c->Int2 = action->Int2;
-        else c->Int3 = action->Int2;
+        if (action->Int1 == catDelete)
+            c->Int2 = action->Int2;
+        else
+            c->Int3 = action->Int2;
     };
     file(first);
     c->setAllTokens(first->Token1, first->Token2, first->Token3, first->Token4, nullptr, nullptr,
@@ -347,7 +350,8 @@ TKx_Node* TKxParserMySQLSql::alterAddColumns(TSourceToken* add, TSourceToken* co
 TKx_Node* TKxParserMySQLSql::alterAddConstraint(TSourceToken* add, TKx_DummyNode* prefix,
                                                 TKx_Node* constraintNode) {
     TKxAlterTableOption* o = alterOption(atoAddConstraint, add);
-    if (prefix != nullptr) namedConstraint(rawToken(prefix, 0), rawToken(prefix, 1), constraintNode);
+    if (prefix != nullptr)
+        namedConstraint(rawToken(prefix, 0), rawToken(prefix, 1), constraintNode);
     o->NullClause = prefix;
     o->MssqlConstraintList = yaccmakeList1(constraintNode, true);
     return o;
@@ -400,8 +404,10 @@ TKx_Node* TKxParserMySQLSql::alterColumnDefault(TSourceToken* alter, TSourceToke
     o->AlterColumnKeyword = column;
     o->AlterColumnName = name;
     o->NameAttr = attr(name);
-    if (value != nullptr) o->AddToken = setOrDrop;
-    else o->DropToken = setOrDrop;
+    if (value != nullptr)
+        o->AddToken = setOrDrop;
+    else
+        o->DropToken = setOrDrop;
     o->ColumnPropertyToken = defaultToken;
     o->WithToken = value;
     o->setStartToken(alter);
@@ -562,8 +568,7 @@ TKx_Node* TKxParserMySQLSql::createDatabase(TSourceToken* create, TSourceToken* 
         // Slot1 the character-set clause, Slot2 the collation clause.
         if (charset->Int1 == 1 || charset->Int1 == 3)
             s->Slot1 = wordsClause(1, {charset->Token1, charset->Token2, charset->Token3});
-        if (charset->Int1 == 2)
-            s->Slot2 = wordsClause(2, {charset->Token1, charset->Token2});
+        if (charset->Int1 == 2) s->Slot2 = wordsClause(2, {charset->Token1, charset->Token2});
         if (charset->Int1 == 3) s->Slot2 = wordsClause(2, {charset->Token4, charset->Token5});
         for (int i = 1; i <= 5; ++i)
             if (i != 3 && i != 5) markKeyword(charset->tokenAt(i));

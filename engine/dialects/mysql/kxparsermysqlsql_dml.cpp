@@ -17,14 +17,15 @@ TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomE
 
 /// The first table of a list, the one the statement classes take as the target.
 TKx_TableRef* firstTable(TKx_List* list) {
-    return list != nullptr && list->Count() > 0 ? dynamic_cast<TKx_TableRef*>(asNode(list->GetItems(0)))
-                                                : nullptr;
+    return list != nullptr && list->Count() > 0
+               ? dynamic_cast<TKx_TableRef*>(asNode(list->GetItems(0)))
+               : nullptr;
 }
 
 }  // namespace
 
-TKx_Node* TKxParserMySQLSql::insertStmt(TSourceToken* insert, TSourceToken* into,
-                                        TKx_Node* target, TKx_Node* restNode) {
+TKx_Node* TKxParserMySQLSql::insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
+                                        TKx_Node* restNode) {
     auto* s = yaccmakenode<TKx_InsertStmt>();
     auto* rest = static_cast<TKxinsert_rest*>(restNode);
     s->TargetTable = static_cast<TKx_TableRef*>(target);
@@ -99,9 +100,9 @@ TKx_Node* TKxParserMySQLSql::updateStmt(TSourceToken* update, TKx_List* tables, 
 }
 
 TKx_Node* TKxParserMySQLSql::deleteStmt(TSourceToken* deleteToken, TSourceToken* fromToken,
-                                        TKx_List* first, TSourceToken* usingToken,
-                                        TKx_List* second, TKx_DummyNode* where,
-                                        TKx_DummyNode* orderByNode, TKx_Node* limit) {
+                                        TKx_List* first, TSourceToken* usingToken, TKx_List* second,
+                                        TKx_DummyNode* where, TKx_DummyNode* orderByNode,
+                                        TKx_Node* limit) {
     auto* d = yaccmakenode<TKx_DeleteStmt>();
     d->_stDelete = deleteToken;
     d->_stFrom = fromToken;

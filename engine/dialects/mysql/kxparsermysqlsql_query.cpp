@@ -68,8 +68,9 @@ TKx_Node* TKxParserMySQLSql::wrapQuery(TSourceToken* open, TKx_Node* query, TSou
 TKx_Node* TKxParserMySQLSql::trailingClauses(TKx_Node* query, TKx_DummyNode* orderByNode,
                                              TKx_Node* limit, TKx_Node* lock) {
     auto* q = static_cast<TKx_SelectStmt*>(query);
-    insertSelectOptions(q, orderByNode != nullptr ? static_cast<TKx_List*>(orderByNode->Node5) : nullptr,
-                        lock, static_cast<TKx_SelectLimitClause*>(limit), nullptr);
+    insertSelectOptions(
+        q, orderByNode != nullptr ? static_cast<TKx_List*>(orderByNode->Node5) : nullptr, lock,
+        static_cast<TKx_SelectLimitClause*>(limit), nullptr);
     if (orderByNode != nullptr) {
         q->OrderByNode = orderByNode;
         q->KeywordOffset2 = q->KeywordOffset1;
@@ -225,7 +226,8 @@ TKx_Node* TKxParserMySQLSql::indexHint(TSourceToken* hint, TSourceToken* index,
     return h;
 }
 
-TKx_DummyNode* TKxParserMySQLSql::joinKind(TJoinType type, TSourceToken* word, TSourceToken* outer) {
+TKx_DummyNode* TKxParserMySQLSql::joinKind(TJoinType type, TSourceToken* word,
+                                           TSourceToken* outer) {
     TKx_DummyNode* c = clause();
     c->Int1 = static_cast<int32_t>(type);
     c->Token1 = word;
@@ -289,7 +291,8 @@ TKx_Node* TKxParserMySQLSql::joinUsing(TSourceToken* usingToken, TSourceToken* o
 // ---- Expressions -----------------------------------------------------------------------------
 
 TKx_Node* TKxParserMySQLSql::exprWithRaw(TKxOpType kind, TSourceToken* op, TKx_Node* left,
-                                         TKx_Node* right, std::initializer_list<TSourceToken*> raw) {
+                                         TKx_Node* right,
+                                         std::initializer_list<TSourceToken*> raw) {
     TKxCustomExpression* e = yaccmakeA_Expr(kind, op, left, right);
     for (TSourceToken* t : raw) e->GetRawTokens()->Add(t);
     return e;
@@ -392,8 +395,7 @@ TKx_FuncCall* TKxParserMySQLSql::castCall(TSourceToken* keyword, TSourceToken* o
 }
 
 TKx_FuncCall* TKxParserMySQLSql::convertCall(TSourceToken* keyword, TSourceToken* open,
-                                             TKx_Node* value, TKx_Node* type,
-                                             TSourceToken* close) {
+                                             TKx_Node* value, TKx_Node* type, TSourceToken* close) {
     TKx_FuncCall* f = special(keyword, open, fntConvert,
                               yacclappend(yaccmakeList1(value, true), type, true), close);
     f->MainType = type;
@@ -442,9 +444,8 @@ TKx_Node* TKxParserMySQLSql::groupConcat(TSourceToken* distinctToken, TKx_List* 
     return g;
 }
 
-TKx_Node* TKxParserMySQLSql::caseExpr(TSourceToken* caseToken, TKx_Node* operand,
-                                      TKx_List* whens, TKx_DummyNode* elsePart,
-                                      TSourceToken* endToken) {
+TKx_Node* TKxParserMySQLSql::caseExpr(TSourceToken* caseToken, TKx_Node* operand, TKx_List* whens,
+                                      TKx_DummyNode* elsePart, TSourceToken* endToken) {
     auto* c = yaccmakenode<TKxCaseExpression>();
     if (operand != nullptr) c->SetConditionExpr(static_cast<TKxCustomExpression*>(operand));
     c->WhenClauseList = whens;

@@ -189,9 +189,9 @@ TKx_Node* TKxParserMySQLSql::elseIf(TSourceToken* elseIfToken, TKx_Node* conditi
     return e;
 }
 
-TKx_Node* TKxParserMySQLSql::caseStmt(TSourceToken* caseToken, TKx_Node* selector,
-                                      TKx_List* whens, TKx_DummyNode* elsePart,
-                                      TSourceToken* end, TSourceToken* endCase) {
+TKx_Node* TKxParserMySQLSql::caseStmt(TSourceToken* caseToken, TKx_Node* selector, TKx_List* whens,
+                                      TKx_DummyNode* elsePart, TSourceToken* end,
+                                      TSourceToken* endCase) {
     auto* s = yaccmakenode<_TMysqlCaseStmt>();
     s->CaseToken = caseToken;
     s->Selector = selector;
@@ -213,9 +213,9 @@ TKx_Node* TKxParserMySQLSql::caseStmtWhen(TSourceToken* when, TKx_Node* conditio
     return w;
 }
 
-TKx_Node* TKxParserMySQLSql::loopStmt(TSourceToken* label, TSourceToken* loop,
-                                      TKx_List* statements, TSourceToken* end,
-                                      TSourceToken* endLoop, TSourceToken* endLabel) {
+TKx_Node* TKxParserMySQLSql::loopStmt(TSourceToken* label, TSourceToken* loop, TKx_List* statements,
+                                      TSourceToken* end, TSourceToken* endLoop,
+                                      TSourceToken* endLabel) {
     auto* s = yaccmakenode<_TMySQLLoopStmt>();
     s->BeginLabel = label;
     s->LoopToken = loop;
@@ -266,8 +266,8 @@ TKx_Node* TKxParserMySQLSql::openCursor(TSourceToken* keyword, TSourceToken* nam
 }
 
 TKx_Node* TKxParserMySQLSql::fetchCursor(TSourceToken* fetch, TSourceToken* next,
-                                         TSourceToken* from, TSourceToken* name,
-                                         TSourceToken* into, TKx_List* targets) {
+                                         TSourceToken* from, TSourceToken* name, TSourceToken* into,
+                                         TKx_List* targets) {
     auto* s = yaccmakenode<_TMysqlFetchCursor>();
     s->FetchToken = fetch;
     s->NextToken = markKeyword(next);

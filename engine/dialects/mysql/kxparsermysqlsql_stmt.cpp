@@ -36,21 +36,39 @@ TSourceToken* TKxParserMySQLSql::markKeyword(TSourceToken* token) {
 
 TKx_DummyNode* TKxParserMySQLSql::clause() { return yaccmakenode<TKx_DummyNode>(); }
 
-TKx_DummyNode* TKxParserMySQLSql::wordsClause(int kind, std::initializer_list<TSourceToken*> words) {
+TKx_DummyNode* TKxParserMySQLSql::wordsClause(int kind,
+                                              std::initializer_list<TSourceToken*> words) {
     TKx_DummyNode* c = clause();
     c->Int1 = kind;
     int n = 1;
     for (TSourceToken* t : words) {
         switch (n++) {
-            case 1: c->Token1 = t; break;
-            case 2: c->Token2 = t; break;
-            case 3: c->Token3 = t; break;
-            case 4: c->Token4 = t; break;
-            case 5: c->Token5 = t; break;
-            case 6: c->Token6 = t; break;
-            case 7: c->Token7 = t; break;
-            case 8: c->Token8 = t; break;
-            default: break;
+            case 1:
+                c->Token1 = t;
+                break;
+            case 2:
+                c->Token2 = t;
+                break;
+            case 3:
+                c->Token3 = t;
+                break;
+            case 4:
+                c->Token4 = t;
+                break;
+            case 5:
+                c->Token5 = t;
+                break;
+            case 6:
+                c->Token6 = t;
+                break;
+            case 7:
+                c->Token7 = t;
+                break;
+            case 8:
+                c->Token8 = t;
+                break;
+            default:
+                break;
         }
     }
     return c;

@@ -489,16 +489,19 @@ TEST(MySQLGrammar, TablesAndTypes) {
              EXPECT_NE(s->LikeParenthesised, nullptr);
              EXPECT_EQ(s->TempTableType, tttTemporary);
          }},
-        {"ddl-1.column-constraints-in-order", "CREATE TABLE t (a INT NOT NULL DEFAULT 0 AUTO_INCREMENT)",
+        {"ddl-1.column-constraints-in-order",
+         "CREATE TABLE t (a INT NOT NULL DEFAULT 0 AUTO_INCREMENT)",
          [](TKx_Node* root) {
              auto* c = as<TKxColumnDef>(item(as<TKx_CreateTableStmt>(root)->ElementList, 0));
              ASSERT_EQ(c->Constraints->Count(), 3);
              EXPECT_EQ(as<TKxConstraint>(item(c->Constraints, 0))->ConstraintType, ctNotnull);
              EXPECT_EQ(as<TKxConstraint>(item(c->Constraints, 1))->ConstraintType, ctDefault);
-             EXPECT_EQ(as<TKxConstraint>(item(c->Constraints, 2))->ConstraintType, ctMySQLAutoIncrement);
+             EXPECT_EQ(as<TKxConstraint>(item(c->Constraints, 2))->ConstraintType,
+                       ctMySQLAutoIncrement);
          }},
         {"ddl-1.foreign-key-actions",
-         "CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES p (b) ON UPDATE CASCADE ON DELETE SET NULL)",
+         "CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES p (b) ON UPDATE CASCADE ON DELETE SET "
+         "NULL)",
          [](TKx_Node* root) {
              auto* c = as<TKxConstraint>(item(as<TKx_CreateTableStmt>(root)->ElementList, 1));
              ASSERT_NE(c, nullptr);
@@ -510,7 +513,9 @@ TEST(MySQLGrammar, TablesAndTypes) {
              EXPECT_EQ(text(r->ActionGroup->Token2), "UPDATE");
              EXPECT_EQ(text(r->ActionGroup->Token6), "DELETE");
          }},
-        {"ddl-1.keys", "CREATE TABLE t (a INT, UNIQUE KEY uk (a), FULLTEXT INDEX ft (b), KEY k USING = BTREE (c))",
+        {"ddl-1.keys",
+         "CREATE TABLE t (a INT, UNIQUE KEY uk (a), FULLTEXT INDEX ft (b), KEY k USING = BTREE "
+         "(c))",
          [](TKx_Node* root) {
              TKx_List* e = as<TKx_CreateTableStmt>(root)->ElementList;
              EXPECT_EQ(as<TKxConstraint>(item(e, 1))->ConstraintType, ctUnique);
@@ -540,12 +545,15 @@ TEST(MySQLGrammar, TablesAndTypes) {
              auto* o = as<TKxAlterTableOption>(item(as<TKx_alterTableStmt>(root)->AlterOptions, 0));
              EXPECT_EQ(text(o->GetEndToken()), "NULL");
          }},
-        {"ddl-1.alter-list", "ALTER IGNORE TABLE t ADD c INT AFTER b, DROP PRIMARY KEY, DROP FOREIGN KEY fk",
+        {"ddl-1.alter-list",
+         "ALTER IGNORE TABLE t ADD c INT AFTER b, DROP PRIMARY KEY, DROP FOREIGN KEY fk",
          [](TKx_Node* root) {
              TKx_List* o = as<TKx_alterTableStmt>(root)->AlterOptions;
              ASSERT_EQ(o->Count(), 3);
-             EXPECT_EQ(as<TKxAlterTableOption>(item(o, 1))->AlterTableOptionType, atoDropConstraintPK);
-             EXPECT_EQ(as<TKxAlterTableOption>(item(o, 2))->AlterTableOptionType, atoDropConstraintFK);
+             EXPECT_EQ(as<TKxAlterTableOption>(item(o, 1))->AlterTableOptionType,
+                       atoDropConstraintPK);
+             EXPECT_EQ(as<TKxAlterTableOption>(item(o, 2))->AlterTableOptionType,
+                       atoDropConstraintFK);
          }},
     });
     auto typeOf = [](TKx_Node* root) {
@@ -569,13 +577,15 @@ TEST(MySQLGrammar, TablesAndTypes) {
          }},
         {"type-1.middleint", "CREATE TABLE t (a MIDDLEINT)",
          [&](TKx_Node* root) { EXPECT_EQ(typeOf(root)->DataType, lfdMediumInt); }},
-        {"type-1.varchar-charset-collate", "CREATE TABLE t (a VARCHAR(20) CHARACTER SET utf8 COLLATE utf8_bin)",
+        {"type-1.varchar-charset-collate",
+         "CREATE TABLE t (a VARCHAR(20) CHARACTER SET utf8 COLLATE utf8_bin)",
          [&](TKx_Node* root) {
              TKx_TypeName* t = typeOf(root);
              EXPECT_EQ(t->DataType, lfdVarchar);
              EXPECT_EQ(text(t->TrailerGroup->Token5), "utf8_bin");
          }},
-        {"type-1.timestamp-attributes", "CREATE TABLE t (a TIMESTAMP ON UPDATE CURRENT_TIMESTAMP() DEFAULT NOW())",
+        {"type-1.timestamp-attributes",
+         "CREATE TABLE t (a TIMESTAMP ON UPDATE CURRENT_TIMESTAMP() DEFAULT NOW())",
          [&](TKx_Node* root) {
              TKx_TypeName* t = typeOf(root);
              EXPECT_EQ(t->DataType, lfdTimeStamp);
@@ -619,7 +629,8 @@ TEST(MySQLGrammar, IndexesViewsDatabasesDrops) {
              EXPECT_EQ(s->ViewRestriction, vrtWithLocalCheckOption);
              EXPECT_EQ(rawText(s), "CREATE OR REPLACE VIEW AS");
          }},
-        {"def-1.view-definer", "CREATE ALGORITHM = MERGE DEFINER = 'u'@'h' SQL SECURITY INVOKER VIEW v (a) AS SELECT 1",
+        {"def-1.view-definer",
+         "CREATE ALGORITHM = MERGE DEFINER = 'u'@'h' SQL SECURITY INVOKER VIEW v (a) AS SELECT 1",
          [](TKx_Node* root) {
              auto* s = as<TKx_CreateViewSqlStatement>(root);
              EXPECT_EQ(s->ColumnList->Count(), 1);
@@ -650,7 +661,8 @@ TEST(MySQLGrammar, IndexesViewsDatabasesDrops) {
 
 TEST(MySQLGrammar, Routines) {
     runCases({
-        {"routine-1.function-return", "CREATE FUNCTION f (a INT) RETURNS INT DETERMINISTIC RETURN a + 1",
+        {"routine-1.function-return",
+         "CREATE FUNCTION f (a INT) RETURNS INT DETERMINISTIC RETURN a + 1",
          [](TKx_Node* root) {
              auto* f = as<_TMySQLCreateFunction>(root);
              ASSERT_NE(f, nullptr);
@@ -686,7 +698,9 @@ TEST(MySQLGrammar, Routines) {
              EXPECT_EQ(text(l->EndLabel), "lbl");
              EXPECT_EQ(as<_TMysqlOpenCursor>(item(l->StmtNodes, 0))->NodeTag, T_MySQLOpenCursor);
          }},
-        {"routine-1.handler", "CREATE PROCEDURE p () BEGIN DECLARE CONTINUE HANDLER FOR SQLSTATE '23000', NOT FOUND SET done = 1; END",
+        {"routine-1.handler",
+         "CREATE PROCEDURE p () BEGIN DECLARE CONTINUE HANDLER FOR SQLSTATE '23000', NOT FOUND SET "
+         "done = 1; END",
          [](TKx_Node* root) {
              auto* b = as<TKx_MySQLBlock>(as<_TMySQLCreateProcedure>(root)->Block);
              auto* d = as<_TMysqlDeclare>(item(b->StmtNodes, 0));
@@ -694,7 +708,8 @@ TEST(MySQLGrammar, Routines) {
              EXPECT_EQ(d->ConditionValues->Count(), 2);
              EXPECT_EQ(d->SubStmt->NodeTag, T_MySQLSet);
          }},
-        {"routine-1.case-statement", "CREATE PROCEDURE p () CASE x WHEN 1 THEN SET a = 1; ELSE SET a = 2; END CASE",
+        {"routine-1.case-statement",
+         "CREATE PROCEDURE p () CASE x WHEN 1 THEN SET a = 1; ELSE SET a = 2; END CASE",
          [](TKx_Node* root) {
              auto* c = as<_TMysqlCaseStmt>(as<_TMySQLCreateProcedure>(root)->BodyStmt);
              ASSERT_NE(c, nullptr);
@@ -703,7 +718,8 @@ TEST(MySQLGrammar, Routines) {
              EXPECT_EQ(item(w->SqlStatements, 0)->NodeTag, T_MySQLSet);
              EXPECT_EQ(text(c->ElsePart->Token1), "ELSE");
          }},
-        {"routine-1.if-elseif", "CREATE PROCEDURE p () IF a THEN SET b = 1; ELSEIF c THEN SET b = 2; ELSE COMMIT; END IF",
+        {"routine-1.if-elseif",
+         "CREATE PROCEDURE p () IF a THEN SET b = 1; ELSEIF c THEN SET b = 2; ELSE COMMIT; END IF",
          [](TKx_Node* root) {
              auto* s = as<_TMySQLIfStmt>(as<_TMySQLCreateProcedure>(root)->BodyStmt);
              ASSERT_NE(s, nullptr);
@@ -711,7 +727,8 @@ TEST(MySQLGrammar, Routines) {
              // COMMIT builds no node and leaves no entry.
              EXPECT_EQ(static_cast<TKx_List*>(s->ElsePart->Node5)->Count(), 0);
          }},
-        {"routine-1.trigger", "CREATE TRIGGER tr AFTER UPDATE ON t FOR EACH ROW BEGIN FETCH NEXT FROM c INTO a, b; END",
+        {"routine-1.trigger",
+         "CREATE TRIGGER tr AFTER UPDATE ON t FOR EACH ROW BEGIN FETCH NEXT FROM c INTO a, b; END",
          [](TKx_Node* root) {
              auto* t = as<_TMySQLCreateTrigger>(root);
              EXPECT_EQ(text(t->TimingToken), "AFTER");
@@ -731,12 +748,15 @@ TEST(MySQLGrammar, RefusedForms) {
         const char* at;
     } cases[] = {
         {"refused-1.replace", "REPLACE INTO t VALUES (1)", "REPLACE(1,1)"},
-        {"refused-1.on-duplicate", "INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1", "ON(1,26)"},
+        {"refused-1.on-duplicate", "INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1",
+         "ON(1,26)"},
         {"refused-1.delete-join", "DELETE t1 FROM t1 JOIN t2 ON t1.a = t2.a", "JOIN(1,19)"},
         {"refused-1.drop-qualified", "DROP TABLE db.t", ".(1,14)"},
-        {"refused-1.block-in-if", "CREATE PROCEDURE p () IF a THEN BEGIN SELECT 1; END; END IF", "BEGIN(1,33)"},
+        {"refused-1.block-in-if", "CREATE PROCEDURE p () IF a THEN BEGIN SELECT 1; END; END IF",
+         "BEGIN(1,33)"},
         {"refused-1.empty-block", "CREATE PROCEDURE p () BEGIN END", "END(1,29)"},
-        {"refused-1.end-label-without-label", "CREATE PROCEDURE p () LOOP SET a = 1; END LOOP lbl", "lbl(1,48)"},
+        {"refused-1.end-label-without-label", "CREATE PROCEDURE p () LOOP SET a = 1; END LOOP lbl",
+         "lbl(1,48)"},
         {"refused-1.declare-at-top", "DECLARE x INT", "DECLARE(1,1)"},
         {"refused-1.chained-less", "SELECT 1 FROM t WHERE a < b < c", "<(1,29)"},
         {"refused-1.select-as-column", "SELECT select FROM t", "select(1,8)"},
