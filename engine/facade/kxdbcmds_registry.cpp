@@ -273,11 +273,10 @@ TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor 
         case sstMssqlDropTrigger:
         case sstMssqlDropType:
             if (c.access) return new TKxStatementShell("TMssqlDropDbObject", DbVMssql, found);
-            if (found == sstMssqlDropFunction)
-                return new TKxStatementShell("TMssqlDropFunction", DbVMssql, found);
-            return MakeStatementOfType(found, vendor);
+            return MakeStatementOfType(found, DbVMssql);
         case sstMssqlDropProcedure:
-            return new TKxStatementShell("TMssqlDropProcedure", DbVMssql, found);
+            if (c.access) return new TKxStatementShell("TMssqlDropProcedure", DbVMssql, found);
+            return MakeStatementOfType(found, DbVMssql);
         case sstMssqlAlterView:
         case sstMssqlCreateStatistics:
         case sstMssqlCreateType:

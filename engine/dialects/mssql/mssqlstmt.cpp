@@ -77,6 +77,16 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         case sstMssqlDropTable: return new TMssqlDropTable(vendor);
         case sstMssqlDropView: return new TMssqlDropView(vendor);
         case sstMssqlDropindex: return new TMssqlDropIndex(vendor);
+        case sstMssqlDropProcedure: return new TMssqlDropProcedure(vendor);
+        case sstMssqlDropFunction: return new TMssqlDropFunction(vendor);
+        case sstMssqlDropType: return new TMssqlDropType(vendor);
+        case sstMssqlDropTrigger: return new TMssqlDropTrigger(vendor);
+        case sstMssqlDisableTrigger:
+        case sstMssqlEnableTrigger: {
+            auto* s = new TMssqlDisableTrigger(vendor);
+            s->SqlStatementType = type;
+            return s;
+        }
         case sstMssqlTruncateTable: return new TMssqlTruncateTable(vendor);
         case sstMssqlUpdatetext: return new TMssqlUpdateText(vendor);
         case sstMssqlStmtStub: return new TMssqlStmtStub(vendor);
@@ -94,7 +104,16 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
             s->SqlStatementType = type;
             return s;
         }
-        default: return nullptr;
+        default:
+            // DROP of the other object kinds (SCHEMA, SYNONYM, LOGIN ...) keeps the kind's type;
+            // the kinds with classes of their own were taken above.
+            if (type == sstMssqlDropDbObject ||
+                (type > sstMssqlDisableTrigger && type < sstMssqlEnableTrigger)) {
+                auto* s = new TMssqlDropDbObject(vendor);
+                s->SqlStatementType = type;
+                return s;
+            }
+            return nullptr;
     }
 }
 

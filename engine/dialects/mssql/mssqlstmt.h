@@ -20,6 +20,7 @@ class _TMssqlTryCatch;
 class _TMssqlCreateProcedure;
 class _TMssqlCreateFunction;
 class _TMssqlCreatetrigger;
+class TKx_AttrList;
 class TKx_Attr;
 class TKx_DummyNode;
 class TKx_FuncCall;
@@ -735,6 +736,92 @@ protected:
     TNodeTag OwnTag() const override { return T_MssqlDropIndex; }
     int Bind() override;
     WideString text(bool pretty);
+};
+
+/// TMssqlDropNames – DROP PROCEDURE, FUNCTION, TYPE or TRIGGER names: the dropped names are
+/// kept in `Names` and reported as nothing else. The statement type tells the four apart.
+class TMssqlDropNames : public TMssqlStatement {
+public:
+    explicit TMssqlDropNames(TDbVendor vendor, TSqlStatementType type, TNodeTag tag,
+                             const char* className);
+    ~TMssqlDropNames() override;
+    const char* ClassName() const override { return className_; }
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// The dropped names in source order, not owned (the raw tree owns them); filled by
+    /// binding, emptied by clear.
+    TKx_AttrList* Names = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return tag_; }
+    int Bind() override;
+
+private:
+    TNodeTag tag_;
+    const char* className_;
+};
+
+/// TMssqlDropProcedure – DROP PROC[EDURE] names.
+class TMssqlDropProcedure : public TMssqlDropNames {
+public:
+    explicit TMssqlDropProcedure(TDbVendor vendor = DbVMssql)
+        : TMssqlDropNames(vendor, sstMssqlDropProcedure, T_MssqlDropProcedure,
+                          "TMssqlDropProcedure") {}
+};
+
+/// TMssqlDropFunction – DROP FUNCTION names.
+class TMssqlDropFunction : public TMssqlDropNames {
+public:
+    explicit TMssqlDropFunction(TDbVendor vendor = DbVMssql)
+        : TMssqlDropNames(vendor, sstMssqlDropFunction, T_MssqlDropFunction,
+                          "TMssqlDropFunction") {}
+};
+
+/// TMssqlDropType – DROP TYPE names.
+class TMssqlDropType : public TMssqlDropNames {
+public:
+    explicit TMssqlDropType(TDbVendor vendor = DbVMssql)
+        : TMssqlDropNames(vendor, sstMssqlDropType, T_MssqlDropType, "TMssqlDropType") {}
+};
+
+/// TMssqlDropTrigger – DROP TRIGGER names [ON DATABASE | ON ALL SERVER].
+class TMssqlDropTrigger : public TMssqlDropNames {
+public:
+    explicit TMssqlDropTrigger(TDbVendor vendor = DbVMssql)
+        : TMssqlDropNames(vendor, sstMssqlDropTrigger, T_MssqlDropTrigger,
+                          "TMssqlDropTrigger") {}
+};
+
+/// TMssqlDropDbObject – DROP of every other object kind (SCHEMA, SYNONYM, LOGIN …), kept as
+/// its tokens; the recogniser gives it the type of the kind it saw.
+class TMssqlDropDbObject : public TMssqlStatement {
+public:
+    explicit TMssqlDropDbObject(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlDropDbObject"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    /// Every raw token but the semicolon, blanks and comments included.
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlDropDbObject; }
+    bool MarksRawWords() const override { return false; }
+    int Bind() override;
+};
+
+/// TMssqlDisableTrigger – DISABLE or ENABLE TRIGGER {ALL | names} ON {object | DATABASE |
+/// ALL SERVER}; an ENABLE at script level has the type sstMssqlEnableTrigger.
+class TMssqlDisableTrigger : public TMssqlStatement {
+public:
+    explicit TMssqlDisableTrigger(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlDisableTrigger"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlDisableTrigger; }
+    int Bind() override;
 };
 
 /// TMssqlTruncateTable – TRUNCATE TABLE name; the name is reported as a table.

@@ -22,6 +22,7 @@
 #include "dialects/mssql/mssqlstmtnodes.h"
 #include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
+#include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
@@ -110,6 +111,21 @@ TEST_F(MssqlCommands, ClassesTypesWalksAndTexts) {
          "drop index t.ix\r\nwith( online = on,\r\n maxdop = 4\r\n)"},
         {"updatetext t.c @p 0 null 'abc'", "TMssqlUpdateText", sstMssqlUpdatetext,
          "updatetext t.c @p\r\n          0 null\r\n          'abc'"},
+        {"drop procedure a , dbo.b", "TMssqlDropProcedure", sstMssqlDropProcedure,
+         "drop procedure a,dbo.b"},
+        {"DROP PROC p", "TMssqlDropProcedure", sstMssqlDropProcedure, "DROP PROC p"},
+        {"drop function dbo.f1, f2", "TMssqlDropFunction", sstMssqlDropFunction,
+         "drop function dbo.f1,f2"},
+        {"drop type dbo.money2", "TMssqlDropType", sstMssqlDropType, "drop type dbo.money2"},
+        {"drop trigger t", "TMssqlDropTrigger", sstMssqlDropTrigger, "drop trigger t"},
+        {"drop trigger t1, t2 on database", "TMssqlDropTrigger", sstMssqlDropTrigger,
+         "drop trigger t1,t2 on database"},
+        {"drop trigger t on  all\n server", "TMssqlDropTrigger", sstMssqlDropTrigger,
+         "drop trigger t on all server"},
+        {"disable trigger t1 , t2 on dbo.t", "TMssqlDisableTrigger", sstMssqlDisableTrigger,
+         "disable trigger t1,t2 on dbo.t"},
+        {"disable trigger all on all server", "TMssqlDisableTrigger", sstMssqlDisableTrigger,
+         "disable trigger all on all server"},
         {"dbcc checkdb (mydb) with no_infomsgs", "TMssqlDummyStmt", sstMssqlDBCC,
          "dbcc checkdb ( mydb ) with no_infomsgs"},
         {"update statistics dbo.t with fullscan", "TMssqlUpdateStatistics",
@@ -135,6 +151,82 @@ TEST_F(MssqlCommands, ClassesTypesWalksAndTexts) {
                 EXPECT_EQ(joined(walk.tokens), sourceWords(s));
             }
         }
+    }
+}
+
+// DROP of the other object kinds keeps the kind's type at script level and is kept as its
+// tokens: blanks and comments are walked but not written, dotted names stay whole, and a ';'
+// ends the text and becomes the terminator. ENABLE TRIGGER has a type of its own only at script
+// level. The dropped procedures, functions, types and triggers are kept in order.
+TEST_F(MssqlCommands, DropKindsAndTriggerSwitches) {
+    const struct {
+        const char* sql;
+        const char* cls;
+        TSqlStatementType scriptType;
+        TSqlStatementType nestedType;
+        const char* text;
+    } cases[] = {
+        {"drop schema /* old */ s", "TMssqlDropDbObject", sstMssqlDropSchema,
+         sstMssqlDropDbObject, "drop schema s"},
+        {"drop synonym dbo . x", "TMssqlDropDbObject", sstMssqlDropSynonym, sstMssqlDropDbObject,
+         "drop synonym dbo.x"},
+        {"drop application role r", "TMssqlDropDbObject", sstMssqlDropApplicationRole,
+         sstMssqlDropDbObject, "drop application role r"},
+        {"drop xml schema collection dbo.c", "TMssqlDropDbObject",
+         sstMssqlDropXmlSchemaCollection, sstMssqlDropDbObject,
+         "drop xml schema collection dbo.c"},
+        {"enable trigger all on database", "TMssqlDisableTrigger", sstMssqlEnableTrigger,
+         sstMssqlDisableTrigger, "enable trigger all on database"},
+    };
+    for (const auto& c : cases) {
+        for (bool nested : {false, true}) {
+            SCOPED_TRACE(std::string(c.sql) + (nested ? " (nested)" : ""));
+            Parsed p(nested ? "begin\n" + std::string(c.sql) + "\nend" : std::string(c.sql));
+            EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+            TCustomSqlStatement* s = firstOf(p, nested);
+            ASSERT_NE(s, nullptr);
+            EXPECT_STREQ(s->ClassName(), c.cls);
+            EXPECT_EQ(s->SqlStatementType, nested ? c.nestedType : c.scriptType);
+            EXPECT_TRUE(nested ? p.parser.SqlStatements.GetStatement(0)->Parsed : s->Parsed);
+            EXPECT_EQ(ToUtf8(s->GetAsText()), c.text);
+            TokenCollector walk;
+            s->Iterate(&walk);
+            if (!nested) {
+                EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+            }
+        }
+    }
+
+    struct AllTokens : TKxVisitorAbs {
+        std::string texts;
+        void Execute(TKxVisitedAbs* obj) override {
+            TKxVisitorAbs::Execute(obj);
+            if (auto* t = dynamic_cast<TSourceToken*>(obj)) texts += ToUtf8(t->AsText) + "|";
+        }
+    };
+    {
+        Parsed p("drop schema /* old */ s;\ndrop procedure a, b");
+        auto* drop = dynamic_cast<TMssqlDropDbObject*>(p.parser.SqlStatements.GetStatement(0));
+        ASSERT_NE(drop, nullptr);
+        ASSERT_NE(drop->TerminatorToken, nullptr);
+        EXPECT_EQ(ToUtf8(drop->TerminatorToken->AsText), ";");
+        AllTokens walk;
+        drop->Iterate(&walk);
+        EXPECT_EQ(walk.texts, "drop|schema| |/* old */| |s|");
+        auto* procs = dynamic_cast<TMssqlDropProcedure*>(p.parser.SqlStatements.GetStatement(1));
+        ASSERT_NE(procs, nullptr);
+        ASSERT_EQ(procs->Names->Count(), 2);
+        EXPECT_EQ(ToUtf8(procs->Names->GetAttr(1)->GetAsText()), "b");
+        // Binding again starts from an empty list.
+        ASSERT_EQ(procs->DoParseStatement(nullptr), 0);
+        EXPECT_EQ(procs->Names->Count(), 2);
+    }
+    {
+        // Only a ';' that is the last solid token is the terminator.
+        Parsed p("drop schema s -- gone");
+        auto* drop = p.parser.SqlStatements.GetStatement(0);
+        EXPECT_EQ(drop->TerminatorToken, nullptr);
+        EXPECT_EQ(ToUtf8(drop->GetAsText()), "drop schema s");
     }
 }
 
@@ -363,6 +455,10 @@ TEST_F(MssqlCommands, Layout) {
          "                       @d,\n                       @e"},
         {"updatetext", "updatetext t.c @p 0 null 'abc'",
          "UPDATETEXT t.c @p\n  0 NULL\n  'abc'"},
+        {"drop-procedures", "drop proc a ,dbo.b", "DROP PROC a, dbo.b"},
+        {"drop-trigger-server", "drop trigger t on all\nserver", "DROP TRIGGER t ON ALL SERVER"},
+        {"drop-synonym", "drop synonym dbo.x;", "DROP SYNONYM dbo.x;"},
+        {"disable-trigger", "disable trigger t1,t2 on dbo.t", "DISABLE TRIGGER t1, t2 ON dbo.t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -431,11 +527,6 @@ TEST_F(MssqlCommands, MaintenanceCorpus) {
     for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(i);
         SCOPED_TRACE(sourceWords(s));
-        // DROP PROCEDURE has no class yet: the IF holding it falls back.
-        if (sourceWords(s).find("DROP PROCEDURE") != std::string::npos) {
-            EXPECT_FALSE(s->Parsed);
-            continue;
-        }
         EXPECT_FALSE(s->isnotParsedOrParseError()) << s->ClassName();
         WideString message;
         EXPECT_TRUE(s->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
