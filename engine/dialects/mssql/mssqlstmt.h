@@ -646,6 +646,25 @@ protected:
     int Bind() override;
 };
 
+/// TMssqlThrow – THROW [number, message, state]; the three arguments are read from the raw
+/// node when asked.
+class TMssqlThrow : public TMssqlStatement {
+public:
+    explicit TMssqlThrow(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlThrow"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// The texts of the error number, message and state; empty for a THROW without them or
+    /// without a tree of its own.
+    WideString Geterror_number();
+    WideString Geterror_message();
+    WideString Geterror_state();
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlThrow; }
+    int Bind() override { return 0; }
+};
+
 /// TMssqlFetch – FETCH [orientation FROM] [GLOBAL] cursor [INTO variables].
 class TMssqlFetch : public TMssqlStatement {
 public:

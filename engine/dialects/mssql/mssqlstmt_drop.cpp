@@ -68,8 +68,8 @@ void TMssqlDropNames::clear() {
 int TMssqlDropNames::Bind() {
     DropParts parts;
     if (!dropPartsOf(Root, parts)) return -1;
-    MarkMssqlKeywords({parts.drop, parts.kind, parts.tail[0], parts.tail[1], parts.tail[2],
-                       parts.tail[3]});
+    MarkMssqlKeywords(
+        {parts.drop, parts.kind, parts.tail[0], parts.tail[1], parts.tail[2], parts.tail[3]});
     for (int i = 0; parts.names != nullptr && i < parts.names->Count(); ++i)
         if (auto* name = dynamic_cast<TKx_Attr*>(parts.names->GetItems(i))) Names->Add(name);
     return 0;

@@ -1,5 +1,5 @@
 // The transaction, cursor, jump and error statements: BEGIN TRAN, SAVE TRAN, COMMIT, ROLLBACK,
-// OPEN, CLOSE, DEALLOCATE, labels, GOTO, CONTINUE, BREAK, RAISERROR, FETCH and WAITFOR:
+// OPEN, CLOSE, DEALLOCATE, labels, GOTO, CONTINUE, BREAK, RAISERROR, THROW, FETCH and WAITFOR:
 // binding, text, walk and layout.
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -426,6 +426,56 @@ void TMssqlWaitFor::Iterate(TKxVisitorAbs* visitor) {
             visitToken(raw->TimeToken, visitor);
             visitToken(raw->TimeValue, visitor);
         }
+        visitor->PostExecute(this);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// THROW
+
+namespace {
+
+_TMssqlThrow* throwNode(TKx_Node* root) {
+    return root != nullptr && root->NodeTag == T_MssqlThrow ? dynamic_cast<_TMssqlThrow*>(root)
+                                                            : nullptr;
+}
+
+}  // namespace
+
+TMssqlThrow::TMssqlThrow(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlThrow;
+}
+
+WideString TMssqlThrow::Geterror_number() {
+    _TMssqlThrow* raw = throwNode(Root);
+    return raw != nullptr ? textOf(raw->ErrorNumber) : WideString();
+}
+
+WideString TMssqlThrow::Geterror_message() {
+    _TMssqlThrow* raw = throwNode(Root);
+    return raw != nullptr ? textOf(raw->Message) : WideString();
+}
+
+WideString TMssqlThrow::Geterror_state() {
+    _TMssqlThrow* raw = throwNode(Root);
+    return raw != nullptr ? textOf(raw->State) : WideString();
+}
+
+// THROW 50001 , 'msg' , 1   ->   throw 50001,'msg',1
+void TMssqlThrow::BuildSql() {
+    SqlText = u"throw";
+    if (const WideString number = Geterror_number(); !number.empty())
+        SqlText += DmChars + number + u"," + Geterror_message() + u"," + Geterror_state();
+}
+
+void TMssqlThrow::Iterate(TKxVisitorAbs* visitor) {
+    _TMssqlThrow* raw = throwNode(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t :
+             {raw->ThrowToken, raw->ErrorNumber, raw->Comma1, raw->Message, raw->Comma2, raw->State})
+            visitToken(t, visitor);
         visitor->PostExecute(this);
     });
 }

@@ -126,6 +126,9 @@ TEST_F(MssqlCommands, ClassesTypesWalksAndTexts) {
          "disable trigger t1,t2 on dbo.t"},
         {"disable trigger all on all server", "TMssqlDisableTrigger", sstMssqlDisableTrigger,
          "disable trigger all on all server"},
+        {"THROW", "TMssqlThrow", sstMssqlThrow, "throw"},
+        {"THROW 50001 , N'no row' ,  1", "TMssqlThrow", sstMssqlThrow, "throw 50001,N'no row',1"},
+        {"throw @n, @m, @s", "TMssqlThrow", sstMssqlThrow, "throw @n,@m,@s"},
         {"dbcc checkdb (mydb) with no_infomsgs", "TMssqlDummyStmt", sstMssqlDBCC,
          "dbcc checkdb ( mydb ) with no_infomsgs"},
         {"update statistics dbo.t with fullscan", "TMssqlUpdateStatistics",
@@ -228,6 +231,25 @@ TEST_F(MssqlCommands, DropKindsAndTriggerSwitches) {
         EXPECT_EQ(drop->TerminatorToken, nullptr);
         EXPECT_EQ(ToUtf8(drop->GetAsText()), "drop schema s");
     }
+}
+
+// THROW offers its arguments as written; a bare THROW or one without a tree has none.
+TEST_F(MssqlCommands, ThrowArguments) {
+    Parsed p("throw 50001, 'msg', 1;\nthrow");
+    auto* full = dynamic_cast<TMssqlThrow*>(p.parser.SqlStatements.GetStatement(0));
+    auto* bare = dynamic_cast<TMssqlThrow*>(p.parser.SqlStatements.GetStatement(1));
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(ToUtf8(full->Geterror_number() + u"|" + full->Geterror_message() + u"|" +
+                     full->Geterror_state()),
+              "50001|'msg'|1");
+    EXPECT_EQ(ToUtf8(bare->Geterror_number() + bare->Geterror_message() + bare->Geterror_state()),
+              "");
+    TMssqlThrow unparsed;
+    EXPECT_EQ(ToUtf8(unparsed.Geterror_number()), "");
+    TokenCollector walk;
+    unparsed.Iterate(&walk);
+    EXPECT_TRUE(walk.tokens.empty());
 }
 
 // What binding keeps of each statement besides its text.
@@ -458,6 +480,7 @@ TEST_F(MssqlCommands, Layout) {
         {"drop-procedures", "drop proc a ,dbo.b", "DROP PROC a, dbo.b"},
         {"drop-trigger-server", "drop trigger t on all\nserver", "DROP TRIGGER t ON ALL SERVER"},
         {"drop-synonym", "drop synonym dbo.x;", "DROP SYNONYM dbo.x;"},
+        {"throw", "throw 50001,'msg',1", "THROW 50001, 'msg', 1"},
         {"disable-trigger", "disable trigger t1,t2 on dbo.t", "DISABLE TRIGGER t1, t2 ON dbo.t"},
     };
     for (const auto& c : cases) {
