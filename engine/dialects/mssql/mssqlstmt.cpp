@@ -90,6 +90,7 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         }
         case sstMssqlTruncateTable: return new TMssqlTruncateTable(vendor);
         case sstMssqlUpdatetext: return new TMssqlUpdateText(vendor);
+        case sstMssqlWritetext: return new TMssqlWriteText(vendor);
         case sstMssqlStmtStub: return new TMssqlStmtStub(vendor);
         case sstMssqlUpdateStatistics: return new TMssqlUpdateStatistics(vendor);
         case sstMssqlWithas: return new TMssqlWithas(vendor);

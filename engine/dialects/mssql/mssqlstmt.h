@@ -861,6 +861,24 @@ protected:
     int Bind() override;
 };
 
+/// TMssqlWriteText – WRITETEXT [BULK] table.column pointer [WITH LOG] data; the column is bound
+/// as a field of the statement.
+class TMssqlWriteText : public TMssqlStatement {
+public:
+    explicit TMssqlWriteText(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlWriteText"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// The texts of the column, the text pointer and the data; empty without a tree.
+    WideString GetTableColumn();
+    WideString getText_ptr();
+    WideString getWriteData();
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlWriteText; }
+    int Bind() override;
+};
+
 /// TMssqlUpdateText – UPDATETEXT column pointer offset length [data | column pointer].
 class TMssqlUpdateText : public TMssqlStatement {
 public:

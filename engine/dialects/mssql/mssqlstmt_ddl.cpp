@@ -1,4 +1,4 @@
-// DROP TABLE, DROP VIEW, DROP INDEX, TRUNCATE TABLE, UPDATETEXT, the statements kept as their
+// DROP TABLE, DROP VIEW, DROP INDEX, TRUNCATE TABLE, UPDATETEXT, WRITETEXT, the statements kept as their
 // tokens (pass-through statements, stubs, UPDATE STATISTICS) and WITH ... AS nested in a body:
 // binding, text, walk and layout.
 #include "core/kxbasetype_text.h"
@@ -350,6 +350,69 @@ void TMssqlUpdateText::p3_linebreak() {
     breakBefore(raw->InsertOffset);
     breakBefore(raw->DataToken);
     if (raw->SourceColumn != nullptr) breakBefore(raw->SourceColumn->GetStartToken());
+}
+
+// ---------------------------------------------------------------------------------------------
+// WRITETEXT
+
+TMssqlWriteText::TMssqlWriteText(TDbVendor vendor) : TMssqlStatement(vendor) {
+    SqlStatementType = sstMssqlWritetext;
+}
+
+int TMssqlWriteText::Bind() {
+    auto* raw = static_cast<_TMssqlWriteText*>(Root);
+    MarkMssqlKeywords({raw->WriteTextToken, raw->BulkToken, raw->WithToken, raw->LogToken});
+    if (raw->TableColumn != nullptr)
+        raw->TableColumn->doParse(this, raw->TableColumn, elmssqlwritetext);
+    return 0;
+}
+
+WideString TMssqlWriteText::GetTableColumn() {
+    auto* raw = dynamic_cast<_TMssqlWriteText*>(Root);
+    return raw != nullptr ? nodeText(raw->TableColumn, false) : WideString();
+}
+
+WideString TMssqlWriteText::getText_ptr() {
+    auto* raw = dynamic_cast<_TMssqlWriteText*>(Root);
+    return raw != nullptr ? textOf(raw->TextPointerToken) : WideString();
+}
+
+WideString TMssqlWriteText::getWriteData() {
+    auto* raw = dynamic_cast<_TMssqlWriteText*>(Root);
+    return raw != nullptr ? textOf(raw->DataToken) : WideString();
+}
+
+// WRITETEXT  t.c @p   WITH LOG 'x'   ->   WRITETEXT t.c @p WITH LOG 'x'
+void TMssqlWriteText::BuildSql() {
+    auto* raw = dynamic_cast<_TMssqlWriteText*>(Root);
+    if (raw == nullptr) {
+        SqlText.clear();
+        return;
+    }
+    std::vector<TSourceToken*> head = {raw->WriteTextToken, raw->BulkToken};
+    WideString text = wordsJoined(head, false) + DmChars + nodeText(raw->TableColumn, false) +
+                      DmChars + textOf(raw->TextPointerToken);
+    if (raw->WithToken != nullptr)
+        text += DmChars + wordsJoined({raw->WithToken, raw->LogToken}, false);
+    SqlText = text + DmChars + textOf(raw->DataToken);
+}
+
+void TMssqlWriteText::Iterate(TKxVisitorAbs* visitor) {
+    auto* raw = dynamic_cast<_TMssqlWriteText*>(Root);
+    if (raw == nullptr) return;
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(raw->WriteTextToken, visitor);
+        visitToken(raw->BulkToken, visitor);
+        if (raw->TableColumn != nullptr) raw->TableColumn->Iterate(visitor);
+        visitToken(raw->TextPointerToken, visitor);
+        if (raw->WithToken != nullptr) {
+            visitToken(raw->WithToken, visitor);
+            visitToken(raw->LogToken, visitor);
+        }
+        visitToken(raw->DataToken, visitor);
+        visitor->PostExecute(this);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
