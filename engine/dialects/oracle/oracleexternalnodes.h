@@ -1,7 +1,7 @@
 // Oracle clause nodes of ORGANIZATION EXTERNAL: the external table clause (TYPE driver, data
 // properties, REJECT LIMIT), the external data properties (DEFAULT DIRECTORY, ACCESS PARAMETERS
 // as raw tokens or USING CLOB subquery, LOCATION list), one directory location, and the opaque
-// format specification that keeps the access parameters as the tokens they are.
+// format description that keeps the access parameters as the tokens they are.
 #pragma once
 
 #include <memory>
@@ -66,7 +66,7 @@ public:
     /// The base; then, with a raw subquery, a new query over it given the statement's table and
     /// column handlers and bound with `statement` as its owner: that binding's result.
     int DoParse(TCustomSqlStatement* statement) override;
-    /// DEFAULT DIRECTORY d, then ACCESS PARAMETERS, its "(", the specification, its ")" and
+    /// DEFAULT DIRECTORY d, then ACCESS PARAMETERS, its "(", the format description, its ")" and
     /// LOCATION(...) each on a line of their own; the locations one per line after "(".
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;

@@ -1,6 +1,6 @@
 // Oracle external-table clause nodes built by hand over real tokens: the layout of the clause's
 // text (properties one column in, ")" alone, REJECT LIMIT after it), the locations one per line,
-// the opaque specification keeping its tokens apart, and each walk in source order.
+// the opaque format description keeping its tokens apart, and each walk in source order.
 #include <gtest/gtest.h>
 
 #include "dialects/oracle/oracleexternalnodes.h"
@@ -67,7 +67,7 @@ TEST(OracleExternalNodes, ExternalTableClause) {
     e->Limit = t(u"LIMIT");
     e->LimitValue = t(u"10");
     ASSERT_TRUE(t.allTaken());
-    // The specification keeps its nested parentheses and its words apart; a directory location
+    // The format description keeps its nested parentheses and its words apart; a directory location
     // glues directory, ":" and file; each later location starts a line after its comma.
     EXPECT_EQ(ont::oraLines(e->GetAsPrettyText()),
               "(TYPE oracle_loader|"
