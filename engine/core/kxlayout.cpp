@@ -353,6 +353,44 @@ void TKx_Node::p3_maxline() {
         }
     }
 
+    // Columns remembered while the pass changes no break or blank: on a line that cannot be
+    // broken every later token asks for its column again, and walking back over the whole line
+    // each time was quadratic in the line's length. widthBefore holds, for a solid token, the
+    // width of the tokens before it on its line (what p3_TokenOffset adds to its blanks).
+    std::unordered_map<int, int32_t> widthBefore;
+    auto offsetOf = [&](TSourceToken* token) -> int32_t {
+        if (token->Container != list || token->PosInList < 0 ||
+            token->PosInList >= list->Count())
+            return p3_TokenOffset(token, false);
+        if (token->pp_linebreakbefore > 0) return token->pp_spacebefore;
+        const int pos = token->PosInList;
+        if (auto known = widthBefore.find(pos); known != widthBefore.end())
+            return token->pp_spacebefore + known->second;
+        // As addLineWidthsBefore, ending early at a token whose own width before is known.
+        int32_t width = 0;
+        for (int i = pos - 1; i >= 0; --i) {
+            const TSourceToken* u = list->GetItem(i);
+            if (isBlankToken(u)) continue;
+            if (u->pp_linebreakafter > 0) break;
+            width += u->GetP3_tokenlength();
+            if (u->pp_linebreakbefore > 0 || u->GetAsTextIsMultiLine() > 0) break;
+            if (auto known = widthBefore.find(i); known != widthBefore.end()) {
+                width += known->second;
+                break;
+            }
+        }
+        widthBefore.emplace(pos, width);
+        return token->pp_spacebefore + width;
+    };
+    // The walk back from a ",", ")" or ";" that does not fit to the token the break moves to;
+    // the last walk is remembered, as the next token of a run of closers ends where it did.
+    int closerFrom = -1;
+    int closerTo = -1;
+    auto forgetColumns = [&] {
+        widthBefore.clear();
+        closerFrom = closerTo = -1;
+    };
+
     // Start tokens of the nodes met while climbing from a token, each found once.
     std::unordered_map<TKx_Node*, TSourceToken*> startTokens;
     auto startOf = [&](TKx_Node* node) {
@@ -383,7 +421,7 @@ void TKx_Node::p3_maxline() {
             if (s == nullptr || s == token) continue;
             if (s->Container != list || s->PosInList < lineStart) break;
             answer = s;
-            if (p3_h_len(answer, token) > 9 || s->TokenType == ttOpenBracket) break;
+            if (offsetOf(token) - offsetOf(answer) > 9 || s->TokenType == ttOpenBracket) break;
         }
         return answer;
     };
@@ -468,6 +506,7 @@ void TKx_Node::p3_maxline() {
                 t->pp_linebreakbefore = t->pp_linebreakafter;
                 t->pp_linebreakafter = 1;
             }
+            forgetColumns();
             t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
             if (i > first) lineStarts.insert(i);
             if (restart != nullptr) {
@@ -485,14 +524,21 @@ void TKx_Node::p3_maxline() {
         // the token before it.
         //   ... c10,    not   ... c10
         //   c11               ,c11
+        const int closerStart = b->PosInList;
         while (b->pp_linebreakbefore == 0 && (b->TokenType == ttComma ||
                                               b->TokenType == ttCloseBracket ||
                                               b->TokenType == ttSemicolon)) {
+            if (b->PosInList <= closerFrom && b->PosInList > closerTo) {
+                b = list->GetItem(closerTo);
+                break;
+            }
             TSourceToken* before = list->NextSolidToken(b->PosInList, -1, false);
             if (before == nullptr || before->PosInList < first || before->pp_linebreakafter > 0)
                 break;
             b = before;
         }
+        closerFrom = closerStart;
+        closerTo = b->PosInList;
         if (TSourceToken* whole = wholeNodeStart(b)) b = whole;
         TSourceToken* prevSolid = list->NextSolidToken(b->PosInList, -1, false);
         if (prevSolid != nullptr && prevSolid->TokenType == ttMinus)
@@ -504,9 +550,10 @@ void TKx_Node::p3_maxline() {
         if (b->PosInList == lineStartOf(b)) {
             column = t->pp_linebreakafter > 0
                          ? 0
-                         : p3_TokenOffset(t, false) + t->GetLengOfLastLine() + t->pp_spaceafter;
+                         : offsetOf(t) + t->GetLengOfLastLine() + t->pp_spaceafter;
             continue;
         }
+        forgetColumns();
 
         // The token that starts the new line and how far its block moves left.
         TSourceToken* restart2 = restart != nullptr ? restartOf(restart) : nullptr;
