@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -427,13 +428,28 @@ void TKx_Node::p3_maxline() {
     };
     // The start of the nearest node around the token that breaks as a whole (a qualified name, a
     // unary expression), when it lies before the token.
+    // The nearest such node of each node met is remembered (the tree does not change here): in a
+    // deep tree without one, every token that does not fit climbed to the root again.
+    std::unordered_map<TKx_Node*, TKx_Node*> wholeNodeOf;
+    std::vector<TKx_Node*> climbed;
     auto wholeNodeStart = [&](TSourceToken* token) -> TSourceToken* {
+        TKx_Node* whole = nullptr;
+        climbed.clear();
         for (TKx_Node* node = token->OwnerNode; node != nullptr; node = node->p3_parent) {
-            if (!node->breaksAtNodeStart()) continue;
-            TSourceToken* s = startOf(node);
-            if (s != nullptr && s->Container == list && s->PosInList < token->PosInList) return s;
-            return nullptr;
+            if (auto known = wholeNodeOf.find(node); known != wholeNodeOf.end()) {
+                whole = known->second;
+                break;
+            }
+            climbed.push_back(node);
+            if (node->breaksAtNodeStart()) {
+                whole = node;
+                break;
+            }
         }
+        for (TKx_Node* node : climbed) wholeNodeOf.emplace(node, whole);
+        if (whole == nullptr) return nullptr;
+        TSourceToken* s = startOf(whole);
+        if (s != nullptr && s->Container == list && s->PosInList < token->PosInList) return s;
         return nullptr;
     };
 
