@@ -23,6 +23,10 @@ class TKx_FuncCall;
 class TKx_TypeName;
 class TKxPlsql_DummyStmt;
 class TKxPlsql_LoopStmt;
+class TKxPlsql_Package;
+class TKxPlsql_ProcedureSpecStmt;
+class TKxPlsql_SubProgram;
+class TKxPlsql_Trigger;
 class TKxPlsql_OpenforStmt;
 class TKxPlsql_VarDeclStmt;
 
@@ -218,6 +222,93 @@ public:
                                 TSourceToken* local, TSourceToken* time, TSourceToken* zone);
     TKx_TypeName* intervalType(TKxFieldDataType kind, TSourceToken* interval, TSourceToken* from,
                                TSourceToken* to, TSourceToken* toField);
+
+    // Builders of the unit productions (kxparserplsql_units.cpp): subprograms, packages,
+    // triggers and object types.
+
+    /// CREATE [OR REPLACE]: a TKxCreateOrReplace whose StartToken is CREATE.
+    TKx_Node* createOrReplace(TSourceToken* create, TSourceToken* orToken, TSourceToken* replace);
+    /// A subprogram heading with a body to follow: the function flag, the name (marked as a
+    /// procedure or function name), the parameters and raw token 0 (PROCEDURE or FUNCTION).
+    TKxPlsql_SubProgram* subProgram(bool isFunction, TKx_Node* createOrReplace,
+                                    TSourceToken* keyword, TKx_Attr* name,
+                                    TKx_DummyNode* parameters);
+    /// The same for a function, with its RETURN, return type and options.
+    TKxPlsql_SubProgram* functionHead(TKx_Node* createOrReplace, TSourceToken* keyword,
+                                      TKx_Attr* name, TKx_DummyNode* parameters,
+                                      TSourceToken* returnToken, TKx_TypeName* returnType,
+                                      TKx_List* options);
+    /// IS|AS [declarations] BEGIN statements [EXCEPTION handlers] END [label] of a subprogram;
+    /// appends BEGIN and END to its raw tokens.
+    void subProgramBody(TKxPlsql_SubProgram* s, TSourceToken* isAs, TKx_List* declarations,
+                        TSourceToken* begin, TKx_List* statements, TKx_DummyNode* exceptions,
+                        TSourceToken* end, TSourceToken* endLabel);
+    /// A procedure or function heading without a body.
+    TKxPlsql_ProcedureSpecStmt* procedureSpec(bool isFunction, TSourceToken* keyword,
+                                              TKx_Attr* name, TKx_DummyNode* parameters);
+    /// One parameter; `mode` is the TParameterInOutMode written.
+    TKx_Node* parameter(TSourceToken* name, int mode, TSourceToken* in, TSourceToken* out,
+                        TSourceToken* nocopy, TKx_TypeName* type, TKx_Node* defaultValue);
+    /// A function option over the tokens from `first` to `last`.
+    TKx_Node* functionOption(TSourceToken* first, TSourceToken* last);
+    /// A package or package body with its name, IS/AS, items and (body) BEGIN section.
+    TKxPlsql_Package* package(TKx_Node* createOrReplace, TSourceToken* packageToken,
+                              TSourceToken* body, TKx_Attr* name, TSourceToken* isAs,
+                              TKx_List* items, TSourceToken* begin, TKx_List* statements,
+                              TKx_DummyNode* exceptions, TSourceToken* end,
+                              TSourceToken* endLabel);
+    /// A package pragma with its raw tokens; `names` the RESTRICT_REFERENCES list or nullptr.
+    TKx_Node* packagePragma(std::initializer_list<TSourceToken*> tokens, TKx_List* names,
+                            bool isTimestamp);
+    /// CREATE TRIGGER name clause [WHEN (…)]: start token CREATE or TRIGGER, end token the last
+    /// token read so far (the body's last token, or that of a captured CALL).
+    TKxPlsql_Trigger* trigger(TKx_Node* createOrReplace, TSourceToken* triggerToken,
+                              TKx_Attr* name, TKx_Node* clause, TKx_DummyNode* when);
+    /// A timing carrier: Token1 BEFORE, AFTER or INSTEAD, Token2 OF, Int1 the fire mode.
+    TKx_DummyNode* timing(TSourceToken* keyword, TSourceToken* of, int fireMode);
+    TKx_Node* dmlEventClause(TKx_List* events, TSourceToken* on, TSourceToken* nested,
+                             TSourceToken* table, TKx_Attr* name, TSourceToken* of,
+                             TKx_Attr* name2, TKx_Node* referencing, TKx_DummyNode* forEachRow,
+                             TSourceToken* enableDisable);
+    TKx_Node* dmlEvent(TSourceToken* keyword, int kind, TSourceToken* of, TKx_List* columns);
+    TKx_Node* ddlEvent(TSourceToken* keyword, TSourceToken* keyword2, int kind);
+    TKx_Node* databaseEvent(TSourceToken* word);
+    /// BEFORE|AFTER events ON [owner.]SCHEMA or ON DATABASE; one of the two lists is set.
+    TKx_Node* nonDmlClause(TKx_DummyNode* timing, TKx_List* ddlEvents, TKx_List* databaseEvents,
+                           TSourceToken* on, TSourceToken* owner, TSourceToken* dot,
+                           TSourceToken* schema, TSourceToken* database);
+    /// A one- or two-word clause carrier (NOT FINAL, OVERRIDING, OID '…', AUTHID x).
+    TKx_DummyNode* words(TSourceToken* first, TSourceToken* second);
+    /// An object type specification through setElement.
+    TKx_Node* objectType(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name,
+                         TKx_DummyNode* oid, TKx_DummyNode* authid, TSourceToken* isAs,
+                         TSourceToken* object, TSourceToken* under, TKx_Attr* supertype,
+                         TSourceToken* leftParen, TKx_List* attributes, TSourceToken* comma,
+                         TKx_List* elements, TSourceToken* rightParen, TKx_DummyNode* finalClause,
+                         TKx_DummyNode* instantiableClause);
+    /// A method specification: which of the three fields `method` fills follows from its class
+    /// and MapOrderToken.
+    TKx_Node* elementSpec(TKx_List* inheritance, TKx_Node* method);
+    /// MEMBER|STATIC or MAP|ORDER MEMBER stored into a heading or subprogram built before.
+    static TKx_Node* methodKind(TKx_Node* method, TSourceToken* mapOrOrder, TSourceToken* kind);
+    /// CONSTRUCTOR FUNCTION t [(…)] RETURN SELF AS RESULT [IS|AS call spec].
+    TKx_Node* constructorSpec(TSourceToken* constructor, TSourceToken* function, TKx_Attr* name,
+                              TKx_DummyNode* parameters, std::initializer_list<TSourceToken*> self,
+                              TSourceToken* isAs, TKx_Node* callSpec);
+    /// The same with a body (`begin` set) or a call specification, which is not kept.
+    TKx_Node* constructorBody(TSourceToken* constructor, TSourceToken* function, TKx_Attr* name,
+                              TKx_DummyNode* parameters, std::initializer_list<TSourceToken*> self,
+                              TSourceToken* isAs, TKx_List* declarations, TSourceToken* begin,
+                              TKx_List* statements, TKx_DummyNode* exceptions, TSourceToken* end,
+                              TSourceToken* endLabel);
+    /// A token-stretch node of class T from `first` to `last`.
+    template <typename T>
+    T* stretch(TSourceToken* first, TSourceToken* last) {
+        T* node = yaccmakenode<T>();
+        node->setStartToken(first);
+        node->setEndToken(last);
+        return node;
+    }
 
     /// Index of the first token of the declaration or statement being parsed; the error
     /// productions take the tokens from here.

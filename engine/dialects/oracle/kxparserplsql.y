@@ -4,8 +4,9 @@
  * UPPER_CASE, nonterminals lower_snake_case, optional parts opt_x, lists x_list.
  *
  * One parse accepts one unit: an anonymous block or a top-level EXECUTE IMMEDIATE, each with its
- * ";", or nothing. Actions build nodes and record tokens only: the PL/SQL objects of
- * plsqlstatement.h (statement objects through yaccmakestmtnode, the rest through yaccmakenode),
+ * ";"; a package or package body, procedure, function, trigger, object type, collection type or
+ * type body, with or without a ";"; or nothing. Actions build nodes and record tokens only: the PL/SQL objects of
+ * plsqlstatement.h and plsqlunits.h (statement objects through yaccmakestmtnode, the rest through yaccmakenode),
  * keyword tokens without a field of their own appended to the object's raw tokens in source
  * order. A SQL statement inside PL/SQL is not parsed here: the action of its first keyword
  * creates the statement object and make_stmt moves the rest of its tokens, through its ";",
@@ -19,13 +20,18 @@
  * constants, subtypes, exceptions, cursors, REF CURSOR types, TABLE OF, VARRAY and RECORD types,
  * the two pragmas; the statements (assignment, calls, the embedded SQL statements, OPEN, OPEN
  * FOR, FETCH, CLOSE, EXECUTE IMMEDIATE, PIPE ROW, IF, CASE, the loops, FORALL, EXIT, GOTO,
- * RAISE, RETURN); data types, expressions, names, calls and literals; the error productions.
- * Procedures, functions, packages, triggers and object types come later.
+ * RAISE, RETURN); data types, expressions, names, calls and literals; the error productions;
+ * procedures and functions with their parameters and options, local subprograms and forward
+ * declarations, packages and package bodies with their pragmas, triggers (DML, INSTEAD OF,
+ * compound, DDL and database events, CALL bodies), object types, type bodies and schema-level
+ * collection types.
  */
 
 %{
 #include "dialects/oracle/kxparserplsql.h"
+#include "dialects/oracle/oraclequerynodes.h"
 #include "dialects/oracle/plsqlstatement.h"
+#include "dialects/oracle/plsqlunits.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
@@ -37,7 +43,7 @@
 #include "statements/updatestatement.h"
 %}
 
-/* Seventy-eight shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+/* A hundred and thirty shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
  * keywords that are also names (the non-reserved lists at the end):
  * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
  *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
@@ -50,11 +56,21 @@
  *   that could continue them as an operand name: TRIM(BOTH - x FROM y) trims "- x" (thirty-nine
  *   conflicts);
  * - REF before a name is the REF type, also before AT, MOD, MULTISET, LIMIT, TYPECAST and
- *   ESCAPE (six conflicts);
+ *   ESCAPE, before the words that may follow a return type (AUTHID, DETERMINISTIC,
+ *   PARALLEL_ENABLE) and before those that may follow a trigger's correlation name (OLD, NEW,
+ *   PARENT, ENABLE, DISABLE, CALL): fifteen conflicts;
  * - INTERVAL before YEAR or DAY in a type is the interval type (two conflicts);
  * - OTHERS before THEN in a handler is WHEN OTHERS, not an exception named OTHERS (one);
  * - LIMIT after a postfix "%", "^" or OPERATOR (in expr and in restricted_expr) is read as its
- *   right operand, in a plsql_expr and in a restricted_expr (six conflicts);
+ *   right operand, in a plsql_expr and in a restricted_expr; so are CALL, ENABLE, DISABLE, OLD
+ *   and PARENT, which may follow the correlation name of REFERENCING (thirty-six conflicts);
+ * and from the units:
+ * - PIPELINED right after a function's return type or one of its options is one more option,
+ *   not the PIPELINED that may follow AUTHID (two conflicts);
+ * - BODY after PACKAGE, before AUTHID, and BODY after TYPE, before AUTHID or OID, starts a body,
+ *   so a package or type named BODY cannot take those clauses (three conflicts);
+ * - NOT after the ")" of an object type starts NOT FINAL, so NOT INSTANTIABLE needs a FINAL
+ *   clause before it (eight conflicts, one per form of the type);
  * and from the types and queries:
  * - TIMESTAMP and TIMESTAMP (n) before WITH take WITH TIME ZONE, so a WITH query after a type
  *   (a FORALL bound ending in TYPECAST TIMESTAMP) needs parentheses (two conflicts);
@@ -65,7 +81,7 @@
  *   parentheses, not a subquery in a parenthesised expression (one conflict);
  * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict).
  */
-%expect 78
+%expect 130
 
 /* Binding strength of the operator forms, loosest first. A form has the level of its last
  * keyword or operator token unless its rule names another with %prec. */
@@ -98,10 +114,27 @@
 
 /* ===== The unit ===========================================================================
  *   block ;   |   EXECUTE IMMEDIATE … ;   |   nothing
+ *   [CREATE [OR REPLACE]] PACKAGE [BODY], PROCEDURE, FUNCTION, TRIGGER, TYPE [BODY] … [;]
  */
 plsql_unit
     : block ';'                     { rootNode = terminate($1.node, $2.token); $$.node = rootNode; }
     | execute_immediate_stmt ';'    { rootNode = terminate($1.node, $2.token); $$.node = rootNode; }
+    | create_unit                   { rootNode = $1.node; $$ = $1; }
+    | create_unit ';'               { rootNode = terminate($1.node, $2.token); $$.node = rootNode; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+create_unit
+    : create_package                { $$ = $1; }
+    | create_type                   { $$ = $1; }
+    | create_procedure              { $$ = $1; }
+    | create_function               { $$ = $1; }
+    | create_trigger                { $$ = $1; }
+    ;
+
+create_or_replace
+    : CREATE                        { $$.node = createOrReplace($1.token, nullptr, nullptr); }
+    | CREATE OR REPLACE             { $$.node = createOrReplace($1.token, $2.token, $3.token); }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
@@ -136,6 +169,11 @@ opt_end_label
     | /* empty */                   { $$.token = nullptr; }
     ;
 
+opt_declarations
+    : declarations                  { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
 /* ===== Declarations =======================================================================
  * A DECLARE written again between two declarations is the separator of the second.
  */
@@ -159,6 +197,11 @@ declaration
     | cursor_decl ';'               { $$.node = terminate($1.node, $2.token); endItem(); }
     /* The ";" ended the captured query, or the REF CURSOR type holds it. */
     | cursor_decl                   { $$ = $1; endItem(); }
+    /* Local subprograms and their forward declarations. */
+    | procedure_body ';'            { $$.node = terminate($1.node, $2.token); endItem(); }
+    | function_body ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
+    | procedure_spec ';'            { $$.node = terminate($1.node, $2.token); endItem(); }
+    | function_spec ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
     | error                         { $$.node = errorItem(); }
     ;
 
@@ -365,6 +408,606 @@ exception_name_list
     : object_name                   { $$.node = exceptionName($1.attr); }
     | exception_name_list OR object_name
         { $$.node = yaccmakeA_Expr(Expr_OR, $2.token, $1.node, exceptionName($3.attr)); }
+    ;
+
+/* ===== Procedures and functions ===========================================================
+ *   [CREATE [OR REPLACE]] PROCEDURE p [(params)] [AUTHID x] IS|AS [decls] BEGIN … END [p]
+ *   [CREATE [OR REPLACE]] FUNCTION f [(params)] RETURN type [options] [AUTHID x] [PIPELINED]
+ *                         IS|AS [decls] BEGIN … END [f]
+ *   … RETURN type [options] [AUTHID x] [AGGREGATE | PIPELINED] USING implementation_type
+ * Inside packages, declarations and type bodies: PROCEDURE p [(params)] [AUTHID x] [options]
+ * and FUNCTION f [(params)] RETURN type [options], followed by IS|AS and the body, or by ";".
+ * A PIPELINED written right after the return type or an option is one more option; only after
+ * AUTHID is it the subprogram's own PIPELINED.
+ */
+create_procedure
+    : create_or_replace PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+        { auto* s = subProgram(false, $1.node, $2.token, $3.attr, $4.dummy); s->AuthidClause = $5.dummy; subProgramBody(s, $6.token, $7.list, $8.token, $9.list, $10.dummy, $11.token, $12.token); $$.node = s; }
+    ;
+
+create_function
+    : create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+        { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; subProgramBody(s, $9.token, $10.list, $11.token, $12.list, $13.dummy, $14.token, $15.token); $$.node = s; }
+    | create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights PIPELINED is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+        { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; s->PipelinedToken = $9.token; subProgramBody(s, $10.token, $11.list, $12.token, $13.list, $14.dummy, $15.token, $16.token); $$.node = s; }
+    | create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights USING object_name
+        { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; s->UsingToken = $9.token; s->ImplementationType = $10.attr; $$.node = s; }
+    | create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights AGGREGATE USING object_name
+        { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; s->AggregateToken = $9.token; s->UsingToken = $10.token; s->ImplementationType = $11.attr; $$.node = s; }
+    | create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights PIPELINED USING object_name
+        { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; s->PipelinedToken = $9.token; s->UsingToken = $10.token; s->ImplementationType = $11.attr; $$.node = s; }
+    ;
+
+procedure_body
+    : PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights opt_function_options is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+        { auto* s = subProgram(false, nullptr, $1.token, $2.attr, $3.dummy); s->AuthidClause = $4.dummy; s->FunctionOptions = $5.list; subProgramBody(s, $6.token, $7.list, $8.token, $9.list, $10.dummy, $11.token, $12.token); $$.node = s; }
+    ;
+
+function_body
+    : FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+        { auto* s = functionHead(nullptr, $1.token, $2.attr, $3.dummy, $4.token, $5.typeName, $6.list); subProgramBody(s, $7.token, $8.list, $9.token, $10.list, $11.dummy, $12.token, $13.token); $$.node = s; }
+    ;
+
+procedure_spec
+    : PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights opt_function_options
+        { auto* s = procedureSpec(false, $1.token, $2.attr, $3.dummy); s->AuthidClause = $4.dummy; s->FunctionOptions = $5.list; $$.node = s; }
+    ;
+
+function_spec
+    : FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options
+        { auto* s = procedureSpec(true, $1.token, $2.attr, $3.dummy); s->ReturnToken = $4.token; s->ReturnType = $5.typeName; s->FunctionOptions = $6.list; $$.node = s; }
+    ;
+
+/* Always a carrier: the list in Node2 and "(" ")" as raw tokens when the parentheses are
+ * written. "()" and a trailing "," give a parameter without a name. */
+opt_parameter_list
+    : '(' parameter_decl_list ')'   { $$.dummy = carrier(); $$.dummy->Node2 = $2.list; raw($$.dummy, {$1.token, $3.token}); }
+    | /* empty */                   { $$.dummy = carrier(); }
+    ;
+
+parameter_decl_list
+    : parameter_decl                { $$.list = append(nullptr, $1.node); }
+    | parameter_decl_list ',' parameter_decl
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+parameter_decl
+    : parameter_name type_spec opt_default_value
+        { $$.node = parameter($1.token, pioDefault, nullptr, nullptr, nullptr, $2.typeName, $3.node); }
+    | parameter_name IN_KW type_spec opt_default_value
+        { $$.node = parameter($1.token, pioIN, $2.token, nullptr, nullptr, $3.typeName, $4.node); }
+    | parameter_name OUT_KW type_spec opt_default_value
+        { $$.node = parameter($1.token, pioOUT, nullptr, $2.token, nullptr, $3.typeName, $4.node); }
+    | parameter_name IN_KW OUT_KW type_spec opt_default_value
+        { $$.node = parameter($1.token, pioINOUT, $2.token, $3.token, nullptr, $4.typeName, $5.node); }
+    | parameter_name IN_KW NOCOPY type_spec opt_default_value
+        { $$.node = parameter($1.token, pioIN, $2.token, nullptr, $3.token, $4.typeName, $5.node); }
+    | parameter_name OUT_KW NOCOPY type_spec opt_default_value
+        { $$.node = parameter($1.token, pioOUT, nullptr, $2.token, $3.token, $4.typeName, $5.node); }
+    | parameter_name IN_KW OUT_KW NOCOPY type_spec opt_default_value
+        { $$.node = parameter($1.token, pioINOUT, $2.token, $3.token, $4.token, $5.typeName, $6.node); }
+    | /* empty */                   { $$.node = parameter(nullptr, pioDefault, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    ;
+
+opt_function_options
+    : function_option_list          { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+function_option_list
+    : function_option               { $$.list = append(nullptr, $1.node); }
+    | function_option_list function_option
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+function_option
+    : DETERMINISTIC                 { $$.node = functionOption($1.token, $1.token); }
+    | PARALLEL_ENABLE               { $$.node = functionOption($1.token, $1.token); }
+    | RESULT_CACHE                  { $$.node = functionOption($1.token, $1.token); }
+    | RESULT_CACHE RELIES_ON '(' ')'
+        { $$.node = functionOption($1.token, $4.token); }
+    | RESULT_CACHE RELIES_ON '(' name_list ')'
+        { $$.node = functionOption($1.token, $5.token); }
+    | PIPELINED                     { $$.node = functionOption($1.token, $1.token); }
+    ;
+
+invoker_rights_clause
+    : AUTHID identifier             { $$.dummy = words($1.token, $2.token); }
+    ;
+
+opt_invoker_rights
+    : invoker_rights_clause         { $$ = $1; }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+subprogram_name
+    : object_name                   { $$ = $1; }
+    | subprogram_keyword            { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
+    ;
+
+subprogram_keyword
+    : EXIT                          { $$ = $1; }
+    | ANALYZE                       { $$ = $1; }
+    ;
+
+/* ===== Packages ===========================================================================
+ *   [CREATE [OR REPLACE]] PACKAGE p [AUTHID x] IS|AS items END [p]
+ *   [CREATE [OR REPLACE]] PACKAGE BODY p IS|AS [items] [BEGIN statements [EXCEPTION …]] END [p]
+ * Each item ends with its ";" (a cursor over a query without parentheses ends with the
+ * query's own); a specification needs one item at least.
+ */
+create_package
+    : create_package_spec           { $$ = $1; }
+    | create_package_body           { $$ = $1; }
+    ;
+
+create_package_spec
+    : create_or_replace PACKAGE subprogram_name opt_invoker_rights is_or_as package_spec_item_list END opt_end_label
+        { auto* p = package($1.node, $2.token, nullptr, $3.attr, $5.token, $6.list, nullptr, nullptr, nullptr, $7.token, $8.token); p->AuthidClause = $4.dummy; $$.node = p; }
+    ;
+
+create_package_body
+    : create_or_replace PACKAGE BODY subprogram_name is_or_as package_body_item_list END opt_end_label
+        { $$.node = package($1.node, $2.token, $3.token, $4.attr, $5.token, $6.list, nullptr, nullptr, nullptr, $7.token, $8.token); }
+    | create_or_replace PACKAGE BODY subprogram_name is_or_as package_body_item_list BEGIN statement_list opt_exception_section END opt_end_label
+        { $$.node = package($1.node, $2.token, $3.token, $4.attr, $5.token, $6.list, $7.token, $8.list, $9.dummy, $10.token, $11.token); }
+    | create_or_replace PACKAGE BODY subprogram_name is_or_as BEGIN statement_list opt_exception_section END opt_end_label
+        { $$.node = package($1.node, $2.token, $3.token, $4.attr, $5.token, nullptr, $6.token, $7.list, $8.dummy, $9.token, $10.token); }
+    | create_or_replace PACKAGE BODY subprogram_name is_or_as END opt_end_label
+        { $$.node = package($1.node, $2.token, $3.token, $4.attr, $5.token, nullptr, nullptr, nullptr, nullptr, $6.token, $7.token); }
+    ;
+
+package_spec_item_list
+    : package_spec_item             { $$.list = append(nullptr, $1.node); }
+    | package_spec_item_list package_spec_item
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+package_spec_item
+    : package_declaration_item ';'  { $$.node = terminate($1.node, $2.token); endItem(); }
+    | cursor_spec ';'               { $$.node = terminate($1.node, $2.token); endItem(); }
+    | cursor_decl                   { $$ = $1; endItem(); }
+    | cursor_decl ';'               { $$.node = terminate($1.node, $2.token); endItem(); }
+    | function_spec ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
+    | procedure_spec ';'            { $$.node = terminate($1.node, $2.token); endItem(); }
+    ;
+
+package_body_item_list
+    : package_body_item             { $$.list = append(nullptr, $1.node); }
+    | package_body_item_list package_body_item
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+/* A cursor over a parenthesised query takes the ";" after it here too, as in declarations. */
+package_body_item
+    : package_declaration_item ';'  { $$.node = terminate($1.node, $2.token); endItem(); }
+    | cursor_decl                   { $$ = $1; endItem(); }
+    | cursor_decl ';'               { $$.node = terminate($1.node, $2.token); endItem(); }
+    | function_body ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
+    | procedure_body ';'            { $$.node = terminate($1.node, $2.token); endItem(); }
+    | function_spec ';'             { $$.node = terminate($1.node, $2.token); endItem(); }
+    | procedure_spec ';'            { $$.node = terminate($1.node, $2.token); endItem(); }
+    ;
+
+package_declaration_item
+    : variable_decl                 { $$ = $1; }
+    | type_definition               { $$ = $1; }
+    | constant_decl                 { $$ = $1; }
+    | exception_decl                { $$ = $1; }
+    | subtype_decl                  { $$ = $1; }
+    | exception_init_pragma         { $$ = $1; }
+    | autonomous_transaction_pragma { $$ = $1; }
+    | package_pragma                { $$ = $1; }
+    ;
+
+package_pragma
+    : PRAGMA SERIALLY_REUSABLE      { $$.node = packagePragma({$1.token, $2.token}, nullptr, false); }
+    | PRAGMA TIMESTAMP '(' string_literal ')'
+        { $$.node = packagePragma({$1.token, $2.token, $3.token, $4.token, $5.token}, nullptr, true); }
+    | restrict_references_pragma    { $$ = $1; }
+    ;
+
+restrict_references_pragma
+    : PRAGMA RESTRICT_REFERENCES '(' name_list ')'
+        { $$.node = packagePragma({$1.token, $2.token, $3.token, $5.token}, $4.list, false); }
+    | PRAGMA RESTRICT_REFERENCES '(' DEFAULT ',' name_list ')'
+        { $$.node = packagePragma({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.list, false); }
+    ;
+
+/* A cursor heading of a package specification: CURSOR c [(params)] RETURN type. */
+cursor_spec
+    : CURSOR cursor_name opt_cursor_parameters RETURN anchored_type
+        { $$.node = cursorDecl($1.token, $2.token, $3.dummy, $4.token, $5.typeName, nullptr, nullptr); }
+    ;
+
+/* ===== Triggers ===========================================================================
+ *   [CREATE [OR REPLACE]] TRIGGER t
+ *       {BEFORE | AFTER | INSTEAD OF} {DELETE | INSERT | UPDATE [OF cols]} [OR …]
+ *           ON [NESTED TABLE c OF] v [REFERENCING …] [FOR EACH ROW] [ENABLE | DISABLE]
+ *     | FOR events ON table …                                  (compound trigger)
+ *     | {BEFORE | AFTER} ddl-events | database-events ON [owner.]SCHEMA | DATABASE
+ *   [WHEN (condition)]   block | CALL routine … | COMPOUND TRIGGER … END [t]
+ * A compound body is read and not kept: its tokens stay in the script.
+ */
+create_trigger
+    : create_or_replace TRIGGER object_name trigger_clause opt_trigger_when_clause block
+        { auto* t = trigger($1.node, $2.token, $3.attr, $4.node, $5.dummy); t->BlockBody = static_cast<TKxPlsql_Block*>($6.node); $$.node = t; }
+    | create_or_replace TRIGGER object_name trigger_clause opt_trigger_when_clause call_stmt
+        { auto* t = trigger($1.node, $2.token, $3.attr, $4.node, $5.dummy); t->CallStmt.reset(claim($6.node)); $$.node = t; }
+    | create_or_replace TRIGGER object_name trigger_clause opt_trigger_when_clause compound_trigger_body
+        { auto* t = trigger($1.node, $2.token, $3.attr, $4.node, $5.dummy); t->setEndToken($2.token); $$.node = t; }
+    ;
+
+/* CALL in a trigger body; make_stmt captures the call through its ";". */
+call_stmt
+    : CALL                          { auto* s = newCaptureShell("TOracleCallSqlStatement", sstOracleCall, $1.token); s->setStartToken($1.token); make_stmt(s, true); $$.node = s; }
+    ;
+
+trigger_clause
+    : simple_dml_trigger_clause     { $$ = $1; }
+    | compound_dml_trigger_clause   { $$ = $1; }
+    | non_dml_trigger_clause        { $$ = $1; }
+    ;
+
+trigger_timing
+    : BEFORE                        { $$.dummy = timing($1.token, nullptr, fmBefore); }
+    | AFTER                         { $$.dummy = timing($1.token, nullptr, fmAfter); }
+    ;
+
+dml_trigger_timing
+    : INSTEAD OF                    { $$.dummy = timing($1.token, $2.token, fmInsteadOf); }
+    | trigger_timing                { $$ = $1; }
+    ;
+
+simple_dml_trigger_clause
+    : dml_trigger_timing dml_event_clause
+        { auto* c = yaccmakenode<TKxSimpleDmlTriggerClause>(); c->setStartToken($1.dummy->StartToken); c->Timing = $1.dummy; c->FireMode = static_cast<TFireMode>($1.dummy->Int1); c->EventClause = static_cast<TKxDmlEventClause*>($2.node); $$.node = c; }
+    ;
+
+compound_dml_trigger_clause
+    : FOR dml_event_clause
+        { auto* c = yaccmakenode<TKxCompoundDmlTriggerClause>(); c->setStartToken($1.token); c->ForToken = $1.token; c->EventClause = static_cast<TKxDmlEventClause*>($2.node); c->FireMode = fmFor; $$.node = c; }
+    ;
+
+non_dml_trigger_clause
+    : trigger_timing ddl_event_list ON SCHEMA
+        { $$.node = nonDmlClause($1.dummy, $2.list, nullptr, $3.token, nullptr, nullptr, $4.token, nullptr); }
+    | trigger_timing ddl_event_list ON identifier '.' SCHEMA
+        { $$.node = nonDmlClause($1.dummy, $2.list, nullptr, $3.token, $4.token, $5.token, $6.token, nullptr); }
+    | trigger_timing ddl_event_list ON DATABASE
+        { $$.node = nonDmlClause($1.dummy, $2.list, nullptr, $3.token, nullptr, nullptr, nullptr, $4.token); }
+    | trigger_timing database_event_list ON SCHEMA
+        { $$.node = nonDmlClause($1.dummy, nullptr, $2.list, $3.token, nullptr, nullptr, $4.token, nullptr); }
+    | trigger_timing database_event_list ON identifier '.' SCHEMA
+        { $$.node = nonDmlClause($1.dummy, nullptr, $2.list, $3.token, $4.token, $5.token, $6.token, nullptr); }
+    | trigger_timing database_event_list ON DATABASE
+        { $$.node = nonDmlClause($1.dummy, nullptr, $2.list, $3.token, nullptr, nullptr, nullptr, $4.token); }
+    ;
+
+dml_event_clause
+    : dml_event_list ON object_name opt_referencing_clause opt_for_each_row opt_enable_disable
+        { $$.node = dmlEventClause($1.list, $2.token, nullptr, nullptr, $3.attr, nullptr, nullptr, $4.node, $5.dummy, $6.token); }
+    | dml_event_list ON NESTED TABLE object_name OF object_name opt_referencing_clause opt_for_each_row opt_enable_disable
+        { $$.node = dmlEventClause($1.list, $2.token, $3.token, $4.token, $5.attr, $6.token, $7.attr, $8.node, $9.dummy, $10.token); }
+    ;
+
+opt_enable_disable
+    : ENABLE                        { $$ = $1; }
+    | DISABLE                       { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+dml_event_list
+    : dml_event                     { $$.list = append(nullptr, $1.node); }
+    | dml_event_list OR dml_event   { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+dml_event
+    : DELETE_KW                     { $$.node = dmlEvent($1.token, dmlDelete, nullptr, nullptr); }
+    | INSERT                        { $$.node = dmlEvent($1.token, dmlInsert, nullptr, nullptr); }
+    | UPDATE                        { $$.node = dmlEvent($1.token, dmlUpdate, nullptr, nullptr); }
+    | UPDATE OF column_ref_list     { $$.node = dmlEvent($1.token, dmlUpdateOf, $2.token, $3.list); }
+    ;
+
+opt_referencing_clause
+    : REFERENCING referencing_item_list
+        { auto* r = yaccmakenode<TKx_OracleReferencingClause>(); r->Referencing = $1.token; r->Items = $2.list; $$.node = r; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+referencing_item_list
+    : referencing_item              { $$.list = append(nullptr, $1.node); }
+    | referencing_item_list referencing_item
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+/* The correlation name is read as an expression. */
+referencing_item
+    : OLD expr                      { auto* c = words($1.token, nullptr); c->Node1 = $2.node; $$.node = c; }
+    | OLD AS expr                   { auto* c = words($1.token, $2.token); c->Node1 = $3.node; $$.node = c; }
+    | NEW expr                      { auto* c = words($1.token, nullptr); c->Node1 = $2.node; $$.node = c; }
+    | NEW AS expr                   { auto* c = words($1.token, $2.token); c->Node1 = $3.node; $$.node = c; }
+    | PARENT expr                   { auto* c = words($1.token, nullptr); c->Node1 = $2.node; $$.node = c; }
+    | PARENT AS expr                { auto* c = words($1.token, $2.token); c->Node1 = $3.node; $$.node = c; }
+    ;
+
+opt_for_each_row
+    : FOR EACH ROW                  { $$.dummy = words($1.token, $2.token); $$.dummy->Token3 = $3.token; }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+ddl_event_list
+    : ddl_event                     { $$.list = append(nullptr, $1.node); }
+    | ddl_event_list OR ddl_event   { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+ddl_event
+    : ALTER                         { $$.node = ddlEvent($1.token, nullptr, ddlAlter); }
+    | ANALYZE                       { $$.node = ddlEvent($1.token, nullptr, ddlAnalyze); }
+    | ASSOCIATE STATISTICS          { $$.node = ddlEvent($1.token, $2.token, ddlAssociateStatistics); }
+    | AUDIT                         { $$.node = ddlEvent($1.token, nullptr, ddlAudit); }
+    | COMMENT                       { $$.node = ddlEvent($1.token, nullptr, ddlComment); }
+    | CREATE                        { $$.node = ddlEvent($1.token, nullptr, ddlCreate); }
+    | DISASSOCIATE STATISTICS       { $$.node = ddlEvent($1.token, $2.token, ddlDisassociateStatistics); }
+    | DROP                          { $$.node = ddlEvent($1.token, nullptr, ddlDrop); }
+    | GRANT                         { $$.node = ddlEvent($1.token, nullptr, ddlGrant); }
+    | NOAUDIT                       { $$.node = ddlEvent($1.token, nullptr, ddlNoAudit); }
+    | RENAME                        { $$.node = ddlEvent($1.token, nullptr, ddlRename); }
+    | REVOKE                        { $$.node = ddlEvent($1.token, nullptr, dllRevoke); }
+    | TRUNCATE                      { $$.node = ddlEvent($1.token, nullptr, ddlTruncate); }
+    | DDL                           { $$.node = ddlEvent($1.token, nullptr, ddlDDl); }
+    ;
+
+database_event_list
+    : database_event                { $$.list = append(nullptr, $1.node); }
+    | database_event_list OR database_event
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+/* Any word: LOGON, LOGOFF, STARTUP, SHUTDOWN, SERVERERROR, SUSPEND and the others. */
+database_event
+    : identifier                    { $$.node = databaseEvent($1.token); }
+    ;
+
+opt_trigger_when_clause
+    : WHEN '(' expr ')'             { $$.dummy = words($1.token, $2.token); $$.dummy->Token3 = $4.token; $$.dummy->Node1 = $3.node; }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+compound_trigger_body
+    : COMPOUND TRIGGER timing_point_section_list END opt_end_label
+        { $$ = $1; }
+    | COMPOUND TRIGGER declarations timing_point_section_list END opt_end_label
+        { $$ = $1; }
+    ;
+
+timing_point_section_list
+    : timing_point_section          { $$ = $1; }
+    | timing_point_section_list timing_point_section
+        { $$ = $1; }
+    ;
+
+timing_point_section
+    : BEFORE STATEMENT IS timing_point_body END BEFORE STATEMENT ';'
+        { $$ = $1; }
+    | BEFORE EACH ROW IS timing_point_body END BEFORE EACH ROW ';'
+        { $$ = $1; }
+    | AFTER STATEMENT IS timing_point_body END AFTER STATEMENT ';'
+        { $$ = $1; }
+    | AFTER EACH ROW IS timing_point_body END AFTER EACH ROW ';'
+        { $$ = $1; }
+    ;
+
+timing_point_body
+    : BEGIN statement_list opt_exception_section
+        { $$ = $1; }
+    ;
+
+column_ref_list
+    : object_name_items             { $$ = $1; }
+    ;
+
+object_name_items
+    : object_name                   { $$.list = append(nullptr, $1.attr); }
+    | object_name_items ',' object_name
+        { $$.list = append($1.list, $3.attr, $2.token); }
+    ;
+
+/* ===== Object types =======================================================================
+ *   CREATE [OR REPLACE] TYPE t                                          (incomplete)
+ *   CREATE [OR REPLACE] TYPE t [OID '…'] [AUTHID x] {IS|AS OBJECT | UNDER s}
+ *       (attr type, … [, [inheritance] method, …]) [[NOT] FINAL] [[NOT] INSTANTIABLE]
+ *   CREATE [OR REPLACE] TYPE t [OID '…'] IS|AS {TABLE OF | VARRAY (n) OF} type …
+ *   CREATE [OR REPLACE] TYPE BODY t IS|AS method-body; … END
+ * Methods: MEMBER|STATIC PROCEDURE|FUNCTION, MAP|ORDER MEMBER FUNCTION, CONSTRUCTOR FUNCTION t
+ * [(params)] RETURN SELF AS RESULT [IS|AS LANGUAGE JAVA NAME '…' | body].
+ */
+create_type
+    : create_object_type            { $$ = $1; }
+    | create_type_body              { $$ = $1; }
+    | create_incomplete_type        { $$ = $1; }
+    | create_varray_type            { $$ = $1; }
+    | create_nested_table_type      { $$ = $1; }
+    ;
+
+create_incomplete_type
+    : create_or_replace TYPE type_name
+        { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->TypeName = $3.attr; $$.node = t; }
+    ;
+
+create_object_type
+    : create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
+    ;
+
+opt_oid_clause
+    : OID string_literal            { $$.dummy = words($1.token, $2.token); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+opt_final_clause
+    : FINAL                         { $$.dummy = words($1.token, nullptr); }
+    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+opt_instantiable_clause
+    : INSTANTIABLE                  { $$.dummy = words($1.token, nullptr); }
+    | NOT INSTANTIABLE              { $$.dummy = words($1.token, $2.token); }
+    | /* empty */                   { $$.dummy = nullptr; }
+    ;
+
+attribute_list
+    : attribute_definition          { $$.list = append(nullptr, $1.node); }
+    | attribute_list ',' attribute_definition
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+attribute_definition
+    : identifier type_spec          { auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
+    | YEAR type_spec                { auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
+    ;
+
+element_spec_list
+    : element_spec                  { $$.list = append(nullptr, $1.node); }
+    | element_spec_list ',' element_spec
+        { $$.list = append($1.list, $3.node, $2.token); }
+    ;
+
+element_spec
+    : opt_inheritance_clauses member_subprogram_spec
+        { $$.node = elementSpec($1.list, $2.node); }
+    | opt_inheritance_clauses map_order_function_spec
+        { $$.node = elementSpec($1.list, $2.node); }
+    | opt_inheritance_clauses constructor_spec
+        { $$.node = elementSpec($1.list, $2.node); }
+    ;
+
+opt_inheritance_clauses
+    : inheritance_clause_list       { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+inheritance_clause_list
+    : inheritance_clause            { $$.list = append(nullptr, $1.dummy); }
+    | inheritance_clause_list inheritance_clause
+        { $$.list = append($1.list, $2.dummy); }
+    ;
+
+inheritance_clause
+    : OVERRIDING                    { $$.dummy = words($1.token, nullptr); }
+    | FINAL                         { $$.dummy = words($1.token, nullptr); }
+    | INSTANTIABLE                  { $$.dummy = words($1.token, nullptr); }
+    | NOT OVERRIDING                { $$.dummy = words($1.token, $2.token); }
+    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
+    | NOT INSTANTIABLE              { $$.dummy = words($1.token, $2.token); }
+    ;
+
+member_or_static
+    : MEMBER                        { $$ = $1; }
+    | STATIC                        { $$ = $1; }
+    ;
+
+map_or_order
+    : MAP                           { $$ = $1; }
+    | ORDER                         { $$ = $1; }
+    ;
+
+member_subprogram_spec
+    : member_or_static function_spec
+        { $$.node = methodKind($2.node, nullptr, $1.token); }
+    | member_or_static procedure_spec
+        { $$.node = methodKind($2.node, nullptr, $1.token); }
+    ;
+
+map_order_function_spec
+    : map_or_order MEMBER function_spec
+        { $$.node = methodKind($3.node, $1.token, $2.token); }
+    ;
+
+constructor_spec
+    : CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT
+        { $$.node = constructorSpec($1.token, $2.token, $3.attr, $4.dummy, {$5.token, $6.token, $7.token, $8.token}, nullptr, nullptr); }
+    | CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT is_or_as call_spec
+        { $$.node = constructorSpec($1.token, $2.token, $3.attr, $4.dummy, {$5.token, $6.token, $7.token, $8.token}, $9.token, $10.node); }
+    ;
+
+call_spec
+    : LANGUAGE JAVA NAME string_literal
+        { $$.node = stretch<TKxCallSpec>($1.token, $4.token); }
+    ;
+
+/* END of a type body takes no name. */
+create_type_body
+    : create_or_replace TYPE BODY object_name is_or_as type_body_member_list END
+        { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->BodyToken = $3.token; t->TypeName = $4.attr; t->IsAsToken = $5.token; t->Members = $6.list; t->EndToken = $7.token; $$.node = t; }
+    ;
+
+type_body_member_list
+    : type_body_member              { $$.list = append(nullptr, $1.node); }
+    | type_body_member_list type_body_member
+        { $$.list = append($1.list, $2.node); }
+    ;
+
+type_body_member
+    : member_subprogram_body ';'    { $$.node = terminate($1.node, $2.token); endItem(); }
+    | map_order_function_body ';'   { $$.node = terminate($1.node, $2.token); endItem(); }
+    ;
+
+member_subprogram_body
+    : member_or_static function_body
+        { $$.node = methodKind($2.node, nullptr, $1.token); }
+    | member_or_static procedure_body
+        { $$.node = methodKind($2.node, nullptr, $1.token); }
+    | constructor_body              { $$ = $1; }
+    ;
+
+map_order_function_body
+    : map_or_order MEMBER function_body
+        { $$.node = methodKind($3.node, $1.token, $2.token); }
+    ;
+
+constructor_body
+    : CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT is_or_as call_spec
+        { $$.node = constructorBody($1.token, $2.token, $3.attr, $4.dummy, {$5.token, $6.token, $7.token, $8.token}, $9.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+        { $$.node = constructorBody($1.token, $2.token, $3.attr, $4.dummy, {$5.token, $6.token, $7.token, $8.token}, $9.token, $10.list, $11.token, $12.list, $13.dummy, $14.token, $15.token); }
+    ;
+
+create_nested_table_type
+    : create_or_replace table_type_def_with_oid
+        { static_cast<TKxPlsql_TableTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$ = $2; }
+    ;
+
+create_varray_type
+    : create_or_replace varray_type_def_with_oid
+        { static_cast<TKxPlsql_VarrayTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$ = $2; }
+    ;
+
+table_type_def_with_oid
+    : TYPE type_name opt_oid_clause is_or_as TABLE OF element_type opt_not_null opt_index_by
+        { auto* t = yaccmakestmtnode<TKxPlsql_TableTypeDefStmt>(); t->TypeName = $2.attr; t->IsToken = $4.token; t->IsNotNull = $8.dummy->Int1 == 1; t->NotNullClause = $8.dummy; t->ElementType = $7.typeName; t->IndexBy = static_cast<TKxPlSql_TableTypeDef_IndexBy*>($9.node); if ($3.dummy != nullptr) { t->OidToken = $3.dummy->Token1; t->OidValue = $3.dummy->Token2; } raw(t, {$1.token, $5.token, $6.token}); $$.node = t; }
+    ;
+
+varray_type_def_with_oid
+    : TYPE type_name opt_oid_clause is_or_as VARRAY '(' integer_literal ')' OF element_type opt_not_null
+        { auto* v = static_cast<TKxPlsql_VarrayTypeDefStmt*>(varrayType(1, $2.attr, $4.token, $7.token, $10.typeName, $11.dummy)); if ($3.dummy != nullptr) { v->OidToken = $3.dummy->Token1; v->OidValue = $3.dummy->Token2; } raw(v, {$1.token, $5.token, $6.token, $8.token, $9.token}); $$.node = v; }
+    | TYPE type_name opt_oid_clause is_or_as VARYING ARRAY '(' integer_literal ')' OF element_type opt_not_null
+        { auto* v = static_cast<TKxPlsql_VarrayTypeDefStmt*>(varrayType(2, $2.attr, $4.token, $8.token, $11.typeName, $12.dummy)); if ($3.dummy != nullptr) { v->OidToken = $3.dummy->Token1; v->OidValue = $3.dummy->Token2; } raw(v, {$1.token, $5.token, $6.token, $7.token, $9.token, $10.token}); $$.node = v; }
     ;
 
 /* ===== Statement lists ====================================================================

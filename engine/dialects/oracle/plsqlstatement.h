@@ -57,6 +57,58 @@ public:
     void setProcedureName(TKx_Attr* name);
 
     TSourceToken* GetUnitQualifierToken() const override;
+
+    // Filled by the PL/SQL grammar's subprogram, package and object-type rules. Raw tokens: 0
+    // PROCEDURE or FUNCTION; 1 BEGIN and 2 END when the subprogram has a body.
+
+    /// The TKxPlsql_ParameterDecl items; each after the first carries its "," as separator
+    /// token; nullptr without parentheses.
+    TKx_List* ParamDeclList = nullptr;
+    /// The parameter-list carrier: raw tokens "(" and ")" when written; always set by the grammar
+    /// except for functions implemented by a type.
+    TKx_DummyNode* ParamListNode = nullptr;
+    /// The TKxFuncDeclHint options (DETERMINISTIC, PIPELINED, …) in source order; nullptr if none.
+    TKx_List* FunctionOptions = nullptr;
+    /// AUTHID name: Token1 AUTHID, Token2 the name; nullptr when absent.
+    TKx_DummyNode* AuthidClause = nullptr;
+    /// The declarations after IS or AS; nullptr when none.
+    TKx_List* Declarations = nullptr;
+    /// The statements between BEGIN and EXCEPTION or END; nullptr without a body.
+    TKx_List* Statements = nullptr;
+    /// The TKxPlsql_Exceptionhandler items; nullptr without EXCEPTION.
+    TKx_List* ExceptionHandlers = nullptr;
+    /// The name after END; nullptr when none.
+    TSourceToken* EndLabel = nullptr;
+    /// USING of a function implemented by a type; nullptr otherwise.
+    TSourceToken* UsingToken = nullptr;
+    /// AGGREGATE of AGGREGATE USING; nullptr otherwise.
+    TSourceToken* AggregateToken = nullptr;
+    /// The implementing type after USING; nullptr otherwise (then the body is kept).
+    TKx_Attr* ImplementationType = nullptr;
+    /// IS or AS before the declarations; nullptr for a function implemented by a type.
+    TSourceToken* IsAsToken = nullptr;
+    /// A function's return type; nullptr for procedures and constructors.
+    TKx_TypeName* ReturnType = nullptr;
+    /// EXCEPTION; set with ExceptionHandlers.
+    TSourceToken* ExceptionToken = nullptr;
+    /// RETURN before a function's return type; nullptr otherwise.
+    TSourceToken* ReturnToken = nullptr;
+    /// The TKxCreateOrReplace prefix of a stand-alone unit; nullptr when CREATE is not written
+    /// and inside packages, declarations and type bodies.
+    TKx_Node* CreateOrReplace = nullptr;
+    /// MEMBER or STATIC of a type body method; nullptr otherwise.
+    TSourceToken* MethodKindToken = nullptr;
+    /// MAP or ORDER of a type body method; nullptr otherwise.
+    TSourceToken* MapOrderToken = nullptr;
+    /// PIPELINED written after AUTHID (or PIPELINED USING); before AUTHID it is an option.
+    TSourceToken* PipelinedToken = nullptr;
+    /// CONSTRUCTOR of a constructor body; nullptr otherwise. A constructor keeps IsFunction
+    /// false: RETURN SELF AS RESULT sits in the four tokens below, not in ReturnType.
+    TSourceToken* ConstructorToken = nullptr;
+    TSourceToken* SelfReturnToken = nullptr;
+    TSourceToken* SelfToken = nullptr;
+    TSourceToken* SelfAsToken = nullptr;
+    TSourceToken* ResultToken = nullptr;
 };
 
 /// TkxPlsql_ProcSect – the statement section of a block, branch, handler or loop; tag
@@ -219,6 +271,10 @@ public:
     /// Made from PragmaNames by binding; nullptr before.
     TKxCustomExpression* PragmaExpr = nullptr;
     bool HasArgumentTokens = false;
+    /// PRAGMA TIMESTAMP ('…'): raw tokens PRAGMA, TIMESTAMP, "(", the string, ")". Other package
+    /// pragmas by their raw-token count: PRAGMA SERIALLY_REUSABLE 2; PRAGMA RESTRICT_REFERENCES
+    /// 4 without DEFAULT (PRAGMA, RESTRICT_REFERENCES, "(", ")"), 6 with it ("(", DEFAULT, ",").
+    bool IsTimestamp = false;
 };
 
 /// TKxPlSql_TableTypeDef_IndexBy – INDEX BY key type; tag T_PlSql_TableTypeDef_IndexBy.
@@ -634,6 +690,26 @@ public:
         token = TableToken;
         return true;
     }
+
+    // Filled by the PL/SQL grammar's trigger rules. StartToken is CREATE (TRIGGER without it);
+    // EndToken the body's last token, or TRIGGER itself for a compound body, which is accepted
+    // but not kept (its tokens stay in the script).
+
+    /// The TKxCreateOrReplace prefix; nullptr when CREATE is not written.
+    TKx_Node* CreateOrReplace = nullptr;
+    TKx_Attr* TriggerName = nullptr;
+    TSourceToken* TriggerToken = nullptr;
+    /// The block body; nullptr for a CALL or compound body.
+    TKxPlsql_Block* BlockBody = nullptr;
+    /// WHEN (condition): Token1 WHEN, Token2 "(", Token3 ")", Node1 the condition; nullptr when
+    /// absent.
+    TKx_DummyNode* WhenNode = nullptr;
+    /// The CALL body, captured through its ";"; owned; nullptr for the other bodies.
+    std::unique_ptr<TCustomSqlStatement> CallStmt;
+    /// TKxSimpleDmlTriggerClause, TKxCompoundDmlTriggerClause or TKxNonDmlTriggerClause.
+    TKx_Node* TriggerClause = nullptr;
+    /// TFireMode of the clause, copied when the trigger is bound; 0 before.
+    uint8_t FireMode = 0;
 };
 
 }  // namespace zant
