@@ -260,10 +260,12 @@ public:
     /// A package pragma with its raw tokens; `names` the RESTRICT_REFERENCES list or nullptr.
     TKx_Node* packagePragma(std::initializer_list<TSourceToken*> tokens, TKx_List* names,
                             bool isTimestamp);
-    /// CREATE TRIGGER name clause [WHEN (…)]: start token CREATE or TRIGGER, end token the last
-    /// token read so far (the body's last token, or that of a captured CALL).
+    /// CREATE TRIGGER name clause [WHEN (…)]: start token CREATE or TRIGGER.
     TKxPlsql_Trigger* trigger(TKx_Node* createOrReplace, TSourceToken* triggerToken,
                               TKx_Attr* name, TKx_Node* clause, TKx_DummyNode* when);
+    /// Sets the trigger's end token to the last token read (the block's last token, or the ";"
+    /// of a captured CALL).
+    void endTrigger(TKxPlsql_Trigger* t);
     /// A timing carrier: Token1 BEFORE, AFTER or INSTEAD, Token2 OF, Int1 the fire mode.
     TKx_DummyNode* timing(TSourceToken* keyword, TSourceToken* of, int fireMode);
     TKx_Node* dmlEventClause(TKx_List* events, TSourceToken* on, TSourceToken* nested,

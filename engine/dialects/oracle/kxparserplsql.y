@@ -421,14 +421,14 @@ exception_name_list
  * AUTHID is it the subprogram's own PIPELINED.
  */
 create_procedure
-    : create_or_replace PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+    : create_or_replace PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights unit_is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
         { auto* s = subProgram(false, $1.node, $2.token, $3.attr, $4.dummy); s->AuthidClause = $5.dummy; subProgramBody(s, $6.token, $7.list, $8.token, $9.list, $10.dummy, $11.token, $12.token); $$.node = s; }
     ;
 
 create_function
-    : create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+    : create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights unit_is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
         { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; subProgramBody(s, $9.token, $10.list, $11.token, $12.list, $13.dummy, $14.token, $15.token); $$.node = s; }
-    | create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights PIPELINED is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+    | create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights PIPELINED unit_is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
         { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; s->PipelinedToken = $9.token; subProgramBody(s, $10.token, $11.list, $12.token, $13.list, $14.dummy, $15.token, $16.token); $$.node = s; }
     | create_or_replace FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options opt_invoker_rights USING object_name
         { auto* s = functionHead($1.node, $2.token, $3.attr, $4.dummy, $5.token, $6.typeName, $7.list); s->AuthidClause = $8.dummy; s->UsingToken = $9.token; s->ImplementationType = $10.attr; $$.node = s; }
@@ -439,12 +439,12 @@ create_function
     ;
 
 procedure_body
-    : PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights opt_function_options is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+    : PROCEDURE subprogram_name opt_parameter_list opt_invoker_rights opt_function_options unit_is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
         { auto* s = subProgram(false, nullptr, $1.token, $2.attr, $3.dummy); s->AuthidClause = $4.dummy; s->FunctionOptions = $5.list; subProgramBody(s, $6.token, $7.list, $8.token, $9.list, $10.dummy, $11.token, $12.token); $$.node = s; }
     ;
 
 function_body
-    : FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+    : FUNCTION subprogram_name opt_parameter_list RETURN type_spec opt_function_options unit_is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
         { auto* s = functionHead(nullptr, $1.token, $2.attr, $3.dummy, $4.token, $5.typeName, $6.list); subProgramBody(s, $7.token, $8.list, $9.token, $10.list, $11.dummy, $12.token, $13.token); $$.node = s; }
     ;
 
@@ -509,6 +509,12 @@ function_option
     | RESULT_CACHE RELIES_ON '(' name_list ')'
         { $$.node = functionOption($1.token, $5.token); }
     | PIPELINED                     { $$.node = functionOption($1.token, $1.token); }
+    ;
+
+/* IS or AS before a subprogram's declarations: a declaration that fails takes its tokens from
+ * here on, not the heading's. */
+unit_is_or_as
+    : is_or_as                      { $$ = $1; endItem(); }
     ;
 
 invoker_rights_clause
@@ -630,12 +636,18 @@ cursor_spec
  * A compound body is read and not kept: its tokens stay in the script.
  */
 create_trigger
-    : create_or_replace TRIGGER object_name trigger_clause opt_trigger_when_clause block
-        { auto* t = trigger($1.node, $2.token, $3.attr, $4.node, $5.dummy); t->BlockBody = static_cast<TKxPlsql_Block*>($6.node); $$.node = t; }
-    | create_or_replace TRIGGER object_name trigger_clause opt_trigger_when_clause call_stmt
-        { auto* t = trigger($1.node, $2.token, $3.attr, $4.node, $5.dummy); t->CallStmt.reset(claim($6.node)); $$.node = t; }
-    | create_or_replace TRIGGER object_name trigger_clause opt_trigger_when_clause compound_trigger_body
-        { auto* t = trigger($1.node, $2.token, $3.attr, $4.node, $5.dummy); t->setEndToken($2.token); $$.node = t; }
+    : trigger_head block
+        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->BlockBody = static_cast<TKxPlsql_Block*>($2.node); endTrigger(t); $$.node = t; }
+    | trigger_head call_stmt
+        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CallStmt.reset(claim($2.node)); endTrigger(t); $$.node = t; }
+    | trigger_head compound_trigger_body
+        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->setEndToken(t->TriggerToken); $$.node = t; }
+    ;
+
+/* A declaration of the body that fails takes its tokens from after the heading. */
+trigger_head
+    : create_or_replace TRIGGER object_name trigger_clause opt_trigger_when_clause
+        { $$.node = trigger($1.node, $2.token, $3.attr, $4.node, $5.dummy); endItem(); }
     ;
 
 /* CALL in a trigger body; make_stmt captures the call through its ";". */
@@ -982,9 +994,9 @@ map_order_function_body
     ;
 
 constructor_body
-    : CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT is_or_as call_spec
+    : CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT unit_is_or_as call_spec
         { $$.node = constructorBody($1.token, $2.token, $3.attr, $4.dummy, {$5.token, $6.token, $7.token, $8.token}, $9.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
-    | CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
+    | CONSTRUCTOR FUNCTION subprogram_name opt_parameter_list RETURN SELF AS RESULT unit_is_or_as opt_declarations BEGIN statement_list opt_exception_section END opt_end_label
         { $$.node = constructorBody($1.token, $2.token, $3.attr, $4.dummy, {$5.token, $6.token, $7.token, $8.token}, $9.token, $10.list, $11.token, $12.list, $13.dummy, $14.token, $15.token); }
     ;
 

@@ -146,11 +146,14 @@ TKxPlsql_Trigger* TKxParserOraclePlsql::trigger(TKx_Node* createOrReplace,
     t->TriggerName = name;
     t->TriggerClause = clause;
     t->WhenNode = when;
+    return t;
+}
+
+void TKxParserOraclePlsql::endTrigger(TKxPlsql_Trigger* t) {
     // The body was the last thing read: a block's END or label, or a captured CALL's ";".
     if (sourceTokens != nullptr && lastConsumedIndex >= 0 &&
         lastConsumedIndex < sourceTokens->Count())
         t->setEndToken(sourceTokens->GetItem(lastConsumedIndex));
-    return t;
 }
 
 TKx_DummyNode* TKxParserOraclePlsql::timing(TSourceToken* keyword, TSourceToken* of,
