@@ -3,6 +3,9 @@
 // type bodies and schema-level collection types, as trees; and the forms the grammar refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "platform/widestring.h"
+#include "statements/sqlstatement.h"
 
 using namespace zant;
 
@@ -825,6 +829,51 @@ TEST(KxParserPlsqlUnits, RefusedForms) {
         EXPECT_EQ(p.result, 1);
         EXPECT_FALSE(p.messages.empty());
     }
+}
+
+TEST(KxParserPlsqlUnits, CorpusUnitsParse) {
+    // Every package, procedure, function, trigger and type of the Oracle corpus, as the splitter
+    // cuts it, parses with no message.
+    int units = 0;
+    const std::filesystem::path corpus = std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".sql") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        TQuorinParser facade(DbVOracle);
+        facade.SqlText.SetText(FromUtf8(sql));
+        ASSERT_EQ(facade.GetRawSqlStatements(), 0);
+        TKxStatementList& statements = facade.GetSqlStatements();
+        for (int i = 0; i < statements.Count(); ++i) {
+            TCustomSqlStatement* s = statements.GetStatement(i);
+            switch (s->SqlStatementType) {
+                case sstplsql_createpackage:
+                case sstplsql_createprocedure:
+                case sstplsql_createfunction:
+                case sstplsql_createtrigger:
+                case sstplsql_createtype:
+                    break;
+                default:
+                    continue;
+            }
+            ++units;
+            SCOPED_TRACE(entry.path().filename().string() + ", unit " + std::to_string(units));
+            TKxParserOraclePlsql parser;
+            std::vector<std::string> messages;
+            parser.sourceTokens = s->SourceTokenList.get();
+            parser.nextIndex = 0;
+            parser.OnParseErrorMessage = [&messages](TSyntaxParseError, const WideString& message,
+                                                     const WideString& text, int line, int column) {
+                messages.push_back(ToUtf8(text) + "(" + std::to_string(line) + "," +
+                                   std::to_string(column) + ") " + ToUtf8(message));
+                return TActionOnParseError{};
+            };
+            EXPECT_EQ(parser.yyparse(), 0);
+            EXPECT_EQ(messages, std::vector<std::string>{});
+            EXPECT_NE(parser.rootNode, nullptr);
+        }
+    }
+    EXPECT_GE(units, 7);
 }
 
 }  // namespace plsqlunitstest
