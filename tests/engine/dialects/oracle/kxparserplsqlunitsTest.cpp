@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -445,25 +446,56 @@ TEST(KxParserPlsqlUnits, LocalSubprogramsInBlocks) {
         EXPECT_EQ(text(item<TKxPlsql_Stmt>(decls, i)->SemicolonToken), ";");
 }
 
-TEST(KxParserPlsqlUnits, BrokenDeclarationInsidePackageBody) {
-    // A failed first declaration of a subprogram takes its tokens from after IS, not the
-    // heading's; the rest of the package is still built.
-    UnitParse p(
-        "PACKAGE BODY p IS\n"
-        "  PROCEDURE a IS BEGIN NULL; END;\n"
-        "  PROCEDURE b IS x NUMBER NUMBER; BEGIN NULL; END;\n"
-        "END;");
-    EXPECT_EQ(p.result, 0);
-    EXPECT_EQ(p.messages.size(), 1u);
-    auto* pkg = dynamic_cast<TKxPlsql_Package*>(p.parser.rootNode);
-    ASSERT_NE(pkg, nullptr);
-    auto* b = item<TKxPlsql_SubProgram>(pkg->Items, 1);
-    ASSERT_NE(b, nullptr);
-    auto* dummy = item<TKxPlsql_DummyStmt>(b->Declarations, 0);
-    ASSERT_NE(dummy, nullptr);
-    std::string dummyText;
-    for (int i = 0; i < dummy->Tokens->Count(); ++i) dummyText += text(dummy->Tokens->GetItem(i));
-    EXPECT_EQ(dummyText, " x NUMBER NUMBER;");
+TEST(KxParserPlsqlUnits, FailedDeclarationStartsAfterHeading) {
+    // A failed first declaration takes its tokens from after the subprogram's IS or the
+    // trigger's heading, not the heading's own; the rest of the unit is still built.
+    using Declarations = std::function<TKx_List*(TKx_Node*)>;
+    struct Case {
+        const char* id;
+        const char* sql;
+        Declarations declarations;
+        const char* dummy;
+    };
+    const Case cases[] = {
+        {"fail-1.package-body",
+         "PACKAGE BODY p IS\n"
+         "  PROCEDURE a IS BEGIN NULL; END;\n"
+         "  PROCEDURE b IS x NUMBER NUMBER; BEGIN NULL; END;\n"
+         "END;",
+         [](TKx_Node* root) {
+             auto* b = item<TKxPlsql_SubProgram>(dynamic_cast<TKxPlsql_Package*>(root)->Items, 1);
+             return b != nullptr ? b->Declarations : nullptr;
+         },
+         " x NUMBER NUMBER;"},
+        {"fail-1.function", "CREATE FUNCTION f RETURN NUMBER IS x NUMBER NUMBER; BEGIN RETURN 1; END;",
+         [](TKx_Node* root) { return dynamic_cast<TKxPlsql_SubProgram*>(root)->Declarations; },
+         " x NUMBER NUMBER;"},
+        {"fail-1.trigger",
+         "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW\nDECLARE x NUMBER NUMBER; BEGIN NULL; END;",
+         [](TKx_Node* root) {
+             return dynamic_cast<TKxPlsql_Trigger*>(root)->BlockBody->DeclSection->Declarations;
+         },
+         "\r\nDECLARE x NUMBER NUMBER;"},
+        {"fail-1.type-body",
+         "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS x NUMBER NUMBER; BEGIN NULL; END; END;",
+         [](TKx_Node* root) {
+             auto* m = item<TKxPlsql_SubProgram>(dynamic_cast<TKxPlsql_CreateType*>(root)->Members, 0);
+             return m != nullptr ? m->Declarations : nullptr;
+         },
+         " x NUMBER NUMBER;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        UnitParse p(c.sql);
+        EXPECT_EQ(p.result, 0);
+        EXPECT_EQ(p.messages.size(), 1u);
+        ASSERT_NE(p.parser.rootNode, nullptr);
+        auto* dummy = item<TKxPlsql_DummyStmt>(c.declarations(p.parser.rootNode), 0);
+        ASSERT_NE(dummy, nullptr);
+        std::string dummyText;
+        for (int i = 0; i < dummy->Tokens->Count(); ++i) dummyText += text(dummy->Tokens->GetItem(i));
+        EXPECT_EQ(dummyText, c.dummy);
+    }
 }
 
 TEST(KxParserPlsqlUnits, DmlTriggers) {
