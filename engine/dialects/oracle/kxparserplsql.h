@@ -165,9 +165,9 @@ public:
     TKx_Node* wrapCaptured(TKx_Node* captured);
     TKx_Node* parenthesise(TKx_Node* query, TSourceToken* open, TSourceToken* close);
     TKxPlsql_OpenforStmt* openFor(TSourceToken* open, TSourceToken* cursor, TSourceToken* forToken);
-    TKx_Node* fetchStmt(TSourceToken* fetch, TKx_Attr* cursor, TSourceToken* into, TKx_List* targets,
-                        TSourceToken* bulk, TSourceToken* collect, TSourceToken* limit,
-                        TSourceToken* limitValue);
+    TKx_Node* fetchStmt(TSourceToken* fetch, TKx_Attr* cursor, TSourceToken* into,
+                        TKx_List* targets, TSourceToken* bulk, TSourceToken* collect,
+                        TSourceToken* limit, TSourceToken* limitValue);
     TKx_Node* usingArgument(int mode, TSourceToken* first, TSourceToken* out, TKx_Node* expression);
     TKx_Node* leftSide(TKx_Node* expression);
     TKx_Node* exitStmt(TSourceToken* exit, TSourceToken* label, TSourceToken* when,
@@ -255,22 +255,21 @@ public:
     TKxPlsql_Package* package(TKx_Node* createOrReplace, TSourceToken* packageToken,
                               TSourceToken* body, TKx_Attr* name, TSourceToken* isAs,
                               TKx_List* items, TSourceToken* begin, TKx_List* statements,
-                              TKx_DummyNode* exceptions, TSourceToken* end,
-                              TSourceToken* endLabel);
+                              TKx_DummyNode* exceptions, TSourceToken* end, TSourceToken* endLabel);
     /// A package pragma with its raw tokens; `names` the RESTRICT_REFERENCES list or nullptr.
     TKx_Node* packagePragma(std::initializer_list<TSourceToken*> tokens, TKx_List* names,
                             bool isTimestamp);
     /// CREATE TRIGGER name clause [WHEN (…)]: start token CREATE or TRIGGER.
-    TKxPlsql_Trigger* trigger(TKx_Node* createOrReplace, TSourceToken* triggerToken,
-                              TKx_Attr* name, TKx_Node* clause, TKx_DummyNode* when);
+    TKxPlsql_Trigger* trigger(TKx_Node* createOrReplace, TSourceToken* triggerToken, TKx_Attr* name,
+                              TKx_Node* clause, TKx_DummyNode* when);
     /// Sets the trigger's end token to the last token read (the block's last token, or the ";"
     /// of a captured CALL).
     void endTrigger(TKxPlsql_Trigger* t);
     /// A timing carrier: Token1 BEFORE, AFTER or INSTEAD, Token2 OF, Int1 the fire mode.
     TKx_DummyNode* timing(TSourceToken* keyword, TSourceToken* of, int fireMode);
     TKx_Node* dmlEventClause(TKx_List* events, TSourceToken* on, TSourceToken* nested,
-                             TSourceToken* table, TKx_Attr* name, TSourceToken* of,
-                             TKx_Attr* name2, TKx_Node* referencing, TKx_DummyNode* forEachRow,
+                             TSourceToken* table, TKx_Attr* name, TSourceToken* of, TKx_Attr* name2,
+                             TKx_Node* referencing, TKx_DummyNode* forEachRow,
                              TSourceToken* enableDisable);
     TKx_Node* dmlEvent(TSourceToken* keyword, int kind, TSourceToken* of, TKx_List* columns);
     TKx_Node* ddlEvent(TSourceToken* keyword, TSourceToken* keyword2, int kind);

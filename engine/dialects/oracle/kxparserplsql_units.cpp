@@ -47,12 +47,9 @@ TKxPlsql_SubProgram* TKxParserOraclePlsql::subProgram(bool isFunction, TKx_Node*
     return s;
 }
 
-TKxPlsql_SubProgram* TKxParserOraclePlsql::functionHead(TKx_Node* createOrReplace,
-                                                        TSourceToken* keyword, TKx_Attr* name,
-                                                        TKx_DummyNode* parameters,
-                                                        TSourceToken* returnToken,
-                                                        TKx_TypeName* returnType,
-                                                        TKx_List* options) {
+TKxPlsql_SubProgram* TKxParserOraclePlsql::functionHead(
+    TKx_Node* createOrReplace, TSourceToken* keyword, TKx_Attr* name, TKx_DummyNode* parameters,
+    TSourceToken* returnToken, TKx_TypeName* returnType, TKx_List* options) {
     TKxPlsql_SubProgram* s = subProgram(true, createOrReplace, keyword, name, parameters);
     s->ReturnToken = returnToken;
     s->ReturnType = returnType;
@@ -107,10 +104,10 @@ TKx_Node* TKxParserOraclePlsql::functionOption(TSourceToken* first, TSourceToken
 
 TKxPlsql_Package* TKxParserOraclePlsql::package(TKx_Node* createOrReplace,
                                                 TSourceToken* packageToken, TSourceToken* body,
-                                                TKx_Attr* name, TSourceToken* isAs,
-                                                TKx_List* items, TSourceToken* begin,
-                                                TKx_List* statements, TKx_DummyNode* exceptions,
-                                                TSourceToken* end, TSourceToken* endLabel) {
+                                                TKx_Attr* name, TSourceToken* isAs, TKx_List* items,
+                                                TSourceToken* begin, TKx_List* statements,
+                                                TKx_DummyNode* exceptions, TSourceToken* end,
+                                                TSourceToken* endLabel) {
     auto* p = yaccmakestmtnode<TKxPlsql_Package>();
     p->CreateOrReplace = createOrReplace;
     p->setPackageName(name);
@@ -156,8 +153,7 @@ void TKxParserOraclePlsql::endTrigger(TKxPlsql_Trigger* t) {
         t->setEndToken(sourceTokens->GetItem(lastConsumedIndex));
 }
 
-TKx_DummyNode* TKxParserOraclePlsql::timing(TSourceToken* keyword, TSourceToken* of,
-                                            int fireMode) {
+TKx_DummyNode* TKxParserOraclePlsql::timing(TSourceToken* keyword, TSourceToken* of, int fireMode) {
     TKx_DummyNode* t = carrier(fireMode);
     t->setStartToken(keyword);
     t->Token1 = keyword;
@@ -194,8 +190,7 @@ TKx_Node* TKxParserOraclePlsql::dmlEvent(TSourceToken* keyword, int kind, TSourc
     return e;
 }
 
-TKx_Node* TKxParserOraclePlsql::ddlEvent(TSourceToken* keyword, TSourceToken* keyword2,
-                                         int kind) {
+TKx_Node* TKxParserOraclePlsql::ddlEvent(TSourceToken* keyword, TSourceToken* keyword2, int kind) {
     auto* e = yaccmakenode<TKxDdlEventOperation>();
     e->OperatorToken = keyword;
     e->OperatorToken2 = keyword2;
@@ -300,11 +295,13 @@ TKx_Node* TKxParserOraclePlsql::constructorSpec(TSourceToken* constructor, TSour
     return c;
 }
 
-TKx_Node* TKxParserOraclePlsql::constructorBody(
-    TSourceToken* constructor, TSourceToken* function, TKx_Attr* name, TKx_DummyNode* parameters,
-    std::initializer_list<TSourceToken*> self, TSourceToken* isAs, TKx_List* declarations,
-    TSourceToken* begin, TKx_List* statements, TKx_DummyNode* exceptions, TSourceToken* end,
-    TSourceToken* endLabel) {
+TKx_Node* TKxParserOraclePlsql::constructorBody(TSourceToken* constructor, TSourceToken* function,
+                                                TKx_Attr* name, TKx_DummyNode* parameters,
+                                                std::initializer_list<TSourceToken*> self,
+                                                TSourceToken* isAs, TKx_List* declarations,
+                                                TSourceToken* begin, TKx_List* statements,
+                                                TKx_DummyNode* exceptions, TSourceToken* end,
+                                                TSourceToken* endLabel) {
     // The function flag stays false: RETURN SELF AS RESULT has fields of its own, so the name is
     // marked as a procedure name.
     TKxPlsql_SubProgram* s = subProgram(false, nullptr, function, name, parameters);
@@ -316,8 +313,8 @@ TKx_Node* TKxParserOraclePlsql::constructorBody(
     s->ResultToken = t[3];
     s->IsAsToken = isAs;
     // With a call specification there is no body: only FUNCTION stays in the raw tokens.
-    if (begin != nullptr) subProgramBody(s, isAs, declarations, begin, statements, exceptions, end,
-                                         endLabel);
+    if (begin != nullptr)
+        subProgramBody(s, isAs, declarations, begin, statements, exceptions, end, endLabel);
     return s;
 }
 

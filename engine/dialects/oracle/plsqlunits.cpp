@@ -68,13 +68,12 @@ TKxPlsql_CreateType::TKxPlsql_CreateType(TDbVendor vendor) : TKxPlsql_Stmt(vendo
     SqlStatementType = sstplsql_createtype;
 }
 
-void TKxPlsql_CreateType::setElement(TKx_Node* createOrReplace, TSourceToken* type,
-                                     TKx_Attr* name, TKx_DummyNode* oid, TKx_DummyNode* authid,
-                                     TSourceToken* isAs, TSourceToken* object, TSourceToken* under,
-                                     TKx_Attr* supertype, TSourceToken* leftParen,
-                                     TKx_List* attributes, TSourceToken* comma,
-                                     TKx_List* elements, TSourceToken* rightParen,
-                                     TKx_DummyNode* finalClause,
+void TKxPlsql_CreateType::setElement(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name,
+                                     TKx_DummyNode* oid, TKx_DummyNode* authid, TSourceToken* isAs,
+                                     TSourceToken* object, TSourceToken* under, TKx_Attr* supertype,
+                                     TSourceToken* leftParen, TKx_List* attributes,
+                                     TSourceToken* comma, TKx_List* elements,
+                                     TSourceToken* rightParen, TKx_DummyNode* finalClause,
                                      TKx_DummyNode* instantiableClause) {
     CreateOrReplace = createOrReplace;
     TypeToken = type;
@@ -133,8 +132,7 @@ TKxSimpleDmlTriggerClause::TKxSimpleDmlTriggerClause(TKxComponent* AOwner) : TKx
     NodeTag = T_SimpleDmlTriggerClause;
 }
 
-TKxCompoundDmlTriggerClause::TKxCompoundDmlTriggerClause(TKxComponent* AOwner)
-    : TKx_Node(AOwner) {
+TKxCompoundDmlTriggerClause::TKxCompoundDmlTriggerClause(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_CompoundDmlTriggerClause;
 }
 

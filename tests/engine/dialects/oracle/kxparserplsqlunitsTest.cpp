@@ -131,7 +131,8 @@ TEST(KxParserPlsqlUnits, PackageSpecification) {
         "  CURSOR c_emp RETURN emp%ROWTYPE;\n"
         "  CURSOR c_dept IS SELECT * FROM dept;\n"
         "  CURSOR c_jobs IS (SELECT job FROM jobs);\n"
-        "  FUNCTION salary (p_id IN NUMBER) RETURN NUMBER DETERMINISTIC RESULT_CACHE RELIES_ON (emp, dept);\n"
+        "  FUNCTION salary (p_id IN NUMBER) RETURN NUMBER DETERMINISTIC RESULT_CACHE RELIES_ON "
+        "(emp, dept);\n"
         "  FUNCTION salary (p_name VARCHAR2) RETURN NUMBER;\n"
         "  PROCEDURE raise_all;\n"
         "  PRAGMA RESTRICT_REFERENCES (salary, WNDS, RNPS);\n"
@@ -168,7 +169,10 @@ TEST(KxParserPlsqlUnits, PackageSpecification) {
         auto* stmt = item<TKxPlsql_Stmt>(pkg->Items, i);
         if (i == 5) {
             EXPECT_EQ(stmt->SemicolonToken, nullptr);
-            EXPECT_EQ(text(dynamic_cast<TKxPlsql_CursorDeclStmt*>(stmt)->SelectStatement->TerminatorToken), ";");
+            EXPECT_EQ(
+                text(
+                    dynamic_cast<TKxPlsql_CursorDeclStmt*>(stmt)->SelectStatement->TerminatorToken),
+                ";");
         } else {
             EXPECT_EQ(text(stmt->SemicolonToken), ";");
         }
@@ -396,15 +400,19 @@ TEST(KxParserPlsqlUnits, FunctionForms) {
          "CREATE FUNCTION f RETURN t_tab PIPELINED IS BEGIN PIPE ROW (1); RETURN; END;",
          "PIPELINED", "<nil>", "<nil>", "FUNCTION BEGIN END"},
         {"fn-1.pipelined-after-authid",
-         "CREATE FUNCTION f RETURN t_tab DETERMINISTIC AUTHID DEFINER PIPELINED IS BEGIN RETURN; END;",
+         "CREATE FUNCTION f RETURN t_tab DETERMINISTIC AUTHID DEFINER PIPELINED IS BEGIN RETURN; "
+         "END;",
          "DETERMINISTIC", "PIPELINED", "DEFINER", "FUNCTION BEGIN END"},
-        {"fn-1.options", "FUNCTION f RETURN NUMBER PARALLEL_ENABLE RESULT_CACHE RELIES_ON () IS BEGIN RETURN 1; END;",
+        {"fn-1.options",
+         "FUNCTION f RETURN NUMBER PARALLEL_ENABLE RESULT_CACHE RELIES_ON () IS BEGIN RETURN 1; "
+         "END;",
          "PARALLEL_ENABLE | RESULT_CACHE RELIES_ON ( )", "<nil>", "<nil>", "FUNCTION BEGIN END"},
-        {"fn-1.aggregate", "CREATE OR REPLACE FUNCTION agg (x NUMBER) RETURN NUMBER AGGREGATE USING agg_impl;",
-         "", "<nil>", "<nil>", "FUNCTION"},
+        {"fn-1.aggregate",
+         "CREATE OR REPLACE FUNCTION agg (x NUMBER) RETURN NUMBER AGGREGATE USING agg_impl;", "",
+         "<nil>", "<nil>", "FUNCTION"},
         {"fn-1.pipelined-using",
-         "CREATE FUNCTION f RETURN t_tab AUTHID CURRENT_USER PIPELINED USING impl_t",
-         "", "PIPELINED", "CURRENT_USER", "FUNCTION"},
+         "CREATE FUNCTION f RETURN t_tab AUTHID CURRENT_USER PIPELINED USING impl_t", "",
+         "PIPELINED", "CURRENT_USER", "FUNCTION"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -440,8 +448,7 @@ TEST(KxParserPlsqlUnits, LocalSubprogramsInBlocks) {
     auto* b = p.root<TKxPlsql_Block>();
     ASSERT_NE(b, nullptr);
     TKx_List* decls = b->DeclSection->Declarations;
-    EXPECT_EQ(classes(decls),
-              "TKxPlsql_ProcedureSpecStmt TKxPlsql_SubProgram TKxPlsql_SubProgram");
+    EXPECT_EQ(classes(decls), "TKxPlsql_ProcedureSpecStmt TKxPlsql_SubProgram TKxPlsql_SubProgram");
     for (int i = 0; i < count(decls); ++i)
         EXPECT_EQ(text(item<TKxPlsql_Stmt>(decls, i)->SemicolonToken), ";");
 }
@@ -467,11 +474,13 @@ TEST(KxParserPlsqlUnits, FailedDeclarationStartsAfterHeading) {
              return b != nullptr ? b->Declarations : nullptr;
          },
          " x NUMBER NUMBER;"},
-        {"fail-1.function", "CREATE FUNCTION f RETURN NUMBER IS x NUMBER NUMBER; BEGIN RETURN 1; END;",
+        {"fail-1.function",
+         "CREATE FUNCTION f RETURN NUMBER IS x NUMBER NUMBER; BEGIN RETURN 1; END;",
          [](TKx_Node* root) { return dynamic_cast<TKxPlsql_SubProgram*>(root)->Declarations; },
          " x NUMBER NUMBER;"},
         {"fail-1.trigger",
-         "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW\nDECLARE x NUMBER NUMBER; BEGIN NULL; END;",
+         "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW\nDECLARE x NUMBER NUMBER; BEGIN NULL; "
+         "END;",
          [](TKx_Node* root) {
              return dynamic_cast<TKxPlsql_Trigger*>(root)->BlockBody->DeclSection->Declarations;
          },
@@ -479,7 +488,8 @@ TEST(KxParserPlsqlUnits, FailedDeclarationStartsAfterHeading) {
         {"fail-1.type-body",
          "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS x NUMBER NUMBER; BEGIN NULL; END; END;",
          [](TKx_Node* root) {
-             auto* m = item<TKxPlsql_SubProgram>(dynamic_cast<TKxPlsql_CreateType*>(root)->Members, 0);
+             auto* m =
+                 item<TKxPlsql_SubProgram>(dynamic_cast<TKxPlsql_CreateType*>(root)->Members, 0);
              return m != nullptr ? m->Declarations : nullptr;
          },
          " x NUMBER NUMBER;"},
@@ -493,7 +503,8 @@ TEST(KxParserPlsqlUnits, FailedDeclarationStartsAfterHeading) {
         auto* dummy = item<TKxPlsql_DummyStmt>(c.declarations(p.parser.rootNode), 0);
         ASSERT_NE(dummy, nullptr);
         std::string dummyText;
-        for (int i = 0; i < dummy->Tokens->Count(); ++i) dummyText += text(dummy->Tokens->GetItem(i));
+        for (int i = 0; i < dummy->Tokens->Count(); ++i)
+            dummyText += text(dummy->Tokens->GetItem(i));
         EXPECT_EQ(dummyText, c.dummy);
     }
 }
@@ -571,11 +582,13 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
     const Case cases[] = {
         {"trg-1.no-create", "TRIGGER t AFTER DELETE ON emp BEGIN NULL; END;",
          "TKxSimpleDmlTriggerClause", fmAfter, "TRIGGER", "END"},
-        {"trg-1.instead-of", "CREATE TRIGGER t INSTEAD OF DELETE ON v FOR EACH ROW BEGIN NULL; END;",
+        {"trg-1.instead-of",
+         "CREATE TRIGGER t INSTEAD OF DELETE ON v FOR EACH ROW BEGIN NULL; END;",
          "TKxSimpleDmlTriggerClause", fmInsteadOf, "CREATE", "END"},
         {"trg-1.statement", "CREATE TRIGGER t AFTER UPDATE ON emp BEGIN NULL; END t;",
          "TKxSimpleDmlTriggerClause", fmAfter, "CREATE", "t"},
-        {"trg-1.call", "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW CALL pkg.check_row(:new.id);",
+        {"trg-1.call",
+         "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW CALL pkg.check_row(:new.id);",
          "TKxSimpleDmlTriggerClause", fmBefore, "CREATE", ";"},
         {"trg-1.for-block", "CREATE TRIGGER t FOR INSERT ON emp BEGIN NULL; END;",
          "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "END"},
@@ -584,7 +597,8 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
          "CREATE OR REPLACE TRIGGER t FOR INSERT OR UPDATE ON emp COMPOUND TRIGGER\n"
          "  g_rows PLS_INTEGER := 0;\n"
          "  BEFORE STATEMENT IS BEGIN g_rows := 0; END BEFORE STATEMENT;\n"
-         "  AFTER EACH ROW IS BEGIN g_rows := g_rows + 1; EXCEPTION WHEN OTHERS THEN NULL; END AFTER EACH ROW;\n"
+         "  AFTER EACH ROW IS BEGIN g_rows := g_rows + 1; EXCEPTION WHEN OTHERS THEN NULL; END "
+         "AFTER EACH ROW;\n"
          "  AFTER STATEMENT IS BEGIN log_rows(g_rows); END AFTER STATEMENT;\n"
          "END t;",
          "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "TRIGGER"},
@@ -601,16 +615,20 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
         ASSERT_NE(t->TriggerClause, nullptr);
         EXPECT_STREQ(t->TriggerClause->ClassName(), c.clauseClass);
         int fireMode = -1;
-        if (auto* s = dynamic_cast<TKxSimpleDmlTriggerClause*>(t->TriggerClause)) fireMode = s->FireMode;
-        if (auto* s = dynamic_cast<TKxCompoundDmlTriggerClause*>(t->TriggerClause)) fireMode = s->FireMode;
-        if (auto* s = dynamic_cast<TKxNonDmlTriggerClause*>(t->TriggerClause)) fireMode = s->FireMode;
+        if (auto* s = dynamic_cast<TKxSimpleDmlTriggerClause*>(t->TriggerClause))
+            fireMode = s->FireMode;
+        if (auto* s = dynamic_cast<TKxCompoundDmlTriggerClause*>(t->TriggerClause))
+            fireMode = s->FireMode;
+        if (auto* s = dynamic_cast<TKxNonDmlTriggerClause*>(t->TriggerClause))
+            fireMode = s->FireMode;
         EXPECT_EQ(fireMode, c.fireMode);
         EXPECT_EQ(text(t->StartToken), c.start);
         EXPECT_EQ(text(t->EndToken), c.end);
         EXPECT_EQ(t->CreateOrReplace == nullptr, std::string(c.start) == "TRIGGER");
     }
     // The CALL body is captured through its ";" and owned by the trigger.
-    UnitParse call("CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW CALL pkg.check_row(:new.id)\n");
+    UnitParse call(
+        "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW CALL pkg.check_row(:new.id)\n");
     auto* t = call.root<TKxPlsql_Trigger>();
     ASSERT_NE(t, nullptr);
     ASSERT_NE(t->CallStmt, nullptr);
@@ -618,7 +636,8 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
     EXPECT_EQ(text(t->CallStmt->StartToken), "CALL");
     EXPECT_EQ(t->BlockBody, nullptr);
 
-    UnitParse nested("CREATE TRIGGER t INSTEAD OF INSERT ON NESTED TABLE emps OF dept_v BEGIN NULL; END;");
+    UnitParse nested(
+        "CREATE TRIGGER t INSTEAD OF INSERT ON NESTED TABLE emps OF dept_v BEGIN NULL; END;");
     auto* n = nested.root<TKxPlsql_Trigger>();
     ASSERT_NE(n, nullptr);
     auto* clause = dynamic_cast<TKxSimpleDmlTriggerClause*>(n->TriggerClause);
@@ -632,19 +651,23 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
 
 TEST(KxParserPlsqlUnits, DdlAndDatabaseEvents) {
     {
-        UnitParse p("CREATE TRIGGER t BEFORE ASSOCIATE STATISTICS OR TRUNCATE OR DDL ON scott.SCHEMA BEGIN NULL; END;");
+        UnitParse p(
+            "CREATE TRIGGER t BEFORE ASSOCIATE STATISTICS OR TRUNCATE OR DDL ON scott.SCHEMA BEGIN "
+            "NULL; END;");
         auto* t = p.root<TKxPlsql_Trigger>();
         ASSERT_NE(t, nullptr);
         auto* c = dynamic_cast<TKxNonDmlTriggerClause*>(t->TriggerClause);
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->OnSchema);
         EXPECT_FALSE(c->OnDatabase);
-        EXPECT_EQ(text(c->SchemaOwnerToken) + text(c->DotToken) + text(c->SchemaToken), "scott.SCHEMA");
+        EXPECT_EQ(text(c->SchemaOwnerToken) + text(c->DotToken) + text(c->SchemaToken),
+                  "scott.SCHEMA");
         EXPECT_EQ(c->DatabaseEvents, nullptr);
         ASSERT_EQ(count(c->DdlEvents), 3);
         auto* assoc = item<TKxDdlEventOperation>(c->DdlEvents, 0);
         EXPECT_EQ(assoc->Kind, ddlAssociateStatistics);
-        EXPECT_EQ(text(assoc->OperatorToken) + " " + text(assoc->OperatorToken2), "ASSOCIATE STATISTICS");
+        EXPECT_EQ(text(assoc->OperatorToken) + " " + text(assoc->OperatorToken2),
+                  "ASSOCIATE STATISTICS");
         EXPECT_EQ(item<TKxDdlEventOperation>(c->DdlEvents, 1)->Kind, ddlTruncate);
         EXPECT_EQ(text(item<TKxDdlEventOperation>(c->DdlEvents, 1)->SeparatorToken), "OR");
         EXPECT_EQ(item<TKxDdlEventOperation>(c->DdlEvents, 2)->Kind, ddlDDl);
@@ -661,7 +684,8 @@ TEST(KxParserPlsqlUnits, DdlAndDatabaseEvents) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        UnitParse p(std::string("CREATE TRIGGER t AFTER ") + c.words + " ON DATABASE BEGIN NULL; END;");
+        UnitParse p(std::string("CREATE TRIGGER t AFTER ") + c.words +
+                    " ON DATABASE BEGIN NULL; END;");
         auto* t = p.root<TKxPlsql_Trigger>();
         ASSERT_NE(t, nullptr);
         auto* cl = dynamic_cast<TKxNonDmlTriggerClause*>(t->TriggerClause);
@@ -669,7 +693,9 @@ TEST(KxParserPlsqlUnits, DdlAndDatabaseEvents) {
         EXPECT_TRUE(cl->OnDatabase);
         ASSERT_EQ(count(cl->DatabaseEvents), static_cast<int>(c.kinds.size()));
         for (size_t i = 0; i < c.kinds.size(); ++i)
-            EXPECT_EQ(item<TKxDatabaseEventOperation>(cl->DatabaseEvents, static_cast<int>(i))->Kind, c.kinds[i]);
+            EXPECT_EQ(
+                item<TKxDatabaseEventOperation>(cl->DatabaseEvents, static_cast<int>(i))->Kind,
+                c.kinds[i]);
     }
 }
 
@@ -714,11 +740,13 @@ TEST(KxParserPlsqlUnits, ObjectTypeSpecification) {
     ASSERT_NE(age, nullptr);
     EXPECT_EQ(text(age->MethodKindToken), "MEMBER");
     EXPECT_EQ(options(age->FunctionOptions), "DETERMINISTIC");
-    EXPECT_EQ(text(item<TKxPlsql_ElementSpec>(t->ElementSpecs, 1)->SubprogramSpec->MethodKindToken), "STATIC");
+    EXPECT_EQ(text(item<TKxPlsql_ElementSpec>(t->ElementSpecs, 1)->SubprogramSpec->MethodKindToken),
+              "STATIC");
     auto* compare = item<TKxPlsql_ElementSpec>(t->ElementSpecs, 2);
     ASSERT_NE(compare->MapOrderSpec, nullptr);
     EXPECT_EQ(compare->SubprogramSpec, nullptr);
-    EXPECT_EQ(text(compare->MapOrderSpec->MapOrderToken) + " " + text(compare->MapOrderSpec->MethodKindToken),
+    EXPECT_EQ(text(compare->MapOrderSpec->MapOrderToken) + " " +
+                  text(compare->MapOrderSpec->MethodKindToken),
               "ORDER MEMBER");
     auto* show = item<TKxPlsql_ElementSpec>(t->ElementSpecs, 3);
     ASSERT_EQ(count(show->InheritanceClauses), 2);
@@ -733,7 +761,8 @@ TEST(KxParserPlsqlUnits, ObjectTypeSpecification) {
     EXPECT_EQ(bare->LeftParenToken, nullptr);
     EXPECT_EQ(bare->ParamDeclList, nullptr);
     EXPECT_EQ(bare->RightParenToken, nullptr);
-    EXPECT_EQ(text(bare->ReturnToken) + text(bare->SelfToken) + text(bare->AsToken) + text(bare->ResultToken),
+    EXPECT_EQ(text(bare->ReturnToken) + text(bare->SelfToken) + text(bare->AsToken) +
+                  text(bare->ResultToken),
               "RETURNSELFASRESULT");
     EXPECT_EQ(bare->CallSpec, nullptr);
     auto* java = item<TKxPlsql_ElementSpec>(t->ElementSpecs, 5)->ConstructorSpec;
@@ -741,7 +770,8 @@ TEST(KxParserPlsqlUnits, ObjectTypeSpecification) {
     EXPECT_EQ(text(java->LeftParenToken) + text(java->RightParenToken), "()");
     EXPECT_EQ(count(java->ParamDeclList), 1);
     EXPECT_EQ(text(java->IsAsToken), "AS");
-    EXPECT_EQ(stretchText(java->CallSpec), "LANGUAGE JAVA NAME 'pkg.Person.make(java.lang.String)'");
+    EXPECT_EQ(stretchText(java->CallSpec),
+              "LANGUAGE JAVA NAME 'pkg.Person.make(java.lang.String)'");
 }
 
 TEST(KxParserPlsqlUnits, TypeForms) {
@@ -806,7 +836,8 @@ TEST(KxParserPlsqlUnits, TypeBody) {
     EXPECT_EQ(text(t->IsAsToken), "AS");
     EXPECT_EQ(text(t->EndToken), "END");
     ASSERT_EQ(count(t->Members), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(text(item<TKxPlsql_SubProgram>(t->Members, i)->SemicolonToken), ";");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(text(item<TKxPlsql_SubProgram>(t->Members, i)->SemicolonToken), ";");
 
     auto* ctor = item<TKxPlsql_SubProgram>(t->Members, 0);
     ASSERT_NE(ctor, nullptr);
@@ -829,7 +860,8 @@ TEST(KxParserPlsqlUnits, TypeBody) {
 
     // A constructor implemented by a call specification has no body and keeps only FUNCTION.
     UnitParse java(
-        "CREATE TYPE BODY t AS CONSTRUCTOR FUNCTION t RETURN SELF AS RESULT AS LANGUAGE JAVA NAME 'T.make()'; END;");
+        "CREATE TYPE BODY t AS CONSTRUCTOR FUNCTION t RETURN SELF AS RESULT AS LANGUAGE JAVA NAME "
+        "'T.make()'; END;");
     auto* j = java.root<TKxPlsql_CreateType>();
     ASSERT_NE(j, nullptr);
     auto* c = item<TKxPlsql_SubProgram>(j->Members, 0);
@@ -840,18 +872,18 @@ TEST(KxParserPlsqlUnits, TypeBody) {
 
 TEST(KxParserPlsqlUnits, RefusedForms) {
     const char* cases[] = {
-        "CREATE PACKAGE p AS END;",                                           // no item
-        "CREATE PACKAGE BODY p AUTHID DEFINER AS x NUMBER; END;",              // AUTHID in a body
-        "CREATE PROCEDURE p DETERMINISTIC IS BEGIN NULL; END;",               // option, CREATE PROCEDURE
-        "CREATE TYPE t AS OBJECT (MEMBER PROCEDURE p);",                      // no attribute
-        "CREATE TYPE t AS OBJECT (MEMBER PROCEDURE p, a NUMBER);",            // methods first
-        "CREATE TYPE t IS UNDER s (a NUMBER);",                               // IS before UNDER
-        "CREATE TYPE t AS OBJECT (a NUMBER) INSTANTIABLE NOT FINAL;",         // wrong order
-        "CREATE TYPE t AS OBJECT (a NUMBER) NOT INSTANTIABLE;",               // NOT is NOT FINAL
-        "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END END;",   // member without ";"
-        "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END; END t;", // name after END
-        "CREATE TRIGGER t INSTEAD OF CREATE ON SCHEMA BEGIN NULL; END;",       // INSTEAD OF DDL
-        "CREATE TRIGGER t AFTER CREATE OR LOGON ON SCHEMA BEGIN NULL; END;",   // mixed events
+        "CREATE PACKAGE p AS END;",                                    // no item
+        "CREATE PACKAGE BODY p AUTHID DEFINER AS x NUMBER; END;",      // AUTHID in a body
+        "CREATE PROCEDURE p DETERMINISTIC IS BEGIN NULL; END;",        // option, CREATE PROCEDURE
+        "CREATE TYPE t AS OBJECT (MEMBER PROCEDURE p);",               // no attribute
+        "CREATE TYPE t AS OBJECT (MEMBER PROCEDURE p, a NUMBER);",     // methods first
+        "CREATE TYPE t IS UNDER s (a NUMBER);",                        // IS before UNDER
+        "CREATE TYPE t AS OBJECT (a NUMBER) INSTANTIABLE NOT FINAL;",  // wrong order
+        "CREATE TYPE t AS OBJECT (a NUMBER) NOT INSTANTIABLE;",        // NOT is NOT FINAL
+        "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END END;",  // member without ";"
+        "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END; END t;",  // name after END
+        "CREATE TRIGGER t INSTEAD OF CREATE ON SCHEMA BEGIN NULL; END;",        // INSTEAD OF DDL
+        "CREATE TRIGGER t AFTER CREATE OR LOGON ON SCHEMA BEGIN NULL; END;",    // mixed events
         "CREATE TRIGGER t BEFORE INSERT ON emp FOR EACH ROW REFERENCING NEW AS n BEGIN NULL; END;",
         "CREATE TRIGGER t BEFORE INSERT ON emp ENABLE FOR EACH ROW BEGIN NULL; END;",
     };
@@ -867,11 +899,13 @@ TEST(KxParserPlsqlUnits, CorpusUnitsParse) {
     // Every package, procedure, function, trigger and type of the Oracle corpus, as the splitter
     // cuts it, parses with no message.
     int units = 0;
-    const std::filesystem::path corpus = std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
+    const std::filesystem::path corpus =
+        std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         if (entry.path().extension() != ".sql") continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string sql((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
         TQuorinParser facade(DbVOracle);
         facade.SqlText.SetText(FromUtf8(sql));
         ASSERT_EQ(facade.GetRawSqlStatements(), 0);
