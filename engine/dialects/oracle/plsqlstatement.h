@@ -64,8 +64,7 @@ public:
     /// The TKxPlsql_ParameterDecl items; each after the first carries its "," as separator
     /// token; nullptr without parentheses.
     TKx_List* ParamDeclList = nullptr;
-    /// The parameter-list carrier: raw tokens "(" and ")" when written; always set by the grammar
-    /// except for functions implemented by a type.
+    /// The parameter-list carrier: raw tokens "(" and ")" when written; always set by the grammar.
     TKx_DummyNode* ParamListNode = nullptr;
     /// The TKxFuncDeclHint options (DETERMINISTIC, PIPELINED, …) in source order; nullptr if none.
     TKx_List* FunctionOptions = nullptr;
