@@ -1,6 +1,8 @@
 // The Oracle statement classes as shells (see the header).
 #include "dialects/oracle/oraclestatements.h"
 
+#include "dialects/oracle/plsqlunitstmt.h"
+
 #include "statements/sqlstatement.h"
 #include "statements/statementshells.h"
 
@@ -49,6 +51,8 @@ constexpr ClassOfType kClasses[] = {
 TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendor) {
     // A query has its class already, parsed by the Oracle SQL grammar.
     if (type == sstSelect) return new TSelectSqlStatement(vendor);
+    // An anonymous block is parsed, bound and laid out by its PL/SQL tree.
+    if (type == sstplsql_block) return new TPlsqlStatement(vendor);
         for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     return nullptr;  // TUnknownSqlStatement with the type set

@@ -25,6 +25,22 @@ class TKxPlsql_Stmt : public TCustomSqlStatement {
 public:
     explicit TKxPlsql_Stmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_Stmt"; }
+    /// The label's text ("<<", name, ">>" joined); empty without a label; kept after the first
+    /// request.
+    virtual WideString GetLabelName();
+    /// Forgets what the grammar stored that binding may change; answers 0.
+    virtual int DoClear();
+    /// Rebuilt text: the classes build it from their parts in GetAsText.
+    void BuildSql() override {}
+    /// Offers "<<", the label and ">>" when the statement has a label.
+    void IterateLabel(TKxVisitorAbs* visitor);
+    /// The label's three texts joined and ended with a line break; empty without a label.
+    WideString LabelPrefix();
+    /// Lays out the statements of one branch: a lone block by the block options, a lone other
+    /// statement on a line of its own, several one blank line apart (see plsqlstmtbase.cpp).
+    void p3_HandleProcSect(TKxStatementList* statements, int32_t indent);
+    /// Cache of GetLabelName; empty until first asked.
+    WideString LabelName;
 
     /// The name of a label written before the statement (<<name>>); nullptr when none.
     TSourceToken* LabelToken = nullptr;
@@ -40,6 +56,12 @@ class TKxPlsql_Node : public TKx_Node {
 public:
     explicit TKxPlsql_Node(TKxComponent* AOwner = nullptr) : TKx_Node(AOwner) {}
     const char* ClassName() const override { return "TKxPlsql_Node"; }
+    /// Makes the statement the node's owner statement; answers 0.
+    virtual int DoParse(TCustomSqlStatement* statement);
+    /// Forgets what binding stored; answers 0.
+    virtual int DoClear() { return 0; }
+    /// The branch layout of TKxPlsql_Stmt::p3_HandleProcSect, for handlers and CASE arms.
+    void p3_HandleProcSect(TKxStatementList* statements, int32_t indent);
 };
 
 /// TKxPlsql_SubProgram – a procedure or function with a body; tag T_Plsql_ProcedureDecl.
@@ -116,6 +138,12 @@ class TkxPlsql_ProcSect : public TKxPlsql_Node {
 public:
     explicit TkxPlsql_ProcSect(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TkxPlsql_ProcSect"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     /// The bound statements; owned, not owning its items.
     std::unique_ptr<TKxStatementList> Stmts;
@@ -129,6 +157,12 @@ class TKxPlsql_Decl : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_Decl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_Decl"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     /// The bound declarations; owned, not owning its items; filled by binding.
     std::unique_ptr<TKxStatementList> Stmts;
@@ -150,6 +184,13 @@ public:
     explicit TKxPlsql_Block(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_Block() override;
     const char* ClassName() const override { return "TKxPlsql_Block"; }
+    void SetBlockLabelToken(TSourceToken* token) { BlockLabelToken = token; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     /// The block's label, copied from DeclSection when the block is bound; nullptr before.
     TSourceToken* BlockLabelToken = nullptr;
@@ -176,6 +217,11 @@ public:
     explicit TKxPlsql_Exceptionhandler(TKxComponent* AOwner = nullptr);
     ~TKxPlsql_Exceptionhandler() override;
     const char* ClassName() const override { return "TKxPlsql_Exceptionhandler"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     /// 1 WHEN OTHERS; 2 WHEN names; 1 at creation.
     int32_t HandlerKind = 1;
@@ -194,6 +240,26 @@ class TKxPlsql_VarDeclStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_VarDeclStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_VarDeclStmt"; }
+    /// Copies NotNullFlag into IsNotNull and answers it.
+    bool GetIsNotNull();
+    /// DataType, kept in VarDataType on first request.
+    TKx_TypeName* GetVarDataType();
+    /// Plain and pretty text of VarNameToken, kept after the first request.
+    WideString GetVarNameAsText();
+    WideString GetVarNameAsPrettyText();
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+    void p3_collectaligntoken() override;
+    /// The value GetIsNotNull last answered; reset by DoClear.
+    bool IsNotNull = false;
+    /// GetVarDataType's cache; reset by DoClear.
+    TKx_TypeName* VarDataType = nullptr;
+    /// Caches of GetVarNameAsText and GetVarNameAsPrettyText.
+    WideString VarNameText;
+    WideString VarNamePrettyText;
 
     /// The declared name (kind 6: the exception's name).
     TSourceToken* VarNameToken = nullptr;
@@ -218,6 +284,12 @@ class TKxPlsql_opt_declaration_expr : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_opt_declaration_expr(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_opt_declaration_expr"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_space() override;
+    void p3_subnode() override;
 
     TKx_Node* Expression = nullptr;
     /// 1 ":="; 2 DEFAULT; 0 at creation.
@@ -231,6 +303,12 @@ public:
     explicit TKxPlsql_CursorDeclStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_CursorDeclStmt() override;
     const char* ClassName() const override { return "TKxPlsql_CursorDeclStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TSourceToken* CursorNameToken = nullptr;
     /// Raw tokens "(" and ")", the parameter list in Node2; always set in the cursor form.
@@ -251,6 +329,12 @@ class TKxPlsql_CursorParamDecl : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_CursorParamDecl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_CursorParamDecl"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+    void p3_collectaligntoken() override;
 
     TSourceToken* ParameterName = nullptr;
     TKx_TypeName* DataType = nullptr;
@@ -264,6 +348,10 @@ class TKxPlsql_PragmaDeclStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_PragmaDeclStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_PragmaDeclStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     /// The names in parentheses; nullptr in the two-token form.
     TKx_List* PragmaNames = nullptr;
@@ -358,6 +446,10 @@ public:
     explicit TKxPlsql_DummyStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_DummyStmt() override;
     const char* ClassName() const override { return "TKxPlsql_DummyStmt"; }
+    /// Nothing to bind; answers 0.
+    int DoParse() { return 0; }
+    int DoClear() override;
+    WideString GetAsText() override;
 
     /// The failed item's tokens, blanks and comments included; owned, not owning its tokens.
     std::unique_ptr<TSourceTokenList> Tokens;
@@ -369,6 +461,12 @@ class TKxPlsql_ProcBasicStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ProcBasicStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ProcBasicStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     /// Expr_FuncCall over the call, or the expression of a name or constant.
     TKxCustomExpression* Expression = nullptr;
@@ -379,6 +477,11 @@ class TKxPlsql_ExprLeftSide : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_ExprLeftSide(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_ExprLeftSide"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     TKxCustomExpression* Expression = nullptr;
 };
@@ -388,6 +491,13 @@ class TKxPlsql_AssignStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_AssignStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_AssignStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_space() override;
+    void p3_subnode() override;
 
     TKxPlsql_ExprLeftSide* LeftSide = nullptr;
     TKx_Node* Value = nullptr;
@@ -400,6 +510,12 @@ public:
     explicit TKxPlsql_SqlStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_SqlStmt() override;
     const char* ClassName() const override { return "TKxPlsql_SqlStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     /// The wrapped statement; owned.
     std::unique_ptr<TCustomSqlStatement> SqlStatement;
@@ -411,6 +527,12 @@ class TKxPlsql_ExitStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ExitStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ExitStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TSourceToken* ExitLabelToken = nullptr;
     TKx_Node* Condition = nullptr;
@@ -421,6 +543,10 @@ class TKxPlsql_GotoStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_GotoStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_GotoStmt"; }
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
 
     TSourceToken* GotoLabelToken = nullptr;
 };
@@ -430,6 +556,10 @@ class TKxPlsql_RaiseStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_RaiseStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_RaiseStmt"; }
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
 
     TKx_Attr* ExceptionName = nullptr;
 };
@@ -439,6 +569,12 @@ class TKxPlsql_ReturnStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ReturnStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ReturnStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TKx_Node* Expression = nullptr;
 };
@@ -449,6 +585,9 @@ class TKxPlsql_PipeRowStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_PipeRowStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_PipeRowStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TSourceToken* PipeToken = nullptr;
     TSourceToken* RowToken = nullptr;

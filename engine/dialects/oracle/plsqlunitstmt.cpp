@@ -1,0 +1,154 @@
+// The script-level PL/SQL unit statement (see the header).
+#include "dialects/oracle/plsqlunitstmt.h"
+
+#include <unordered_set>
+
+#include "core/kxyacclib.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "platform/widestring.h"
+#include "statements/gettextvisitor.h"
+
+namespace zant {
+
+namespace {
+
+bool isUnitType(TSqlStatementType type) {
+    switch (type) {
+        case sstplsql_block:
+        case sstplsql_createprocedure:
+        case sstplsql_createfunction:
+        case sstplsql_createpackage:
+        case sstplsql_createtrigger:
+        case sstplsql_createtype:
+        case sstOracleExecuteImmediate:
+        case sstPlsql_TableTypeDef:
+        case sstPlsql_VarrayTypeDef:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The root kinds whose classes bind and lay out their trees. Subprograms, packages, triggers,
+// types and EXECUTE IMMEDIATE at the top go to the fallback formatter until theirs do.
+bool isBoundRoot(const TKx_Node* root) { return root != nullptr && root->NodeTag == T_Plsql_Block; }
+
+/// Collects every token a walk offers.
+class TokenSetVisitor : public TKxVisitorAbs {
+public:
+    std::unordered_set<const TSourceToken*> tokens;
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        if (const TSourceToken* t = obj->AsSourceToken()) tokens.insert(t);
+    }
+    // A statement's walk stops before its terminator, which the statement lays out itself.
+    void PreExecute(TKxVisitedAbs* obj) override {
+        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
+            tokens.insert(s->TerminatorToken);
+    }
+};
+
+}  // namespace
+
+TPlsqlStatement::TPlsqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {
+    SqlStatementType = sstplsql_block;
+}
+
+int TPlsqlStatement::DoCheckSyntax() {
+    int result = -1;
+    try {
+        clear();
+        if (!PlsqlParser) {
+            SetErrorMessage(spError, u"This syntax is not supported! ", u"", 0, 0);
+            return GetErrorCount();
+        }
+        TKxCustomParser* parser = PlsqlParser.get();
+        parser->sourceTokens = SourceTokenList.get();
+        parser->SetTempSourceTokenList(getTempSourceTokenList());
+        parser->nextIndex = 0;
+        parser->ownerStmt = this;
+        parser->vendor = DBVendor;
+        parser->rootNode = nullptr;
+        Root = nullptr;
+        const int r = parser->yyparse();
+        if (r == 0 && parser->rootNode != nullptr) {
+            Root = parser->rootNode;
+            return 0;
+        }
+        parser->rootNode = nullptr;
+        return GetErrorCount();
+    } catch (const std::exception& e) {
+        SetErrorMessage(spError, FromUtf8(e.what()), u"", 0, 0);
+    }
+    return result;
+}
+
+int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    try {
+        if (!isBoundRoot(Root)) return -1;
+        getChildNodes()->Items.clear();
+        auto* root = static_cast<TKxPlsql_Stmt*>(Root);
+        root->SetOnTableToken(OnTableToken);
+        root->SetOnFieldToken(OnFieldToken);
+        root->SetOnParserTokenError(OnParserTokenError);
+        int result = root->DoParseStatement(nullptr);
+        getChildNodes()->Add(root);
+        if (result != 0 || root->GetErrorCount() > 0)
+            (owner != nullptr ? owner : this)->CopyErrorMsg(root);
+        if (result != 0) return result;
+        // Every solid token of the unit, through the root's ";", must be offered by the tree:
+        // one that is not belongs to a part that no class lays out yet.
+        TokenSetVisitor visitor;
+        root->Iterate(&visitor);
+        if (visitor.TooDeep) return -1;
+        const TSourceToken* end = root->SemicolonToken;
+        for (int i = 0; i < SourceTokenList->Count(); ++i) {
+            const TSourceToken* t = SourceTokenList->GetItem(i);
+            if (t->TokenCode == 0) break;
+            if (t->IsSolidToken() && visitor.tokens.count(t) == 0) return -1;
+            if (t == end) break;
+        }
+        return 0;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void TPlsqlStatement::clear() {
+    if (auto* root = dynamic_cast<TKxPlsql_Stmt*>(Root)) root->DoClear();
+    TCustomSqlStatement::clear();
+}
+
+void TPlsqlStatement::BuildSql() {
+    SqlText.clear();
+    if (isUnitType(SqlStatementType) && Root != nullptr) SqlText = Root->GetAsText();
+}
+
+WideString TPlsqlStatement::GetTextFromParseTree() {
+    if (!Parsed) return {};
+    TKxGetTextVisitor visitor;
+    visitor.Statement = this;
+    visitor.Convert();
+    return visitor.Text;
+}
+
+void TPlsqlStatement::Iterate(TKxVisitorAbs* visitor) {
+    if (Root == nullptr) {
+        TCustomSqlStatement::Iterate(visitor);
+        return;
+    }
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        Root->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TPlsqlStatement::p3_subnode() {
+    if (isUnitType(SqlStatementType) && Root != nullptr)
+        Root->ppv3(this, false, 0, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant
