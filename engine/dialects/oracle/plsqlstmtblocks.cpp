@@ -307,7 +307,7 @@ WideString TKxPlsql_Exceptionhandler::GetAsText() {
     if (HandlerKind == 1) {
         text += DmChars + textOf(rawAt(this, 1)) + DmChars + textOf(rawAt(this, 2));
     } else {
-        appendSpaced(text, textOf(ExceptionNames));
+        appendSpaced(text, ExceptionNames);
         text += DmChars + textOf(rawAt(this, 1));
     }
     appendIndented(text, ProcSect->GetAsText(), gFmtOpt->IdentLen);

@@ -14,6 +14,7 @@ namespace zant {
 
 using namespace plsqlstmt;
 
+
 // ---- TKxPlsql_VarDeclStmt --------------------------------------------------------------------
 
 bool TKxPlsql_VarDeclStmt::GetIsNotNull() {
@@ -68,13 +69,13 @@ WideString TKxPlsql_VarDeclStmt::GetAsText() {
         text = GetVarNameAsText() + DmChars;
         if (DeclKind == 2 || DeclKind == 5) text += DmChars + textOf(rawAt(this, 0));
     }
-    if (DataType != nullptr) text += DmChars + DataType->GetAsText();
+    if (DataType != nullptr) text += DmChars + textOf(DataType);
     if (NotNullFlag)
         text += DmChars + textOf(rawAt(NotNullNode, 0)) + DmChars + textOf(rawAt(NotNullNode, 1));
     if (ConstraintNode != nullptr) {
-        text += DmChars + textOf(ConstraintToken) + DmChars + ConstraintNode->GetAsText();
+        text += DmChars + textOf(ConstraintToken) + DmChars + textOf(ConstraintNode);
     }
-    if (DefaultPart != nullptr) appendSpaced(text, DefaultPart->GetAsText());
+    if (DefaultPart != nullptr) appendSpaced(text, DefaultPart);
     text += textOf(SemicolonToken);
     return text;
 }
@@ -140,7 +141,7 @@ int TKxPlsql_opt_declaration_expr::DoClear() {
 
 WideString TKxPlsql_opt_declaration_expr::GetAsText() {
     WideString text = textOf(rawAt(this, 0));
-    if (Expression != nullptr) appendSpaced(text, Expression->GetAsText());
+    if (Expression != nullptr) appendSpaced(text, Expression);
     return text;
 }
 
@@ -203,7 +204,7 @@ WideString joinParameters(TKx_List* list) {
             }
         }
         first = false;
-        text += AdjustPos(p->GetAsText(), GetPPLength(text));
+        text += AdjustPos(textOf(p), GetPPLength(text));
     }
     return text;
 }
@@ -240,7 +241,7 @@ WideString TKxPlsql_CursorDeclStmt::GetAsText() {
         text += DmChars + textOf(TypeName) + DmChars + textOf(IsAsToken) + DmChars +
                 textOf(RefToken) + DmChars + textOf(CursorToken);
         if (ReturnType != nullptr)
-            text += DmChars + textOf(ReturnToken) + DmChars + ReturnType->GetAsText();
+            text += DmChars + textOf(ReturnToken) + DmChars + textOf(ReturnType);
     } else {
         text += DmChars + textOf(CursorNameToken);
         if (TKx_List* params = parametersOf(ParameterPart)) {
@@ -249,7 +250,7 @@ WideString TKxPlsql_CursorDeclStmt::GetAsText() {
             text += textOf(rawAt(ParameterPart, 1));
         }
         if (ReturnType != nullptr)
-            text += DmChars + textOf(ReturnToken) + DmChars + ReturnType->GetAsText();
+            text += DmChars + textOf(ReturnToken) + DmChars + textOf(ReturnType);
         if (SelectStatement) {
             text += DmChars + textOf(IsAsToken) + DmChars + WideString(return_code) + u"  " +
                     AdjustPos(SelectStatement->GetAsText(), 2);
@@ -353,7 +354,7 @@ WideString TKxPlsql_CursorParamDecl::GetAsText() {
     WideString text = textOf(ParameterName);
     if (InToken != nullptr) text += DmChars + InToken->AsText;
     text += DmChars + textOf(DataType);
-    if (DefaultValue != nullptr) appendSpaced(text, DefaultValue->GetAsText());
+    if (DefaultValue != nullptr) appendSpaced(text, DefaultValue);
     return text;
 }
 

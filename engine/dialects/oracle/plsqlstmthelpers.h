@@ -35,23 +35,43 @@ inline void visit(TKx_Node* node, TKxVisitorAbs* visitor) {
 }
 
 inline WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
-inline WideString textOf(TKx_Node* node) { return node != nullptr ? node->GetAsText() : WideString(); }
+/// A part's text without the blanks an expression's text may start or end with (a unary
+/// minus comes with one before it).
+inline WideString textOf(TKx_Node* node) {
+    if (node == nullptr) return {};
+    const WideString text = node->GetAsText();
+    const std::size_t b = text.find_first_not_of(u' ');
+    if (b == WideString::npos) return {};
+    return text.substr(b, text.find_last_not_of(u' ') - b + 1);
+}
 
 /// One blank, then a part that may span lines, its later lines moved under its first:
 ///   x := a +
 ///        b
-inline void appendSpaced(WideString& text, const WideString& part) {
+inline void appendSpaced(WideString& text, TKx_Node* part) {
     text += DmChars;
-    text += AdjustPos(part, GetPPLength(text));
+    text += AdjustPos(textOf(part), GetPPLength(text));
 }
 
 /// A nested body on lines of its own, indented by IdentLen:
 ///   BEGIN
 ///     body
+/// The blank line between two statements of the body stays empty.
 inline void appendIndented(WideString& text, const WideString& body, int32_t indent) {
+    const WideString blanks(static_cast<std::size_t>(indent < 0 ? 0 : indent), u' ');
     text = PPAddLinebreak(text);
-    text += WideString(static_cast<std::size_t>(indent < 0 ? 0 : indent), u' ');
-    text += AdjustPos(body, indent);
+    text += blanks;
+    const WideString moved = AdjustPos(body, indent);
+    const WideString emptyLine = WideString(return_code) + blanks + WideString(return_code);
+    WideString out;
+    std::size_t start = 0;
+    for (std::size_t hit; (hit = moved.find(emptyLine, start)) != WideString::npos;) {
+        out.append(moved, start, hit - start);
+        out += return_code;
+        start = hit + return_code.size() + blanks.size();
+    }
+    out.append(moved, start);
+    text += out;
 }
 
 /// Whether the node is a PL/SQL CASE expression, which binds at location elUnknown.

@@ -40,7 +40,7 @@ int TKxPlsql_ProcBasicStmt::DoClear() {
 
 WideString TKxPlsql_ProcBasicStmt::GetAsText() {
     WideString text = LabelPrefix();
-    if (Expression != nullptr) text += Expression->GetAsText() + textOf(SemicolonToken);
+    if (Expression != nullptr) text += textOf(Expression) + textOf(SemicolonToken);
     return text;
 }
 
@@ -106,7 +106,7 @@ int TKxPlsql_AssignStmt::DoClear() {
 
 WideString TKxPlsql_AssignStmt::GetAsText() {
     WideString text = LabelPrefix() + textOf(LeftSide) + DmChars + textOf(rawAt(this, 0));
-    if (Value != nullptr) appendSpaced(text, Value->GetAsText());
+    if (Value != nullptr) appendSpaced(text, Value);
     text += textOf(SemicolonToken);
     return text;
 }
@@ -266,7 +266,7 @@ WideString TKxPlsql_ExitStmt::GetAsText() {
     if (ExitLabelToken != nullptr) text += DmChars + ExitLabelToken->AsText;
     if (Condition != nullptr) {
         text += DmChars + textOf(rawAt(this, 1));
-        appendSpaced(text, Condition->GetAsText());
+        appendSpaced(text, Condition);
     }
     text += textOf(SemicolonToken);
     return text;
@@ -358,7 +358,7 @@ int TKxPlsql_ReturnStmt::DoClear() {
 
 WideString TKxPlsql_ReturnStmt::GetAsText() {
     WideString text = LabelPrefix() + textOf(rawAt(this, 0));
-    if (Expression != nullptr) appendSpaced(text, Expression->GetAsText());
+    if (Expression != nullptr) appendSpaced(text, Expression);
     return text + textOf(SemicolonToken);
 }
 

@@ -54,7 +54,7 @@ TEST(OracleOutput, SqlplusLinesAreWrittenAsTheyStand) {
 TEST(OracleOutput, SlashLineStandsUnderItsUnit) {
     zant::testing::FmtOptScope scope;
     EXPECT_EQ(format("BEGIN\n  NULL;\nEND;\n/\nselect 1 from dual\n/\n"),
-              "BEGIN\n  NULL;\nEND;\n/\nSELECT 1\nFROM   dual\n/\n");
+              "BEGIN\n    NULL;\nEND;\n/\nSELECT 1\nFROM   dual\n/\n");
 }
 
 TEST(OracleOutput, PairsThatMustStayTogether) {

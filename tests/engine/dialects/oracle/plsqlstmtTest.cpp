@@ -1,0 +1,267 @@
+// Anonymous PL/SQL blocks bound, rebuilt and laid out by their own classes: the unit statement's
+// road through the facade, the rebuilt texts of blocks, declarations and simple statements, the
+// units left to the fallback formatter (parts whose classes do not bind yet, statements the SQL
+// grammar refuses, syntax errors, nesting past the parser's stack), the statements that are
+// their tokens, and the golden layouts under data/golden/oracle/plsql.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "facade/quorinparser.h"
+#include "engine/statements/goldenfolder.h"
+#include "platform/widestring.h"
+#include "statements/smallstatements.h"
+#include "statements/sqlstatement.h"
+
+using namespace zant;
+
+namespace {
+
+/// A script split by an Oracle facade, its first statement parsed and bound.
+struct ParsedUnit {
+    std::unique_ptr<TQuorinParser> facade = std::make_unique<TQuorinParser>(DbVOracle);
+    TCustomSqlStatement* statement = nullptr;
+    int result = -1;
+
+    explicit ParsedUnit(const std::string& sql) {
+        facade->SqlText.SetText(FromUtf8(sql));
+        EXPECT_EQ(facade->GetRawSqlStatements(), 0);
+        statement = facade->GetSqlStatements().GetStatement(0);
+        if (statement != nullptr) result = statement->ParseStatement(nullptr, false);
+    }
+    TKxPlsql_Block* block() const {
+        return statement != nullptr ? dynamic_cast<TKxPlsql_Block*>(statement->GetRoot())
+                                    : nullptr;
+    }
+    /// The unit rebuilt from its tree, LF line ends.
+    std::string rebuilt() const {
+        statement->BuildSql();
+        std::string text;
+        for (char c : ToUtf8(statement->SqlText))
+            if (c != '\r') text += c;
+        return text;
+    }
+};
+
+struct Formatted {
+    std::string text;
+    std::string errors;
+};
+
+Formatted formatOracle(const std::string& sql) {
+    TQuorinParser p(DbVOracle);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    Formatted f;
+    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (c != '\r') f.text += c;
+    f.errors = ToUtf8(p.GetErrorMessages());
+    return f;
+}
+
+/// The text without blanks and line breaks, in lower case: equal for two scripts whose tokens
+/// differ at most in layout and keyword case.
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+TEST(PlsqlUnit, BlockIsBoundThroughItsTree) {
+    ParsedUnit u("begin null; end;\n/\n");
+    ASSERT_NE(u.statement, nullptr);
+    EXPECT_STREQ(u.statement->ClassName(), "TPlsqlStatement");
+    EXPECT_EQ(u.statement->SqlStatementType, sstplsql_block);
+    EXPECT_EQ(u.result, 0);
+    ASSERT_NE(u.block(), nullptr);
+    EXPECT_FALSE(u.statement->isnotParsedOrParseError());
+    // The NULL statement is a basic statement over the NULL constant.
+    ASSERT_EQ(u.block()->ProcSect->Stmts->Count(), 1);
+    EXPECT_EQ(u.block()->ProcSect->Stmts->First()->NodeTag, T_Plsql_ProcBasicStmt);
+    EXPECT_EQ(u.block()->GetStartToken()->AsText, u"begin");
+}
+
+TEST(PlsqlUnit, RebuiltTexts) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"block-1.bare", "begin null; end;", "begin\n  null;\nend;"},
+        {"block-1.end-name", "<<main>> begin null; end main;",
+         "<<main>>\nbegin\n  null;\nend main;"},
+        {"block-1.blank-line", "begin return; raise; end;", "begin\n  return;\n\n  raise;\nend;"},
+        {"block-1.nested", "begin begin null; end; end;",
+         "begin\n  begin\n    null;\n  end;\nend;"},
+        {"handler-1.or-names", "begin null; exception when a or b then null; raise e; end;",
+         "begin\n  null;\nexception\n  when a or b then\n    null;\n\n    raise e;\nend;"},
+        {"handler-1.others", "begin null; exception when others then rollback; end;",
+         "begin\n  null;\nexception\n  when others then\n    rollback;\nend;"},
+        // The name is followed by one blank and then the blank before the next word.
+        {"decl-1.kinds",
+         "declare v number := 1; c constant number default 2; e exception; "
+         "pragma exception_init ( e , -20001 ); subtype t is number not null; begin null; end;",
+         "declare\n  v  number := 1;\n  c  constant number default 2;\n  e  exception;\n"
+         "  pragma exception_init(e,-20001);\n  subtype t is number not null;\nbegin\n  null;\n"
+         "end;"},
+        {"decl-1.label-only", "<<a>> declare x number; begin null; end;",
+         "<<a>>\ndeclare\n  x  number;\nbegin\n  null;\nend;"},
+        {"stmt-1.label", "begin <<l>> x := 1; end;", "begin\n  <<l>>\n  x := 1;\nend;"},
+        {"stmt-1.goto-return", "begin goto l; return x + 1; end;",
+         "begin\n  goto l;\n\n  return x + 1;\nend;"},
+        {"stmt-1.commit", "begin commit; end;", "begin\n  commit;\nend;"},
+        {"stmt-1.unary", "begin x := -1; return -x; end;",
+         "begin\n  x := -1;\n\n  return -x;\nend;"},
+        {"stmt-1.pipe-row", "begin pipe row ( r ); end;", "begin\n  pipe row(r);\nend;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ParsedUnit u(c.sql);
+        ASSERT_EQ(u.result, 0) << ToUtf8(u.statement->GetErrorMessages());
+        EXPECT_EQ(u.rebuilt(), c.text);
+    }
+}
+
+// A second parse of the same statement clears the first tree and builds the same one.
+TEST(PlsqlUnit, SecondParseRebuildsTheSameTree) {
+    ParsedUnit u("declare v number; begin v := 1; exception when others then null; end;");
+    ASSERT_EQ(u.result, 0);
+    const std::string first = u.rebuilt();
+    EXPECT_EQ(u.statement->ParseStatement(nullptr, false), 0);
+    EXPECT_EQ(u.rebuilt(), first);
+}
+
+TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        bool reportsError;
+    };
+    const Case cases[] = {
+        // Parts whose classes do not bind yet: the unit is formatted as its tokens, no error.
+        {"unbound-1.if", "begin if a then b := 1; end if; end;\n/\n", false},
+        {"unbound-1.loop", "begin for r in (select 1 from dual) loop null; end loop; end;\n/\n",
+         false},
+        {"unbound-1.case-expr", "begin x := case when a then 1 else 2 end; end;\n/\n", false},
+        // A statement kind that has no class at the top of a script has none inside a block.
+        {"unbound-1.update", "begin update t set a = 1; end;\n/\n", false},
+        // The SQL grammar refuses the query: its error stands for the unit.
+        {"error-1.query", "begin select a, from t; end;\n/\n", true},
+        // The PL/SQL grammar recovers after the broken statement, but the unit has failed.
+        {"error-1.statement", "begin x := ; y := 2; end;\n/\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ParsedUnit u(c.sql);
+        EXPECT_TRUE(u.statement->isnotParsedOrParseError());
+        EXPECT_EQ(u.statement->GetErrorCount() > 0, c.reportsError)
+            << ToUtf8(u.statement->GetErrorMessages());
+        const Formatted f = formatOracle(c.sql);
+        EXPECT_EQ(squeezed(f.text), squeezed(c.sql)) << f.text;
+    }
+}
+
+TEST(PlsqlUnit, BrokenQueryIsReportedAtItsPlace) {
+    ParsedUnit u("begin\n  null;\n  select a, from t;\nend;\n/\n");
+    ASSERT_GE(u.statement->GetErrorCount(), 1);
+    const TSyntaxError& e = u.statement->SyntaxErrors[0];
+    EXPECT_EQ(e.errorxpos, 3);
+    EXPECT_FALSE(e.errorstr.empty());
+}
+
+// Blocks nested deeper than the parser's stack reach the output whole through the fallback
+// formatter; a nesting the parser takes is laid out through the tree, each level indented.
+TEST(PlsqlUnit, DeepNesting) {
+    auto nested = [](int n) {
+        std::string sql;
+        for (int i = 0; i < n; ++i) sql += "begin\n";
+        sql += "null;\n";
+        for (int i = 0; i < n; ++i) sql += "end;\n";
+        return sql + "/\n";
+    };
+    {
+        const std::string sql = nested(2000);
+        ParsedUnit u(sql);
+        EXPECT_TRUE(u.statement->isnotParsedOrParseError());
+        const Formatted f = formatOracle(sql);
+        EXPECT_EQ(squeezed(f.text), squeezed(sql));
+    }
+    {
+        const std::string sql = nested(200);
+        ParsedUnit u(sql);
+        EXPECT_FALSE(u.statement->isnotParsedOrParseError());
+        const Formatted f = formatOracle(sql);
+        EXPECT_EQ(squeezed(f.text), squeezed(sql));
+        EXPECT_NE(f.text.find("\n" + std::string(4 * 199, ' ') + "BEGIN\n"), std::string::npos);
+        EXPECT_NE(f.text.find("\n" + std::string(4 * 200, ' ') + "NULL;\n"), std::string::npos);
+    }
+}
+
+// The transaction statements inside a block get their own classes and are their tokens.
+TEST(PlsqlUnit, TransactionStatementsAreTheirTokens) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* className;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"small-1.commit", "begin commit /* now */ work; end;", "TCommitSqlStatement",
+         "commit  work;"},
+        {"small-1.rollback", "begin rollback -- undo\n to s; end;", "TRollbackSqlStatement",
+         "rollback \n to s;"},
+        {"small-1.savepoint", "begin savepoint s; end;", "TSavepointSqlStatement", "savepoint s;"},
+        {"small-1.set-transaction", "begin set transaction read only; end;",
+         "TSetTranscationSqlStatement", "set transaction read only;"},
+        {"small-1.lock", "begin lock table t in exclusive mode; end;", "TLockTableSqlStatement",
+         "lock table t in exclusive mode;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ParsedUnit u(c.sql);
+        ASSERT_EQ(u.result, 0) << ToUtf8(u.statement->GetErrorMessages());
+        auto* wrapper = dynamic_cast<TKxPlsql_SqlStmt*>(u.block()->ProcSect->Stmts->First());
+        ASSERT_NE(wrapper, nullptr);
+        TCustomSqlStatement* inner = wrapper->SqlStatement.get();
+        EXPECT_STREQ(inner->ClassName(), c.className);
+        EXPECT_TRUE(inner->Parsed);
+        inner->BuildSql();
+        std::string text;
+        for (char ch : ToUtf8(inner->SqlText))
+            if (ch != '\r') text += ch;
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST(PlsqlUnit, CallTextKeepsItsComments) {
+    TQuorinParser facade(DbVOracle);
+    facade.SqlText.SetText(u"call p(1) /* once */;");
+    ASSERT_EQ(facade.GetRawSqlStatements(), 0);
+    TCustomSqlStatement* source = facade.GetSqlStatements().GetStatement(0);
+    TOracleCallSqlStatement call(DbVOracle);
+    for (int i = 0; i < source->SourceTokenList->Count(); ++i)
+        call.SourceTokenList->Add(source->SourceTokenList->GetItem(i));
+    call.BuildSql();
+    EXPECT_NE(ToUtf8(call.SqlText).find("/* once */"), std::string::npos);
+    EXPECT_EQ(call.SqlText, call.GetRawSqlText());
+}
+
+TEST(PlsqlUnit, GoldenLayouts) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ZANT_TEST_DATA) / "golden" / "oracle" / "plsql";
+    EXPECT_GE(zant::testing::runGoldenFolder(folder, DbVOracle), 6);
+}
+
+}  // namespace
