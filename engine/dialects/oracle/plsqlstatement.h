@@ -36,6 +36,9 @@ public:
     void IterateLabel(TKxVisitorAbs* visitor);
     /// The label's three texts joined and ended with a line break; empty without a label.
     WideString LabelPrefix();
+    /// Layout of a statement's label: "<<", the name and ">>" written together, the statement
+    /// on the next line.
+    void p3_labelline();
     /// Lays out the statements of one branch: a lone block by the block options, a lone other
     /// statement on a line of its own, several one blank line apart (see plsqlstmtbase.cpp).
     void p3_HandleProcSect(TKxStatementList* statements, int32_t indent);

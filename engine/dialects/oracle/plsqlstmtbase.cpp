@@ -89,6 +89,18 @@ WideString TKxPlsql_Stmt::LabelPrefix() {
     return PPAddLinebreak(textOf(LabelBeginToken) + textOf(LabelToken) + textOf(LabelEndToken));
 }
 
+void TKxPlsql_Stmt::p3_labelline() {
+    if (LabelToken == nullptr) return;
+    if (LabelBeginToken != nullptr) LabelBeginToken->setpp_spaceafter(0);
+    LabelToken->setpp_spacebefore(0);
+    LabelToken->setpp_spaceafter(0);
+    if (LabelEndToken != nullptr) {
+        LabelEndToken->setpp_spacebefore(0);
+        LabelEndToken->setpp_linebreakafter(1);
+        LabelEndToken->setpp_spaceafter(0);
+    }
+}
+
 void TKxPlsql_Stmt::p3_HandleProcSect(TKxStatementList* statements, int32_t indent) {
     layoutBranch(this, statements, indent);
 }

@@ -55,6 +55,7 @@ void TKxPlsql_ProcBasicStmt::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_ProcBasicStmt::p3_linebreak() {
+    p3_labelline();
     if (Expression != nullptr) breakBefore(Expression->GetStartToken());
 }
 
@@ -123,12 +124,7 @@ void TKxPlsql_AssignStmt::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxPlsql_AssignStmt::p3_linebreak() {
-    if (LabelToken != nullptr && LabelEndToken != nullptr) {
-        LabelEndToken->setpp_linebreakafter(1);
-        LabelEndToken->setpp_spaceafter(0);
-    }
-}
+void TKxPlsql_AssignStmt::p3_linebreak() { p3_labelline(); }
 
 void TKxPlsql_AssignStmt::p3_space() {
     TSourceToken* assign = rawAt(this, 0);
@@ -240,9 +236,7 @@ void TKxPlsql_SqlStmt::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxPlsql_SqlStmt::p3_linebreak() {
-    if (LabelToken != nullptr && LabelEndToken != nullptr) LabelEndToken->setpp_linebreakafter(1);
-}
+void TKxPlsql_SqlStmt::p3_linebreak() { p3_labelline(); }
 
 void TKxPlsql_SqlStmt::p3_subnode() {
     if (SqlStatement && SqlStatement->Parsed)
@@ -287,7 +281,10 @@ void TKxPlsql_ExitStmt::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxPlsql_ExitStmt::p3_linebreak() { breakBefore(rawAt(this, 0)); }
+void TKxPlsql_ExitStmt::p3_linebreak() {
+    p3_labelline();
+    breakBefore(rawAt(this, 0));
+}
 
 void TKxPlsql_ExitStmt::p3_subnode() {
     if (Condition != nullptr) Condition->ppv3(this, false, 0, 0, rawAt(this, 0), elUnknown);
@@ -317,7 +314,10 @@ void TKxPlsql_GotoStmt::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxPlsql_GotoStmt::p3_linebreak() { breakBefore(rawAt(this, 0)); }
+void TKxPlsql_GotoStmt::p3_linebreak() {
+    p3_labelline();
+    breakBefore(rawAt(this, 0));
+}
 
 int TKxPlsql_RaiseStmt::DoClear() {
     ExceptionName = nullptr;
@@ -341,7 +341,10 @@ void TKxPlsql_RaiseStmt::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxPlsql_RaiseStmt::p3_linebreak() { breakBefore(rawAt(this, 0)); }
+void TKxPlsql_RaiseStmt::p3_linebreak() {
+    p3_labelline();
+    breakBefore(rawAt(this, 0));
+}
 
 // ---- TKxPlsql_ReturnStmt ---------------------------------------------------------------------
 
@@ -373,7 +376,10 @@ void TKxPlsql_ReturnStmt::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxPlsql_ReturnStmt::p3_linebreak() { breakBefore(rawAt(this, 0)); }
+void TKxPlsql_ReturnStmt::p3_linebreak() {
+    p3_labelline();
+    breakBefore(rawAt(this, 0));
+}
 
 void TKxPlsql_ReturnStmt::p3_subnode() {
     if (Expression != nullptr) Expression->ppv3(this, false, 0, 0, rawAt(this, 0), elUnknown);

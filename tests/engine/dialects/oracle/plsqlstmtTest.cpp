@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/widestring.h"
 #include "statements/smallstatements.h"
 #include "statements/sqlstatement.h"
+#include "tools/fmtoptscope.h"
 
 using namespace zant;
 
@@ -256,6 +258,48 @@ TEST(PlsqlUnit, CallTextKeepsItsComments) {
     call.BuildSql();
     EXPECT_NE(ToUtf8(call.SqlText).find("/* once */"), std::string::npos);
     EXPECT_EQ(call.SqlText, call.GetRawSqlText());
+}
+
+// Layouts of single features under the options that change them; each expected layout gives
+// itself again.
+TEST(PlsqlUnit, Layouts) {
+    struct Case {
+        const char* id;
+        std::function<void()> options;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"layout-1.statement-label", [] {}, "begin << l >> x := 1; end;",
+         "BEGIN\n    <<l>>\n    x := 1;\nEND;"},
+        {"layout-1.no-blank-lines", [] { gFmtOpt->InsertBlankLineInBatchSqls = false; },
+         "begin a; b; c; end;", "BEGIN\n    a;\n    b;\n    c;\nEND;"},
+        {"layout-1.assign-unpadded", [] { gFmtOpt->WSPadding_OperatorArithmetic = false; },
+         "declare v number := 1; w number default 2; begin v := 2; end;",
+         "DECLARE\n    v NUMBER:=1;\n    w NUMBER DEFAULT 2;\nBEGIN\n    v:=2;\nEND;"},
+        {"layout-1.block-indent", [] { gFmtOpt->BEStyle_BlockIndentSize = 3; },
+         "declare v number; begin begin null; end; end;",
+         "DECLARE\n   v NUMBER;\nBEGIN\n   BEGIN\n      NULL;\n   END;\nEND;"},
+        {"layout-1.handler-single", [] { gFmtOpt->BEStyle_IfElseSingleStmtIndentSize = 6; },
+         "begin a; exception when e1 or e2 then raise; end;",
+         "BEGIN\n    a;\nEXCEPTION\n    WHEN e1 OR e2 THEN\n          RAISE;\nEND;"},
+        {"layout-1.handler-several", [] { gFmtOpt->IdentLen = 3; },
+         "begin a; exception when others then b; c; end;",
+         "BEGIN\n    a;\nEXCEPTION\n    WHEN OTHERS THEN\n       b;\n\n       c;\nEND;"},
+        {"layout-1.constant-not-aligned", [] {},
+         "declare a number; bcd constant number := 1; efgh date; begin null; end;",
+         "DECLARE\n    a    NUMBER;\n    bcd CONSTANT NUMBER := 1;\n    efgh DATE;\nBEGIN\n"
+         "    NULL;\nEND;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zant::testing::FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        c.options();
+        const Formatted f = formatOracle(c.sql);
+        EXPECT_EQ(f.text, std::string(c.expected) + "\n") << f.errors;
+        EXPECT_EQ(formatOracle(c.expected).text, std::string(c.expected) + "\n");
+    }
 }
 
 TEST(PlsqlUnit, GoldenLayouts) {
