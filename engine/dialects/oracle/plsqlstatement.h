@@ -1,8 +1,9 @@
 // PL/SQL statement and node classes (Oracle dialect): the objects the PL/SQL grammar builds for a
 // unit, with the fields its actions fill. Executable statements and declarations derive from
 // TKxPlsql_Stmt (a full statement of the model), the parts that are no statements from
-// TKxPlsql_Node. Name resolution reads the label, subprogram and trigger hooks; binding, text and
-// layout of the other classes are not built yet, so those keep the node base's behaviour.
+// TKxPlsql_Node. Name resolution reads the label, subprogram and trigger hooks. Blocks,
+// declarations and the simple statements bind, rebuild, walk and lay out in plsqlstmt*.cpp; the
+// other classes keep the statement base's behaviour.
 #pragma once
 
 #include <memory>
