@@ -252,8 +252,9 @@ WideString TKxPlsql_CursorDeclStmt::GetAsText() {
         if (ReturnType != nullptr)
             text += DmChars + textOf(ReturnToken) + DmChars + textOf(ReturnType);
         if (SelectStatement) {
-            text += DmChars + textOf(IsAsToken) + DmChars + WideString(return_code) + u"  " +
-                    AdjustPos(SelectStatement->GetAsText(), 2);
+            // No blank is left at the end of the IS line.
+            text += DmChars + textOf(IsAsToken) + WideString(return_code) + u"  " +
+                    AdjustPos(textOf(SelectStatement.get()), 2);
         }
     }
     text += textOf(SemicolonToken);

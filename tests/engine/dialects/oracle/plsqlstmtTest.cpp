@@ -120,6 +120,13 @@ TEST(PlsqlUnit, RebuiltTexts) {
          "end;"},
         {"decl-1.label-only", "<<a>> declare x number; begin null; end;",
          "<<a>>\ndeclare\n  x  number;\nbegin\n  null;\nend;"},
+        {"decl-1.cursor",
+         "declare cursor c(a in number, b date := sysdate) return t%rowtype is select x from t; "
+         "begin null; end;",
+         "declare\n  cursor c(a in number,\n           b date := sysdate) return t%rowtype is\n"
+         "    Select x\n    From t;\nbegin\n  null;\nend;"},
+        {"decl-1.ref-cursor", "declare type r is ref cursor return t%rowtype; begin null; end;",
+         "declare\n  type r is ref cursor return t%rowtype;\nbegin\n  null;\nend;"},
         {"stmt-1.label", "begin <<l>> x := 1; end;", "begin\n  <<l>>\n  x := 1;\nend;"},
         {"stmt-1.goto-return", "begin goto l; return x + 1; end;",
          "begin\n  goto l;\n\n  return x + 1;\nend;"},
