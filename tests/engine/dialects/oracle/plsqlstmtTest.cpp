@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -251,6 +253,49 @@ TEST(PlsqlUnit, TransactionStatementsAreTheirTokens) {
         for (char ch : ToUtf8(inner->SqlText))
             if (ch != '\r') text += ch;
         EXPECT_EQ(text, c.text);
+    }
+}
+
+/// Collects the token texts a walk offers and raises when it reaches one with the given text.
+class FailingTokenVisitor : public TKxVisitorAbs {
+public:
+    std::u16string failAt;
+    std::vector<std::string> seen;
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        if (TSourceToken* t = obj->AsSourceToken()) {
+            if (t->AsText == failAt) throw std::runtime_error("step failed");
+            seen.push_back(ToUtf8(t->AsText));
+        }
+    }
+};
+
+// A step that fails on one token ends the walk of that part only: the enclosing statement and
+// block go on with their next parts, and every level lowers the depth again.
+TEST(PlsqlUnit, FailingWalkStepEndsOnlyItsPart) {
+    ParsedUnit u("begin a := 1; b := 2; c := 3; end;");
+    ASSERT_EQ(u.result, 0);
+    FailingTokenVisitor visitor;
+    visitor.failAt = u"b";
+    EXPECT_NO_THROW(u.statement->Iterate(&visitor));
+    EXPECT_EQ(visitor.Depth, 0);
+    const std::vector<std::string> expected = {"begin", "a", ":=", "1", ";", ":=", "2",
+                                               ";",     "c", ":=", "3", ";", "end", ";"};
+    EXPECT_EQ(visitor.seen, expected);
+}
+
+// COMMIT's walk offers its ";" too, unlike the other statements' walks.
+TEST(PlsqlUnit, CommitWalkOffersItsTerminator) {
+    for (const char* sql : {"begin commit; end;", "begin rollback; end;"}) {
+        SCOPED_TRACE(sql);
+        ParsedUnit u(sql);
+        ASSERT_EQ(u.result, 0);
+        auto* wrapper = dynamic_cast<TKxPlsql_SqlStmt*>(u.block()->ProcSect->Stmts->First());
+        ASSERT_NE(wrapper, nullptr);
+        FailingTokenVisitor visitor;
+        wrapper->SqlStatement->Iterate(&visitor);
+        const bool isCommit = std::string(sql).find("commit") != std::string::npos;
+        EXPECT_EQ(visitor.seen.size(), isCommit ? 2u : 1u);
     }
 }
 
