@@ -218,8 +218,9 @@ int TKxPlsql_SqlStmt::DoClear() {
 WideString TKxPlsql_SqlStmt::GetAsText() {
     WideString text = LabelPrefix();
     if (!SqlStatement) return text;
+    // The text is rebuilt without parsing again: a statement the unit's binding left unparsed
+    // keeps its own words, and rebuilding the text reports nothing.
     TCustomSqlStatement* inner = SqlStatement.get();
-    if (!inner->Parsed) inner->ParseStatement(this, false);
     if (inner->Parsed || inner->SqlStatementType == sstCommit)
         text += inner->GetAsText();
     else

@@ -190,6 +190,11 @@ TEST(PlsqlUnit, BrokenQueryIsReportedAtItsPlace) {
     const TSyntaxError& e = u.statement->SyntaxErrors[0];
     EXPECT_EQ(e.errorxpos, 3);
     EXPECT_FALSE(e.errorstr.empty());
+    // The unit's text is still rebuilt from its tree, the refused query from its tokens
+    // without comments, without a second parse.
+    const int errors = u.statement->GetErrorCount();
+    EXPECT_EQ(u.rebuilt(), "begin\n  null;\n\n  SELECT a, from t;\nend;");
+    EXPECT_EQ(u.statement->GetErrorCount(), errors);
 }
 
 // Blocks nested deeper than the parser's stack reach the output whole through the fallback
