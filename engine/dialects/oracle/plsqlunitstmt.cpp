@@ -111,7 +111,9 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
             if (t == end) break;
         }
         return 0;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A binding that raises is reported; the unit goes to the fallback formatter.
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
         return -1;
     }
 }

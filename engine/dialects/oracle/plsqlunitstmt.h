@@ -23,8 +23,9 @@ public:
     /// error raised by the parse.
     int DoCheckSyntax() override;
     /// Binds the tree from its root; -1 when there is no root of a kind this statement lays out,
-    /// when binding raised, or when the tree does not offer every solid token of the unit (a
-    /// part whose class does not bind yet), so the unit goes to the fallback formatter.
+    /// when binding raised (with an error entry), or when the tree does not offer every solid
+    /// token of the unit (a part whose class does not bind yet), so the unit goes to the
+    /// fallback formatter.
     int DoParseStatement(TCustomSqlStatement* owner) override;
     /// The root's DoClear, then the statement base's.
     void clear() override;

@@ -133,6 +133,8 @@ TEST(PlsqlUnit, RebuiltTexts) {
         {"stmt-1.goto-return", "begin goto l; return x + 1; end;",
          "begin\n  goto l;\n\n  return x + 1;\nend;"},
         {"stmt-1.commit", "begin commit; end;", "begin\n  commit;\nend;"},
+        {"stmt-1.exit", "begin exit; exit outer when a >  1; end;",
+         "begin\n  exit;\n\n  exit outer when a > 1;\nend;"},
         {"stmt-1.unary", "begin x := -1; return -x; end;",
          "begin\n  x := -1;\n\n  return -x;\nend;"},
         {"stmt-1.pipe-row", "begin pipe row ( r ); end;", "begin\n  pipe row(r);\nend;"},
