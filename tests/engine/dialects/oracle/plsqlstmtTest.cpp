@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -359,6 +362,69 @@ TEST(PlsqlUnit, Layouts) {
         EXPECT_EQ(f.text, std::string(c.expected) + "\n") << f.errors;
         EXPECT_EQ(formatOracle(c.expected).text, std::string(c.expected) + "\n");
     }
+}
+
+std::string readScript(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) out.push_back(line);
+    return out;
+}
+
+const std::filesystem::path kBlocksScript =
+    std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle" / "05_plsql_blocks.sql";
+
+// Every anonymous block of the corpus script of data fixes is bound and laid out by its tree.
+TEST(PlsqlUnit, CorpusBlocksAreBound) {
+    TQuorinParser p(DbVOracle);
+    p.SqlText.SetText(FromUtf8(readScript(kBlocksScript)));
+    ASSERT_EQ(p.GetRawSqlStatements(), 0);
+    int blocks = 0;
+    for (int i = 0; i < p.GetSqlStatements().Count(); ++i) {
+        TCustomSqlStatement* s = p.GetSqlStatements().GetStatement(i);
+        if (s->SqlStatementType != sstplsql_block) continue;
+        ++blocks;
+        SCOPED_TRACE(blocks);
+        s->ParseStatement(nullptr, false);
+        EXPECT_FALSE(s->isnotParsedOrParseError()) << ToUtf8(s->GetErrorMessages());
+    }
+    EXPECT_EQ(blocks, 4);
+}
+
+// A broken block inserted into the script is reported at its place and laid out as its tokens;
+// the output of every other statement stays as it was.
+TEST(PlsqlUnit, BrokenBlockChangesOnlyItsOwnOutput) {
+    const std::string script = readScript(kBlocksScript);
+    const std::string marker = "PROMPT Recording the fix";
+    const std::size_t at = script.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const int line = 1 + static_cast<int>(std::count(script.begin(), script.begin() + at, '\n'));
+    const std::string withBroken =
+        script.substr(0, at) + "begin\n  v := ;\nend;\n/\n" + script.substr(at);
+
+    const Formatted before = formatOracle(script);
+    EXPECT_EQ(before.errors, "");
+    const Formatted after = formatOracle(withBroken);
+    EXPECT_EQ(after.errors.rfind(";(" + std::to_string(line + 1) + ",", 0), 0u) << after.errors;
+
+    const std::vector<std::string> a = linesOf(before.text);
+    const std::vector<std::string> b = linesOf(after.text);
+    std::size_t prefix = 0;
+    while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
+           a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+        ++suffix;
+    EXPECT_EQ(prefix + suffix, a.size());
+    std::string inserted;
+    for (std::size_t i = prefix; i < b.size() - suffix; ++i) inserted += b[i] + "\n";
+    EXPECT_EQ(squeezed(inserted), squeezed("begin v := ; end; /"));
 }
 
 TEST(PlsqlUnit, GoldenLayouts) {
