@@ -75,9 +75,7 @@ TSavepointSqlStatement::TSavepointSqlStatement(TDbVendor vendor) : TCustomSqlSta
     SqlStatementType = sstSavepoint;
 }
 
-void TSavepointSqlStatement::BuildSql() {
-    SqlText = tokensWithoutComments(SourceTokenList.get());
-}
+void TSavepointSqlStatement::BuildSql() { SqlText = tokensWithoutComments(SourceTokenList.get()); }
 
 TSetTranscationSqlStatement::TSetTranscationSqlStatement(TDbVendor vendor)
     : TSavepointSqlStatement(vendor) {

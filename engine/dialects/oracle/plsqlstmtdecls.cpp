@@ -14,7 +14,6 @@ namespace zant {
 
 using namespace plsqlstmt;
 
-
 // ---- TKxPlsql_VarDeclStmt --------------------------------------------------------------------
 
 bool TKxPlsql_VarDeclStmt::GetIsNotNull() {
@@ -57,9 +56,9 @@ WideString TKxPlsql_VarDeclStmt::GetAsText() {
     WideString text;
     if (DeclKind == 6) {
         // PRAGMA EXCEPTION_INIT(e_bad,-20001);
-        text = textOf(rawAt(this, 0)) + DmChars + textOf(rawAt(this, 1)) +
-               textOf(rawAt(this, 2)) + GetVarNameAsPrettyText() + textOf(rawAt(this, 3)) +
-               textOf(DefaultPart) + textOf(rawAt(this, 4)) + textOf(SemicolonToken);
+        text = textOf(rawAt(this, 0)) + DmChars + textOf(rawAt(this, 1)) + textOf(rawAt(this, 2)) +
+               GetVarNameAsPrettyText() + textOf(rawAt(this, 3)) + textOf(DefaultPart) +
+               textOf(rawAt(this, 4)) + textOf(SemicolonToken);
         return text;
     }
     if (DeclKind == 3) {
@@ -115,8 +114,7 @@ void TKxPlsql_VarDeclStmt::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_VarDeclStmt::p3_subnode() {
-    if (DefaultPart != nullptr)
-        DefaultPart->ppv3(this, false, 0, 0, rawAt(this, 0), elUnknown);
+    if (DefaultPart != nullptr) DefaultPart->ppv3(this, false, 0, 0, rawAt(this, 0), elUnknown);
 }
 
 // Only plain variables line their data types up; a constant or an exception keeps its own.
@@ -182,8 +180,8 @@ WideString joinParameters(TKx_List* list) {
         TKx_Node* p = item != nullptr ? item->AsKxNode() : nullptr;
         if (p == nullptr) continue;
         if (!first) {
-            const WideString comma = p->SeparatorToken != nullptr ? p->SeparatorToken->AsText
-                                                                  : WideString(u",");
+            const WideString comma =
+                p->SeparatorToken != nullptr ? p->SeparatorToken->AsText : WideString(u",");
             if (gFmtOpt->Parameters_Style != asStacked) {
                 text += comma;
             } else {
@@ -379,7 +377,7 @@ void TKxPlsql_CursorParamDecl::p3_subnode() {
 
 void TKxPlsql_CursorParamDecl::p3_collectaligntoken() {
     if (p3_parent == nullptr) return;
-    TSourceToken* token = InToken != nullptr ? InToken
+    TSourceToken* token = InToken != nullptr    ? InToken
                           : DataType != nullptr ? DataType->GetStartToken()
                                                 : nullptr;
     if (token != nullptr) p3_parent->getp3_aligntokens()->Add(token);

@@ -34,7 +34,9 @@ inline void visit(TKx_Node* node, TKxVisitorAbs* visitor) {
     if (node != nullptr) node->Iterate(visitor);
 }
 
-inline WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+inline WideString textOf(TSourceToken* token) {
+    return token != nullptr ? token->AsText : WideString();
+}
 /// A part's text without the blanks an expression's text may start or end with (a unary
 /// minus comes with one before it).
 inline WideString textOf(TKx_Node* node) {

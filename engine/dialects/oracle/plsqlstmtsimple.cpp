@@ -396,9 +396,8 @@ int TKxPlsql_PipeRowStmt::DoParseStatement(TCustomSqlStatement* owner) {
 
 // PIPE ROW(r);  nothing between ROW and the parentheses.
 WideString TKxPlsql_PipeRowStmt::GetAsText() {
-    return LabelPrefix() + textOf(PipeToken) + DmChars + textOf(RowToken) +
-           textOf(LeftParenToken) + textOf(Expression) + textOf(RightParenToken) +
-           textOf(SemicolonToken);
+    return LabelPrefix() + textOf(PipeToken) + DmChars + textOf(RowToken) + textOf(LeftParenToken) +
+           textOf(Expression) + textOf(RightParenToken) + textOf(SemicolonToken);
 }
 
 void TKxPlsql_PipeRowStmt::Iterate(TKxVisitorAbs* visitor) {

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,8 +20,8 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/plsqlstatement.h"
-#include "facade/quorinparser.h"
 #include "engine/statements/goldenfolder.h"
+#include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/smallstatements.h"
 #include "statements/sqlstatement.h"
@@ -44,8 +44,7 @@ struct ParsedUnit {
         if (statement != nullptr) result = statement->ParseStatement(nullptr, false);
     }
     TKxPlsql_Block* block() const {
-        return statement != nullptr ? dynamic_cast<TKxPlsql_Block*>(statement->GetRoot())
-                                    : nullptr;
+        return statement != nullptr ? dynamic_cast<TKxPlsql_Block*>(statement->GetRoot()) : nullptr;
     }
     /// The unit rebuilt from its tree, LF line ends.
     std::string rebuilt() const {
@@ -289,7 +288,7 @@ TEST(PlsqlUnit, FailingWalkStepEndsOnlyItsPart) {
     visitor.failAt = u"b";
     EXPECT_NO_THROW(u.statement->Iterate(&visitor));
     EXPECT_EQ(visitor.Depth, 0);
-    const std::vector<std::string> expected = {"begin", "a", ":=", "1", ";", ":=", "2",
+    const std::vector<std::string> expected = {"begin", "a", ":=", "1", ";", ":=",  "2",
                                                ";",     "c", ":=", "3", ";", "end", ";"};
     EXPECT_EQ(visitor.seen, expected);
 }
