@@ -137,8 +137,10 @@ void TTessel::doAlign() {
     const bool oracleLoopWord =
         vendor == DbVOracle && (sameWord(lastSolidToken, kw168) ||
                                 sameWord(lastSolidToken, kw209) || sameWord(lastSolidToken, kw170));
+    // A listed word that begins its line is no declared type (an Oracle "CURSOR c IS ..."):
+    // aligned, it was pushed into the type column of the declarations above it.
     if ((userKeywordList.contains(text) || (sameWord(text, kw155) && nextSolidToken(p) == ";")) &&
-        alignListedWords && !isProtected &&
+        alignListedWords && !isProtected && outputLineBreaks[p] == 0 &&
         ((!inside && !oracleLoopWord) || (inside && !shortStatement[p] && !compactSQL))) {
         AlignToken(p, 3, kw104, kw101);
         return;

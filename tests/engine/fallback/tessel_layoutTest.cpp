@@ -190,6 +190,13 @@ TEST(TesselLayout, ProceduralRules) {
         {"proc-6.db2-for-loop", DbVDB2,
          "BEGIN FOR r AS SELECT a FROM t DO SET v = v + r.a; END FOR; END",
          "BEGIN\n  FOR r AS\n    SELECT a\n    FROM   t DO\n    SET v = v + r.a;\n  END FOR;\nEND"},
+        // Declared types stand in one column; CURSOR starting a declaration is no type and
+        // keeps the declarations' indent.
+        {"proc-7.cursor-after-aligned-types", DbVOracle,
+         "DECLARE\n  n NUMBER;\n  long_name VARCHAR2(9);\n  CURSOR c IS SELECT a FROM t;\n"
+         "BEGIN\n  NULL;\nEND;",
+         "DECLARE\n  n         NUMBER;\n  long_name VARCHAR2(9);\n  CURSOR c\nIS\n  SELECT a\n"
+         "  FROM   t;\nBEGIN\n  NULL;\nEND;"},
     });
 }
 
