@@ -4,6 +4,7 @@
 #include "dialects/access/accesssqlstatement.h"
 #include "dialects/access/kxlexmsaccess.h"
 #include "dialects/access/kxparsermsaccesssql.h"
+#include "dialects/mssql/mssqlstmt.h"
 #include "facade/parserfactory.h"
 #include "statements/altertablestatement.h"
 #include "statements/createtablestatement.h"
@@ -16,8 +17,8 @@ namespace zant {
 
 namespace {
 
-/// The Access classes, and the generic classes that bind the trees of the Access grammar; the
-/// other statement types get the shared classes.
+/// The Access classes, and the generic and SQL Server classes that bind the trees of the Access
+/// grammar; the other statement types get the shared classes.
 TCustomSqlStatement* createAccessStatement(TSqlStatementType type, TDbVendor vendor) {
     switch (type) {
         case sstAccessTransform:
@@ -36,6 +37,10 @@ TCustomSqlStatement* createAccessStatement(TSqlStatementType type, TDbVendor ven
             return new TAlterTableStatement(vendor);
         case sstCreateIndex:
             return new TCreateIndexSqlStatement(vendor);
+        case sstMssqlDropTable:
+            return new TMssqlDropTable(vendor);
+        case sstMssqlDropindex:
+            return new TMssqlDropIndex(vendor);
         default:
             return nullptr;
     }

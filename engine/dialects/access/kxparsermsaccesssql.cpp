@@ -694,6 +694,44 @@ TKx_Node* TKxParserMsaccessSql::dropTable(TSourceToken* drop, TSourceToken* tabl
     return d;
 }
 
+TKx_Node* TKxParserMsaccessSql::createIndex(TSourceToken* create, TSourceToken* unique,
+                                            TSourceToken* index, TSourceToken* name,
+                                            TSourceToken* on, TKx_Node* table, TSourceToken* open,
+                                            TKx_List* columns, TSourceToken* close) {
+    auto* s = yaccmakenode<TKx_CreateIndexSqlStatement>();
+    s->_stCreate = create;
+    s->IndexKind = unique != nullptr ? ctoUnique : ctoNone;
+    s->_stIndexKind = unique;
+    s->_stIndex = index;
+    s->IndexName = attr(name);
+    s->_stOn = on;
+    s->TableName = static_cast<TKx_Attr*>(table);
+    s->_stLeftParen = open;
+    s->ElementList = columns;
+    s->_stRightParen = close;
+    return s;
+}
+
+TKx_DummyNode* TKxParserMsaccessSql::indexColumn(TSourceToken* column, int direction,
+                                                 TSourceToken* word) {
+    TKx_DummyNode* c = clause();
+    c->Int1 = direction;
+    c->Node1 = yaccmakeA_Expr(Expr_Attr, nullptr, attr(column), nullptr);
+    c->Token1 = word;
+    return c;
+}
+
+TKx_Node* TKxParserMsaccessSql::dropIndex(TSourceToken* drop, TSourceToken* index,
+                                          TKx_Node* name) {
+    auto* item = yaccmakenode<_TMssqlDropIndexItem>();
+    item->IndexName = name;
+    auto* d = yaccmakenode<_TMssqlDropIndex>();
+    d->DropToken = drop;
+    d->IndexToken = index;
+    d->Items = yaccmakeList1(item, false);
+    return d;
+}
+
 // ---- TRANSFORM and PARAMETERS ---------------------------------------------------------------
 
 TKx_Node* TKxParserMsaccessSql::transform(TSourceToken* transformToken, TKx_Node* item,

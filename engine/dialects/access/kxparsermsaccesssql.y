@@ -7,8 +7,7 @@
  * first statement becomes the root. Statements: queries (SELECT with DISTINCT, DISTINCTROW,
  * DISTINCT ON, TOP n [PERCENT], INTO, FROM with joins, WHERE, GROUP BY and HAVING in either order;
  * UNION; parentheses; ORDER BY), TRANSFORM ... PIVOT, PARAMETERS, INSERT, UPDATE, DELETE, CREATE
- * TABLE, ALTER TABLE ... ADD, DROP TABLE, and CREATE INDEX and DROP INDEX, which are accepted but
- * build no node.
+ * TABLE, ALTER TABLE ... ADD, DROP TABLE, CREATE INDEX and DROP INDEX.
  */
 
 %{
@@ -93,7 +92,7 @@ statement
     | create_table_stmt             { $$ = $1; }
     | alter_table_stmt              { $$ = $1; }
     | drop_table_stmt               { $$ = $1; }
-    | create_index_stmt             { $$.node = nullptr; }
+    | create_index_stmt             { $$ = $1; }
     | drop_index_stmt               { $$ = $1; }
     ;
 
@@ -521,27 +520,34 @@ table_name_list
                                     { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
     ;
 
-/* Accepted without a node: their statement classes find no tree to bind. */
+/* CREATE [UNIQUE] INDEX name ON table ( column [ASC | DESC], ... ): the node of the generic CREATE
+ * INDEX statement, each key column a holder (Int1 0, 1 for ASC or 2 for DESC, Node1 the column
+ * as a name expression, Token1 the direction word). */
 create_index_stmt
     : CREATE opt_unique INDEX plain_name ON table_name '(' index_column_list ')'
+                                    { $$.node = createIndex($1.token, $2.token, $3.token, $4.token, $5.token, $6.node, $7.token, $8.list, $9.token); }
     ;
 
 opt_unique
-    : /* empty */
-    | UNIQUE
+    : /* empty */                   { $$.token = nullptr; }
+    | UNIQUE                        { $$ = $1; }
     ;
 
 index_column_list
-    : index_column
+    : index_column                  { $$.list = yaccmakeList1($1.clause, false); }
     | index_column_list ',' index_column
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
     ;
 
 index_column
-    : plain_name opt_direction
+    : plain_name                    { $$.clause = indexColumn($1.token, 0, nullptr); }
+    | plain_name ASC                { $$.clause = indexColumn($1.token, 1, $2.token); }
+    | plain_name DESC               { $$.clause = indexColumn($1.token, 2, $2.token); }
     ;
 
+/* DROP INDEX name: one item of the DROP INDEX node, without ON. */
 drop_index_stmt
-    : DROP INDEX table_name         { $$ = $3; }
+    : DROP INDEX table_name         { $$.node = dropIndex($1.token, $2.token, $3.node); }
     ;
 
 /* Data types --------------------------------------------------------------------------------- */

@@ -57,13 +57,10 @@ std::vector<std::string> formattedLines(const std::string& sql, std::string& err
 
 TEST(AccessCorpus, ModelledStatementsParse) {
     static const std::set<std::string> modelled = {
-        "TSelectSqlStatement",      "TAccessTransform",    "TAccessParameters",
-        "TInsertSqlStatement",      "TUpdateSqlStatement", "TDeleteSqlStatement",
-        "TCreateTableSqlStatement", "TAlterTableStatement"};
-    // Accepted without a model (CREATE INDEX), or still stand-in classes (DROP INDEX, DROP
-    // TABLE): these go to the fallback formatter.
-    static const std::set<std::string> unmodelled = {"TCreateIndexSqlStatement", "TMssqlDropIndex",
-                                                     "TMssqlDropTable"};
+        "TSelectSqlStatement",      "TAccessTransform",         "TAccessParameters",
+        "TInsertSqlStatement",      "TUpdateSqlStatement",      "TDeleteSqlStatement",
+        "TCreateTableSqlStatement", "TAlterTableStatement",     "TCreateIndexSqlStatement",
+        "TMssqlDropIndex",          "TMssqlDropTable"};
     const auto scripts = corpusScripts();
     ASSERT_GE(scripts.size(), 3u);
     std::set<std::string> seen;
@@ -79,11 +76,9 @@ TEST(AccessCorpus, ModelledStatementsParse) {
             seen.insert(name);
             s->ParseStatement(nullptr, false);
             EXPECT_EQ(s->GetErrorCount(), 0) << name << ": " << ToUtf8(s->GetErrorMessages());
-            if (modelled.count(name) > 0)
-                EXPECT_FALSE(s->isnotParsedOrParseError())
-                    << name << " falls back: " << ToUtf8(s->GetErrorMessages());
-            else
-                EXPECT_EQ(unmodelled.count(name), 1u) << name;
+            ASSERT_EQ(modelled.count(name), 1u) << name;
+            EXPECT_FALSE(s->isnotParsedOrParseError())
+                << name << " falls back: " << ToUtf8(s->GetErrorMessages());
         }
     }
     for (const std::string& name : modelled) EXPECT_EQ(seen.count(name), 1u) << name;

@@ -1,7 +1,8 @@
 // The Access grammar and statements: which forms parse and into which statement class, the trees
 // of the edge cases that matter (qualifiers, TOP, grouping order, joins, precedence, TRANSFORM,
-// PARAMETERS, data change and definition), the rebuilt texts of TRANSFORM and PARAMETERS, and the
-// forms the grammar rejects.
+// PARAMETERS, data change and definition), the rebuilt texts of TRANSFORM and PARAMETERS, the
+// binding, walk and rebuilt texts of CREATE INDEX, DROP INDEX and DROP TABLE, and the forms the
+// grammar rejects.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "dialects/access/accesssqlstatement.h"
 #include "dialects/access/kxparsermsaccesssql.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
+#include "dialects/mssql/mssqlstmt.h"
+#include "dialects/mssql/mssqlstmtnodes.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -24,6 +27,7 @@
 #include "nodes/u_parsenodes_tablesource.h"
 #include "nodes/u_parsenodes_topclause.h"
 #include "platform/widestring.h"
+#include "statements/ddlstatement.h"
 
 using namespace zant;
 
@@ -120,12 +124,21 @@ const FormCase kForms[] = {
     {"create-1.as-query", u"CREATE TABLE t AS SELECT a FROM u", "TCreateTableSqlStatement", true},
     {"alter-1.add", u"ALTER TABLE t ADD c MEMO, d DATE", "TAlterTableStatement", true},
     {"alter-1.add-column", u"ALTER TABLE t ADD COLUMN c MEMO", "TAlterTableStatement", false},
-    // Accepted by the grammar without a node: the index statement finds no model.
-    {"index-1.create", u"CREATE UNIQUE INDEX ix ON t (a DESC, b)", "TCreateIndexSqlStatement", true,
+    {"index-1.create", u"CREATE UNIQUE INDEX ix ON t (a DESC, b)", "TCreateIndexSqlStatement", true},
+    {"index-1.create-qualified", u"CREATE INDEX [ix 1] ON db.[t 1] ([a b] ASC)",
+     "TCreateIndexSqlStatement", true},
+    {"index-1.create-no-columns", u"CREATE INDEX ix ON t ()", "TCreateIndexSqlStatement", false},
+    {"index-1.create-expression", u"CREATE INDEX ix ON t (a + 1)", "TCreateIndexSqlStatement",
      false},
-    // DROP INDEX and DROP TABLE keep their stand-in classes, which do not run the grammar.
-    {"index-1.drop", u"DROP INDEX ix", "TMssqlDropIndex", true, false},
-    {"drop-1.table", u"DROP TABLE a, b", "TMssqlDropTable", true, false},
+    {"index-1.create-no-name", u"CREATE INDEX ON t (a)", "TCreateIndexSqlStatement", false},
+    {"index-1.drop", u"DROP INDEX ix", "TMssqlDropIndex", true},
+    {"index-1.drop-qualified", u"DROP INDEX db.ix", "TMssqlDropIndex", true},
+    // The grammar knows DROP INDEX name only: the form with ON is left to the fallback formatter
+    // without an entry, as the class does for every DROP form its grammar has no rule for.
+    {"index-1.drop-on", u"DROP INDEX ix ON t", "TMssqlDropIndex", true, false},
+    {"drop-1.table", u"DROP TABLE a, b", "TMssqlDropTable", true},
+    {"drop-1.table-no-name", u"DROP TABLE", "TMssqlDropTable", false},
+    {"drop-1.table-trailing-comma", u"DROP TABLE a,", "TMssqlDropTable", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Grammar, AccessForms, ::testing::ValuesIn(kForms), [](const auto& info) {
@@ -341,6 +354,69 @@ TEST(AccessTrees, DataChangeAndDefinition) {
         EXPECT_EQ(clause->KeyAction, catDeleteUpdate);
         EXPECT_EQ(clause->KeyDeleteReference, ckrSetNull);
         EXPECT_EQ(clause->KeyUpdateReference, ckrSetNull);
+    }
+}
+
+TEST(AccessStatements, IndexAndDropBind) {
+    {
+        Parsed p(u"CREATE UNIQUE INDEX ix ON db.[t 1] (a DESC, [b c])");
+        ASSERT_EQ(p.parser.GetErrorCount(), 0) << p.errors();
+        auto* s = dynamic_cast<TCreateIndexSqlStatement*>(p.statement());
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->CreateIndexOptions.contains(ctoUnique));
+        EXPECT_EQ(ToUtf8(s->GetIndexName()), "ix");
+        EXPECT_EQ(ToUtf8(s->Table->GetAsText()), "db.[t 1]");
+        TKxFieldList* fields = s->getFields();
+        ASSERT_EQ(fields->Count(), 2);
+        EXPECT_EQ(ToUtf8(fields->GetField(0)->GetAsText()), "a");
+        EXPECT_EQ(ToUtf8(fields->GetField(1)->GetAsText()), "[b c]");
+        Parsed plain(u"CREATE INDEX ix ON t (a)");
+        auto* q = dynamic_cast<TCreateIndexSqlStatement*>(plain.statement());
+        ASSERT_NE(q, nullptr);
+        EXPECT_TRUE(q->CreateIndexOptions.empty());
+    }
+    {
+        Parsed p(u"DROP TABLE a, db.b");
+        ASSERT_EQ(p.parser.GetErrorCount(), 0) << p.errors();
+        auto* s = dynamic_cast<TMssqlDropTable*>(p.statement());
+        ASSERT_NE(s, nullptr);
+        TKxTableList* tables = s->getTables();
+        ASSERT_EQ(tables->Count(), 2);
+        EXPECT_EQ(ToUtf8(tables->GetTable(1)->GetAsText()), "db.b");
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(tables->GetTable(i)->effectType, tetDrop) << i;
+    }
+    {
+        Parsed p(u"DROP INDEX db.ix");
+        ASSERT_EQ(p.parser.GetErrorCount(), 0) << p.errors();
+        auto* s = dynamic_cast<TMssqlDropIndex*>(p.statement());
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->IndexItems, nullptr);
+        ASSERT_EQ(s->IndexItems->Count(), 1);
+        auto* item = dynamic_cast<_TMssqlDropIndexItem*>(s->IndexItems->GetItems(0));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(ToUtf8(item->IndexName->GetAsText()), "db.ix");
+        EXPECT_EQ(item->OnToken, nullptr);
+    }
+}
+
+// The walk visits every token of the statement, comments included (its text ends with a line
+// end), and the rebuilt text reads as the same tokens.
+TEST(AccessStatements, IndexAndDropWalkAndRebuild) {
+    const char16_t* cases[] = {
+        u"CREATE UNIQUE INDEX [ix 1] ON db.t (a ASC, /* key */ b DESC, c)",
+        u"create index ix on t (a)",
+        u"DROP INDEX db.ix",
+        u"DROP TABLE a, /* second */ [b c], db.d",
+    };
+    for (const char16_t* sql : cases) {
+        SCOPED_TRACE(ToUtf8(sql));
+        Parsed p(sql);
+        ASSERT_EQ(p.parser.GetErrorCount(), 0) << p.errors();
+        TCustomSqlStatement* s = p.statement();
+        ASSERT_TRUE(s->Parsed);
+        EXPECT_EQ(ToUtf8(s->GetTextFromParseTree()), ToUtf8(sql) + "\r\n");
+        WideString message;
+        EXPECT_TRUE(s->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
     }
 }
 
