@@ -1,5 +1,7 @@
 // Access layout end to end: the golden scripts under data/golden/access, formatted with the
-// default options, give their expected files, and each expected file is its own output.
+// default options, give their expected files, and each expected file is its own output; the
+// index and DROP statements, laid out by their own classes, under the default and the keyword
+// case options.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/kxfmtopt.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "tools/fmtoptscope.h"
@@ -50,6 +53,51 @@ TEST(AccessLayout, GoldenScripts) {
         ++cases;
     }
     EXPECT_GE(cases, 2);
+}
+
+TEST(AccessLayout, IndexAndDropStatements) {
+    struct Case {
+        const char* id;
+        TCaseOption keywordCase;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // ON starts an indented line; the key columns stay on it after their "(".
+        {"create-index", coUppercase,
+         "create unique index pk_od on [Order Details] (OrderID asc, ProductID desc);",
+         "CREATE UNIQUE INDEX pk_od\n"
+         "  ON [Order Details] (OrderID ASC, ProductID DESC);\n"},
+        {"create-index-qualified", coUppercase,
+         "CREATE INDEX [ix Name]\nON db.Customers (CompanyName,\n   City /* then */)",
+         "CREATE INDEX [ix Name]\n"
+         "  ON db.Customers (CompanyName, City /* then */)\n"},
+        {"drop-index", coUppercase, "drop   index\n  db.ix_old ;", "DROP INDEX db.ix_old;\n"},
+        // The names stay on one line after TABLE; a comment before ";" keeps its own line.
+        {"drop-table", coUppercase,
+         "drop table Orders,\n[Order Details] ,  db.Archive;\nDROP TABLE Notes -- gone\n;",
+         "DROP TABLE Orders, [Order Details], db.Archive;\n"
+         "\n"
+         "DROP TABLE Notes -- gone\n"
+         ";\n"},
+        // Every word of the three statements is a keyword of the case option.
+        {"keyword-case", coLowercase,
+         "CREATE UNIQUE INDEX ix ON t (a ASC, b DESC); DROP INDEX ix; DROP TABLE t;",
+         "create unique index ix\n"
+         "  on t (a asc, b desc);\n"
+         "\n"
+         "drop index ix;\n"
+         "\n"
+         "drop table t;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zant::testing::FmtOptScope options;
+        gFmtOpt->Setcase_keywords(c.keywordCase);
+        const std::string out = formattedScript(c.sql);
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(formattedScript(out), out);
+    }
 }
 
 }  // namespace
