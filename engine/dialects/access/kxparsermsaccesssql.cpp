@@ -721,8 +721,7 @@ TKx_DummyNode* TKxParserMsaccessSql::indexColumn(TSourceToken* column, int direc
     return c;
 }
 
-TKx_Node* TKxParserMsaccessSql::dropIndex(TSourceToken* drop, TSourceToken* index,
-                                          TKx_Node* name) {
+TKx_Node* TKxParserMsaccessSql::dropIndex(TSourceToken* drop, TSourceToken* index, TKx_Node* name) {
     auto* item = yaccmakenode<_TMssqlDropIndexItem>();
     item->IndexName = name;
     auto* d = yaccmakenode<_TMssqlDropIndex>();

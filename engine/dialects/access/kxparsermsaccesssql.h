@@ -160,8 +160,8 @@ public:
                             TSourceToken* add, TKx_List* columns);
     TKx_Node* dropTable(TSourceToken* drop, TSourceToken* table, TKx_List* names);
     TKx_Node* createIndex(TSourceToken* create, TSourceToken* unique, TSourceToken* index,
-                          TSourceToken* name, TSourceToken* on, TKx_Node* table,
-                          TSourceToken* open, TKx_List* columns, TSourceToken* close);
+                          TSourceToken* name, TSourceToken* on, TKx_Node* table, TSourceToken* open,
+                          TKx_List* columns, TSourceToken* close);
     /// One key column: Int1 `direction` (0 none, 1 ASC, 2 DESC), Node1 the column as a name
     /// expression, Token1 the direction word.
     TKx_DummyNode* indexColumn(TSourceToken* column, int direction, TSourceToken* word);

@@ -57,9 +57,9 @@ std::vector<std::string> formattedLines(const std::string& sql, std::string& err
 
 TEST(AccessCorpus, ModelledStatementsParse) {
     static const std::set<std::string> modelled = {
-        "TSelectSqlStatement",      "TAccessTransform",         "TAccessParameters",
-        "TInsertSqlStatement",      "TUpdateSqlStatement",      "TDeleteSqlStatement",
-        "TCreateTableSqlStatement", "TAlterTableStatement",     "TCreateIndexSqlStatement",
+        "TSelectSqlStatement",      "TAccessTransform",     "TAccessParameters",
+        "TInsertSqlStatement",      "TUpdateSqlStatement",  "TDeleteSqlStatement",
+        "TCreateTableSqlStatement", "TAlterTableStatement", "TCreateIndexSqlStatement",
         "TMssqlDropIndex",          "TMssqlDropTable"};
     const auto scripts = corpusScripts();
     ASSERT_GE(scripts.size(), 3u);
