@@ -382,7 +382,11 @@ void TCreateIndexSqlStatement::p3_linebreak() {
 }
 
 // The key columns stay on the line of ON after their "(": re-indenting them onto a line of
-// their own would leave "(" alone at the end of the ON line.
+// their own would leave "(" alone at the end of the ON line. No blank stands inside the
+// brackets, whatever line breaks the input had there; a line after a comment in the list starts
+// at the column after the "(":
+//   ON t (a, -- newest first
+//         b DESC)
 void TCreateIndexSqlStatement::p3_subnode() {
     TKx_CreateIndexSqlStatement* r = rawIndex();
     if (r == nullptr || r->ElementList == nullptr) return;
@@ -390,6 +394,26 @@ void TCreateIndexSqlStatement::p3_subnode() {
         auto* item = dynamic_cast<TKx_DummyNode*>(asNode(entry));
         if (item != nullptr && item->Node1 != nullptr)
             item->Node1->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    }
+    TSourceToken* open = r->_stLeftParen;
+    TSourceToken* close = r->_stRightParen;
+    if (open == nullptr || close == nullptr || open->Container == nullptr ||
+        open->Container != close->Container)
+        return;
+    TSourceTokenList* list = open->Container;
+    open->setpp_spaceafter(0);
+    const int32_t column = p3_TokenOffset(open, true) + 1;
+    TSourceToken* previous = open;
+    for (int i = open->PosInList + 1; i <= close->PosInList && i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn) continue;
+        if (previous->TokenType == ttDoublehyphenComment) {
+            t->setpp_linebreakbefore(1);
+            t->setpp_spacebefore(column);
+        } else if (t == close && !previous->IsComment()) {
+            close->Setpp_spacebefore_afterprevtoken(0);
+        }
+        previous = t;
     }
 }
 

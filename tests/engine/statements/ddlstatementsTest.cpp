@@ -311,6 +311,32 @@ TEST(DdlStatements, ConstraintBetweenColumnsLinesUp) {
               "  )\n");
 }
 
+// The key columns of CREATE INDEX: no blank inside the brackets whatever line breaks the input
+// had there, and the line after a comment in the list starts under the first column.
+TEST(DdlStatements, IndexKeyColumnsLayout) {
+    const struct {
+        const char16_t* input;
+        const char* expected;
+    } cases[] = {
+        {u"create index ix on t (\n  a,\n  b desc\n)", "CREATE INDEX ix\n  ON t (a, b DESC)\n"},
+        {u"create index ix on t (a, -- newest first\n b desc)",
+         "CREATE INDEX ix\n  ON t (a, -- newest first\n        b DESC)\n"},
+        {u"create index ix on t (a,\n-- the second key\nb)",
+         "CREATE INDEX ix\n  ON t (a,\n        -- the second key\n        b)\n"},
+        {u"create index ix on t (a /* x */, b)", "CREATE INDEX ix\n  ON t (a /* x */, b)\n"},
+    };
+    for (const auto& c : cases) {
+        zant::testing::FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        TQuorinParser p(DbVMssql);
+        TWideStringList lines;
+        lines.SetText(c.input);
+        p.SetSqlText(lines);
+        p.ppv4(ofSql);
+        EXPECT_EQ(withLf(ToUtf8(p.GetFormattedSqlText().Text())), c.expected) << ToUtf8(c.input);
+    }
+}
+
 // The golden layouts of data/golden/mssql/ddl under their option files.
 TEST(DdlStatements, GoldenScripts) {
     EXPECT_GE(runGoldenFolder(std::filesystem::path(ZANT_TEST_DATA) / "golden" / "mssql" / "ddl"), 2);
