@@ -95,14 +95,17 @@ TKx_Node* TKxParserdb2Sql::rawStatement(TSourceToken* keyword, TSourceToken* sec
     return node;
 }
 
-TKx_Node* TKxParserdb2Sql::capturedStatement(TSourceToken* first, TSourceToken* keyword) {
-    auto* node = yaccmakenode<_TDb2DummyStmt>();
-    if (first != nullptr) node->GetRawTokens()->Add(first);
-    node->GetRawTokens()->Add(keyword);
+void TKxParserdb2Sql::make_stmt(TKx_Node* node, TSourceToken* start) {
+    node->GetRawTokens()->Add(start);
     TKxLrRawStatementRules rules;
     rules.end = LrRawStatementEnd::ReadAgain;
     rules.take = [node](TSourceToken& t) { node->GetRawTokens()->Add(&t); };
     LrReadRawStatement(*this, rules);
+}
+
+TKx_Node* TKxParserdb2Sql::dummyStmt(TSourceToken* first) {
+    auto* node = yaccmakenode<_TDb2DummyStmt>();
+    if (first != nullptr) node->GetRawTokens()->Add(first);
     return node;
 }
 

@@ -75,15 +75,53 @@ public:
 
     /// A statement kept as its keyword tokens (the second may be nullptr).
     TKx_Node* rawStatement(TSourceToken* keyword, TSourceToken* second);
-    /// A statement held as raw tokens: `first` (nullptr or REFRESH), `keyword`, then every token
-    /// read from the token source up to the ';' that ends the statement, which is given back.
-    TKx_Node* capturedStatement(TSourceToken* first, TSourceToken* keyword);
+    /// The raw capture: appends `start` to the node's raw tokens, then every token read from the
+    /// token source up to the ';' that ends the statement, which is given back. Only a rule that
+    /// is reduced before a look-ahead is read may call it (tools/lrgen checks this).
+    void make_stmt(TKx_Node* node, TSourceToken* start);
+    /// A _TDb2DummyStmt whose raw tokens begin with `first` (none for nullptr); the rule's
+    /// action then calls make_stmt.
+    TKx_Node* dummyStmt(TSourceToken* first);
     /// TRUNCATE TABLE name [IMMEDIATE].
     TKx_Node* truncateTable(TSourceToken* truncate, TSourceToken* table, TKx_Attr* name,
                             TSourceToken* immediate);
     TKx_DummyNode* clause();
     /// A clause whose tokens are Token1, Token2, ... in the order given.
     TKx_DummyNode* tokenClause(std::initializer_list<TSourceToken*> tokens);
+
+    // Routines, triggers and SQL PL statements (kxparserdb2sql_routine.cpp).
+
+    /// One routine option of `kind` (1 to 26) with its words, wrapped in its option item.
+    TKx_Node* routineOption(int kind, std::initializer_list<TSourceToken*> words);
+    /// SOURCE name [( [types] )] or SOURCE SPECIFIC name (kind 23), wrapped in its option item.
+    TKx_Node* sourceOption(TSourceToken* source, TSourceToken* specific, TSourceToken* specificName,
+                           TKx_Attr* name, TSourceToken* open, TKx_List* types,
+                           TSourceToken* close);
+    /// PREDICATES ( WHEN op value ... ): `constant` or EXPRESSION AS name, the two clauses in
+    /// written order (`order` 1 data filter first, 2 index exploitation first).
+    TKx_Node* predicateSpec(std::initializer_list<TSourceToken*> words, TKx_Node* constant,
+                            TSourceToken* expression, TSourceToken* as, TSourceToken* name,
+                            TKx_Node* filter, TKx_Node* exploitation, int order);
+    TKx_Node* routineParameter(TSourceToken* mode, TSourceToken* name, TKx_TypeName* type,
+                               TSourceToken* as, TSourceToken* locator);
+    /// A list of one or two items (two where one written group holds two options).
+    TKx_List* itemList(TKx_Node* first, TKx_Node* second = nullptr);
+    /// Appends the items of `more` to `list`.
+    TKx_List* appendItems(TKx_List* list, TKx_List* more);
+    /// An item of a list of body statements or declarations: `terminator` its ';'.
+    TKx_List* appendTerminated(TKx_List* list, TKx_Node* item, TSourceToken* terminator);
+    /// A statement of a procedure body wrapped with its label.
+    TKx_Node* procedureStatement(TSourceToken* label, TKx_Node* statement);
+    /// SET held as raw tokens (form 2): SET in SetToken, `word` (INTEGRITY or CURRENT) the first
+    /// raw token; the rule's action adds the rest.
+    TKx_Node* rawSet(TSourceToken* set, TSourceToken* word);
+    /// SIGNAL or RESIGNAL: `sqlstate`, `value` and the value token, or a condition name.
+    TKx_Node* signalStmt(TSourceToken* signal, TSourceToken* sqlstate, TSourceToken* value,
+                         TSourceToken* stateValue, TSourceToken* condition, TKx_Node* message);
+    /// FOR name AS [cursor CURSOR [WITH HOLD] FOR] query DO statements END FOR [label]: `words`
+    /// are FOR, name, AS, cursor, CURSOR, WITH, HOLD, FOR, DO, END, FOR, in written order.
+    TKx_Node* forStmt(TSourceToken* label, std::initializer_list<TSourceToken*> words,
+                      TKx_Node* query, TKx_List* statements, TSourceToken* endLabel);
 
     // Data-change statements (kxparserdb2sql_dml.cpp).
 

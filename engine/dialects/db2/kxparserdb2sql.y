@@ -6,7 +6,8 @@
  * for themselves. Nonterminals are lower_snake_case, optional parts opt_x, lists x_list. Actions
  * build nodes and record their tokens only; anything longer than a few lines is a helper of
  * TKxParserdb2Sql (kxparserdb2sql_names.cpp, kxparserdb2sql_expr.cpp, kxparserdb2sql_query.cpp,
- * kxparserdb2sql_dml.cpp, kxparserdb2sql_ddl.cpp, kxparserdb2sql_alter.cpp).
+ * kxparserdb2sql_dml.cpp, kxparserdb2sql_ddl.cpp, kxparserdb2sql_alter.cpp,
+ * kxparserdb2sql_routine.cpp).
  *
  * Built so far: queries (common table expressions, fullselects with UNION, INTERSECT and EXCEPT,
  * VALUES, ORDER BY, FETCH FIRST, the trailing FOR UPDATE / FOR READ ONLY / OPTIMIZE FOR /
@@ -18,11 +19,15 @@
  * (kxparserdb2sql_ddl.cpp); ALTER TABLE (kxparserdb2sql_alter.cpp); TRUNCATE TABLE; and the
  * statements kept as their first words (COMMIT, ROLLBACK, SAVEPOINT, LOCK TABLE, DROP SEQUENCE,
  * DROP TYPE, CREATE TABLE ... OF, ALTER SESSION) or as all their tokens (REFRESH TABLE, CONNECT,
- * TERMINATE, EXECUTE, PREPARE).
- * Every other statement is laid out by the fallback formatter until its rules come. */
+ * TERMINATE, EXECUTE, PREPARE); CREATE PROCEDURE, CREATE FUNCTION and CREATE TRIGGER with
+ * their parameters, options and bodies, BEGIN [ATOMIC] ... END compound statements with their
+ * declarations and handlers, and the SQL PL statements (CALL, SET, IF, CASE, LOOP, WHILE,
+ * REPEAT, FOR, LEAVE, ITERATE, GOTO, RETURN, SIGNAL, RESIGNAL, OPEN, FETCH, CLOSE)
+ * (kxparserdb2sql_routine.cpp). */
 
 %{
 #include "dialects/db2/kxparserdb2sql.h"
+#include "dialects/db2/db2routinenodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
@@ -32,7 +37,7 @@
 #include "nodes/u_parsenodes_query.h"
 %}
 
-/* Two hundred and eighty-eight shift-reduce conflicts, all resolved by shifting as yacc does:
+/* Three hundred shift-reduce conflicts, all resolved by shifting as yacc does:
  * - a duration word after an operand makes a labelled duration, not an alias: in
  *   SELECT d DAYS FROM t, d DAYS is one duration; the fourteen words YEAR(S), MONTH(S), DAY(S),
  *   HOUR(S), MINUTE(S), SECOND(S) and MICROSECOND(S) after a name, a call, a constant and a
@@ -76,8 +81,19 @@
  *   the column option words read as its operand (forty-five conflicts);
  * - GENERATED ALWAYS AS (INTEGER ...) keeps INTEGER as its keyword, not a column INTEGER before
  *   each of the twenty-seven tokens that may follow an operand (twenty-seven conflicts).
+ * - in a routine parameter, a type word that may also be a name starts the type: (CHAR VARYING(8)),
+ *   (CHARACTER LARGE OBJECT), (BINARY LARGE OBJECT) and (DOUBLE PRECISION) are one type each, not
+ *   a parameter named CHAR of the type VARYING (six conflicts);
+ * - DECLARE EXIT HANDLER declares a handler, not a variable EXIT of the type HANDLER, and DECLARE
+ *   SQLSTATE CHAR(5) (or CHARACTER) declares the SQLSTATE variable of a routine (three
+ *   conflicts);
+ * - NOT after FENCED in the options of a routine is read with the word after it: FENCED NOT
+ *   THREADSAFE is one option, FENCED NOT DETERMINISTIC two (one conflict);
+ * - AS after RETURNS type (or after RETURNS type CAST FROM type) belongs to that clause: AS
+ *   LOCATOR, or AS TEMPLATE right after the type; AS TEMPLATE after CAST FROM type is not
+ *   accepted (two conflicts).
  * No reduce-reduce conflict. */
-%expect 288
+%expect 300
 
 /* INCLUDE right after the target of a data-change statement starts its INCLUDE clause, not a
  * correlation name INCLUDE: UPDATE t INCLUDE (c INT) SET ... The target rules take
@@ -138,6 +154,20 @@ statement
     | drop_statement                { $$ = $1; }
     | alter_table_statement         { $$ = $1; }
     | raw_statement                 { $$ = $1; }
+    | create_procedure_statement    { $$ = $1; }
+    | create_function_statement     { $$ = $1; }
+    | create_trigger_statement      { $$ = $1; }
+    | call_statement                { $$ = $1; }
+    | for_statement                 { $$ = $1; }
+    | if_statement                  { $$ = $1; }
+    | signal_statement              { $$ = $1; }
+    | set_statement                 { $$ = $1; }
+    | while_statement               { $$ = $1; }
+    | repeat_statement              { $$ = $1; }
+    | return_statement              { $$ = $1; }
+    | cursor_declaration            { $$ = $1; }
+    | statement_declaration         { $$ = $1; }
+    | procedure_compound_statement  { $$ = $1; }
     ;
 
 /* Statements kept as their first two words: the transaction statements, LOCK TABLE, DROP
@@ -166,11 +196,11 @@ raw_statement
                                     { $$.node = rawStatement($1.token, $2.token); }
     | ALTER SESSION SET identifier '=' string_literal
                                     { $$.node = rawStatement($1.token, $2.token); }
-    | REFRESH TABLE                 { $$.node = capturedStatement($1.token, $2.token); }
-    | CONNECT                       { $$.node = capturedStatement(nullptr, $1.token); }
-    | TERMINATE                     { $$.node = capturedStatement(nullptr, $1.token); }
-    | EXECUTE                       { $$.node = capturedStatement(nullptr, $1.token); }
-    | PREPARE                       { $$.node = capturedStatement(nullptr, $1.token); }
+    | REFRESH TABLE                 { $$.node = dummyStmt($1.token); make_stmt($$.node, $2.token); }
+    | CONNECT                       { $$.node = dummyStmt(nullptr); make_stmt($$.node, $1.token); }
+    | TERMINATE                     { $$.node = dummyStmt(nullptr); make_stmt($$.node, $1.token); }
+    | EXECUTE                       { $$.node = dummyStmt(nullptr); make_stmt($$.node, $1.token); }
+    | PREPARE                       { $$.node = dummyStmt(nullptr); make_stmt($$.node, $1.token); }
     ;
 
 lock_mode
@@ -192,6 +222,686 @@ truncate_table_statement
 opt_immediate
     : IMMEDIATE                     { $$ = $1; }
     | /* empty */                   { $$.token = nullptr; }
+    ;
+
+/* Routines ----------------------------------------------------------------------------------
+ * CREATE PROCEDURE name ( [parameters] ) [options] [body]: options, a body or both. */
+create_procedure_statement
+    : CREATE PROCEDURE object_name '(' opt_routine_parameter_list ')' procedure_option_list
+                                    { auto* n = yaccmakenode<_TDb2CreateProcedure>(); n->CreateToken = $1.token; n->ProcedureToken = $2.token; n->ProcedureName = $3.nameNode; n->LeftParenToken = $4.token; n->ParameterList = $5.list; n->RightParenToken = $6.token; n->OptionList = $7.list; $$.node = n; }
+    | CREATE PROCEDURE object_name '(' opt_routine_parameter_list ')' procedure_option_list procedure_compound_statement
+                                    { auto* n = yaccmakenode<_TDb2CreateProcedure>(); n->CreateToken = $1.token; n->ProcedureToken = $2.token; n->ProcedureName = $3.nameNode; n->LeftParenToken = $4.token; n->ParameterList = $5.list; n->RightParenToken = $6.token; n->OptionList = $7.list; n->BodyNode = $8.node; $$.node = n; }
+    | CREATE PROCEDURE object_name '(' opt_routine_parameter_list ')' procedure_compound_statement
+                                    { auto* n = yaccmakenode<_TDb2CreateProcedure>(); n->CreateToken = $1.token; n->ProcedureToken = $2.token; n->ProcedureName = $3.nameNode; n->LeftParenToken = $4.token; n->ParameterList = $5.list; n->RightParenToken = $6.token; n->BodyNode = $7.node; $$.node = n; }
+    ;
+
+opt_routine_parameter_list
+    : routine_parameter_list        { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+routine_parameter_list
+    : routine_parameter             { $$.list = yaccmakeList1($1.node, false); }
+    | routine_parameter_list ',' routine_parameter
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* [IN|OUT|INOUT] [name] type [AS LOCATOR]; a mode needs a name. */
+routine_parameter
+    : identifier data_type          { $$.node = routineParameter(nullptr, $1.token, $2.typeName, nullptr, nullptr); }
+    | parameter_mode identifier data_type
+                                    { $$.node = routineParameter($1.token, $2.token, $3.typeName, nullptr, nullptr); }
+    | identifier data_type AS LOCATOR
+                                    { $$.node = routineParameter(nullptr, $1.token, $2.typeName, $3.token, $4.token); }
+    | data_type                     { $$.node = routineParameter(nullptr, nullptr, $1.typeName, nullptr, nullptr); }
+    | data_type AS LOCATOR          { $$.node = routineParameter(nullptr, nullptr, $1.typeName, $2.token, $3.token); }
+    ;
+
+parameter_mode
+    : IN_KW { $$ = $1; } | OUT_KW { $$ = $1; } | INOUT { $$ = $1; }
+    ;
+
+/* Routine options: each written option is one option item; a group of written words that holds
+ * two options (FENCED NOT DETERMINISTIC) gives two. */
+procedure_option_list
+    : procedure_option_group        { $$ = $1; }
+    | procedure_option_list procedure_option_group
+                                    { $$.list = appendItems($1.list, $2.list); }
+    ;
+
+procedure_option_group
+    : procedure_option              { $$.list = itemList($1.node); }
+    | fenced_not_group              { $$ = $1; }
+    ;
+
+/* After FENCED, NOT is read as part of FENCED NOT THREADSAFE or, with the words after it, as the
+ * next option: FENCED NOT DETERMINISTIC is two options. */
+fenced_not_group
+    : FENCED NOT THREADSAFE         { $$.list = itemList(routineOption(9, {$1.token, $2.token, $3.token})); }
+    | FENCED NOT DETERMINISTIC      { $$.list = itemList(routineOption(9, {$1.token}), routineOption(4, {$2.token, $3.token})); }
+    | FENCED NOT VARIANT            { $$.list = itemList(routineOption(9, {$1.token}), routineOption(26, {$2.token, $3.token})); }
+    | FENCED NOT FENCED             { $$.list = itemList(routineOption(9, {$1.token}), routineOption(9, {$2.token, $3.token})); }
+    | FENCED NOT FENCED THREADSAFE  { $$.list = itemList(routineOption(9, {$1.token}), routineOption(9, {$2.token, $3.token, $4.token})); }
+    ;
+
+procedure_option
+    : SPECIFIC identifier           { $$.node = routineOption(1, {$1.token, $2.token}); }
+    | DYNAMIC RESULT SETS integer_literal
+                                    { $$.node = routineOption(2, {$1.token, $2.token, $3.token, $4.token}); }
+    | RESULT SETS integer_literal   { $$.node = routineOption(2, {$1.token, $2.token, $3.token}); }
+    | MODIFIES SQL DATA             { $$.node = routineOption(3, {$1.token, $2.token, $3.token}); }
+    | NO SQL                        { $$.node = routineOption(3, {$1.token, $2.token}); }
+    | CONTAINS SQL                  { $$.node = routineOption(3, {$1.token, $2.token}); }
+    | READS SQL DATA                { $$.node = routineOption(3, {$1.token, $2.token, $3.token}); }
+    | DETERMINISTIC                 { $$.node = routineOption(4, {$1.token}); }
+    | NOT DETERMINISTIC             { $$.node = routineOption(4, {$1.token, $2.token}); }
+    | CALLED ON NULL_KW INPUT       { $$.node = routineOption(5, {$1.token, $2.token, $3.token, $4.token}); }
+    | RETURNS NULL_KW ON NULL_KW INPUT
+                                    { $$.node = routineOption(5, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | NEW SAVEPOINT LEVEL           { $$.node = routineOption(6, {$1.token, $2.token, $3.token}); }
+    | OLD SAVEPOINT LEVEL           { $$.node = routineOption(6, {$1.token, $2.token, $3.token}); }
+    | LANGUAGE identifier           { $$.node = routineOption(7, {$1.token, $2.token}); }
+    | EXTERNAL                      { $$.node = routineOption(8, {$1.token}); }
+    | EXTERNAL NAME identifier      { $$.node = routineOption(8, {$1.token, $2.token, $3.token}); }
+    | EXTERNAL NAME string_literal  { $$.node = routineOption(8, {$1.token, $2.token, $3.token}); }
+    | FENCED                        { $$.node = routineOption(9, {$1.token}); }
+    | NOT FENCED                    { $$.node = routineOption(9, {$1.token, $2.token}); }
+    | FENCED THREADSAFE             { $$.node = routineOption(9, {$1.token, $2.token}); }
+    | NOT FENCED THREADSAFE         { $$.node = routineOption(9, {$1.token, $2.token, $3.token}); }
+    | EXTERNAL ACTION               { $$.node = routineOption(10, {$1.token, $2.token}); }
+    | NO EXTERNAL ACTION            { $$.node = routineOption(10, {$1.token, $2.token, $3.token}); }
+    | INHERIT SPECIAL REGISTERS     { $$.node = routineOption(11, {$1.token, $2.token, $3.token}); }
+    | PARAMETER STYLE DB2GENERAL    { $$.node = routineOption(12, {$1.token, $2.token, $3.token}); }
+    | PARAMETER STYLE DB2SQL        { $$.node = routineOption(12, {$1.token, $2.token, $3.token}); }
+    | PARAMETER STYLE GENERAL       { $$.node = routineOption(12, {$1.token, $2.token, $3.token}); }
+    | PARAMETER STYLE GENERAL WITH NULLS
+                                    { $$.node = routineOption(12, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | PARAMETER STYLE JAVA          { $$.node = routineOption(12, {$1.token, $2.token, $3.token}); }
+    | PARAMETER STYLE SQL           { $$.node = routineOption(12, {$1.token, $2.token, $3.token}); }
+    | PARAMETER CCSID ASCII         { $$.node = routineOption(13, {$1.token, $2.token, $3.token}); }
+    | PARAMETER CCSID UNICODE       { $$.node = routineOption(13, {$1.token, $2.token, $3.token}); }
+    | PROGRAM TYPE SUB              { $$.node = routineOption(14, {$1.token, $2.token, $3.token}); }
+    | PROGRAM TYPE MAIN             { $$.node = routineOption(14, {$1.token, $2.token, $3.token}); }
+    | DBINFO                        { $$.node = routineOption(15, {$1.token}); }
+    | NO DBINFO                     { $$.node = routineOption(15, {$1.token, $2.token}); }
+    | STATIC DISPATCH               { $$.node = routineOption(16, {$1.token, $2.token}); }
+    | INHERIT ISOLATION LEVEL WITHOUT LOCK REQUEST
+                                    { $$.node = routineOption(17, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | INHERIT ISOLATION LEVEL WITH LOCK REQUEST
+                                    { $$.node = routineOption(17, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | EXECUTION CONTROL SAFE        { $$.node = routineOption(25, {$1.token, $2.token, $3.token}); }
+    | NOT VARIANT                   { $$.node = routineOption(26, {$1.token, $2.token}); }
+    | VARIANT                       { $$.node = routineOption(26, {$1.token}); }
+    | NULL_KW CALL                  { $$.node = routineOption(26, {$1.token, $2.token}); }
+    | predicate_specification       { auto* n = yaccmakenode<_TDb2CreateProcedureOptionItem>(); n->OptionNode = $1.node; $$.node = n; }
+    ;
+
+/* CREATE FUNCTION name ( [parameters] ) RETURNS ... options [RETURN ... | BEGIN ATOMIC ... END] */
+create_function_statement
+    : CREATE FUNCTION object_name '(' opt_routine_parameter_list ')' returns_clause function_option_list function_body
+                                    { auto* n = yaccmakenode<_TDb2CreateFunction>(); n->CreateToken = $1.token; n->FunctionToken = $2.token; n->FunctionName = $3.nameNode; n->LeftParenToken = $4.token; n->ParameterList = $5.list; n->RightParenToken = $6.token; n->ReturnsNode = $7.node; n->OptionList = $8.list; n->BodyNode = $9.node; $$.node = n; }
+    | CREATE FUNCTION object_name '(' opt_routine_parameter_list ')' returns_clause function_option_list
+                                    { auto* n = yaccmakenode<_TDb2CreateFunction>(); n->CreateToken = $1.token; n->FunctionToken = $2.token; n->FunctionName = $3.nameNode; n->LeftParenToken = $4.token; n->ParameterList = $5.list; n->RightParenToken = $6.token; n->ReturnsNode = $7.node; n->OptionList = $8.list; $$.node = n; }
+    ;
+
+function_option_list
+    : function_option_group         { $$ = $1; }
+    | function_option_list function_option_group
+                                    { $$.list = appendItems($1.list, $2.list); }
+    ;
+
+function_option_group
+    : procedure_option_group        { $$ = $1; }
+    | function_option               { $$.list = itemList($1.node); }
+    ;
+
+function_option
+    : NO SCRATCHPAD                 { $$.node = routineOption(18, {$1.token, $2.token}); }
+    | SCRATCHPAD integer_literal    { $$.node = routineOption(18, {$1.token, $2.token}); }
+    | SCRATCHPAD                    { $$.node = routineOption(18, {$1.token}); }
+    | FINAL CALL                    { $$.node = routineOption(19, {$1.token, $2.token}); }
+    | NO FINAL CALL                 { $$.node = routineOption(19, {$1.token, $2.token, $3.token}); }
+    | ALLOW PARALLEL                { $$.node = routineOption(20, {$1.token, $2.token}); }
+    | DISALLOW PARALLEL             { $$.node = routineOption(20, {$1.token, $2.token}); }
+    | TRANSFORM GROUP identifier    { $$.node = routineOption(21, {$1.token, $2.token, $3.token}); }
+    | CARDINALITY integer_literal   { $$.node = routineOption(22, {$1.token, $2.token}); }
+    | SOURCE object_name            { $$.node = sourceOption($1.token, nullptr, nullptr, $2.nameNode, nullptr, nullptr, nullptr); }
+    | SOURCE SPECIFIC identifier    { $$.node = sourceOption($1.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr); }
+    | SOURCE object_name '(' ')'    { $$.node = sourceOption($1.token, nullptr, nullptr, $2.nameNode, $3.token, nullptr, $4.token); }
+    | SOURCE object_name '(' source_type_list ')'
+                                    { $$.node = sourceOption($1.token, nullptr, nullptr, $2.nameNode, $3.token, $4.list, $5.token); }
+    | AS TEMPLATE                   { $$.node = routineOption(24, {$1.token, $2.token}); }
+    ;
+
+source_type_list
+    : data_type                     { $$.list = yaccmakeList1($1.typeName, false); }
+    | source_type_list ',' data_type
+                                    { $3.typeName->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.typeName, false); }
+    ;
+
+returns_clause
+    : RETURNS data_type             { auto* n = yaccmakenode<_TDb2FunctionReturns>(); n->ReturnsToken = $1.token; n->DataType = $2.typeName; $$.node = n; }
+    | RETURNS data_type AS LOCATOR  { auto* n = yaccmakenode<_TDb2FunctionReturns>(); n->ReturnsToken = $1.token; n->DataType = $2.typeName; n->AsToken = $3.token; n->LocatorOrTemplateToken = $4.token; $$.node = n; }
+    | RETURNS data_type CAST FROM data_type
+                                    { auto* n = yaccmakenode<_TDb2FunctionReturns>(); n->ReturnsToken = $1.token; n->DataType = $2.typeName; n->CastToken = $3.token; n->FromToken = $4.token; n->CastFromDataType = $5.typeName; $$.node = n; }
+    | RETURNS data_type CAST FROM data_type AS LOCATOR
+                                    { auto* n = yaccmakenode<_TDb2FunctionReturns>(); n->ReturnsToken = $1.token; n->DataType = $2.typeName; n->CastToken = $3.token; n->FromToken = $4.token; n->CastFromDataType = $5.typeName; n->AsToken = $6.token; n->LocatorOrTemplateToken = $7.token; $$.node = n; }
+    | RETURNS ROW '(' returns_column_list ')'
+                                    { auto* n = yaccmakenode<_TDb2FunctionReturns>(); n->ReturnsToken = $1.token; n->RowToken = $2.token; n->LeftParenToken = $3.token; n->ColumnList = $4.list; n->RightParenToken = $5.token; $$.node = n; }
+    | RETURNS TABLE '(' returns_column_list ')'
+                                    { auto* n = yaccmakenode<_TDb2FunctionReturns>(); n->ReturnsToken = $1.token; n->TableToken = $2.token; n->LeftParenToken = $3.token; n->ColumnList = $4.list; n->RightParenToken = $5.token; $$.node = n; }
+    | RETURNS data_type AS TEMPLATE { auto* n = yaccmakenode<_TDb2FunctionReturns>(); n->ReturnsToken = $1.token; n->DataType = $2.typeName; n->AsToken = $3.token; n->LocatorOrTemplateToken = $4.token; $$.node = n; }
+    ;
+
+returns_column_list
+    : returns_column                { $$.list = yaccmakeList1($1.node, false); }
+    | returns_column_list ',' returns_column
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, false); }
+    ;
+
+/* Token1 the column name, Node1 its type, Token2 AS and Token3 LOCATOR. */
+returns_column
+    : column_name data_type         { $$.clause = tokenClause({$1.token}); $$.clause->Node1 = $2.typeName; $$.node = $$.clause; }
+    | column_name data_type AS LOCATOR
+                                    { $$.clause = tokenClause({$1.token, $3.token, $4.token}); $$.clause->Node1 = $2.typeName; $$.node = $$.clause; }
+    ;
+
+/* PREDICATES ( WHEN op constant|EXPRESSION AS name  data-filter and index-exploitation ) */
+predicate_specification
+    : PREDICATES '(' WHEN comparison_operator constant data_filter opt_index_exploitation ')'
+                                    { $$.node = predicateSpec({$1.token, $2.token, $3.token, $4.token, $8.token}, $5.node, nullptr, nullptr, nullptr, $6.node, $7.node, 1); }
+    | PREDICATES '(' WHEN comparison_operator EXPRESSION AS identifier data_filter opt_index_exploitation ')'
+                                    { $$.node = predicateSpec({$1.token, $2.token, $3.token, $4.token, $10.token}, nullptr, $5.token, $6.token, $7.token, $8.node, $9.node, 1); }
+    | PREDICATES '(' WHEN comparison_operator constant index_exploitation opt_data_filter ')'
+                                    { $$.node = predicateSpec({$1.token, $2.token, $3.token, $4.token, $8.token}, $5.node, nullptr, nullptr, nullptr, $7.node, $6.node, 2); }
+    | PREDICATES '(' WHEN comparison_operator EXPRESSION AS identifier index_exploitation opt_data_filter ')'
+                                    { $$.node = predicateSpec({$1.token, $2.token, $3.token, $4.token, $10.token}, nullptr, $5.token, $6.token, $7.token, $9.node, $8.node, 2); }
+    ;
+
+opt_data_filter
+    : data_filter                   { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_index_exploitation
+    : index_exploitation            { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+data_filter
+    : FILTER USING function_call    { auto* n = yaccmakenode<_TDb2DataFilter>(); n->FilterToken = $1.token; n->UsingToken = $2.token; n->FilterFunction = $3.node; $$.node = n; }
+    | FILTER USING case_expr        { auto* n = yaccmakenode<_TDb2DataFilter>(); n->FilterToken = $1.token; n->UsingToken = $2.token; n->FilterFunction = $3.node; $$.node = n; }
+    ;
+
+index_exploitation
+    : SEARCH BY INDEX EXTENSION identifier exploitation_rule_list
+                                    { auto* n = yaccmakenode<_TDb2IndexExploitation>(); n->SearchToken = $1.token; n->ByToken = $2.token; n->IndexToken = $3.token; n->ExtensionToken = $4.token; n->IndexExtensionName = $5.token; n->RuleList = $6.list; $$.node = n; }
+    | SEARCH BY EXACT INDEX EXTENSION identifier exploitation_rule_list
+                                    { auto* n = yaccmakenode<_TDb2IndexExploitation>(); n->SearchToken = $1.token; n->ByToken = $2.token; n->ExactToken = $3.token; n->IndexToken = $4.token; n->ExtensionToken = $5.token; n->IndexExtensionName = $6.token; n->RuleList = $7.list; $$.node = n; }
+    ;
+
+exploitation_rule_list
+    : exploitation_rule             { $$.list = yaccmakeList1($1.node, false); }
+    | exploitation_rule_list exploitation_rule
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+exploitation_rule
+    : WHEN KEY '(' identifier ')' USE identifier '(' name_list ')'
+                                    { auto* n = yaccmakenode<_TDb2ExploitationRuleItem>(); n->WhenToken = $1.token; n->KeyToken = $2.token; n->KeyLeftParenToken = $3.token; n->KeyColumnName = $4.token; n->KeyRightParenToken = $5.token; n->UseToken = $6.token; n->SearchMethodName = $7.token; n->UseLeftParenToken = $8.token; n->ArgumentNames = $9.list; n->UseRightParenToken = $10.token; $$.node = n; }
+    ;
+
+function_body
+    : return_statement              { $$ = $1; }
+    | dynamic_compound_statement    { $$ = $1; }
+    ;
+
+/* [label:] BEGIN ATOMIC [declarations] statements END [label]: the body of a function or a
+ * trigger; its statements are the statement nodes themselves, without label. */
+dynamic_compound_statement
+    : opt_label BEGIN ATOMIC opt_dynamic_declaration_list dynamic_statement_list END opt_end_label
+                                    { auto* n = yaccmakenode<_TDb2DynamicCompoundStatement>(); n->LabelToken = $1.token; n->BeginToken = $2.token; n->AtomicToken = $3.token; n->DeclarationNodes = $4.list; n->StatementNodes = $5.list; n->EndKeywordToken = $6.token; n->EndLabelToken = $7.token; $$.node = n; }
+    ;
+
+opt_dynamic_declaration_list
+    : dynamic_declaration_list      { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+dynamic_declaration_list
+    : dynamic_declaration ';'       { $$.list = appendTerminated(nullptr, $1.node, $2.token); }
+    | dynamic_declaration_list dynamic_declaration ';'
+                                    { $$.list = appendTerminated($1.list, $2.node, $3.token); }
+    ;
+
+dynamic_declaration
+    : variable_declaration          { $$ = $1; }
+    | condition_declaration         { $$ = $1; }
+    ;
+
+dynamic_statement_list
+    : dynamic_statement ';'         { $$.list = appendTerminated(nullptr, $1.node, $2.token); }
+    | dynamic_statement_list dynamic_statement ';'
+                                    { $$.list = appendTerminated($1.list, $2.node, $3.token); }
+    ;
+
+dynamic_statement
+    : routine_sql_statement         { $$ = $1; }
+    | procedural_statement          { $$ = $1; }
+    ;
+
+/* Compound statements and declarations -------------------------------------------------------
+ * [label:] BEGIN [[NOT] ATOMIC] [declarations] statements END [label] */
+procedure_compound_statement
+    : opt_label BEGIN opt_atomic opt_declaration_list procedure_statement_list END opt_end_label
+                                    { auto* n = yaccmakenode<_TDb2ProcedureCompoundStatement>(); n->LabelToken = $1.token; n->BeginToken = $2.token; n->AtomicNode = $3.clause; n->DeclarationNodes = $4.list; n->StatementNodes = $5.list; n->EndKeywordToken = $6.token; n->EndLabelToken = $7.token; $$.node = n; }
+    ;
+
+opt_label
+    : TOK_LABEL                     { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_end_label
+    : identifier                    { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_atomic
+    : ATOMIC                        { $$.clause = tokenClause({$1.token}); }
+    | NOT ATOMIC                    { $$.clause = tokenClause({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_declaration_list
+    : declaration_list              { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+declaration_list
+    : declaration ';'               { $$.list = appendTerminated(nullptr, $1.node, $2.token); }
+    | declaration_list declaration ';'
+                                    { $$.list = appendTerminated($1.list, $2.node, $3.token); }
+    ;
+
+declaration
+    : variable_declaration          { $$ = $1; }
+    | condition_declaration         { $$ = $1; }
+    | return_codes_declaration      { $$ = $1; }
+    | statement_declaration         { $$ = $1; }
+    | handler_declaration           { $$ = $1; }
+    | cursor_declaration            { $$ = $1; }
+    ;
+
+variable_declaration
+    : DECLARE name_list data_type opt_default_clause
+                                    { auto* n = yaccmakenode<_TDb2SqlVariableDeclaration>(); n->DeclareToken = $1.token; n->VariableList = $2.list; n->DataTypeNode = $3.typeName; n->DefaultClause = $4.clause; $$.node = n; }
+    ;
+
+/* Token1 DEFAULT, Node1 the value. */
+opt_default_clause
+    : DEFAULT expr                  { $$.clause = tokenClause({$1.token}); $$.clause->Node1 = $2.node; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+condition_declaration
+    : DECLARE identifier CONDITION FOR condition_value
+                                    { auto* n = yaccmakenode<_TDb2ConditionDeclaration>(); n->DeclareToken = $1.token; n->ConditionNameToken = $2.token; n->ConditionToken = $3.token; n->ForToken = $4.token; n->ConditionValue = $5.clause; $$.node = n; }
+    ;
+
+condition_value
+    : SQLSTATE string_literal       { $$.clause = tokenClause({$1.token, $2.token}); }
+    | SQLSTATE VALUE string_literal { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | integer_literal               { $$.clause = tokenClause({$1.token}); }
+    ;
+
+return_codes_declaration
+    : DECLARE SQLSTATE char_type_word '(' integer_literal ')' opt_default_clause
+                                    { auto* n = yaccmakenode<_TDb2ReturnCodesDeclaration>(); n->DeclareToken = $1.token; n->SqlstateToken = $2.token; n->CharTypeToken = $3.token; n->LeftParenToken = $4.token; n->LengthToken = $5.token; n->RightParenToken = $6.token; n->DefaultClause = $7.clause; $$.node = n; }
+    | DECLARE SQLCODE int_type_word opt_default_clause
+                                    { auto* n = yaccmakenode<_TDb2ReturnCodesDeclaration>(); n->DeclareToken = $1.token; n->SqlcodeToken = $2.token; n->IntTypeToken = $3.token; n->DefaultClause = $4.clause; $$.node = n; }
+    ;
+
+char_type_word
+    : CHARACTER { $$ = $1; } | CHAR_KW { $$ = $1; }
+    ;
+
+int_type_word
+    : INTEGER { $$ = $1; } | INT_KW { $$ = $1; }
+    ;
+
+statement_declaration
+    : DECLARE name_list STATEMENT   { auto* n = yaccmakenode<_TDb2StatementDeclaration>(); n->DeclareToken = $1.token; n->StatementNameList = $2.list; n->StatementToken = $3.token; $$.node = n; }
+    ;
+
+cursor_declaration
+    : DECLARE identifier CURSOR opt_with_return FOR query
+                                    { auto* n = yaccmakenode<_TDb2DeclareCursorStatement>(); n->DeclareToken = $1.token; n->CursorNameToken = $2.token; n->CursorToken = $3.token; n->WithReturnClause = $4.clause; n->ForToken = $5.token; n->SelectNode = $6.node; $$.node = n; }
+    | DECLARE identifier CURSOR WITH HOLD opt_with_return FOR query
+                                    { auto* n = yaccmakenode<_TDb2DeclareCursorStatement>(); n->DeclareToken = $1.token; n->CursorNameToken = $2.token; n->CursorToken = $3.token; n->WithToken = $4.token; n->HoldToken = $5.token; n->WithReturnClause = $6.clause; n->ForToken = $7.token; n->SelectNode = $8.node; $$.node = n; }
+    ;
+
+opt_with_return
+    : WITH RETURN                   { $$.clause = tokenClause({$1.token, $2.token}); }
+    | WITH RETURN TO CALLER         { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    | WITH RETURN TO CLIENT         { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+handler_declaration
+    : handler_head handler_condition_list procedure_statement
+                                    { auto* n = yaccmakenode<_TDb2HandlerDeclaration>(); n->DeclareToken = $1.clause->Token1; n->HandlerKindToken = $1.clause->Token2; n->HandlerToken = $1.clause->Token3; n->ForToken = $1.clause->Token4; n->ConditionValueList = $2.list; n->HandlerStatementNode = $3.node; $$.node = n; }
+    | handler_head general_condition procedure_statement
+                                    { auto* n = yaccmakenode<_TDb2HandlerDeclaration>(); n->DeclareToken = $1.clause->Token1; n->HandlerKindToken = $1.clause->Token2; n->HandlerToken = $1.clause->Token3; n->ForToken = $1.clause->Token4; n->GeneralConditionNode = $2.clause; n->HandlerStatementNode = $3.node; $$.node = n; }
+    ;
+
+/* DECLARE CONTINUE|EXIT|UNDO HANDLER FOR: a holder of the four words for the declaration. */
+handler_head
+    : DECLARE CONTINUE HANDLER FOR  { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    | DECLARE EXIT HANDLER FOR      { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    | DECLARE UNDO HANDLER FOR      { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token}); }
+    ;
+
+handler_condition_list
+    : handler_condition             { $$.list = yaccmakeList1($1.clause, false); }
+    | handler_condition_list ',' handler_condition
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, false); }
+    ;
+
+handler_condition
+    : SQLSTATE string_literal       { $$.clause = tokenClause({$1.token, $2.token}); }
+    | SQLSTATE VALUE string_literal { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | identifier                    { $$.clause = tokenClause({$1.token}); }
+    ;
+
+general_condition
+    : SQLEXCEPTION                  { $$.clause = tokenClause({$1.token}); }
+    | SQLWARNING                    { $$.clause = tokenClause({$1.token}); }
+    | NOT FOUND                     { $$.clause = tokenClause({$1.token, $2.token}); }
+    ;
+
+/* A statement of a procedure body: a labelled SQL statement in its wrapper, or a control
+ * statement (which keeps its own label). */
+procedure_statement
+    : opt_label routine_sql_statement
+                                    { $$.node = procedureStatement($1.token, $2.node); }
+    | procedural_statement          { $$.node = procedureStatement(nullptr, $1.node); }
+    ;
+
+procedure_statement_list
+    : procedure_statement ';'       { $$.list = appendTerminated(nullptr, $1.node, $2.token); }
+    | procedure_statement_list procedure_statement ';'
+                                    { $$.list = appendTerminated($1.list, $2.node, $3.token); }
+    ;
+
+routine_sql_statement
+    : query                         { $$ = $1; }
+    | insert_statement              { $$ = $1; }
+    | update_statement              { $$ = $1; }
+    | delete_statement              { $$ = $1; }
+    | merge_statement               { $$ = $1; }
+    | call_statement                { $$ = $1; }
+    | set_statement                 { $$ = $1; }
+    | return_statement              { $$ = $1; }
+    ;
+
+procedural_statement
+    : for_statement                 { $$ = $1; }
+    | if_statement                  { $$ = $1; }
+    | iterate_statement             { $$ = $1; }
+    | leave_statement               { $$ = $1; }
+    | signal_statement              { $$ = $1; }
+    | while_statement               { $$ = $1; }
+    | repeat_statement              { $$ = $1; }
+    | close_statement               { $$ = $1; }
+    | fetch_statement               { $$ = $1; }
+    | goto_statement                { $$ = $1; }
+    | open_statement                { $$ = $1; }
+    | loop_statement                { $$ = $1; }
+    | case_statement                { $$ = $1; }
+    | procedure_compound_statement  { $$ = $1; }
+    | raw_statement                 { $$ = $1; }
+    ;
+
+/* Triggers ----------------------------------------------------------------------------------
+ * CREATE TRIGGER name time event ON table [REFERENCING ...] granularity [WHEN (c)] action */
+create_trigger_statement
+    : CREATE TRIGGER object_name trigger_time trigger_event ON object_name opt_referencing_clause trigger_granularity triggered_action
+                                    { auto* n = yaccmakenode<_TDb2CreateTrigger>(); n->CreateToken = $1.token; n->TriggerToken = $2.token; n->TriggerName = $3.nameNode; n->TimingNode = $4.clause; n->EventNode = $5.clause; n->OnToken = $6.token; n->TableName = $7.nameNode; n->ReferencingNode = $8.clause; n->GranularityNode = $9.clause; n->ActionNode = $10.node; $$.node = n; }
+    ;
+
+trigger_time
+    : NO CASCADE BEFORE             { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | AFTER                         { $$.clause = tokenClause({$1.token}); }
+    | INSTEAD OF                    { $$.clause = tokenClause({$1.token, $2.token}); }
+    ;
+
+/* Token1 the event; UPDATE OF keeps OF in Token2 and the columns in Node2. */
+trigger_event
+    : INSERT                        { $$.clause = tokenClause({$1.token}); }
+    | DELETE_KW                     { $$.clause = tokenClause({$1.token}); }
+    | UPDATE                        { $$.clause = tokenClause({$1.token}); }
+    | UPDATE OF name_list           { $$.clause = tokenClause({$1.token, $2.token}); $$.clause->Node2 = $3.list; }
+    ;
+
+opt_referencing_clause
+    : REFERENCING transition_alias_list
+                                    { $$.clause = tokenClause({$1.token}); $$.clause->Node2 = $2.list; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+transition_alias_list
+    : transition_alias              { $$.list = yaccmakeList1($1.clause, false); }
+    | transition_alias_list transition_alias
+                                    { $$.list = yacclappend($1.list, $2.clause, false); }
+    ;
+
+/* Token1 the keyword, Node1 the correlation clause. */
+transition_alias
+    : OLD correlation_clause        { $$.clause = tokenClause({$1.token}); $$.clause->Node1 = $2.node; }
+    | NEW correlation_clause        { $$.clause = tokenClause({$1.token}); $$.clause->Node1 = $2.node; }
+    | OLD_TABLE correlation_clause  { $$.clause = tokenClause({$1.token}); $$.clause->Node1 = $2.node; }
+    | NEW_TABLE correlation_clause  { $$.clause = tokenClause({$1.token}); $$.clause->Node1 = $2.node; }
+    ;
+
+trigger_granularity
+    : FOR EACH ROW                  { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    | FOR EACH ROW MODE DB2SQL      { $$.clause = tokenClause({$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | FOR EACH STATEMENT            { $$.clause = tokenClause({$1.token, $2.token, $3.token}); }
+    ;
+
+triggered_action
+    : opt_trigger_when dynamic_compound_statement
+                                    { auto* n = yaccmakenode<_TDb2TriggerAction>(); n->WhenNode = $1.node; n->BodyNode = $2.node; $$.node = n; }
+    | opt_trigger_when opt_triggered_statement
+                                    { auto* n = yaccmakenode<_TDb2TriggerAction>(); n->WhenNode = $1.node; n->BodyNode = $2.node; $$.node = n; }
+    ;
+
+opt_trigger_when
+    : WHEN '(' expr ')'             { auto* n = yaccmakenode<_TDb2TriggerWhen>(); n->WhenToken = $1.token; n->LeftParenToken = $2.token; n->ConditionNode = $3.node; n->RightParenToken = $4.token; $$.node = n; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_triggered_statement
+    : query                         { $$ = $1; }
+    | call_statement                { $$ = $1; }
+    | for_statement                 { $$ = $1; }
+    | if_statement                  { $$ = $1; }
+    | insert_statement              { $$ = $1; }
+    | iterate_statement             { $$ = $1; }
+    | leave_statement               { $$ = $1; }
+    | update_statement              { $$ = $1; }
+    | delete_statement              { $$ = $1; }
+    | merge_statement               { $$ = $1; }
+    | signal_statement              { $$ = $1; }
+    | while_statement               { $$ = $1; }
+    | repeat_statement              { $$ = $1; }
+    | set_statement                 { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* SQL PL statements ---------------------------------------------------------------------------- */
+
+call_statement
+    : CALL object_name              { auto* n = yaccmakenode<_TDb2CallStmt>(); n->CallToken = $1.token; n->ProcedureNameNode = $2.nameNode; $$.node = n; }
+    | CALL object_name '(' expr_list ')'
+                                    { auto* n = yaccmakenode<_TDb2CallStmt>(); n->CallToken = $1.token; n->ProcedureNameNode = $2.nameNode; n->LeftParenToken = $3.token; n->ArgumentList = $4.list; n->RightParenToken = $5.token; $$.node = n; }
+    ;
+
+for_statement
+    : opt_label FOR identifier AS query DO procedure_statement_list END FOR opt_end_label
+                                    { $$.node = forStmt($1.token, {$2.token, $3.token, $4.token, nullptr, nullptr, nullptr, nullptr, nullptr, $6.token, $8.token, $9.token}, $5.node, $7.list, $10.token); }
+    | opt_label FOR identifier AS identifier CURSOR FOR query DO procedure_statement_list END FOR opt_end_label
+                                    { $$.node = forStmt($1.token, {$2.token, $3.token, $4.token, $5.token, $6.token, nullptr, nullptr, $7.token, $9.token, $11.token, $12.token}, $8.node, $10.list, $13.token); }
+    | opt_label FOR identifier AS identifier CURSOR WITH HOLD FOR query DO procedure_statement_list END FOR opt_end_label
+                                    { $$.node = forStmt($1.token, {$2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $11.token, $13.token, $14.token}, $10.node, $12.list, $15.token); }
+    ;
+
+if_statement
+    : IF expr THEN procedure_statement_list opt_elseif_list opt_if_else END IF
+                                    { auto* n = yaccmakenode<_TDb2IfStmt>(); n->IfToken = $1.token; n->ConditionNode = $2.node; n->ThenToken = $3.token; n->ThenStatementNodes = $4.list; n->ElseIfList = $5.list; n->ElseClause = $6.clause; n->EndKeywordToken = $7.token; n->EndIfToken = $8.token; $$.node = n; }
+    ;
+
+opt_elseif_list
+    : elseif_list                   { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+elseif_list
+    : elseif_clause                 { $$.list = yaccmakeList1($1.node, false); }
+    | elseif_list elseif_clause     { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+elseif_clause
+    : ELSEIF expr THEN procedure_statement_list
+                                    { auto* n = yaccmakenode<_TDb2ElseIf>(); n->ElseIfToken = $1.token; n->ConditionNode = $2.node; n->ThenToken = $3.token; n->StatementNodes = $4.list; $$.node = n; }
+    ;
+
+/* Token1 ELSE, Node2 the statements. */
+opt_if_else
+    : ELSE procedure_statement_list { $$.clause = tokenClause({$1.token}); $$.clause->Node2 = $2.list; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+iterate_statement
+    : ITERATE identifier            { auto* n = yaccmakenode<_TDb2IterateStmt>(); n->IterateToken = $1.token; n->TargetLabelToken = $2.token; $$.node = n; }
+    ;
+
+leave_statement
+    : LEAVE identifier              { auto* n = yaccmakenode<_TDb2LeaveStmt>(); n->LeaveToken = $1.token; n->TargetLabelToken = $2.token; $$.node = n; }
+    ;
+
+signal_statement
+    : signal_keyword SQLSTATE string_literal opt_message_text
+                                    { $$.node = signalStmt($1.token, $2.token, nullptr, $3.token, nullptr, $4.clause); }
+    | signal_keyword SQLSTATE VALUE string_literal opt_message_text
+                                    { $$.node = signalStmt($1.token, $2.token, $3.token, $4.token, nullptr, $5.clause); }
+    | signal_keyword SQLSTATE VALUE SQLSTATE opt_message_text
+                                    { $$.node = signalStmt($1.token, $2.token, $3.token, $4.token, nullptr, $5.clause); }
+    | signal_keyword identifier opt_message_text
+                                    { $$.node = signalStmt($1.token, nullptr, nullptr, nullptr, $2.token, $3.clause); }
+    ;
+
+signal_keyword
+    : SIGNAL { $$ = $1; } | RESIGNAL { $$ = $1; }
+    ;
+
+/* Token1 SET, Token2 MESSAGE_TEXT, Token3 "=", Node1 the value. */
+opt_message_text
+    : SET MESSAGE_TEXT '=' expr     { $$.clause = tokenClause({$1.token, $2.token, $3.token}); $$.clause->Node1 = $4.node; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* SET a = 1, b = 2 (each assignment read as an expression); SET INTEGRITY FOR ... and SET
+ * CURRENT REFRESH are kept as their tokens after SET. */
+set_statement
+    : SET expr_list                 { auto* n = yaccmakenode<_TDb2SetVariableStatement>(); n->SetForm = 1; n->SetToken = $1.token; n->AssignmentList = $2.list; $$.node = n; }
+    | SET INTEGRITY FOR             { $$.node = rawSet($1.token, $2.token); make_stmt($$.node, $3.token); }
+    | SET CURRENT REFRESH           { $$.node = rawSet($1.token, $2.token); $$.node->GetRawTokens()->Add($3.token); }
+    ;
+
+while_statement
+    : opt_label WHILE expr DO procedure_statement_list END WHILE opt_end_label
+                                    { auto* n = yaccmakenode<_TDb2WhileStmt>(); n->LabelToken = $1.token; n->WhileToken = $2.token; n->ConditionNode = $3.node; n->DoToken = $4.token; n->StatementNodes = $5.list; n->EndKeywordToken = $6.token; n->EndWhileToken = $7.token; n->EndLabelToken = $8.token; $$.node = n; }
+    ;
+
+repeat_statement
+    : opt_label REPEAT procedure_statement_list UNTIL expr END REPEAT opt_end_label
+                                    { auto* n = yaccmakenode<_TDb2RepeatStmt>(); n->LabelToken = $1.token; n->RepeatToken = $2.token; n->StatementNodes = $3.list; n->UntilToken = $4.token; n->ConditionNode = $5.node; n->EndKeywordToken = $6.token; n->EndRepeatToken = $7.token; n->EndLabelToken = $8.token; $$.node = n; }
+    ;
+
+close_statement
+    : CLOSE identifier              { auto* n = yaccmakenode<_TDb2CloseCursorStmt>(); n->CloseToken = $1.token; n->CursorNameToken = $2.token; $$.node = n; }
+    | CLOSE identifier WITH RELEASE { auto* n = yaccmakenode<_TDb2CloseCursorStmt>(); n->CloseToken = $1.token; n->CursorNameToken = $2.token; n->WithToken = $3.token; n->ReleaseToken = $4.token; $$.node = n; }
+    ;
+
+open_statement
+    : OPEN identifier               { auto* n = yaccmakenode<_TDb2OpenCursorStmt>(); n->OpenToken = $1.token; n->CursorNameToken = $2.token; $$.node = n; }
+    | OPEN identifier USING name_list
+                                    { auto* n = yaccmakenode<_TDb2OpenCursorStmt>(); n->OpenToken = $1.token; n->CursorNameToken = $2.token; n->UsingToken = $3.token; n->UsingVariableList = $4.list; $$.node = n; }
+    | OPEN identifier USING DESCRIPTOR identifier
+                                    { auto* n = yaccmakenode<_TDb2OpenCursorStmt>(); n->OpenToken = $1.token; n->CursorNameToken = $2.token; n->UsingToken = $3.token; n->DescriptorToken = $4.token; n->DescriptorNameToken = $5.token; $$.node = n; }
+    ;
+
+fetch_statement
+    : FETCH identifier INTO name_list
+                                    { auto* n = yaccmakenode<_TDb2FetchCursorStmt>(); n->FetchToken = $1.token; n->CursorNameToken = $2.token; n->IntoToken = $3.token; n->IntoVariableList = $4.list; $$.node = n; }
+    | FETCH FROM identifier INTO name_list
+                                    { auto* n = yaccmakenode<_TDb2FetchCursorStmt>(); n->FetchToken = $1.token; n->FromToken = $2.token; n->CursorNameToken = $3.token; n->IntoToken = $4.token; n->IntoVariableList = $5.list; $$.node = n; }
+    | FETCH identifier USING DESCRIPTOR identifier
+                                    { auto* n = yaccmakenode<_TDb2FetchCursorStmt>(); n->FetchToken = $1.token; n->CursorNameToken = $2.token; n->UsingToken = $3.token; n->DescriptorToken = $4.token; n->DescriptorNameToken = $5.token; $$.node = n; }
+    | FETCH FROM identifier USING DESCRIPTOR identifier
+                                    { auto* n = yaccmakenode<_TDb2FetchCursorStmt>(); n->FetchToken = $1.token; n->FromToken = $2.token; n->CursorNameToken = $3.token; n->UsingToken = $4.token; n->DescriptorToken = $5.token; n->DescriptorNameToken = $6.token; $$.node = n; }
+    ;
+
+goto_statement
+    : GOTO identifier               { auto* n = yaccmakenode<_TDb2GotoStmt>(); n->GotoToken = $1.token; n->TargetLabelToken = $2.token; $$.node = n; }
+    ;
+
+loop_statement
+    : opt_label LOOP procedure_statement_list END LOOP opt_end_label
+                                    { auto* n = yaccmakenode<_TDb2LoopStmt>(); n->LabelToken = $1.token; n->LoopToken = $2.token; n->StatementNodes = $3.list; n->EndKeywordToken = $4.token; n->EndLoopToken = $5.token; n->EndLabelToken = $6.token; $$.node = n; }
+    ;
+
+case_statement
+    : CASE simple_case_body END CASE
+                                    { auto* n = yaccmakenode<_TDb2CaseStmt>(); n->CaseToken = $1.token; n->SimpleCaseBody = $2.node; n->EndKeywordToken = $3.token; n->EndCaseToken = $4.token; $$.node = n; }
+    | CASE searched_case_body END CASE
+                                    { auto* n = yaccmakenode<_TDb2CaseStmt>(); n->CaseToken = $1.token; n->SearchedCaseBody = $2.node; n->EndKeywordToken = $3.token; n->EndCaseToken = $4.token; $$.node = n; }
+    ;
+
+simple_case_body
+    : expr case_statement_when_list opt_case_statement_else
+                                    { auto* n = yaccmakenode<_TDb2SimpleCaseStatementWhenClause>(); n->CaseOperandNode = $1.node; n->WhenClauseList = $2.list; n->ElseClause = $3.clause; $$.node = n; }
+    ;
+
+searched_case_body
+    : case_statement_when_list opt_case_statement_else
+                                    { auto* n = yaccmakenode<_TDb2SearchedCaseStatementWhenClause>(); n->WhenClauseList = $1.list; n->ElseClause = $2.clause; $$.node = n; }
+    ;
+
+case_statement_when_list
+    : case_statement_when_clause    { $$.list = yaccmakeList1($1.node, false); }
+    | case_statement_when_list case_statement_when_clause
+                                    { $$.list = yacclappend($1.list, $2.node, false); }
+    ;
+
+case_statement_when_clause
+    : WHEN expr THEN procedure_statement_list
+                                    { auto* n = yaccmakenode<_TDb2CaseStmtWhenClause>(); n->WhenToken = $1.token; n->ConditionNode = $2.node; n->ThenToken = $3.token; n->StatementNodes = $4.list; $$.node = n; }
+    ;
+
+/* Token1 ELSE, Node2 the statements. */
+opt_case_statement_else
+    : ELSE procedure_statement_list { $$.clause = tokenClause({$1.token}); $$.clause->Node2 = $2.list; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* RETURN value, or RETURN query: RETURN (SELECT ...) is a value (a scalar sub-query). */
+return_statement
+    : RETURN expr                   { auto* n = yaccmakenode<_TDb2ReturnStmt>(); n->ReturnToken = $1.token; n->ReturnValueNode = $2.node; $$.node = n; }
+    | RETURN with_query             { auto* n = yaccmakenode<_TDb2ReturnStmt>(); n->ReturnToken = $1.token; n->SelectNode = $2.node; $$.node = n; }
+    | RETURN query_expression       { auto* n = yaccmakenode<_TDb2ReturnStmt>(); n->ReturnToken = $1.token; n->SelectNode = $2.node; $$.node = n; }
     ;
 
 /* INSERT ------------------------------------------------------------------------------------
