@@ -1,7 +1,8 @@
 // The DB2 corpus (tests/data/corpus/db2): every query parses and is laid out by the SELECT
-// statement, the statements of the load script pass the grammar, and a broken query inserted into a script gets an error entry with its position and
-// the fallback layout while every other statement's output stays the same. The token and
-// second-run checks of the corpus are those of the property test.
+// statement, the statements of the load script pass the grammar, and a broken query inserted into a
+// script gets an error entry with its position and the fallback layout while every other
+// statement's output stays the same. The token and second-run checks of the corpus are those of the
+// property test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sourcetokenlist.h"
+#include "dialects/db2/kxparserdb2sql.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
@@ -135,6 +138,40 @@ TEST(Db2Corpus, BrokenQueryChangesOnlyItsOwnOutput) {
     std::string inserted;
     for (std::size_t i = prefix; i < after.size() - suffix; ++i) inserted += after[i] + "\n";
     EXPECT_EQ(inserted, "SELECT   order_id\nFROM     sales.orders\nWHERE\nORDER BY 1;\n\n");
+}
+
+// The routines and triggers of the payroll script pass the grammar over the tokens the splitter
+// gave them, the terminator included; their statement classes are not built yet, so the run
+// itself lays them out with the fallback formatter.
+TEST(Db2Corpus, RoutinesPassTheGrammar) {
+    TQuorinParser p(DbVDB2);
+    p.SqlText.SetText(FromUtf8(readFile(kCorpus / "08_payroll.sql")));
+    ASSERT_GE(p.GetRawSqlStatements(), 0);
+    TKxStatementList& statements = p.GetSqlStatements();
+    int routines = 0;
+    for (int i = 0; i < statements.Count(); ++i) {
+        TCustomSqlStatement* s = statements.GetStatement(i);
+        const TSqlStatementType type = s->SqlStatementType;
+        if (type != sstDb2CreateProcedure && type != sstDb2Createfunction &&
+            type != sstDb2CreateTrigger && type != sstDb2CallStmt)
+            continue;
+        ++routines;
+        TKxParserdb2Sql parser;
+        parser.vendor = DbVDB2;
+        parser.sourceTokens = s->SourceTokenList.get();
+        std::string errors;
+        parser.OnParseErrorMessage = [&errors](TSyntaxParseError, const WideString& token,
+                                               const WideString& message, int line, int column) {
+            errors += ToUtf8(token) + "(" + std::to_string(line) + "," + std::to_string(column) +
+                      ") " + ToUtf8(message) + "\n";
+            return aopContinue;
+        };
+        EXPECT_EQ(parser.yyparse(), 0) << errors;
+        EXPECT_EQ(errors, "");
+        ASSERT_NE(parser.rootNode, nullptr);
+        EXPECT_NE(parser.rootNode->SemicolonToken, nullptr);
+    }
+    EXPECT_EQ(routines, 8);
 }
 
 }  // namespace
