@@ -813,7 +813,9 @@ opt_message_text
     ;
 
 /* SET a = 1, b = 2 (each assignment read as an expression); SET INTEGRITY FOR ... and SET
- * CURRENT REFRESH are kept as their tokens after SET. */
+ * CURRENT REFRESH are kept as their tokens after SET. SET CURRENT REFRESH is reduced only after
+ * its look-ahead (the ';' or the end) was read, so it takes nothing past the grammar: inside a
+ * body the tokens after that ';' are the next statement's. */
 set_statement
     : SET expr_list                 { auto* n = yaccmakenode<_TDb2SetVariableStatement>(); n->SetForm = 1; n->SetToken = $1.token; n->AssignmentList = $2.list; $$.node = n; }
     | SET INTEGRITY FOR             { $$.node = rawSet($1.token, $2.token); make_stmt($$.node, $3.token); }
