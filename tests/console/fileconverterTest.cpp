@@ -328,7 +328,7 @@ TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
 
 TEST_F(FileConverterTest, StatementsWithoutTheirOwnLayoutAreNoErrors) {
     // Statements left to the fallback formatter are converted like any other.
-    writeFile(dir / "a.sql", "create procedure p as begin grant select on t to u end\n");
+    writeFile(dir / "a.sql", "create procedure p as begin deny select on t to u end\n");
     convertFile(dir / "a.sql", 0);
     EXPECT_FALSE(converter.LastFileFailed) << log();
     EXPECT_EQ(readFile(dir / "a.sql").rfind("CREATE PROCEDURE p\n", 0), 0u);

@@ -74,6 +74,7 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         case sstRaiserror: return new TMssqlRaiserror(vendor);
         case sstMssqlFetch: return new TMssqlFetch(vendor);
         case sstMssqlThrow: return new TMssqlThrow(vendor);
+        case sstMssqlGrant: return new TMssqlGrant(vendor);
         case sstMssqlWaitfor: return new TMssqlWaitFor(vendor);
         case sstMssqlDropTable: return new TMssqlDropTable(vendor);
         case sstMssqlDropView: return new TMssqlDropView(vendor);

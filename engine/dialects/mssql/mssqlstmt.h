@@ -843,6 +843,35 @@ protected:
     int Bind() override;
 };
 
+/// TMssqlGrant – GRANT {ALL [PRIVILEGES] | permissions} [ON securable [(columns)] |
+/// (columns) ON securable] TO principals [WITH GRANT OPTION] [AS principal]. No name is
+/// reported: GRANT names no table or column of the statement's objects.
+class TMssqlGrant : public TMssqlStatement {
+public:
+    explicit TMssqlGrant(TDbVendor vendor = DbVMssql);
+    ~TMssqlGrant() override;
+    const char* ClassName() const override { return "TMssqlGrant"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// The principals after TO, not owned (the raw tree owns them); filled by binding.
+    TKx_AttrList* Grantees = nullptr;
+    /// The securable of the ON clause; nullptr without ON.
+    TKx_Node* Securable = nullptr;
+    /// The column names of the ON clause; nullptr without them.
+    TKx_List* Columns = nullptr;
+    /// The permissions (_TMssqlPermission); nullptr for GRANT ALL.
+    TKx_List* Permissions = nullptr;
+    /// GRANT ALL; WITH GRANT OPTION.
+    bool IsAll = false;
+    bool WithGrantOption = false;
+    /// The principal of the AS clause; empty without one.
+    WideString AsPrincipal;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlGrant; }
+    int Bind() override;
+};
+
 /// TMssqlTruncateTable – TRUNCATE TABLE name; the name is reported as a table.
 class TMssqlTruncateTable : public TMssqlStatement {
 public:

@@ -124,4 +124,13 @@ WideString _TMssqlPermission::GetAsText() {
     return text;
 }
 
+void _TMssqlPermission::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* word : Words)
+            if (word != nullptr) word->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
 }  // namespace zant

@@ -99,6 +99,8 @@ public:
     void SetpermType(TSQLServerPermT value) { PermType = value; }
     /// The words joined by one blank.
     WideString GetAsText() override;
+    /// The words in order.
+    void Iterate(TKxVisitorAbs* visitor) override;
     TSQLServerPermT PermType = sptUnknown;
     /// The words in source order; those beyond the permission's length stay nullptr.
     TSourceToken* Words[5] = {};

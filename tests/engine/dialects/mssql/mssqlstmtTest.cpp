@@ -110,9 +110,9 @@ TEST_F(MssqlStatements, NestedStatementsGetTheClassOfTheirTag) {
     EXPECT_FALSE(block->HoldsForeignStatement);
     EXPECT_TRUE(block->Parsed);
     EXPECT_EQ(p.parser.GetErrorCount(), 0);
-    // A statement without a class of its own (GRANT) leaves the block to the fallback
-    // formatter, without an error entry.
-    Parsed foreign("begin grant select on t to u; end");
+    // A statement without a class of its own (CREATE STATISTICS) leaves the block to the
+    // fallback formatter, without an error entry.
+    Parsed foreign("begin create statistics s on t (a); end");
     auto* outer = dynamic_cast<TMssqlBlock*>(foreign.parser.SqlStatements.GetStatement(0));
     ASSERT_NE(outer, nullptr);
     EXPECT_TRUE(outer->HoldsForeignStatement);
@@ -154,7 +154,8 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-1.begin-tran", "create proc p as begin begin tran; select 1 end", true, 0},
         {"road-2.go-count", "go 5", false, 0},
         {"road-1.throw", "create proc p as begin throw 50001, 'x', 1 end", true, 0},
-        {"road-2.grant", "create proc p as begin grant select on t to u end", false, 0},
+        {"road-1.grant", "create proc p as begin grant select on t to u end", true, 0},
+        {"road-2.deny", "create proc p as begin deny select on t to u end", false, 0},
         {"road-2.waitfor-receive",
          "create proc p as waitfor (receive top (1) * from q), timeout 500", false, 0},
         {"road-1.statistics", "create proc p as begin update statistics dbo.T end", true, 0},
