@@ -56,10 +56,10 @@ TQuorinParser* TMssqlOpenRowSet::getParser() {
 }
 
 void TMssqlOpenRowSet::doParse(TKxComponent*) {
+    queryParsed_ = true;
     if (Query == nullptr) return;
-    WideString text = trimmed(Query->AsText);
-    if (!text.empty() && (text[0] == u'N' || text[0] == u'n')) text.erase(0, 1);
-    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : WideString();
+    // The statement as the server runs it: quotes and an N prefix gone, doubled quotes single.
+    const WideString text = NestedSqlOfLiteral(trimmed(Query->AsText));
     // The statement of an earlier parse goes with that run of the parser.
     NestedStatement = nullptr;
     TQuorinParser* nested = getParser();
@@ -109,10 +109,13 @@ WideString TMssqlOpenRowSet::GetAsText() {
 }
 
 WideString TMssqlOpenRowSet::GetAsXmlText() {
+    // The table analysis of the generic statements cannot reach this node, so the query is
+    // parsed when its XML is first asked for.
+    if (!queryParsed_) doParse(nullptr);
     WideString out = u"<openrowset>";
     out += return_code;
     out += return_code;
-    out += u"<text>" + GetAsText() + u"</text>";
+    out += u"<text>" + escapeXmlText(GetAsText()) + u"</text>";
     if (NestedStatement != nullptr) {
         out += return_code;
         out += NestedStatement->GetAsXmlText();

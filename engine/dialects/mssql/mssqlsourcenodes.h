@@ -57,15 +57,16 @@ public:
 
     /// The nested SQL Server facade, made on first use; owned.
     TQuorinParser* getParser();
-    /// Parses the query string (quotes and an N prefix removed) with the nested facade; the
-    /// first statement becomes NestedStatement when the parse reports no error. `statement` is
-    /// not used.
+    /// Parses the query string (quotes and an N prefix removed, doubled quotes made single, as
+    /// the server reads it) with the nested facade; the first statement becomes NestedStatement
+    /// when the parse reports no error. `statement` is not used.
     void doParse(TKxComponent* statement);
     /// The tokens joined without separators (a blank after BULK and after the format file).
     WideString GetAsText() override;
     /// The plain text, so a table source written through pretty texts keeps its OPENROWSET.
     WideString GetAsPrettyText() override { return GetAsText(); }
-    /// "<openrowset>", the text in "<text>", the nested statement's XML, "</openrowset>".
+    /// "<openrowset>", the text (escaped) in "<text>", the nested statement's XML,
+    /// "</openrowset>"; runs doParse first when it has not run yet.
     WideString GetAsXmlText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     /// The arguments after the provider one per line under it; FORMATFILE under BULK.
@@ -75,6 +76,8 @@ public:
 
 private:
     std::unique_ptr<TQuorinParser> parser_;
+    /// Whether doParse ran.
+    bool queryParsed_ = false;
 };
 
 /// _TMssqlSchemaDeclarationItem – one column of OPENXML ... WITH (...); tag
