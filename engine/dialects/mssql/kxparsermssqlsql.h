@@ -674,6 +674,11 @@ public:
     /// A clause node whose raw tokens are `words`.
     TKx_DummyNode* wordsClause(std::initializer_list<TSourceToken*> words);
     _TMssqlCreateType* createType(TSourceToken* create, TSourceToken* type, TKx_Node* name);
+    /// CREATE STATISTICS name ON table ( columns ) [where]: `words` CREATE, STATISTICS, ON, "("
+    /// and ")".
+    _TMssqlCreatestatistics* createStatistics(std::initializer_list<TSourceToken*> words,
+                                              TKx_Node* name, TKx_Node* table, TKx_List* columns,
+                                              TKx_DummyNode* where);
     _TMssqlDropDbObject* dropDbObject(TSourceToken* drop, TSourceToken* kind);
     /// Appends `words` to the node's raw tokens; the node.
     static TKx_Node* rawStatement(TKx_Node* node, std::initializer_list<TSourceToken*> words);

@@ -2759,7 +2759,7 @@ create_type_stmt
 
 create_statistics_stmt
     : CREATE STATISTICS qualified_name ON qualified_name '(' name_list ')' dml_where_clause
-                                    { auto* s = yaccmakenode<_TMssqlCreatestatistics>(); s->statistics_name = $3.node; s->table_name = $5.node; s->lstColumnlist = $7.list; s->filter_predicate = $9.clause->Node1; $$.node = s; }
+                                    { $$.node = createStatistics({$1.token, $2.token, $4.token, $6.token, $8.token}, $3.node, $5.node, $7.list, $9.clause); }
     ;
 
 truncate_table_stmt

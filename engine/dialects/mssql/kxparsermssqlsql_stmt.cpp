@@ -272,4 +272,21 @@ _TMssqlDummyStmt* TKxParserMssqlSql::transaction(TNodeTag tag, int form,
     return node;
 }
 
+_TMssqlCreatestatistics* TKxParserMssqlSql::createStatistics(
+    std::initializer_list<TSourceToken*> words, TKx_Node* name, TKx_Node* table, TKx_List* columns,
+    TKx_DummyNode* where) {
+    auto* node = yaccmakenode<_TMssqlCreatestatistics>();
+    node->CreateToken = nth(words, 0);
+    node->StatisticsToken = nth(words, 1);
+    node->OnToken = nth(words, 2);
+    node->OpenParenToken = nth(words, 3);
+    node->CloseParenToken = nth(words, 4);
+    node->statistics_name = name;
+    node->table_name = table;
+    node->lstColumnlist = columns;
+    node->WhereClause = where;
+    node->filter_predicate = where != nullptr ? where->Node1 : nullptr;
+    return node;
+}
+
 }  // namespace zant::mssql

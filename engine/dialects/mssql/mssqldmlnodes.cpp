@@ -41,6 +41,44 @@ _TMssqlBulkInsert::_TMssqlBulkInsert(TKxComponent* AOwner) : _TMssqlElement(AOwn
 
 _TMssqlBulkInsertOption::_TMssqlBulkInsertOption(TKxComponent* AOwner) : _TMssqlElement(AOwner) {}
 
+// ORDER ( a ASC , b )   ->   ORDER ( a ASC,b )
+WideString _TMssqlBulkInsertOption::text(bool pretty) {
+    auto tok = [pretty](TSourceToken* t) { return parsenodes::tokenText(t, pretty); };
+    WideString out = tok(OptionToken);
+    for (TSourceToken* t : {EqualsToken, ValueToken, OpenParenToken})
+        if (t != nullptr) out += DmChars + tok(t);
+    if (OrderItems != nullptr) {
+        WideString items;
+        for (int i = 0; i < OrderItems->Count(); ++i) {
+            auto* item = dynamic_cast<TKx_DummyNode*>(OrderItems->GetItems(i));
+            if (item == nullptr) continue;
+            if (i > 0) items += tok(item->SeparatorToken);
+            items += tok(item->Token1);
+            if (item->Token2 != nullptr) items += DmChars + tok(item->Token2);
+        }
+        out += items;
+    }
+    if (CloseParenToken != nullptr) out += DmChars + tok(CloseParenToken);
+    return out;
+}
+
+void _TMssqlBulkInsertOption::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t : {OptionToken, EqualsToken, ValueToken, OpenParenToken}) visit(t, visitor);
+        if (OrderItems != nullptr)
+            for (int i = 0; i < OrderItems->Count(); ++i) {
+                auto* item = dynamic_cast<TKx_DummyNode*>(OrderItems->GetItems(i));
+                if (item == nullptr) continue;
+                if (i > 0) visit(item->SeparatorToken, visitor);
+                visit(item->Token1, visitor);
+                visit(item->Token2, visitor);
+            }
+        visit(CloseParenToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
 _TMssqlWriteText::_TMssqlWriteText(TKxComponent* AOwner) : _TMssqlElement(AOwner) {
     NodeTag = T_MssqlWriteText;
 }

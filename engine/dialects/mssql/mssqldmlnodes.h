@@ -159,6 +159,11 @@ class _TMssqlBulkInsertOption : public _TMssqlElement {
 public:
     explicit _TMssqlBulkInsertOption(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssqlBulkInsertOption"; }
+    /// name = value, or ORDER ( a ASC,b ): the ORDER columns with no blank after their commas.
+    WideString GetAsText() override { return text(false); }
+    WideString GetAsPrettyText() override { return text(true); }
+    /// The option's tokens in source order.
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TSourceToken* OptionToken = nullptr;
     TSourceToken* ValueToken = nullptr;
@@ -166,6 +171,9 @@ public:
     TSourceToken* OpenParenToken = nullptr;
     TSourceToken* CloseParenToken = nullptr;
     TKx_List* OrderItems = nullptr;
+
+private:
+    WideString text(bool pretty);
 };
 
 /// _TMssqlWriteText – WRITETEXT [BULK] table.column pointer [WITH LOG] data; tag

@@ -75,6 +75,9 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         case sstMssqlFetch: return new TMssqlFetch(vendor);
         case sstMssqlThrow: return new TMssqlThrow(vendor);
         case sstMssqlGrant: return new TMssqlGrant(vendor);
+        case sstMssqlBulkInsert: return new TMssqlBulkInsert(vendor);
+        case sstMssqlCreateType: return new TMssqlCreateType(vendor);
+        case sstMssqlCreateStatistics: return new TMssqlCreateStatistics(vendor);
         case sstMssqlWaitfor: return new TMssqlWaitFor(vendor);
         case sstMssqlDropTable: return new TMssqlDropTable(vendor);
         case sstMssqlDropView: return new TMssqlDropView(vendor);

@@ -872,6 +872,70 @@ protected:
     int Bind() override;
 };
 
+/// TMssqlBulkInsert – BULK INSERT table FROM 'file' [WITH (option, ...)]; the table is reported
+/// as a table of the statement.
+class TMssqlBulkInsert : public TMssqlStatement {
+public:
+    explicit TMssqlBulkInsert(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlBulkInsert"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// FROM and WITH on lines of their own; the parentheses of the options each on a line of
+    /// its own.
+    void p3_linebreak() override;
+    /// Each option on a new line, one indent right of the opening parenthesis.
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlBulkInsert; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+/// TMssqlCreateType – CREATE TYPE name FROM base type [[NOT] NULL] | EXTERNAL NAME assembly |
+/// AS TABLE (columns and constraints). The table form keeps its columns and constraints in the
+/// target table, as CREATE TABLE does.
+class TMssqlCreateType : public TMssqlStatement {
+public:
+    explicit TMssqlCreateType(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlCreateType"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// Adds a field to the target table for each column definition of `list` and a constraint
+    /// for each table constraint; binding empties the table's lists first.
+    void analyzeElementList(TKx_List* list);
+    /// The table form lays its column list out as CREATE TABLE does, under the same options.
+    void p3_linebreak() override;
+    void p3_subnode() override;
+    void p3_alignsubnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlCreateType; }
+    int Bind() override;
+};
+
+/// TMssqlCreateStatistics – CREATE STATISTICS name ON table (columns) [WHERE condition]; its
+/// parts are read from the raw node when asked. Nothing is reported.
+class TMssqlCreateStatistics : public TMssqlStatement {
+public:
+    explicit TMssqlCreateStatistics(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlCreateStatistics"; }
+    /// The statement's words joined by single blanks (no blank around a dot or inside the
+    /// parentheses).
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// The raw node's parts; nullptr without a tree of the statement's own.
+    TKx_Node* getstatistics_name();
+    TKx_Node* gettable_name();
+    TKx_List* getlstColumnlist();
+    TKx_Node* getfilter_predicate();
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlCreatestatistics; }
+    int Bind() override;
+};
+
 /// TMssqlTruncateTable – TRUNCATE TABLE name; the name is reported as a table.
 class TMssqlTruncateTable : public TMssqlStatement {
 public:

@@ -258,11 +258,19 @@ public:
 };
 
 /// _TMssqlCreatestatistics – CREATE STATISTICS name ON table (columns) [WHERE condition]; tag
-/// T_MssqlCreatestatistics. No keyword token is kept.
+/// T_MssqlCreatestatistics.
 class _TMssqlCreatestatistics : public _TMssqlElement {
 public:
     explicit _TMssqlCreatestatistics(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssqlCreatestatistics"; }
+    TSourceToken* CreateToken = nullptr;
+    TSourceToken* StatisticsToken = nullptr;
+    TSourceToken* OnToken = nullptr;
+    TSourceToken* OpenParenToken = nullptr;
+    TSourceToken* CloseParenToken = nullptr;
+    /// The WHERE holder: its raw tokens the words before the condition, Node1 the condition;
+    /// without WHERE a holder with neither.
+    TKx_DummyNode* WhereClause = nullptr;
     TKx_Node* statistics_name = nullptr;
     TKx_Node* table_name = nullptr;
     /// The column name tokens.

@@ -87,14 +87,10 @@ TEST(MssqlDmlCorpus, ScriptParsesWithoutErrors) {
         TCustomSqlStatement* s = statements.GetStatement(i);
         EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->RawSqlText);
         if (s->SqlStatementType == sstMssqlGo) continue;
-        // INSERT, UPDATE, DELETE, MERGE, UPDATETEXT and WRITETEXT are bound by their classes;
-        // BULK INSERT has none yet: its parse is recorded and it stays unparsed.
+        // INSERT, UPDATE, DELETE, MERGE, BULK INSERT, UPDATETEXT and WRITETEXT are bound by
+        // their classes.
         EXPECT_NE(s->Root, nullptr) << ToUtf8(s->RawSqlText);
-        const TNodeTag tag = s->Root != nullptr ? s->Root->NodeTag : T_Invalid;
-        const bool bound = tag == T_InsertStmt || tag == T_UpdateStmt || tag == T_DeleteStmt ||
-                           tag == T_MergeStmt || tag == T_MssqlUpdateText ||
-                           tag == T_MssqlWriteText;
-        EXPECT_EQ(s->Parsed, bound) << ToUtf8(s->RawSqlText);
+        EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText);
     }
 }
 

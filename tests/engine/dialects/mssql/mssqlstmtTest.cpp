@@ -14,6 +14,7 @@
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/mssql/mssqlrawnodes.h"
 #include "dialects/mssql/mssqlstmt.h"
 #include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
@@ -110,11 +111,18 @@ TEST_F(MssqlStatements, NestedStatementsGetTheClassOfTheirTag) {
     EXPECT_FALSE(block->HoldsForeignStatement);
     EXPECT_TRUE(block->Parsed);
     EXPECT_EQ(p.parser.GetErrorCount(), 0);
-    // A statement without a class of its own (CREATE STATISTICS) leaves the block to the
-    // fallback formatter, without an error entry.
-    Parsed foreign("begin create statistics s on t (a); end");
+    // A statement without a class of its own leaves the block to the fallback formatter,
+    // without an error entry. Every statement the grammar builds has a class, so the block's
+    // one statement is given a tag without one and the block is bound again.
+    Parsed foreign("begin print 'x'; end");
     auto* outer = dynamic_cast<TMssqlBlock*>(foreign.parser.SqlStatements.GetStatement(0));
     ASSERT_NE(outer, nullptr);
+    auto* rawBlock = dynamic_cast<_TMssqlBlock*>(outer->GetRoot());
+    ASSERT_NE(rawBlock, nullptr);
+    auto* wrapper = dynamic_cast<_TMssqlStmt*>(rawBlock->Items->GetItems(0));
+    ASSERT_NE(wrapper, nullptr);
+    wrapper->StmtNode->NodeTag = T_MssqlPermission;
+    outer->ParseStatement(nullptr, true);
     EXPECT_TRUE(outer->HoldsForeignStatement);
     EXPECT_FALSE(outer->Parsed);
     EXPECT_EQ(foreign.parser.GetErrorCount(), 0);

@@ -17,6 +17,7 @@
 #include "facade/quorinparser.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 #include "tools/fmtoptscope.h"
@@ -86,6 +87,27 @@ TEST_F(MssqlObjects, ClassesTypesWalksAndTexts) {
          "grant create table ,create view\r\nto dev"},
         {"grant execute on object::dbo.p to loader", "TMssqlGrant", sstMssqlGrant,
          "grant execute on object::dbo.p\r\nto loader"},
+        {"bulk insert dbo.t from 'c:\\in.csv'", "TMssqlBulkInsert", sstMssqlBulkInsert,
+         "bulk insert dbo.t\r\nfrom 'c:\\in.csv'"},
+        {"BULK INSERT t FROM 'f' WITH (FIELDTERMINATOR = ',' ,\n TABLOCK)", "TMssqlBulkInsert",
+         sstMssqlBulkInsert, "BULK INSERT t\r\nFROM 'f'\r\nWITH (FIELDTERMINATOR = ',',\r\n      TABLOCK)"},
+        {"bulk insert t from 'f' with (order (a asc , b), firstrow = 2)", "TMssqlBulkInsert",
+         sstMssqlBulkInsert,
+         "bulk insert t\r\nfrom 'f'\r\nwith (order (a asc,b ),\r\n      firstrow = 2)"},
+        {"create type dbo.m2 from decimal(19,4)  not  null", "TMssqlCreateType", sstMssqlCreateType,
+         "create type dbo.m2 from decimal(19,4) not null"},
+        {"create type dbo.m3 from int null", "TMssqlCreateType", sstMssqlCreateType,
+         "create type dbo.m3 from int null"},
+        {"create type dbo.pt external name geo.[Geo.Point]", "TMssqlCreateType",
+         sstMssqlCreateType, "create type dbo.pt external name geo.[Geo.Point]"},
+        {"create type t as table (a int, b int, primary key (a))", "TMssqlCreateType",
+         sstMssqlCreateType, "create type t as table\r\n(a int,\r\nb int,\r\n  primary key ( a ))"},
+        {"create type t as table (a int, b as a * 2, c int check (c > 0))", "TMssqlCreateType",
+         sstMssqlCreateType, "create type t as table\r\n(a int,\r\nb as a * 2,\r\nc int   check ( c > 0 ))"},
+        {"create statistics s on dbo.t ( a , b ) where a > 0", "TMssqlCreateStatistics",
+         sstMssqlCreateStatistics, "create statistics s on dbo.t (a,b) where a > 0"},
+        {"create statistics s on t (a)", "TMssqlCreateStatistics", sstMssqlCreateStatistics,
+         "create statistics s on t (a)"},
     };
     for (const auto& c : cases) {
         for (bool nested : {false, true}) {
@@ -142,6 +164,64 @@ TEST_F(MssqlObjects, GrantParts) {
     EXPECT_EQ(g->Grantees->Count(), 2);
 }
 
+// BULK INSERT reports its target as a table, also when nested in a block; CREATE TYPE keeps
+// the columns and constraints of a table type in its target table and reports nothing; CREATE
+// STATISTICS offers its parts.
+TEST_F(MssqlObjects, BoundParts) {
+    Reported bulk("bulk insert dbo.orders from 'f' with (tablock)");
+    EXPECT_EQ(bulk.tables, std::vector<std::string>{"orders"});
+    EXPECT_EQ(wordToken(bulk.s, u"orders")->DBObjType, ttObjTable);
+    Reported nested("begin bulk insert dbo.orders from 'f' end");
+    EXPECT_EQ(nested.tables, std::vector<std::string>{"orders"});
+
+    Reported type("create type dbo.lines as table (no int primary key, qty int check (qty > 0), "
+                  "total as qty * 2, unique (qty))");
+    auto* t = dynamic_cast<TMssqlCreateType*>(type.s);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->TargetTable->Fields->Count(), 3);
+    EXPECT_EQ(ToUtf8(t->TargetTable->Fields->GetField(0)->ColumnNameToken->AsText), "no");
+    EXPECT_EQ(t->TargetTable->Fields->GetField(0)->Constraints->Count(), 1);
+    EXPECT_NE(t->TargetTable->Fields->GetField(2)->ColumnExpr, nullptr);
+    EXPECT_EQ(t->TargetTable->Constraints->Count(), 1);
+    EXPECT_EQ(wordToken(type.s, u"no")->DBObjType, ttObjField);
+    EXPECT_TRUE(type.tables.empty());
+    EXPECT_TRUE(type.columns.empty());
+    // Binding again (the facade bound it once already) leaves each column once, and the text
+    // rebuilt from them reads back as the statement.
+    type.s->ParseStatement(nullptr, true);
+    EXPECT_EQ(t->TargetTable->Fields->Count(), 3);
+    WideString message;
+    EXPECT_TRUE(type.s->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
+
+    Parsed stats("create statistics st on dbo.t (a, b) where a > 0;\ncreate statistics st2 on t (c)");
+    auto* s1 = dynamic_cast<TMssqlCreateStatistics*>(stats.parser.SqlStatements.GetStatement(0));
+    auto* s2 = dynamic_cast<TMssqlCreateStatistics*>(stats.parser.SqlStatements.GetStatement(1));
+    ASSERT_TRUE(s1 != nullptr && s2 != nullptr);
+    EXPECT_EQ(ToUtf8(s1->getstatistics_name()->GetAsText()), "st");
+    EXPECT_EQ(ToUtf8(s1->gettable_name()->GetAsText()), "dbo.t");
+    EXPECT_EQ(s1->getlstColumnlist()->Count(), 2);
+    ASSERT_NE(s1->getfilter_predicate(), nullptr);
+    EXPECT_EQ(s2->getfilter_predicate(), nullptr);
+    TMssqlCreateStatistics unparsed;
+    EXPECT_EQ(unparsed.getstatistics_name(), nullptr);
+    EXPECT_EQ(unparsed.getlstColumnlist(), nullptr);
+}
+
+// A table type column typed null or default gets an entry that does not stop the statement's
+// own layout.
+TEST_F(MssqlObjects, TableTypeColumnWithoutAType) {
+    for (const char* word : {"null", "default"}) {
+        SCOPED_TRACE(word);
+        Parsed p(std::string("create type t as table (a int, b ") + word + ")");
+        auto* t = dynamic_cast<TMssqlCreateType*>(p.parser.SqlStatements.GetStatement(0));
+        ASSERT_NE(t, nullptr);
+        const std::string messages = ToUtf8(t->GetErrorMessages());
+        EXPECT_NE(messages.find(std::string(word) + " is not a valid datatype"), std::string::npos)
+            << messages;
+        EXPECT_FALSE(t->isnotParsedOrParseError());
+    }
+}
+
 // How each statement is laid out with the default options.
 TEST_F(MssqlObjects, Layout) {
     const struct {
@@ -153,6 +233,19 @@ TEST_F(MssqlObjects, Layout) {
          "GRANT ALTER ANY DATABASE EVENT NOTIFICATION TO ops"},
         {"grant-columns", "grant select(a,b) on t to u,v with grant option",
          "GRANT SELECT(a, b) ON t TO u, v WITH GRANT OPTION"},
+        {"bulk-plain", "bulk insert t from 'f'", "BULK INSERT t\n  FROM 'f'"},
+        {"bulk-options", "bulk insert t from 'f' with (fieldterminator = ',', tablock);",
+         "BULK INSERT t\n  FROM 'f'\n  WITH\n    (\n      FIELDTERMINATOR = ',',\n      TABLOCK\n    );"},
+        // Without a ";" the line ends after the closing parenthesis.
+        {"bulk-options-next", "bulk insert t from 'f' with (tablock) select 1",
+         "BULK INSERT t\n  FROM 'f'\n  WITH\n    (\n      TABLOCK\n    )\n\nSELECT 1"},
+        {"type-alias", "create type  m2 from decimal(19,4)\nnot null",
+         "CREATE TYPE m2 FROM DECIMAL(19, 4) NOT NULL"},
+        {"type-table", "create type dbo.lines as table (no int not null, item varchar(40), primary key (no))",
+         "CREATE TYPE dbo.lines AS TABLE\n  (\n     no   INT NOT NULL,\n     item VARCHAR(40),\n"
+         "     PRIMARY KEY (no)\n  )"},
+        {"statistics", "create statistics st on dbo.t (a,b) where a > 0",
+         "CREATE STATISTICS st ON dbo.t (a, b) WHERE a > 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
