@@ -189,6 +189,13 @@ class _TMssqlBeginDialogWithOption : public _TMssqlElement {
 public:
     explicit _TMssqlBeginDialogWithOption(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssqlBeginDialogWithOption"; }
+    /// The options on one line, each comma right after the text before it.
+    WideString GetAsText() override { return text(false); }
+    /// As the text, but after RELATED_CONVERSATION the later options each start a new line.
+    WideString GetAsPrettyText() override { return text(true); }
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// After RELATED_CONVERSATION, LIFETIME and ENCRYPTION each start a new line.
+    void p3_linebreak() override;
     TSourceToken* WithToken = nullptr;
     /// RELATED_CONVERSATION or RELATED_CONVERSATION_GROUP.
     TSourceToken* RelatedToken = nullptr;
@@ -204,6 +211,9 @@ public:
     TSourceToken* EncryptionEqualsToken = nullptr;
     /// ON or OFF.
     TSourceToken* EncryptionValueToken = nullptr;
+
+private:
+    WideString text(bool pretty);
 };
 
 /// _TMssqlBeginDialog – BEGIN DIALOG [CONVERSATION] @handle FROM SERVICE s TO SERVICE 's'

@@ -75,6 +75,10 @@ TCustomSqlStatement* CreateMssqlStatement(TSqlStatementType type, TDbVendor vend
         case sstMssqlFetch: return new TMssqlFetch(vendor);
         case sstMssqlThrow: return new TMssqlThrow(vendor);
         case sstMssqlGrant: return new TMssqlGrant(vendor);
+        case sstMssqlEndConversation: return new TMssqlEndConversation(vendor);
+        case sstMssqlBeginDialog: return new TMssqlBeginDialog(vendor);
+        case sstMssqlSendOnConversation: return new TMssqlSendOnConversation(vendor);
+        case sstMssqlReceive: return new TMssqlReceive(vendor);
         case sstMssqlBulkInsert: return new TMssqlBulkInsert(vendor);
         case sstMssqlCreateType: return new TMssqlCreateType(vendor);
         case sstMssqlCreateStatistics: return new TMssqlCreateStatistics(vendor);

@@ -25,9 +25,12 @@ class TKx_Attr;
 class TKx_DummyNode;
 class TKx_FuncCall;
 class TKx_TypeName;
+class TKxCustomExpression;
+class TKxTopClause;
 class TKxExpressionList;
 class TKxNameList;
 class TQuorinParser;
+class TMssqlReceive;
 
 /// A new statement of this dialect's own classes for a statement type, or nullptr when the
 /// dialect has no class of its own for it (the factory's entry CreateStatement).
@@ -691,9 +694,15 @@ protected:
 class TMssqlWaitFor : public TMssqlStatement {
 public:
     explicit TMssqlWaitFor(TDbVendor vendor = DbVMssql);
+    ~TMssqlWaitFor() override;
     const char* ClassName() const override { return "TMssqlWaitFor"; }
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// The RECEIVE laid out after the opening parenthesis.
+    void p3_subnode() override;
+    void SetreceiveStmt(std::unique_ptr<TMssqlReceive> value) { receiveStmt = std::move(value); }
+    /// The RECEIVE waited for; owned; made anew by each binding; nullptr without one.
+    std::unique_ptr<TMssqlReceive> receiveStmt;
     void SetTimeout(const WideString& value) { Timeout = value; }
     void SetTime_to_execute(const WideString& value) { Time_to_execute = value; }
     void SetTime_to_pass(const WideString& value) { Time_to_pass = value; }
@@ -933,6 +942,88 @@ public:
 
 protected:
     TNodeTag OwnTag() const override { return T_MssqlCreatestatistics; }
+    int Bind() override;
+};
+
+/// TMssqlEndConversation – END CONVERSATION handle [WITH CLEANUP | WITH ERROR = n DESCRIPTION =
+/// text]; its words on one line. Nothing is reported.
+class TMssqlEndConversation : public TMssqlStatement {
+public:
+    explicit TMssqlEndConversation(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlEndConversation"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlEndConversation; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+/// TMssqlBeginDialog – BEGIN DIALOG [CONVERSATION] handle FROM SERVICE s TO SERVICE 't'
+/// [, instance] [ON CONTRACT c] [WITH options]; FROM, TO, ON and WITH each start a line.
+class TMssqlBeginDialog : public TMssqlStatement {
+public:
+    explicit TMssqlBeginDialog(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlBeginDialog"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    /// The WITH options laid out on a new line, one indent in.
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlBeginDialog; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+/// TMssqlSendOnConversation – SEND ON CONVERSATION handle [MESSAGE TYPE name [(body)]]; MESSAGE
+/// starts a line of its own.
+class TMssqlSendOnConversation : public TMssqlStatement {
+public:
+    explicit TMssqlSendOnConversation(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlSendOnConversation"; }
+    void BuildSql() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlSendOnConversation; }
+    int Bind() override;
+    WideString text(bool pretty);
+};
+
+/// TMssqlReceive – RECEIVE [TOP (n)] columns FROM queue [INTO table variable] [WHERE condition];
+/// its columns are the statement's fields, bound like a select list.
+class TMssqlReceive : public TMssqlStatement {
+public:
+    explicit TMssqlReceive(TDbVendor vendor = DbVMssql);
+    const char* ClassName() const override { return "TMssqlReceive"; }
+    void BuildSql() override;
+    /// Nothing at all (not even the visitor's frame) without a RECEIVE tree.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// FROM, INTO and WHERE each start a line, as in the statement's text.
+    void p3_linebreak() override;
+    void Settopclause(TKxTopClause* value) { topclause = value; }
+    void SetIntoClause(TKxCustomExpression* value) { IntoClause = value; }
+    void SetWhereClause(TKxCustomExpression* value) { WhereClause = value; }
+    void SetqueueName(TKx_Attr* value) { queueName = value; }
+    /// The TOP clause; nullptr without one. Set by binding.
+    TKxTopClause* topclause = nullptr;
+    /// The INTO variables joined into one expression; nullptr without INTO. Set by binding.
+    TKxCustomExpression* IntoClause = nullptr;
+    /// The WHERE condition, kept apart from the base class's WHERE expression; nullptr without
+    /// WHERE. Set by binding.
+    TKxCustomExpression* WhereClause = nullptr;
+    /// The queue; no event is fired for it. Set by binding.
+    TKx_Attr* queueName = nullptr;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MssqlReceive; }
     int Bind() override;
 };
 

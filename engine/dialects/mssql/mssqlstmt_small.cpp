@@ -388,6 +388,8 @@ TMssqlWaitFor::TMssqlWaitFor(TDbVendor vendor) : TMssqlStatement(vendor) {
     SqlStatementType = sstMssqlWaitfor;
 }
 
+TMssqlWaitFor::~TMssqlWaitFor() = default;
+
 int TMssqlWaitFor::Bind() {
     auto* raw = static_cast<_TMssqlWaitfor*>(Root);
     Timeout.clear();
@@ -397,9 +399,18 @@ int TMssqlWaitFor::Bind() {
     if (raw->DelayValue != nullptr) SetTime_to_pass(raw->DelayValue->AsText);
     if (raw->TimeoutValue != nullptr) SetTimeout(raw->TimeoutValue->AsText);
     MarkMssqlKeywords({raw->WaitforToken, raw->DelayToken, raw->TimeToken, raw->TimeoutToken});
-    // Waiting for a RECEIVE needs the RECEIVE statement's class, which does not exist yet: the
-    // statement is left to the fallback formatter.
-    return raw->ReceiveNode != nullptr ? -1 : 0;
+    receiveStmt.reset();
+    if (raw->ReceiveNode != nullptr) {
+        // The RECEIVE waited for is a statement of its own, owned here, whose columns are
+        // reported to the WAITFOR's handlers; a RECEIVE it cannot bind leaves the WAITFOR to
+        // the fallback formatter.
+        auto receive = std::make_unique<TMssqlReceive>(DbVMssql);
+        receive->Root = raw->ReceiveNode;
+        const int result = receive->DoParseStatement(this);
+        SetreceiveStmt(std::move(receive));
+        if (result != 0) return -1;
+    }
+    return 0;
 }
 
 void TMssqlWaitFor::BuildSql() {
@@ -410,7 +421,25 @@ void TMssqlWaitFor::BuildSql() {
         text += DmChars + raw->DelayToken->AsText + DmChars + textOf(raw->DelayValue);
     else if (raw->TimeToken != nullptr)
         text += DmChars + raw->TimeToken->AsText + DmChars + textOf(raw->TimeValue);
+    else if (receiveStmt != nullptr) {
+        // WAITFOR (RECEIVE ...), TIMEOUT 500   ->   WAITFOR (
+        //                                          RECEIVE ... ) , TIMEOUT 500
+        text += DmChars + textOf(raw->OpenParenToken) + WideString(return_code) +
+                receiveStmt->GetAsText() + DmChars + textOf(raw->CloseParenToken);
+        if (raw->TimeoutToken != nullptr)
+            text += DmChars + textOf(raw->CommaToken) + DmChars + raw->TimeoutToken->AsText +
+                    DmChars + textOf(raw->TimeoutValue);
+    }
     SqlText = text;
+}
+
+// WAITFOR (RECEIVE a
+//          FROM q), TIMEOUT 500
+void TMssqlWaitFor::p3_subnode() {
+    auto* raw = dynamic_cast<_TMssqlWaitfor*>(Root);
+    if (raw == nullptr || receiveStmt == nullptr) return;
+    receiveStmt->ppv3(this, false, 0, p3_TokenOffset(raw->OpenParenToken, true) + 1, nullptr,
+                      elUnknown);
 }
 
 void TMssqlWaitFor::Iterate(TKxVisitorAbs* visitor) {
@@ -425,6 +454,15 @@ void TMssqlWaitFor::Iterate(TKxVisitorAbs* visitor) {
         } else if (raw->TimeToken != nullptr) {
             visitToken(raw->TimeToken, visitor);
             visitToken(raw->TimeValue, visitor);
+        } else if (receiveStmt != nullptr) {
+            visitToken(raw->OpenParenToken, visitor);
+            receiveStmt->Iterate(visitor);
+            visitToken(raw->CloseParenToken, visitor);
+            if (raw->TimeoutToken != nullptr) {
+                visitToken(raw->CommaToken, visitor);
+                visitToken(raw->TimeoutToken, visitor);
+                visitToken(raw->TimeoutValue, visitor);
+            }
         }
         visitor->PostExecute(this);
     });

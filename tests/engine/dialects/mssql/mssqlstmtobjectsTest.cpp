@@ -15,6 +15,7 @@
 #include "dialects/mssql/mssqlstmtnodes.h"
 #include "engine/statements/parsedquery.h"
 #include "facade/quorinparser.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
@@ -108,6 +109,28 @@ TEST_F(MssqlObjects, ClassesTypesWalksAndTexts) {
          sstMssqlCreateStatistics, "create statistics s on dbo.t (a,b) where a > 0"},
         {"create statistics s on t (a)", "TMssqlCreateStatistics", sstMssqlCreateStatistics,
          "create statistics s on t (a)"},
+        {"end conversation @h with error = 5  description = 'no stock'", "TMssqlEndConversation",
+         sstMssqlEndConversation, "end conversation @h with error = 5 description = 'no stock'"},
+        {"end conversation @h with cleanup", "TMssqlEndConversation", sstMssqlEndConversation,
+         "end conversation @h with cleanup"},
+        {"begin dialog conversation @h from service s1 to service 's2', 'ci' on contract c",
+         "TMssqlBeginDialog", sstMssqlBeginDialog,
+         "begin dialog conversation @h\r\n  from service s1\r\n  to service 's2' , 'ci'\r\n"
+         "  on contract c"},
+        {"begin dialog @h from service s to service 't' with related_conversation = @o, lifetime = 60",
+         "TMssqlBeginDialog", sstMssqlBeginDialog,
+         "begin dialog @h\r\n  from service s\r\n  to service 't'\r\n"
+         "  with related_conversation = @o, lifetime = 60"},
+        {"send on conversation @h message type m (@b + 'x')", "TMssqlSendOnConversation",
+         sstMssqlSendOnConversation, "send on conversation @h\r\n  message type m\r\n  (@b + 'x')"},
+        {"send on conversation @h", "TMssqlSendOnConversation", sstMssqlSendOnConversation,
+         "send on conversation @h"},
+        {"receive top (1) a, b as c from dbo.q into @t where a = 1", "TMssqlReceive",
+         sstMssqlReceive, "receive TOP ( 1 ) a,b as c\r\nfrom dbo.q\r\ninto @t\r\nwhere a = 1"},
+        {"receive * from q", "TMssqlReceive", sstMssqlReceive, "receive *\r\nfrom q"},
+        {"waitfor (receive top (1) @m = message_body from q), timeout 500", "TMssqlWaitFor",
+         sstMssqlWaitfor,
+         "waitfor (\r\nreceive TOP ( 1 ) @m = message_body\r\nfrom q ) , timeout 500"},
     };
     for (const auto& c : cases) {
         for (bool nested : {false, true}) {
@@ -207,6 +230,67 @@ TEST_F(MssqlObjects, BoundParts) {
     EXPECT_EQ(unparsed.getlstColumnlist(), nullptr);
 }
 
+// RECEIVE binds its columns as a select list binds its items: fields at receiveList, an alias
+// reported as a field alias; the queue, INTO and WHERE are kept. Inside WAITFOR it is a
+// statement owned by the WAITFOR, whose handlers see its columns.
+TEST_F(MssqlObjects, ReceiveColumns) {
+    Reported r("receive top (1) a, b as c from dbo.q into @t where a = 1");
+    auto* receive = dynamic_cast<TMssqlReceive*>(r.s);
+    ASSERT_NE(receive, nullptr);
+    TKxFieldList* fields = receive->getFields();
+    ASSERT_EQ(fields->Count(), 2);
+    EXPECT_EQ(fields->GetField(0)->Location, receiveList);
+    EXPECT_EQ(fields->GetField(1)->Location, receiveList);
+    TSourceToken* alias = wordToken(r.s, u"c");
+    EXPECT_EQ(alias->DBObjType, ttObjFieldAlias);
+    EXPECT_EQ(alias->Location, elfieldAlias);
+    EXPECT_NE(std::find(r.columns.begin(), r.columns.end(), "c"), r.columns.end());
+    ASSERT_NE(receive->queueName, nullptr);
+    EXPECT_EQ(ToUtf8(receive->queueName->GetAsText()), "dbo.q");
+    EXPECT_NE(receive->topclause, nullptr);
+    EXPECT_NE(receive->IntoClause, nullptr);
+    ASSERT_NE(receive->WhereClause, nullptr);
+    EXPECT_EQ(receive->WhereClause->Location, elWhere);
+    // The WHERE condition is the statement's own, not the base class's.
+    EXPECT_EQ(receive->GetWhereClauseText(), u"");
+
+    Reported w("waitfor (receive top (1) m as body from q), timeout 500");
+    auto* waitfor = dynamic_cast<TMssqlWaitFor*>(w.s);
+    ASSERT_NE(waitfor, nullptr);
+    ASSERT_NE(waitfor->receiveStmt, nullptr);
+    EXPECT_EQ(waitfor->receiveStmt->getFields()->Count(), 1);
+    EXPECT_EQ(ToUtf8(waitfor->Timeout), "500");
+    EXPECT_NE(std::find(w.columns.begin(), w.columns.end(), "body"), w.columns.end());
+
+    // Without a RECEIVE tree: no text and no walk at all.
+    TMssqlReceive unparsed;
+    EXPECT_EQ(ToUtf8(unparsed.GetAsText()), "");
+    struct FrameCounter : TKxVisitorAbs {
+        int frames = 0;
+        void PreExecute(TKxVisitedAbs*) override { ++frames; }
+    } counter;
+    unparsed.Iterate(&counter);
+    EXPECT_EQ(counter.frames, 0);
+}
+
+// The WITH options of BEGIN DIALOG: on one line in the text; after RELATED_CONVERSATION the
+// later options start new lines in the pretty text; without it they stay on one line. The
+// pretty text takes the keyword case of the tokens' pretty texts, and the script's last token
+// its line end.
+TEST_F(MssqlObjects, DialogOptionsPrettyText) {
+    Parsed related("begin dialog @h from service s to service 't' "
+                   "with related_conversation = @o, lifetime = 60");
+    TCustomSqlStatement* a = related.parser.SqlStatements.GetStatement(0);
+    EXPECT_EQ(ToUtf8(a->GetAsPrettyText()),
+              "BEGIN DIALOG @h\r\n  FROM SERVICE s\r\n  TO SERVICE 't'\r\n"
+              "  WITH RELATED_CONVERSATION = @o,\r\n  LIFETIME = 60\r\n");
+    Parsed plain("begin dialog @h from service s to service 't' with lifetime = 60, encryption = off");
+    TCustomSqlStatement* b = plain.parser.SqlStatements.GetStatement(0);
+    EXPECT_EQ(ToUtf8(b->GetAsPrettyText()),
+              "BEGIN DIALOG @h\r\n  FROM SERVICE s\r\n  TO SERVICE 't'\r\n"
+              "  WITH LIFETIME = 60, ENCRYPTION = OFF\r\n");
+}
+
 // A table type column typed null or default gets an entry that does not stop the statement's
 // own layout.
 TEST_F(MssqlObjects, TableTypeColumnWithoutAType) {
@@ -246,6 +330,20 @@ TEST_F(MssqlObjects, Layout) {
          "     PRIMARY KEY (no)\n  )"},
         {"statistics", "create statistics st on dbo.t (a,b) where a > 0",
          "CREATE STATISTICS st ON dbo.t (a, b) WHERE a > 0"},
+        {"end-conversation", "end conversation @h\nwith error = 5 description = 'x'",
+         "END CONVERSATION @h WITH ERROR = 5 DESCRIPTION = 'x'"},
+        {"begin-dialog",
+         "begin dialog conversation @h from service s to service 't', 'ci' on contract c "
+         "with related_conversation = @o, lifetime = 60, encryption = off",
+         "BEGIN DIALOG CONVERSATION @h\n  FROM SERVICE s\n  TO SERVICE 't', 'ci'\n  ON CONTRACT c\n"
+         "  WITH RELATED_CONVERSATION = @o,\n       LIFETIME = 60,\n       ENCRYPTION = OFF"},
+        // The body gets no line of its own, unlike in the text.
+        {"send", "send on conversation @h message type m (@body)",
+         "SEND ON CONVERSATION @h\n  MESSAGE TYPE m (@body)"},
+        {"receive", "receive top (1) a, b as c from q into @t where a = 1",
+         "RECEIVE TOP (1) a, b AS c\nFROM q\nINTO @t\nWHERE a = 1"},
+        {"waitfor-receive", "waitfor (receive m from q), timeout 500",
+         "WAITFOR (RECEIVE m\n         FROM q), TIMEOUT 500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
