@@ -138,9 +138,35 @@ TCustomSqlStatement* unknownOfType(TSqlStatementType type, TDbVendor vendor) {
     return s;
 }
 
+/// DROP TABLE IF EXISTS t (and the other kinds with classes of their own): the grammar holds
+/// the IF EXISTS form as its tokens, so the statement gets the class that keeps DROP of the
+/// other kinds, under the kind's statement type.
+TCustomSqlStatement* dropIfExists(const Context& c, TSqlStatementType found) {
+    switch (found) {
+        case sstMssqlDropTable:
+        case sstMssqlDropView:
+        case sstMssqlDropindex:
+        case sstMssqlDropProcedure:
+        case sstMssqlDropFunction:
+        case sstMssqlDropTrigger:
+        case sstMssqlDropType: break;
+        default: return nullptr;
+    }
+    if (c.access || c.list == nullptr || c.token->TokenCode != kDrop) return nullptr;
+    TSourceToken* kind = c.nextSolid();
+    TSourceToken* ifWord = kind != nullptr ? c.list->NextSolidToken(kind->PosInList, 1, false) : nullptr;
+    TSourceToken* exists =
+        ifWord != nullptr ? c.list->NextSolidToken(ifWord->PosInList, 1, false) : nullptr;
+    if (!sameWord(ifWord, u"if") || exists == nullptr || exists->TokenCode != kExists) return nullptr;
+    TCustomSqlStatement* s = MakeStatementOfType(sstMssqlDropDbObject, DbVMssql);
+    s->SqlStatementType = found;
+    return s;
+}
+
 TCustomSqlStatement* registryRule(TKxSqlCmds& cmds, const Context& c, TDbVendor vendor) {
     const TSqlStatementType found = cmds.FoundSqlType;
     const bool in = c.inside;
+    if (TCustomSqlStatement* s = dropIfExists(c, found)) return s;
     switch (found) {
         case sstInvalid:
             if (c.token->TokenCode == kLabel) return MakeStatementOfType(sstMssqlLabel, vendor);

@@ -42,6 +42,47 @@ bool beginsWithHintWord(const WideString& text) {
     return false;
 }
 
+/// The index name of an INDEX hint argument: the last name token of a name expression, when it
+/// is an identifier (a number names no index); nullptr otherwise.
+TSourceToken* hintIndexName(TKxVisitedAbs* item) {
+    auto* e = dynamic_cast<TKxCustomExpression*>(item);
+    if (e == nullptr || e->ExprType != Expr_Attr) return nullptr;
+    auto* name = dynamic_cast<TKx_Attr*>(e->lexpr);
+    TSourceToken* last = name != nullptr ? name->getlasttoken() : nullptr;
+    return last != nullptr && last->TokenCode == 264 ? last : nullptr;
+}
+
+/// WITH (NOLOCK, INDEX(ix_a)), WITH (INDEX = ix_b), t (INDEX(ix_c)): the index names a table
+/// hint uses are reported as index tokens of the statement. `asExpressions` for the hints of
+/// t (...), which are expressions.
+void reportHintIndexes(TCustomSqlStatement* statement, TKx_List* hints, bool asExpressions) {
+    if (hints == nullptr) return;
+    for (TKxVisitedAbs* item : hints->Items) {
+        if (asExpressions) {
+            auto* e = dynamic_cast<TKxCustomExpression*>(item);
+            if (e == nullptr || e->ExprType != Expr_FuncCall ||
+                !kxWideLowerCase(e->GetAsText()).starts_with(u"index"))
+                continue;
+            auto* call = dynamic_cast<TKx_FuncCall*>(e->lexpr);
+            if (call == nullptr || call->Args == nullptr) continue;
+            for (TKxVisitedAbs* argument : call->Args->Items)
+                if (TSourceToken* index = hintIndexName(argument))
+                    statement->DoOnIndexTokenEvent(e, index, elTableHintItem);
+            continue;
+        }
+        auto* hint = dynamic_cast<_TMssqlTableHintItem*>(item);
+        if (hint == nullptr || hint->_stIndex == nullptr) continue;
+        if (hint->_stEquals != nullptr) {
+            if (hint->_stIndexValue != nullptr && hint->_stIndexValue->TokenCode == 264)
+                statement->DoOnIndexTokenEvent(hint, hint->_stIndexValue, elTableHintItem);
+        } else if (hint->IndexList != nullptr) {
+            for (TKxVisitedAbs* argument : hint->IndexList->Items)
+                if (TSourceToken* index = hintIndexName(argument))
+                    statement->DoOnIndexTokenEvent(hint, index, elTableHintItem);
+        }
+    }
+}
+
 WideString itemText(TKxVisitedAbs* item, bool pretty) {
     if (TSourceToken* t = asToken(item)) return pretty ? t->GetAsPrettyText() : t->AsText;
     if (TKx_Node* n = asNode(item)) return pretty ? n->GetAsPrettyText() : n->GetAsText();
@@ -185,6 +226,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
     if (ref->TableHints != nullptr) {
         table->TableHints = ref->TableHints;
         table->HintsWithKeyword = ref->HasHints;
+        if (statement->DBVendor == DbVMssql) reportHintIndexes(statement, ref->TableHints, false);
         TSourceToken* open = ref->RawTokens && ref->RawTokens->Count() > 0 ? ref->RawTokens->GetItem(0)
                                                                           : nullptr;
         TSourceToken* aliasStart = ref->AliasClause != nullptr ? ref->AliasClause->GetStartToken()
@@ -246,6 +288,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
                 nameAsTable();
                 table->TableHints = call->Args;
                 table->HintsWithKeyword = false;
+                reportHintIndexes(statement, call->Args, true);
                 ref->GetRawTokens()->Add(call->LeftParen);
                 ref->GetRawTokens()->Add(call->RightParen);
             } else if (statement->SqlStatementType == sstInsert && call->funcname != nullptr &&

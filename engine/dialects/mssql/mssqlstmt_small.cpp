@@ -438,8 +438,10 @@ void TMssqlWaitFor::BuildSql() {
 void TMssqlWaitFor::p3_subnode() {
     auto* raw = dynamic_cast<_TMssqlWaitfor*>(Root);
     if (raw == nullptr || receiveStmt == nullptr) return;
-    receiveStmt->ppv3(this, false, 0, p3_TokenOffset(raw->OpenParenToken, true) + 1, nullptr,
-                      elUnknown);
+    // The node's own layout step: the RECEIVE inside the parentheses is no statement of its
+    // own that a missing ";" would be added to.
+    receiveStmt->TKx_Node::ppv3(this, false, 0, p3_TokenOffset(raw->OpenParenToken, true) + 1,
+                                nullptr, elUnknown);
 }
 
 void TMssqlWaitFor::Iterate(TKxVisitorAbs* visitor) {

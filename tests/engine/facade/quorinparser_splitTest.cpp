@@ -94,7 +94,7 @@ TEST(MssqlSplitter, StatementBoundaries) {
           "TCreateViewSqlStatement:CREATE OR ALTER VIEW v AS SELECT 1 a"}},
         // DROP <kind> IF EXISTS: the IF belongs to the DROP.
         {"split-1.drop-if-exists", "DROP TABLE IF EXISTS dbo.t\nIF 1 = 1 SELECT 1",
-         {"TMssqlDropTable:DROP TABLE IF EXISTS dbo.t", "TMssqlIfElse:IF 1 = 1 SELECT 1"}},
+         {"TMssqlDropDbObject:DROP TABLE IF EXISTS dbo.t", "TMssqlIfElse:IF 1 = 1 SELECT 1"}},
         {"split-1.if-block-else",
          "IF @a = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END SELECT 3",
          {"TMssqlIfElse:IF @a = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END",

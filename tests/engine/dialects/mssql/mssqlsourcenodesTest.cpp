@@ -9,6 +9,7 @@
 #include "core/kxfmtopt.h"
 #include "dialects/mssql/mssqlnestedsql.h"
 #include "engine/statements/parsedquery.h"
+#include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
@@ -87,4 +88,34 @@ TEST_F(MssqlSources, OpenRowSetXml) {
 
     const std::string broken = xmlOf("select * from openrowset('P', 'c', 'select from where') z");
     EXPECT_EQ(between(broken, "</text>", "</openrowset>"), "\r\n");
+}
+
+// The index names that table hints use are index tokens of the outermost statement; a number
+// names no index, and INDEX written without "=" or parentheses reports nothing.
+TEST_F(MssqlSources, TableHintsReportTheirIndexes) {
+    const struct {
+        const char* sql;
+        const char* indexes;
+    } cases[] = {
+        {"select a from dbo.t with (nolock, index(ix_a, ix_b)) where a = 1", "ix_a ix_b"},
+        {"select a from t with (index = ix_c)", "ix_c"},
+        {"select a from t with (index = 1)", ""},
+        {"select a from t with (index(0))", ""},
+        {"select a from t (nolock, index(ix_d))", "ix_d"},
+        {"select * from (select a from t with (index(ix_e))) d", "ix_e"},
+        {"update t set a = 1 from t with (index(ix_f)) where b = 2", "ix_f"},
+        {"select a from t with (nolock)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
+        ASSERT_NE(s, nullptr);
+        std::string names;
+        TSourceTokenList* indexes = s->getIndexTokens();
+        for (int i = 0; indexes != nullptr && i < indexes->Count(); ++i)
+            names += (names.empty() ? "" : " ") + ToUtf8(indexes->GetItem(i)->AsText);
+        EXPECT_EQ(names, c.indexes);
+    }
 }

@@ -306,6 +306,41 @@ TEST_F(MssqlObjects, TableTypeColumnWithoutAType) {
     }
 }
 
+// DROP ... IF EXISTS of the kinds with classes of their own is kept as its tokens under the
+// kind's type, parsed and bound at script level as it is nested; an IF EXISTS (query) before a
+// DROP is still an IF statement.
+TEST_F(MssqlObjects, DropIfExistsStandsOnItsOwn) {
+    const struct {
+        const char* sql;
+        TSqlStatementType type;
+        const char* text;
+    } cases[] = {
+        {"drop table if exists dbo.t", sstMssqlDropTable, "drop table if exists dbo.t"},
+        {"drop view if exists v1 , v2", sstMssqlDropView, "drop view if exists v1 , v2"},
+        {"drop proc if exists p", sstMssqlDropProcedure, "drop proc if exists p"},
+        {"drop function if exists dbo.f", sstMssqlDropFunction, "drop function if exists dbo.f"},
+        {"drop trigger if exists tr", sstMssqlDropTrigger, "drop trigger if exists tr"},
+        {"drop type if exists ty", sstMssqlDropType, "drop type if exists ty"},
+        {"drop index if exists ix on dbo.t", sstMssqlDropindex, "drop index if exists ix on dbo.t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+        ASSERT_EQ(p.parser.SqlStatements.Count(), 1);
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
+        EXPECT_STREQ(s->ClassName(), "TMssqlDropDbObject");
+        EXPECT_EQ(s->SqlStatementType, c.type);
+        EXPECT_TRUE(s->Parsed);
+        EXPECT_EQ(ToUtf8(s->GetAsText()), c.text);
+    }
+    Parsed guarded("if exists (select 1 from t) drop table t");
+    ASSERT_EQ(guarded.parser.SqlStatements.Count(), 1);
+    EXPECT_STREQ(guarded.parser.SqlStatements.GetStatement(0)->ClassName(), "TMssqlIfElse");
+    EXPECT_EQ(formattedScript("drop table if exists dbo.t;\ndrop table dbo.u"),
+              "DROP TABLE IF EXISTS dbo.t;\n\nDROP TABLE dbo.u");
+}
+
 // How each statement is laid out with the default options.
 TEST_F(MssqlObjects, Layout) {
     const struct {
@@ -351,4 +386,8 @@ TEST_F(MssqlObjects, Layout) {
         EXPECT_EQ(formattedScript(c.sql, &errors), c.expected);
         EXPECT_EQ(errors, "");
     }
+    // A missing ";" is added to the WAITFOR, never to the RECEIVE inside its parentheses.
+    gFmtOpt->SetaddMissingSemicolon(true);
+    EXPECT_EQ(formattedScript("waitfor (receive m from q), timeout 500"),
+              "WAITFOR (RECEIVE m\n         FROM q), TIMEOUT 500;");
 }
