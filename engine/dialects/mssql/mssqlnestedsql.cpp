@@ -174,17 +174,23 @@ bool LayOutSqlInLiteral(TSourceToken* literal) {
 
     TKxFmtOpt& options = *gFmtOpt.operator->();
     const bool lineNumbers = options.linenumber_enabled;
+    const bool blankLines = options.InsertBlankLineInBatchSqls;
     options.linenumber_enabled = false;
+    // No empty line between the statements of a literal: the writer indents every line of it,
+    // and an empty one would become a line of blanks inside the string.
+    options.InsertBlankLineInBatchSqls = false;
     ++NestedSqlDepth();
-    // The option and the depth come back however the nested formatting ends.
+    // The options and the depth come back however the nested formatting ends.
     struct Restore {
         TKxFmtOpt& options;
-        bool value;
+        bool lineNumbers;
+        bool blankLines;
         ~Restore() {
-            options.linenumber_enabled = value;
+            options.linenumber_enabled = lineNumbers;
+            options.InsertBlankLineInBatchSqls = blankLines;
             --NestedSqlDepth();
         }
-    } restore{options, lineNumbers};
+    } restore{options, lineNumbers, blankLines};
     TQuorinParser fresh(DbVMssql);
     fresh.SqlText.SetText(text);
     if (fresh.PrettyPrint() != 0) return false;

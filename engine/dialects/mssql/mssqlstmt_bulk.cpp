@@ -49,7 +49,14 @@ int TMssqlBulkInsert::Bind() {
     auto* raw = static_cast<_TMssqlBulkInsert*>(Root);
     MarkMssqlKeywords({raw->BulkToken, raw->InsertToken, raw->FromToken, raw->WithToken});
     // The option names are words of the statement: FIELDTERMINATOR, TABLOCK, ORDER ...
-    for (_TMssqlBulkInsertOption* o : optionsOf(raw)) MarkMssqlKeywords({o->OptionToken});
+    for (_TMssqlBulkInsertOption* o : optionsOf(raw)) {
+        MarkMssqlKeywords({o->OptionToken});
+        // The ORDER columns are names even when the word is a keyword elsewhere (LineNo).
+        for (int i = 0; o->OrderItems != nullptr && i < o->OrderItems->Count(); ++i)
+            if (auto* item = dynamic_cast<TKx_DummyNode*>(o->OrderItems->GetItems(i)))
+                if (item->Token1 != nullptr && item->Token1->TokenType == ttKeyWord)
+                    item->Token1->TokenType = ttIdentifier;
+    }
     if (raw->TableName != nullptr) raw->TableName->doParse(this, this, elMssqlBulkInsert);
     return 0;
 }

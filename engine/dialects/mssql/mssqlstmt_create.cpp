@@ -59,7 +59,11 @@ void TMssqlCreateType::analyzeElementList(TKx_List* list) {
             field->SetDBVendor(DBVendor);
             field->FieldType = lftColumn;
             field->ColumnNameToken = def->_stColumnName;
-            if (def->_stColumnName != nullptr) def->_stColumnName->DBObjType = ttObjField;
+            // A column name is a name even when the word is a keyword elsewhere (LineNo).
+            if (TSourceToken* name = def->_stColumnName) {
+                name->DBObjType = ttObjField;
+                if (name->TokenType == ttKeyWord) name->TokenType = ttIdentifier;
+            }
             if (def->ColumnType != nullptr) {
                 const WideString type = def->ColumnType->GetAsText();
                 TSourceToken* end = def->ColumnType->GetEndToken();

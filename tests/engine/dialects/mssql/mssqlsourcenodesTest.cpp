@@ -70,6 +70,10 @@ TEST_F(MssqlSources, OpenRowSetQueryKeepsItsInnerLiterals) {
     ASSERT_NE(exec, std::string::npos) << inner;
     EXPECT_EQ(ToUtf8(NestedSqlOfLiteral(FromUtf8(inner.substr(exec + 5, inner.size() - exec - 6)))),
               "RESTORE HEADERONLY FROM DISK = N'c:\\x.bak'");
+    // The two statements of the query follow each other without an empty line, which the
+    // writer would fill with blanks inside the string.
+    EXPECT_NE(out.find("SET FMTONLY OFF;\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find(" \n"), std::string::npos) << out;
     // A second run changes nothing.
     EXPECT_EQ(formattedScript(out), out);
 }
