@@ -1393,6 +1393,27 @@ TKx_Node* TKxParserMssqlSql::changeTable(TSourceToken* keyword, TSourceToken* op
     return c;
 }
 
+TKx_Node* TKxParserMssqlSql::changeTableVersion(std::initializer_list<TSourceToken*> tokens,
+                                                TKx_Node* table, TKx_List* columns,
+                                                TKx_List* values) {
+    auto* c = yaccmakenode<TMssqlChangeTable>();
+    TSourceToken* const* t = tokens.begin();
+    c->ChangeTableToken = t[0];
+    c->OpenParenToken = t[1];
+    c->ChangesToken = t[2];
+    c->CommaToken = t[3];
+    c->KeysOpenParen = t[4];
+    c->KeysCloseParen = t[5];
+    c->SecondCommaToken = t[6];
+    c->ValuesOpenParen = t[7];
+    c->ValuesCloseParen = t[8];
+    c->CloseParenToken = t[9];
+    c->ChangeTableName = table;
+    c->KeyColumns = columns;
+    c->KeyValues = values;
+    return c;
+}
+
 TKx_Node* TKxParserMssqlSql::openRowSetConnection(
     TSourceToken* keyword, TSourceToken* open, TSourceToken* provider, TSourceToken* providerComma,
     TSourceToken* source, TSourceToken* semicolon1, TSourceToken* user, TSourceToken* semicolon2,

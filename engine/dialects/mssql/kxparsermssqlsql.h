@@ -339,6 +339,10 @@ public:
     TKx_Node* changeTable(TSourceToken* keyword, TSourceToken* open, TSourceToken* changes,
                           TKx_Node* table, TSourceToken* comma, TKx_Node* version,
                           TSourceToken* close);
+    /// CHANGETABLE (VERSION table, (columns), (values)): `tokens` CHANGETABLE, "(", VERSION,
+    /// ",", "(", ")", ",", "(", ")" and ")".
+    TKx_Node* changeTableVersion(std::initializer_list<TSourceToken*> tokens, TKx_Node* table,
+                                 TKx_List* columns, TKx_List* values);
     /// OPENROWSET (provider, source; user; password, object or query); the first ';' becomes
     /// ttSemicolon2.
     TKx_Node* openRowSetConnection(TSourceToken* keyword, TSourceToken* open,

@@ -880,6 +880,9 @@ openxml_schema_column
 changetable_table
     : CHANGETABLE '(' CHANGES qualified_name ',' expr ')'
                                     { $$.node = changeTable($1.token, $2.token, $3.token, $4.node, $5.token, $6.node, $7.token); }
+    /* CHANGETABLE (VERSION table, (key columns), (key values)); VERSION is no keyword. */
+    | CHANGETABLE '(' IDENT qualified_name ',' '(' name_list ')' ',' '(' expr_list ')' ')'
+                                    { $$.node = changeTableVersion({$1.token, $2.token, contextWord($3.token, {u"VERSION"}), $5.token, $6.token, $8.token, $9.token, $10.token, $12.token, $13.token}, $4.node, $7.list, $11.list); }
     ;
 
 /* OPENROWSET: the connection form, the provider-string form (each with an object name or a

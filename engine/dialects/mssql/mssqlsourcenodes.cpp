@@ -344,10 +344,29 @@ TMssqlChangeTable::TMssqlChangeTable(TKxComponent* AOwner) : TKx_Node(AOwner) {
 }
 
 WideString TMssqlChangeTable::GetAsText() {
-    return tokenText(ChangeTableToken, false) + tokenText(OpenParenToken, false) +
-           tokenText(ChangesToken, false) + DmChars + nodeText(ChangeTableName, false) +
-           tokenText(CommaToken, false) + nodeText(VersionValue, false) +
-           tokenText(CloseParenToken, false);
+    WideString out = tokenText(ChangeTableToken, false) + tokenText(OpenParenToken, false) +
+                     tokenText(ChangesToken, false) + DmChars + nodeText(ChangeTableName, false) +
+                     tokenText(CommaToken, false) + nodeText(VersionValue, false);
+    if (KeyColumns != nullptr) {
+        // The two lists of the VERSION form, their items joined by their commas.
+        auto listText = [](TKx_List* list) {
+            WideString text;
+            for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+                TKxVisitedAbs* item = list->GetItems(i);
+                if (i > 0) text += tokenText(separatorOf(item), false);
+                if (auto* t = dynamic_cast<TSourceToken*>(item))
+                    text += t->AsText;
+                else if (auto* n = dynamic_cast<TKx_Node*>(item))
+                    text += n->GetAsText();
+            }
+            return text;
+        };
+        out += tokenText(KeysOpenParen, false) + listText(KeyColumns) +
+               tokenText(KeysCloseParen, false) + tokenText(SecondCommaToken, false) +
+               tokenText(ValuesOpenParen, false) + listText(KeyValues) +
+               tokenText(ValuesCloseParen, false);
+    }
+    return out + tokenText(CloseParenToken, false);
 }
 
 void TMssqlChangeTable::Iterate(TKxVisitorAbs* visitor) {
@@ -360,6 +379,15 @@ void TMssqlChangeTable::Iterate(TKxVisitorAbs* visitor) {
         visit(ChangeTableName, visitor);
         visit(CommaToken, visitor);
         visit(VersionValue, visitor);
+        if (KeyColumns != nullptr) {
+            visit(KeysOpenParen, visitor);
+            visitList(KeyColumns, visitor);
+            visit(KeysCloseParen, visitor);
+            visit(SecondCommaToken, visitor);
+            visit(ValuesOpenParen, visitor);
+            visitList(KeyValues, visitor);
+            visit(ValuesCloseParen, visitor);
+        }
         visit(CloseParenToken, visitor);
         visitor->PostExecute(this);
     });

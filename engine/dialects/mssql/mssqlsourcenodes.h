@@ -155,9 +155,21 @@ public:
     TSourceToken* ChangesToken = nullptr;
     TSourceToken* CommaToken = nullptr;
     TKx_Node* ChangeTableName = nullptr;
+    /// The version after the comma of CHANGES; nullptr in the VERSION form.
     TKx_Node* VersionValue = nullptr;
+    /// The VERSION form, CHANGETABLE (VERSION t, (key columns), (key values)): the parentheses
+    /// and the comma between the two lists, the column name tokens and the value expressions,
+    /// each later item with its comma as separator; all nullptr in the CHANGES form.
+    TSourceToken* KeysOpenParen = nullptr;
+    TKx_List* KeyColumns = nullptr;
+    TSourceToken* KeysCloseParen = nullptr;
+    TSourceToken* SecondCommaToken = nullptr;
+    TSourceToken* ValuesOpenParen = nullptr;
+    TKx_List* KeyValues = nullptr;
+    TSourceToken* ValuesCloseParen = nullptr;
 
-    /// CHANGETABLE(CHANGES t,v): one blank after CHANGES only.
+    /// CHANGETABLE(CHANGES t,v), CHANGETABLE(VERSION t,(a,b),(1,2)): one blank after CHANGES or
+    /// VERSION only.
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
 };

@@ -123,3 +123,33 @@ TEST_F(MssqlSources, TableHintsReportTheirIndexes) {
         EXPECT_EQ(names, c.indexes);
     }
 }
+
+// CHANGETABLE in both forms: its text has one blank after CHANGES or VERSION only, its walk
+// offers every token in source order, and the query around it rebuilds to the same tokens.
+TEST_F(MssqlSources, ChangeTableForms) {
+    const struct {
+        const char* sql;
+        const char* text;
+    } cases[] = {
+        {"select * from changetable( changes dbo.t , @v ) as ct", "changetable(changes dbo.t,@v)"},
+        {"select * from changetable(version dbo.t, (id, part), (@id, 2)) as v",
+         "changetable(version dbo.t,(id,part),(@id,2))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+        TSelectSqlStatement* q = p.query();
+        ASSERT_NE(q, nullptr);
+        TKxTable* table = p.table();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->TableType, lttMssqlChangeTable);
+        ASSERT_NE(table->OtherSourceNode, nullptr);
+        EXPECT_EQ(ToUtf8(table->OtherSourceNode->GetAsText()), c.text);
+        TokenCollector walk;
+        q->Iterate(&walk);
+        EXPECT_EQ(joined(walk.tokens), sourceWords(q));
+        WideString message;
+        EXPECT_TRUE(q->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
+    }
+}
