@@ -291,7 +291,6 @@ TEST_F(FormatDriver, RowsetQueriesAreLaidOutOnlyWhenTheirTokensStay) {
          "                  'Server=(local);Trusted_Connection=yes;',\n"
          "                  'SET FMTONLY OFF;\n"
          "                   SET NOCOUNT ON;\n"
-         "                   \n"
          "                   EXEC(''RESTORE headeronly FROM DISK = N''''C:\\x.bak'''''')');"},
         {"quote-in-literal",
          "select * from openrowset('P', 'c', 'select a, b from t where z = ''it''''s''')",

@@ -185,6 +185,17 @@ TEST_F(MssqlObjects, GrantParts) {
     // Binding again does not add the grantees a second time.
     EXPECT_EQ(r.s->ParseStatement(nullptr, false), 0);
     EXPECT_EQ(g->Grantees->Count(), 2);
+
+    // A permission or securable form the grammar does not know keeps the fallback road
+    // without an error entry.
+    for (const char* sql : {"grant impersonate on user::x to y", "grant alter any login to ops"}) {
+        SCOPED_TRACE(sql);
+        Parsed p(sql);
+        EXPECT_EQ(p.parser.GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
+        TCustomSqlStatement* s = p.parser.SqlStatements.GetStatement(0);
+        EXPECT_STREQ(s->ClassName(), "TMssqlGrant");
+        EXPECT_FALSE(s->Parsed);
+    }
 }
 
 // BULK INSERT reports its target as a table, also when nested in a block; CREATE TYPE keeps
