@@ -149,15 +149,19 @@ TCustomSqlStatement* dropIfExists(const Context& c, TSqlStatementType found) {
         case sstMssqlDropProcedure:
         case sstMssqlDropFunction:
         case sstMssqlDropTrigger:
-        case sstMssqlDropType: break;
-        default: return nullptr;
+        case sstMssqlDropType:
+            break;
+        default:
+            return nullptr;
     }
     if (c.access || c.list == nullptr || c.token->TokenCode != kDrop) return nullptr;
     TSourceToken* kind = c.nextSolid();
-    TSourceToken* ifWord = kind != nullptr ? c.list->NextSolidToken(kind->PosInList, 1, false) : nullptr;
+    TSourceToken* ifWord =
+        kind != nullptr ? c.list->NextSolidToken(kind->PosInList, 1, false) : nullptr;
     TSourceToken* exists =
         ifWord != nullptr ? c.list->NextSolidToken(ifWord->PosInList, 1, false) : nullptr;
-    if (!sameWord(ifWord, u"if") || exists == nullptr || exists->TokenCode != kExists) return nullptr;
+    if (!sameWord(ifWord, u"if") || exists == nullptr || exists->TokenCode != kExists)
+        return nullptr;
     TCustomSqlStatement* s = MakeStatementOfType(sstMssqlDropDbObject, DbVMssql);
     s->SqlStatementType = found;
     return s;

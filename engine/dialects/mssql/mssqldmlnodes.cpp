@@ -65,7 +65,8 @@ WideString _TMssqlBulkInsertOption::text(bool pretty) {
 void _TMssqlBulkInsertOption::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        for (TSourceToken* t : {OptionToken, EqualsToken, ValueToken, OpenParenToken}) visit(t, visitor);
+        for (TSourceToken* t : {OptionToken, EqualsToken, ValueToken, OpenParenToken})
+            visit(t, visitor);
         if (OrderItems != nullptr)
             for (int i = 0; i < OrderItems->Count(); ++i) {
                 auto* item = dynamic_cast<TKx_DummyNode*>(OrderItems->GetItems(i));

@@ -89,7 +89,8 @@ WideString _TMssqlBeginDialogWithOption::text(bool pretty) {
     if (LifetimeToken != nullptr)
         option(LifetimeCommaToken, {LifetimeToken, LifetimeEqualsToken, LifetimeValueToken});
     if (EncryptionToken != nullptr)
-        option(EncryptionCommaToken, {EncryptionToken, EncryptionEqualsToken, EncryptionValueToken});
+        option(EncryptionCommaToken,
+               {EncryptionToken, EncryptionEqualsToken, EncryptionValueToken});
     return out;
 }
 

@@ -66,9 +66,9 @@ WideString TMssqlEndConversation::text(bool pretty) {
         words.push_back(raw->CleanupToken);
     }
     if (raw->ErrorToken != nullptr)
-        for (TSourceToken* t : {raw->WithToken, raw->ErrorToken, raw->ErrorEqualsToken,
-                                raw->FailureCodeToken, raw->DescriptionToken,
-                                raw->DescriptionEqualsToken, raw->FailureTextToken})
+        for (TSourceToken* t :
+             {raw->WithToken, raw->ErrorToken, raw->ErrorEqualsToken, raw->FailureCodeToken,
+              raw->DescriptionToken, raw->DescriptionEqualsToken, raw->FailureTextToken})
             words.push_back(t);
     return wordsJoined(words, pretty);
 }
@@ -89,9 +89,9 @@ void TMssqlEndConversation::Iterate(TKxVisitorAbs* visitor) {
                 visitToken(raw->CleanupToken, visitor);
             }
             if (raw->ErrorToken != nullptr)
-                for (TSourceToken* t : {raw->WithToken, raw->ErrorToken, raw->ErrorEqualsToken,
-                                        raw->FailureCodeToken, raw->DescriptionToken,
-                                        raw->DescriptionEqualsToken, raw->FailureTextToken})
+                for (TSourceToken* t :
+                     {raw->WithToken, raw->ErrorToken, raw->ErrorEqualsToken, raw->FailureCodeToken,
+                      raw->DescriptionToken, raw->DescriptionEqualsToken, raw->FailureTextToken})
                     visitToken(t, visitor);
         }
         visitor->PostExecute(this);
@@ -122,10 +122,10 @@ WideString TMssqlBeginDialog::text(bool pretty) {
     const int32_t indent = gFmtOpt->IdentLen;
     WideString out = wordsJoined(
         {raw->BeginToken, raw->DialogToken, raw->ConversationToken, raw->HandleToken}, pretty);
-    out = newLine(out) + AdjustPos(wordsJoined({raw->FromToken, raw->FromServiceToken,
-                                                raw->InitiatorServiceToken},
-                                               pretty),
-                                   indent);
+    out = newLine(out) +
+          AdjustPos(wordsJoined({raw->FromToken, raw->FromServiceToken, raw->InitiatorServiceToken},
+                                pretty),
+                    indent);
     WideString to =
         wordsJoined({raw->ToToken, raw->ToServiceToken, raw->TargetServiceToken}, pretty);
     // The comma before the broker instance stands between two blanks.
@@ -134,9 +134,9 @@ WideString TMssqlBeginDialog::text(bool pretty) {
     out = newLine(out) + AdjustPos(to, indent);
     if (raw->ContractNameToken != nullptr)
         out = newLine(out) +
-              AdjustPos(wordsJoined({raw->OnToken, raw->ContractToken, raw->ContractNameToken},
-                                    pretty),
-                        indent);
+              AdjustPos(
+                  wordsJoined({raw->OnToken, raw->ContractToken, raw->ContractNameToken}, pretty),
+                  indent);
     if (raw->DialogOptions != nullptr)
         out = newLine(out) + AdjustPos(pretty ? raw->DialogOptions->GetAsPrettyText()
                                               : raw->DialogOptions->GetAsText(),
@@ -340,8 +340,9 @@ void TMssqlReceive::BuildSql() {
 void TMssqlReceive::p3_linebreak() {
     auto* raw = rawOf<_TMssqlReceive>(Root, T_MssqlReceive);
     if (raw == nullptr) return;
-    for (TSourceToken* t : {raw->FromToken, raw->IntoVariables != nullptr ? rawTokenOf(raw->IntoNode, 0) : nullptr,
-                            raw->WhereCondition != nullptr ? rawTokenOf(raw->WhereNode, 0) : nullptr})
+    for (TSourceToken* t :
+         {raw->FromToken, raw->IntoVariables != nullptr ? rawTokenOf(raw->IntoNode, 0) : nullptr,
+          raw->WhereCondition != nullptr ? rawTokenOf(raw->WhereNode, 0) : nullptr})
         if (t != nullptr) t->setpp_linebreakbefore(1);
 }
 

@@ -75,7 +75,8 @@ WideString TMssqlBulkInsert::text(bool pretty) {
         out += pretty ? raw->TableName->GetAsPrettyText() : raw->TableName->GetAsText();
     out += crlf + wordsJoined({raw->FromToken, raw->DataFileToken}, pretty);
     if (raw->WithToken != nullptr) {
-        out += crlf + textOf(raw->WithToken, pretty) + DmChars + textOf(raw->OpenParenToken, pretty);
+        out +=
+            crlf + textOf(raw->WithToken, pretty) + DmChars + textOf(raw->OpenParenToken, pretty);
         WideString options;
         bool first = true;
         for (_TMssqlBulkInsertOption* o : optionsOf(raw)) {

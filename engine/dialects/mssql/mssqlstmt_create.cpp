@@ -266,7 +266,8 @@ void TMssqlCreateType::p3_alignsubnode() {
     for (int i = 0; i < columns->Count(); ++i) {
         TKxField* field = columns->GetField(i);
         TSourceToken* name = field->ColumnNameToken;
-        TSourceToken* type = field->DataType != nullptr ? field->DataType->GetStartToken() : nullptr;
+        TSourceToken* type =
+            field->DataType != nullptr ? field->DataType->GetStartToken() : nullptr;
         if (name == nullptr || type == nullptr) continue;
         const int32_t gap = type->pp_spacebefore + name->pp_spaceafter;
         type->setpp_spacebefore(1);

@@ -33,8 +33,9 @@ TSourceToken* separatorOf(TKx_List* list, int i) {
 
 /// " ( a,b )" of the ON clause.
 WideString columnsText(TKx_DummyNode* on) {
-    return DmChars + textOf(rawTokenOf(on, 0)) + DmChars + NamelistAsText(dynamic_cast<TKx_List*>(on->Node3), false) +
-           DmChars + textOf(rawTokenOf(on, 1));
+    return DmChars + textOf(rawTokenOf(on, 0)) + DmChars +
+           NamelistAsText(dynamic_cast<TKx_List*>(on->Node3), false) + DmChars +
+           textOf(rawTokenOf(on, 1));
 }
 
 }  // namespace
@@ -100,8 +101,10 @@ void TMssqlGrant::BuildSql() {
         if (t != nullptr) text += DmChars + t->AsText;
     if (TKx_List* list = permissionsOf(raw)) {
         for (int i = 0; i < list->Count(); ++i) {
-            if (i > 0) text += DmChars + textOf(separatorOf(list, i));
-            else text += DmChars;
+            if (i > 0)
+                text += DmChars + textOf(separatorOf(list, i));
+            else
+                text += DmChars;
             text += list->GetItems(i) != nullptr
                         ? static_cast<TKx_Node*>(list->GetItems(i))->GetAsText()
                         : WideString();
@@ -117,9 +120,11 @@ void TMssqlGrant::BuildSql() {
         else
             text += securable;
     }
-    text += WideString(return_code) + textOf(raw->ToToken) + DmChars + NamelistAsText(raw->Grantees, false);
+    text += WideString(return_code) + textOf(raw->ToToken) + DmChars +
+            NamelistAsText(raw->Grantees, false);
     if (TKx_DummyNode* options = raw->GrantOptionClause)
-        text += WideString(return_code) + wordsJoined({options->Token1, options->Token2, options->Token3}, false);
+        text += WideString(return_code) +
+                wordsJoined({options->Token1, options->Token2, options->Token3}, false);
     if (TKx_DummyNode* as = raw->AsClause)
         text += WideString(return_code) + textOf(as->Token1) + DmChars + textOf(as->Token2);
     SqlText = text;

@@ -7,9 +7,9 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/sourcetokenlist.h"
 #include "dialects/mssql/mssqlnestedsql.h"
 #include "engine/statements/parsedquery.h"
-#include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
@@ -41,7 +41,8 @@ std::string between(const std::string& text, const std::string& open, const std:
     const std::size_t start = text.find(open, from);
     if (start == std::string::npos) return {};
     const std::size_t end = text.find(close, start + open.size());
-    return end == std::string::npos ? std::string() : text.substr(start + open.size(), end - start - open.size());
+    return end == std::string::npos ? std::string()
+                                    : text.substr(start + open.size(), end - start - open.size());
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ TEST_F(MssqlSources, OpenRowSetQueryKeepsItsInnerLiterals) {
 // doubled quotes made single; a query that does not parse has the text alone.
 TEST_F(MssqlSources, OpenRowSetXml) {
     const std::string xml = xmlOf(
-        "select * from openrowset('P', 's'; 'u'; 'p', 'select a from t where a < 1 and b = ''x''') z");
+        "select * from openrowset('P', 's'; 'u'; 'p', 'select a from t where a < 1 and b = ''x''') "
+        "z");
     EXPECT_EQ(between(xml, "<openrowset>", "<text>"), "\r\n\r\n");
     EXPECT_EQ(between(xml, "<text>", "</text>"),
               "openrowset('P','s';'u';'p','select a from t where a &lt; 1 and b = ''x''')");

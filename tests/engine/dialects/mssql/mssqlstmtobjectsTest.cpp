@@ -91,7 +91,8 @@ TEST_F(MssqlObjects, ClassesTypesWalksAndTexts) {
         {"bulk insert dbo.t from 'c:\\in.csv'", "TMssqlBulkInsert", sstMssqlBulkInsert,
          "bulk insert dbo.t\r\nfrom 'c:\\in.csv'"},
         {"BULK INSERT t FROM 'f' WITH (FIELDTERMINATOR = ',' ,\n TABLOCK)", "TMssqlBulkInsert",
-         sstMssqlBulkInsert, "BULK INSERT t\r\nFROM 'f'\r\nWITH (FIELDTERMINATOR = ',',\r\n      TABLOCK)"},
+         sstMssqlBulkInsert,
+         "BULK INSERT t\r\nFROM 'f'\r\nWITH (FIELDTERMINATOR = ',',\r\n      TABLOCK)"},
         {"bulk insert t from 'f' with (order (a asc , b), firstrow = 2)", "TMssqlBulkInsert",
          sstMssqlBulkInsert,
          "bulk insert t\r\nfrom 'f'\r\nwith (order (a asc,b ),\r\n      firstrow = 2)"},
@@ -99,12 +100,13 @@ TEST_F(MssqlObjects, ClassesTypesWalksAndTexts) {
          "create type dbo.m2 from decimal(19,4) not null"},
         {"create type dbo.m3 from int null", "TMssqlCreateType", sstMssqlCreateType,
          "create type dbo.m3 from int null"},
-        {"create type dbo.pt external name geo.[Geo.Point]", "TMssqlCreateType",
-         sstMssqlCreateType, "create type dbo.pt external name geo.[Geo.Point]"},
+        {"create type dbo.pt external name geo.[Geo.Point]", "TMssqlCreateType", sstMssqlCreateType,
+         "create type dbo.pt external name geo.[Geo.Point]"},
         {"create type t as table (a int, b int, primary key (a))", "TMssqlCreateType",
          sstMssqlCreateType, "create type t as table\r\n(a int,\r\nb int,\r\n  primary key ( a ))"},
         {"create type t as table (a int, b as a * 2, c int check (c > 0))", "TMssqlCreateType",
-         sstMssqlCreateType, "create type t as table\r\n(a int,\r\nb as a * 2,\r\nc int   check ( c > 0 ))"},
+         sstMssqlCreateType,
+         "create type t as table\r\n(a int,\r\nb as a * 2,\r\nc int   check ( c > 0 ))"},
         {"create statistics s on dbo.t ( a , b ) where a > 0", "TMssqlCreateStatistics",
          sstMssqlCreateStatistics, "create statistics s on dbo.t (a,b) where a > 0"},
         {"create statistics s on t (a)", "TMssqlCreateStatistics", sstMssqlCreateStatistics,
@@ -117,7 +119,8 @@ TEST_F(MssqlObjects, ClassesTypesWalksAndTexts) {
          "TMssqlBeginDialog", sstMssqlBeginDialog,
          "begin dialog conversation @h\r\n  from service s1\r\n  to service 's2' , 'ci'\r\n"
          "  on contract c"},
-        {"begin dialog @h from service s to service 't' with related_conversation = @o, lifetime = 60",
+        {"begin dialog @h from service s to service 't' with related_conversation = @o, lifetime = "
+         "60",
          "TMssqlBeginDialog", sstMssqlBeginDialog,
          "begin dialog @h\r\n  from service s\r\n  to service 't'\r\n"
          "  with related_conversation = @o, lifetime = 60"},
@@ -208,8 +211,9 @@ TEST_F(MssqlObjects, BoundParts) {
     Reported nested("begin bulk insert dbo.orders from 'f' end");
     EXPECT_EQ(nested.tables, std::vector<std::string>{"orders"});
 
-    Reported type("create type dbo.lines as table (no int primary key, qty int check (qty > 0), "
-                  "total as qty * 2, unique (qty))");
+    Reported type(
+        "create type dbo.lines as table (no int primary key, qty int check (qty > 0), "
+        "total as qty * 2, unique (qty))");
     auto* t = dynamic_cast<TMssqlCreateType*>(type.s);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->TargetTable->Fields->Count(), 3);
@@ -227,7 +231,8 @@ TEST_F(MssqlObjects, BoundParts) {
     WideString message;
     EXPECT_TRUE(type.s->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
 
-    Parsed stats("create statistics st on dbo.t (a, b) where a > 0;\ncreate statistics st2 on t (c)");
+    Parsed stats(
+        "create statistics st on dbo.t (a, b) where a > 0;\ncreate statistics st2 on t (c)");
     auto* s1 = dynamic_cast<TMssqlCreateStatistics*>(stats.parser.SqlStatements.GetStatement(0));
     auto* s2 = dynamic_cast<TMssqlCreateStatistics*>(stats.parser.SqlStatements.GetStatement(1));
     ASSERT_TRUE(s1 != nullptr && s2 != nullptr);
@@ -289,13 +294,15 @@ TEST_F(MssqlObjects, ReceiveColumns) {
 // pretty text takes the keyword case of the tokens' pretty texts, and the script's last token
 // its line end.
 TEST_F(MssqlObjects, DialogOptionsPrettyText) {
-    Parsed related("begin dialog @h from service s to service 't' "
-                   "with related_conversation = @o, lifetime = 60");
+    Parsed related(
+        "begin dialog @h from service s to service 't' "
+        "with related_conversation = @o, lifetime = 60");
     TCustomSqlStatement* a = related.parser.SqlStatements.GetStatement(0);
     EXPECT_EQ(ToUtf8(a->GetAsPrettyText()),
               "BEGIN DIALOG @h\r\n  FROM SERVICE s\r\n  TO SERVICE 't'\r\n"
               "  WITH RELATED_CONVERSATION = @o,\r\n  LIFETIME = 60\r\n");
-    Parsed plain("begin dialog @h from service s to service 't' with lifetime = 60, encryption = off");
+    Parsed plain(
+        "begin dialog @h from service s to service 't' with lifetime = 60, encryption = off");
     TCustomSqlStatement* b = plain.parser.SqlStatements.GetStatement(0);
     EXPECT_EQ(ToUtf8(b->GetAsPrettyText()),
               "BEGIN DIALOG @h\r\n  FROM SERVICE s\r\n  TO SERVICE 't'\r\n"
@@ -365,13 +372,15 @@ TEST_F(MssqlObjects, Layout) {
          "GRANT SELECT(a, b) ON t TO u, v WITH GRANT OPTION"},
         {"bulk-plain", "bulk insert t from 'f'", "BULK INSERT t\n  FROM 'f'"},
         {"bulk-options", "bulk insert t from 'f' with (fieldterminator = ',', tablock);",
-         "BULK INSERT t\n  FROM 'f'\n  WITH\n    (\n      FIELDTERMINATOR = ',',\n      TABLOCK\n    );"},
+         "BULK INSERT t\n  FROM 'f'\n  WITH\n    (\n      FIELDTERMINATOR = ',',\n      TABLOCK\n  "
+         "  );"},
         // Without a ";" the line ends after the closing parenthesis.
         {"bulk-options-next", "bulk insert t from 'f' with (tablock) select 1",
          "BULK INSERT t\n  FROM 'f'\n  WITH\n    (\n      TABLOCK\n    )\n\nSELECT 1"},
         {"type-alias", "create type  m2 from decimal(19,4)\nnot null",
          "CREATE TYPE m2 FROM DECIMAL(19, 4) NOT NULL"},
-        {"type-table", "create type dbo.lines as table (no int not null, item varchar(40), primary key (no))",
+        {"type-table",
+         "create type dbo.lines as table (no int not null, item varchar(40), primary key (no))",
          "CREATE TYPE dbo.lines AS TABLE\n  (\n     no   INT NOT NULL,\n     item VARCHAR(40),\n"
          "     PRIMARY KEY (no)\n  )"},
         {"statistics", "create statistics st on dbo.t (a,b) where a > 0",
