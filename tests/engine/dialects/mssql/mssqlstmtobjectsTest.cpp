@@ -150,7 +150,9 @@ TEST_F(MssqlObjects, ClassesTypesWalksAndTexts) {
             EXPECT_TRUE(s->CheckAsTextAfterRebuild(message)) << ToUtf8(message);
             TokenCollector walk;
             s->Iterate(&walk);
-            if (!nested) EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+            if (!nested) {
+                EXPECT_EQ(joined(walk.tokens), sourceWords(s));
+            }
         }
     }
 }
