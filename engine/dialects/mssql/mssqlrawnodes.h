@@ -31,6 +31,8 @@ public:
     explicit _TMssqlStmt(TKxComponent* AOwner = nullptr);
     ~_TMssqlStmt() override;
     const char* ClassName() const override { return "_TMssqlStmt"; }
+    /// Makes the printer _TMssqlStmtPP (engine/printers) once.
+    void CreatePP() override;
     int DoClear() override;
     /// Makes and binds the statement object of StmtNode, the given statement its owner; 0.
     int DoParse(TKxComponent* statement) override;

@@ -40,6 +40,8 @@ class _TMssql_declare_var : public _TMssqlElement {
 public:
     explicit _TMssql_declare_var(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssql_declare_var"; }
+    /// Makes the printer _TMssql_declare_varPP (engine/printers) once.
+    void CreatePP() override;
     /// Reports a table variable and its initial value to the statement (see mssqlstmt_routine.cpp).
     int DoParse(TKxComponent* statement) override;
     WideString GetAsText() override;
@@ -70,6 +72,8 @@ class _TMssql_opt_declaration_expr : public _TMssqlElement {
 public:
     explicit _TMssql_opt_declaration_expr(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssql_opt_declaration_expr"; }
+    /// Makes the printer _TMssql_opt_declaration_exprPP (engine/printers) once.
+    void CreatePP() override;
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     /// The default value (an expression), or nullptr.
@@ -89,6 +93,8 @@ class _TMssql_ParameterDecl : public _TMssqlElement {
 public:
     explicit _TMssql_ParameterDecl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "_TMssql_ParameterDecl"; }
+    /// Makes the printer _TMssql_ParameterDeclPP (engine/printers) once.
+    void CreatePP() override;
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_collectaligntoken() override;

@@ -107,6 +107,8 @@ class TMssqlUse : public TMssqlStatement {
 public:
     explicit TMssqlUse(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlUse"; }
+    /// Makes the printer TMssqlUsePP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -123,6 +125,8 @@ class TMssqlGo : public TMssqlStatement {
 public:
     explicit TMssqlGo(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlGo"; }
+    /// Makes the printer TMssqlGoPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     /// Repeat count (1 unless a count token is written) and its token.
@@ -139,6 +143,8 @@ class TMssqlBlock : public TMssqlStatement {
 public:
     explicit TMssqlBlock(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlBlock"; }
+    /// Makes the printer TMssqlBlockPP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -158,6 +164,8 @@ class TMssqlIfElse : public TMssqlStatement {
 public:
     explicit TMssqlIfElse(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlIfElse"; }
+    /// Makes the printer TMssqlIfElsePP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -202,6 +210,8 @@ class TMssqlReturn : public TMssqlStatement {
 public:
     explicit TMssqlReturn(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlReturn"; }
+    /// Makes the printer TMssqlReturnPP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -219,6 +229,8 @@ class TMssqlPrint : public TMssqlStatement {
 public:
     explicit TMssqlPrint(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlPrint"; }
+    /// Makes the printer TMssqlPrintPP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -237,6 +249,8 @@ public:
     explicit TMssqlDeclare(TDbVendor vendor = DbVMssql);
     ~TMssqlDeclare() override;
     const char* ClassName() const override { return "TMssqlDeclare"; }
+    /// Makes the printer TMssqlDeclarePP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -280,6 +294,8 @@ class TMssqlCreateProcedure : public TMssqlRoutine {
 public:
     explicit TMssqlCreateProcedure(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlCreateProcedure"; }
+    /// Makes the printer TMssqlCreateProcedurePP (engine/printers) once.
+    void CreatePP() override;
     WideString GetName() const override;
     void clear() override;
     void BuildSql() override;
@@ -312,6 +328,8 @@ public:
     explicit TMssqlCreateFunction(TDbVendor vendor = DbVMssql);
     ~TMssqlCreateFunction() override;
     const char* ClassName() const override { return "TMssqlCreateFunction"; }
+    /// Makes the printer TMssqlCreateFunctionPP (engine/printers) once.
+    void CreatePP() override;
     WideString GetName() const override;
     void clear() override;
     void BuildSql() override;
@@ -344,6 +362,8 @@ class TMssqlCreateTrigger : public TMssqlStatement {
 public:
     explicit TMssqlCreateTrigger(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlCreateTrigger"; }
+    /// Makes the printer TMssqlCreateTriggerPP (engine/printers) once.
+    void CreatePP() override;
     WideString GetName() const override;
     void clear() override;
     void BuildSql() override;
@@ -378,6 +398,8 @@ public:
     explicit TMssqlSet(TDbVendor vendor = DbVMssql);
     ~TMssqlSet() override;
     const char* ClassName() const override { return "TMssqlSet"; }
+    /// Makes the printer TMssqlSetPP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -407,6 +429,8 @@ public:
     explicit TMssqlExecute(TDbVendor vendor = DbVMssql);
     ~TMssqlExecute() override;
     const char* ClassName() const override { return "TMssqlExecute"; }
+    /// Makes the printer TMssqlExecutePP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -634,6 +658,8 @@ public:
     explicit TMssqlRaiserror(TDbVendor vendor = DbVMssql);
     ~TMssqlRaiserror() override;
     const char* ClassName() const override { return "TMssqlRaiserror"; }
+    /// Makes the printer TMssqlRaiserrorPP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -673,6 +699,8 @@ class TMssqlFetch : public TMssqlStatement {
 public:
     explicit TMssqlFetch(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlFetch"; }
+    /// Makes the printer TMssqlFetchPP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -723,6 +751,8 @@ class TMssqlDropTable : public TMssqlStatement {
 public:
     explicit TMssqlDropTable(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlDropTable"; }
+    /// Makes the printer TMssqlDropTablePP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -1089,6 +1119,8 @@ class TMssqlDummyStmt : public TMssqlStatement {
 public:
     explicit TMssqlDummyStmt(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlDummyStmt"; }
+    /// Makes the printer TMssqlDummyStmtPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -1135,6 +1167,8 @@ class TMssqlErrorStmt : public TMssqlStatement {
 public:
     explicit TMssqlErrorStmt(TDbVendor vendor = DbVMssql);
     const char* ClassName() const override { return "TMssqlErrorStmt"; }
+    /// Makes the printer TMssqlErrprStmtPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     /// Whether a comment belongs before the first token, after the last one, and whether a
@@ -1157,6 +1191,8 @@ public:
     explicit TMssqlWithas(TDbVendor vendor = DbVMssql);
     ~TMssqlWithas() override;
     const char* ClassName() const override { return "TMssqlWithas"; }
+    /// Makes the printer TMssqlWithasPP (engine/printers) once.
+    void CreatePP() override;
     void clear() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
