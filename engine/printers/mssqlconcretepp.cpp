@@ -96,6 +96,16 @@ WideString itemName(TKx_Node* item) {
     return {};
 }
 
+/// The text without the line breaks after its last line, which the script's last token brings
+/// along; kept when that line ends in a comment, which the break must close.
+WideString withoutFinalBreak(const WideString& text) {
+    const WideString trimmed = TrimRightSpaceAndLinebreak(text);
+    const std::size_t lineStart = trimmed.find_last_of(u"\r\n");
+    const std::size_t from = lineStart == WideString::npos ? 0 : lineStart + 1;
+    if (trimmed.find(u"--", from) != WideString::npos) return text;
+    return trimmed;
+}
+
 }  // namespace
 
 // With the defaults (stacked, comma after the item) the names are padded so that the data
@@ -138,7 +148,7 @@ WideString alignedList(const std::vector<TKx_Node*>& nodes,
                                comma);
         }
         if (n->CustomPP != nullptr) n->CustomPP->AlignWidth = i == 0 ? width : width - a;
-        pp::appendAtColumn(text, n->GetAsPrettyText());
+        pp::appendAtColumn(text, withoutFinalBreak(n->GetAsPrettyText()));
     }
     return text;
 }
