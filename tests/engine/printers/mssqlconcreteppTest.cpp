@@ -412,5 +412,24 @@ TEST(PrinterOwners, EachOwnerClassMakesItsPrinter) {
     }
 }
 
+// Statements nest as deep as the binding allows (a few hundred levels): an ELSE IF chain and
+// nested blocks print whole, without running out of stack under the sanitizers.
+TEST(MssqlStatementPrinters, DeeplyNestedStatementsPrintWhole) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    std::string chain = "if @a = 0 print 0";
+    for (int i = 1; i < 260; ++i)
+        chain += " else if @a = " + std::to_string(i) + " print " + std::to_string(i);
+    std::string blocks;
+    for (int i = 0; i < 500; ++i) blocks += "begin ";
+    blocks += "print 1;";
+    for (int i = 0; i < 500; ++i) blocks += " end";
+    for (const std::string& sql : {chain, blocks}) {
+        Printed p(sql);
+        ASSERT_TRUE(p.statement()->Parsed);
+        EXPECT_EQ(tokensOf(p.pretty()), tokensOf(sql));
+    }
+}
+
 }  // namespace
 }  // namespace zant::testing
