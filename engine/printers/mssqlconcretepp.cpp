@@ -62,7 +62,13 @@ bool parsedNow(TCustomSqlStatement* s) {
 }
 
 WideString withTerminator(TCustomSqlStatement* s, const WideString& text) {
-    TSourceToken* t = s != nullptr ? s->TerminatorToken : nullptr;
+    if (s == nullptr) return text;
+    TSourceToken* t = s->TerminatorToken;
+    // A statement kept as its tokens may end in a ";" that no field holds.
+    if (t == nullptr && s->SourceTokenList && s->SourceTokenList->Count() > 0) {
+        TSourceToken* last = s->SourceTokenList->LastSolidToken(false);
+        if (last != nullptr && last->TokenType == ttSemicolon) t = last;
+    }
     if (t == nullptr) return text;
     // A statement whose own printer wrote its terminator keeps that one.
     const WideString trimmed = TrimRightSpaceAndLinebreak(text);

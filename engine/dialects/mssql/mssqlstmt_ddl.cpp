@@ -454,6 +454,8 @@ int TMssqlDummyStmt::Bind() {
 void TMssqlDummyStmt::BuildSql() { SqlText = tokensJoinedAtDots(solidRawTokens(Root), false); }
 
 WideString TMssqlDummyStmt::GetAsPrettyText() {
+    // A printer made by CreatePP answers instead.
+    if (CustomPP != nullptr) return CustomPP->GetAsPrettyText();
     return tokensJoinedAtDots(solidRawTokens(Root), true);
 }
 

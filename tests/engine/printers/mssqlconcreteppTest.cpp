@@ -305,6 +305,8 @@ TEST(MssqlStatementPrinters, SmallStatements) {
         {"go-1", "go", nullptr, "GO"},
         // Dotted names stay whole; every other word one blank apart.
         {"dummy-1.dbcc", "dbcc checkdb (db1.dbo)", nullptr, "DBCC CHECKDB ( db1.dbo )"},
+        // The terminator of a statement kept as tokens is held by no field, and still written.
+        {"dummy-1.terminator", "revoke select on t from u;", nullptr, "REVOKE SELECT ON t FROM u;"},
     });
 }
 
