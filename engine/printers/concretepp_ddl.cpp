@@ -116,7 +116,12 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
         text += tok(pp::raw(raw, 3));
     }
     if (raw->StorageClause != nullptr) appendLine(text, raw->StorageClause->GetAsPrettyText());
-    if (raw->TextImageClause != nullptr) appendLine(text, raw->TextImageClause->GetAsPrettyText());
+    if (TKx_DummyNode* textImage = raw->TextImageClause) {
+        // TEXTIMAGE_ON and the filegroup are the holder's tokens; it has no text of its own.
+        WideString words;
+        for (int n = 1; n <= 8; ++n) pp::appendWord(words, tok(textImage->tokenAt(n)));
+        appendLine(text, words);
+    }
     if (s->SelectStmt != nullptr) {
         newLine(text, 0);
         WideString words =

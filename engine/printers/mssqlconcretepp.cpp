@@ -70,11 +70,14 @@ WideString withTerminator(TCustomSqlStatement* s, const WideString& text) {
         if (last != nullptr && last->TokenType == ttSemicolon) t = last;
     }
     if (t == nullptr) return text;
-    // A statement whose own printer wrote its terminator keeps that one.
+    // A statement whose own printer wrote its terminator keeps that one; the terminator's
+    // pretty text may bring the comment that follows it.
     const WideString trimmed = TrimRightSpaceAndLinebreak(text);
-    if (trimmed.size() >= t->AsText.size() &&
-        trimmed.compare(trimmed.size() - t->AsText.size(), t->AsText.size(), t->AsText) == 0)
-        return text;
+    const WideString pretty = TrimRightSpaceAndLinebreak(pp::tok(t));
+    for (const WideString* end : {static_cast<const WideString*>(&t->AsText), &pretty})
+        if (!end->empty() && trimmed.size() >= end->size() &&
+            trimmed.compare(trimmed.size() - end->size(), end->size(), *end) == 0)
+            return text;
     return text + pp::tok(t);
 }
 

@@ -33,6 +33,9 @@ TEST(CreateTablePrinter, AlignsTheColumnsByTheListOptions) {
              gFmtOpt->Createtable_Fieldlist_Comma_option = lfAfterComma;
          },
          "CREATE TABLE t (\n  a INT,\n  b INT,\n  PRIMARY KEY ( a ) )"},
+        // The storage clauses each take a line of their own; none is lost.
+        {"ct-1.storage", "create table t (a int) on [primary] textimage_on [primary]", nullptr,
+         "CREATE TABLE t (\n  a INT )\nON [primary]\ntextimage_on [primary]"},
         {"ct-1.as-query", "create table t as select a from u", nullptr,
          "CREATE TABLE t\nAS\n  SELECT a\n  FROM   u"},
     });

@@ -130,6 +130,10 @@ TEST(MssqlRoutinePrinters, BodiesKeepEveryTerminatorOnce) {
         {"body-1.no-blank-line", "create procedure p as select 1; update t set a = 1;",
          [] { gFmtOpt->InsertBlankLineInBatchSqls = false; },
          "CREATE PROCEDURE P\nAS\n  SELECT 1;\n  UPDATE t\n  SET    a = 1;"},
+        // A comment after the terminator comes with it; the terminator is written once.
+        {"body-1.comment-after-terminator",
+         "create procedure p as declare @i int = 0; /* so far */ print @i", nullptr,
+         "CREATE PROCEDURE P\nAS\n  DECLARE  @i INT = 0; /* so far */\n\n  PRINT @i"},
         // The block writes its own terminator; the procedure adds none after END.
         {"body-1.block", "create procedure p as begin print 'a'; end;", nullptr,
          "CREATE PROCEDURE P\nAS\n  BEGIN\n    PRINT 'a';\n  END;"},
