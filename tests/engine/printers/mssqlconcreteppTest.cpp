@@ -5,7 +5,10 @@
 // read as the input's tokens (words in any letter case, white space aside).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "core/sourcetoken.h"
@@ -435,6 +438,39 @@ TEST(MssqlStatementPrinters, DeeplyNestedStatementsPrintWhole) {
         ASSERT_TRUE(p.statement()->Parsed);
         EXPECT_EQ(tokensOf(p.pretty()), tokensOf(sql));
     }
+}
+
+// Every statement of the SQL Server corpus that parses prints with its own tokens in their
+// order (comments, which travel with the token they precede, aside).
+TEST(MssqlStatementPrinters, CorpusStatementsKeepTheirTokens) {
+    auto solid = [](const std::string& sql) {
+        std::vector<std::string> out;
+        for (const std::string& t : tokensOf(sql))
+            if (t.rfind("--", 0) != 0 && t.rfind("/*", 0) != 0) out.push_back(t);
+        return out;
+    };
+    int printed = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(ZANT_TEST_DATA) + "/corpus/mssql")) {
+        if (entry.path().extension() != ".sql") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string script((std::istreambuf_iterator<char>(in)), {});
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        Printed p(script);
+        for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
+            TCustomSqlStatement* s = p.statement(i);
+            std::string input;
+            for (int k = 0; k < s->SourceTokenList->Count(); ++k)
+                input += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);
+            const std::string text = p.pretty(i);
+            if (!s->Parsed) continue;
+            ++printed;
+            EXPECT_EQ(solid(text), solid(input)) << text;
+        }
+    }
+    EXPECT_GT(printed, 0);
 }
 
 }  // namespace
