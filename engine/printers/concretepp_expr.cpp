@@ -75,8 +75,23 @@ void loopOperands(TKxCustomExpression* e, std::vector<TKxCustomExpression*>& out
 
 /// Kinds whose operator is written from the expression's raw tokens as one span (IS NOT NULL).
 bool isSpannedOperator(TKxOpType k) {
-    return k == Expr_NotBetween || k == Expr_NotIn || k == Expr_NotLike || k == Expr_IsNull ||
-           k == Expr_IsNotNull;
+    switch (k) {
+        case Expr_NotBetween:
+        case Expr_NotIn:
+        case Expr_NotLike:
+        case Expr_IsNull:
+        case Expr_IsNotNull:
+        // The multiset conditions and operators: MEMBER OF, SUBMULTISET OF, MULTISET UNION.
+        case Expr_memberOf:
+        case Expr_NotMemberOf:
+        case Expr_submultiset:
+        case Expr_MultisetExcept:
+        case Expr_MultisetIntersect:
+        case Expr_MultisetUnion:
+            return true;
+        default:
+            return false;
+    }
 }
 
 /// The fixed operator words of the kinds whose words are not one token.

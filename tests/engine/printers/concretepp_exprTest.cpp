@@ -87,6 +87,30 @@ TKxCustomExpression* constant(TKxComponent* owner, const char16_t* text) {
     return e;
 }
 
+// Operators of several words keep every word: MEMBER OF, NOT MEMBER OF, SUBMULTISET OF (each
+// word in the letter case its token takes).
+TEST(ExpressionPrinter, WritesEveryWordOfAMultiWordOperator) {
+    const struct {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"expr-3.member-of", "select a from t where x member of y",
+         "SELECT a\nFROM   t\nWHERE  x member OF y"},
+        {"expr-3.not-member-of", "select a from t where x not member of y",
+         "SELECT a\nFROM   t\nWHERE  x NOT member OF y"},
+        {"expr-3.submultiset-of", "select a from t where x submultiset of y",
+         "SELECT a\nFROM   t\nWHERE  x submultiset OF y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        Printed p(c.sql, DbVOracle);
+        EXPECT_EQ(p.pretty(), c.expected);
+    }
+}
+
 TEST(ExpressionPrinter, ConcatenationStartsTheNextLine) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();

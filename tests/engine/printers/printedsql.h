@@ -1,5 +1,6 @@
-// A SQL Server script parsed by a facade, whose statements get their printers through
-// createTreePrinters, and the printed texts with LF line ends for readable expectations.
+// A script parsed by a facade (SQL Server unless told otherwise), whose statements get their
+// printers through createTreePrinters, and the printed texts with LF line ends for readable
+// expectations.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ inline std::string lf(const WideString& text) {
 }
 
 struct Printed {
-    TQuorinParser parser{DbVMssql};
-    explicit Printed(const std::string& sql) {
+    TQuorinParser parser;
+    explicit Printed(const std::string& sql, TDbVendor vendor = DbVMssql) : parser(vendor) {
         TWideStringList lines;
         lines.SetText(FromUtf8(sql));
         parser.SetSqlText(lines);
