@@ -112,6 +112,20 @@ const char16_t* fixedOperator(TKxOpType k) {
     }
 }
 
+bool isWordChar(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+           c == u'_' || c == u'@' || c == u'#' || c == u'$' || c >= 0x80;
+}
+
+/// Whether `right` written directly after `left` would join their last and first tokens: two
+/// words, or the halves of a comment opener.
+bool wouldMerge(const WideString& left, const WideString& right) {
+    if (left.empty() || right.empty()) return false;
+    const char16_t a = left.back();
+    const char16_t b = right.front();
+    return (isWordChar(a) && isWordChar(b)) || (a == u'-' && b == u'-') || (a == u'/' && b == u'*');
+}
+
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
     if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
     if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
@@ -361,7 +375,13 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
         if (text.empty() || text.back() != DmChars) text += kBlank;
         text += pp::tok(e->QuantifierToken) + kBlank;
     }
-    if (e->rexpr != nullptr) pp::appendAtColumn(text, operand(e->rexpr));
+    if (e->rexpr != nullptr) {
+        const WideString right = operand(e->rexpr);
+        // Two operands without an operator between them (a labelled duration: 90 DAYS) keep
+        // a blank, so that they do not read as one token.
+        if (wouldMerge(text, right)) text += kBlank;
+        pp::appendAtColumn(text, right);
+    }
     return text;
 }
 

@@ -111,6 +111,14 @@ TEST(ExpressionPrinter, WritesEveryWordOfAMultiWordOperator) {
     }
 }
 
+// An operand written after another without an operator keeps its blank: 90 DAYS.
+TEST(ExpressionPrinter, KeepsTheBlankOfALabelledDuration) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    Printed p("select a from t where b > current timestamp - 90 days", DbVDB2);
+    EXPECT_EQ(p.pretty(), "SELECT a\nFROM   t\nWHERE  b > CURRENT TIMESTAMP\n             - 90 DAYS");
+}
+
 TEST(ExpressionPrinter, ConcatenationStartsTheNextLine) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
