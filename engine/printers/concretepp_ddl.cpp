@@ -39,6 +39,34 @@ void appendLine(WideString& text, const WideString& clause) {
     text += clause;
 }
 
+/// Position of a token in its script; -1 for nullptr.
+int positionOf(const TSourceToken* t) { return t != nullptr ? t->PosInList : -1; }
+
+/// A clause holder's words and nodes in the order they stand in the script, one blank apart:
+/// its tokens, its raw tokens and its nodes (FOR u PROPAGATE IMMEDIATE has the table between
+/// its words). Any other node is written by its pretty text.
+WideString holderText(TKx_Node* clause) {
+    auto* holder = dynamic_cast<TKx_DummyNode*>(clause);
+    if (holder == nullptr) return pp::node(clause);
+    std::vector<std::pair<int, WideString>> parts;
+    std::vector<const TSourceToken*> seen;
+    auto addToken = [&](TSourceToken* t) {
+        if (t == nullptr || std::find(seen.begin(), seen.end(), t) != seen.end()) return;
+        seen.push_back(t);
+        parts.emplace_back(positionOf(t), tok(t));
+    };
+    for (int n = 1; n <= 8; ++n) addToken(holder->tokenAt(n));
+    for (int i = 0; i < pp::rawCount(holder); ++i) addToken(pp::raw(holder, i));
+    for (TKx_Node* n :
+         {holder->Node1, holder->Node2, holder->Node3, holder->Node4, holder->Node5, holder->Node6})
+        if (n != nullptr) parts.emplace_back(positionOf(n->GetStartToken()), n->GetAsPrettyText());
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    WideString text;
+    for (const auto& part : parts) pp::appendWord(text, part.second);
+    return text;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -61,7 +89,25 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
         pp::appendWord(text, tok(raw->TemporaryClause->Token2));
     }
     pp::appendWord(text, tok(pp::raw(raw, 1)));
+    // IF NOT EXISTS
+    if (auto* exists = dynamic_cast<TKx_Node*>(asNode(raw->Slot1)))
+        pp::appendWord(text, holderText(exists));
     if (raw->TableName != nullptr) pp::appendWord(text, raw->TableName->GetAsPrettyText());
+    if (raw->_stLike != nullptr) {
+        // LIKE u, or (LIKE u) with its parentheses in the slots around the name
+        auto* open = dynamic_cast<TSourceToken*>(raw->Slot4);
+        auto* close = dynamic_cast<TSourceToken*>(raw->LikeParenthesised);
+        pp::appendWord(text, tok(open));
+        if (open != nullptr)
+            text += tok(raw->_stLike);
+        else
+            pp::appendWord(text, tok(raw->_stLike));
+        pp::appendWord(text, pp::node(raw->LikeName));
+        text += tok(close);
+    }
+    if (!hasElements && raw->NameList != nullptr && raw->NameList->Count() > 0)
+        pp::appendWord(text, tok(pp::raw(raw, 2)) + NamelistAsPrettyText(raw->NameList, false) +
+                                 tok(pp::raw(raw, 3)));
     if (hasElements) pp::appendWord(text, tok(pp::raw(raw, 2)));
 
     // Column names padded to one width so that the data types line up; the names after the
@@ -122,6 +168,24 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
         for (int n = 1; n <= 8; ++n) pp::appendWord(words, tok(textImage->tokenAt(n)));
         appendLine(text, words);
     }
+    // The dialects' table clauses (MySQL table options, DB2 table spaces and the clauses of a
+    // materialized query table), one a line, each after its separator when it has one; those
+    // written after the query come after it.
+    const int queryAt = s->SelectStmt != nullptr ? positionOf(s->SelectStmt->GetStartToken()) : -1;
+    auto appendClauses = [&](bool afterQuery) {
+        if (raw->ClauseList == nullptr) return;
+        bool first = true;
+        for (TKxVisitedAbs* item : raw->ClauseList->Items) {
+            TKx_Node* clause = asNode(item);
+            if (clause == nullptr) continue;
+            const bool after = queryAt >= 0 && positionOf(clause->GetStartToken()) > queryAt;
+            if (after != afterQuery) continue;
+            if (!first && clause->SeparatorToken != nullptr) text += tok(clause->SeparatorToken);
+            first = false;
+            appendLine(text, holderText(clause));
+        }
+    };
+    appendClauses(false);
     if (s->SelectStmt != nullptr) {
         newLine(text, 0);
         WideString words =
@@ -130,6 +194,7 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
         if (!words.empty()) text = pp::breakLine(text + words);
         text += pp::blanks(2) + AdjustPos(s->SelectStmt->GetAsPrettyText(), 2);
     }
+    appendClauses(true);
     return text + tok(s->TerminatorToken);
 }
 

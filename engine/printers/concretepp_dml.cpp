@@ -4,6 +4,7 @@
 //   SET    a = 1
 //   WHERE  b = 2
 // MERGE writes its words on the lines of USING, ON and each WHEN clause, with no column.
+#include <algorithm>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -33,6 +34,14 @@ using pp::tok;
 bool parsedNow(TCustomSqlStatement* s) {
     if (!s->Parsed) s->ParseStatement(nullptr, false);
     return s->Parsed;
+}
+
+/// The items of an ORDER BY node; the list's text starts with a blank that the keyword column
+/// already gives.
+WideString orderItems(TKx_DummyNode* orderBy) {
+    WideString items = pp::node(orderBy->Node5);
+    items.erase(0, std::min(items.find_first_not_of(DmChars), items.size()));
+    return items;
 }
 
 /// Items joined by their separator tokens ("," when none), each continuing at the current
@@ -130,7 +139,18 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
         text += AdjustPos(line, W);
     }
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
-    switch (s->ValueType) {
+    // MySQL INSERT ... SET a = 1, b = 2: the assignments as UPDATE writes its SET clause.
+    auto* setToken = dynamic_cast<TSourceToken*>(raw->Slot7);
+    std::vector<TKx_Node*> assignments;
+    for (int i = 0;
+         setToken != nullptr && raw->SetColumns != nullptr && i < raw->SetColumns->Count(); ++i)
+        if (TKx_Node* n = asNode(raw->SetColumns->GetItems(i))) assignments.push_back(n);
+    if (setToken != nullptr) {
+        newLine(text, 0);
+        text += pp::keyword(tok(setToken), W, align) + DmChars +
+                AdjustPos(joinItems(assignments, gFmtOpt->Update_Columnlist_Style), W + 1);
+    }
+    switch (setToken != nullptr ? ivtNone : s->ValueType) {
         case ivtValue: {
             newLine(text, 0);
             text += pp::keyword(tok(s->valuesToken(0)), W, align);
@@ -165,6 +185,12 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
             break;
         case ivtOracleFuncTable:
             appendClause(text, pp::node(raw->FunctionTable));
+            break;
+        case ivtOracleRecord:
+            // VALUES rec
+            newLine(text, 0);
+            text += pp::keyword(tok(s->valuesToken(0)), W, align) + DmChars +
+                    AdjustPos(pp::node(raw->RecordValue), W + 1);
             break;
         default:
             break;
@@ -203,6 +229,13 @@ WideString TUpdateSqlStatementPP::GetAsPrettyText() {
     appendWhere(text, s, raw->WhereNode, 6, align);
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
     appendClause(text, isolationText(raw->IsolationClause));
+    // ORDER BY and LIMIT of a MySQL UPDATE, in the keyword column as DELETE writes them.
+    if (raw->OrderByNode != nullptr) {
+        newLine(text, 0);
+        text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1),
+                            6, gFmtOpt->Select_keywords_align) +
+                DmChars + AdjustPos(orderItems(raw->OrderByNode), 7);
+    }
     if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
         const WideString limitText = limit->GetAsPrettyText();
         if (nonBlank(limitText)) {
@@ -247,7 +280,7 @@ WideString TDeleteSqlStatementPP::GetAsPrettyText() {
         newLine(text, 0);
         text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1),
                             W, gFmtOpt->Select_keywords_align) +
-                DmChars + AdjustPos(pp::node(raw->OrderByNode->Node5), W + 1);
+                DmChars + AdjustPos(orderItems(raw->OrderByNode), W + 1);
     }
     if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
         const WideString limitText = limit->GetAsPrettyText();

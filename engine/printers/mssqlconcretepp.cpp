@@ -34,9 +34,7 @@ void TMssqlDeclare::CreatePP() { makePrinter<TMssqlDeclarePP>(this); }
 void TMssqlReturn::CreatePP() { makePrinter<TMssqlReturnPP>(this); }
 void _TMssql_ParameterDecl::CreatePP() { makePrinter<_TMssql_ParameterDeclPP>(this); }
 void _TMssql_declare_var::CreatePP() { makePrinter<_TMssql_declare_varPP>(this); }
-void _TMssql_opt_declaration_expr::CreatePP() {
-    makePrinter<_TMssql_opt_declaration_exprPP>(this);
-}
+void _TMssql_opt_declaration_expr::CreatePP() { makePrinter<_TMssql_opt_declaration_exprPP>(this); }
 void TMssqlIfElse::CreatePP() { makePrinter<TMssqlIfElsePP>(this); }
 void TMssqlSet::CreatePP() { makePrinter<TMssqlSetPP>(this); }
 void TMssqlExecute::CreatePP() { makePrinter<TMssqlExecutePP>(this); }
@@ -175,7 +173,9 @@ std::vector<TSourceToken*> tokensBetween(TSourceToken* from, TSourceToken* to) {
 
 namespace {
 
-bool isText(const TSourceToken* t, char16_t c) { return t->AsText.size() == 1 && t->AsText[0] == c; }
+bool isText(const TSourceToken* t, char16_t c) {
+    return t->AsText.size() == 1 && t->AsText[0] == c;
+}
 
 /// Whether `t` directly follows `before` in their token list, nothing between them.
 bool adjacent(const TSourceToken* before, const TSourceToken* t) {

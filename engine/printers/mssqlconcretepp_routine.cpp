@@ -118,10 +118,10 @@ WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
     auto* r = dynamic_cast<_TMssqlCreateFunction*>(s->GetRoot());
     if (r == nullptr) return {};
     // Raw tokens after OR ALTER: FUNCTION, "(", ")", RETURNS.
-    const int lead = leadingRawTokens(r, r->FunctionName != nullptr
-                                             ? r->FunctionName->GetStartToken()
-                                             : nullptr) -
-                     1;
+    const int lead =
+        leadingRawTokens(r,
+                         r->FunctionName != nullptr ? r->FunctionName->GetStartToken() : nullptr) -
+        1;
     const int at = std::max(lead, 0);
     WideString text = routineHead(r->CreateToken, r, at, pp::raw(r, at));
     const int w0 = GetPPLength(text);
@@ -148,10 +148,9 @@ WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
         appendWord(text, tok(pp::raw(table, 0)));
         appendWord(text, tok(pp::raw(table, 1)));
         text += tok(pp::raw(table, 2));
-        const WideString columns =
-            mssqlpp::elementList(pp::raw(table, 2), pp::raw(table, 3),
-                                 gFmtOpt->Createtable_Fieldlist_Style,
-                                 gFmtOpt->Createtable_Fieldlist_Comma_option);
+        const WideString columns = mssqlpp::elementList(
+            pp::raw(table, 2), pp::raw(table, 3), gFmtOpt->Createtable_Fieldlist_Style,
+            gFmtOpt->Createtable_Fieldlist_Comma_option);
         pp::appendAtColumn(text, columns);
         text += tok(pp::raw(table, 3));
     }
@@ -163,9 +162,10 @@ WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
         newLine(text);
         text += tok(r->AsToken);
     }
-    TCustomSqlStatement* body = s->BodyKind == 1   ? static_cast<TCustomSqlStatement*>(s->BodyBlock)
-                                : s->BodyKind == 2 ? static_cast<TCustomSqlStatement*>(s->BodyReturn)
-                                                   : nullptr;
+    TCustomSqlStatement* body = s->BodyKind == 1 ? static_cast<TCustomSqlStatement*>(s->BodyBlock)
+                                : s->BodyKind == 2
+                                    ? static_cast<TCustomSqlStatement*>(s->BodyReturn)
+                                    : nullptr;
     if (body != nullptr) {
         newLine(text);
         appendBody(text, withTerminator(body, body->GetAsPrettyText()));
@@ -295,9 +295,8 @@ WideString TMssqlDeclarePP::GetAsPrettyText() {
             return MyCompareText(name(a), name(b)) < 0;
         });
     }
-    const WideString list =
-        mssqlpp::alignedList(nodes, separators, gFmtOpt->Parameters_Style,
-                             gFmtOpt->Parameters_LinefeedsComma_option, false);
+    const WideString list = mssqlpp::alignedList(nodes, separators, gFmtOpt->Parameters_Style,
+                                                 gFmtOpt->Parameters_LinefeedsComma_option, false);
     if (gFmtOpt->LinebreakAfterDeclare) {
         newLine(text);
         text += pp::blanks(2) + AdjustPos(list, 2);
@@ -355,8 +354,8 @@ WideString _TMssql_opt_declaration_exprPP::GetAsPrettyText() {
     // VARYING(10) = 'x' OUTPUT
     WideString text = tok(d->PrefixToken);
     if (d->PrefixWords != nullptr)
-        text += tok(d->PrefixWords->Token1) + tok(d->PrefixWords->Token2) +
-                tok(d->PrefixWords->Token3);
+        text +=
+            tok(d->PrefixWords->Token1) + tok(d->PrefixWords->Token2) + tok(d->PrefixWords->Token3);
     if (d->DefaultValue != nullptr) {
         appendWord(text, tok(d->EqualsToken));
         text += DmChars;

@@ -319,8 +319,8 @@ WideString TMssqlWithasPP::GetAsPrettyText() {
     if (TSourceToken* as = pp::raw(r, 1); as != nullptr && as != pp::raw(r, 0))
         appendWord(text, tok(as));
     if (s->QueryStmt != nullptr)
-        text += WideString(return_code) + pp::blanks(2) +
-                AdjustPos(s->QueryStmt->GetAsPrettyText(), 2);
+        text +=
+            WideString(return_code) + pp::blanks(2) + AdjustPos(s->QueryStmt->GetAsPrettyText(), 2);
     return withTerminator(s, text);
 }
 

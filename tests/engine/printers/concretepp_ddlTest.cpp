@@ -41,6 +41,36 @@ TEST(CreateTablePrinter, AlignsTheColumnsByTheListOptions) {
     });
 }
 
+// The dialects' parts of CREATE TABLE are all written: IF NOT EXISTS, LIKE, the MySQL table
+// options before the query, the DB2 table spaces and the clauses after a query.
+TEST(CreateTablePrinter, WritesTheDialectsTableClauses) {
+    runPrintCases(
+        {
+            {"ct-2.mysql-options",
+             "create table if not exists t (a int) engine=innodb, default charset=utf8;", nullptr,
+             "CREATE TABLE IF NOT EXISTS t (\n  a INT )\nENGINE = innodb,\nDEFAULT CHARSET = "
+             "utf8;"},
+            {"ct-2.mysql-like", "create table t2 like t;", nullptr, "CREATE TABLE t2 LIKE t;"},
+            {"ct-2.mysql-like-parenthesised", "create table t4 (like t);", nullptr,
+             "CREATE TABLE t4 (LIKE t);"},
+            {"ct-2.mysql-options-before-query",
+             "create table t3 (a int) engine=myisam as select 1 as a;", nullptr,
+             "CREATE TABLE t3 (\n  a INT )\nENGINE = myisam\nAS\n  SELECT 1 AS a;"},
+        },
+        DbVMysql);
+    runPrintCases(
+        {
+            {"ct-2.db2-table-spaces", "create table s.c (a int, b int) in ts1 index in ts2",
+             nullptr, "CREATE TABLE s.c (\n  a INT,\n  b INT )\nIN ts1 INDEX IN ts2"},
+            {"ct-2.db2-clauses-after-query",
+             "create table s.t2 as (select a from s.c) data initially deferred refresh deferred",
+             nullptr,
+             "CREATE TABLE s.t2\nAS\n  (SELECT a\n   FROM   s.c)\nDATA initially deferred REFRESH "
+             "deferred"},
+        },
+        DbVDB2);
+}
+
 TEST(CreateIndexPrinter, PutsOneColumnALineAtColumnSix) {
     runPrintCases({
         {"ci-1.two-columns", "create index i on t (a asc, b)", nullptr,

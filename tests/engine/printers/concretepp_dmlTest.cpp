@@ -51,6 +51,21 @@ TEST(DeletePrinter, WidensTheColumnAfterDeleteFrom) {
     });
 }
 
+// MySQL's ORDER BY of UPDATE and DELETE and INSERT ... SET are written in the keyword column.
+TEST(DmlPrinters, WriteTheMysqlClauses) {
+    runPrintCases(
+        {
+            {"dml-2.update-order-by",
+             "update p set s = 'r' where s = 'd' order by changed_at limit 100;", nullptr,
+             "UPDATE p\nSET    s = 'r'\nWHERE  s = 'd'\nORDER BY changed_at\nLIMIT  100;"},
+            {"dml-2.delete-order-by", "delete from m where a < 1 order by a limit 50;", nullptr,
+             "DELETE FROM m\nWHERE       a < 1\nORDER BY    a\nLIMIT       50;"},
+            {"dml-2.insert-set", "insert into p set sku = 'A', title = 'B';", nullptr,
+             "INSERT INTO p\nSET         sku = 'A',\n            title = 'B';"},
+        },
+        DbVMysql);
+}
+
 TEST(MergePrinter, PutsUsingOnAndEachWhenClauseOnItsOwnLine) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();

@@ -116,7 +116,8 @@ TEST(ExpressionPrinter, KeepsTheBlankOfALabelledDuration) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
     Printed p("select a from t where b > current timestamp - 90 days", DbVDB2);
-    EXPECT_EQ(p.pretty(), "SELECT a\nFROM   t\nWHERE  b > CURRENT TIMESTAMP\n             - 90 DAYS");
+    EXPECT_EQ(p.pretty(),
+              "SELECT a\nFROM   t\nWHERE  b > CURRENT TIMESTAMP\n             - 90 DAYS");
 }
 
 TEST(ExpressionPrinter, ConcatenationStartsTheNextLine) {

@@ -167,8 +167,7 @@ TEST(MssqlRoutinePrinters, BodiesKeepEveryTerminatorOnce) {
 
 TEST(MssqlRoutinePrinters, FunctionsOfTheThreeReturnKinds) {
     runMssqlCases({
-        {"func-1.scalar", "create function f (@a int) returns int as begin return @a; end",
-         nullptr,
+        {"func-1.scalar", "create function f (@a int) returns int as begin return @a; end", nullptr,
          "CREATE FUNCTION F\n"
          "               (@a INT)\n"
          "RETURNS INT\n"
@@ -245,12 +244,10 @@ TEST(MssqlRoutinePrinters, SortedDeclareLeavesTheStatementAlone) {
 TEST(MssqlStatementPrinters, IfAndWhileBranches) {
     runMssqlCases({
         // The IF branch by IdentLen, the ELSE branch by a fixed 2.
-        {"if-1.indents", "if @a > 0 print 'a' else print 'b'",
-         [] { gFmtOpt->IdentLen = 4; },
+        {"if-1.indents", "if @a > 0 print 'a' else print 'b'", [] { gFmtOpt->IdentLen = 4; },
          "IF @a > 0\n    PRINT 'a'\nELSE\n  PRINT 'b'"},
         {"if-1.aligned", "if @a > 0 print 'a' else print 'b'",
-         [] { gFmtOpt->AlignIFStatement = true; },
-         "IF @a > 0\nPRINT 'a'\nELSE\nPRINT 'b'"},
+         [] { gFmtOpt->AlignIFStatement = true; }, "IF @a > 0\nPRINT 'a'\nELSE\nPRINT 'b'"},
         // A block branch is not followed by a terminator; another statement gets its own.
         {"if-1.block-branch", "if @a = 1 begin print 'a'; end else print 'b';", nullptr,
          "IF @a = 1\n  BEGIN\n    PRINT 'a';\n  END\nELSE\n  PRINT 'b';"},
@@ -275,13 +272,11 @@ TEST(MssqlStatementPrinters, ExecuteArgumentsAndStrings) {
          "EXEC( N'SELECT a\n        FROM   t')"},
         {"exec-1.short-string", "exec ('x')", nullptr, "EXEC( 'x')"},
         {"exec-1.variable", "exec (@sql)", nullptr, "EXEC( @sql)"},
-        {"exec-1.concatenation", "exec ('select 1 ' + @sql)", nullptr,
-         "EXEC( 'select 1 ' + @sql)"},
+        {"exec-1.concatenation", "exec ('select 1 ' + @sql)", nullptr, "EXEC( 'select 1 ' + @sql)"},
         // SQL the nested run cannot read stays as written.
         {"exec-1.broken-string", "exec ('select from where (((')", nullptr,
          "EXEC( 'select from where (((')"},
-        {"exec-1.linked-server", "exec ('select 1') at srv", nullptr,
-         "EXEC( 'SELECT 1') AT srv"},
+        {"exec-1.linked-server", "exec ('select 1') at srv", nullptr, "EXEC( 'SELECT 1') AT srv"},
         // A call without EXEC is written as it stands; the last statement of the script takes
         // the rest of it along (here its final line break).
         {"exec-1.bare-call", "p1 1,  2 -- note", nullptr, "p1 1,  2 -- note\n"},

@@ -54,14 +54,16 @@ struct PrintCase {
     const char* expected;
 };
 
-/// Runs every row with default options plus its own, under a restored gFmtOpt.
-inline void runPrintCases(const std::initializer_list<PrintCase>& cases) {
+/// Runs every row with default options plus its own, under a restored gFmtOpt; the SQL is read
+/// in `vendor`'s dialect.
+inline void runPrintCases(const std::initializer_list<PrintCase>& cases,
+                          TDbVendor vendor = DbVMssql) {
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.id);
         FmtOptScope scope;
         gFmtOpt->InitDefaultConfig();
         if (c.options != nullptr) c.options();
-        Printed p(c.sql);
+        Printed p(c.sql, vendor);
         EXPECT_EQ(p.pretty(), c.expected) << c.sql;
     }
 }
