@@ -1,7 +1,9 @@
 // The printer bases, the shared text helpers and the walk that creates the printers of a tree.
 #include "printers/basepp.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -9,6 +11,7 @@
 #include "core/kxobjectlist.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/u_nodes_small.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -210,6 +213,29 @@ void placeSeparator(WideString& text, const WideString& separator, TAlignStyle s
             text += separator;
             break;
     }
+}
+
+WideString holderText(TKx_Node* clause) {
+    auto* holder = dynamic_cast<TKx_DummyNode*>(clause);
+    if (holder == nullptr) return node(clause);
+    auto positionOf = [](const TSourceToken* t) { return t != nullptr ? t->PosInList : -1; };
+    std::vector<std::pair<int, WideString>> parts;
+    std::vector<const TSourceToken*> seen;
+    auto addToken = [&](TSourceToken* t) {
+        if (t == nullptr || std::find(seen.begin(), seen.end(), t) != seen.end()) return;
+        seen.push_back(t);
+        parts.emplace_back(positionOf(t), tok(t));
+    };
+    for (int n = 1; n <= 8; ++n) addToken(holder->tokenAt(n));
+    for (int i = 0; i < rawCount(holder); ++i) addToken(raw(holder, i));
+    for (TKx_Node* n :
+         {holder->Node1, holder->Node2, holder->Node3, holder->Node4, holder->Node5, holder->Node6})
+        if (n != nullptr) parts.emplace_back(positionOf(n->GetStartToken()), n->GetAsPrettyText());
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    WideString text;
+    for (const auto& part : parts) appendWord(text, part.second);
+    return text;
 }
 
 WideString ownerMessage(const char* expected, const TKxComponent* owner) {

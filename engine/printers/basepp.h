@@ -95,6 +95,10 @@ WideString ownerMessage(const char* expected, const TKxComponent* owner);
 /// (lfBeforeComma; lfbeforeCommaWithSpace adds a blank after it).
 void placeSeparator(WideString& text, const WideString& separator, TAlignStyle style,
                     TLinefeedsCommaOption commaOption);
+/// A clause holder's words and nodes in the order they stand in the script, one blank apart:
+/// its tokens, its raw tokens and its nodes (FOR u PROPAGATE IMMEDIATE has a name between its
+/// words). A node that is no holder is written by its pretty text; empty for nullptr.
+WideString holderText(TKx_Node* clause);
 /// n blanks (none for n < 0).
 WideString blanks(int n);
 

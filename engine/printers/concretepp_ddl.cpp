@@ -42,31 +42,6 @@ void appendLine(WideString& text, const WideString& clause) {
 /// Position of a token in its script; -1 for nullptr.
 int positionOf(const TSourceToken* t) { return t != nullptr ? t->PosInList : -1; }
 
-/// A clause holder's words and nodes in the order they stand in the script, one blank apart:
-/// its tokens, its raw tokens and its nodes (FOR u PROPAGATE IMMEDIATE has the table between
-/// its words). Any other node is written by its pretty text.
-WideString holderText(TKx_Node* clause) {
-    auto* holder = dynamic_cast<TKx_DummyNode*>(clause);
-    if (holder == nullptr) return pp::node(clause);
-    std::vector<std::pair<int, WideString>> parts;
-    std::vector<const TSourceToken*> seen;
-    auto addToken = [&](TSourceToken* t) {
-        if (t == nullptr || std::find(seen.begin(), seen.end(), t) != seen.end()) return;
-        seen.push_back(t);
-        parts.emplace_back(positionOf(t), tok(t));
-    };
-    for (int n = 1; n <= 8; ++n) addToken(holder->tokenAt(n));
-    for (int i = 0; i < pp::rawCount(holder); ++i) addToken(pp::raw(holder, i));
-    for (TKx_Node* n :
-         {holder->Node1, holder->Node2, holder->Node3, holder->Node4, holder->Node5, holder->Node6})
-        if (n != nullptr) parts.emplace_back(positionOf(n->GetStartToken()), n->GetAsPrettyText());
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    WideString text;
-    for (const auto& part : parts) pp::appendWord(text, part.second);
-    return text;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -91,7 +66,7 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
     pp::appendWord(text, tok(pp::raw(raw, 1)));
     // IF NOT EXISTS
     if (auto* exists = dynamic_cast<TKx_Node*>(asNode(raw->Slot1)))
-        pp::appendWord(text, holderText(exists));
+        pp::appendWord(text, pp::holderText(exists));
     if (raw->TableName != nullptr) pp::appendWord(text, raw->TableName->GetAsPrettyText());
     if (raw->_stLike != nullptr) {
         // LIKE u, or (LIKE u) with its parentheses in the slots around the name
@@ -182,7 +157,7 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
             if (after != afterQuery) continue;
             if (!first && clause->SeparatorToken != nullptr) text += tok(clause->SeparatorToken);
             first = false;
-            appendLine(text, holderText(clause));
+            appendLine(text, pp::holderText(clause));
         }
     };
     appendClauses(false);
@@ -267,7 +242,7 @@ WideString TCreateIndexSqlStatementPP::GetAsPrettyText() {
     }
     text += tok(raw->_stRightParen);
     if (raw->ClauseAfterColumns != nullptr)
-        appendLine(text, raw->ClauseAfterColumns->GetAsPrettyText());
+        appendLine(text, pp::holderText(raw->ClauseAfterColumns));
     return text + tok(s->TerminatorToken);
 }
 

@@ -272,8 +272,9 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     // Inner parentheses close before OPTION when no ORDER BY closed them.
     trailing(s->GetMssqlOptionClauseText(), !hasSort);
     if (!hasSort && !nonBlank(s->GetMssqlOptionClauseText())) text += innerClosers(s);
-    trailing(pp::node(s->OptimizeForClause), false);
-    trailing(pp::node(s->IsolationClause), false);
+    // OPTIMIZE FOR n ROWS and WITH UR are holders of their words.
+    trailing(pp::holderText(s->OptimizeForClause), false);
+    trailing(pp::holderText(s->IsolationClause), false);
     if (s->SubqueryRestrictionClause != nullptr)
         trailing(pp::rawWords(s->SubqueryRestrictionClause, 0,
                               pp::rawCount(s->SubqueryRestrictionClause) - 1),

@@ -144,5 +144,16 @@ TEST(JoinPrinter, QualPrettyStrUsesFixedKeywords) {
     EXPECT_EQ(lf(left->GetQualPrettyStr(u"u x")), "left join u x\n  on t.id = u.id\n");
 }
 
+// OPTIMIZE FOR and the isolation clause are holders of their words; each takes a line.
+TEST(SelectPrinter, WritesTheTrailingWordClauses) {
+    runPrintCases(
+        {
+            {"sel-9.isolation", "select a from t with ur", nullptr, "SELECT a\nFROM   t\nWITH UR"},
+            {"sel-9.optimize-for", "select a from t order by a optimize for 10 rows", nullptr,
+             "SELECT   a\nFROM     t\nORDER BY a\nOPTIMIZE FOR 10 ROWS"},
+        },
+        DbVDB2);
+}
+
 }  // namespace
 }  // namespace zant::testing
