@@ -218,10 +218,39 @@ WideString elementList(TSourceToken* open, TSourceToken* close, TAlignStyle styl
         }
         elements.back().push_back(t);
     }
+    // Stacked, the column names are padded so that the data types line up, as CREATE TABLE
+    // pads them; the names after the first less the width of a leading separator. A table
+    // constraint is not padded.
+    auto isColumn = [](const std::vector<TSourceToken*>& element) {
+        if (element.size() < 2) return false;
+        static const char16_t* const kConstraintWords[] = {u"CONSTRAINT", u"PRIMARY", u"UNIQUE",
+                                                           u"CHECK",      u"FOREIGN", u"INDEX"};
+        for (const char16_t* word : kConstraintWords)
+            if (MySameText(element.front()->AsText, word)) return false;
+        return true;
+    };
+    const int b = comma == lfbeforeCommaWithSpace ? 2 : comma == lfBeforeComma ? 1 : 0;
+    int width = 0;
+    bool firstColumn = true;
+    if (style == asStacked)
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (!isColumn(elements[i])) continue;
+            const int length = static_cast<int>(pp::tok(elements[i].front()).size());
+            width = firstColumn ? length : std::max(width, length + (i > 0 ? b : 0));
+            firstColumn = false;
+        }
     WideString text;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (i > 0) pp::placeSeparator(text, pp::tok(separators[i - 1]), style, comma);
-        pp::appendAtColumn(text, words(elements[i]));
+        if (width > 0 && isColumn(elements[i])) {
+            const std::vector<TSourceToken*> rest(elements[i].begin() + 1, elements[i].end());
+            const WideString name =
+                KxFormat(width - (i > 0 ? b : 0), pp::tok(elements[i].front()),
+                         gFmtOpt->Createtable_Fieldlist_Style_option != aloRight);
+            pp::appendAtColumn(text, name + DmChars + words(rest));
+        } else {
+            pp::appendAtColumn(text, words(elements[i]));
+        }
     }
     return text;
 }

@@ -185,13 +185,13 @@ TEST(MssqlRoutinePrinters, FunctionsOfTheThreeReturnKinds) {
          "    (SELECT a\n"
          "     FROM   t)"},
         {"func-1.table-variable",
-         "create function h (@a int) returns @t table (x int, y decimal(10,2)) with "
+         "create function h (@a int) returns @t table (x int, yy decimal(10,2)) with "
          "schemabinding as begin return; end",
          nullptr,
          "CREATE FUNCTION H\n"
          "               (@a INT)\n"
-         "RETURNS @t TABLE(x INT,\n"
-         "                 y DECIMAL(10,2))\n"
+         "RETURNS @t TABLE(x  INT,\n"
+         "                 yy DECIMAL(10,2))\n"
          "WITH SCHEMABINDING\n"
          "AS\n"
          "  BEGIN\n"
@@ -210,10 +210,13 @@ TEST(MssqlRoutinePrinters, DeclareAlignsItsVariables) {
          "DECLARE\n"
          "  @a   INT = 1,\n"
          "  @bbb VARCHAR(10)"},
-        {"decl-1.table-variable", "declare @t table (k int primary key, v int)", nullptr,
+        // The column names padded as CREATE TABLE pads them; the constraint is not.
+        {"decl-1.table-variable", "declare @t table (k int primary key, qty int, check (qty > 0))",
+         nullptr,
          "DECLARE  @t  TABLE(\n"
-         "                   k INT PRIMARY KEY,\n"
-         "                   v INT)"},
+         "                   k   INT PRIMARY KEY,\n"
+         "                   qty INT,\n"
+         "                   CHECK (qty > 0))"},
         {"decl-1.cursor", "declare c insensitive scroll cursor for select a from t", nullptr,
          "DECLARE c INSENSITIVE SCROLL CURSOR FOR\n"
          "SELECT a\n"
