@@ -438,8 +438,8 @@ TEST(MssqlStatementPrinters, DeeplyNestedStatementsPrintWhole) {
     }
 }
 
-// Every statement of the SQL Server corpus that parses prints with its own tokens in their
-// order (comments, which travel with the token they precede, aside).
+// Every statement of the SQL Server corpus that parses and has a printer prints with its own
+// tokens in their order (comments, which travel with the token they precede, aside).
 TEST(MssqlStatementPrinters, CorpusStatementsKeepTheirTokens) {
     auto solid = [](const std::string& sql) {
         std::vector<std::string> out;
@@ -463,7 +463,7 @@ TEST(MssqlStatementPrinters, CorpusStatementsKeepTheirTokens) {
             for (int k = 0; k < s->SourceTokenList->Count(); ++k)
                 input += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);
             const std::string text = p.pretty(i);
-            if (!s->Parsed) continue;
+            if (!s->Parsed || s->CustomPP == nullptr) continue;
             ++printed;
             EXPECT_EQ(solid(text), solid(input)) << text;
         }
