@@ -76,6 +76,18 @@ std::vector<TKxJoin*> joinsOf(TKxJoinList* list) {
 /// condition after it. With AndOrUnderWhere and an AND or OR at the top, the condition's further
 /// lines begin at column 0 (left-aligned keywords) or end their operator under the keyword's
 /// end (right-aligned).
+/// The condition after the WHERE keyword. WHERE CURRENT OF c: CURRENT and OF are written with
+/// the keyword when the WHERE node holds them, else before the cursor, one blank apart.
+WideString whereBody(TCustomSqlStatement* s, TKx_Node* whereNode) {
+    if (s->CurrentToken == nullptr || !s->WhereText.empty() || s->WhereClause == nullptr)
+        return s->GetWhereClauseAsPrettyText();
+    for (int i = 0; i < pp::rawCount(whereNode); ++i)
+        if (pp::raw(whereNode, i) == s->CurrentToken) return s->WhereClause->GetAsPrettyText();
+    WideString head = tok(s->CurrentToken);
+    pp::appendWord(head, tok(s->OfToken));
+    return head + DmChars + s->WhereClause->GetAsPrettyText();
+}
+
 void appendWhere(WideString& text, TCustomSqlStatement* s, TKx_Node* whereNode, int width,
                  TAlignOption align) {
     if (!nonBlank(s->GetWhereClauseText())) return;
@@ -87,7 +99,7 @@ void appendWhere(WideString& text, TCustomSqlStatement* s, TKx_Node* whereNode, 
     }
     newLine(text, 0);
     text += pp::keyword(pp::rawWords(whereNode, 0, pp::rawCount(whereNode) - 1), width, align) +
-            DmChars + AdjustPos(s->GetWhereClauseAsPrettyText(), width + 1 - c);
+            DmChars + AdjustPos(whereBody(s, whereNode), width + 1 - c);
 }
 
 /// A clause on a new line by its pretty text, when it is neither empty nor one blank.

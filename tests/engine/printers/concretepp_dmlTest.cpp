@@ -45,6 +45,9 @@ TEST(DeletePrinter, WidensTheColumnAfterDeleteFrom) {
         {"del-1.from-and-under-where", "delete from t where b = 2 and c = 3",
          [] { gFmtOpt->AndOrUnderWhere = true; }, "DELETE FROM t\nWHERE       b = 2\nAND c = 3"},
         {"del-1.no-from", "delete t where b = 2", nullptr, "DELETE t\nWHERE  b = 2"},
+        // CURRENT OF is written once, each word a token of its own.
+        {"del-1.current-of", "delete from t where current of c", nullptr,
+         "DELETE FROM t\nWHERE CURRENT OF c"},
         {"del-1.second-from", "delete from t from t join u on t.id = u.id",
          [] { gFmtOpt->Delete_keywords_align = aloRight; },
          "DELETE FROM t\n       FROM t\n            JOIN u\n              ON t.id = u.id"},
