@@ -5,6 +5,8 @@
 //   WHERE  c = 1
 // whose width is 6, or 8 (12 for GROUP BY ALL) when left-aligned GROUP BY or ORDER BY need it.
 // A chain of set operations is printed along its left spine in a loop.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -267,14 +269,29 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     if (nonBlank(s->GetComputeClauseText())) trailing(s->ComputeClause->GetAsPrettyText(), false);
     trailing(fetchFirstText(s), false);
     if (s->IntoAtEnd) into();
-    trailing(s->GetForUpdateClauseText(), false);
+    // FOR UPDATE (or READ ONLY), OPTIMIZE FOR n ROWS and WITH UR in the order they are
+    // written; the last two are holders of their words.
+    // The grammar keeps them in written order in the query's list of trailing clauses.
+    auto at = [&](TKx_Node* clause) {
+        TKx_List* written = raw->TrailingClauses;
+        for (int i = 0; written != nullptr && i < written->Count(); ++i)
+            if (asNode(written->GetItems(i)) == clause) return i;
+        return -1;
+    };
+    std::vector<std::pair<int, WideString>> words;
+    if (s->ForUpdateClause != nullptr)
+        words.emplace_back(at(s->ForUpdateClause->GetRawNode()), s->GetForUpdateClauseText());
+    if (s->OptimizeForClause != nullptr)
+        words.emplace_back(at(s->OptimizeForClause), pp::holderText(s->OptimizeForClause));
+    if (s->IsolationClause != nullptr)
+        words.emplace_back(at(s->IsolationClause), pp::holderText(s->IsolationClause));
+    std::stable_sort(words.begin(), words.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& clause : words) trailing(clause.second, false);
     trailing(mssqlForText(s), false);
     // Inner parentheses close before OPTION when no ORDER BY closed them.
     trailing(s->GetMssqlOptionClauseText(), !hasSort);
     if (!hasSort && !nonBlank(s->GetMssqlOptionClauseText())) text += innerClosers(s);
-    // OPTIMIZE FOR n ROWS and WITH UR are holders of their words.
-    trailing(pp::holderText(s->OptimizeForClause), false);
-    trailing(pp::holderText(s->IsolationClause), false);
     if (s->SubqueryRestrictionClause != nullptr)
         trailing(pp::rawWords(s->SubqueryRestrictionClause, 0,
                               pp::rawCount(s->SubqueryRestrictionClause) - 1),

@@ -151,6 +151,9 @@ TEST(SelectPrinter, WritesTheTrailingWordClauses) {
             {"sel-9.isolation", "select a from t with ur", nullptr, "SELECT a\nFROM   t\nWITH UR"},
             {"sel-9.optimize-for", "select a from t order by a optimize for 10 rows", nullptr,
              "SELECT   a\nFROM     t\nORDER BY a\nOPTIMIZE FOR 10 ROWS"},
+            // In the order written, which DB2 leaves free.
+            {"sel-9.optimize-before-read-only", "select a from t optimize for 5 rows for read only",
+             nullptr, "SELECT a\nFROM   t\nOPTIMIZE FOR 5 ROWS\nFOR READ only"},
         },
         DbVDB2);
 }
