@@ -382,24 +382,21 @@ void TCreateTableSqlStatement::p3_linebreak() {
             if (TKx_Node* node = asNode(clause)) breakBefore(node->GetStartToken());
 }
 
-void TCreateTableSqlStatement::p3_subnode() {
-    TKx_CreateTableStmt* r = rawCreateTable();
-    if (r == nullptr) return;
-    if (r->TableName != nullptr) r->TableName->ppv3(this, false, 0, 0, nullptr, elUnknown);
+// The columns after their "(" under the column-list options, then the table constraints.
+void LayoutTableElements(TCustomSqlStatement* statement, TKxTable* table, TSourceToken* open,
+                         bool withColumns) {
     int32_t n = gFmtOpt->IdentLen;
-    TSourceToken* open = rawToken(r, 2);
-    TKxFieldList* columns = TargetTable->Fields.get();
-    if (columns->Count() > 0 && r->ElementList != nullptr) {
+    TKxFieldList* columns = table->Fields.get();
+    if (columns->Count() > 0 && withColumns) {
         if (!gFmtOpt->Createtable_ListitemInNewLine) {
-            n = p3_TokenOffset(open, true) + 1;
-            columns->ppv3(this, false, 0, n, nullptr, elcreatetable);
+            n = statement->p3_TokenOffset(open, true) + 1;
+            columns->ppv3(statement, false, 0, n, nullptr, elcreatetable);
         } else if (!gFmtOpt->BEStyle_createtable_leftBEOnNewline ||
                    gFmtOpt->Createtable_fields_alignWithCreateKeyword) {
-            n = gFmtOpt->IdentLen;
-            columns->ppv3(this, true, n, 0, nullptr, elcreatetable);
+            columns->ppv3(statement, true, n, 0, nullptr, elcreatetable);
         } else {
-            n = p3_TokenOffset(open, true) + gFmtOpt->IdentLen + 1;
-            columns->ppv3(this, true, n, 0, nullptr, elcreatetable);
+            n = statement->p3_TokenOffset(open, true) + gFmtOpt->IdentLen + 1;
+            columns->ppv3(statement, true, n, 0, nullptr, elcreatetable);
         }
     }
     // A constraint written between two columns has already moved with the column list:
@@ -409,15 +406,22 @@ void TCreateTableSqlStatement::p3_subnode() {
     TSourceToken* firstColumn = columns->Count() > 0 ? columns->First()->GetStartToken() : nullptr;
     TSourceToken* lastColumn =
         columns->Count() > 0 ? columns->GetField(columns->Count() - 1)->GetEndToken() : nullptr;
-    for (int i = 0; i < TargetTable->Constraints->Count(); ++i) {
-        TKxConstraint* constraint = TargetTable->Constraints->GetConstraint(i);
+    for (int i = 0; i < table->Constraints->Count(); ++i) {
+        TKxConstraint* constraint = table->Constraints->GetConstraint(i);
         TSourceToken* start = constraint->GetStartToken();
-        const bool amongColumns = firstColumn != nullptr && lastColumn != nullptr && start != nullptr &&
-                                  start->Container == firstColumn->Container &&
+        const bool amongColumns = firstColumn != nullptr && lastColumn != nullptr &&
+                                  start != nullptr && start->Container == firstColumn->Container &&
                                   start->PosInList > firstColumn->PosInList &&
                                   start->PosInList < lastColumn->PosInList;
-        constraint->ppv3(this, false, amongColumns ? 0 : n, 0, nullptr, elUnknown);
+        constraint->ppv3(statement, false, amongColumns ? 0 : n, 0, nullptr, elUnknown);
     }
+}
+
+void TCreateTableSqlStatement::p3_subnode() {
+    TKx_CreateTableStmt* r = rawCreateTable();
+    if (r == nullptr) return;
+    if (r->TableName != nullptr) r->TableName->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    LayoutTableElements(this, TargetTable, rawToken(r, 2), r->ElementList != nullptr);
     if (r->StorageClause != nullptr) r->StorageClause->ppv3(this, false, 0, 0, nullptr, elUnknown);
     if (SelectStmt != nullptr)
         SelectStmt->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);

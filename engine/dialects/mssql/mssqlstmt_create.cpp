@@ -12,6 +12,7 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_helpers.h"
 #include "platform/widestring.h"
+#include "statements/createtablestatement.h"
 
 namespace zant {
 
@@ -226,34 +227,7 @@ void TMssqlCreateType::p3_linebreak() {
 void TMssqlCreateType::p3_subnode() {
     _TMssqlCreateType* raw = createTypeNode(Root);
     if (raw == nullptr || raw->TableToken == nullptr) return;
-    TSourceToken* open = raw->OpenToken;
-    TKxFieldList* columns = TargetTable->Fields.get();
-    int32_t n = gFmtOpt->IdentLen;
-    if (columns->Count() > 0) {
-        if (!gFmtOpt->Createtable_ListitemInNewLine) {
-            n = p3_TokenOffset(open, true) + 1;
-            columns->ppv3(this, false, 0, n, nullptr, elcreatetable);
-        } else if (!gFmtOpt->BEStyle_createtable_leftBEOnNewline ||
-                   gFmtOpt->Createtable_fields_alignWithCreateKeyword) {
-            columns->ppv3(this, true, n, 0, nullptr, elcreatetable);
-        } else {
-            n = p3_TokenOffset(open, true) + gFmtOpt->IdentLen + 1;
-            columns->ppv3(this, true, n, 0, nullptr, elcreatetable);
-        }
-    }
-    // A constraint written between two columns has already moved with the column list.
-    TSourceToken* firstColumn = columns->Count() > 0 ? columns->First()->GetStartToken() : nullptr;
-    TSourceToken* lastColumn =
-        columns->Count() > 0 ? columns->GetField(columns->Count() - 1)->GetEndToken() : nullptr;
-    for (int i = 0; i < TargetTable->Constraints->Count(); ++i) {
-        TKxConstraint* constraint = TargetTable->Constraints->GetConstraint(i);
-        TSourceToken* start = constraint->GetStartToken();
-        const bool amongColumns = firstColumn != nullptr && lastColumn != nullptr &&
-                                  start != nullptr && start->Container == firstColumn->Container &&
-                                  start->PosInList > firstColumn->PosInList &&
-                                  start->PosInList < lastColumn->PosInList;
-        constraint->ppv3(this, false, amongColumns ? 0 : n, 0, nullptr, elUnknown);
-    }
+    LayoutTableElements(this, TargetTable, raw->OpenToken, true);
 }
 
 void TMssqlCreateType::p3_alignsubnode() {
