@@ -13,6 +13,8 @@
 
 namespace zant {
 
+class TQuorinParser;
+
 /// One row of the facade's error table, as the error list shows it.
 struct EngineError {
     QString token;    ///< text of the token at the error
@@ -116,10 +118,68 @@ public:
     /// Hands the ten stored lists to their facades.
     void PushCustomizedKeywords();
 
+    // Options by their name in the engine's option catalogue (the setter's name without
+    // "Set"), for the option pages. Values of Boolean, Integer, enumeration and character
+    // options are integers (ordinals, character codes); a name the catalogue lacks reads 0 or
+    // an empty text and is not stored.
+
+    static bool HasOption(const char* name);
+    /// Whether the option holds text (its value goes through OptionText/SetOptionText).
+    static bool IsTextOption(const char* name);
+    static qint64 OptionValue(const char* name);
+    /// Stores through the option's setter (which keeps the changed flag).
+    static void SetOptionValue(const char* name, qint64 value);
+    static QString OptionText(const char* name);
+    static void SetOptionText(const char* name, const QString& text);
+
+    // The options file and the changed flag.
+    static QString ConfigFile();
+    static void SetConfigFile(const QString& path);
+    /// Reads the options file; 0 when read, -1 otherwise (a load error included).
+    static int ReadConfig();
+    /// Saves the options file; 0 when saved, -1 otherwise.
+    static int SaveConfig();
+    static bool IsDirty();
+    static void SetDirty(bool value);
+    /// The dialect's word of the options file ("mssql", "oracle", ...).
+    static QString DbVendorWord(TDbVendor vendor);
+    static void SetFontName(const QString& name);
+    static void SetFontSize(int size);
+
+    /// Colour and styles of one highlighting element of the HTML and RTF outputs.
+    struct ElementAttributes {
+        QColor foreground;
+        bool bold = false, italic = false, underline = false, strikeout = false;
+    };
+    /// The style flags of an element, as SetElementStyle names them.
+    enum class ElementStyle { Italic, Bold, Strikeout, Underline };
+    /// The element's name without its "sfk" prefix (Identifer, Number, ...).
+    static QString HighlightingElementName(int element);
+    static ElementAttributes Element(int element);
+    static void SetElementForeground(int element, const QColor& colour);
+    static void SetElementStyle(int element, ElementStyle style, bool on);
+
 private:
     struct Facades;
     std::unique_ptr<Facades> facades_;
     TDbVendor lastFacade_ = DbVGeneric;
+};
+
+/// PreviewFormatter – a SQL Server facade of its own that lays out the options dialog's sample
+/// with the current options, whatever dialect they name.
+class PreviewFormatter {
+public:
+    PreviewFormatter();
+    ~PreviewFormatter();
+    PreviewFormatter(const PreviewFormatter&) = delete;
+    PreviewFormatter& operator=(const PreviewFormatter&) = delete;
+
+    /// Formats `sql` as SQL output after handing the facade the SQL Server customized keyword
+    /// and non-keyword lists; the text unchanged when the run reports errors or fails.
+    QString Format(const QString& sql);
+
+private:
+    std::unique_ptr<TQuorinParser> parser_;
 };
 
 /// IniSettings – the desktop settings file, held whole in memory; unknown sections and keys

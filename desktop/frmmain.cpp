@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include "converter/fileutils.h"
+#include "desktop/fallsettings.h"
 #include "desktop/rtfreader.h"
 #include "desktop/singleinstance.h"
 #include "desktop/sqllexer.h"
@@ -68,7 +69,7 @@ Tfrmmain::Tfrmmain(bool previousInstance) {
     InitDataFolders();
     settings_->Open(SettingsFileName());
     // The active options file until layout templates can be chosen: the first template.
-    Engine::ReadOptionsFile(templateFolder_ + QStringLiteral("default.ini"));
+    Engine::ReadOptionsFile(ActiveOptionsFile());
     Engine::SetDictionaryFile(QString::fromStdString(DictionaryFileName().string()));
     engine_->PushCustomizedKeywords();
 
@@ -78,6 +79,7 @@ Tfrmmain::Tfrmmain(bool previousInstance) {
     ReadMainSettings();
     ShowStatusInfo();
     buildTray();
+    optionsDialog_ = new TFormAllSettings(this);
 
     const QString demo = folderText(ProgramFolder()) + QStringLiteral("sqlserver_demo.sql");
     if (openDemoSql_ && QFileInfo::exists(demo)) {
@@ -321,6 +323,28 @@ void Tfrmmain::RunPreviews(TOutputFmt fmt, const QString& output) {
         QTextDocument* doc = rtf_->document();
         ReadRtfInto(output, *doc, Engine::FontName(), Engine::FontSize());
     }
+}
+
+void Tfrmmain::EnableOptionsAction(bool enabled) {
+    action(QStringLiteral("ActFormatterOptions"))->setEnabled(enabled);
+}
+
+bool Tfrmmain::ClaimBusy() {
+    if (busy_) return false;
+    busy_ = true;
+    return true;
+}
+
+// FIXME(#68): the layout template chosen in the template manager; until templates are listed,
+// the first template.
+QString Tfrmmain::ActiveOptionsFile() const { return templateFolder_ + QStringLiteral("default.ini"); }
+
+// FIXME(#68): the "Options" action opens the template manager, whose "Set Options" opens this
+// dialog on the chosen template; until it exists the action opens the active template here.
+void Tfrmmain::ShowOptionsDialog() {
+    EnableOptionsAction(false);
+    optionsDialog_->ShowForFile(ActiveOptionsFile());
+    ShowStatusInfo();
 }
 
 void Tfrmmain::ShowStatusInfo() {

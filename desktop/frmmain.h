@@ -29,6 +29,7 @@ namespace zant {
 
 class HandOffServer;
 class SqlLexer;
+class TFormAllSettings;
 
 /// The search settings kept for the whole run of the program.
 struct SearchSettings {
@@ -70,6 +71,17 @@ public:
     void ApplyEditorFont();
     /// Moves the input caret to the position of the message list's row (a double-click).
     void GoToMessage(int row);
+    /// Enables or disables the "Options" action (off while the options dialog is open).
+    void EnableOptionsAction(bool enabled);
+    /// Claims the busy flag that keeps formatting runs and the options dialog apart; false when
+    /// another holder has it.
+    bool ClaimBusy();
+    void ReleaseBusy() { busy_ = false; }
+    /// The active options file (the layout template in use).
+    QString ActiveOptionsFile() const;
+    /// Opens the options dialog on the active options file.
+    void ShowOptionsDialog();
+    TFormAllSettings* OptionsDialog() const { return optionsDialog_; }
 
     // Commands.
     void ShowPage(Page page);
@@ -163,6 +175,7 @@ private:
     QLabel* status_[3] = {};
     QSystemTrayIcon* tray_ = nullptr;
     QMap<QString, QAction*> actions_;
+    TFormAllSettings* optionsDialog_ = nullptr;
 
     // Desktop settings.
     QString dataFolder_;

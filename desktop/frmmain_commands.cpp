@@ -99,14 +99,14 @@ void Tfrmmain::buildActions() {
 
     addAction(QStringLiteral("acsinglecheck"), QStringLiteral("Pretty Print"), Qt::Key_F2,
               [this] { FormatEditorText(Engine::OutputFmt()); });
-    // FIXME(#68): the batch dialog, the template manager, the rename dialog and the portable
-    // copy are windows of their own; until they exist their commands are shown disabled.
-    for (const char* name : {"acbatchconvert", "ActFormatterOptions", "acRenameTable",
-                             "acRenameColumn", "acCreatePortableVersion"})
+    // FIXME(#68): the batch dialog, the rename dialog and the portable copy are windows of
+    // their own; until they exist their commands are shown disabled.
+    for (const char* name : {"acbatchconvert", "acRenameTable", "acRenameColumn", "acCreatePortableVersion"})
         addAction(QString::fromLatin1(name), QString(), none, [] {})->setEnabled(false);
     action(QStringLiteral("acbatchconvert"))->setText(QStringLiteral("Batch"));
     action(QStringLiteral("acbatchconvert"))->setShortcut(Qt::Key_F9);
-    action(QStringLiteral("ActFormatterOptions"))->setText(QStringLiteral("Options"));
+    addAction(QStringLiteral("ActFormatterOptions"), QStringLiteral("Options"), none,
+              [this] { ShowOptionsDialog(); });
     action(QStringLiteral("acRenameTable"))->setText(QStringLiteral("Rename table"));
     action(QStringLiteral("acRenameTable"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
     action(QStringLiteral("acRenameColumn"))->setText(QStringLiteral("Rename column"));
