@@ -4,7 +4,7 @@
 if(ZANT_BUILD_DESKTOP)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   find_program(XVFB_RUN xvfb-run REQUIRED)
-  foreach(name frmmain rtfreader)
+  foreach(name frmmain rtfreader fallsettings)
     add_executable(test_desktop_${name} ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${name}_qtest.cpp)
     set_target_properties(test_desktop_${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(test_desktop_${name} PRIVATE vorlan_desktop Qt6::Test)
