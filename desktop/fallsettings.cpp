@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -128,8 +129,13 @@ TFormAllSettings::TFormAllSettings(Tfrmmain* mainWindow) : QDialog(mainWindow), 
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     pnlSet_ = panel;
+    // A page taller than the panel scrolls instead of growing the window.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     left->addWidget(tvFrames_);
-    left->addWidget(panel);
+    left->addWidget(scroll);
     left->setSizes({137, 460});
     auto* preview = new QWidget;
     preview->setObjectName(QStringLiteral("Panel1"));

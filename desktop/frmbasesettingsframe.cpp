@@ -232,6 +232,8 @@ void TfrOptionPage::build() {
             case ControlKind::CharEdit:
             case ControlKind::TextEdit: {
                 auto* edit = new QLineEdit;
+                // Numbers and single characters get a narrow edit.
+                if (c.kind != ControlKind::TextEdit) edit->setMaximumWidth(c.maxLength > 0 ? 48 : 80);
                 if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
                 if (c.notify == Notify::Change)
                     connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -245,8 +247,8 @@ void TfrOptionPage::build() {
                 auto* l = new QHBoxLayout(row);
                 l->setContentsMargins(0, 0, 0, 0);
                 l->addWidget(new QLabel(caption));
-                l->addWidget(edit);
-                l->addStretch();
+                l->addWidget(edit, c.kind == ControlKind::TextEdit ? 1 : 0);
+                if (c.kind != ControlKind::TextEdit) l->addStretch();
                 break;
             }
             case ControlKind::Label: widget = new QLabel(caption); break;
