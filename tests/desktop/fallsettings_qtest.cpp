@@ -370,6 +370,21 @@ private slots:
         dialog().bbCancelClick();
     }
 
+    // The preview's right margin is the line width; the main window's editors use 80 from
+    // 9999 on.
+    void rightMargins() {
+        showPage(newOptionsFile(), QStringLiteral("Linewidth"));
+        for (const int width : {999, 9999}) {
+            find<QLineEdit>("edLineWidth")->setText(QString::number(width));
+            setControl(find<QComboBox>("cmbCompactMode"), width == 999 ? 1 : 0);
+            QCOMPARE(Engine::OptionValue("LineWidth"), width);
+            QCOMPARE(dialog().preview()->edgeColumn(), width);
+            QCOMPARE(main().inputEditor()->edgeColumn(), width == 999 ? 999 : 80);
+            QCOMPARE(main().outputEditor()->edgeColumn(), width == 999 ? 999 : 80);
+        }
+        dialog().bbCancelClick();
+    }
+
     // The number rule of the edits.
     void numberRule_data() {
         QTest::addColumn<QString>("text");
@@ -494,6 +509,20 @@ private slots:
         QVERIFY(find<QLineEdit>("edkeywords")->text().isEmpty());
         QVERIFY(!Engine::IsDirty());
         main().engine().SetCustomizedKeywords(QString(), DbVOracle, true);
+
+        // A chosen file is stored trimmed at once, without a change report.
+        int changes = 0;
+        const auto report = dialog().ShownPage()->OnChange;
+        dialog().ShownPage()->OnChange = [&changes](TfrSettingsFrame*) { ++changes; };
+        CapitalisationChooseFile() = [](QWidget*) { return QStringLiteral(" /nowhere/names.dic "); };
+        dialog().ShownPage()->findChild<QPushButton*>(QStringLiteral("btnTableAndColumnMappingFile"))->click();
+        QCOMPARE(find<QLineEdit>("edTableAndColumnMappingFile")->text(), QStringLiteral(" /nowhere/names.dic "));
+        QCOMPARE(Engine::OptionText("tableOrColumnCaseMappingFile"), QStringLiteral("/nowhere/names.dic"));
+        dialog().ShownPage()->findChild<QPushButton*>(QStringLiteral("btndictionaryfile"))->click();
+        QCOMPARE(Engine::OptionText("DictionaryFile"), QStringLiteral("/nowhere/names.dic"));
+        QCOMPARE(changes, 0);
+        CapitalisationChooseFile() = [](QWidget*) { return QString(); };
+        dialog().ShownPage()->OnChange = report;
         dialog().bbCancelClick();
     }
 
