@@ -14,6 +14,8 @@
 
 namespace zant {
 
+// One control per line keeps the tables readable.
+// clang-format off
 namespace {
 
 using K = ControlKind;
@@ -42,12 +44,14 @@ const OptionControl kCapitalisation[] = {
     {.kind = K::TextEdit, .name = "ednonkeywords", .caption = "", .place = 3},
     {.kind = K::TextEdit, .name = "edtWordSeparator", .caption = "Word separator", .option = "wordSeparator", .trimmed = true, .place = 4},
 };
+// clang-format on
 
 /// TfrCapitalisation – the table page plus the customized lists of the current dialect, their
 /// labels (set each time the page is shown) and the two "Choose" buttons.
 class TfrCapitalisation : public TfrOptionPage {
 public:
-    TfrCapitalisation(Tfrmmain* host, QWidget* parent) : TfrOptionPage(host, kCapitalisation, parent) {
+    TfrCapitalisation(Tfrmmain* host, QWidget* parent)
+        : TfrOptionPage(host, kCapitalisation, parent) {
         setObjectName(QStringLiteral("TfrCapitalisation"));
         keywords_ = static_cast<QLineEdit*>(control("edkeywords"));
         nonkeywords_ = static_cast<QLineEdit*>(control("ednonkeywords"));
@@ -85,9 +89,9 @@ public:
     /// folder.
     static std::function<QString(QWidget*)>& ChooseFile() {
         static std::function<QString(QWidget*)> choose = [](QWidget* parent) {
-            return QFileDialog::getOpenFileName(parent, QString(),
-                                                QString::fromStdString(ProgramFolder().string()),
-                                                QStringLiteral("Dictionary file(*.dic);;All files (*.*)"));
+            return QFileDialog::getOpenFileName(
+                parent, QString(), QString::fromStdString(ProgramFolder().string()),
+                QStringLiteral("Dictionary file(*.dic);;All files (*.*)"));
         };
         return choose;
     }
@@ -127,9 +131,13 @@ private:
 
 }  // namespace
 
-TfrSettingsFrame* NewTfrCapitalisation(Tfrmmain* host, QWidget* parent) { return new TfrCapitalisation(host, parent); }
+TfrSettingsFrame* NewTfrCapitalisation(Tfrmmain* host, QWidget* parent) {
+    return new TfrCapitalisation(host, parent);
+}
 
 /// For tests: the file chooser of the capitalisation page's "Choose" buttons.
-std::function<QString(QWidget*)>& CapitalisationChooseFile() { return TfrCapitalisation::ChooseFile(); }
+std::function<QString(QWidget*)>& CapitalisationChooseFile() {
+    return TfrCapitalisation::ChooseFile();
+}
 
 }  // namespace zant

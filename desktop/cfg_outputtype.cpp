@@ -14,15 +14,34 @@ namespace zant {
 
 namespace {
 
-constexpr const char* kFormats[] = {
-    "Formatted Sql", "C#", "C# String Builder", "VB", "VB String Builder", "JAVA",
-    "JAVA String Buffer", "VC", "Pascal", "PHP", "PROC", "Procobol", "HTML(span)", "HTML(font)",
-    "HTML keeplayout(span)", "HTML keeplayout(font)", "HTML keeplayout modifycase(span)",
-    "HTML keeplayout modifycase(font)", "SQL keeplayout modifycase", "XML", "DB Object", "RTF",
-    "RTF keeplayout", "RTF keeplayout Modifycase"};
+constexpr const char* kFormats[] = {"Formatted Sql",
+                                    "C#",
+                                    "C# String Builder",
+                                    "VB",
+                                    "VB String Builder",
+                                    "JAVA",
+                                    "JAVA String Buffer",
+                                    "VC",
+                                    "Pascal",
+                                    "PHP",
+                                    "PROC",
+                                    "Procobol",
+                                    "HTML(span)",
+                                    "HTML(font)",
+                                    "HTML keeplayout(span)",
+                                    "HTML keeplayout(font)",
+                                    "HTML keeplayout modifycase(span)",
+                                    "HTML keeplayout modifycase(font)",
+                                    "SQL keeplayout modifycase",
+                                    "XML",
+                                    "DB Object",
+                                    "RTF",
+                                    "RTF keeplayout",
+                                    "RTF keeplayout Modifycase"};
 
 /// The option-name prefix of the languages at items 1 to 9.
-constexpr const char* kLanguages[] = {"CSharp", "CSharpsb", "vb", "vbsb", "java", "javasb", "vc", "Pascal", "php"};
+constexpr const char* kLanguages[] = {"CSharp", "CSharpsb", "vb",     "vbsb", "java",
+                                      "javasb", "vc",       "Pascal", "php"};
 
 /// The four pieces: edit name, label, option-name suffix.
 struct Piece {
@@ -80,7 +99,8 @@ public:
     }
 
     void Write() override {
-        if (format_->currentIndex() >= 0) Engine::SetOptionValue("OutputFmt", format_->currentIndex());
+        if (format_->currentIndex() >= 0)
+            Engine::SetOptionValue("OutputFmt", format_->currentIndex());
         Engine::SetOptionText("OutputVarname", varName_->text().trimmed());
     }
 
@@ -88,7 +108,9 @@ private:
     /// The option-name prefix of the selected language; nullptr for an item without pieces.
     const char* language() const {
         const int index = format_->currentIndex();
-        return index >= 1 && index <= static_cast<int>(std::size(kLanguages)) ? kLanguages[index - 1] : nullptr;
+        return index >= 1 && index <= static_cast<int>(std::size(kLanguages))
+                   ? kLanguages[index - 1]
+                   : nullptr;
     }
 
     void formatChanged() {
@@ -116,6 +138,8 @@ private:
 
 }  // namespace
 
-TfrSettingsFrame* NewTfroutputtype(Tfrmmain* host, QWidget* parent) { return new Tfroutputtype(host, parent); }
+TfrSettingsFrame* NewTfroutputtype(Tfrmmain* host, QWidget* parent) {
+    return new Tfroutputtype(host, parent);
+}
 
 }  // namespace zant

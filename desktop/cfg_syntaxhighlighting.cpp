@@ -30,11 +30,13 @@ struct NamedColour {
 };
 // Item 0 of the colour box is the custom colour; these follow it.
 constexpr NamedColour kColours[] = {
-    {"Black", 0x000000},   {"Maroon", 0x800000}, {"Green", 0x008000},  {"Olive", 0x808000},
-    {"Navy", 0x000080},    {"Purple", 0x800080}, {"Teal", 0x008080},   {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},  {"Red", 0xFF0000},    {"Lime", 0x00FF00},   {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},    {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF},
-    {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xA6CAF0}, {"Cream", 0xFFFBF0}, {"Medium Gray", 0xA0A0A4},
+    {"Black", 0x000000}, {"Maroon", 0x800000},      {"Green", 0x008000},
+    {"Olive", 0x808000}, {"Navy", 0x000080},        {"Purple", 0x800080},
+    {"Teal", 0x008080},  {"Gray", 0x808080},        {"Silver", 0xC0C0C0},
+    {"Red", 0xFF0000},   {"Lime", 0x00FF00},        {"Yellow", 0xFFFF00},
+    {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF},     {"Aqua", 0x00FFFF},
+    {"White", 0xFFFFFF}, {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xA6CAF0},
+    {"Cream", 0xFFFBF0}, {"Medium Gray", 0xA0A0A4},
 };
 
 QIcon swatch(const QColor& colour) {
@@ -95,7 +97,8 @@ public:
         note->setPlainText(QStringLiteral(
             "When outout to html and rtf, color of all \nhighlighting elements are \napplied,\n"
             "and only those highlighting elements are \napplied to built-in editor of \nVorlan\n"
-            "\"identifier,keyword, \nnumber,string,comment,datatype,function,\nmssql variable,symbol\""));
+            "\"identifier,keyword, \nnumber,string,comment,datatype,function,\nmssql "
+            "variable,symbol\""));
         note->setReadOnly(true);
         note->setEnabled(false);
         layout->addWidget(note);
@@ -113,7 +116,8 @@ public:
         fontName_->setEnabled(false);
         fontSize_->setEnabled(false);
         elements_->clear();
-        for (int i = 0; i < kElementCount; ++i) elements_->addItem(Engine::HighlightingElementName(i));
+        for (int i = 0; i < kElementCount; ++i)
+            elements_->addItem(Engine::HighlightingElementName(i));
         elements_->setCurrentIndex(0);
         elementChanged();
     }
@@ -194,8 +198,12 @@ private:
 
 }  // namespace
 
-TfrSettingsFrame* NewTfrsyntaxhighlighting(Tfrmmain* host, QWidget* parent) { return new Tfrsyntaxhighlighting(host, parent); }
+TfrSettingsFrame* NewTfrsyntaxhighlighting(Tfrmmain* host, QWidget* parent) {
+    return new Tfrsyntaxhighlighting(host, parent);
+}
 
-std::function<bool(QFont&, QWidget*)>& SyntaxHighlightingFontDialog() { return Tfrsyntaxhighlighting::FontDialog(); }
+std::function<bool(QFont&, QWidget*)>& SyntaxHighlightingFontDialog() {
+    return Tfrsyntaxhighlighting::FontDialog();
+}
 
 }  // namespace zant

@@ -4,6 +4,8 @@
 
 namespace zant {
 
+// One control per line keeps the tables readable.
+// clang-format off
 namespace {
 
 using K = ControlKind;
@@ -58,14 +60,27 @@ const OptionControl kLineWidth[] = {
     {.kind = K::Edit, .name = "edLineWidth", .caption = "LineWidth", .option = "LineWidth", .fallback = 999, .trimmed = true, .notify = N::None},
     {.kind = K::Combo, .name = "cmbCompactMode", .caption = "CompactMode", .option = "CompactMode", .filler = F::CompactMode},
 };
+// clang-format on
 
 }  // namespace
 
-TfrSettingsFrame* NewTfrindentation(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrindentation", kIndentation, host, parent); }
-TfrSettingsFrame* NewTfralignments(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfralignments", kAlignments, host, parent); }
-TfrSettingsFrame* NewTfrblanklines(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrblanklines", kBlankLines, host, parent); }
-TfrSettingsFrame* NewTfrComments(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrComments", kComments, host, parent); }
-TfrSettingsFrame* NewTfrwhitespace(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrwhitespace", kWhiteSpace, host, parent); }
-TfrSettingsFrame* NewTfrlinewidth(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrlinewidth", kLineWidth, host, parent); }
+TfrSettingsFrame* NewTfrindentation(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrindentation", kIndentation, host, parent);
+}
+TfrSettingsFrame* NewTfralignments(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfralignments", kAlignments, host, parent);
+}
+TfrSettingsFrame* NewTfrblanklines(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrblanklines", kBlankLines, host, parent);
+}
+TfrSettingsFrame* NewTfrComments(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrComments", kComments, host, parent);
+}
+TfrSettingsFrame* NewTfrwhitespace(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrwhitespace", kWhiteSpace, host, parent);
+}
+TfrSettingsFrame* NewTfrlinewidth(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrlinewidth", kLineWidth, host, parent);
+}
 
 }  // namespace zant

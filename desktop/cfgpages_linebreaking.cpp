@@ -9,6 +9,8 @@
 
 namespace zant {
 
+// One control per line keeps the tables readable.
+// clang-format off
 namespace {
 
 using K = ControlKind;
@@ -96,13 +98,22 @@ const OptionControl kLineBreaking[] = {
     {.kind = K::Check, .name = "cbfetchcursorfirstvariableinnewline", .caption = "First variable in newline", .option = "FetchCursor_FirstVariableInNewline", .notify = N::Click, .tab = "Fetch cursor"},
     {.kind = K::Radio, .name = "rgfetchcursorvariables", .caption = "Variables", .option = "FetchCursor_VariablesFitIntoOneline", .items = "Fit into one lines|one item each line", .notify = N::Click, .tab = "Fetch cursor"},
 };
+// clang-format on
 
 /// The demo file of each tab, by tab index; nullptr for "Block".
-constexpr const char* kDemoFiles[] = {
-    "linebreaking", "linebreaking_select", "linebreaking_subquery", "linebreaking_insert",
-    "linebreaking_update", "linebreaking_createtable", "linebreaking_declare",
-    "linebreaking_parameters", nullptr, "linebreaking_expression", "linebreaking_functioncall",
-    "linebreaking_cte", "linebreaking_fetch"};
+constexpr const char* kDemoFiles[] = {"linebreaking",
+                                      "linebreaking_select",
+                                      "linebreaking_subquery",
+                                      "linebreaking_insert",
+                                      "linebreaking_update",
+                                      "linebreaking_createtable",
+                                      "linebreaking_declare",
+                                      "linebreaking_parameters",
+                                      nullptr,
+                                      "linebreaking_expression",
+                                      "linebreaking_functioncall",
+                                      "linebreaking_cte",
+                                      "linebreaking_fetch"};
 
 /// Tfrlinebreaking – the table page plus the tab-change step.
 class Tfrlinebreaking : public TfrOptionPage {
@@ -117,12 +128,13 @@ public:
 
 private:
     void pglinebreakingChange(int index) {
-        if (index >= 0 && index < static_cast<int>(std::size(kDemoFiles)) && kDemoFiles[index] != nullptr) {
+        if (index >= 0 && index < static_cast<int>(std::size(kDemoFiles)) &&
+            kDemoFiles[index] != nullptr) {
             QString folder = QString::fromStdString(ProgramFolder().string());
             if (!folder.endsWith(u'/')) folder += u'/';
-            Engine::SetOptionText("DemoSqlFile", folder + QStringLiteral("configui/demosql/sqlserver/") +
-                                                     QString::fromLatin1(kDemoFiles[index]) +
-                                                     QStringLiteral(".sql"));
+            Engine::SetOptionText(
+                "DemoSqlFile", folder + QStringLiteral("configui/demosql/sqlserver/") +
+                                   QString::fromLatin1(kDemoFiles[index]) + QStringLiteral(".sql"));
         }
         DoChange();
     }
@@ -130,6 +142,8 @@ private:
 
 }  // namespace
 
-TfrSettingsFrame* NewTfrlinebreaking(Tfrmmain* host, QWidget* parent) { return new Tfrlinebreaking(host, parent); }
+TfrSettingsFrame* NewTfrlinebreaking(Tfrmmain* host, QWidget* parent) {
+    return new Tfrlinebreaking(host, parent);
+}
 
 }  // namespace zant

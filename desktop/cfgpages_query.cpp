@@ -5,6 +5,8 @@
 
 namespace zant {
 
+// One control per line keeps the tables readable.
+// clang-format off
 namespace {
 
 using K = ControlKind;
@@ -76,14 +78,27 @@ const OptionControl kExpression[] = {
     {.kind = K::Check, .name = "ckbexpr_parenthesis_innewline", .caption = "Logic parenthesis in a separate line", .option = "expr_parenthesis_innewline", .notify = N::Click},
     {.kind = K::Edit, .name = "edexpr_concat_string_max_length", .caption = "Concat string max length per line", .option = "expr_concat_string_max_length", .fallback = 40},
 };
+// clang-format on
 
 }  // namespace
 
-TfrSettingsFrame* NewTfrSelect(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrSelect", kSelect, host, parent); }
-TfrSettingsFrame* NewTfrDefaultOptions(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrDefaultOptions", kDefaultOptions, host, parent); }
-TfrSettingsFrame* NewTfrinsert(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrinsert", kInsert, host, parent); }
-TfrSettingsFrame* NewTfrUpdate(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrUpdate", kUpdate, host, parent); }
-TfrSettingsFrame* NewTfrSubquery(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrSubquery", kSubquery, host, parent); }
-TfrSettingsFrame* NewTfrExpression(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrExpression", kExpression, host, parent); }
+TfrSettingsFrame* NewTfrSelect(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrSelect", kSelect, host, parent);
+}
+TfrSettingsFrame* NewTfrDefaultOptions(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrDefaultOptions", kDefaultOptions, host, parent);
+}
+TfrSettingsFrame* NewTfrinsert(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrinsert", kInsert, host, parent);
+}
+TfrSettingsFrame* NewTfrUpdate(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrUpdate", kUpdate, host, parent);
+}
+TfrSettingsFrame* NewTfrSubquery(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrSubquery", kSubquery, host, parent);
+}
+TfrSettingsFrame* NewTfrExpression(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrExpression", kExpression, host, parent);
+}
 
 }  // namespace zant

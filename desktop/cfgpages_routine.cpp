@@ -4,6 +4,8 @@
 
 namespace zant {
 
+// One control per line keeps the tables readable.
+// clang-format off
 namespace {
 
 using K = ControlKind;
@@ -71,14 +73,27 @@ const OptionControl kCase[] = {
     {.kind = K::Check, .name = "ckbCaseThenExprInNewline", .caption = "Then Expr In Newline ", .option = "CaseThenExprInNewline", .notify = N::Click, .group = kWhenThen, .place = 2},
     {.kind = K::Check, .name = "ckbCaseWhenInSamelineAsCase", .caption = "When In Same line As Case", .option = "CaseWhenInSamelineAsCase", .notify = N::Click, .group = kWhenThen, .place = 1},
 };
+// clang-format on
 
 }  // namespace
 
-TfrSettingsFrame* NewTfrCreateTable(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrCreateTable", kCreateTable, host, parent); }
-TfrSettingsFrame* NewTfrcte(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrcte", kCte, host, parent); }
-TfrSettingsFrame* NewTfrdeclare(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrdeclare", kDeclare, host, parent); }
-TfrSettingsFrame* NewTfrexecute(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrexecute", kExecute, host, parent); }
-TfrSettingsFrame* NewTfrparameters(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrparameters", kParameters, host, parent); }
-TfrSettingsFrame* NewTfrcase(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrcase", kCase, host, parent); }
+TfrSettingsFrame* NewTfrCreateTable(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrCreateTable", kCreateTable, host, parent);
+}
+TfrSettingsFrame* NewTfrcte(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrcte", kCte, host, parent);
+}
+TfrSettingsFrame* NewTfrdeclare(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrdeclare", kDeclare, host, parent);
+}
+TfrSettingsFrame* NewTfrexecute(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrexecute", kExecute, host, parent);
+}
+TfrSettingsFrame* NewTfrparameters(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrparameters", kParameters, host, parent);
+}
+TfrSettingsFrame* NewTfrcase(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrcase", kCase, host, parent);
+}
 
 }  // namespace zant

@@ -13,6 +13,8 @@
 
 namespace zant {
 
+// One control per line keeps the tables readable.
+// clang-format off
 namespace {
 
 using K = ControlKind;
@@ -52,6 +54,7 @@ const OptionControl kGeneral[] = {
     {.kind = K::Label, .name = "lbconfigfilename"},
     {.kind = K::Radio, .name = "rgfmttype", .caption = "Format type", .option = "FmtType", .items = "General|Modify case only", .notify = N::None},
 };
+// clang-format on
 
 /// Tfrcfggeneral – the table page plus the name of the options file.
 class Tfrcfggeneral : public TfrOptionPage {
@@ -78,8 +81,9 @@ public:
         current->setObjectName(QStringLiteral("edcurrenthotkey"));
         current->setReadOnly(true);
         inner->addWidget(current);
-        inner->addWidget(new QLabel(QStringLiteral("Beautify selected SQL in any editors by\n"
-                                                   "hot key defined here (default : CTRL+Q)")));
+        inner->addWidget(
+            new QLabel(QStringLiteral("Beautify selected SQL in any editors by\n"
+                                      "hot key defined here (default : CTRL+Q)")));
         inner->addWidget(new QLabel(QStringLiteral("Change current hotkey")));
         auto* ctrl = new QCheckBox(QStringLiteral("Ctrl"));
         ctrl->setChecked(true);
@@ -107,11 +111,23 @@ public:
 
 }  // namespace
 
-TfrSettingsFrame* NewTfrdatabase(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrdatabase", kDatabase, host, parent); }
-TfrSettingsFrame* NewTfrpreprocess(Tfrmmain* host, QWidget* parent) { return newTablePage("Tfrpreprocess", kPreprocess, host, parent); }
-TfrSettingsFrame* NewTfrRefactor(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrRefactor", kRefactor, host, parent); }
-TfrSettingsFrame* NewTfrLineNumber(Tfrmmain* host, QWidget* parent) { return newTablePage("TfrLineNumber", kLineNumber, host, parent); }
-TfrSettingsFrame* NewTfrcfggeneral(Tfrmmain* host, QWidget* parent) { return new Tfrcfggeneral(host, parent); }
-TfrSettingsFrame* NewTfrshortcut(Tfrmmain* host, QWidget* parent) { return new Tfrshortcut(host, parent); }
+TfrSettingsFrame* NewTfrdatabase(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrdatabase", kDatabase, host, parent);
+}
+TfrSettingsFrame* NewTfrpreprocess(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("Tfrpreprocess", kPreprocess, host, parent);
+}
+TfrSettingsFrame* NewTfrRefactor(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrRefactor", kRefactor, host, parent);
+}
+TfrSettingsFrame* NewTfrLineNumber(Tfrmmain* host, QWidget* parent) {
+    return newTablePage("TfrLineNumber", kLineNumber, host, parent);
+}
+TfrSettingsFrame* NewTfrcfggeneral(Tfrmmain* host, QWidget* parent) {
+    return new Tfrcfggeneral(host, parent);
+}
+TfrSettingsFrame* NewTfrshortcut(Tfrmmain* host, QWidget* parent) {
+    return new Tfrshortcut(host, parent);
+}
 
 }  // namespace zant

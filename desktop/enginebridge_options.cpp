@@ -99,12 +99,15 @@ QString Engine::DbVendorWord(TDbVendor vendor) {
     return index < std::size(DbVendorStr) ? toQt(DbVendorStr[index]) : QString();
 }
 
-void Engine::SetFontName(const QString& name) { gFmtOpt->SetHighlightingFontname(name.toStdString()); }
+void Engine::SetFontName(const QString& name) {
+    gFmtOpt->SetHighlightingFontname(name.toStdString());
+}
 void Engine::SetFontSize(int size) { gFmtOpt->SetHighlightingFontsize(size); }
 
 QString Engine::HighlightingElementName(int element) {
     if (element < 0 || element >= EnumTraits<TKxHighlightingElement>::count) return {};
-    const char16_t* name = GetTKxHighlightingElementName(static_cast<TKxHighlightingElement>(element));
+    const char16_t* name =
+        GetTKxHighlightingElementName(static_cast<TKxHighlightingElement>(element));
     return name != nullptr ? QString::fromUtf16(name) : QString();
 }
 
@@ -128,10 +131,18 @@ void Engine::SetElementStyle(int element, ElementStyle style, bool on) {
     TKxHighlighterAttributes* a = attributeOf(element);
     if (a == nullptr) return;
     switch (style) {
-        case ElementStyle::Italic: a->SetStyleItalic(on); break;
-        case ElementStyle::Bold: a->SetStyleBold(on); break;
-        case ElementStyle::Strikeout: a->SetStyleStrikeout(on); break;
-        case ElementStyle::Underline: a->SetStyleUnderline(on); break;
+        case ElementStyle::Italic:
+            a->SetStyleItalic(on);
+            break;
+        case ElementStyle::Bold:
+            a->SetStyleBold(on);
+            break;
+        case ElementStyle::Strikeout:
+            a->SetStyleStrikeout(on);
+            break;
+        case ElementStyle::Underline:
+            a->SetStyleUnderline(on);
+            break;
     }
 }
 

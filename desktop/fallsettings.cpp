@@ -62,10 +62,11 @@ const TFrameMapRecord kPageTable[] = {
 /// The tree: top-level captions, and the children of "Formatter Options", in display order.
 constexpr const char* kFormatterOptions = "Formatter Options";
 constexpr const char* kFormatterPages[] = {
-    "Alignments", "BlankLines", "Capitalisation", "Case", "Comments", "Createtable", "CTE",
-    "Declare", "DefaultOptions", "Execute", "Expression", "Indentation", "Insert", "Line Number",
-    "Linewidth", "Parameters", "Refactor", "Select", "SubQuery", "Syntax Highlighting", "Update",
-    "WhiteSpaces"};
+    "Alignments",  "BlankLines",  "Capitalisation", "Case",           "Comments",
+    "Createtable", "CTE",         "Declare",        "DefaultOptions", "Execute",
+    "Expression",  "Indentation", "Insert",         "Line Number",    "Linewidth",
+    "Parameters",  "Refactor",    "Select",         "SubQuery",       "Syntax Highlighting",
+    "Update",      "WhiteSpaces"};
 
 /// A claim of the main window's busy flag for the length of a scope.
 class BusyClaim {
@@ -156,9 +157,10 @@ TFormAllSettings::TFormAllSettings(Tfrmmain* mainWindow) : QDialog(mainWindow), 
     connect(tvFrames_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { tvFramesChange(current); });
     AskSave = [this] {
-        return QMessageBox::warning(this, windowTitle(),
-                                    QStringLiteral("Format option was changed, do you want to save it?"),
-                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::warning(
+                   this, windowTitle(),
+                   QStringLiteral("Format option was changed, do you want to save it?"),
+                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
 }
 
@@ -188,7 +190,8 @@ QList<QTreeWidgetItem*> TFormAllSettings::allNodes() const {
 
 PageFactory TFormAllSettings::FindPageClass(const QString& name) const {
     for (const TFrameMapRecord& row : kPageTable)
-        if (name.compare(QString::fromLatin1(row.PageName), Qt::CaseInsensitive) == 0) return row.create;
+        if (name.compare(QString::fromLatin1(row.PageName), Qt::CaseInsensitive) == 0)
+            return row.create;
     return nullptr;
 }
 

@@ -26,7 +26,8 @@ constexpr const char* kGeneral =
 
 const Sample kSamples[] = {
     {"case",
-     "select order_id, \"Order size\" = case when amount < 100 then 'small' when amount < 1000 then "
+     "select order_id, \"Order size\" = case when amount < 100 then 'small' when amount < 1000 "
+     "then "
      "'medium' when amount < 10000 then 'large' else 'huge' end from orders order by order_id\n"},
     {"insert",
      "insert into customers (customer_id, customer_name, city, country) values (1, 'Acme', "
@@ -38,7 +39,8 @@ const Sample kSamples[] = {
      "with regional (region, total) as (select region, sum(amount) from sales where year = 2024 "
      "group by region), top_regions (region, total) as (select region, total from regional where "
      "total > 100000), region_names (region, name) as (select region_id, region_name from regions) "
-     "select n.name, t.total from top_regions t join region_names n on n.region = t.region order by "
+     "select n.name, t.total from top_regions t join region_names n on n.region = t.region order "
+     "by "
      "t.total desc, n.name;\n"},
     {"declare", "declare @first_name varchar(50), @last_name nvarchar(80)\n"},
     {"execute",
@@ -48,7 +50,8 @@ const Sample kSamples[] = {
     {"parameters",
      "create function dbo.orders_of (@customer_id as int, @from_date as datetime, @status as "
      "varchar(10)) returns table as return select order_id, dbo.order_total(order_id) total from "
-     "orders where customer_id = @customer_id and order_date >= @from_date order by order_date desc\n"},
+     "orders where customer_id = @customer_id and order_date >= @from_date order by order_date "
+     "desc\n"},
     {"blanklines",
      "create function dbo.customer_level (@customer_id int)\nreturns varchar(10)\nwith execute as "
      "caller\nas\nbegin\n  declare @total money\n\n  declare @level varchar(10)\n\n  -- sum of the "
@@ -69,11 +72,13 @@ const Sample kSamples[] = {
      "(amount * 2 + tax) > (select avg(amount) from orders) end CREATE TABLE dbo.customers "
      "(customer_name varchar(100), city nvarchar(50), country char(2))\n"},
     {"update",
-     "update o set o.status = 'late', o.checked = getdate() from orders o inner join customers c on "
+     "update o set o.status = 'late', o.checked = getdate() from orders o inner join customers c "
+     "on "
      "c.customer_id = o.customer_id where o.due_date < getdate() and c.country = 'US'\n"},
     {"capitalisation",
      "select count(order_id) orders, dbo.order_total(customer_id) as total from orders group by "
-     "customer_id;\ncreate table audit (audit_id int not null, note varchar(200) not null)\nexecute "
+     "customer_id;\ncreate table audit (audit_id int not null, note varchar(200) not "
+     "null)\nexecute "
      "sp_addextendedproperty @name = N'Description', @value = 'Audit trail'\n"},
     {"expression",
      "select * from orders where ((((amount > 10))) and ((status = 'open')))\nselect * from orders "
@@ -87,7 +92,8 @@ const Sample kSamples[] = {
      "[srv].[shop].[dbo].[orders].[customer_id] in (select [customer_id] from "
      "[srv].[shop].[dbo].[customers] where [region_id] in (select [region_id] from "
      "[srv].[shop].[dbo].[regions] where [name] = 'North'))\nselect top 1 case when case when not "
-     "exists (select 1 from orders o where o.customer_id = c.customer_id) then 0 else 1 end = 1 then "
+     "exists (select 1 from orders o where o.customer_id = c.customer_id) then 0 else 1 end = 1 "
+     "then "
      "'buyer' else 'prospect' end kind from customers c\n"},
 };
 

@@ -36,25 +36,40 @@ void fill(QComboBox* combo, std::initializer_list<const char*> items) {
 
 void runFiller(QComboBox* combo, Filler filler) {
     switch (filler) {
-        case Filler::AlignStyle: TfrSettingsFrame::FillAlignStyle(combo); break;
-        case Filler::CaseOption: TfrSettingsFrame::FillCaseOption(combo); break;
-        case Filler::CommaOption: TfrSettingsFrame::FillCommaOption(combo); break;
-        case Filler::AlignOption: TfrSettingsFrame::FillAlignOption(combo); break;
-        case Filler::EmptyLines: TfrSettingsFrame::FillEmptyLines(combo); break;
-        case Filler::AndOrOption: TfrSettingsFrame::FillAndOrOption(combo); break;
+        case Filler::AlignStyle:
+            TfrSettingsFrame::FillAlignStyle(combo);
+            break;
+        case Filler::CaseOption:
+            TfrSettingsFrame::FillCaseOption(combo);
+            break;
+        case Filler::CommaOption:
+            TfrSettingsFrame::FillCommaOption(combo);
+            break;
+        case Filler::AlignOption:
+            TfrSettingsFrame::FillAlignOption(combo);
+            break;
+        case Filler::EmptyLines:
+            TfrSettingsFrame::FillEmptyLines(combo);
+            break;
+        case Filler::AndOrOption:
+            TfrSettingsFrame::FillAndOrOption(combo);
+            break;
         case Filler::CompactMode:  // fixed items, made with the combo
-        case Filler::None: break;
+        case Filler::None:
+            break;
     }
 }
 
 /// A value without an item (an ordinal the filler does not offer) leaves the combo unselected.
 void selectOrdinal(QComboBox* combo, qint64 ordinal) {
-    combo->setCurrentIndex(ordinal >= 0 && ordinal < combo->count() ? static_cast<int>(ordinal) : -1);
+    combo->setCurrentIndex(ordinal >= 0 && ordinal < combo->count() ? static_cast<int>(ordinal)
+                                                                    : -1);
 }
 
 }  // namespace
 
-TfrSettingsFrame::TfrSettingsFrame(Tfrmmain* host, QWidget* parent) : QWidget(parent), host_(host) {}
+TfrSettingsFrame::TfrSettingsFrame(Tfrmmain* host, QWidget* parent)
+    : QWidget(parent), host_(host) {}
 
 void TfrSettingsFrame::DoChange() {
     if (OnChange) OnChange(this);
@@ -110,7 +125,8 @@ int TfrSettingsFrame::ReadNumber(const QString& text, int fallback, bool trimmed
 
 // ---------------------------------------------------------------------------------------------
 
-TfrOptionPage::TfrOptionPage(Tfrmmain* host, std::span<const OptionControl> controls, QWidget* parent)
+TfrOptionPage::TfrOptionPage(Tfrmmain* host, std::span<const OptionControl> controls,
+                             QWidget* parent)
     : TfrSettingsFrame(host, parent), specs_(controls) {
     build();
 }
@@ -144,7 +160,8 @@ void TfrOptionPage::build() {
     };
     auto columnOf = [&](const OptionControl& c) {
         QHBoxLayout* row = rowOf(c.tab);
-        const QString key = QString::fromLatin1(c.tab ? c.tab : "") + u'|' + QString::number(c.column);
+        const QString key =
+            QString::fromLatin1(c.tab ? c.tab : "") + u'|' + QString::number(c.column);
         if (QVBoxLayout* column = columns.value(key)) return column;
         auto* column = new QVBoxLayout;
         row->addLayout(column, 1);
@@ -166,8 +183,9 @@ void TfrOptionPage::build() {
 
     std::vector<std::size_t> order(specs_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return specs_[a].place < specs_[b].place; });
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return specs_[a].place < specs_[b].place;
+    });
 
     bound_.resize(specs_.size());
     for (std::size_t index : order) {
@@ -183,7 +201,7 @@ void TfrOptionPage::build() {
                 if (c.kind == ControlKind::InfoCheck) {
                     box->setChecked(true);
                     box->setEnabled(false);
-                } else if (c.notify == Notify::Click) {
+                } else if (c.notify == Notify::Click || c.notify == Notify::Change) {
                     connect(box, &QCheckBox::toggled, this, [this] {
                         if (!loading_) DoChange();
                     });
@@ -221,7 +239,7 @@ void TfrOptionPage::build() {
                     radio->addButton(button, i);
                     grid->addWidget(button, i % perColumn, i / perColumn);
                 }
-                if (c.notify == Notify::Click)
+                if (c.notify == Notify::Click || c.notify == Notify::Change)
                     connect(radio, &QButtonGroup::idClicked, this, [this] {
                         if (!loading_) DoChange();
                     });
@@ -233,7 +251,8 @@ void TfrOptionPage::build() {
             case ControlKind::TextEdit: {
                 auto* edit = new QLineEdit;
                 // Numbers and single characters get a narrow edit.
-                if (c.kind != ControlKind::TextEdit) edit->setMaximumWidth(c.maxLength > 0 ? 48 : 80);
+                if (c.kind != ControlKind::TextEdit)
+                    edit->setMaximumWidth(c.maxLength > 0 ? 48 : 80);
                 if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
                 if (c.notify == Notify::Change)
                     connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -251,7 +270,9 @@ void TfrOptionPage::build() {
                 if (c.kind != ControlKind::TextEdit) l->addStretch();
                 break;
             }
-            case ControlKind::Label: widget = new QLabel(caption); break;
+            case ControlKind::Label:
+                widget = new QLabel(caption);
+                break;
         }
         widget->setObjectName(QString::fromLatin1(c.name));
         QWidget* item = row != nullptr ? row : widget;
@@ -281,7 +302,9 @@ void TfrOptionPage::Read() {
         if (c.option == nullptr) continue;
         const qint64 value = Engine::OptionValue(c.option);
         switch (c.kind) {
-            case ControlKind::Check: static_cast<QCheckBox*>(b.widget)->setChecked(value != 0); break;
+            case ControlKind::Check:
+                static_cast<QCheckBox*>(b.widget)->setChecked(value != 0);
+                break;
             case ControlKind::Combo: {
                 auto* combo = static_cast<QComboBox*>(b.widget);
                 runFiller(combo, c.filler);
@@ -301,13 +324,15 @@ void TfrOptionPage::Read() {
                 static_cast<QLineEdit*>(b.widget)->setText(QString::number(value));
                 break;
             case ControlKind::CharEdit:
-                static_cast<QLineEdit*>(b.widget)->setText(QString(QChar(static_cast<char16_t>(value))));
+                static_cast<QLineEdit*>(b.widget)->setText(
+                    QString(QChar(static_cast<char16_t>(value))));
                 break;
             case ControlKind::TextEdit:
                 static_cast<QLineEdit*>(b.widget)->setText(Engine::OptionText(c.option));
                 break;
             case ControlKind::Label:
-            case ControlKind::InfoCheck: break;
+            case ControlKind::InfoCheck:
+                break;
         }
     }
     if (tabs_ != nullptr) tabs_->setCurrentIndex(0);
@@ -328,11 +353,13 @@ void TfrOptionPage::Write() {
                 break;
             }
             case ControlKind::Radio:
-                if (b.radio->checkedId() >= 0) Engine::SetOptionValue(c.option, b.radio->checkedId());
+                if (b.radio->checkedId() >= 0)
+                    Engine::SetOptionValue(c.option, b.radio->checkedId());
                 break;
             case ControlKind::Edit:
                 Engine::SetOptionValue(
-                    c.option, ReadNumber(static_cast<QLineEdit*>(b.widget)->text(), c.fallback, c.trimmed));
+                    c.option,
+                    ReadNumber(static_cast<QLineEdit*>(b.widget)->text(), c.fallback, c.trimmed));
                 break;
             case ControlKind::CharEdit: {
                 const QString text = static_cast<QLineEdit*>(b.widget)->text();
@@ -345,7 +372,8 @@ void TfrOptionPage::Write() {
                 break;
             }
             case ControlKind::Label:
-            case ControlKind::InfoCheck: break;
+            case ControlKind::InfoCheck:
+                break;
         }
     }
 }

@@ -84,27 +84,36 @@ enum class ControlKind {
 };
 
 /// The item sets of a table-described combo box.
-enum class Filler { None, AlignStyle, CaseOption, CommaOption, AlignOption, EmptyLines, AndOrOption, CompactMode };
+enum class Filler {
+    None,
+    AlignStyle,
+    CaseOption,
+    CommaOption,
+    AlignOption,
+    EmptyLines,
+    AndOrOption,
+    CompactMode
+};
 
 /// One control of a table-described page. The table order is the order of Read and Write.
 struct OptionControl {
-    ControlKind kind;
-    const char* name;              ///< object name of the control
-    const char* caption = nullptr; ///< caption, label or radio group title
-    const char* option = nullptr;  ///< the option's catalogue name; nullptr: bound to nothing
-    Filler filler = Filler::None;
-    const char* items = nullptr;   ///< radio items, '|' between them
-    int fallback = 0;              ///< edits: value of a text that is no number
-    bool trimmed = false;          ///< edits: blanks at both ends removed before reading
-    int maxLength = 0;             ///< edits: most characters accepted; 0 for no limit
-    Notify notify = Notify::Change;
-    const char* tab = nullptr;     ///< the tab the control stands on; nullptr: no tabs
-    const char* group = nullptr;   ///< the group box it stands in; nullptr: none
-    int column = 0;                ///< the column of the page (or tab) it stands in
-    int place = 0;                 ///< its place in its column, when that differs from the order
-    bool written = true;           ///< false: shown and read, never written, disabled
-    bool visible = true;
-    bool indented = false;         ///< stands indented under the control above it
+    ControlKind kind;                ///< what the control is
+    const char* name;                ///< object name of the control
+    const char* caption = nullptr;   ///< caption, label or radio group title
+    const char* option = nullptr;    ///< the option's catalogue name; nullptr: bound to nothing
+    Filler filler = Filler::None;    ///< combos: their items
+    const char* items = nullptr;     ///< radio items, '|' between them
+    int fallback = 0;                ///< edits: value of a text that is no number
+    bool trimmed = false;            ///< edits: blanks at both ends removed before reading
+    int maxLength = 0;               ///< edits: most characters accepted; 0 for no limit
+    Notify notify = Notify::Change;  ///< the event that reports a change
+    const char* tab = nullptr;       ///< the tab the control stands on; nullptr: no tabs
+    const char* group = nullptr;     ///< the group box it stands in; nullptr: none
+    int column = 0;                  ///< the column of the page (or tab) it stands in
+    int place = 0;                   ///< its place in its column, when that differs from the order
+    bool written = true;             ///< false: shown and read, never written, disabled
+    bool visible = true;             ///< false: hidden, still read and written
+    bool indented = false;           ///< stands indented under the control above it
 };
 
 /// TfrOptionPage – a page whose controls are given by a table. Read sets every bound control
@@ -112,7 +121,8 @@ struct OptionControl {
 /// Write stores them in table order (an unselected combo or radio group stores nothing).
 class TfrOptionPage : public TfrSettingsFrame {
 public:
-    TfrOptionPage(Tfrmmain* host, std::span<const OptionControl> controls, QWidget* parent = nullptr);
+    TfrOptionPage(Tfrmmain* host, std::span<const OptionControl> controls,
+                  QWidget* parent = nullptr);
 
     void Read() override;
     void Write() override;

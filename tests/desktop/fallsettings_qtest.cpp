@@ -175,36 +175,52 @@ private slots:
 
         auto row = [](const char* caption, const char* cls, const char* control, QVariant value,
                       const char* option, QVariant expected, bool changes, QVariant fromFile = {}) {
-            QTest::newRow(caption) << QString::fromLatin1(caption) << QString::fromLatin1(cls)
-                                   << QString::fromLatin1(control) << value
-                                   << QString::fromLatin1(option) << expected << changes
-                                   << (fromFile.isValid() ? fromFile : expected);
+            QTest::newRow(caption)
+                << QString::fromLatin1(caption) << QString::fromLatin1(cls)
+                << QString::fromLatin1(control) << value << QString::fromLatin1(option) << expected
+                << changes << (fromFile.isValid() ? fromFile : expected);
         };
         // Teradata has no front end of its own, so the options file reads it back as generic.
         row("Databases", "Tfrdatabase", "rgdatabase", 11, "DbVendor", 11, false, 4);
-        row("Alignments", "Tfralignments", "cmbSelect_keywords_alignOption", 1, "Select_keywords_align", 1, true);
+        row("Alignments", "Tfralignments", "cmbSelect_keywords_alignOption", 1,
+            "Select_keywords_align", 1, true);
         row("BlankLines", "Tfrblanklines", "cmbemptylines", 2, "EmptyLines", 2, true);
         row("Capitalisation", "TfrCapitalisation", "cmbcasekeyword", 1, "case_keywords", 1, true);
         row("Case", "Tfrcase", "ckbCaseWhenThenInSameLine", {}, "CaseWhenThenInSameLine", 0, true);
         row("Comments", "TfrComments", "ckbremove_comment", {}, "remove_comment", 1, true);
-        row("Createtable", "TfrCreateTable", "ckbBEStyle_createtable_leftBEOnNewline", {}, "BEStyle_createtable_leftBEOnNewline", 0, true);
+        row("Createtable", "TfrCreateTable", "ckbBEStyle_createtable_leftBEOnNewline", {},
+            "BEStyle_createtable_leftBEOnNewline", 0, true);
         row("CTE", "Tfrcte", "ckbCTE_NewlineBeforeAs", {}, "CTE_NewlineBeforeAs", 0, true);
-        row("Declare", "Tfrdeclare", "ckbLinebreakAfterDeclare", {}, "LinebreakAfterDeclare", 1, true);
-        row("DefaultOptions", "TfrDefaultOptions", "cmbDefaultCommaOption", 1, "DefaultCommaOption", 1, false);
-        row("Execute", "Tfrexecute", "cbexec_first_paramater_in_newline", {}, "exec_first_paramater_in_newline", 0, true);
-        row("Expression", "TfrExpression", "ckbexpr_remove_redundant_brackets", {}, "expr_remove_redundant_brackets", 1, true);
-        row("Indentation", "Tfrindentation", "lbedblockbodyindentsize", "6", "BEStyle_BlockIndentSize", 6, true);
-        row("Insert", "Tfrinsert", "ckbParenthesis_in_separate_line", {}, "Insert_Parenthesis_in_separate_line", 1, true);
-        row("Line Number", "TfrLineNumber", "ckblinenumber_enabled", {}, "linenumber_enabled", 1, true);
+        row("Declare", "Tfrdeclare", "ckbLinebreakAfterDeclare", {}, "LinebreakAfterDeclare", 1,
+            true);
+        row("DefaultOptions", "TfrDefaultOptions", "cmbDefaultCommaOption", 1, "DefaultCommaOption",
+            1, false);
+        row("Execute", "Tfrexecute", "cbexec_first_paramater_in_newline", {},
+            "exec_first_paramater_in_newline", 0, true);
+        row("Expression", "TfrExpression", "ckbexpr_remove_redundant_brackets", {},
+            "expr_remove_redundant_brackets", 1, true);
+        row("Indentation", "Tfrindentation", "lbedblockbodyindentsize", "6",
+            "BEStyle_BlockIndentSize", 6, true);
+        row("Insert", "Tfrinsert", "ckbParenthesis_in_separate_line", {},
+            "Insert_Parenthesis_in_separate_line", 1, true);
+        row("Line Number", "TfrLineNumber", "ckblinenumber_enabled", {}, "linenumber_enabled", 1,
+            true);
         row("Linewidth", "Tfrlinewidth", "cmbCompactMode", 1, "CompactMode", 1, true);
-        row("Parameters", "Tfrparameters", "ckbBEStyle_Function_leftBEOnNewline", {}, "BEStyle_Function_leftBEOnNewline", 1, true);
-        row("Refactor", "TfrRefactor", "chkAddMissingSemicolon", {}, "addMissingSemicolon", 1, true);
-        row("Select", "TfrSelect", "cmbSelect_Columnlist_Style", 1, "Select_Columnlist_Style", 1, true);
-        row("SubQuery", "TfrSubquery", "cb_newline_after_in", {}, "Subquery_Newline_After_IN", 1, true);
-        row("Update", "TfrUpdate", "ckbupdate_set_clause_inNewLine", {}, "update_set_clause_inNewLine", 1, true);
-        row("WhiteSpaces", "Tfrwhitespace", "ckbOperatorArithmetic", {}, "WSPadding_OperatorArithmetic", 0, true);
+        row("Parameters", "Tfrparameters", "ckbBEStyle_Function_leftBEOnNewline", {},
+            "BEStyle_Function_leftBEOnNewline", 1, true);
+        row("Refactor", "TfrRefactor", "chkAddMissingSemicolon", {}, "addMissingSemicolon", 1,
+            true);
+        row("Select", "TfrSelect", "cmbSelect_Columnlist_Style", 1, "Select_Columnlist_Style", 1,
+            true);
+        row("SubQuery", "TfrSubquery", "cb_newline_after_in", {}, "Subquery_Newline_After_IN", 1,
+            true);
+        row("Update", "TfrUpdate", "ckbupdate_set_clause_inNewLine", {},
+            "update_set_clause_inNewLine", 1, true);
+        row("WhiteSpaces", "Tfrwhitespace", "ckbOperatorArithmetic", {},
+            "WSPadding_OperatorArithmetic", 0, true);
         row("OutputType", "Tfroutputtype", "cmbOutputFmt", 5, "OutputFmt", 5, false);  // JAVA
-        row("PreProcessor", "Tfrpreprocess", "cbpreprocessremovelinebreak", {}, "RemoveLinebreakBeforeParse", 1, false);
+        row("PreProcessor", "Tfrpreprocess", "cbpreprocessremovelinebreak", {},
+            "RemoveLinebreakBeforeParse", 1, false);
     }
     void pageChangesOptionAndPreview() {
         QFETCH(QString, caption);
@@ -253,7 +269,8 @@ private slots:
         TFormAllSettings& d = dialog();
         QVERIFY(d.isVisible());
         QVERIFY(!main().action(QStringLiteral("ActFormatterOptions"))->isEnabled());
-        QCOMPARE(d.windowTitle(), QStringLiteral("Formatter Options: ") + main().ActiveOptionsFile());
+        QCOMPARE(d.windowTitle(),
+                 QStringLiteral("Formatter Options: ") + main().ActiveOptionsFile());
         QCOMPARE(d.tree()->currentItem()->text(0), QStringLiteral("Databases"));
         QCOMPARE(d.ShownPage()->objectName(), QStringLiteral("Tfrdatabase"));
         QCOMPARE(d.sampleSql(), SampleFor(QString()));
@@ -417,16 +434,46 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("expected");
-        QTest::newRow("indent empty") << "Indentation" << "lbedblockbodyindentsize" << "" << "BEStyle_BlockIndentSize" << 2;
-        QTest::newRow("insert columns leading blank") << "Insert" << "edInsert_Columns_Per_line" << " 3" << "Insert_Columns_Per_line" << 3;
-        QTest::newRow("insert columns trailing blank") << "Insert" << "edInsert_Columns_Per_line" << "3 " << "Insert_Columns_Per_line" << 0;
-        QTest::newRow("concat empty") << "Expression" << "edexpr_concat_string_max_length" << "" << "expr_concat_string_max_length" << 40;
-        QTest::newRow("create table indent empty") << "Createtable" << "edBEStyle_createtable_leftBEIndentSize" << "" << "BEStyle_createtable_leftBEIndentSize" << 0;
-        QTest::newRow("parameter indent empty") << "Parameters" << "edBEStyle_Function_rightBEIndentSize" << "" << "BEStyle_Function_rightBEIndentSize" << 2;
-        QTest::newRow("case switch empty") << "Case" << "edIndent_CaseFromSwitch" << "" << "Indent_CaseFromSwitch" << 2;
-        QTest::newRow("case then empty") << "Case" << "edIndentThenFromWhen" << "" << "Indent_Case_Then" << 0;
-        QTest::newRow("left margin word") << "Line Number" << "edlinenumber_leftmargin" << "x" << "linenumber_leftmargin" << 0;
-        QTest::newRow("right margin word") << "Line Number" << "edlinenumber_rightmargin" << "x" << "linenumber_rightmargin" << 2;
+        QTest::newRow("indent empty") << "Indentation"
+                                      << "lbedblockbodyindentsize"
+                                      << ""
+                                      << "BEStyle_BlockIndentSize" << 2;
+        QTest::newRow("insert columns leading blank") << "Insert"
+                                                      << "edInsert_Columns_Per_line"
+                                                      << " 3"
+                                                      << "Insert_Columns_Per_line" << 3;
+        QTest::newRow("insert columns trailing blank") << "Insert"
+                                                       << "edInsert_Columns_Per_line"
+                                                       << "3 "
+                                                       << "Insert_Columns_Per_line" << 0;
+        QTest::newRow("concat empty") << "Expression"
+                                      << "edexpr_concat_string_max_length"
+                                      << ""
+                                      << "expr_concat_string_max_length" << 40;
+        QTest::newRow("create table indent empty") << "Createtable"
+                                                   << "edBEStyle_createtable_leftBEIndentSize"
+                                                   << ""
+                                                   << "BEStyle_createtable_leftBEIndentSize" << 0;
+        QTest::newRow("parameter indent empty") << "Parameters"
+                                                << "edBEStyle_Function_rightBEIndentSize"
+                                                << ""
+                                                << "BEStyle_Function_rightBEIndentSize" << 2;
+        QTest::newRow("case switch empty") << "Case"
+                                           << "edIndent_CaseFromSwitch"
+                                           << ""
+                                           << "Indent_CaseFromSwitch" << 2;
+        QTest::newRow("case then empty") << "Case"
+                                         << "edIndentThenFromWhen"
+                                         << ""
+                                         << "Indent_Case_Then" << 0;
+        QTest::newRow("left margin word") << "Line Number"
+                                          << "edlinenumber_leftmargin"
+                                          << "x"
+                                          << "linenumber_leftmargin" << 0;
+        QTest::newRow("right margin word") << "Line Number"
+                                           << "edlinenumber_rightmargin"
+                                           << "x"
+                                           << "linenumber_rightmargin" << 2;
     }
     void editFallbacks() {
         QFETCH(QString, caption);
@@ -514,10 +561,17 @@ private slots:
         int changes = 0;
         const auto report = dialog().ShownPage()->OnChange;
         dialog().ShownPage()->OnChange = [&changes](TfrSettingsFrame*) { ++changes; };
-        CapitalisationChooseFile() = [](QWidget*) { return QStringLiteral(" /nowhere/names.dic "); };
-        dialog().ShownPage()->findChild<QPushButton*>(QStringLiteral("btnTableAndColumnMappingFile"))->click();
-        QCOMPARE(find<QLineEdit>("edTableAndColumnMappingFile")->text(), QStringLiteral(" /nowhere/names.dic "));
-        QCOMPARE(Engine::OptionText("tableOrColumnCaseMappingFile"), QStringLiteral("/nowhere/names.dic"));
+        CapitalisationChooseFile() = [](QWidget*) {
+            return QStringLiteral(" /nowhere/names.dic ");
+        };
+        dialog()
+            .ShownPage()
+            ->findChild<QPushButton*>(QStringLiteral("btnTableAndColumnMappingFile"))
+            ->click();
+        QCOMPARE(find<QLineEdit>("edTableAndColumnMappingFile")->text(),
+                 QStringLiteral(" /nowhere/names.dic "));
+        QCOMPARE(Engine::OptionText("tableOrColumnCaseMappingFile"),
+                 QStringLiteral("/nowhere/names.dic"));
         dialog().ShownPage()->findChild<QPushButton*>(QStringLiteral("btndictionaryfile"))->click();
         QCOMPARE(Engine::OptionText("DictionaryFile"), QStringLiteral("/nowhere/names.dic"));
         QCOMPARE(changes, 0);
@@ -584,8 +638,9 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 0);
         tabs->setCurrentIndex(9);
         QCOMPARE(changes, 1);
-        QVERIFY(Engine::OptionText("DemoSqlFile").endsWith(
-            QStringLiteral("configui/demosql/sqlserver/linebreaking_expression.sql")));
+        QVERIFY(Engine::OptionText("DemoSqlFile")
+                    .endsWith(
+                        QStringLiteral("configui/demosql/sqlserver/linebreaking_expression.sql")));
         Engine::SetOptionText("DemoSqlFile", QString());
         tabs->setCurrentIndex(8);  // Block: no demo file, still a change
         QCOMPARE(changes, 2);
@@ -593,10 +648,12 @@ private slots:
 
         // The default list item choice does not notify.
         page->findChild<QGroupBox*>(QStringLiteral("rglinebreakingdefaultlistitem"))
-            ->findChildren<QRadioButton*>()[1]->click();
+            ->findChildren<QRadioButton*>()[1]
+            ->click();
         QCOMPARE(changes, 2);
         page->findChild<QLineEdit*>(QStringLiteral("lbedlinewidth"))->setText(QString());
-        page->findChild<QLineEdit*>(QStringLiteral("lbedfunctioncallleftparenthesisindentsize"))->setText(QString());
+        page->findChild<QLineEdit*>(QStringLiteral("lbedfunctioncallleftparenthesisindentsize"))
+            ->setText(QString());
         page->Write();
         QCOMPARE(Engine::OptionValue("LineWidth"), 80);
         QCOMPARE(Engine::OptionValue("DefaultListFitIntoOne"), 1);
