@@ -2,6 +2,7 @@
 // colour and styles of each highlighting element. Colour and style changes go into the options'
 // attributes at once and mark the options changed; Write stores only the font.
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -106,6 +107,16 @@ public:
         connect(elements_, &QComboBox::currentIndexChanged, this, [this] { elementChanged(); });
         connect(colours_, &QComboBox::currentIndexChanged, this, [this] {
             if (!loading_) colourChanged();
+        });
+        // Picking the custom entry asks for its colour.
+        connect(colours_, &QComboBox::activated, this, [this](int index) {
+            if (index != 0) return;
+            const QColor colour =
+                QColorDialog::getColor(colours_->itemData(0).value<QColor>(), this);
+            if (!colour.isValid()) return;
+            colours_->setItemData(0, colour);
+            colours_->setItemIcon(0, swatch(colour));
+            colourChanged();
         });
         connect(font, &QPushButton::clicked, this, [this] { chooseFont(); });
     }

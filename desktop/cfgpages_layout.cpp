@@ -13,17 +13,17 @@ using N = Notify;
 using F = Filler;
 
 const OptionControl kIndentation[] = {
-    {.kind = K::Edit, .name = "lbedindentsize", .caption = "Indent Size", .option = "IdentLen", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "General"},
+    {.kind = K::Edit, .name = "lbedindentsize", .caption = "Indent Size", .option = "IdentLen", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "General", .labelRight = true},
     {.kind = K::Check, .name = "cbusetab", .caption = "Use tab to indent", .option = "UseTab", .notify = N::Click, .group = "General"},
-    {.kind = K::Edit, .name = "lbedtabsize", .caption = "Tab Size", .option = "TabSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "General"},
+    {.kind = K::Edit, .name = "lbedtabsize", .caption = "Tab Size", .option = "TabSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "General", .labelRight = true},
     // Typing here does not notify; a click in the edit does.
-    {.kind = K::Edit, .name = "edInputTabsize", .caption = "Tab Size of original sql", .option = "InputTabSize", .fallback = 2, .trimmed = true, .maxLength = 2, .notify = N::MouseClick, .group = "General"},
-    {.kind = K::Edit, .name = "lbedfunctionbodyindentsize", .caption = "Function body indent size", .option = "BEStyle_Function_BodyIndent", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End"},
+    {.kind = K::Edit, .name = "edInputTabsize", .caption = "Tab Size of original sql", .option = "InputTabSize", .fallback = 2, .trimmed = true, .maxLength = 2, .notify = N::MouseClick, .group = "General", .labelRight = true},
+    {.kind = K::Edit, .name = "lbedfunctionbodyindentsize", .caption = "Function body indent size", .option = "BEStyle_Function_BodyIndent", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End", .labelRight = true},
     {.kind = K::Check, .name = "cbblockbeginkeywordinnewline", .caption = "Begin keyword in newline", .option = "BEStyle_Block_leftBEOnNewline", .notify = N::Click, .group = "Block/Begin..End"},
-    {.kind = K::Edit, .name = "lbedblockbeginindentsize", .caption = "Begin keyword indent size", .option = "BEStyle_Block_leftBEIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End"},
-    {.kind = K::Edit, .name = "lbedblockendkeywordindentsize", .caption = "End keyword indent size", .option = "BEStyle_Block_rightBEIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End"},
-    {.kind = K::Edit, .name = "lbedblockbodyindentsize", .caption = "Block body Indent Size", .option = "BEStyle_BlockIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End"},
-    {.kind = K::Edit, .name = "lbedindentationsinglestmtinifelse", .caption = "Single stmt in if/else indent size", .option = "BEStyle_IfElseSingleStmtIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End"},
+    {.kind = K::Edit, .name = "lbedblockbeginindentsize", .caption = "Begin keyword indent size", .option = "BEStyle_Block_leftBEIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End", .labelRight = true},
+    {.kind = K::Edit, .name = "lbedblockendkeywordindentsize", .caption = "End keyword indent size", .option = "BEStyle_Block_rightBEIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End", .labelRight = true},
+    {.kind = K::Edit, .name = "lbedblockbodyindentsize", .caption = "Block body Indent Size", .option = "BEStyle_BlockIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End", .labelRight = true},
+    {.kind = K::Edit, .name = "lbedindentationsinglestmtinifelse", .caption = "Single stmt in if/else indent size", .option = "BEStyle_IfElseSingleStmtIndentSize", .fallback = 2, .trimmed = true, .maxLength = 2, .group = "Block/Begin..End", .labelRight = true},
 };
 
 const OptionControl kAlignments[] = {

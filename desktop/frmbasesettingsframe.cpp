@@ -265,8 +265,9 @@ void TfrOptionPage::build() {
                 row = new QWidget;
                 auto* l = new QHBoxLayout(row);
                 l->setContentsMargins(0, 0, 0, 0);
-                l->addWidget(new QLabel(caption));
+                if (!c.labelRight) l->addWidget(new QLabel(caption));
                 l->addWidget(edit, c.kind == ControlKind::TextEdit ? 1 : 0);
+                if (c.labelRight) l->addWidget(new QLabel(caption));
                 if (c.kind != ControlKind::TextEdit) l->addStretch();
                 break;
             }

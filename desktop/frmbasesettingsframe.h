@@ -113,6 +113,7 @@ struct OptionControl {
     int place = 0;                   ///< its place in its column, when that differs from the order
     bool written = true;             ///< false: shown and read, never written, disabled
     bool visible = true;             ///< false: hidden, still read and written
+    bool labelRight = false;         ///< edits: the label stands right of the edit
     bool indented = false;           ///< stands indented under the control above it
 };
 
