@@ -166,6 +166,11 @@ public:
     TKxVisitedAbs* Slot11 = nullptr;
     /// The WHEN parts (TKx_InsertCondition) of an Oracle conditional multi-table INSERT.
     TKx_List* InsertConditions = nullptr;
+    /// Oracle: VALUES of the table-function and record forms; ALL or FIRST of a multi-table
+    /// INSERT; ELSE of its conditional form. nullptr when not written.
+    TSourceToken* ValuesToken = nullptr;
+    TSourceToken* AllOrFirstToken = nullptr;
+    TSourceToken* ElseToken = nullptr;
 };
 
 /// TKxinsert_rest – the inserted data of an INSERT as the grammar recognised it; the INSERT
@@ -185,6 +190,10 @@ public:
     bool DefaultValues = false;
     /// The VALUES rows.
     TKx_List* MultiValueList = nullptr;
+    /// Oracle VALUES function(...) and VALUES record: the VALUES token and the call or the name.
+    TSourceToken* ValuesToken = nullptr;
+    TKx_Node* FunctionCall = nullptr;
+    TKx_Node* RecordName = nullptr;
 };
 
 /// TKx_MergeStmt – raw MERGE; tag T_MergeStmt. The constructor makes two TKx_DummyNode children

@@ -232,6 +232,54 @@ public:
                       TSourceToken* comma, TSourceToken* version, TSourceToken* versionValue,
                       TKx_DummyNode* standalone, TSourceToken* close);
 
+    // INSERT, UPDATE, DELETE and MERGE (kxparseroraclesql_dml.cpp).
+    /// Single-table INSERT: raw tokens INSERT, INTO; the source's fields copied into the node.
+    TKx_Node* insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
+                         TKx_Node* source, TKx_Node* returning);
+    /// Multi-table INSERT: raw token INSERT; `intoList` holds the INTO clauses of INSERT ALL or
+    /// of the ELSE branch, `branches` the WHEN branches.
+    TKx_Node* multiInsert(TSourceToken* insert, TSourceToken* allOrFirst, TKx_List* branches,
+                          TSourceToken* elseToken, TKx_List* intoList, TKx_Node* query);
+    /// The inserted data of the query, table-function and record forms.
+    TKx_Node* insertRest(TSourceToken* values, TKx_Node* query, TKx_Node* call, TKx_Node* record);
+    /// VALUES ( values ): raw tokens VALUES, "(", ")".
+    TKx_Node* insertRow(TSourceToken* values, TSourceToken* open, TKx_List* items,
+                        TSourceToken* close);
+    /// A WHEN branch: Token1 WHEN, Token2 THEN, Node1 the condition, Node5 the INTO clauses.
+    TKx_Node* insertBranch(TSourceToken* when, TKx_Node* condition, TSourceToken* then,
+                           TKx_List* intoList);
+    /// An INTO clause: Token1 INTO, Node1 the target reference, Node2 its VALUES row or nullptr.
+    TKx_Node* insertInto(TSourceToken* into, TKx_Node* target, TKx_Node* values);
+    /// The table reference of a DML target. With `argumentList` (UPDATE, DELETE) the
+    /// parenthesised list is the reference's argument list (ListSlot1, BoolSlot3, raw "(" ")");
+    /// otherwise it is the INSERT column list.
+    TKx_Node* dmlTable(TKx_Node* source, TKx_Node* aliasClause, TSourceToken* open,
+                       TKx_List* items, TSourceToken* close, bool argumentList);
+    TKx_Node* updateStmt(TSourceToken* update, TKx_Node* target, TSourceToken* set,
+                         TKx_List* items, TKx_DummyNode* where, TKx_Node* returning);
+    TKx_Node* deleteStmt(TSourceToken* deleteToken, TSourceToken* from, TKx_Node* target,
+                         TKx_DummyNode* where, TKx_Node* returning);
+    TKx_Node* returning(TSourceToken* returningToken, TKx_List* values, TSourceToken* bulk,
+                        TSourceToken* collect, TSourceToken* into, TKx_List* targets);
+    /// MERGE; `clauses` holds the matched clause in Node1, the not-matched one in Node2 and the
+    /// order in Int1. The merge node keeps them in DummyNode1->Node1 and DummyNode2->Node1.
+    TKx_Node* mergeStmt(TSourceToken* merge, TSourceToken* into, TKx_Attr* target,
+                        TKx_Node* targetAlias, TSourceToken* usingToken, TKx_Node* source,
+                        TKx_Node* sourceAlias, TSourceToken* on, TKx_Node* condition,
+                        TKx_DummyNode* clauses);
+    /// WHEN [NOT] MATCHED THEN: Token1 to Token4 WHEN, NOT, MATCHED, THEN; Node1 the action;
+    /// Int1 1 for NOT MATCHED, 0 for MATCHED.
+    TKx_Node* mergeMatch(TSourceToken* when, TSourceToken* notToken, TSourceToken* matched,
+                         TSourceToken* then, TKx_Node* action);
+    /// UPDATE SET: Token1 UPDATE, Token2 SET, Token3 DELETE, Token4 the update WHERE, Token5 the
+    /// delete WHERE; Node5 the SET items, Node1 the update and Node2 the delete condition.
+    TKx_Node* mergeUpdate(TSourceToken* update, TSourceToken* set, TKx_List* items,
+                          TKx_DummyNode* where, TKx_DummyNode* deleteWhere);
+    /// INSERT (columns) VALUES (values): Token1 to Token7 INSERT, "(", ")", VALUES, "(", ")",
+    /// WHERE; Node1 the columns, Node2 the values, Node3 the condition.
+    TKx_Node* mergeInsert(std::initializer_list<TSourceToken*> tokens, TKx_List* columns,
+                          TKx_List* values, TKx_DummyNode* where);
+
     // Types and literals.
     /// A precision holder: "(", precision, ",", scale, ")" or "(", precision, ")".
     TKx_DummyNode* precision(TSourceToken* open, TSourceToken* value, TSourceToken* commaOrClose,

@@ -14,11 +14,19 @@
  * (names, subqueries, joins, partition extension, SAMPLE, flashback, PX_GRANULE, TABLE and ONLY
  * collections, XMLTABLE, PIVOT and UNPIVOT), data types, expressions and conditions, names,
  * function calls with their analytic clauses and the special functions, literals and the
- * keywords usable as names. The DML and DDL statements come with their own rules later; until
- * then they are laid out by the fallback formatter.
+ * keywords usable as names; INSERT (single-table, multi-table, error logging), UPDATE, DELETE,
+ * MERGE and RETURNING. Statements without a statement class of their own are laid out by the
+ * fallback formatter whatever this grammar says about them.
  *
- * Conflicts. The precedence lines below settle the operator forms; the 86 shift-reduce conflicts
+ * Conflicts. The precedence lines below settle the operator forms; the 93 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:
+ * - INSERT INTO name followed by VALUES, SELECT, WITH or '(' goes on with the name as the target
+ *   of the name-only form instead of reducing it to a target first; both build the same tree, and
+ *   INSERT INTO t (SELECT ...) reads the parenthesised query as the source (4 conflicts);
+ * - '(' after the target name (or name and alias) of an INTO clause of a multi-table INSERT opens
+ *   the column list: INSERT ALL INTO t (SELECT ...) is refused (2 conflicts);
+ * - SAMPLE ( after the name of an INSERT target starts the sample clause, not an alias SAMPLE
+ *   with a column list (1 conflict);
  * - TRIM ( BOTH, LEADING or TRAILING followed by an operator, a predicate word or '(' reads the
  *   word as the trim side, not as a column of that name: TRIM(LEADING -x FROM s)
  *   (48 conflicts);
@@ -81,7 +89,7 @@
 %nonassoc TYPECAST                 /* -x TYPECAST NUMBER is the sign over the whole cast */
 %left '@'                          /* a@b@c: the second link replaces the first */
 
-%expect 86
+%expect 93
 
 %%
 
@@ -95,6 +103,10 @@ sql_script
 sql_statement
     : select_no_with                { $$ = $1; }
     | with_select                   { $$ = $1; }
+    | insert_stmt                   { $$ = $1; }
+    | update_stmt                   { $$ = $1; }
+    | delete_stmt                   { $$ = $1; }
+    | merge_stmt                    { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
@@ -365,6 +377,243 @@ opt_wait_clause
 name_list
     : simple_name                   { $$.list = yaccmakeList1($1.token, true); }
     | name_list ',' simple_name     { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    ;
+
+/* INSERT, UPDATE, DELETE and MERGE ------------------------------------------------------------
+ * INSERT INTO target source [RETURNING ...] [LOG ERRORS ...]
+ * INSERT ALL INTO target [VALUES (...)] ... query
+ * INSERT [ALL | FIRST] WHEN cond THEN INTO ... ... [ELSE INTO ...] query
+ * UPDATE target SET item, ... [WHERE ...] [RETURNING ...]
+ * DELETE [FROM] target [WHERE ...] [RETURNING ...]
+ * MERGE INTO name [alias] USING name | (query) [alias] ON cond WHEN [NOT] MATCHED THEN ... */
+select_stmt
+    : select_no_with                { $$ = $1; }
+    | with_select                   { $$ = $1; }
+    ;
+
+insert_stmt
+    : INSERT INTO insert_target insert_source opt_returning_clause opt_error_logging_clause
+                                    { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node, $5.node); }
+    | INSERT INTO object_name insert_source opt_returning_clause opt_error_logging_clause
+                                    { $$.node = insertStmt($1.token, $2.token, dmlTable($3.name, nullptr, nullptr, nullptr, nullptr, false), $4.node, $5.node); }
+    | INSERT ALL insert_into_list select_stmt
+                                    { $$.node = multiInsert($1.token, $2.token, nullptr, nullptr, $3.list, $4.node); }
+    | INSERT opt_all_or_first conditional_insert_list select_stmt
+                                    { $$.node = multiInsert($1.token, $2.token, $3.list, nullptr, nullptr, $4.node); }
+    | INSERT opt_all_or_first conditional_insert_list ELSE insert_into_list select_stmt
+                                    { $$.node = multiInsert($1.token, $2.token, $3.list, $4.token, $5.list, $6.node); }
+    ;
+
+/* The inserted data: a row, a query, a table function or a record. */
+insert_source
+    : insert_values_clause          { $$ = $1; }
+    | select_stmt                   { $$.node = insertRest(nullptr, $1.node, nullptr, nullptr); }
+    | VALUES function_call          { $$.node = insertRest($1.token, nullptr, $2.node, nullptr); }
+    | VALUES object_name            { $$.node = insertRest($1.token, nullptr, nullptr, $2.name); }
+    ;
+
+insert_values_clause
+    : VALUES '(' insert_value_list ')'
+                                    { $$.node = insertRow($1.token, $2.token, $3.list, $4.token); }
+    ;
+
+opt_insert_values_clause
+    : insert_values_clause          { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+insert_value_list
+    : insert_value                  { $$.list = yaccmakeList1($1.node, true); }
+    | insert_value_list ',' insert_value
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+insert_value
+    : target_expr                   { $$.node = resTarget($1.node, nullptr); }
+    ;
+
+/* name [(columns)] | name PARTITION (p) [alias] | (query) [alias] | name alias [(columns)] */
+insert_target
+    : object_name                   { $$.node = dmlTable($1.name, nullptr, nullptr, nullptr, nullptr, false); }
+    | object_name '(' expr_list ')' { $$.node = dmlTable($1.name, nullptr, $2.token, $3.list, $4.token, false); }
+    | object_name partition_or_sample_clause
+                                    { $$.node = tableClauses(dmlTable($1.name, nullptr, nullptr, nullptr, nullptr, false), nullptr, $2.node, nullptr); }
+    | object_name partition_or_sample_clause table_alias
+                                    { $$.node = tableClauses(dmlTable($1.name, $3.node, nullptr, nullptr, nullptr, false), nullptr, $2.node, nullptr); }
+    | select_with_parens            { $$.node = dmlTable($1.node, nullptr, nullptr, nullptr, nullptr, false); }
+    | object_name table_alias       { $$.node = dmlTable($1.name, $2.node, nullptr, nullptr, nullptr, false); }
+    | object_name table_alias '(' expr_list ')'
+                                    { $$.node = dmlTable($1.name, $2.node, $3.token, $4.list, $5.token, false); }
+    | select_with_parens table_alias
+                                    { $$.node = dmlTable($1.node, $2.node, nullptr, nullptr, nullptr, false); }
+    ;
+
+opt_all_or_first
+    : ALL                           { $$ = $1; }
+    | FIRST                         { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+conditional_insert_list
+    : conditional_insert_branch     { $$.list = yaccmakeList1($1.node, true); }
+    | conditional_insert_list conditional_insert_branch
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+conditional_insert_branch
+    : WHEN expr THEN insert_into_list
+                                    { $$.node = insertBranch($1.token, $2.node, $3.token, $4.list); }
+    ;
+
+insert_into_list
+    : insert_into_clause            { $$.list = yaccmakeList1($1.node, true); }
+    | insert_into_list insert_into_clause
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+insert_into_clause
+    : INTO insert_target opt_insert_values_clause
+                                    { $$.node = insertInto($1.token, $2.node, $3.node); }
+    ;
+
+/* LOG ERRORS [INTO name] [(tag)] [REJECT LIMIT n | UNLIMITED]: accepted, kept by no node (its
+ * tokens stay in the statement). LOG_ERRORS is a LOG directly followed by ERRORS. */
+opt_error_logging_clause
+    : LOG_ERRORS ERRORS opt_error_log_into opt_reject_limit
+                                    { $$.node = nullptr; }
+    | LOG_ERRORS ERRORS opt_error_log_into '(' expr ')' opt_reject_limit
+                                    { $$.node = nullptr; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_error_log_into
+    : INTO object_name              { $$.node = nullptr; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_reject_limit
+    : REJECT LIMIT integer_or_unlimited
+                                    { $$.node = nullptr; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+integer_or_unlimited
+    : integer_literal               { $$ = $1; }
+    | UNLIMITED                     { $$ = $1; }
+    ;
+
+update_stmt
+    : UPDATE dml_table_expression SET update_set_list opt_where_clause opt_returning_clause
+                                    { $$.node = updateStmt($1.token, $2.node, $3.token, $4.list, $5.clause, $6.node); }
+    ;
+
+update_set_list
+    : update_set_item               { $$.list = yaccmakeList1($1.node, true); }
+    | update_set_list ',' update_set_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+/* a = expr | (a) = (query) | (a, b) = (query) */
+update_set_item
+    : object_name '=' expr          { $$.node = exprWithRaw(Expr_Assign, $2.token, yaccmakeA_Expr(Expr_Attr, nullptr, $1.name, nullptr), $3.node, {$2.token}); }
+    | '(' expr ')' comparison_operator select_with_parens
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.node, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' multi_expr_list ')' comparison_operator select_with_parens
+                                    { $$.node = yaccmakeA_Expr(Expr_Comparison, $4.token, parenthesis($1.token, $2.list, $3.token), yaccmakeA_Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    ;
+
+delete_stmt
+    : DELETE_KW FROM delete_target opt_where_clause opt_returning_clause
+                                    { $$.node = deleteStmt($1.token, $2.token, $3.node, $4.clause, $5.node); }
+    | DELETE_KW delete_target opt_where_clause opt_returning_clause
+                                    { $$.node = deleteStmt($1.token, nullptr, $2.node, $3.clause, $4.node); }
+    ;
+
+delete_target
+    : dml_table_expression          { $$ = $1; }
+    | TABLE '(' select_no_parens ')'
+                                    { $$.node = collectionRef($1.token, $2.token, $3.node, $4.token, nullptr); }
+    | TABLE '(' select_no_parens ')' table_alias
+                                    { $$.node = collectionRef($1.token, $2.token, $3.node, $4.token, $5.node); }
+    ;
+
+/* name [alias] [(args)] | (query) [alias] */
+dml_table_expression
+    : object_name                   { $$.node = dmlTable($1.name, nullptr, nullptr, nullptr, nullptr, true); }
+    | object_name '(' expr_list ')' { $$.node = dmlTable($1.name, nullptr, $2.token, $3.list, $4.token, true); }
+    | select_with_parens            { $$.node = dmlTable($1.node, nullptr, nullptr, nullptr, nullptr, true); }
+    | object_name table_alias       { $$.node = dmlTable($1.name, $2.node, nullptr, nullptr, nullptr, true); }
+    | object_name table_alias '(' expr_list ')'
+                                    { $$.node = dmlTable($1.name, $2.node, $3.token, $4.list, $5.token, true); }
+    | select_with_parens table_alias
+                                    { $$.node = dmlTable($1.node, $2.node, nullptr, nullptr, nullptr, true); }
+    ;
+
+/* RETURNING exprs [BULK COLLECT] INTO targets */
+opt_returning_clause
+    : RETURNING expr_list INTO expr_list
+                                    { $$.node = returning($1.token, $2.list, nullptr, nullptr, $3.token, $4.list); }
+    | RETURNING expr_list BULK COLLECT INTO expr_list
+                                    { $$.node = returning($1.token, $2.list, $3.token, $4.token, $5.token, $6.list); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+merge_stmt
+    : MERGE INTO object_name opt_merge_alias USING merge_source opt_merge_alias ON expr merge_clauses
+                                    { $$.node = mergeStmt($1.token, $2.token, $3.name, $4.node, $5.token, $6.node, $7.node, $8.token, $9.node, $10.clause); }
+    ;
+
+merge_source
+    : object_name                   { $$.node = $1.name; }
+    | select_with_parens            { $$ = $1; }
+    ;
+
+/* The two clauses in either order or alone: Node1 the matched, Node2 the not-matched clause,
+ * Int1 0 when the not-matched clause comes first. */
+merge_clauses
+    : merge_matched_clause merge_not_matched_clause
+                                    { $$.clause = words(1, {}); $$.clause->Node1 = $1.node; $$.clause->Node2 = $2.node; }
+    | merge_not_matched_clause merge_matched_clause
+                                    { $$.clause = words(0, {}); $$.clause->Node1 = $2.node; $$.clause->Node2 = $1.node; }
+    | merge_matched_clause          { $$.clause = words(1, {}); $$.clause->Node1 = $1.node; }
+    | merge_not_matched_clause      { $$.clause = words(1, {}); $$.clause->Node2 = $1.node; }
+    ;
+
+opt_merge_alias
+    : table_alias                   { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+merge_matched_clause
+    : WHEN MATCHED THEN merge_update_clause
+                                    { $$.node = mergeMatch($1.token, nullptr, $2.token, $3.token, $4.node); }
+    ;
+
+merge_not_matched_clause
+    : WHEN NOT MATCHED THEN merge_insert_clause
+                                    { $$.node = mergeMatch($1.token, $2.token, $3.token, $4.token, $5.node); }
+    ;
+
+/* UPDATE SET items [WHERE cond] [DELETE WHERE cond] */
+merge_update_clause
+    : UPDATE SET update_set_list opt_merge_where opt_merge_delete
+                                    { $$.node = mergeUpdate($1.token, $2.token, $3.list, $4.clause, $5.clause); }
+    ;
+
+opt_merge_where
+    : WHERE expr                    { $$.clause = tokenHolder({$1.token}); $$.clause->Node1 = $2.node; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_merge_delete
+    : DELETE_KW WHERE expr          { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Node1 = $3.node; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* INSERT [(columns)] VALUES (values) [WHERE cond] */
+merge_insert_clause
+    : INSERT '(' target_list ')' VALUES '(' target_list ')' opt_merge_where
+                                    { $$.node = mergeInsert({$1.token, $2.token, $4.token, $5.token, $6.token, $8.token}, $3.list, $7.list, $9.clause); }
     ;
 
 /* FROM and table references -----------------------------------------------------------------
