@@ -310,6 +310,10 @@ public:
     /// Name tokens of the MySQL form with several tables; the statement makes a table per name.
     TKx_List* TableNameList = nullptr;
     TKx_Attr* TableName = nullptr;
+    /// Oracle CASCADE CONSTRAINTS and PURGE after the name; nullptr when not written.
+    TSourceToken* _stCascade = nullptr;
+    TSourceToken* _stConstraints = nullptr;
+    TSourceToken* _stPurge = nullptr;
 };
 
 /// TKx_alterTableStmt – raw ALTER TABLE; tag T_AlterTableStmt; all fields empty at creation.
@@ -435,6 +439,8 @@ public:
     /// (T_OracleXMLType_view_clause, T_OracleObject_view_clause, T_OracleViewAliasClause); a
     /// nullptr or any other tag leaves all three empty.
     void SetViewClause(TKx_Node* node);
+    /// Oracle FORCE or NOFORCE; nullptr when not written.
+    TSourceToken* _stForce = nullptr;
 };
 
 /// TKx_DropViewSqlStatement – raw DROP VIEW; tag T_DropViewStmt.
@@ -481,6 +487,8 @@ public:
     TKxVisitedAbs* Slot4 = nullptr;
     /// A table expression the statement analyses as a join.
     TKx_JoinExpr* JoinClause = nullptr;
+    /// The Oracle index properties (a _TOracleIndexProperties); nullptr when none.
+    TKx_Node* IndexProperties = nullptr;
 };
 
 /// TKx_DropIndexSqlStatement – raw DROP INDEX; tag T_DropIndexStmt.

@@ -280,6 +280,95 @@ public:
     TKx_Node* mergeInsert(std::initializer_list<TSourceToken*> tokens, TKx_List* columns,
                           TKx_List* values, TKx_DummyNode* where);
 
+    // Constraints, CREATE TABLE, indexes, views and the small statements
+    // (kxparseroraclesql_ddl.cpp).
+    /// A TKxConstraint of `type` and `level`; `tokens` are its keyword and parenthesis tokens in
+    /// source order, stored in the fields of their kind.
+    TKx_Node* constraint(TKxConstraintType type, TKxConstraintLevel level,
+                         std::initializer_list<TSourceToken*> tokens, TKx_Node* expression,
+                         TKx_List* columns);
+    /// The constraint with its CONSTRAINT name (when given) and its state (nullptr for none).
+    TKx_Node* namedConstraint(TSourceToken* constraintToken, TSourceToken* name,
+                              TKx_Node* constraintNode, TKx_Node* state);
+    /// Attaches a REFERENCES clause to `constraintNode` and returns it.
+    TKx_Node* references(TKx_Node* constraintNode, TSourceToken* referencesToken,
+                         TKx_Attr* table, TKx_DummyNode* columns, TKx_DummyNode* match,
+                         TKx_DummyNode* actions);
+    /// The ON DELETE / ON UPDATE holder: Int1 the action kind, Int2 the delete and Int3 the
+    /// update reference, Token1 to Token4 the first clause's words, Token5 to Token8 the second's.
+    TKx_DummyNode* referentialActions(TKx_DummyNode* first, TKx_DummyNode* second);
+    /// A constraint state item: the words of a keyword form (one or two), or a clause.
+    TKx_Node* stateItem(std::initializer_list<TSourceToken*> words, TKx_Node* exceptions,
+                        TKx_Node* usingIndex);
+    TKx_Node* usingIndex(TSourceToken* usingToken, TSourceToken* no, TSourceToken* index);
+    /// CREATE TABLE: raw tokens CREATE, TABLE and, with a list, "(" and ")". The ON COMMIT node
+    /// goes to Slot13, the physical properties to Slot11, the table properties to Slot12 and the
+    /// table-properties-first flag to IntSlot1.
+    TKx_Node* createTable(std::initializer_list<TSourceToken*> raw, TKx_DummyNode* temporary,
+                          TKx_Attr* name, TKx_List* elements, TKx_List* names,
+                          TKx_DummyNode* onCommit, TKx_Node* physical, TKx_Node* properties,
+                          int propertiesFirst, TSourceToken* as, TKx_Node* query);
+    TKx_Node* columnDef(TSourceToken* name, TKx_TypeName* type, TKx_List* constraints);
+    /// LOB (columns) STORE AS ...: `words` are LOB, "(", ")", STORE, AS.
+    TKx_Node* lobStorage(std::initializer_list<TSourceToken*> words, TKx_List* columns,
+                         TSourceToken* segment, TSourceToken* open, TKx_Node* parameters,
+                         TSourceToken* close);
+    TKx_Node* lobParameters(int kind, TSourceToken* tablespace, TSourceToken* name,
+                            TKx_List* parameters, TKx_Node* storage);
+    TKx_Node* lobParameter(int kind, std::initializer_list<TSourceToken*> words);
+    /// ORGANIZATION and HEAP, INDEX or EXTERNAL (or no words for bare segment attributes);
+    /// `clause` is the index-organized or the external table clause.
+    TKx_Node* physicalProperties(std::initializer_list<TSourceToken*> words, TKx_Node* segment,
+                                 TKx_Node* clause);
+    TKx_Node* overflow(TSourceToken* including, TSourceToken* column, TSourceToken* overflowToken,
+                       TKx_Node* segment);
+    /// `reject` is REJECT, LIMIT and the limit, or empty.
+    TKx_Node* externalTable(TSourceToken* open, TSourceToken* type, TSourceToken* driver,
+                            TKx_Node* data, TSourceToken* close,
+                            std::initializer_list<TSourceToken*> reject);
+    /// `words` are DEFAULT, DIRECTORY, the directory, LOCATION, "(", ")".
+    TKx_Node* externalData(std::initializer_list<TSourceToken*> words, TKx_List* locations);
+    TKx_Node* physicalAttribute(TSourceToken* keyword, TSourceToken* value, TKx_Node* storage);
+    /// A STORAGE item: Token1 to Token3 its words, Int1 the code of `codeOf` when given.
+    TKx_DummyNode* storageItem(TSourceToken* codeOf, std::initializer_list<TSourceToken*> words);
+    TKx_Node* localIndex(TSourceToken* local, TKx_Node* range, TKx_Node* hash);
+    /// `words`: GLOBAL, PARTITION, BY, RANGE, "(", ")" around the columns, "(", ")" around the
+    /// partition.
+    TKx_Node* globalIndex(std::initializer_list<TSourceToken*> words, TKx_List* columns,
+                          TKx_Node* partitioning);
+    /// `parameters`: PARAMETERS, "(", the string, ")" or empty.
+    TKx_Node* domainIndex(TSourceToken* type, TKx_Node* local, TKx_Node* parallel,
+                          std::initializer_list<TSourceToken*> parameters);
+    TKx_Node* partitionParameters(TSourceToken* partition, TSourceToken* name,
+                                  TSourceToken* parameters, TSourceToken* open,
+                                  TSourceToken* value, TSourceToken* close);
+    /// COMPRESS [n] | NOCOMPRESS, or COMPRESS with FOR and its two words.
+    TKx_Node* compression(TSourceToken* keyword, TSourceToken* prefix,
+                          std::initializer_list<TSourceToken*> forWords);
+    /// `words`: COMMENT, ON, IS, the string; `kindWords` the one or two words of the kind.
+    TKx_Node* commentOn(TDBObjType kind, std::initializer_list<TSourceToken*> words,
+                        std::initializer_list<TSourceToken*> kindWords, TKx_Attr* name);
+    /// `words`: CREATE, INDEX, ON, "(", ")"; `kind` the holder of UNIQUE or BITMAP.
+    TKx_Node* createIndex(std::initializer_list<TSourceToken*> words, TKx_DummyNode* kind,
+                          TKx_Attr* index, TKx_Attr* table, TKx_List* elements,
+                          TKx_Node* properties);
+    /// `raw`: CREATE, VIEW, AS and, with OR REPLACE, OR and REPLACE.
+    TKx_Node* createView(std::initializer_list<TSourceToken*> raw, TKx_DummyNode* force,
+                         TKx_Attr* name, TKx_Node* aliases, TKx_Node* query,
+                         TKx_DummyNode* restriction);
+    TKx_Node* dropTable(TSourceToken* drop, TSourceToken* table, TKx_Attr* name,
+                        TSourceToken* cascade, TSourceToken* constraints, TSourceToken* purge);
+    /// Raw tokens DROP, INDEX [, FORCE]: FORCE sets the flag.
+    TKx_Node* dropIndex(std::initializer_list<TSourceToken*> raw, TKx_Attr* name);
+    /// Raw tokens DROP, VIEW [, CASCADE, CONSTRAINTS]: CASCADE sets the flag.
+    TKx_Node* dropView(std::initializer_list<TSourceToken*> raw, TKx_Attr* name);
+    /// `words`: CREATE, OR, REPLACE, PUBLIC, SYNONYM, FOR (nullptr for those not written).
+    TKx_Node* createSynonym(std::initializer_list<TSourceToken*> words, TKx_Attr* name,
+                            TKx_Attr* target);
+    TKx_Node* sequenceOption(int type, TSourceToken* first, TSourceToken* second,
+                             TKx_Node* value);
+    TKx_Node* truncateTable(TSourceToken* truncate, TSourceToken* table, TKx_Attr* name);
+
     // Types and literals.
     /// A precision holder: "(", precision, ",", scale, ")" or "(", precision, ")".
     TKx_DummyNode* precision(TSourceToken* open, TSourceToken* value, TSourceToken* commaOrClose,

@@ -15,10 +15,15 @@
  * collections, XMLTABLE, PIVOT and UNPIVOT), data types, expressions and conditions, names,
  * function calls with their analytic clauses and the special functions, literals and the
  * keywords usable as names; INSERT (single-table, multi-table, error logging), UPDATE, DELETE,
- * MERGE and RETURNING. Statements without a statement class of their own are laid out by the
+ * MERGE and RETURNING; constraints, CREATE TABLE with its physical and table properties, index
+ * properties and partitioned indexes, CREATE INDEX, CREATE VIEW, the DROP statements, TRUNCATE,
+ * COMMENT ON, CREATE SYNONYM and SEQUENCE, and the statements accepted without a tree (COMMIT,
+ * ROLLBACK, SAVEPOINT, SET TRANSACTION, LOCK TABLE, DROP SEQUENCE and TYPE, ALTER SESSION).
+ * SET at the start of a statement is taken as a SQL*Plus command by the token pass, so the SET
+ * TRANSACTION rules only see a SET that kept its keyword code. Statements without a statement class of their own are laid out by the
  * fallback formatter whatever this grammar says about them.
  *
- * Conflicts. The precedence lines below settle the operator forms; the 93 shift-reduce conflicts
+ * Conflicts. The precedence lines below settle the operator forms; the 112 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:
  * - INSERT INTO name followed by VALUES, SELECT, WITH or '(' goes on with the name as the target
  *   of the name-only form instead of reducing it to a target first; both build the same tree, and
@@ -27,6 +32,13 @@
  *   the column list: INSERT ALL INTO t (SELECT ...) is refused (2 conflicts);
  * - SAMPLE ( after the name of an INSERT target starts the sample clause, not an alias SAMPLE
  *   with a column list (1 conflict);
+ * - NULL or DEFERRABLE after a postfix OPERATOR, '%' or '^' is read as the right operand, not
+ *   as the next constraint: DEFAULT a % NULL (8 conflicts);
+ * - PCTFREE, PCTUSED, INITRANS, MAXTRANS, STORAGE or STORE right after PARTITION of an index
+ *   partition starts its attributes, not a partition of that name (6 conflicts);
+ * - PCTFREE, PCTUSED, INITRANS, MAXTRANS or STORAGE after a physical attribute goes on with the
+ *   same physical attributes clause: PCTFREE 10 PCTUSED 40 is one clause of two items
+ *   (5 conflicts);
  * - TRIM ( BOTH, LEADING or TRAILING followed by an operator, a predicate word or '(' reads the
  *   word as the trim side, not as a column of that name: TRIM(LEADING -x FROM s)
  *   (48 conflicts);
@@ -63,6 +75,17 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_query.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_nodes_xml.h"
+#include "dialects/oracle/oracleconstraintnodes.h"
+#include "dialects/oracle/oracleexternalnodes.h"
+#include "dialects/oracle/oracleindexnodes.h"
+#include "dialects/oracle/oraclepartitionnodes.h"
+#include "dialects/oracle/oraclestoragenodes.h"
+#include "dialects/oracle/oracletablenodes.h"
+#include "dialects/oracle/oracleviewnodes.h"
+#include "dialects/oracle/oraclerawnodes.h"
 %}
 
 /* Binding strength, loosest first. Each line names the ambiguity it settles: when a form is
@@ -89,7 +112,7 @@
 %nonassoc TYPECAST                 /* -x TYPECAST NUMBER is the sign over the whole cast */
 %left '@'                          /* a@b@c: the second link replaces the first */
 
-%expect 93
+%expect 112
 
 %%
 
@@ -107,6 +130,25 @@ sql_statement
     | update_stmt                   { $$ = $1; }
     | delete_stmt                   { $$ = $1; }
     | merge_stmt                    { $$ = $1; }
+    | create_table_stmt             { $$ = $1; }
+    | create_object_table_stmt      { $$ = $1; }
+    | comment_on_stmt               { $$ = $1; }
+    | create_index_stmt             { $$ = $1; }
+    | create_view_stmt              { $$ = $1; }
+    | drop_table_stmt               { $$ = $1; }
+    | drop_index_stmt               { $$ = $1; }
+    | drop_view_stmt                { $$ = $1; }
+    | commit_stmt                   { $$ = $1; }
+    | rollback_stmt                 { $$ = $1; }
+    | savepoint_stmt                { $$ = $1; }
+    | set_transaction_stmt          { $$ = $1; }
+    | lock_table_stmt               { $$ = $1; }
+    | create_synonym_stmt           { $$ = $1; }
+    | create_sequence_stmt          { $$ = $1; }
+    | truncate_table_stmt           { $$ = $1; }
+    | drop_sequence_stmt            { $$ = $1; }
+    | drop_type_stmt                { $$ = $1; }
+    | alter_session_stmt            { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
@@ -614,6 +656,927 @@ opt_merge_delete
 merge_insert_clause
     : INSERT '(' target_list ')' VALUES '(' target_list ')' opt_merge_where
                                     { $$.node = mergeInsert({$1.token, $2.token, $4.token, $5.token, $6.token, $8.token}, $3.list, $7.list, $9.clause); }
+    ;
+
+/* Constraints --------------------------------------------------------------------------------
+ * [CONSTRAINT name] NOT NULL | NULL | UNIQUE | PRIMARY KEY | CHECK (cond) | DEFAULT expr
+ *   | REFERENCES table [(columns)] [MATCH FULL | PARTIAL] [ON DELETE ...] [ON UPDATE ...]
+ *   [state ...]
+ * [CONSTRAINT name] CHECK (cond) | UNIQUE (columns) | PRIMARY KEY (columns)
+ *   | FOREIGN KEY (columns) [REFERENCES ...]  [state ...]
+ * Every constraint is a TKxConstraint; its state a _TOracleConstraintState. */
+inline_constraint
+    : CONSTRAINT simple_name inline_constraint_body constraint_state
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node, $4.node); }
+    | inline_constraint_body constraint_state
+                                    { $$.node = namedConstraint(nullptr, nullptr, $1.node, $2.node); }
+    | inline_constraint_nostate     { $$ = $1; }
+    ;
+
+inline_constraint_nostate
+    : CONSTRAINT simple_name inline_constraint_body
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node, nullptr); }
+    | inline_constraint_body        { $$ = $1; }
+    ;
+
+inline_constraint_body
+    : NOT NULL_KW                   { $$.node = constraint(ctNotnull, clColumn, {$1.token, $2.token}, nullptr, nullptr); }
+    | NULL_KW                       { $$.node = constraint(ctNull, clColumn, {$1.token}, nullptr, nullptr); }
+    | UNIQUE                        { $$.node = constraint(ctUnique, clColumn, {$1.token}, nullptr, nullptr); }
+    | PRIMARY KEY                   { $$.node = constraint(ctPrimarykey, clColumn, {$1.token, $2.token}, nullptr, nullptr); }
+    | CHECK '(' expr ')'            { $$.node = constraint(ctCheck, clColumn, {$1.token, $2.token, $4.token}, $3.node, nullptr); }
+    | DEFAULT restricted_expr       { $$.node = constraint(ctDefault, clColumn, {$1.token}, $2.node, nullptr); }
+    | REFERENCES object_name opt_ref_column_list opt_match_clause opt_referential_actions
+                                    { $$.node = references(constraint(ctReference, clColumn, {}, nullptr, nullptr), $1.token, $2.name, $3.clause, $4.clause, $5.clause); }
+    ;
+
+out_of_line_constraint
+    : check_constraint              { $$ = $1; }
+    | key_constraint                { $$ = $1; }
+    ;
+
+check_constraint
+    : CONSTRAINT simple_name check_constraint_body constraint_state
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node, $4.node); }
+    | CONSTRAINT simple_name check_constraint_body
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node, nullptr); }
+    | check_constraint_body constraint_state
+                                    { $$.node = namedConstraint(nullptr, nullptr, $1.node, $2.node); }
+    | check_constraint_body         { $$ = $1; }
+    ;
+
+key_constraint
+    : CONSTRAINT simple_name key_constraint_body constraint_state
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node, $4.node); }
+    | CONSTRAINT simple_name key_constraint_body
+                                    { $$.node = namedConstraint($1.token, $2.token, $3.node, nullptr); }
+    | key_constraint_body constraint_state
+                                    { $$.node = namedConstraint(nullptr, nullptr, $1.node, $2.node); }
+    | key_constraint_body           { $$ = $1; }
+    ;
+
+check_constraint_body
+    : CHECK '(' expr ')'            { $$.node = constraint(ctCheck, clTable, {$1.token, $2.token, $4.token}, $3.node, nullptr); }
+    ;
+
+key_constraint_body
+    : UNIQUE '(' column_name_list ')'
+                                    { $$.node = constraint(ctUnique, clTable, {$1.token, $2.token, $4.token}, nullptr, $3.list); }
+    | PRIMARY KEY '(' column_name_list ')'
+                                    { $$.node = constraint(ctPrimarykey, clTable, {$1.token, $2.token, $3.token, $5.token}, nullptr, $4.list); }
+    | FOREIGN KEY '(' column_name_list ')'
+                                    { $$.node = constraint(ctForeignkey, clTable, {$1.token, $2.token, $3.token, $5.token}, nullptr, $4.list); }
+    | FOREIGN KEY '(' column_name_list ')' REFERENCES object_name opt_ref_column_list opt_match_clause opt_referential_actions
+                                    { $$.node = references(constraint(ctForeignkey, clTable, {$1.token, $2.token, $3.token, $5.token}, nullptr, $4.list), $6.token, $7.name, $8.clause, $9.clause, $10.clause); }
+    ;
+
+column_name_list
+    : qualified_name_list           { $$ = $1; }
+    ;
+
+/* Holders: the column list in Node5 with "(" and ")" as raw tokens; MATCH with its kind in Int1;
+ * the ON DELETE / ON UPDATE words in Token1 to Token8 with the kinds in Int1 to Int3. */
+opt_ref_column_list
+    : '(' column_name_list ')'      { $$.clause = words(-9999, {$1.token, $3.token}); $$.clause->Node5 = $2.list; }
+    | /* empty */                   { $$.clause = words(-9999, {}); }
+    ;
+
+opt_match_clause
+    : MATCH FULL                    { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = ckmFull; }
+    | MATCH PARTIAL                 { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = ckmPartial; }
+    | /* empty */                   { $$.clause = tokenHolder({}); $$.clause->Int1 = ckmNone; }
+    ;
+
+opt_referential_actions
+    : on_delete_clause              { $$.clause = referentialActions($1.clause, nullptr); }
+    | on_update_clause              { $$.clause = referentialActions($1.clause, nullptr); }
+    | on_delete_clause on_update_clause
+                                    { $$.clause = referentialActions($1.clause, $2.clause); }
+    | on_update_clause on_delete_clause
+                                    { $$.clause = referentialActions($1.clause, $2.clause); }
+    | /* empty */                   { $$.clause = referentialActions(nullptr, nullptr); }
+    ;
+
+/* The action node with ON and DELETE or UPDATE in Token3 and Token4, Int2 1 for DELETE, 2 for
+ * UPDATE. */
+on_delete_clause
+    : ON DELETE_KW referential_action
+                                    { $$ = $3; $$.clause->Token3 = $1.token; $$.clause->Token4 = $2.token; $$.clause->Int2 = 1; }
+    ;
+
+on_update_clause
+    : ON UPDATE referential_action   { $$ = $3; $$.clause->Token3 = $1.token; $$.clause->Token4 = $2.token; $$.clause->Int2 = 2; }
+    ;
+
+referential_action
+    : NO ACTION                     { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = ckrNoAction; }
+    | RESTRICT                      { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = ckrRestrict; }
+    | CASCADE                       { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = ckrCascade; }
+    | SET NULL_KW                   { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = ckrSetNull; }
+    | SET DEFAULT                   { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = ckrSetDefault; }
+    ;
+
+constraint_state
+    : constraint_state_items        { auto* s = yaccmakenode<_TOracleConstraintState>(); s->Items = $1.list; $$.node = s; }
+    ;
+
+constraint_state_items
+    : constraint_state_item         { $$.list = yaccmakeList1($1.node, true); }
+    | constraint_state_items constraint_state_item
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+constraint_state_item
+    : DEFERRABLE                    { $$.node = stateItem({nullptr, $1.token}, nullptr, nullptr); }
+    | NOT_DEFERRABLE DEFERRABLE     { $$.node = stateItem({$1.token, $2.token}, nullptr, nullptr); }
+    | INITIALLY DEFERRED            { $$.node = stateItem({$1.token, $2.token}, nullptr, nullptr); }
+    | INITIALLY IMMEDIATE           { $$.node = stateItem({$1.token, $2.token}, nullptr, nullptr); }
+    | RELY                          { $$.node = stateItem({$1.token}, nullptr, nullptr); }
+    | NORELY                        { $$.node = stateItem({$1.token}, nullptr, nullptr); }
+    | enable_or_disable             { $$.node = stateItem({$1.token}, nullptr, nullptr); }
+    | VALIDATE                      { $$.node = stateItem({$1.token}, nullptr, nullptr); }
+    | NOVALIDATE                    { $$.node = stateItem({$1.token}, nullptr, nullptr); }
+    | exceptions_clause             { $$.node = stateItem({}, $1.node, nullptr); }
+    | using_index_clause            { $$.node = stateItem({}, nullptr, $1.node); }
+    ;
+
+enable_or_disable
+    : ENABLE                        { $$ = $1; }
+    | DISABLE                       { $$ = $1; }
+    ;
+
+/* USING INDEX [name | (CREATE INDEX ...) | properties] | USING NO INDEX */
+using_index_clause
+    : USING INDEX object_name       { $$.node = usingIndex($1.token, nullptr, $2.token); static_cast<_TOracleUsingIndexClause*>($$.node)->IndexName = $3.name; }
+    | USING INDEX '(' create_index_stmt ')'
+                                    { $$.node = usingIndex($1.token, nullptr, $2.token); auto* u = static_cast<_TOracleUsingIndexClause*>($$.node); u->LeftParen = $3.token; u->RawCreateIndex = $4.node; u->RightParen = $5.token; }
+    | USING INDEX index_properties  { $$.node = usingIndex($1.token, nullptr, $2.token); static_cast<_TOracleUsingIndexClause*>($$.node)->IndexProperties = $3.node; }
+    | USING NO INDEX                { $$.node = usingIndex($1.token, $2.token, $3.token); }
+    | USING INDEX                   { $$.node = usingIndex($1.token, nullptr, $2.token); }
+    ;
+
+exceptions_clause
+    : EXCEPTIONS INTO object_name   { auto* e = yaccmakenode<_TOracleExceptionsClause>(); e->Exceptions = $1.token; e->Into = $2.token; e->TableName = $3.name; $$.node = e; }
+    ;
+
+/* CREATE TABLE -------------------------------------------------------------------------------
+ * CREATE [GLOBAL | LOCAL] [TEMPORARY | TEMP] TABLE name
+ *   (elements) [ON COMMIT ...] [physical properties] [table properties]
+ *   | [(names)] [ON COMMIT ...] [physical properties] [table properties] AS query
+ *   | OF type
+ * The table-properties-first flag (IntSlot1) is 1 when the table properties come first. */
+create_table_stmt
+    : CREATE temporary_table_kind TABLE object_name '(' table_element_list ')' opt_on_commit_clause opt_physical_properties
+                                    { $$.node = createTable({$1.token, $3.token, $5.token, $7.token}, $2.clause, $4.name, $6.list, nullptr, $8.clause, $9.node, nullptr, 0, nullptr, nullptr); }
+    | CREATE temporary_table_kind TABLE object_name opt_on_commit_clause opt_physical_properties opt_table_properties AS select_stmt
+                                    { $$.node = createTable({$1.token, $3.token}, $2.clause, $4.name, nullptr, nullptr, $5.clause, $6.node, $7.node, 0, $8.token, $9.node); }
+    | CREATE temporary_table_kind TABLE object_name '(' name_list ')' opt_on_commit_clause opt_physical_properties opt_table_properties AS select_stmt
+                                    { $$.node = createTable({$1.token, $3.token, $5.token, $7.token}, $2.clause, $4.name, nullptr, $6.list, $8.clause, $9.node, $10.node, 0, $11.token, $12.node); }
+    | CREATE temporary_table_kind TABLE object_name '(' table_element_list ')' opt_on_commit_clause physical_properties table_properties
+                                    { $$.node = createTable({$1.token, $3.token, $5.token, $7.token}, $2.clause, $4.name, $6.list, nullptr, $8.clause, $9.node, $10.node, 0, nullptr, nullptr); }
+    | CREATE temporary_table_kind TABLE object_name '(' table_element_list ')' opt_on_commit_clause table_properties physical_properties
+                                    { $$.node = createTable({$1.token, $3.token, $5.token, $7.token}, $2.clause, $4.name, $6.list, nullptr, $8.clause, $10.node, $9.node, 1, nullptr, nullptr); }
+    | CREATE temporary_table_kind TABLE object_name '(' table_element_list ')' opt_on_commit_clause table_properties
+                                    { $$.node = createTable({$1.token, $3.token, $5.token, $7.token}, $2.clause, $4.name, $6.list, nullptr, $8.clause, nullptr, $9.node, 1, nullptr, nullptr); }
+    ;
+
+/* CREATE TABLE name OF type: accepted without a tree. */
+create_object_table_stmt
+    : CREATE temporary_table_kind TABLE object_name OF object_name
+                                    { $$.node = nullptr; }
+    ;
+
+temporary_table_kind
+    : TEMPORARY                     { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = tttTemporary; }
+    | TEMP                          { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = tttTemp; }
+    | LOCAL TEMPORARY               { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = tttLocalTemporary; }
+    | LOCAL TEMP                    { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = tttLocalTemp; }
+    | GLOBAL TEMPORARY              { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = tttGlobalTemporary; }
+    | GLOBAL TEMP                   { $$.clause = tokenHolder({$1.token, $2.token}); $$.clause->Int1 = tttGlobalTemp; }
+    | /* empty */                   { $$.clause = tokenHolder({}); $$.clause->Int1 = tttnone; }
+    ;
+
+opt_on_commit_clause
+    : ON COMMIT DELETE_KW ROWS      { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token}); }
+    | ON COMMIT PRESERVE ROWS       { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+table_element_list
+    : table_element                 { $$.list = yaccmakeList1($1.node, true); }
+    | table_element_list ',' table_element
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+table_element
+    : column_definition             { $$ = $1; }
+    | out_of_line_constraint        { $$ = $1; }
+    ;
+
+/* name type [constraints] | name constraints */
+column_definition
+    : column_name datatype          { $$.node = columnDef($1.token, $2.typeName, nullptr); }
+    | column_name datatype column_constraint_list
+                                    { $$.node = columnDef($1.token, $2.typeName, $3.list); }
+    | column_name column_constraint_list
+                                    { $$.node = columnDef($1.token, nullptr, $2.list); }
+    ;
+
+column_name
+    : identifier                    { $$ = $1; }
+    | TYPE                          { $$ = $1; }
+    ;
+
+column_constraint_list
+    : inline_constraint             { $$.list = yaccmakeList1($1.node, true); }
+    | column_constraint_list inline_constraint
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+/* CACHE | NOCACHE | parallel clause | LOB storage clauses: exactly one. */
+opt_table_properties
+    : table_properties              { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+table_properties
+    : cache_clause                  { auto* p = yaccmakenode<_TOracleCreate_table_properties>(); p->CacheToken = $1.token; $$.node = p; }
+    | parallel_clause               { auto* p = yaccmakenode<_TOracleCreate_table_properties>(); p->Parallel = $1.node; $$.node = p; }
+    | column_properties_list        { auto* p = yaccmakenode<_TOracleCreate_table_properties>(); p->ColumnProperties = $1.list; $$.node = p; }
+    ;
+
+cache_clause
+    : CACHE                         { $$ = $1; }
+    | NOCACHE                       { $$ = $1; }
+    ;
+
+column_properties_list
+    : column_properties             { $$.list = yaccmakeList1($1.node, true); }
+    | column_properties_list column_properties
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+column_properties
+    : lob_storage_clause            { auto* c = yaccmakenode<_TOraclecolumn_properties>(); c->Kind = 1; c->LobStorage = $1.node; $$.node = c; }
+    ;
+
+/* LOB (columns) STORE AS [segment] [(parameters)] */
+lob_storage_clause
+    : LOB '(' name_list ')' STORE AS '(' lob_storage_parameters ')'
+                                    { $$.node = lobStorage({$1.token, $2.token, $4.token, $5.token, $6.token}, $3.list, nullptr, $7.token, $8.node, $9.token); }
+    | LOB '(' name_list ')' STORE AS identifier
+                                    { $$.node = lobStorage({$1.token, $2.token, $4.token, $5.token, $6.token}, $3.list, $7.token, nullptr, nullptr, nullptr); }
+    | LOB '(' name_list ')' STORE AS identifier '(' lob_storage_parameters ')'
+                                    { $$.node = lobStorage({$1.token, $2.token, $4.token, $5.token, $6.token}, $3.list, $7.token, $8.token, $9.node, $10.token); }
+    ;
+
+lob_storage_parameters
+    : TABLESPACE identifier         { $$.node = lobParameters(1, $1.token, $2.token, nullptr, nullptr); }
+    | TABLESPACE identifier lob_parameter_list
+                                    { $$.node = lobParameters(2, $1.token, $2.token, $3.list, nullptr); }
+    | TABLESPACE identifier lob_parameter_list storage_clause
+                                    { $$.node = lobParameters(3, $1.token, $2.token, $3.list, $4.node); }
+    | lob_parameter_list            { $$.node = lobParameters(4, nullptr, nullptr, $1.list, nullptr); }
+    | lob_parameter_list storage_clause
+                                    { $$.node = lobParameters(5, nullptr, nullptr, $1.list, $2.node); }
+    | storage_clause                { $$.node = lobParameters(6, nullptr, nullptr, nullptr, $1.node); }
+    ;
+
+lob_parameter_list
+    : lob_parameter                 { $$.list = yaccmakeList1($1.node, true); }
+    | lob_parameter_list lob_parameter
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+lob_parameter
+    : ENABLE STORAGE IN_KW ROW      { $$.node = lobParameter(1, {$1.token, $2.token, $3.token, $4.token}); }
+    | DISABLE STORAGE IN_KW ROW     { $$.node = lobParameter(2, {$1.token, $2.token, $3.token, $4.token}); }
+    | CHUNK integer_literal         { $$.node = lobParameter(3, {$1.token, $2.token}); }
+    | PCTVERSION integer_literal    { $$.node = lobParameter(4, {$1.token, $2.token}); }
+    | FREEPOOLS integer_literal     { $$.node = lobParameter(5, {$1.token, $2.token}); }
+    | NOCACHE                       { $$.node = lobParameter(6, {$1.token}); }
+    | CACHE                         { $$.node = lobParameter(7, {$1.token}); }
+    ;
+
+/* Segment attributes | ORGANIZATION HEAP | INDEX | EXTERNAL ... | CLUSTER name (columns) */
+opt_physical_properties
+    : physical_properties           { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+physical_properties
+    : segment_attributes_clause     { $$.node = physicalProperties({}, $1.node, nullptr); }
+    | ORGANIZATION HEAP             { $$.node = physicalProperties({$1.token, $2.token}, nullptr, nullptr); }
+    | ORGANIZATION HEAP segment_attributes_clause
+                                    { $$.node = physicalProperties({$1.token, $2.token}, $3.node, nullptr); }
+    | ORGANIZATION INDEX opt_index_org_table_clause
+                                    { $$.node = physicalProperties({$1.token, $2.token}, nullptr, $3.node); }
+    | ORGANIZATION INDEX segment_attributes_clause opt_index_org_table_clause
+                                    { $$.node = physicalProperties({$1.token, $2.token}, $3.node, $4.node); }
+    | ORGANIZATION EXTERNAL external_table_clause
+                                    { $$.node = physicalProperties({$1.token, $2.token}, nullptr, $3.node); }
+    | CLUSTER identifier '(' name_list ')'
+                                    { auto* p = static_cast<_TOraclePhysical_properties*>(physicalProperties({}, nullptr, nullptr)); p->Cluster = $1.token; p->ClusterName = $2.token; p->LeftParen = $3.token; p->ClusterColumns = $4.list; p->RightParen = $5.token; $$.node = p; }
+    ;
+
+opt_index_org_table_clause
+    : index_org_table_clause        { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+index_org_table_clause
+    : index_org_table_item_list     { auto* c = yaccmakenode<_TOracleIndex_org_table_clause>(); c->Items = $1.list; $$.node = c; }
+    ;
+
+index_org_table_item_list
+    : index_org_table_item          { $$.list = yaccmakeList1($1.node, true); }
+    | index_org_table_item_list index_org_table_item
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+index_org_table_item
+    : PCTTHRESHOLD integer_literal  { auto* i = yaccmakenode<_TOracleIndex_org_table_clause_item>(); i->Pctthreshold = $1.token; i->Value = $2.token; $$.node = i; }
+    | mapping_table_clause          { auto* i = yaccmakenode<_TOracleIndex_org_table_clause_item>(); i->MappingTable = $1.node; $$.node = i; }
+    | index_org_overflow_clause     { auto* i = yaccmakenode<_TOracleIndex_org_table_clause_item>(); i->Overflow = $1.node; $$.node = i; }
+    ;
+
+mapping_table_clause
+    : MAPPING TABLE                 { auto* m = yaccmakenode<_TOracleMapping_table_clause>(); m->Keyword = $1.token; m->Table = $2.token; $$.node = m; }
+    | NOMAPPING                     { auto* m = yaccmakenode<_TOracleMapping_table_clause>(); m->Keyword = $1.token; $$.node = m; }
+    ;
+
+index_org_overflow_clause
+    : OVERFLOW_KW                   { $$.node = overflow(nullptr, nullptr, $1.token, nullptr); }
+    | OVERFLOW_KW segment_attributes_clause
+                                    { $$.node = overflow(nullptr, nullptr, $1.token, $2.node); }
+    | INCLUDING identifier OVERFLOW_KW { $$.node = overflow($1.token, $2.token, $3.token, nullptr); }
+    | INCLUDING identifier OVERFLOW_KW segment_attributes_clause
+                                    { $$.node = overflow($1.token, $2.token, $3.token, $4.node); }
+    ;
+
+/* ( [TYPE driver] DEFAULT DIRECTORY d [ACCESS PARAMETERS ...] LOCATION (...) ) [REJECT LIMIT n] */
+external_table_clause
+    : '(' external_data_properties ')'
+                                    { $$.node = externalTable($1.token, nullptr, nullptr, $2.node, $3.token, {}); }
+    | '(' TYPE access_driver_type external_data_properties ')'
+                                    { $$.node = externalTable($1.token, $2.token, $3.token, $4.node, $5.token, {}); }
+    | '(' external_data_properties ')' REJECT LIMIT integer_or_unlimited
+                                    { $$.node = externalTable($1.token, nullptr, nullptr, $2.node, $3.token, {$4.token, $5.token, $6.token}); }
+    | '(' TYPE access_driver_type external_data_properties ')' REJECT LIMIT integer_or_unlimited
+                                    { $$.node = externalTable($1.token, $2.token, $3.token, $4.node, $5.token, {$6.token, $7.token, $8.token}); }
+    ;
+
+access_driver_type
+    : identifier                    { $$ = $1; }
+    ;
+
+external_data_properties
+    : DEFAULT DIRECTORY identifier LOCATION '(' location_list ')'
+                                    { $$.node = externalData({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.list); }
+    | DEFAULT DIRECTORY identifier ACCESS PARAMETERS '(' opaque_format_spec ')' LOCATION '(' location_list ')'
+                                    { $$.node = externalData({$1.token, $2.token, $3.token, $9.token, $10.token, $12.token}, $11.list); auto* d = static_cast<_TOracleExternal_data_properties*>($$.node); d->Access = $4.token; d->Parameters = $5.token; d->AccessLeftParen = $6.token; d->OpaqueSpec = $7.node; d->AccessRightParen = $8.token; }
+    | DEFAULT DIRECTORY identifier ACCESS PARAMETERS USING CLOB select_no_with LOCATION '(' location_list ')'
+                                    { $$.node = externalData({$1.token, $2.token, $3.token, $9.token, $10.token, $12.token}, $11.list); auto* d = static_cast<_TOracleExternal_data_properties*>($$.node); d->Access = $4.token; d->Parameters = $5.token; d->Using = $6.token; d->Clob = $7.token; d->RawSubquery = $8.node; }
+    ;
+
+location_list
+    : location_specifier            { $$.list = yaccmakeList1($1.node, true); }
+    | location_list ',' location_specifier
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+location_specifier
+    : string_literal                { auto* l = yaccmakenode<_TOracleDirectory_location>(); l->Location = $1.token; $$.node = l; }
+    | identifier ':' string_literal { auto* l = yaccmakenode<_TOracleDirectory_location>(); l->Directory = $1.token; l->Colon = $2.token; l->Location = $3.token; $$.node = l; }
+    ;
+
+/* Physical attributes, TABLESPACE name, logging and compression, in any order; consecutive
+ * physical attributes make one clause. */
+segment_attributes_clause
+    : segment_attribute_list        { auto* s = yaccmakenode<_TOracleSegment_attributes_clause>(); s->Items = $1.list; $$.node = s; }
+    ;
+
+segment_attribute_list
+    : segment_attribute             { $$.list = yaccmakeList1($1.node, true); }
+    | segment_attribute_list segment_attribute
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+segment_attribute
+    : physical_attributes_clause    { auto* s = yaccmakenode<_TOracleSegment_attributes_clause_item>(); s->PhysicalAttributes = $1.node; $$.node = s; }
+    | TABLESPACE identifier         { auto* s = yaccmakenode<_TOracleSegment_attributes_clause_item>(); s->Tablespace = $1.token; s->TablespaceName = $2.token; $$.node = s; }
+    | logging_clause                { auto* s = yaccmakenode<_TOracleSegment_attributes_clause_item>(); s->Logging = $1.node; $$.node = s; }
+    | table_compression             { auto* s = yaccmakenode<_TOracleSegment_attributes_clause_item>(); s->Other = $1.node; $$.node = s; }
+    ;
+
+logging_clause
+    : LOGGING                       { auto* l = yaccmakenode<_TOracleLoggingClause>(); l->Keyword = $1.token; $$.node = l; }
+    | NOLOGGING                     { auto* l = yaccmakenode<_TOracleLoggingClause>(); l->Keyword = $1.token; $$.node = l; }
+    | FILESYSTEM_LIKE_LOGGING       { auto* l = yaccmakenode<_TOracleLoggingClause>(); l->Keyword = $1.token; $$.node = l; }
+    ;
+
+physical_attributes_clause
+    : physical_attribute_list       { auto* p = yaccmakenode<_TOraclePhysical_attributes_clause>(); p->Items = $1.list; $$.node = p; }
+    ;
+
+physical_attribute_list
+    : physical_attribute            { $$.list = yaccmakeList1($1.node, true); }
+    | physical_attribute_list physical_attribute
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+physical_attribute
+    : PCTFREE integer_literal       { $$.node = physicalAttribute($1.token, $2.token, nullptr); }
+    | PCTUSED integer_literal       { $$.node = physicalAttribute($1.token, $2.token, nullptr); }
+    | INITRANS integer_literal      { $$.node = physicalAttribute($1.token, $2.token, nullptr); }
+    | MAXTRANS integer_literal      { $$.node = physicalAttribute($1.token, $2.token, nullptr); }
+    | storage_clause                { $$.node = physicalAttribute(nullptr, nullptr, $1.node); }
+    ;
+
+storage_clause
+    : STORAGE '(' storage_item_list ')'
+                                    { auto* s = yaccmakenode<_TOracleStorageClause>(); s->Storage = $1.token; s->LeftParen = $2.token; s->Params = $3.list; s->RightParen = $4.token; $$.node = s; }
+    ;
+
+storage_item_list
+    : storage_item                  { $$.list = yaccmakeList1($1.clause, true); }
+    | storage_item_list storage_item
+                                    { $$.list = yacclappend($1.list, $2.clause, true); }
+    ;
+
+/* Token1 to Token3 the words; Int1 the code of the first word (FREELISTS for FREELIST GROUPS).
+ * A unit after a size (K, M) comes as a name. */
+storage_item
+    : INITIAL integer_literal       { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | INITIAL integer_literal IDENT { $$.clause = storageItem($1.token, {$1.token, $2.token, $3.token}); }
+    | NEXT integer_literal          { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | NEXT integer_literal IDENT    { $$.clause = storageItem($1.token, {$1.token, $2.token, $3.token}); }
+    | MINEXTENTS integer_literal    { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | MAXEXTENTS integer_literal    { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | MAXEXTENTS IDENT              { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | PCTINCREASE integer_literal   { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | FREELISTS integer_literal     { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | FREELIST GROUPS integer_literal
+                                    { $$.clause = storageItem(nullptr, {$1.token, $2.token, $3.token}); $$.clause->Int1 = FREELISTS; }
+    | OPTIMAL                       { $$.clause = storageItem($1.token, {$1.token}); }
+    | OPTIMAL NULL_KW               { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | OPTIMAL integer_literal       { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | OPTIMAL integer_literal IDENT { $$.clause = storageItem($1.token, {$1.token, $2.token, $3.token}); }
+    | BUFFER_POOL KEEP              { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | BUFFER_POOL RECYCLE           { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | BUFFER_POOL DEFAULT           { $$.clause = storageItem($1.token, {$1.token, $2.token}); }
+    | ENCRYPT                       { $$.clause = storageItem($1.token, {$1.token}); }
+    ;
+
+/* Index properties and partitioning ----------------------------------------------------------
+ * INDEXTYPE IS type [LOCAL ...] [PARALLEL n] [PARAMETERS ('...')]
+ * | [GLOBAL PARTITION BY RANGE ... | LOCAL ...] [attributes] | attributes [GLOBAL ... | LOCAL ...] */
+index_properties
+    : INDEXTYPE IS domain_index_clause
+                                    { auto* p = yaccmakenode<_TOracleIndexProperties>(); p->Indextype = $1.token; p->Is = $2.token; p->DomainIndex = $3.node; $$.node = p; }
+    | index_property_list           { auto* p = yaccmakenode<_TOracleIndexProperties>(); p->Items = $1.list; $$.node = p; }
+    ;
+
+index_property_list
+    : partitioned_index             { $$.list = yaccmakeList1($1.node, true); }
+    | index_attributes              { $$.list = yaccmakeList1($1.node, true); }
+    | partitioned_index index_attributes
+                                    { $$.list = yacclappend(yaccmakeList1($1.node, true), $2.node, true); }
+    | index_attributes partitioned_index
+                                    { $$.list = yacclappend(yaccmakeList1($1.node, true), $2.node, true); }
+    ;
+
+partitioned_index
+    : global_partitioned_index      { $$ = $1; }
+    | local_partitioned_index       { $$ = $1; }
+    ;
+
+local_partitioned_index
+    : LOCAL                         { $$.node = localIndex($1.token, nullptr, nullptr); }
+    | LOCAL on_range_partitioned_table
+                                    { $$.node = localIndex($1.token, $2.node, nullptr); }
+    | LOCAL on_hash_partitioned_table
+                                    { $$.node = localIndex($1.token, nullptr, $2.node); }
+    ;
+
+on_range_partitioned_table
+    : '(' index_partition_list ')'  { auto* r = yaccmakenode<_TOracleOn_range_partitioned_table>(); r->LeftParen = $1.token; r->Items = $2.list; r->RightParen = $3.token; $$.node = r; }
+    ;
+
+on_hash_partitioned_table
+    : store_in_clause               { auto* h = yaccmakenode<_TOracleOn_hash_partitioned_table>(); h->StoreIn = $1.node; $$.node = h; }
+    | store_in_clause '(' index_partition_list ')'
+                                    { auto* h = yaccmakenode<_TOracleOn_hash_partitioned_table>(); h->StoreIn = $1.node; h->LeftParen = $2.token; h->Items = $3.list; h->RightParen = $4.token; $$.node = h; }
+    ;
+
+index_partition_list
+    : index_partition               { $$.list = yaccmakeList1($1.node, true); }
+    | index_partition_list ',' index_partition
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+/* PARTITION [name] [segment attributes] [subpartitions] */
+index_partition
+    : PARTITION opt_partition_name opt_index_partition_segment_list opt_index_subpartition_clause
+                                    { auto* p = yaccmakenode<_TOracleOn_range_partitioned_table_item>(); p->Partition = $1.token; p->Name = $2.token; p->Attributes = $3.list; p->Subpartition = $4.node; $$.node = p; }
+    ;
+
+opt_partition_name
+    : identifier                    { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_index_partition_segment_list
+    : segment_attributes_clause     { $$.list = yaccmakeList1($1.node, true); }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+opt_index_subpartition_clause
+    : store_in_clause               { auto* s = yaccmakenode<_TOracleIndex_subpartition_clause>(); s->StoreIn = $1.node; $$.node = s; }
+    | '(' index_subpartition_list ')'
+                                    { auto* s = yaccmakenode<_TOracleIndex_subpartition_clause>(); s->LeftParen = $1.token; s->Items = $2.list; s->RightParen = $3.token; $$.node = s; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+index_subpartition_list
+    : index_subpartition            { $$.list = yaccmakeList1($1.node, true); }
+    | index_subpartition_list ',' index_subpartition
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+/* SUBPARTITION [name] [TABLESPACE name] [compression] */
+index_subpartition
+    : SUBPARTITION opt_partition_name opt_tablespace opt_key_compression
+                                    { auto* s = yaccmakenode<_TOracleOn_index_subpartition_clause_item>(); s->Keyword = $1.token; s->Name = $2.token; if ($3.clause != nullptr) { s->Tablespace = $3.clause->Token1; s->TablespaceName = $3.clause->Token2; } s->Compression = $4.node; $$.node = s; }
+    ;
+
+opt_tablespace
+    : TABLESPACE identifier         { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_key_compression
+    : key_compression               { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+store_in_clause
+    : STORE IN_KW '(' name_list ')' { auto* s = yaccmakenode<_TOracleStoreintablespace>(); s->Store = $1.token; s->In = $2.token; s->LeftParen = $3.token; s->Names = $4.list; s->RightParen = $5.token; $$.node = s; }
+    ;
+
+/* GLOBAL PARTITION BY RANGE (columns) (PARTITION [name] VALUES LESS THAN v, ... [attributes]) */
+global_partitioned_index
+    : GLOBAL PARTITION BY RANGE '(' column_name_list ')' '(' index_partitioning_clause ')'
+                                    { $$.node = globalIndex({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token, $8.token, $10.token}, $6.list, $9.node); }
+    ;
+
+index_partitioning_clause
+    : PARTITION opt_partition_name VALUES LESS THAN range_values_list opt_segment_attributes_clause
+                                    { auto* p = yaccmakenode<_TOracleIndex_partitioning_clause>(); p->Partition = $1.token; p->Name = $2.token; p->Values = $3.token; p->Less = $4.token; p->Than = $5.token; p->BoundValues = $6.list; p->SegmentAttributes = $7.node; $$.node = p; }
+    ;
+
+range_values_list
+    : literal                       { $$.list = yaccmakeList1($1.node, true); }
+    | range_values_list ',' literal { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+opt_segment_attributes_clause
+    : segment_attributes_clause     { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* type [LOCAL [(PARTITION p [PARAMETERS ...], ...)]] [parallel] [PARAMETERS ('...')] */
+domain_index_clause
+    : indextype_name opt_local_domain_index_clause opt_parallel_clause
+                                    { $$.node = domainIndex($1.token, $2.node, $3.node, {}); }
+    | indextype_name opt_local_domain_index_clause opt_parallel_clause PARAMETERS '(' string_literal ')'
+                                    { $$.node = domainIndex($1.token, $2.node, $3.node, {$4.token, $5.token, $6.token, $7.token}); }
+    ;
+
+indextype_name
+    : identifier                    { $$ = $1; }
+    ;
+
+opt_local_domain_index_clause
+    : LOCAL                         { auto* l = yaccmakenode<_TOracleLocal_domain_index_clause>(); l->Local = $1.token; $$.node = l; }
+    | LOCAL '(' partition_parameters_list ')'
+                                    { auto* l = yaccmakenode<_TOracleLocal_domain_index_clause>(); l->Local = $1.token; l->LeftParen = $2.token; l->Items = $3.list; l->RightParen = $4.token; $$.node = l; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+partition_parameters_list
+    : partition_parameters_item     { $$.list = yaccmakeList1($1.node, true); }
+    | partition_parameters_list ',' partition_parameters_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+partition_parameters_item
+    : PARTITION identifier          { $$.node = partitionParameters($1.token, $2.token, nullptr, nullptr, nullptr, nullptr); }
+    | PARTITION identifier PARAMETERS string_literal
+                                    { $$.node = partitionParameters($1.token, $2.token, $3.token, nullptr, $4.token, nullptr); }
+    | PARTITION identifier PARAMETERS '(' string_literal ')'
+                                    { $$.node = partitionParameters($1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    ;
+
+index_attributes
+    : index_attribute_list          { auto* a = yaccmakenode<_TOracleIndexAttributes>(); a->Items = $1.list; $$.node = a; }
+    ;
+
+index_attribute_list
+    : index_attribute               { $$.list = yaccmakeList1($1.node, true); }
+    | index_attribute_list index_attribute
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+index_attribute
+    : physical_attributes_clause    { auto* a = yaccmakenode<_TOracleIndexAttribute>(); a->PhysicalAttributes = $1.node; $$.node = a; }
+    | logging_clause                { auto* a = yaccmakenode<_TOracleIndexAttribute>(); a->Logging = $1.node; $$.node = a; }
+    | TABLESPACE identifier         { auto* a = yaccmakenode<_TOracleIndexAttribute>(); a->First = $1.token; a->Second = $2.token; $$.node = a; }
+    | key_compression               { auto* a = yaccmakenode<_TOracleIndexAttribute>(); a->KeyCompression = $1.node; $$.node = a; }
+    | index_attribute_word          { auto* a = yaccmakenode<_TOracleIndexAttribute>(); a->OneWord = $1.token; $$.node = a; }
+    | parallel_clause               { auto* a = yaccmakenode<_TOracleIndexAttribute>(); a->Parallel = $1.node; $$.node = a; }
+    ;
+
+index_attribute_word
+    : ONLINE { $$ = $1; } | SORT { $$ = $1; } | NOSORT { $$ = $1; } | REVERSE { $$ = $1; }
+    | VISIBLE { $$ = $1; } | INVISIBLE { $$ = $1; }
+    ;
+
+opt_parallel_clause
+    : parallel_clause               { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+parallel_clause
+    : PARALLEL                      { auto* p = yaccmakenode<_TOracleParallel_clause>(); p->Keyword = $1.token; $$.node = p; }
+    | PARALLEL integer_literal      { auto* p = yaccmakenode<_TOracleParallel_clause>(); p->Keyword = $1.token; p->Degree = $2.token; $$.node = p; }
+    | NOPARALLEL                    { auto* p = yaccmakenode<_TOracleParallel_clause>(); p->Keyword = $1.token; $$.node = p; }
+    ;
+
+/* COMPRESS [n] | NOCOMPRESS | COMPRESS FOR ALL | DIRECT_LOAD OPERATIONS (FOR_ALL is the FOR that
+ * ALL or DIRECT_LOAD follows) */
+table_compression
+    : key_compression               { $$ = $1; }
+    | COMPRESS FOR_ALL ALL OPERATIONS
+                                    { $$.node = compression($1.token, nullptr, {$2.token, $3.token, $4.token}); }
+    | COMPRESS FOR_ALL DIRECT_LOAD OPERATIONS
+                                    { $$.node = compression($1.token, nullptr, {$2.token, $3.token, $4.token}); }
+    ;
+
+key_compression
+    : COMPRESS                      { $$.node = compression($1.token, nullptr, {}); }
+    | NOCOMPRESS                    { $$.node = compression($1.token, nullptr, {}); }
+    | COMPRESS integer_literal      { $$.node = compression($1.token, $2.token, {}); }
+    ;
+
+/* Index, view and the other statements ---------------------------------------------------------
+ * COMMENT ON kind name IS 'text'
+ * CREATE [UNIQUE | BITMAP] INDEX name ON table (expr [ASC | DESC], ...) [properties]
+ * CREATE [OR REPLACE] [[NO]FORCE] [EDITIONING] VIEW name [(aliases)] AS query [restriction]
+ * DROP TABLE | INDEX | VIEW | SEQUENCE | TYPE ..., TRUNCATE TABLE, CREATE SYNONYM, CREATE
+ * SEQUENCE, COMMIT, ROLLBACK, SAVEPOINT, SET TRANSACTION, LOCK TABLE, ALTER SESSION. The last
+ * eight build no node: the parse succeeds with an empty root. */
+comment_on_stmt
+    : COMMENT ON TABLE object_name IS string_literal
+                                    { $$.node = commentOn(ttObjTable, {$1.token, $2.token, $5.token, $6.token}, {$3.token}, $4.name); }
+    | COMMENT ON COLUMN object_name IS string_literal
+                                    { $$.node = commentOn(ttObjField, {$1.token, $2.token, $5.token, $6.token}, {$3.token}, $4.name); }
+    | COMMENT ON OPERATOR_KW object_name IS string_literal
+                                    { $$.node = commentOn(ttobjOperator, {$1.token, $2.token, $5.token, $6.token}, {$3.token}, $4.name); }
+    | COMMENT ON INDEXTYPE object_name IS string_literal
+                                    { $$.node = commentOn(ttobjIndexType, {$1.token, $2.token, $5.token, $6.token}, {$3.token}, $4.name); }
+    | COMMENT ON MATERIALIZED VIEW object_name IS string_literal
+                                    { $$.node = commentOn(ttobjMaterializedView, {$1.token, $2.token, $6.token, $7.token}, {$3.token, $4.token}, $5.name); }
+    | COMMENT ON MINING MODEL object_name IS string_literal
+                                    { $$.node = commentOn(ttobjMiningModel, {$1.token, $2.token, $6.token, $7.token}, {$3.token, $4.token}, $5.name); }
+    ;
+
+create_index_stmt
+    : CREATE opt_index_kind INDEX object_name ON object_name '(' index_element_list ')' opt_index_properties
+                                    { $$.node = createIndex({$1.token, $3.token, $5.token, $7.token, $9.token}, $2.clause, $4.name, $6.name, $8.list, $10.node); }
+    ;
+
+opt_index_kind
+    : UNIQUE                        { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = 1; }
+    | BITMAP                        { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = 2; }
+    | /* empty */                   { $$.clause = tokenHolder({}); $$.clause->Int1 = 0; }
+    ;
+
+index_element_list
+    : index_element                 { $$.list = yaccmakeList1($1.clause, true); }
+    | index_element_list ',' index_element
+                                    { $3.clause->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.clause, true); }
+    ;
+
+/* Node1 the expression, Int1 0 / 1 ASC / 2 DESC, Token1 the word. */
+index_element
+    : target_expr                   { $$.clause = tokenHolder({}); $$.clause->Node1 = $1.node; $$.clause->Int1 = 0; }
+    | target_expr ASC               { $$.clause = tokenHolder({$2.token}); $$.clause->Node1 = $1.node; $$.clause->Int1 = 1; }
+    | target_expr DESC              { $$.clause = tokenHolder({$2.token}); $$.clause->Node1 = $1.node; $$.clause->Int1 = 2; }
+    ;
+
+opt_index_properties
+    : index_properties              { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+create_view_stmt
+    : CREATE opt_force opt_editioning VIEW object_name opt_view_alias_clause AS select_stmt opt_subquery_restriction
+                                    { $$.node = createView({$1.token, $4.token, $7.token}, $2.clause, $5.name, $6.node, $8.node, $9.clause); }
+    | CREATE OR REPLACE opt_force opt_editioning VIEW object_name opt_view_alias_clause AS select_stmt opt_subquery_restriction
+                                    { $$.node = createView({$1.token, $6.token, $9.token, $2.token, $3.token}, $4.clause, $7.name, $8.node, $10.node, $11.clause); }
+    ;
+
+opt_force
+    : FORCE                         { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = 1; }
+    | NOFORCE                       { $$.clause = tokenHolder({$1.token}); $$.clause->Int1 = 2; }
+    | /* empty */                   { $$.clause = tokenHolder({}); $$.clause->Int1 = 0; }
+    ;
+
+opt_editioning
+    : EDITIONING                    { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_view_alias_clause
+    : '(' view_alias_items ')'      { auto* a = yaccmakenode<_TOracleViewAliasClause>(); a->LeftParen = $1.token; a->Items = $2.list; a->RightParen = $3.token; $$.node = a; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+view_alias_items
+    : view_alias_item               { $$.list = yaccmakeList1($1.node, true); }
+    | view_alias_items ',' view_alias_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    ;
+
+view_alias_item
+    : identifier                    { auto* i = yaccmakenode<_TOracleViewAliasItem>(); i->AliasName = $1.token; $$.node = i; }
+    | identifier column_constraint_list
+                                    { auto* i = yaccmakenode<_TOracleViewAliasItem>(); i->AliasName = $1.token; i->InlineConstraints = $2.list; $$.node = i; }
+    | out_of_line_constraint        { auto* i = yaccmakenode<_TOracleViewAliasItem>(); i->OutOfLineConstraint = static_cast<TKxConstraint*>($1.node); $$.node = i; }
+    ;
+
+opt_subquery_restriction
+    : subquery_restriction_clause   { $$ = $1; }
+    | /* empty */                   { $$.clause = words(0, {}); $$.clause->Str1.clear(); }
+    ;
+
+drop_table_stmt
+    : DROP TABLE object_name        { $$.node = dropTable($1.token, $2.token, $3.name, nullptr, nullptr, nullptr); }
+    | DROP TABLE object_name CASCADE CONSTRAINTS
+                                    { $$.node = dropTable($1.token, $2.token, $3.name, $4.token, $5.token, nullptr); }
+    | DROP TABLE object_name CASCADE CONSTRAINTS PURGE
+                                    { $$.node = dropTable($1.token, $2.token, $3.name, $4.token, $5.token, $6.token); }
+    | DROP TABLE object_name PURGE  { $$.node = dropTable($1.token, $2.token, $3.name, nullptr, nullptr, $4.token); }
+    ;
+
+drop_index_stmt
+    : DROP INDEX object_name        { $$.node = dropIndex({$1.token, $2.token}, $3.name); }
+    | DROP INDEX object_name FORCE  { $$.node = dropIndex({$1.token, $2.token, $4.token}, $3.name); }
+    ;
+
+drop_view_stmt
+    : DROP VIEW object_name         { $$.node = dropView({$1.token, $2.token}, $3.name); }
+    | DROP VIEW object_name CASCADE CONSTRAINTS
+                                    { $$.node = dropView({$1.token, $2.token, $4.token, $5.token}, $3.name); }
+    ;
+
+commit_stmt
+    : COMMIT                        { $$.node = nullptr; }
+    | COMMIT WORK                   { $$.node = nullptr; }
+    ;
+
+rollback_stmt
+    : ROLLBACK opt_work             { $$.node = nullptr; }
+    | ROLLBACK opt_work TO simple_name
+                                    { $$.node = nullptr; }
+    | ROLLBACK opt_work TO SAVEPOINT simple_name
+                                    { $$.node = nullptr; }
+    | ROLLBACK opt_work FORCE string_literal
+                                    { $$.node = nullptr; }
+    ;
+
+opt_work
+    : WORK                          { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+savepoint_stmt
+    : SAVEPOINT simple_name         { $$.node = nullptr; }
+    ;
+
+set_transaction_stmt
+    : SET TRANSACTION READ ONLY opt_transaction_name
+                                    { $$.node = nullptr; }
+    | SET TRANSACTION READ WRITE opt_transaction_name
+                                    { $$.node = nullptr; }
+    | SET TRANSACTION ISOLATION LEVEL SERIALIZABLE opt_transaction_name
+                                    { $$.node = nullptr; }
+    | SET TRANSACTION ISOLATION LEVEL READ COMMITTED opt_transaction_name
+                                    { $$.node = nullptr; }
+    | SET TRANSACTION USE ROLLBACK SEGMENT identifier opt_transaction_name
+                                    { $$.node = nullptr; }
+    ;
+
+opt_transaction_name
+    : NAME string_literal           { $$.node = nullptr; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+lock_table_stmt
+    : LOCK TABLE column_name_list IN_KW lock_mode MODE
+                                    { $$.node = nullptr; }
+    | LOCK TABLE column_name_list IN_KW lock_mode MODE NOWAIT
+                                    { $$.node = nullptr; }
+    ;
+
+lock_mode
+    : ROW SHARE                     { $$.node = nullptr; }
+    | ROW EXCLUSIVE                 { $$.node = nullptr; }
+    | SHARE UPDATE                  { $$.node = nullptr; }
+    | SHARE                         { $$.node = nullptr; }
+    | SHARE ROW EXCLUSIVE           { $$.node = nullptr; }
+    | EXCLUSIVE                     { $$.node = nullptr; }
+    ;
+
+create_synonym_stmt
+    : CREATE opt_public SYNONYM object_name FOR object_name
+                                    { $$.node = createSynonym({$1.token, nullptr, nullptr, $2.token, $3.token, $5.token}, $4.name, $6.name); }
+    | CREATE OR REPLACE opt_public SYNONYM object_name FOR object_name
+                                    { $$.node = createSynonym({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.name, $8.name); }
+    ;
+
+opt_public
+    : PUBLIC                        { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+create_sequence_stmt
+    : CREATE SEQUENCE object_name opt_sequence_options
+                                    { auto* s = yaccmakenode<_TOracleCreateSequenceStmt>(); s->Create = $1.token; s->Sequence = $2.token; s->SequenceName = $3.name; s->Options = $4.list; $$.node = s; }
+    ;
+
+opt_sequence_options
+    : sequence_options              { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+sequence_options
+    : sequence_option               { $$.list = yaccmakeList1($1.node, true); }
+    | sequence_options sequence_option
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+sequence_option
+    : INCREMENT BY sequence_number  { $$.node = sequenceOption(sot_increment_by, $1.token, $2.token, $3.node); }
+    | START WITH sequence_number    { $$.node = sequenceOption(sot_start_with, $1.token, $2.token, $3.node); }
+    | MAXVALUE sequence_number      { $$.node = sequenceOption(sot_maxvalue, $1.token, nullptr, $2.node); }
+    | NOMAXVALUE                    { $$.node = sequenceOption(sot_nomaxvalue, $1.token, nullptr, nullptr); }
+    | MINVALUE sequence_number      { $$.node = sequenceOption(sot_minvalue, $1.token, nullptr, $2.node); }
+    | NOMINVALUE                    { $$.node = sequenceOption(sot_nominvalue, $1.token, nullptr, nullptr); }
+    | CYCLE                         { $$.node = sequenceOption(sot_cycle, $1.token, nullptr, nullptr); }
+    | NOCYCLE                       { $$.node = sequenceOption(sot_nocycle, $1.token, nullptr, nullptr); }
+    | CACHE sequence_number         { $$.node = sequenceOption(sot_cache, $1.token, nullptr, $2.node); }
+    | NOCACHE                       { $$.node = sequenceOption(sot_nocache, $1.token, nullptr, nullptr); }
+    | ORDER                         { $$.node = sequenceOption(sot_order, $1.token, nullptr, nullptr); }
+    | NOORDER                       { $$.node = sequenceOption(sot_noorder, $1.token, nullptr, nullptr); }
+    ;
+
+sequence_number
+    : integer_literal               { $$.node = yaccmakeExprFromConst($1.token, T_Integer); }
+    | '+' integer_literal           { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, yaccmakeExprFromConst($2.token, T_Integer)); }
+    | '-' integer_literal           { $$.node = yaccmakeA_Expr(Expr_Unary, $1.token, nullptr, yaccmakeExprFromConst($2.token, T_Integer)); }
+    ;
+
+/* TRUNCATE TABLE name [PRESERVE | PURGE MATERIALIZED VIEW LOG] [DROP STORAGE]: REUSE comes as a
+ * name, and a LOG after VIEW as VIEW_LOG, so only the DROP STORAGE form can follow the name. */
+truncate_table_stmt
+    : TRUNCATE TABLE object_name opt_truncate_storage
+                                    { $$.node = truncateTable($1.token, $2.token, $3.name); }
+    ;
+
+opt_truncate_storage
+    : DROP STORAGE                  { $$.node = nullptr; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+drop_sequence_stmt
+    : DROP SEQUENCE qualified_identifier
+                                    { $$.node = nullptr; }
+    ;
+
+drop_type_stmt
+    : DROP TYPE qualified_identifier
+                                    { $$.node = nullptr; }
+    | DROP TYPE qualified_identifier FORCE
+                                    { $$.node = nullptr; }
+    | DROP TYPE qualified_identifier VALIDATE
+                                    { $$.node = nullptr; }
+    ;
+
+alter_session_stmt
+    : ALTER SESSION SET identifier '=' string_literal
+                                    { $$.node = nullptr; }
     ;
 
 /* FROM and table references -----------------------------------------------------------------

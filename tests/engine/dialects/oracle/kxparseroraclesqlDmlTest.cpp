@@ -12,10 +12,6 @@ namespace oratest {
 namespace {
 
 TKx_DummyNode* holder(TKx_Node* n) { return dynamic_cast<TKx_DummyNode*>(n); }
-TKx_Node* item(TKx_Node* list, int i) {
-    return dynamic_cast<TKx_Node*>(static_cast<TKx_List*>(list)->GetItems(i));
-}
-int count(TKx_Node* list) { return list != nullptr ? static_cast<TKx_List*>(list)->Count() : 0; }
 
 TEST(OracleSqlGrammarDml, SingleTableInsertForms) {
     {

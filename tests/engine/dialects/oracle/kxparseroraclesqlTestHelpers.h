@@ -1,6 +1,6 @@
-// Test helpers of the Oracle SQL grammar on statements that have no statement class yet: the
-// script is read by the facade (lexer, token pass, splitter), and the grammar then runs over one
-// statement's tokens on its own, so the tree it builds can be inspected.
+// Test helpers of the Oracle SQL grammar on statements that have no statement class yet: one
+// statement is tokenized by the facade (lexer and token pass), and the grammar then runs over its
+// tokens on its own, so the tree it builds can be inspected.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,26 +33,36 @@ inline std::string raw(TKx_Node* n) {
 /// A node's text, "nil" for none.
 inline std::string str(TKx_Node* n) { return n != nullptr ? ToUtf8(n->GetAsText()) : "nil"; }
 
-/// The grammar run over the first statement of a script.
+/// Item i of a list node, the number of items (0 for nullptr), item i as a T.
+inline TKx_Node* item(TKx_Node* list, int i) {
+    return dynamic_cast<TKx_Node*>(static_cast<TKx_List*>(list)->GetItems(i));
+}
+inline int count(TKx_Node* list) {
+    return list != nullptr ? static_cast<TKx_List*>(list)->Count() : 0;
+}
+template <typename T>
+T* nth(TKx_Node* list, int i) {
+    return dynamic_cast<T*>(item(list, i));
+}
+
+/// The grammar run over the tokens of one statement as the facade's tokenizer and token pass
+/// leave them (no splitting and no statement class, which may change token codes on a refusal).
 struct GrammarRun {
     TQuorinParser facade{DbVOracle};
+    TCustomSqlStatement owner{DbVOracle};
     std::unique_ptr<TKxParserOracleSql> parser;
     int result = -1;
     TKx_Node* root = nullptr;
 
     explicit GrammarRun(const std::string& sql) {
         facade.SqlText.SetText(FromUtf8(sql));
-        facade.Parse();
-        TKxStatementList& list = facade.GetSqlStatements();
-        if (list.Count() == 0) return;
-        TCustomSqlStatement* s = list.GetStatement(0);
+        if (facade.SQLTextToTokenList() != 0) return;
         parser = std::make_unique<TKxParserOracleSql>();
-        parser->sourceTokens = s->SourceTokenList.get();
-        parser->SetTempSourceTokenList(s->getTempSourceTokenList());
+        parser->sourceTokens = facade.GetSourceTokenList();
+        parser->SetTempSourceTokenList(owner.getTempSourceTokenList());
         parser->nextIndex = 0;
-        parser->ownerStmt = s;
+        parser->ownerStmt = &owner;
         parser->vendor = DbVOracle;
-        s->getyaccobj()->Clear();
         result = parser->yyparse();
         if (result == 0) root = parser->rootNode;
     }

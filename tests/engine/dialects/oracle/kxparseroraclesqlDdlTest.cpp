@@ -1,0 +1,486 @@
+// The Oracle SQL grammar on constraints, CREATE TABLE with its physical and table properties,
+// index properties, CREATE INDEX and VIEW, the DROP statements, COMMENT ON, CREATE SYNONYM and
+// SEQUENCE, TRUNCATE, and the statements that are accepted without a tree.
+#include <gtest/gtest.h>
+
+#include "dialects/oracle/oracleconstraintnodes.h"
+#include "dialects/oracle/oracleexternalnodes.h"
+#include "dialects/oracle/oracleindexnodes.h"
+#include "dialects/oracle/oraclepartitionnodes.h"
+#include "dialects/oracle/oraclerawnodes.h"
+#include "dialects/oracle/oraclestoragenodes.h"
+#include "dialects/oracle/oracletablenodes.h"
+#include "dialects/oracle/oracleviewnodes.h"
+#include "kxparseroraclesqlTestHelpers.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_nodes_xml.h"
+#include "nodes/u_parsenodes_ddlclause.h"
+#include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_query.h"
+
+namespace oratest {
+namespace {
+
+
+/// The constraints of the first column of "create table t (<column>)".
+struct FirstColumn {
+    GrammarRun run;
+    TKxColumnDef* column = nullptr;
+    explicit FirstColumn(const std::string& def) : run("create table t (" + def + ")") {
+        if (auto* t = run.as<TKx_CreateTableStmt>()) column = nth<TKxColumnDef>(t->ElementList, 0);
+    }
+    TKxConstraint* constraint(int i) const { return nth<TKxConstraint>(column->Constraints, i); }
+};
+
+TEST(OracleSqlGrammarDdl, InlineConstraints) {
+    {
+        FirstColumn c("id number constraint pk primary key using index tablespace x disable");
+        ASSERT_NE(c.column, nullptr);
+        TKxConstraint* pk = c.constraint(0);
+        EXPECT_EQ(pk->ConstraintType, ctPrimarykey);
+        EXPECT_EQ(pk->ConstraintLevel, clColumn);
+        EXPECT_EQ(ToUtf8(pk->ConstraintName), "pk");
+        auto* state = dynamic_cast<_TOracleConstraintState*>(pk->TrailingNode);
+        ASSERT_NE(state, nullptr);
+        ASSERT_EQ(count(state->Items), 2);
+        auto* usingIndex = nth<_TOracleConstraintStateItem>(state->Items, 0)->UsingIndex;
+        ASSERT_NE(dynamic_cast<_TOracleUsingIndexClause*>(usingIndex), nullptr);
+        EXPECT_NE(static_cast<_TOracleUsingIndexClause*>(usingIndex)->IndexProperties, nullptr);
+        EXPECT_EQ(text(nth<_TOracleConstraintStateItem>(state->Items, 1)->Disable), "disable");
+    }
+    {
+        FirstColumn c("a varchar2(10) not null enable null default 0");
+        ASSERT_NE(c.column, nullptr);
+        ASSERT_EQ(count(c.column->Constraints), 3);
+        TKxConstraint* notNull = c.constraint(0);
+        EXPECT_EQ(notNull->ConstraintType, ctNotnull);
+        EXPECT_EQ(text(notNull->_stNot), "not");
+        ASSERT_NE(notNull->TrailingNode, nullptr);
+        TKxConstraint* null = c.constraint(1);
+        EXPECT_EQ(null->ConstraintType, ctNull);
+        EXPECT_EQ(null->TrailingNode, nullptr);
+        // The NOT stays the constraint's own stand-in, not a source token.
+        EXPECT_NE(null->_stNot, notNull->_stNot);
+        TKxConstraint* def = c.constraint(2);
+        EXPECT_EQ(def->ConstraintType, ctDefault);
+        EXPECT_EQ(text(def->_stDefault), "default");
+        EXPECT_NE(def->Expression, nullptr);
+    }
+    {
+        FirstColumn c("p number references p (id) on delete cascade");
+        ASSERT_NE(c.column, nullptr);
+        TKxConstraint* ref = c.constraint(0);
+        EXPECT_EQ(ref->ConstraintType, ctReference);
+        TKxConstraintRefClause* r = ref->RefClause;
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->KeyMatch, ckmNone);
+        EXPECT_EQ(r->KeyAction, catDelete);
+        EXPECT_EQ(r->KeyDeleteReference, ckrCascade);
+        EXPECT_EQ(raw(r->ColumnsNode), "( )");
+        EXPECT_EQ(count(r->RefColumnList), 1);
+        EXPECT_EQ(text(r->ActionGroup->Token1), "on");
+        EXPECT_EQ(text(r->ActionGroup->Token2), "delete");
+        EXPECT_EQ(text(r->ActionGroup->Token3), "cascade");
+    }
+    {
+        FirstColumn c("p number references p match partial");
+        TKxConstraintRefClause* r = c.constraint(0)->RefClause;
+        EXPECT_EQ(r->KeyMatch, ckmPartial);
+        EXPECT_EQ(text(r->MatchGroup->Token2), "partial");
+        EXPECT_EQ(r->RefColumnList, nullptr);
+        EXPECT_EQ(r->KeyAction, catNone);
+    }
+    {
+        // A column with constraints only, and one with a type only.
+        FirstColumn c("a check (a > 0), b date");
+        ASSERT_NE(c.column, nullptr);
+        EXPECT_EQ(c.column->ColumnType, nullptr);
+        EXPECT_EQ(c.constraint(0)->ConstraintType, ctCheck);
+        auto* t = c.run.as<TKx_CreateTableStmt>();
+        auto* b = nth<TKxColumnDef>(t->ElementList, 1);
+        EXPECT_NE(b->ColumnType, nullptr);
+        EXPECT_EQ(b->Constraints, nullptr);
+        EXPECT_EQ(text(b->SeparatorToken), ",");
+    }
+}
+
+TEST(OracleSqlGrammarDdl, OutOfLineConstraints) {
+    ORA_ROOT(TKx_CreateTableStmt, run,
+             "create table t (a number, b number, "
+             "constraint fk foreign key (a, b) references p on update set null on delete no action, "
+             "foreign key (a) , "
+             "constraint ck check (a > 0) not deferrable initially immediate, "
+             "unique (a, b), primary key (a))");
+    ASSERT_EQ(count(root->ElementList), 7);
+    auto* fk = nth<TKxConstraint>(root->ElementList, 2);
+    EXPECT_EQ(fk->ConstraintType, ctForeignkey);
+    EXPECT_EQ(fk->ConstraintLevel, clTable);
+    EXPECT_EQ(count(fk->ColumnList), 2);
+    TKxConstraintRefClause* r = fk->RefClause;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->KeyAction, catDeleteUpdate);
+    EXPECT_EQ(r->KeyDeleteReference, ckrNoAction);
+    EXPECT_EQ(r->KeyUpdateReference, ckrSetNull);
+    const char* words[] = {"on", "update", "set", "null", "on", "delete", "no", "action"};
+    TSourceToken* slots[] = {r->ActionGroup->Token1, r->ActionGroup->Token2,
+                             r->ActionGroup->Token3, r->ActionGroup->Token4,
+                             r->ActionGroup->Token5, r->ActionGroup->Token6,
+                             r->ActionGroup->Token7, r->ActionGroup->Token8};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(text(slots[i]), words[i]) << i;
+    auto* bare = nth<TKxConstraint>(root->ElementList, 3);
+    EXPECT_EQ(bare->ConstraintType, ctForeignkey);
+    EXPECT_EQ(bare->RefClause, nullptr);
+    auto* ck = nth<TKxConstraint>(root->ElementList, 4);
+    EXPECT_EQ(ck->ConstraintType, ctCheck);
+    auto* state = dynamic_cast<_TOracleConstraintState*>(ck->TrailingNode);
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(count(state->Items), 2);
+    EXPECT_EQ(text(nth<_TOracleConstraintStateItem>(state->Items, 0)->First), "not");
+    EXPECT_EQ(text(nth<_TOracleConstraintStateItem>(state->Items, 1)->InitiallyWhen), "immediate");
+    EXPECT_EQ(nth<TKxConstraint>(root->ElementList, 5)->ConstraintType, ctUnique);
+    EXPECT_EQ(count(nth<TKxConstraint>(root->ElementList, 6)->ColumnList), 1);
+}
+
+TEST(OracleSqlGrammarDdl, CreateTableForms) {
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run,
+                 "create global temporary table t (a number) on commit preserve rows");
+        EXPECT_EQ(root->TempTableType, tttGlobalTemporary);
+        auto* onCommit = dynamic_cast<TKx_DummyNode*>(root->Slot13);
+        ASSERT_NE(onCommit, nullptr);
+        EXPECT_EQ(text(onCommit->Token3), "preserve");
+        EXPECT_EQ(raw(root), "create table ( )");
+    }
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run, "create table t as select * from u");
+        EXPECT_EQ(root->TempTableType, tttnone);
+        EXPECT_EQ(root->TemporaryClause->Token1, nullptr);
+        EXPECT_NE(root->Query, nullptr);
+        EXPECT_EQ(text(root->_stAs), "as");
+        EXPECT_EQ(root->ElementList, nullptr);
+        EXPECT_EQ(raw(root), "create table");
+    }
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run, "create table t (a, b) nologging as select x, y from u");
+        EXPECT_EQ(count(root->NameList), 2);
+        EXPECT_NE(root->Slot11, nullptr);
+    }
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run, "create table t (a number) cache tablespace x");
+        EXPECT_EQ(root->IntSlot1, 1);
+        EXPECT_NE(root->Slot11, nullptr);
+        EXPECT_NE(root->Slot12, nullptr);
+    }
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run, "create table t (a number) tablespace x cache");
+        EXPECT_EQ(root->IntSlot1, 0);
+    }
+    {
+        GrammarRun run("create table t of person_t");
+        EXPECT_TRUE(run.accepted());
+        EXPECT_EQ(run.root, nullptr);
+    }
+    const char* refused[] = {
+        "create table t (a number) cache parallel",
+        "create table t (a number) cache tablespace x nocache tablespace y",
+        "create table t (a number) partition by range (a) (partition p values less than (1))",
+        "create table t (a number) storage (maxextents unlimited)",
+        "create table t (a)",
+    };
+    for (const char* sql : refused) {
+        GrammarRun run(sql);
+        EXPECT_FALSE(run.accepted()) << sql;
+    }
+}
+
+TEST(OracleSqlGrammarDdl, PhysicalProperties) {
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run,
+                 "create table t (a number) pctfree 10 pctused 40 tablespace users nologging "
+                 "compress storage (initial 64 k next 1 m freelist groups 2 freelists 3 maxextents big)");
+        auto* props = dynamic_cast<_TOraclePhysical_properties*>(root->Slot11);
+        ASSERT_NE(props, nullptr);
+        auto* segment = dynamic_cast<_TOracleSegment_attributes_clause*>(props->SegmentAttributes);
+        ASSERT_NE(segment, nullptr);
+        ASSERT_EQ(count(segment->Items), 5);
+        auto* first = nth<_TOracleSegment_attributes_clause_item>(segment->Items, 0);
+        auto* physical =
+            dynamic_cast<_TOraclePhysical_attributes_clause*>(first->PhysicalAttributes);
+        ASSERT_NE(physical, nullptr);
+        EXPECT_EQ(count(physical->Items), 2);
+        auto* last = nth<_TOracleSegment_attributes_clause_item>(segment->Items, 4);
+        auto* storageItem =
+            dynamic_cast<_TOraclePhysical_attributes_clause*>(last->PhysicalAttributes);
+        ASSERT_NE(storageItem, nullptr);
+        auto* storage = dynamic_cast<_TOracleStorageClause*>(
+            nth<_TOraclePhysical_attributes_clause_item>(storageItem->Items, 0)->Storage);
+        ASSERT_NE(storage, nullptr);
+        ASSERT_EQ(count(storage->Params), 5);
+        auto* initial = nth<TKx_DummyNode>(storage->Params, 0);
+        EXPECT_EQ(text(initial->Token3), "k");
+        // FREELIST GROUPS is filed under the code of FREELISTS.
+        auto* groups = nth<TKx_DummyNode>(storage->Params, 2);
+        auto* freelists = nth<TKx_DummyNode>(storage->Params, 3);
+        EXPECT_EQ(text(groups->Token2), "groups");
+        EXPECT_EQ(groups->Int1, freelists->Int1);
+        EXPECT_NE(groups->Int1, initial->Int1);
+    }
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run,
+                 "create table t (a number primary key) organization index pctthreshold 20 "
+                 "including a overflow tablespace x");
+        auto* props = dynamic_cast<_TOraclePhysical_properties*>(root->Slot11);
+        ASSERT_NE(props, nullptr);
+        EXPECT_EQ(text(props->Index), "index");
+        auto* iot = dynamic_cast<_TOracleIndex_org_table_clause*>(props->IndexOrgTable);
+        ASSERT_NE(iot, nullptr);
+        ASSERT_EQ(count(iot->Items), 2);
+        auto* overflow = dynamic_cast<_TOracleIndex_org_overflow_clause*>(
+            nth<_TOracleIndex_org_table_clause_item>(iot->Items, 1)->Overflow);
+        ASSERT_NE(overflow, nullptr);
+        EXPECT_EQ(text(overflow->ColumnName), "a");
+        EXPECT_NE(overflow->SegmentAttributes, nullptr);
+    }
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run,
+                 "create table ext (a number) organization external (type oracle_loader "
+                 "default directory d access parameters (records delimited by newline "
+                 "fields terminated by ',') location (d:'a.dat', 'b.dat')) reject limit unlimited");
+        auto* props = dynamic_cast<_TOraclePhysical_properties*>(root->Slot11);
+        ASSERT_NE(props, nullptr);
+        auto* ext = dynamic_cast<_TOracleExternal_table_clause*>(props->ExternalTable);
+        ASSERT_NE(ext, nullptr);
+        EXPECT_EQ(text(ext->DriverName), "oracle_loader");
+        EXPECT_EQ(text(ext->LimitValue), "unlimited");
+        auto* data = dynamic_cast<_TOracleExternal_data_properties*>(ext->DataProperties);
+        ASSERT_NE(data, nullptr);
+        EXPECT_NE(data->OpaqueSpec, nullptr);
+        ASSERT_EQ(count(data->Locations), 2);
+        auto* second = nth<_TOracleDirectory_location>(data->Locations, 1);
+        EXPECT_EQ(second->Directory, nullptr);
+        EXPECT_EQ(text(second->SeparatorToken), ",");
+        EXPECT_EQ(text(nth<_TOracleDirectory_location>(data->Locations, 0)->Directory), "d");
+    }
+    {
+        ORA_ROOT(TKx_CreateTableStmt, run,
+                 "create table t (a number, doc clob) lob (doc) store as doc_seg "
+                 "(tablespace lobs enable storage in row chunk 8192 nocache)");
+        auto* props = dynamic_cast<_TOracleCreate_table_properties*>(root->Slot12);
+        ASSERT_NE(props, nullptr);
+        auto* lob = dynamic_cast<_TOracleLob_storage_clause*>(
+            nth<_TOraclecolumn_properties>(props->ColumnProperties, 0)->LobStorage);
+        ASSERT_NE(lob, nullptr);
+        EXPECT_EQ(text(lob->SegmentName), "doc_seg");
+        auto* params = dynamic_cast<_TOracleLob_Storage_parameters_item*>(lob->Parameters);
+        ASSERT_NE(params, nullptr);
+        EXPECT_EQ(params->Kind, 2);
+        EXPECT_EQ(count(params->Params), 3);
+        EXPECT_EQ(nth<_TOracleLob_parameters_item>(params->Params, 1)->Kind, 3);
+    }
+}
+
+TEST(OracleSqlGrammarDdl, CreateIndexAndIndexProperties) {
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run, "create unique index i on t (a desc, b)");
+        EXPECT_EQ(root->IndexKind, ctoUnique);
+        EXPECT_EQ(text(root->_stIndexKind), "unique");
+        ASSERT_EQ(count(root->ElementList), 2);
+        EXPECT_EQ(nth<TKx_DummyNode>(root->ElementList, 0)->Int1, 2);
+        EXPECT_EQ(nth<TKx_DummyNode>(root->ElementList, 1)->Int1, 0);
+        EXPECT_EQ(text(item(root->ElementList, 1)->SeparatorToken), ",");
+        EXPECT_EQ(root->IndexProperties, nullptr);
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run, "create bitmap index i on t (upper(a)) local");
+        EXPECT_EQ(root->IndexKind, ctoBitmap);
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        ASSERT_NE(props, nullptr);
+        EXPECT_NE(nth<_TOracleLocal_partitioned_index>(props->Items, 0), nullptr);
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (a) local tablespace x nologging compress 2 online reverse");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        ASSERT_EQ(count(props->Items), 2);
+        auto* attrs = nth<_TOracleIndexAttributes>(props->Items, 1);
+        ASSERT_NE(attrs, nullptr);
+        EXPECT_EQ(count(attrs->Items), 5);
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (a) local store in (t1) "
+                 "(partition p1, partition p2 tablespace x store in (t2))");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        auto* local = nth<_TOracleLocal_partitioned_index>(props->Items, 0);
+        auto* hash = dynamic_cast<_TOracleOn_hash_partitioned_table*>(local->HashForm);
+        ASSERT_NE(hash, nullptr);
+        ASSERT_EQ(count(hash->Items), 2);
+        auto* p2 = nth<_TOracleOn_range_partitioned_table_item>(hash->Items, 1);
+        EXPECT_EQ(count(p2->Attributes), 1);
+        EXPECT_NE(p2->Subpartition, nullptr);
+        EXPECT_EQ(text(p2->SeparatorToken), ",");
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (a) global partition by range (a) "
+                 "(partition p values less than 10, 20)");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        auto* global = nth<_TOracleGlobal_partitioned_index>(props->Items, 0);
+        ASSERT_NE(global, nullptr);
+        auto* part = dynamic_cast<_TOracleIndex_partitioning_clause*>(global->RangePartitions);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(count(part->BoundValues), 2);
+    }
+    {
+        ORA_ROOT(TKx_CreateIndexSqlStatement, run,
+                 "create index i on t (doc) indextype is ctx local (partition p1 parameters 'a', "
+                 "partition p2 parameters ('b')) parallel 4 parameters ('c')");
+        auto* props = dynamic_cast<_TOracleIndexProperties*>(root->IndexProperties);
+        auto* domain = dynamic_cast<_TOracleDomain_index_clause*>(props->DomainIndex);
+        ASSERT_NE(domain, nullptr);
+        EXPECT_EQ(text(domain->IndexType), "ctx");
+        EXPECT_EQ(text(domain->ParameterString), "'c'");
+        auto* local = dynamic_cast<_TOracleLocal_domain_index_clause*>(domain->Local);
+        ASSERT_EQ(count(local->Items), 2);
+        EXPECT_EQ(nth<_TOraclePartition_parameters_item>(local->Items, 0)->LeftParen, nullptr);
+        EXPECT_NE(nth<_TOraclePartition_parameters_item>(local->Items, 1)->LeftParen, nullptr);
+        EXPECT_NE(domain->Parallel, nullptr);
+    }
+    const char* refused[] = {
+        "create index i on t (a) tablespace x local tablespace y",
+        "create index i on t (a) global partition by range (a) (partition p values less than (10))",
+        "create index i on t (a) global partition by range (a) "
+        "(partition p values less than 10, partition q values less than 20)",
+    };
+    for (const char* sql : refused) {
+        GrammarRun run(sql);
+        EXPECT_FALSE(run.accepted()) << sql;
+    }
+}
+
+TEST(OracleSqlGrammarDdl, CreateView) {
+    {
+        ORA_ROOT(TKx_CreateViewSqlStatement, run,
+                 "create or replace force view v (a, b) as select x, y from t "
+                 "with check option constraint ck");
+        EXPECT_EQ(root->ReplaceOption, rotReplace);
+        EXPECT_EQ(root->ForceOption, fotForce);
+        EXPECT_EQ(text(root->_stForce), "force");
+        EXPECT_EQ(raw(root), "create view as or replace");
+        EXPECT_EQ(root->ViewRestriction, vrtWithCheckOption);
+        EXPECT_EQ(ToUtf8(root->RestrictionConstraintName), "ck");
+        auto* aliases = dynamic_cast<_TOracleViewAliasClause*>(root->ViewAliasClause);
+        ASSERT_NE(aliases, nullptr);
+        EXPECT_EQ(count(aliases->Items), 2);
+    }
+    {
+        ORA_ROOT(TKx_CreateViewSqlStatement, run,
+                 "create view v (a, b not null, constraint pk primary key (a) rely disable "
+                 "novalidate) as select 1, 2 from dual");
+        EXPECT_EQ(root->ReplaceOption, rotNone);
+        EXPECT_EQ(root->ViewRestriction, vrtNone);
+        ASSERT_NE(root->RestrictionNode, nullptr);
+        EXPECT_EQ(root->RestrictionNode->Int1, 0);
+        auto* aliases = dynamic_cast<_TOracleViewAliasClause*>(root->ViewAliasClause);
+        ASSERT_EQ(count(aliases->Items), 3);
+        EXPECT_EQ(count(nth<_TOracleViewAliasItem>(aliases->Items, 1)->InlineConstraints), 1);
+        EXPECT_NE(nth<_TOracleViewAliasItem>(aliases->Items, 2)->OutOfLineConstraint, nullptr);
+    }
+    {
+        ORA_ROOT(TKx_CreateViewSqlStatement, run, "create view v as select a from t with read only");
+        EXPECT_EQ(root->ViewRestriction, vrtWithReadOnly);
+        EXPECT_EQ(root->ForceOption, fotNone);
+    }
+}
+
+TEST(OracleSqlGrammarDdl, DropTruncateCommentSynonymSequence) {
+    {
+        ORA_ROOT(TKx_DropTableStmt, run, "drop table s.t purge");
+        EXPECT_EQ(text(root->_stPurge), "purge");
+        EXPECT_EQ(root->_stCascade, nullptr);
+        EXPECT_EQ(root->_stConstraints, nullptr);
+        EXPECT_EQ(raw(root), "drop table");
+    }
+    {
+        ORA_ROOT(TKx_DropViewSqlStatement, run, "drop view v cascade constraints");
+        EXPECT_TRUE(root->Cascade);
+        EXPECT_EQ(raw(root), "drop view cascade constraints");
+    }
+    {
+        ORA_ROOT(TKx_DropIndexSqlStatement, run, "drop index i force");
+        EXPECT_TRUE(root->WithForce);
+    }
+    {
+        ORA_ROOT(TKx_TruncateTable, run, "truncate table t drop storage");
+        EXPECT_EQ(text(root->TruncateKeyword), "truncate");
+        EXPECT_EQ(str(root->TableName), "t");
+    }
+    {
+        ORA_ROOT(_TOracleCommentOnSqlStmt, run, "comment on column t.c is 'x'");
+        EXPECT_EQ(root->ObjectKind, ttObjField);
+        EXPECT_EQ(text(root->Column), "column");
+        EXPECT_EQ(root->Table, nullptr);
+        EXPECT_EQ(str(root->ColumnName), "t.c");
+        EXPECT_EQ(text(root->CommentString), "'x'");
+    }
+    {
+        ORA_ROOT(_TOracleCommentOnSqlStmt, run, "comment on materialized view mv is 'x'");
+        EXPECT_EQ(root->ObjectKind, ttobjMaterializedView);
+        EXPECT_EQ(text(root->Materialized), "materialized");
+        EXPECT_EQ(text(root->View), "view");
+    }
+    {
+        ORA_ROOT(_TOracleCreateSynonymStmt, run, "create public synonym s for o.t");
+        EXPECT_EQ(text(root->Public), "public");
+        EXPECT_EQ(root->Or, nullptr);
+        EXPECT_EQ(str(root->Target), "o.t");
+    }
+    {
+        ORA_ROOT(_TOracleCreateSequenceStmt, run,
+                 "create sequence s start with -1 increment by 2 nocache");
+        ASSERT_EQ(count(root->Options), 3);
+        auto* start = nth<TKx_SequenceOption>(root->Options, 0);
+        EXPECT_EQ(start->OptionType, sot_start_with);
+        auto* value = dynamic_cast<TKxCustomExpression*>(start->OptionValue);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->ExprType, Expr_Unary);
+        EXPECT_EQ(nth<TKx_SequenceOption>(root->Options, 2)->OptionType, sot_nocache);
+    }
+    {
+        ORA_ROOT(_TOracleCreateSequenceStmt, run, "create sequence s");
+        EXPECT_EQ(root->Options, nullptr);
+    }
+}
+
+TEST(OracleSqlGrammarDdl, StatementsWithoutATree) {
+    const char* cases[] = {
+        "commit",
+        "commit work",
+        "rollback to savepoint s",
+        "rollback work force 'tx1'",
+        "savepoint s",
+        "lock table t, s.u in share row exclusive mode nowait",
+        "drop sequence s.seq",
+        "drop type x force",
+        "alter session set nls_date_format = 'YYYY-MM-DD'",
+    };
+    for (const char* sql : cases) {
+        GrammarRun run(sql);
+        EXPECT_TRUE(run.accepted()) << sql;
+        EXPECT_EQ(run.root, nullptr) << sql;
+    }
+    const char* refused[] = {
+        "truncate table t reuse storage",
+        "lock table t in share",
+        "alter session set x = 1",
+    };
+    for (const char* sql : refused) {
+        GrammarRun run(sql);
+        EXPECT_FALSE(run.accepted()) << sql;
+    }
+}
+
+}  // namespace
+}  // namespace oratest
