@@ -335,6 +335,8 @@ public:
     TKx_List* AlterOptions = nullptr;
     TKxVisitedAbs* Slot8 = nullptr;
     TKxVisitedAbs* Slot9 = nullptr;
+    /// Oracle ENABLE / DISABLE clauses after the actions (a _TOracleEnable_disable_clause).
+    TKx_Node* EnableDisableClause = nullptr;
 };
 
 /// TKxAlterTableOption – one action of ALTER TABLE; tag T_AlterTableOption; all fields empty at
@@ -400,6 +402,45 @@ public:
     TKx_DummyNode* CheckConstraintClause = nullptr;
     /// atoMssqlEnableTrigger: the keywords as raw tokens, Node5 the names (nullptr with ALL).
     TKx_DummyNode* TriggerClause = nullptr;
+    // Oracle actions; nullptr when the action has no such part.
+    /// atoOraclePhysicalAttrs: one physical attribute; atoOracleLogClause: the logging clause.
+    TKx_Node* PhysicalAttribute = nullptr;
+    TKx_Node* LoggingClause = nullptr;
+    /// atoOracleTableP: CACHE, NOCACHE, MONITORING or NOMONITORING; PARALLEL or NOPARALLEL and
+    /// the degree; RENAME, TO and the new name (RENAME and TO also of RENAME CONSTRAINT).
+    TSourceToken* TablePropertyToken = nullptr;
+    TSourceToken* ParallelToken = nullptr;
+    TSourceToken* ParallelDegree = nullptr;
+    TSourceToken* RenameToken = nullptr;
+    TSourceToken* ToToken = nullptr;
+    TSourceToken* NewName = nullptr;
+    /// ADD ( ... ) and MODIFY ( ... ): the parentheses, set together with IsParenthesised.
+    TSourceToken* LeftParenToken = nullptr;
+    TSourceToken* RightParenToken = nullptr;
+    bool IsParenthesised = false;
+    /// MODIFY column-definition without parentheses: the one definition (TKxColumnDef).
+    TKx_Node* ColumnDef = nullptr;
+    /// SET UNUSED and the DROP column forms: Int2 the form (1 to 6), Token1 ... the words,
+    /// Node5 a column list, Node1 and Node2 the CASCADE / INVALIDATE and CHECKPOINT holders.
+    TKx_DummyNode* DropColumnNode = nullptr;
+    /// RENAME COLUMN: RENAME, COLUMN, the old name, TO, the new name in Token1 to Token5; the
+    /// old name is NameAttr, the new one SecondColumnName.
+    TKx_DummyNode* RenameColumnNode = nullptr;
+    TKx_Attr* SecondColumnName = nullptr;
+    /// ADD of constraints: the inline constraints, or the one out-of-line key constraint.
+    TKx_List* InlineConstraints = nullptr;
+    TKx_Node* OutOfLineConstraint = nullptr;
+    /// MODIFY CONSTRAINT name [state]: MODIFY and the state (ConstraintToken, ConstraintName).
+    TSourceToken* ModifyToken = nullptr;
+    TKx_Node* ConstraintState = nullptr;
+    /// DROP PRIMARY KEY, DROP UNIQUE (columns), DROP CONSTRAINT name CASCADE.
+    TSourceToken* PrimaryToken = nullptr;
+    TSourceToken* KeyToken = nullptr;
+    TSourceToken* UniqueToken = nullptr;
+    TKx_List* DropUniqueColumns = nullptr;
+    TSourceToken* CascadeToken = nullptr;
+    /// CASCADE / KEEP INDEX / DROP INDEX after DROP PRIMARY KEY or DROP UNIQUE.
+    TKx_Node* CascadeIndexClause = nullptr;
 };
 
 /// TKx_CreateViewSqlStatement – raw CREATE VIEW; tag T_CreateViewStmt; all fields empty at

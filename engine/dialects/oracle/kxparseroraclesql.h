@@ -16,6 +16,8 @@ class TKx_DummyNode;
 class TKx_TypeName;
 class TKx_FuncCall;
 class TKx_Const;
+class TKxAlterTableOption;
+class _TOracleEnable_disable_clause_item;
 
 // The parser lives in zant::oracle beside its generated token codes and tables (which would
 // clash with other names in zant); the using-declarations at the end bring it into zant.
@@ -368,6 +370,33 @@ public:
     TKx_Node* sequenceOption(int type, TSourceToken* first, TSourceToken* second,
                              TKx_Node* value);
     TKx_Node* truncateTable(TSourceToken* truncate, TSourceToken* table, TKx_Attr* name);
+
+    // ALTER TABLE (kxparseroraclesql_ddl.cpp).
+    TKx_Node* alterTable(TSourceToken* alter, TSourceToken* table, TKx_Attr* name,
+                         TKx_List* options, TKx_Node* enableDisable);
+    /// A new TKxAlterTableOption of `type`.
+    TKx_Node* alterOption(TKxAlterTableOptionType type);
+    static TKxAlterTableOption* alterOf(TKx_Node* option);
+    /// ADD or MODIFY of columns: parenthesised with `open`, a single MODIFY definition in `single`.
+    TKx_Node* columnOption(TKxAlterTableOptionType type, TSourceToken* keyword,
+                           TSourceToken* open, TKx_List* elements, TSourceToken* close,
+                           TKx_Node* single);
+    /// SET UNUSED and DROP of columns: the drop-column holder of form `form` with `words` in its
+    /// token slots; `column` (single-column forms) also becomes the option's column name.
+    TKx_Node* dropColumn(TKxAlterTableOptionType type, int form,
+                         std::initializer_list<TSourceToken*> words, TSourceToken* column,
+                         TKx_List* columns, TKx_DummyNode* first, TKx_DummyNode* second);
+    /// RENAME COLUMN old TO new: `words` are RENAME, COLUMN, old, TO, new.
+    TKx_Node* renameColumn(std::initializer_list<TSourceToken*> words);
+    /// MODIFY, RENAME and DROP of constraints: `words` in source order; `clause` the constraint
+    /// state (MODIFY) or the CASCADE / KEEP / DROP INDEX clause (DROP PRIMARY KEY, UNIQUE).
+    TKx_Node* constraintOption(TKxAlterTableOptionType type,
+                               std::initializer_list<TSourceToken*> words, TKx_Node* clause);
+    TKx_Node* cascadeIndex(std::initializer_list<TSourceToken*> words);
+    /// An ENABLE / DISABLE item; `clauses` are the USING INDEX, EXCEPTIONS and CASCADE clauses.
+    TKx_Node* enableItem(TSourceToken* enableOrDisable, TSourceToken* validate,
+                         std::initializer_list<TKx_Node*> clauses);
+    static _TOracleEnable_disable_clause_item* enableOf(TKx_Node* item);
 
     // Types and literals.
     /// A precision holder: "(", precision, ",", scale, ")" or "(", precision, ")".

@@ -18,12 +18,13 @@
  * MERGE and RETURNING; constraints, CREATE TABLE with its physical and table properties, index
  * properties and partitioned indexes, CREATE INDEX, CREATE VIEW, the DROP statements, TRUNCATE,
  * COMMENT ON, CREATE SYNONYM and SEQUENCE, and the statements accepted without a tree (COMMIT,
- * ROLLBACK, SAVEPOINT, SET TRANSACTION, LOCK TABLE, DROP SEQUENCE and TYPE, ALTER SESSION).
+ * ROLLBACK, SAVEPOINT, SET TRANSACTION, LOCK TABLE, DROP SEQUENCE and TYPE, ALTER SESSION);
+ * ALTER TABLE with its properties, column and constraint clauses and ENABLE / DISABLE.
  * SET at the start of a statement is taken as a SQL*Plus command by the token pass, so the SET
  * TRANSACTION rules only see a SET that kept its keyword code. Statements without a statement class of their own are laid out by the
  * fallback formatter whatever this grammar says about them.
  *
- * Conflicts. The precedence lines below settle the operator forms; the 112 shift-reduce conflicts
+ * Conflicts. The precedence lines below settle the operator forms; the 124 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:
  * - INSERT INTO name followed by VALUES, SELECT, WITH or '(' goes on with the name as the target
  *   of the name-only form instead of reducing it to a target first; both build the same tree, and
@@ -39,6 +40,9 @@
  * - PCTFREE, PCTUSED, INITRANS, MAXTRANS or STORAGE after a physical attribute goes on with the
  *   same physical attributes clause: PCTFREE 10 PCTUSED 40 is one clause of two items
  *   (5 conflicts);
+ * - ENABLE or DISABLE after a constraint, after MODIFY CONSTRAINT name or after a constraint
+ *   state goes on with that constraint's state, not with the ENABLE / DISABLE clauses of ALTER
+ *   TABLE: ALTER TABLE t ADD PRIMARY KEY (a) ENABLE has no such clause (12 conflicts);
  * - TRIM ( BOTH, LEADING or TRAILING followed by an operator, a predicate word or '(' reads the
  *   word as the trim side, not as a column of that name: TRIM(LEADING -x FROM s)
  *   (48 conflicts);
@@ -112,7 +116,7 @@
 %nonassoc TYPECAST                 /* -x TYPECAST NUMBER is the sign over the whole cast */
 %left '@'                          /* a@b@c: the second link replaces the first */
 
-%expect 112
+%expect 124
 
 %%
 
@@ -149,6 +153,7 @@ sql_statement
     | drop_sequence_stmt            { $$ = $1; }
     | drop_type_stmt                { $$ = $1; }
     | alter_session_stmt            { $$ = $1; }
+    | alter_table_stmt              { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
@@ -1577,6 +1582,184 @@ drop_type_stmt
 alter_session_stmt
     : ALTER SESSION SET identifier '=' string_literal
                                     { $$.node = nullptr; }
+    ;
+
+/* ALTER TABLE --------------------------------------------------------------------------------
+ * ALTER TABLE name {properties | column clauses | constraint clause} [ENABLE | DISABLE ...]
+ *   | ALTER TABLE name ENABLE | DISABLE ...
+ * Properties and column clauses are runs without separators and do not mix; at most one
+ * constraint clause. */
+alter_table_stmt
+    : ALTER TABLE object_name alter_table_property_list opt_enable_disable_clauses
+                                    { $$.node = alterTable($1.token, $2.token, $3.name, $4.list, $5.node); }
+    | ALTER TABLE object_name column_clause_list opt_enable_disable_clauses
+                                    { $$.node = alterTable($1.token, $2.token, $3.name, $4.list, $5.node); }
+    | ALTER TABLE object_name constraint_clause opt_enable_disable_clauses
+                                    { $$.node = alterTable($1.token, $2.token, $3.name, yaccmakeList1($4.node, true), $5.node); }
+    | ALTER TABLE object_name enable_disable_clauses
+                                    { $$.node = alterTable($1.token, $2.token, $3.name, nullptr, $4.node); }
+    ;
+
+alter_table_property_list
+    : alter_table_property          { $$.list = yaccmakeList1($1.node, true); }
+    | alter_table_property_list alter_table_property
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+alter_table_property
+    : physical_attribute            { $$.node = alterOption(atoOraclePhysicalAttrs); alterOf($$.node)->PhysicalAttribute = $1.node; }
+    | logging_clause                { $$.node = alterOption(atoOracleLogClause); alterOf($$.node)->LoggingClause = $1.node; }
+    | CACHE                         { $$.node = alterOption(atoOracleTableP); alterOf($$.node)->TablePropertyToken = $1.token; }
+    | NOCACHE                       { $$.node = alterOption(atoOracleTableP); alterOf($$.node)->TablePropertyToken = $1.token; }
+    | MONITORING                    { $$.node = alterOption(atoOracleTableP); alterOf($$.node)->TablePropertyToken = $1.token; }
+    | NOMONITORING                  { $$.node = alterOption(atoOracleTableP); alterOf($$.node)->TablePropertyToken = $1.token; }
+    | RENAME TO identifier          { $$.node = alterOption(atoOracleTableP); auto* o = alterOf($$.node); o->RenameToken = $1.token; o->ToToken = $2.token; o->NewName = $3.token; }
+    | PARALLEL                      { $$.node = alterOption(atoOracleTableP); alterOf($$.node)->ParallelToken = $1.token; }
+    | PARALLEL integer_literal      { $$.node = alterOption(atoOracleTableP); alterOf($$.node)->ParallelToken = $1.token; alterOf($$.node)->ParallelDegree = $2.token; }
+    | NOPARALLEL                    { $$.node = alterOption(atoOracleTableP); alterOf($$.node)->ParallelToken = $1.token; }
+    ;
+
+column_clause_list
+    : column_clause                 { $$.list = yaccmakeList1($1.node, true); }
+    | column_clause_list column_clause
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+column_clause
+    : add_column_clause             { $$ = $1; }
+    | modify_column_clause          { $$ = $1; }
+    | drop_column_clause            { $$ = $1; }
+    | rename_column_clause          { $$ = $1; }
+    ;
+
+add_column_clause
+    : ADD '(' table_element_list ')'
+                                    { $$.node = columnOption(atoAddColumn, $1.token, $2.token, $3.list, $4.token, nullptr); }
+    | ADD column_definition         { $$.node = columnOption(atoAddColumn, $1.token, nullptr, yaccmakeList1($2.node, true), nullptr, nullptr); }
+    ;
+
+modify_column_clause
+    : MODIFY '(' table_element_list ')'
+                                    { $$.node = columnOption(atoModifyColumn, $1.token, $2.token, $3.list, $4.token, nullptr); }
+    | MODIFY column_definition      { $$.node = columnOption(atoModifyColumn, $1.token, nullptr, nullptr, nullptr, $2.node); }
+    ;
+
+/* SET UNUSED COLUMN c | SET UNUSED (c, ...) | DROP COLUMN c | DROP (c, ...) with CASCADE
+ * CONSTRAINTS / INVALIDATE and CHECKPOINT n; DROP UNUSED COLUMNS; DROP COLUMNS CONTINUE. */
+drop_column_clause
+    : SET UNUSED COLUMN identifier opt_cascade_invalidate
+                                    { $$.node = dropColumn(atoSetUnUsedColumn, 1, {$1.token, $2.token, $3.token, $4.token}, $4.token, nullptr, $5.clause, nullptr); }
+    | SET UNUSED '(' column_name_list ')' opt_cascade_invalidate
+                                    { $$.node = dropColumn(atoSetUnUsedColumn, 2, {$1.token, $2.token, $3.token, $5.token}, nullptr, $4.list, $6.clause, nullptr); }
+    | DROP COLUMN identifier opt_cascade_invalidate opt_checkpoint_clause
+                                    { $$.node = dropColumn(atoDropColumn, 3, {$1.token, $2.token, $3.token}, $3.token, nullptr, $4.clause, $5.clause); }
+    | DROP '(' column_name_list ')' opt_cascade_invalidate opt_checkpoint_clause
+                                    { $$.node = dropColumn(atoDropColumn, 4, {$1.token, $2.token, $4.token}, nullptr, $3.list, $5.clause, $6.clause); }
+    | DROP UNUSED COLUMNS opt_checkpoint_clause
+                                    { $$.node = dropColumn(atoDropUnUsedColumn, 5, {$1.token, $2.token, $3.token}, nullptr, nullptr, $4.clause, nullptr); }
+    | DROP COLUMNS CONTINUE opt_checkpoint_clause
+                                    { $$.node = dropColumn(atoDropColumnsContinue, 6, {$1.token, $2.token, $3.token}, nullptr, nullptr, $4.clause, nullptr); }
+    ;
+
+opt_cascade_invalidate
+    : CASCADE CONSTRAINTS           { $$.clause = words(-9999, {$1.token, $2.token}); }
+    | INVALIDATE                    { $$.clause = words(-9999, {$1.token}); }
+    | CASCADE CONSTRAINTS INVALIDATE
+                                    { $$.clause = words(-9999, {$1.token, $2.token, $3.token}); }
+    | INVALIDATE CASCADE CONSTRAINTS
+                                    { $$.clause = words(-9999, {$1.token, $2.token, $3.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_checkpoint_clause
+    : CHECKPOINT integer_literal    { $$.clause = words(-9999, {$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+rename_column_clause
+    : RENAME COLUMN identifier TO identifier
+                                    { $$.node = renameColumn({$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    ;
+
+constraint_clause
+    : ADD inline_constraint_nostate_list
+                                    { $$.node = alterOption(atoAddConstraint); auto* o = alterOf($$.node); o->AddToken = $1.token; o->InlineConstraints = $2.list; }
+    | ADD key_constraint            { $$.node = alterOption(atoAddConstraint); auto* o = alterOf($$.node); o->AddToken = $1.token; o->OutOfLineConstraint = $2.node; }
+    | MODIFY CONSTRAINT identifier  { $$.node = constraintOption(atoModifyConstraint, {$1.token, $2.token, $3.token}, nullptr); }
+    | MODIFY CONSTRAINT identifier constraint_state
+                                    { $$.node = constraintOption(atoModifyConstraint, {$1.token, $2.token, $3.token}, $4.node); }
+    | RENAME CONSTRAINT identifier TO identifier
+                                    { $$.node = constraintOption(atoRenameConstraint, {$1.token, $2.token, $3.token, $4.token, $5.token}, nullptr); }
+    | DROP PRIMARY KEY opt_cascade_index_clause
+                                    { $$.node = constraintOption(atoDropConstraintPK, {$1.token, $2.token, $3.token}, $4.node); }
+    | DROP UNIQUE '(' column_name_list ')' opt_cascade_index_clause
+                                    { $$.node = constraintOption(atoDropConstraintUnique, {$1.token, $2.token, $3.token, $5.token}, $6.node); alterOf($$.node)->DropUniqueColumns = $4.list; }
+    | DROP CONSTRAINT identifier    { $$.node = constraintOption(atoDropConstraint, {$1.token, $2.token, $3.token}, nullptr); }
+    | DROP CONSTRAINT identifier CASCADE
+                                    { $$.node = constraintOption(atoDropConstraint, {$1.token, $2.token, $3.token, $4.token}, nullptr); }
+    ;
+
+inline_constraint_nostate_list
+    : inline_constraint_nostate     { $$.list = yaccmakeList1($1.node, true); }
+    | inline_constraint_nostate_list inline_constraint_nostate
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+opt_cascade_index_clause
+    : CASCADE                       { $$.node = cascadeIndex({$1.token}); }
+    | CASCADE KEEP INDEX            { $$.node = cascadeIndex({$1.token, $2.token, $3.token}); }
+    | CASCADE DROP INDEX            { $$.node = cascadeIndex({$1.token, $2.token, $3.token}); }
+    | KEEP INDEX                    { $$.node = cascadeIndex({$1.token, $2.token}); }
+    | DROP INDEX                    { $$.node = cascadeIndex({$1.token, $2.token}); }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_enable_disable_clauses
+    : enable_disable_clauses        { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+enable_disable_clauses
+    : enable_disable_item_list      { auto* c = yaccmakenode<_TOracleEnable_disable_clause>(); c->Items = $1.list; $$.node = c; }
+    ;
+
+enable_disable_item_list
+    : enable_disable_item           { $$.list = yaccmakeList1($1.node, true); }
+    | enable_disable_item_list enable_disable_item
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+/* ENABLE | DISABLE [TABLE LOCK | ALL TRIGGERS | [VALIDATE | NOVALIDATE] UNIQUE (...) | PRIMARY
+ * KEY | CONSTRAINT name, with USING INDEX, EXCEPTIONS INTO and CASCADE / KEEP / DROP INDEX] */
+enable_disable_item
+    : enable_or_disable TABLE LOCK  { $$.node = enableItem($1.token, nullptr, {}); auto* i = enableOf($$.node); i->Table = $2.token; i->Lock = $3.token; }
+    | enable_or_disable ALL TRIGGERS
+                                    { $$.node = enableItem($1.token, nullptr, {}); auto* i = enableOf($$.node); i->All = $2.token; i->Triggers = $3.token; }
+    | enable_or_disable opt_validate UNIQUE '(' name_list ')' opt_using_index_clause opt_exceptions_clause opt_cascade_index_clause
+                                    { $$.node = enableItem($1.token, $2.token, {$7.node, $8.node, $9.node}); auto* i = enableOf($$.node); i->Unique = $3.token; i->LeftParen = $4.token; i->Columns = $5.list; i->RightParen = $6.token; }
+    | enable_or_disable opt_validate PRIMARY KEY opt_using_index_clause opt_exceptions_clause opt_cascade_index_clause
+                                    { $$.node = enableItem($1.token, $2.token, {$5.node, $6.node, $7.node}); auto* i = enableOf($$.node); i->Primary = $3.token; i->Key = $4.token; }
+    | enable_or_disable opt_validate CONSTRAINT identifier opt_using_index_clause opt_exceptions_clause opt_cascade_index_clause
+                                    { $$.node = enableItem($1.token, $2.token, {$5.node, $6.node, $7.node}); auto* i = enableOf($$.node); i->Constraint = $3.token; i->ConstraintName = $4.token; }
+    | enable_or_disable             { $$.node = enableItem($1.token, nullptr, {}); }
+    | enable_or_disable VALIDATE    { $$.node = enableItem($1.token, $2.token, {}); }
+    | enable_or_disable NOVALIDATE  { $$.node = enableItem($1.token, $2.token, {}); }
+    ;
+
+opt_validate
+    : VALIDATE                      { $$ = $1; }
+    | NOVALIDATE                    { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_using_index_clause
+    : using_index_clause            { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+opt_exceptions_clause
+    : exceptions_clause             { $$ = $1; }
+    | /* empty */                   { $$.node = nullptr; }
     ;
 
 /* FROM and table references -----------------------------------------------------------------

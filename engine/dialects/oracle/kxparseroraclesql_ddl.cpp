@@ -1,7 +1,7 @@
 // TKxParserOracleSql: the helpers of the grammar actions for constraints, CREATE TABLE with its
 // physical and table properties, index properties and partitioning, CREATE INDEX, CREATE VIEW,
-// the DROP statements, COMMENT ON, CREATE SYNONYM, CREATE SEQUENCE and TRUNCATE. They fill
-// nodes only; nothing is checked or reported here.
+// the DROP statements, COMMENT ON, CREATE SYNONYM, CREATE SEQUENCE, TRUNCATE and ALTER TABLE.
+// They fill nodes only; nothing is checked or reported here.
 #include <vector>
 
 #include "core/sourcetoken.h"
@@ -588,6 +588,147 @@ TKx_Node* TKxParserOracleSql::truncateTable(TSourceToken* truncate, TSourceToken
     t->TableKeyword = table;
     t->TableName = name;
     return t;
+}
+
+// ALTER TABLE ---------------------------------------------------------------------------------
+
+TKx_Node* TKxParserOracleSql::alterTable(TSourceToken* alter, TSourceToken* table, TKx_Attr* name,
+                                         TKx_List* options, TKx_Node* enableDisable) {
+    auto* a = yaccmakenode<TKx_alterTableStmt>();
+    a->_stAlter = alter;
+    a->_stTable = table;
+    a->TableName = name;
+    a->AlterOptions = options;
+    a->EnableDisableClause = enableDisable;
+    return a;
+}
+
+TKx_Node* TKxParserOracleSql::alterOption(TKxAlterTableOptionType type) {
+    auto* o = yaccmakenode<TKxAlterTableOption>();
+    o->AlterTableOptionType = type;
+    return o;
+}
+
+TKxAlterTableOption* TKxParserOracleSql::alterOf(TKx_Node* option) {
+    return static_cast<TKxAlterTableOption*>(option);
+}
+
+TKx_Node* TKxParserOracleSql::columnOption(TKxAlterTableOptionType type, TSourceToken* keyword,
+                                           TSourceToken* open, TKx_List* elements,
+                                           TSourceToken* close, TKx_Node* single) {
+    TKxAlterTableOption* o = alterOf(alterOption(type));
+    o->AddToken = keyword;
+    o->LeftParenToken = open;
+    o->ElementList = elements;
+    o->RightParenToken = close;
+    o->IsParenthesised = open != nullptr;
+    o->ColumnDef = single;
+    return o;
+}
+
+TKx_Node* TKxParserOracleSql::dropColumn(TKxAlterTableOptionType type, int form,
+                                         std::initializer_list<TSourceToken*> words,
+                                         TSourceToken* column, TKx_List* columns,
+                                         TKx_DummyNode* first, TKx_DummyNode* second) {
+    TKxAlterTableOption* o = alterOf(alterOption(type));
+    TKx_DummyNode* d = tokenHolder(words);
+    d->Int2 = form;
+    d->Node5 = columns;
+    d->Node1 = first;
+    d->Node2 = second;
+    o->DropColumnNode = d;
+    if (column != nullptr) o->NameAttr = yaccmakeAttrFromSourceToken(column);
+    return o;
+}
+
+TKx_Node* TKxParserOracleSql::renameColumn(std::initializer_list<TSourceToken*> words) {
+    TKxAlterTableOption* o = alterOf(alterOption(atoRenameColumn));
+    TKx_DummyNode* r = tokenHolder(words);
+    o->RenameColumnNode = r;
+    o->NameAttr = yaccmakeAttrFromSourceToken(r->Token3);
+    o->SecondColumnName = yaccmakeAttrFromSourceToken(r->Token5);
+    return o;
+}
+
+TKx_Node* TKxParserOracleSql::constraintOption(TKxAlterTableOptionType type,
+                                               std::initializer_list<TSourceToken*> words,
+                                               TKx_Node* clause) {
+    TKxAlterTableOption* o = alterOf(alterOption(type));
+    const auto w = given(words);
+    switch (type) {
+        case atoModifyConstraint:  // MODIFY CONSTRAINT name [state]
+            o->ModifyToken = w[0];
+            o->ConstraintToken = w[1];
+            o->ConstraintName = w[2];
+            o->ConstraintState = clause;
+            break;
+        case atoRenameConstraint:  // RENAME CONSTRAINT old TO new
+            o->RenameToken = w[0];
+            o->ConstraintToken = w[1];
+            o->ConstraintName = w[2];
+            o->ToToken = w[3];
+            o->NewName = w[4];
+            break;
+        case atoDropConstraintPK:  // DROP PRIMARY KEY [cascade]
+            o->DropToken = w[0];
+            o->PrimaryToken = w[1];
+            o->KeyToken = w[2];
+            o->CascadeIndexClause = clause;
+            break;
+        case atoDropConstraintUnique:  // DROP UNIQUE ( columns ) [cascade]
+            o->DropToken = w[0];
+            o->UniqueToken = w[1];
+            o->LeftParenToken = w[2];
+            o->RightParenToken = w[3];
+            o->CascadeIndexClause = clause;
+            break;
+        default:  // DROP CONSTRAINT name [CASCADE]
+            o->DropToken = w[0];
+            o->ConstraintToken = w[1];
+            o->ConstraintName = w[2];
+            o->CascadeToken = at(w, 3);
+            break;
+    }
+    return o;
+}
+
+TKx_Node* TKxParserOracleSql::cascadeIndex(std::initializer_list<TSourceToken*> words) {
+    auto* c = yaccmakenode<_TOracleCascade_keepdropIndex>();
+    for (TSourceToken* t : words) {
+        switch (t->TokenCode) {
+            case CASCADE:
+                c->Cascade = t;
+                break;
+            case KEEP:
+                c->Keep = t;
+                break;
+            case DROP:
+                c->Drop = t;
+                break;
+            default:
+                c->Index = t;
+                break;
+        }
+    }
+    return c;
+}
+
+TKx_Node* TKxParserOracleSql::enableItem(TSourceToken* enableOrDisable, TSourceToken* validate,
+                                         std::initializer_list<TKx_Node*> clauses) {
+    auto* i = yaccmakenode<_TOracleEnable_disable_clause_item>();
+    i->EnableDisable = enableOrDisable;
+    i->Validate = validate;
+    const std::vector<TKx_Node*> c(clauses);
+    if (c.size() == 3) {
+        i->UsingIndex = c[0];
+        i->Exceptions = c[1];
+        i->Cascade = c[2];
+    }
+    return i;
+}
+
+_TOracleEnable_disable_clause_item* TKxParserOracleSql::enableOf(TKx_Node* item) {
+    return static_cast<_TOracleEnable_disable_clause_item*>(item);
 }
 
 }  // namespace zant::oracle

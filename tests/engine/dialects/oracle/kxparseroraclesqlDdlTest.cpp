@@ -1,6 +1,6 @@
 // The Oracle SQL grammar on constraints, CREATE TABLE with its physical and table properties,
-// index properties, CREATE INDEX and VIEW, the DROP statements, COMMENT ON, CREATE SYNONYM and
-// SEQUENCE, TRUNCATE, and the statements that are accepted without a tree.
+// index properties, CREATE INDEX and VIEW, ALTER TABLE, the DROP statements, COMMENT ON, CREATE
+// SYNONYM and SEQUENCE, TRUNCATE, and the statements that are accepted without a tree.
 #include <gtest/gtest.h>
 
 #include "dialects/oracle/oracleconstraintnodes.h"
@@ -451,6 +451,184 @@ TEST(OracleSqlGrammarDdl, DropTruncateCommentSynonymSequence) {
     {
         ORA_ROOT(_TOracleCreateSequenceStmt, run, "create sequence s");
         EXPECT_EQ(root->Options, nullptr);
+    }
+}
+
+/// The options of an ALTER TABLE statement.
+struct AlterRun {
+    GrammarRun run;
+    TKx_alterTableStmt* root = nullptr;
+    explicit AlterRun(const std::string& sql) : run(sql) { root = run.as<TKx_alterTableStmt>(); }
+    TKxAlterTableOption* option(int i) const { return nth<TKxAlterTableOption>(root->AlterOptions, i); }
+    int options() const { return count(root->AlterOptions); }
+    _TOracleEnable_disable_clause* enable() const {
+        return dynamic_cast<_TOracleEnable_disable_clause*>(root->EnableDisableClause);
+    }
+};
+
+TEST(OracleSqlGrammarDdl, AlterTablePropertiesAndColumns) {
+    {
+        AlterRun a("alter table t pctfree 10 pctused 40 cache nologging");
+        ASSERT_NE(a.root, nullptr);
+        ASSERT_EQ(a.options(), 4);
+        const TKxAlterTableOptionType kinds[] = {atoOraclePhysicalAttrs, atoOraclePhysicalAttrs,
+                                                 atoOracleTableP, atoOracleLogClause};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(a.option(i)->AlterTableOptionType, kinds[i]) << i;
+        EXPECT_EQ(text(a.root->_stAlter), "alter");
+    }
+    {
+        AlterRun a("alter table t add a number drop column b");
+        ASSERT_NE(a.root, nullptr);
+        ASSERT_EQ(a.options(), 2);
+        EXPECT_EQ(a.option(0)->AlterTableOptionType, atoAddColumn);
+        EXPECT_EQ(count(a.option(0)->ElementList), 1);
+        EXPECT_FALSE(a.option(0)->IsParenthesised);
+        TKxAlterTableOption* drop = a.option(1);
+        EXPECT_EQ(drop->AlterTableOptionType, atoDropColumn);
+        ASSERT_NE(drop->DropColumnNode, nullptr);
+        EXPECT_EQ(drop->DropColumnNode->Int2, 3);
+        EXPECT_EQ(text(drop->DropColumnNode->Token3), "b");
+        EXPECT_EQ(drop->DropColumnNode->Node1, nullptr);
+        EXPECT_EQ(drop->DropColumnNode->Node2, nullptr);
+        EXPECT_EQ(str(drop->NameAttr), "b");
+    }
+    {
+        AlterRun a("alter table t modify a number not null");
+        ASSERT_NE(a.root, nullptr);
+        EXPECT_NE(a.option(0)->ColumnDef, nullptr);
+        EXPECT_EQ(a.option(0)->ElementList, nullptr);
+    }
+    {
+        AlterRun a("alter table t modify (a number, b date default sysdate)");
+        ASSERT_NE(a.root, nullptr);
+        EXPECT_EQ(count(a.option(0)->ElementList), 2);
+        EXPECT_TRUE(a.option(0)->IsParenthesised);
+    }
+    {
+        AlterRun a("alter table t set unused (a, b) invalidate cascade constraints");
+        ASSERT_NE(a.root, nullptr);
+        TKxAlterTableOption* o = a.option(0);
+        EXPECT_EQ(o->AlterTableOptionType, atoSetUnUsedColumn);
+        EXPECT_EQ(o->DropColumnNode->Int2, 2);
+        EXPECT_EQ(count(o->DropColumnNode->Node5), 2);
+        EXPECT_EQ(raw(o->DropColumnNode->Node1), "invalidate cascade constraints");
+        EXPECT_EQ(o->NameAttr, nullptr);
+    }
+    {
+        AlterRun a("alter table t drop unused columns checkpoint 100 rename column x to y");
+        ASSERT_NE(a.root, nullptr);
+        ASSERT_EQ(a.options(), 2);
+        EXPECT_EQ(raw(a.option(0)->DropColumnNode->Node1), "checkpoint 100");
+        TKxAlterTableOption* rename = a.option(1);
+        EXPECT_EQ(rename->AlterTableOptionType, atoRenameColumn);
+        EXPECT_EQ(str(rename->NameAttr), "x");
+        EXPECT_EQ(str(rename->SecondColumnName), "y");
+    }
+    {
+        AlterRun a("alter table t rename to u");
+        ASSERT_NE(a.root, nullptr);
+        EXPECT_EQ(text(a.option(0)->NewName), "u");
+    }
+}
+
+TEST(OracleSqlGrammarDdl, AlterTableConstraintsAndEnableDisable) {
+    {
+        AlterRun a("alter table t add constraint pk primary key (a) using index tablespace x");
+        ASSERT_NE(a.root, nullptr);
+        ASSERT_EQ(a.options(), 1);
+        TKxAlterTableOption* o = a.option(0);
+        EXPECT_EQ(o->AlterTableOptionType, atoAddConstraint);
+        auto* pk = dynamic_cast<TKxConstraint*>(o->OutOfLineConstraint);
+        ASSERT_NE(pk, nullptr);
+        auto* state = dynamic_cast<_TOracleConstraintState*>(pk->TrailingNode);
+        ASSERT_NE(state, nullptr);
+        EXPECT_NE(nth<_TOracleConstraintStateItem>(state->Items, 0)->UsingIndex, nullptr);
+    }
+    {
+        // After a key constraint ENABLE is the constraint's state; after a CHECK added through
+        // the inline list, it starts the ENABLE / DISABLE clauses.
+        AlterRun key("alter table t add primary key (a) enable");
+        ASSERT_NE(key.root, nullptr);
+        EXPECT_EQ(key.root->EnableDisableClause, nullptr);
+        AlterRun check("alter table t add constraint c check (a > 0) enable");
+        ASSERT_NE(check.root, nullptr);
+        EXPECT_EQ(count(check.option(0)->InlineConstraints), 1);
+        ASSERT_NE(check.enable(), nullptr);
+        AlterRun drop("alter table t drop constraint c enable constraint d");
+        ASSERT_NE(drop.root, nullptr);
+        ASSERT_NE(drop.enable(), nullptr);
+        EXPECT_EQ(text(nth<_TOracleEnable_disable_clause_item>(drop.enable()->Items, 0)
+                           ->ConstraintName),
+                  "d");
+    }
+    {
+        AlterRun a("alter table t modify constraint c rely novalidate");
+        ASSERT_NE(a.root, nullptr);
+        TKxAlterTableOption* o = a.option(0);
+        EXPECT_EQ(o->AlterTableOptionType, atoModifyConstraint);
+        EXPECT_EQ(text(o->ModifyToken), "modify");
+        EXPECT_EQ(text(o->ConstraintName), "c");
+        ASSERT_NE(dynamic_cast<_TOracleConstraintState*>(o->ConstraintState), nullptr);
+    }
+    {
+        AlterRun a("alter table t drop primary key cascade keep index");
+        ASSERT_NE(a.root, nullptr);
+        auto* cascade = dynamic_cast<_TOracleCascade_keepdropIndex*>(a.option(0)->CascadeIndexClause);
+        ASSERT_NE(cascade, nullptr);
+        EXPECT_EQ(text(cascade->Keep), "keep");
+        EXPECT_EQ(cascade->Drop, nullptr);
+    }
+    {
+        AlterRun a("alter table t drop unique (a, b) drop index");
+        ASSERT_NE(a.root, nullptr);
+        EXPECT_EQ(a.option(0)->AlterTableOptionType, atoDropConstraintUnique);
+        EXPECT_EQ(count(a.option(0)->DropUniqueColumns), 2);
+    }
+    {
+        AlterRun a("alter table t rename constraint c to d");
+        ASSERT_NE(a.root, nullptr);
+        EXPECT_EQ(a.option(0)->AlterTableOptionType, atoRenameConstraint);
+        EXPECT_EQ(text(a.option(0)->NewName), "d");
+    }
+    {
+        AlterRun a("alter table t disable table lock enable all triggers");
+        ASSERT_NE(a.root, nullptr);
+        EXPECT_EQ(a.root->AlterOptions, nullptr);
+        ASSERT_EQ(count(a.enable()->Items), 2);
+        EXPECT_EQ(text(nth<_TOracleEnable_disable_clause_item>(a.enable()->Items, 0)->Lock), "lock");
+    }
+    {
+        AlterRun a("alter table t enable novalidate primary key exceptions into errs");
+        ASSERT_NE(a.root, nullptr);
+        auto* item = nth<_TOracleEnable_disable_clause_item>(a.enable()->Items, 0);
+        EXPECT_EQ(text(item->Validate), "novalidate");
+        EXPECT_EQ(text(item->Key), "key");
+        EXPECT_EQ(item->UsingIndex, nullptr);
+        EXPECT_NE(item->Exceptions, nullptr);
+    }
+    {
+        // USING INDEX s.i names an index; USING INDEX LOCAL is a local partitioned index.
+        AlterRun named("alter table t enable primary key using index s.i");
+        auto* u = dynamic_cast<_TOracleUsingIndexClause*>(
+            nth<_TOracleEnable_disable_clause_item>(named.enable()->Items, 0)->UsingIndex);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(str(u->IndexName), "s.i");
+        AlterRun local("alter table t enable primary key using index local");
+        u = dynamic_cast<_TOracleUsingIndexClause*>(
+            nth<_TOracleEnable_disable_clause_item>(local.enable()->Items, 0)->UsingIndex);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->IndexName, nullptr);
+        EXPECT_NE(u->IndexProperties, nullptr);
+    }
+    const char* refused[] = {
+        "alter table t cache add a number",
+        "alter table t add a number cache",
+        "alter table t drop constraint c drop constraint d",
+        "alter table t add primary key (a) enable constraint c",
+    };
+    for (const char* sql : refused) {
+        GrammarRun run(sql);
+        EXPECT_FALSE(run.accepted()) << sql;
     }
 }
 
