@@ -398,6 +398,14 @@ public:
                          std::initializer_list<TKx_Node*> clauses);
     static _TOracleEnable_disable_clause_item* enableOf(TKx_Node* item);
 
+    // CREATE MATERIALIZED VIEW and its LOG (kxparseroraclesql_ddl.cpp).
+    /// A WITH item of the log: its one or two words (nullptr for a column list).
+    TKx_Node* mviewLogWith(TSourceToken* first, TSourceToken* second);
+    /// A refresh option: its words in source order, the START WITH or NEXT date, or the USING
+    /// rollback segment items (`words` then holds USING only).
+    TKx_Node* refreshOption(std::initializer_list<TSourceToken*> words, TKx_Node* date,
+                            TKx_List* usingItems);
+
     // Types and literals.
     /// A precision holder: "(", precision, ",", scale, ")" or "(", precision, ")".
     TKx_DummyNode* precision(TSourceToken* open, TSourceToken* value, TSourceToken* commaOrClose,

@@ -19,12 +19,13 @@
  * properties and partitioned indexes, CREATE INDEX, CREATE VIEW, the DROP statements, TRUNCATE,
  * COMMENT ON, CREATE SYNONYM and SEQUENCE, and the statements accepted without a tree (COMMIT,
  * ROLLBACK, SAVEPOINT, SET TRANSACTION, LOCK TABLE, DROP SEQUENCE and TYPE, ALTER SESSION);
- * ALTER TABLE with its properties, column and constraint clauses and ENABLE / DISABLE.
+ * ALTER TABLE with its properties, column and constraint clauses and ENABLE / DISABLE; CREATE
+ * MATERIALIZED VIEW and its LOG.
  * SET at the start of a statement is taken as a SQL*Plus command by the token pass, so the SET
  * TRANSACTION rules only see a SET that kept its keyword code. Statements without a statement class of their own are laid out by the
  * fallback formatter whatever this grammar says about them.
  *
- * Conflicts. The precedence lines below settle the operator forms; the 124 shift-reduce conflicts
+ * Conflicts. The precedence lines below settle the operator forms; the 140 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:
  * - INSERT INTO name followed by VALUES, SELECT, WITH or '(' goes on with the name as the target
  *   of the name-only form instead of reducing it to a target first; both build the same tree, and
@@ -33,8 +34,9 @@
  *   the column list: INSERT ALL INTO t (SELECT ...) is refused (2 conflicts);
  * - SAMPLE ( after the name of an INSERT target starts the sample clause, not an alias SAMPLE
  *   with a column list (1 conflict);
- * - NULL or DEFERRABLE after a postfix OPERATOR, '%' or '^' is read as the right operand, not
- *   as the next constraint: DEFAULT a % NULL (8 conflicts);
+ * - NULL, DEFERRABLE, FAST, COMPLETE, FORCE or NEXT after a postfix OPERATOR, '%' or '^' is read
+ *   as the right operand, not as the next constraint or refresh option: DEFAULT a % NULL
+ *   (24 conflicts);
  * - PCTFREE, PCTUSED, INITRANS, MAXTRANS, STORAGE or STORE right after PARTITION of an index
  *   partition starts its attributes, not a partition of that name (6 conflicts);
  * - PCTFREE, PCTUSED, INITRANS, MAXTRANS or STORAGE after a physical attribute goes on with the
@@ -95,6 +97,9 @@
 /* Binding strength, loosest first. Each line names the ambiguity it settles: when a form is
  * complete up to its last operand and the next token could extend that operand, a tighter token
  * extends it, a looser one closes the form first. */
+%nonassoc NEVER REFRESH             /* USING INDEX REFRESH ...: see PREC_USING_INDEX */
+%nonassoc PREC_USING_INDEX          /* USING INDEX before NEVER or REFRESH ends there: the word
+                                       starts the refresh clause, not an index name */
 %left JOIN CROSS NATURAL LEFT RIGHT FULL INNER /* joins group from the left */
 %nonassoc PRIOR CONNECT_BY_ROOT    /* PRIOR a = b takes the whole rest as its operand */
 %nonassoc DAY YEAR                 /* a OR b DAY TO SECOND converts the whole a OR b */
@@ -116,7 +121,7 @@
 %nonassoc TYPECAST                 /* -x TYPECAST NUMBER is the sign over the whole cast */
 %left '@'                          /* a@b@c: the second link replaces the first */
 
-%expect 124
+%expect 140
 
 %%
 
@@ -154,6 +159,8 @@ sql_statement
     | drop_type_stmt                { $$ = $1; }
     | alter_session_stmt            { $$ = $1; }
     | alter_table_stmt              { $$ = $1; }
+    | create_mview_log_stmt         { $$ = $1; }
+    | create_mview_stmt             { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
@@ -817,7 +824,8 @@ using_index_clause
                                     { $$.node = usingIndex($1.token, nullptr, $2.token); auto* u = static_cast<_TOracleUsingIndexClause*>($$.node); u->LeftParen = $3.token; u->RawCreateIndex = $4.node; u->RightParen = $5.token; }
     | USING INDEX index_properties  { $$.node = usingIndex($1.token, nullptr, $2.token); static_cast<_TOracleUsingIndexClause*>($$.node)->IndexProperties = $3.node; }
     | USING NO INDEX                { $$.node = usingIndex($1.token, $2.token, $3.token); }
-    | USING INDEX                   { $$.node = usingIndex($1.token, nullptr, $2.token); }
+    | USING INDEX %prec PREC_USING_INDEX
+                                    { $$.node = usingIndex($1.token, nullptr, $2.token); }
     ;
 
 exceptions_clause
@@ -1760,6 +1768,162 @@ opt_using_index_clause
 opt_exceptions_clause
     : exceptions_clause             { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
+    ;
+
+/* CREATE MATERIALIZED VIEW and its LOG -------------------------------------------------------
+ * CREATE MATERIALIZED VIEW LOG ON table [options] [parallel] [WITH items] [INCLUDING |
+ *   EXCLUDING NEW VALUES]          (VIEW_LOG is a LOG directly after VIEW)
+ * CREATE MATERIALIZED VIEW name [(aliases)] [OF type] [ON PREBUILT TABLE ...] [physical
+ *   properties] [CACHE] [parallel] [BUILD ...] [USING INDEX ...] [REFRESH ...] [FOR UPDATE]
+ *   [ENABLE | DISABLE QUERY REWRITE] AS query */
+create_mview_log_stmt
+    : CREATE MATERIALIZED VIEW VIEW_LOG ON object_name opt_mview_log_options opt_parallel_clause opt_mview_log_with opt_mview_log_new_values
+                                    { auto* l = yaccmakenode<_TOracleCreateMaterializedViewLogStmt>(); l->setElements($1.token, $2.token, $3.token, $4.token, $5.token, $6.name, $7.list, $8.node, $9.clause, $10.clause); $$.node = l; }
+    ;
+
+opt_mview_log_options
+    : mview_log_options             { $$ = $1; }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+mview_log_options
+    : mview_log_option              { $$.list = yaccmakeList1($1.node, true); }
+    | mview_log_options mview_log_option
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+mview_log_option
+    : physical_attributes_clause    { auto* o = yaccmakenode<_TOracleCreatematerializedviewlog_option>(); o->PhysicalAttributes = $1.node; $$.node = o; }
+    | logging_clause                { auto* o = yaccmakenode<_TOracleCreatematerializedviewlog_option>(); o->Logging = $1.node; $$.node = o; }
+    | TABLESPACE identifier         { auto* o = yaccmakenode<_TOracleCreatematerializedviewlog_option>(); o->Tablespace = $1.token; o->TablespaceName = $2.token; $$.node = o; }
+    | cache_clause                  { auto* o = yaccmakenode<_TOracleCreatematerializedviewlog_option>(); o->Cache = $1.token; $$.node = o; }
+    ;
+
+opt_mview_log_with
+    : WITH mview_log_with_items     { $$.clause = tokenHolder({$1.token}); $$.clause->Node1 = $2.list; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* ROWID, SEQUENCE (a, b): the items keep the comma in front of them; a column list after an
+ * item has none. */
+mview_log_with_items
+    : mview_log_with_item           { $$.list = yaccmakeList1($1.node, true); }
+    | mview_log_with_columns        { $$.list = yaccmakeList1($1.node, true); }
+    | mview_log_with_items ',' mview_log_with_item
+                                    { $3.node->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.node, true); }
+    | mview_log_with_items mview_log_with_columns
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+mview_log_with_item
+    : OBJECT ID                     { $$.node = mviewLogWith($1.token, $2.token); }
+    | PRIMARY KEY                   { $$.node = mviewLogWith($1.token, $2.token); }
+    | ROWID                         { $$.node = mviewLogWith($1.token, nullptr); }
+    | SEQUENCE                      { $$.node = mviewLogWith($1.token, nullptr); }
+    ;
+
+mview_log_with_columns
+    : '(' name_list ')'             { $$.node = mviewLogWith(nullptr, nullptr); auto* w = static_cast<_TOracleCreatematerializedviewlog_withoption*>($$.node); w->LeftParen = $1.token; w->Columns = $2.list; w->RightParen = $3.token; }
+    ;
+
+opt_mview_log_new_values
+    : INCLUDING NEW VALUES          { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | EXCLUDING NEW VALUES          { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+create_mview_stmt
+    : CREATE MATERIALIZED VIEW object_name opt_view_alias_clause opt_of_type_clause opt_prebuilt_clause opt_physical_properties mview_cache_parallel_build opt_using_index_clause opt_mview_refresh opt_mview_for_update opt_query_rewrite AS select_no_with
+                                    { auto* v = yaccmakenode<_TOracleCreateMaterializedViewStmt>(); v->setElements($1.token, $2.token, $3.token, $4.name, $5.node, $6.clause, $7.clause, $8.node, $9.clause, $10.node, $11.node, $12.clause, $13.clause, $14.token, $15.node); $$.node = v; }
+    ;
+
+opt_of_type_clause
+    : OF object_name                { $$.clause = tokenHolder({$1.token}); $$.clause->Node1 = $2.name; }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_prebuilt_clause
+    : ON PREBUILT TABLE             { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | ON PREBUILT TABLE WITH REDUCED PRECISION
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | ON PREBUILT TABLE WITHOUT REDUCED PRECISION
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+/* Token1 CACHE or NOCACHE, Node1 the parallel clause, Node2 the BUILD holder; nothing when none
+ * is written. */
+mview_cache_parallel_build
+    : opt_cache_clause opt_parallel_clause opt_build_clause
+                                    { $$.clause = nullptr; if ($1.token != nullptr || $2.node != nullptr || $3.clause != nullptr) { $$.clause = tokenHolder({$1.token}); $$.clause->Node1 = $2.node; $$.clause->Node2 = $3.clause; } }
+    ;
+
+opt_cache_clause
+    : cache_clause                  { $$ = $1; }
+    | /* empty */                   { $$.token = nullptr; }
+    ;
+
+opt_build_clause
+    : BUILD IMMEDIATE               { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | BUILD DEFERRED                { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_mview_refresh
+    : NEVER REFRESH                 { auto* r = yaccmakenode<_TOracleCreate_mv_refresh>(); r->Never = $1.token; r->Refresh = $2.token; $$.node = r; }
+    | REFRESH mview_refresh_options { auto* r = yaccmakenode<_TOracleCreate_mv_refresh>(); r->Refresh = $1.token; r->Options = $2.list; $$.node = r; }
+    | /* empty */                   { $$.node = nullptr; }
+    ;
+
+mview_refresh_options
+    : mview_refresh_option          { $$.list = yaccmakeList1($1.node, true); }
+    | mview_refresh_options mview_refresh_option
+                                    { $$.list = yacclappend($1.list, $2.node, true); }
+    ;
+
+mview_refresh_option
+    : FAST                          { $$.node = refreshOption({$1.token}, nullptr, nullptr); }
+    | COMPLETE                      { $$.node = refreshOption({$1.token}, nullptr, nullptr); }
+    | FORCE                         { $$.node = refreshOption({$1.token}, nullptr, nullptr); }
+    | ON DEMAND                     { $$.node = refreshOption({$1.token, $2.token}, nullptr, nullptr); }
+    | ON COMMIT                     { $$.node = refreshOption({$1.token, $2.token}, nullptr, nullptr); }
+    | START WITH expr               { $$.node = refreshOption({$1.token, $2.token}, $3.node, nullptr); }
+    | NEXT expr                     { $$.node = refreshOption({$1.token}, $2.node, nullptr); }
+    | WITH PRIMARY KEY              { $$.node = refreshOption({$1.token, $2.token, $3.token}, nullptr, nullptr); }
+    | WITH ROWID                    { $$.node = refreshOption({$1.token, $2.token}, nullptr, nullptr); }
+    | USING rollback_segment_items  { $$.node = refreshOption({$1.token}, nullptr, $2.list); }
+    ;
+
+rollback_segment_items
+    : rollback_segment_item         { $$.list = yaccmakeList1($1.clause, true); }
+    | rollback_segment_items rollback_segment_item
+                                    { $$.list = yacclappend($1.list, $2.clause, true); }
+    ;
+
+rollback_segment_item
+    : DEFAULT ROLLBACK SEGMENT      { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | DEFAULT MASTER ROLLBACK SEGMENT
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token}); }
+    | DEFAULT LOCAL ROLLBACK SEGMENT
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token}); }
+    | ROLLBACK SEGMENT identifier   { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | MASTER ROLLBACK SEGMENT identifier
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token}); }
+    | LOCAL ROLLBACK SEGMENT identifier
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token, $4.token}); }
+    | ENFORCED CONSTRAINTS          { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | TRUSTED CONSTRAINTS           { $$.clause = tokenHolder({$1.token, $2.token}); }
+    ;
+
+opt_mview_for_update
+    : FOR UPDATE                    { $$.clause = tokenHolder({$1.token, $2.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
+    ;
+
+opt_query_rewrite
+    : enable_or_disable QUERY REWRITE
+                                    { $$.clause = tokenHolder({$1.token, $2.token, $3.token}); }
+    | /* empty */                   { $$.clause = nullptr; }
     ;
 
 /* FROM and table references -----------------------------------------------------------------

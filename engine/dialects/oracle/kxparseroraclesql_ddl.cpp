@@ -1,6 +1,7 @@
 // TKxParserOracleSql: the helpers of the grammar actions for constraints, CREATE TABLE with its
 // physical and table properties, index properties and partitioning, CREATE INDEX, CREATE VIEW,
-// the DROP statements, COMMENT ON, CREATE SYNONYM, CREATE SEQUENCE, TRUNCATE and ALTER TABLE.
+// the DROP statements, COMMENT ON, CREATE SYNONYM, CREATE SEQUENCE, TRUNCATE, ALTER TABLE and
+// CREATE MATERIALIZED VIEW with its LOG.
 // They fill nodes only; nothing is checked or reported here.
 #include <vector>
 
@@ -729,6 +730,59 @@ TKx_Node* TKxParserOracleSql::enableItem(TSourceToken* enableOrDisable, TSourceT
 
 _TOracleEnable_disable_clause_item* TKxParserOracleSql::enableOf(TKx_Node* item) {
     return static_cast<_TOracleEnable_disable_clause_item*>(item);
+}
+
+// CREATE MATERIALIZED VIEW and its LOG --------------------------------------------------------
+
+TKx_Node* TKxParserOracleSql::mviewLogWith(TSourceToken* first, TSourceToken* second) {
+    auto* w = yaccmakenode<_TOracleCreatematerializedviewlog_withoption>();
+    w->Word1 = first;
+    w->Word2 = second;
+    return w;
+}
+
+TKx_Node* TKxParserOracleSql::refreshOption(std::initializer_list<TSourceToken*> words,
+                                            TKx_Node* date, TKx_List* usingItems) {
+    auto* o = yaccmakenode<_TOracleCreate_mv_refresh_option>();
+    const auto w = given(words);
+    switch (w[0]->TokenCode) {
+        case FAST:
+            o->Fast = w[0];
+            break;
+        case COMPLETE:
+            o->Complete = w[0];
+            break;
+        case FORCE:
+            o->Force = w[0];
+            break;
+        case ON:  // ON DEMAND, ON COMMIT
+            o->On = w[0];
+            (w[1]->TokenCode == DEMAND ? o->Demand : o->Commit) = w[1];
+            break;
+        case START:  // START WITH date
+            o->Start = w[0];
+            o->StartWith = w[1];
+            o->StartDate = date;
+            break;
+        case NEXT:
+            o->Next = w[0];
+            o->NextDate = date;
+            break;
+        case WITH:  // WITH PRIMARY KEY, WITH ROWID
+            o->With = w[0];
+            if (w.size() == 3) {
+                o->Primary = w[1];
+                o->Key = w[2];
+            } else {
+                o->Rowid = w[1];
+            }
+            break;
+        default:  // USING rollback segments
+            o->Using = w[0];
+            o->UsingItems = usingItems;
+            break;
+    }
+    return o;
 }
 
 }  // namespace zant::oracle

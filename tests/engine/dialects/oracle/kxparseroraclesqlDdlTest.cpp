@@ -1,6 +1,7 @@
 // The Oracle SQL grammar on constraints, CREATE TABLE with its physical and table properties,
-// index properties, CREATE INDEX and VIEW, ALTER TABLE, the DROP statements, COMMENT ON, CREATE
-// SYNONYM and SEQUENCE, TRUNCATE, and the statements that are accepted without a tree.
+// index properties, CREATE INDEX and VIEW, ALTER TABLE, CREATE MATERIALIZED VIEW and its LOG, the
+// DROP statements, COMMENT ON, CREATE SYNONYM and SEQUENCE, TRUNCATE, and the statements that
+// are accepted without a tree.
 #include <gtest/gtest.h>
 
 #include "dialects/oracle/oracleconstraintnodes.h"
@@ -630,6 +631,86 @@ TEST(OracleSqlGrammarDdl, AlterTableConstraintsAndEnableDisable) {
         GrammarRun run(sql);
         EXPECT_FALSE(run.accepted()) << sql;
     }
+}
+
+TEST(OracleSqlGrammarDdl, MaterializedViewsAndLogs) {
+    {
+        ORA_ROOT(_TOracleCreateMaterializedViewStmt, run,
+                 "create materialized view mv build immediate refresh fast on commit "
+                 "as select a, count(*) n from t group by a");
+        EXPECT_EQ(text(root->Build), "build");
+        EXPECT_EQ(text(root->BuildWhen), "immediate");
+        EXPECT_EQ(root->Cache, nullptr);
+        auto* refresh = dynamic_cast<_TOracleCreate_mv_refresh*>(root->Refresh);
+        ASSERT_NE(refresh, nullptr);
+        ASSERT_EQ(count(refresh->Options), 2);
+        EXPECT_EQ(text(nth<_TOracleCreate_mv_refresh_option>(refresh->Options, 1)->Commit),
+                  "commit");
+        EXPECT_NE(root->QueryNode, nullptr);
+    }
+    {
+        ORA_ROOT(_TOracleCreateMaterializedViewStmt, run, "create materialized view mv as select 1 from dual");
+        EXPECT_EQ(root->Refresh, nullptr);
+        EXPECT_EQ(root->Build, nullptr);
+        EXPECT_EQ(root->Parallel, nullptr);
+        EXPECT_EQ(root->PhysicalProperties, nullptr);
+        EXPECT_EQ(root->UsingIndex, nullptr);
+        EXPECT_EQ(root->Of, nullptr);
+        EXPECT_EQ(root->Prebuilt, nullptr);
+        EXPECT_EQ(root->Rewrite, nullptr);
+    }
+    {
+        // USING INDEX before REFRESH ends there; REFRESH is not taken as an index name.
+        ORA_ROOT(_TOracleCreateMaterializedViewStmt, run,
+                 "create materialized view s.mv (a, b) on prebuilt table with reduced precision "
+                 "tablespace x cache parallel 4 using index refresh complete start with sysdate "
+                 "next sysdate + 1 with primary key for update enable query rewrite "
+                 "as select a, b from t");
+        EXPECT_NE(root->ColumnAliases, nullptr);
+        EXPECT_EQ(text(root->ReducedPrecision), "precision");
+        EXPECT_NE(root->PhysicalProperties, nullptr);
+        EXPECT_EQ(text(root->Cache), "cache");
+        EXPECT_NE(root->Parallel, nullptr);
+        auto* usingIndex = dynamic_cast<_TOracleUsingIndexClause*>(root->UsingIndex);
+        ASSERT_NE(usingIndex, nullptr);
+        EXPECT_EQ(usingIndex->IndexName, nullptr);
+        auto* refresh = dynamic_cast<_TOracleCreate_mv_refresh*>(root->Refresh);
+        ASSERT_NE(refresh, nullptr);
+        EXPECT_EQ(count(refresh->Options), 4);
+        EXPECT_NE(nth<_TOracleCreate_mv_refresh_option>(refresh->Options, 2)->NextDate, nullptr);
+        EXPECT_EQ(text(root->Update), "update");
+        EXPECT_EQ(text(root->EnableDisable), "enable");
+    }
+    {
+        ORA_ROOT(_TOracleCreateMaterializedViewStmt, run,
+                 "create materialized view mv never refresh as select 1 from dual");
+        auto* refresh = dynamic_cast<_TOracleCreate_mv_refresh*>(root->Refresh);
+        ASSERT_NE(refresh, nullptr);
+        EXPECT_EQ(text(refresh->Never), "never");
+    }
+    {
+        ORA_ROOT(_TOracleCreateMaterializedViewLogStmt, run,
+                 "create materialized view log on t with rowid, sequence (a, b) "
+                 "including new values");
+        EXPECT_EQ(root->Options, nullptr);
+        ASSERT_EQ(count(root->WithItems), 3);
+        EXPECT_EQ(text(item(root->WithItems, 1)->SeparatorToken), ",");
+        EXPECT_EQ(item(root->WithItems, 2)->SeparatorToken, nullptr);
+        EXPECT_EQ(count(nth<_TOracleCreatematerializedviewlog_withoption>(root->WithItems, 2)
+                            ->Columns),
+                  2);
+        EXPECT_EQ(text(root->NewValuesKind), "including");
+        EXPECT_EQ(text(root->Values), "values");
+    }
+    {
+        ORA_ROOT(_TOracleCreateMaterializedViewLogStmt, run,
+                 "create materialized view log on t tablespace x nologging parallel with primary key");
+        EXPECT_EQ(count(root->Options), 2);
+        EXPECT_NE(root->Parallel, nullptr);
+        EXPECT_EQ(text(root->With), "with");
+    }
+    GrammarRun named("create materialized view log as select 1 from dual");
+    EXPECT_FALSE(named.accepted());
 }
 
 TEST(OracleSqlGrammarDdl, StatementsWithoutATree) {
