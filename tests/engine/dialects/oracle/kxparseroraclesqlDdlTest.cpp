@@ -179,6 +179,11 @@ TEST(OracleSqlGrammarDdl, CreateTableForms) {
         EXPECT_EQ(root->IntSlot1, 0);
     }
     {
+        // UNLIMITED is reserved, but the facade's retry hands it over as a name after MAXEXTENTS.
+        ORA_ROOT(TKx_CreateTableStmt, run, "create table t (a number) storage (maxextents unlimited)");
+        EXPECT_NE(root->Slot11, nullptr);
+    }
+    {
         GrammarRun run("create table t of person_t");
         EXPECT_TRUE(run.accepted());
         EXPECT_EQ(run.root, nullptr);
@@ -187,7 +192,6 @@ TEST(OracleSqlGrammarDdl, CreateTableForms) {
         "create table t (a number) cache parallel",
         "create table t (a number) cache tablespace x nocache tablespace y",
         "create table t (a number) partition by range (a) (partition p values less than (1))",
-        "create table t (a number) storage (maxextents unlimited)",
         "create table t (a)",
     };
     for (const char* sql : refused) {

@@ -1,5 +1,5 @@
-// Test helpers of the Oracle SQL grammar on statements that have no statement class yet: one
-// statement is tokenized by the facade (lexer and token pass), and the grammar then runs over its
+// Test helpers of the Oracle SQL grammar on statements that have no statement class yet: the
+// facade reads and splits the script, and the grammar then runs over the first statement's
 // tokens on its own, so the tree it builds can be inspected.
 #pragma once
 
@@ -45,24 +45,29 @@ T* nth(TKx_Node* list, int i) {
     return dynamic_cast<T*>(item(list, i));
 }
 
-/// The grammar run over the tokens of one statement as the facade's tokenizer and token pass
-/// leave them (no splitting and no statement class, which may change token codes on a refusal).
+/// The grammar run over the tokens of the first statement as the facade's split leaves them
+/// (lexer, token pass, splitter and its corrections), before any statement class parses it: a
+/// refused CREATE TABLE would have its trailing tokens re-coded by that parse.
 struct GrammarRun {
     TQuorinParser facade{DbVOracle};
-    TCustomSqlStatement owner{DbVOracle};
     std::unique_ptr<TKxParserOracleSql> parser;
     int result = -1;
     TKx_Node* root = nullptr;
 
     explicit GrammarRun(const std::string& sql) {
         facade.SqlText.SetText(FromUtf8(sql));
-        if (facade.SQLTextToTokenList() != 0) return;
+        if (facade.GetRawSqlStatements() != 0) return;
+        TKxStatementList& list = facade.GetSqlStatements();
+        if (list.Count() == 0) return;
+        TCustomSqlStatement* s = list.GetStatement(0);
         parser = std::make_unique<TKxParserOracleSql>();
-        parser->sourceTokens = facade.GetSourceTokenList();
-        parser->SetTempSourceTokenList(owner.getTempSourceTokenList());
+        parser->sourceTokens = s->SourceTokenList.get();
+        parser->SetTempSourceTokenList(s->getTempSourceTokenList());
         parser->nextIndex = 0;
-        parser->ownerStmt = &owner;
+        parser->ownerStmt = s;
         parser->vendor = DbVOracle;
+        // The facade's handler that retries a keyword as a name (AVG, MAX ...).
+        parser->SetOnParserTokenError(s->OnParserTokenError);
         result = parser->yyparse();
         if (result == 0) root = parser->rootNode;
     }
