@@ -22,8 +22,11 @@
  * ALTER TABLE with its properties, column and constraint clauses and ENABLE / DISABLE; CREATE
  * MATERIALIZED VIEW and its LOG.
  * SET at the start of a statement is taken as a SQL*Plus command by the token pass, so the SET
- * TRANSACTION rules only see a SET that kept its keyword code. Statements without a statement class of their own are laid out by the
- * fallback formatter whatever this grammar says about them.
+ * TRANSACTION rules only see a SET that kept its keyword code. Left out because no token carries
+ * the word they start with: GLOBAL PARTITION BY HASH indexes, the XMLIndex index type, and the
+ * PRESERVE / PURGE MATERIALIZED VIEW LOG and REUSE STORAGE endings of TRUNCATE; table
+ * partitioning and GRANT have no rules. Statements without a statement class of their own are
+ * laid out by the fallback formatter whatever this grammar says about them.
  *
  * Conflicts. The precedence lines below settle the operator forms; the 140 shift-reduce conflicts
  * left are pinned by %expect and all resolved by shifting, as yacc does:

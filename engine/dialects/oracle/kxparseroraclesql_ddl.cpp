@@ -127,8 +127,7 @@ TKx_Node* TKxParserOracleSql::references(TKx_Node* constraintNode, TSourceToken*
     return c;
 }
 
-TKx_DummyNode* TKxParserOracleSql::referentialActions(TKx_DummyNode* first,
-                                                      TKx_DummyNode* second) {
+TKx_DummyNode* TKxParserOracleSql::referentialActions(TKx_DummyNode* first, TKx_DummyNode* second) {
     TKx_DummyNode* a = tokenHolder({});
     a->Int1 = catNone;
     auto take = [a](TKx_DummyNode* clause, TSourceToken** slots) {
@@ -145,8 +144,7 @@ TKx_DummyNode* TKxParserOracleSql::referentialActions(TKx_DummyNode* first,
     TSourceToken* slots[8] = {};
     if (first != nullptr) take(first, slots);
     if (second != nullptr) take(second, slots + 4);
-    a->setAllTokens(slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6],
-                    slots[7]);
+    a->setAllTokens(slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6], slots[7]);
     if (second != nullptr)
         a->Int1 = catDeleteUpdate;
     else if (first != nullptr)
@@ -253,9 +251,8 @@ TKx_Node* TKxParserOracleSql::lobStorage(std::initializer_list<TSourceToken*> wo
     return l;
 }
 
-TKx_Node* TKxParserOracleSql::lobParameters(int kind, TSourceToken* tablespace,
-                                            TSourceToken* name, TKx_List* parameters,
-                                            TKx_Node* storage) {
+TKx_Node* TKxParserOracleSql::lobParameters(int kind, TSourceToken* tablespace, TSourceToken* name,
+                                            TKx_List* parameters, TKx_Node* storage) {
     auto* p = yaccmakenode<_TOracleLob_Storage_parameters_item>();
     p->Kind = kind;
     p->Tablespace = tablespace;
@@ -406,8 +403,7 @@ TKx_Node* TKxParserOracleSql::globalIndex(std::initializer_list<TSourceToken*> w
     return g;
 }
 
-TKx_Node* TKxParserOracleSql::domainIndex(TSourceToken* type, TKx_Node* local,
-                                          TKx_Node* parallel,
+TKx_Node* TKxParserOracleSql::domainIndex(TSourceToken* type, TKx_Node* local, TKx_Node* parallel,
                                           std::initializer_list<TSourceToken*> parameters) {
     auto* d = yaccmakenode<_TOracleDomain_index_clause>();
     d->IndexType = type;
@@ -511,9 +507,8 @@ TKx_Node* TKxParserOracleSql::createIndex(std::initializer_list<TSourceToken*> w
 }
 
 TKx_Node* TKxParserOracleSql::createView(std::initializer_list<TSourceToken*> raw,
-                                         TKx_DummyNode* force, TKx_Attr* name,
-                                         TKx_Node* aliases, TKx_Node* query,
-                                         TKx_DummyNode* restriction) {
+                                         TKx_DummyNode* force, TKx_Attr* name, TKx_Node* aliases,
+                                         TKx_Node* query, TKx_DummyNode* restriction) {
     auto* v = yaccmakenode<TKx_CreateViewSqlStatement>();
     for (TSourceToken* t : raw) v->GetRawTokens()->Add(t);
     v->ReplaceOption = raw.size() == 5 ? rotReplace : rotNone;

@@ -19,9 +19,8 @@ TKx_SelectStmt* asQuery(TKx_Node* n) { return dynamic_cast<TKx_SelectStmt*>(n); 
 
 }  // namespace
 
-TKx_Node* TKxParserOracleSql::insertStmt(TSourceToken* insert, TSourceToken* into,
-                                         TKx_Node* target, TKx_Node* source,
-                                         TKx_Node* returningClause) {
+TKx_Node* TKxParserOracleSql::insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
+                                         TKx_Node* source, TKx_Node* returningClause) {
     auto* s = yaccmakenode<TKx_InsertStmt>();
     s->GetRawTokens()->Add(insert);
     s->GetRawTokens()->Add(into);
@@ -60,8 +59,8 @@ TKx_Node* TKxParserOracleSql::insertRest(TSourceToken* values, TKx_Node* query, 
     return r;
 }
 
-TKx_Node* TKxParserOracleSql::insertRow(TSourceToken* values, TSourceToken* open,
-                                        TKx_List* items, TSourceToken* close) {
+TKx_Node* TKxParserOracleSql::insertRow(TSourceToken* values, TSourceToken* open, TKx_List* items,
+                                        TSourceToken* close) {
     auto* r = yaccmakenode<TKxinsert_rest>();
     r->ValueList = items;
     for (TSourceToken* t : {values, open, close}) r->GetRawTokens()->Add(t);
@@ -76,17 +75,15 @@ TKx_Node* TKxParserOracleSql::insertBranch(TSourceToken* when, TKx_Node* conditi
     return b;
 }
 
-TKx_Node* TKxParserOracleSql::insertInto(TSourceToken* into, TKx_Node* target,
-                                         TKx_Node* values) {
+TKx_Node* TKxParserOracleSql::insertInto(TSourceToken* into, TKx_Node* target, TKx_Node* values) {
     TKx_DummyNode* c = tokenHolder({into});
     c->Node1 = target;
     c->Node2 = values;
     return c;
 }
 
-TKx_Node* TKxParserOracleSql::dmlTable(TKx_Node* source, TKx_Node* aliasClause,
-                                       TSourceToken* open, TKx_List* items, TSourceToken* close,
-                                       bool argumentList) {
+TKx_Node* TKxParserOracleSql::dmlTable(TKx_Node* source, TKx_Node* aliasClause, TSourceToken* open,
+                                       TKx_List* items, TSourceToken* close, bool argumentList) {
     auto* t = static_cast<TKx_TableRef*>(tableRef(source, aliasClause));
     if (open == nullptr) return t;
     if (argumentList) {
@@ -103,9 +100,9 @@ TKx_Node* TKxParserOracleSql::dmlTable(TKx_Node* source, TKx_Node* aliasClause,
     return t;
 }
 
-TKx_Node* TKxParserOracleSql::updateStmt(TSourceToken* update, TKx_Node* target,
-                                         TSourceToken* set, TKx_List* items,
-                                         TKx_DummyNode* where, TKx_Node* returningClause) {
+TKx_Node* TKxParserOracleSql::updateStmt(TSourceToken* update, TKx_Node* target, TSourceToken* set,
+                                         TKx_List* items, TKx_DummyNode* where,
+                                         TKx_Node* returningClause) {
     auto* s = yaccmakenode<TKx_UpdateStmt>();
     s->GetRawTokens()->Add(update);
     s->GetRawTokens()->Add(set);
@@ -148,10 +145,9 @@ TKx_Node* TKxParserOracleSql::returning(TSourceToken* returningToken, TKx_List* 
     return r;
 }
 
-TKx_Node* TKxParserOracleSql::mergeStmt(TSourceToken* merge, TSourceToken* into,
-                                        TKx_Attr* target, TKx_Node* targetAlias,
-                                        TSourceToken* usingToken, TKx_Node* source,
-                                        TKx_Node* sourceAlias, TSourceToken* on,
+TKx_Node* TKxParserOracleSql::mergeStmt(TSourceToken* merge, TSourceToken* into, TKx_Attr* target,
+                                        TKx_Node* targetAlias, TSourceToken* usingToken,
+                                        TKx_Node* source, TKx_Node* sourceAlias, TSourceToken* on,
                                         TKx_Node* condition, TKx_DummyNode* clauses) {
     auto* m = yaccmakenode<TKx_MergeStmt>();
     m->_stMerge = merge;
@@ -180,9 +176,8 @@ TKx_Node* TKxParserOracleSql::mergeMatch(TSourceToken* when, TSourceToken* notTo
     return c;
 }
 
-TKx_Node* TKxParserOracleSql::mergeUpdate(TSourceToken* update, TSourceToken* set,
-                                          TKx_List* items, TKx_DummyNode* where,
-                                          TKx_DummyNode* deleteWhere) {
+TKx_Node* TKxParserOracleSql::mergeUpdate(TSourceToken* update, TSourceToken* set, TKx_List* items,
+                                          TKx_DummyNode* where, TKx_DummyNode* deleteWhere) {
     TKx_DummyNode* u = tokenHolder({update, set});
     u->Node5 = items;
     if (where != nullptr) {

@@ -25,7 +25,8 @@ std::string upper(std::string s) {
 }
 
 TEST(OracleSqlGrammarCorpus, DefinitionsAndDataChangesParse) {
-    const std::filesystem::path corpus = std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
+    const std::filesystem::path corpus =
+        std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         if (entry.path().extension() != ".sql") continue;
@@ -44,8 +45,8 @@ TEST(OracleSqlGrammarCorpus, DefinitionsAndDataChangesParse) {
             for (int k = 0; k < s->SourceTokenList->Count(); ++k)
                 text += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);
             const std::string words = upper(text);
-            if (words.rfind("GRANT", 0) == 0 || words.find("PARTITION BY RANGE (ISSUED_ON)") !=
-                                                    std::string::npos)
+            if (words.rfind("GRANT", 0) == 0 ||
+                words.find("PARTITION BY RANGE (ISSUED_ON)") != std::string::npos)
                 continue;
             ++checked;
             GrammarRun run(text);

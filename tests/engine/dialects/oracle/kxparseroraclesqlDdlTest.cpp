@@ -24,7 +24,6 @@
 namespace oratest {
 namespace {
 
-
 /// The constraints of the first column of "create table t (<column>)".
 struct FirstColumn {
     GrammarRun run;
@@ -108,12 +107,13 @@ TEST(OracleSqlGrammarDdl, InlineConstraints) {
 }
 
 TEST(OracleSqlGrammarDdl, OutOfLineConstraints) {
-    ORA_ROOT(TKx_CreateTableStmt, run,
-             "create table t (a number, b number, "
-             "constraint fk foreign key (a, b) references p on update set null on delete no action, "
-             "foreign key (a) , "
-             "constraint ck check (a > 0) not deferrable initially immediate, "
-             "unique (a, b), primary key (a))");
+    ORA_ROOT(
+        TKx_CreateTableStmt, run,
+        "create table t (a number, b number, "
+        "constraint fk foreign key (a, b) references p on update set null on delete no action, "
+        "foreign key (a) , "
+        "constraint ck check (a > 0) not deferrable initially immediate, "
+        "unique (a, b), primary key (a))");
     ASSERT_EQ(count(root->ElementList), 7);
     auto* fk = nth<TKxConstraint>(root->ElementList, 2);
     EXPECT_EQ(fk->ConstraintType, ctForeignkey);
@@ -125,9 +125,8 @@ TEST(OracleSqlGrammarDdl, OutOfLineConstraints) {
     EXPECT_EQ(r->KeyDeleteReference, ckrNoAction);
     EXPECT_EQ(r->KeyUpdateReference, ckrSetNull);
     const char* words[] = {"on", "update", "set", "null", "on", "delete", "no", "action"};
-    TSourceToken* slots[] = {r->ActionGroup->Token1, r->ActionGroup->Token2,
-                             r->ActionGroup->Token3, r->ActionGroup->Token4,
-                             r->ActionGroup->Token5, r->ActionGroup->Token6,
+    TSourceToken* slots[] = {r->ActionGroup->Token1, r->ActionGroup->Token2, r->ActionGroup->Token3,
+                             r->ActionGroup->Token4, r->ActionGroup->Token5, r->ActionGroup->Token6,
                              r->ActionGroup->Token7, r->ActionGroup->Token8};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(text(slots[i]), words[i]) << i;
     auto* bare = nth<TKxConstraint>(root->ElementList, 3);
@@ -180,7 +179,8 @@ TEST(OracleSqlGrammarDdl, CreateTableForms) {
     }
     {
         // UNLIMITED is reserved, but the facade's retry hands it over as a name after MAXEXTENTS.
-        ORA_ROOT(TKx_CreateTableStmt, run, "create table t (a number) storage (maxextents unlimited)");
+        ORA_ROOT(TKx_CreateTableStmt, run,
+                 "create table t (a number) storage (maxextents unlimited)");
         EXPECT_NE(root->Slot11, nullptr);
     }
     {
@@ -204,7 +204,8 @@ TEST(OracleSqlGrammarDdl, PhysicalProperties) {
     {
         ORA_ROOT(TKx_CreateTableStmt, run,
                  "create table t (a number) pctfree 10 pctused 40 tablespace users nologging "
-                 "compress storage (initial 64 k next 1 m freelist groups 2 freelists 3 maxextents big)");
+                 "compress storage (initial 64 k next 1 m freelist groups 2 freelists 3 maxextents "
+                 "big)");
         auto* props = dynamic_cast<_TOraclePhysical_properties*>(root->Slot11);
         ASSERT_NE(props, nullptr);
         auto* segment = dynamic_cast<_TOracleSegment_attributes_clause*>(props->SegmentAttributes);
@@ -394,7 +395,8 @@ TEST(OracleSqlGrammarDdl, CreateView) {
         EXPECT_NE(nth<_TOracleViewAliasItem>(aliases->Items, 2)->OutOfLineConstraint, nullptr);
     }
     {
-        ORA_ROOT(TKx_CreateViewSqlStatement, run, "create view v as select a from t with read only");
+        ORA_ROOT(TKx_CreateViewSqlStatement, run,
+                 "create view v as select a from t with read only");
         EXPECT_EQ(root->ViewRestriction, vrtWithReadOnly);
         EXPECT_EQ(root->ForceOption, fotNone);
     }
@@ -464,7 +466,9 @@ struct AlterRun {
     GrammarRun run;
     TKx_alterTableStmt* root = nullptr;
     explicit AlterRun(const std::string& sql) : run(sql) { root = run.as<TKx_alterTableStmt>(); }
-    TKxAlterTableOption* option(int i) const { return nth<TKxAlterTableOption>(root->AlterOptions, i); }
+    TKxAlterTableOption* option(int i) const {
+        return nth<TKxAlterTableOption>(root->AlterOptions, i);
+    }
     int options() const { return count(root->AlterOptions); }
     _TOracleEnable_disable_clause* enable() const {
         return dynamic_cast<_TOracleEnable_disable_clause*>(root->EnableDisableClause);
@@ -562,9 +566,9 @@ TEST(OracleSqlGrammarDdl, AlterTableConstraintsAndEnableDisable) {
         AlterRun drop("alter table t drop constraint c enable constraint d");
         ASSERT_NE(drop.root, nullptr);
         ASSERT_NE(drop.enable(), nullptr);
-        EXPECT_EQ(text(nth<_TOracleEnable_disable_clause_item>(drop.enable()->Items, 0)
-                           ->ConstraintName),
-                  "d");
+        EXPECT_EQ(
+            text(nth<_TOracleEnable_disable_clause_item>(drop.enable()->Items, 0)->ConstraintName),
+            "d");
     }
     {
         AlterRun a("alter table t modify constraint c rely novalidate");
@@ -578,7 +582,8 @@ TEST(OracleSqlGrammarDdl, AlterTableConstraintsAndEnableDisable) {
     {
         AlterRun a("alter table t drop primary key cascade keep index");
         ASSERT_NE(a.root, nullptr);
-        auto* cascade = dynamic_cast<_TOracleCascade_keepdropIndex*>(a.option(0)->CascadeIndexClause);
+        auto* cascade =
+            dynamic_cast<_TOracleCascade_keepdropIndex*>(a.option(0)->CascadeIndexClause);
         ASSERT_NE(cascade, nullptr);
         EXPECT_EQ(text(cascade->Keep), "keep");
         EXPECT_EQ(cascade->Drop, nullptr);
@@ -600,7 +605,8 @@ TEST(OracleSqlGrammarDdl, AlterTableConstraintsAndEnableDisable) {
         ASSERT_NE(a.root, nullptr);
         EXPECT_EQ(a.root->AlterOptions, nullptr);
         ASSERT_EQ(count(a.enable()->Items), 2);
-        EXPECT_EQ(text(nth<_TOracleEnable_disable_clause_item>(a.enable()->Items, 0)->Lock), "lock");
+        EXPECT_EQ(text(nth<_TOracleEnable_disable_clause_item>(a.enable()->Items, 0)->Lock),
+                  "lock");
     }
     {
         AlterRun a("alter table t enable novalidate primary key exceptions into errs");
@@ -653,7 +659,8 @@ TEST(OracleSqlGrammarDdl, MaterializedViewsAndLogs) {
         EXPECT_NE(root->QueryNode, nullptr);
     }
     {
-        ORA_ROOT(_TOracleCreateMaterializedViewStmt, run, "create materialized view mv as select 1 from dual");
+        ORA_ROOT(_TOracleCreateMaterializedViewStmt, run,
+                 "create materialized view mv as select 1 from dual");
         EXPECT_EQ(root->Refresh, nullptr);
         EXPECT_EQ(root->Build, nullptr);
         EXPECT_EQ(root->Parallel, nullptr);
@@ -700,15 +707,16 @@ TEST(OracleSqlGrammarDdl, MaterializedViewsAndLogs) {
         ASSERT_EQ(count(root->WithItems), 3);
         EXPECT_EQ(text(item(root->WithItems, 1)->SeparatorToken), ",");
         EXPECT_EQ(item(root->WithItems, 2)->SeparatorToken, nullptr);
-        EXPECT_EQ(count(nth<_TOracleCreatematerializedviewlog_withoption>(root->WithItems, 2)
-                            ->Columns),
-                  2);
+        EXPECT_EQ(
+            count(nth<_TOracleCreatematerializedviewlog_withoption>(root->WithItems, 2)->Columns),
+            2);
         EXPECT_EQ(text(root->NewValuesKind), "including");
         EXPECT_EQ(text(root->Values), "values");
     }
     {
-        ORA_ROOT(_TOracleCreateMaterializedViewLogStmt, run,
-                 "create materialized view log on t tablespace x nologging parallel with primary key");
+        ORA_ROOT(
+            _TOracleCreateMaterializedViewLogStmt, run,
+            "create materialized view log on t tablespace x nologging parallel with primary key");
         EXPECT_EQ(count(root->Options), 2);
         EXPECT_NE(root->Parallel, nullptr);
         EXPECT_EQ(text(root->With), "with");

@@ -136,9 +136,10 @@ TEST(OracleSqlGrammarDml, MultiTableInsert) {
 
 TEST(OracleSqlGrammarDml, UpdateAndDelete) {
     {
-        ORA_ROOT(TKx_UpdateStmt, run,
-                 "update emp e set sal = sal * 1.1, (a, b) = (select x, y from u where u.id = e.id) "
-                 "where dept = 10");
+        ORA_ROOT(
+            TKx_UpdateStmt, run,
+            "update emp e set sal = sal * 1.1, (a, b) = (select x, y from u where u.id = e.id) "
+            "where dept = 10");
         EXPECT_EQ(raw(root), "update set");
         EXPECT_NE(root->TargetTable->AliasClause, nullptr);
         ASSERT_EQ(count(root->SetList), 2);

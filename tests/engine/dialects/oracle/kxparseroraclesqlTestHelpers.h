@@ -79,10 +79,10 @@ struct GrammarRun {
 };
 
 /// The root of `sql` as a T; fails the test when the grammar refuses it or builds another node.
-#define ORA_ROOT(T, run, sql)                                       \
-    GrammarRun run(sql);                                            \
-    ASSERT_TRUE(run.accepted()) << sql;                             \
-    T* root = run.as<T>();                                          \
+#define ORA_ROOT(T, run, sql)           \
+    GrammarRun run(sql);                \
+    ASSERT_TRUE(run.accepted()) << sql; \
+    T* root = run.as<T>();              \
     ASSERT_NE(root, nullptr) << sql
 
 }  // namespace oratest
