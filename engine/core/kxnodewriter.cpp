@@ -488,7 +488,9 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         // would read as one are kept apart by a blank.
         if (lineCommentOpen_ && !lineBrokenSinceToken_)
             writeHardLineBreak(format);
+        // A statement delimiter set by the script (END$$) is cut off by the lexer.
         else if (!separatedSinceToken_ && !tokensAsInSource && token->TokenType != ttSemicolon &&
+                 token->TokenType != ttSTMT_DELIMITER &&
                  wouldJoin(lastTokenText_, token->AsText, vendor_))
             p3_writespace(1, format, false);
     }

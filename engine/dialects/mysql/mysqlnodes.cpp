@@ -2,9 +2,11 @@
 #include "dialects/mysql/mysqlnodes.h"
 
 #include "core/kxbasevisitor.h"
+#include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
+#include "dialects/mysql/mysqlstatements.h"
 
 namespace zant {
 
@@ -23,6 +25,63 @@ void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
 
 _TMySQLCustomStmt::_TMySQLCustomStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_MySQLCustomStmt;
+}
+
+// ---- ELSEIF branch --------------------------------------------------------------------------
+
+void _TMySQLElseIf::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(ElseIfToken, visitor);
+        if (Condition != nullptr) Condition->Iterate(visitor);
+        visitToken(ThenToken, visitor);
+        if (Statements != nullptr)
+            for (int i = 0; i < Statements->Count(); ++i)
+                IterateMySQLNested(Statements->GetStatement(i), visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void _TMySQLElseIf::p3_subnode() {
+    if (Condition != nullptr) Condition->ppv3(this, false, 0, 0, ElseIfToken, elUnknown);
+    if (Statements == nullptr) return;
+    for (int i = 0; i < Statements->Count(); ++i)
+        if (TCustomSqlStatement* s = Statements->GetStatement(i))
+            s->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+}
+
+// ---- Routine parameter -----------------------------------------------------------------------
+
+WideString TKx_MySQLFuncParam::buildText(bool pretty) {
+    WideString text;
+    if (ModeToken != nullptr) text = tokenText(ModeToken, pretty) + u' ';
+    text += tokenText(ParamName, pretty);
+    if (DataType != nullptr)
+        text += u' ' + (pretty ? DataType->GetAsPrettyText() : DataType->GetAsText());
+    return text;
+}
+
+WideString TKx_MySQLFuncParam::GetAsText() { return buildText(false); }
+
+WideString TKx_MySQLFuncParam::GetAsPrettyText() { return buildText(true); }
+
+void TKx_MySQLFuncParam::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitToken(ModeToken, visitor);
+        visitToken(ParamName, visitor);
+        if (DataType != nullptr) DataType->Iterate(visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// Stacked parameters line their types up:
+//   IN p_sku    VARCHAR(20),
+//   OUT p_count INT
+void TKx_MySQLFuncParam::p3_collectaligntoken() {
+    if (gFmtOpt->Parameters_Style == asWrapped || !gFmtOpt->Parameters_align_datatype) return;
+    if (p3_parent == nullptr || DataType == nullptr) return;
+    if (TSourceToken* t = DataType->GetStartToken()) p3_parent->getp3_aligntokens()->Add(t);
 }
 
 // ---- CAST target type ------------------------------------------------------------------------

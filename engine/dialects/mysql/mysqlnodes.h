@@ -11,6 +11,7 @@ class TKx_Attr;
 class TKx_DummyNode;
 class TKx_TypeName;
 class TCustomSqlStatement;
+class TKxStatementList;
 
 /// _TMySQLCustomStmt – base of the raw statement nodes; tag T_MySQLCustomStmt. Made by grammar
 /// actions with the statement's parser as owner.
@@ -142,12 +143,19 @@ ZANT_MYSQL_RAW_NODE_BEGIN(_TMySQLIfStmt, T_MySQLIfStmt)
     TSourceToken* EndIfToken = nullptr;
 ZANT_MYSQL_RAW_NODE_END
 
-/// ELSEIF condition THEN statements.
+/// ELSEIF condition THEN statements. Walked and laid out as a part of its IF statement.
 ZANT_MYSQL_RAW_NODE_BEGIN(_TMySQLElseIf, T_MySQLElseIf)
     TSourceToken* ElseIfToken = nullptr;
     TSourceToken* ThenToken = nullptr;
     TKx_Node* Condition = nullptr;
     TKx_List* StmtNodes = nullptr;
+    /// The branch's statements, set by the IF statement that binds the branch and owns them;
+    /// nullptr before.
+    TKxStatementList* Statements = nullptr;
+    /// ELSEIF, the condition, THEN, the statements.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// The condition follows ELSEIF; each statement starts a line, IdentLen to the right.
+    void p3_subnode() override;
 ZANT_MYSQL_RAW_NODE_END
 
 /// [label:] LOOP statements END LOOP [label].
@@ -217,6 +225,17 @@ public:
     TKx_TypeName* DataType = nullptr;
     /// IN, OUT or INOUT; nullptr when not written.
     TSourceToken* ModeToken = nullptr;
+
+    /// The mode, the name, the type.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// [mode blank] name blank type.
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    /// Stacked parameters line their types up in one column of the routine.
+    void p3_collectaligntoken() override;
+
+private:
+    WideString buildText(bool pretty);
 };
 
 /// TKx_MySQLBlock – [label:] BEGIN statements END [label], the whole body of a routine; tag
@@ -232,6 +251,10 @@ public:
     TSourceToken* BeginLabel = nullptr;
     TSourceToken* EndLabel = nullptr;
     TKx_List* StmtNodes = nullptr;
+
+    /// The routine that holds the block writes and walks its parts.
+    WideString GetAsText() override { return {}; }
+    WideString GetAsPrettyText() override { return {}; }
 };
 
 /// _TMySQLElement – base of the MySQL clause nodes. Its text is its pretty text.

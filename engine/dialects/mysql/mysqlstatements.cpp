@@ -1,6 +1,9 @@
 // The MySQL statement classes and the nested-statement factory; see mysqlstatements.h.
 #include "dialects/mysql/mysqlstatements.h"
 
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
 #include "statements/altertablestatement.h"
 #include "statements/createtablestatement.h"
 #include "statements/ddlstatement.h"
@@ -16,17 +19,9 @@ TCustomMySQLStmt::TCustomMySQLStmt(TDbVendor vendor, TSqlStatementType type)
     SqlStatementType = type;
 }
 
-int TCustomMySQLStmt::DoCheckSyntax() {
-    // The grammar runs, so a statement it refuses gets its error entry; the tree is not bound
-    // yet, so the statement stays unparsed and the fallback formatter lays it out.
-    const int result = TCustomSqlStatement::DoCheckSyntax();
-    Root = nullptr;
-    return result;
-}
-
 int TCustomMySQLStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TCustomSqlStatement::DoParseStatement(owner);
-    if (Root == nullptr || OwnTag() == T_Invalid || Root->NodeTag != OwnTag()) return result;
+    if (!HasOwnRoot() || OwnTag() == T_Invalid) return result;
     try {
         ClearLists();
         BindBody();
@@ -85,8 +80,7 @@ TSqlStatementType typeOfNode(TNodeTag tag) {
 
 }  // namespace
 
-TCustomSqlStatement* TCustomMySQLStmt::makeNested(TKx_Node* node, bool& bound) {
-    bound = false;
+TCustomSqlStatement* TCustomMySQLStmt::makeNested(TKx_Node* node) {
     const TSqlStatementType type = typeOfNode(node->NodeTag);
     TCustomSqlStatement* s = nullptr;
     if (type != sstUnknown) s = MakeMySQLStatement(type, DbVMysql);
@@ -96,17 +90,24 @@ TCustomSqlStatement* TCustomMySQLStmt::makeNested(TKx_Node* node, bool& bound) {
     s->SetOnStatementTable(OnStatementTable);
     s->SetOnTableToken(OnTableToken);
     s->SetOnFieldToken(OnFieldToken);
-    if (auto* mysql = dynamic_cast<TCustomMySQLStmt*>(s)) mysql->NestedEndToken = node->SemicolonToken;
+    if (auto* mysql = dynamic_cast<TCustomMySQLStmt*>(s))
+        mysql->NestedEndToken = node->SemicolonToken;
+    else if (type != sstUnknown)
+        // A statement of a generic class writes and ends with its terminator.
+        s->TerminatorToken = node->SemicolonToken;
     return s;
+}
+
+void TCustomMySQLStmt::bindNested(TCustomSqlStatement* s) {
+    if (s->DoParseStatement(this) == 0) s->Parsed = true;
 }
 
 void TCustomMySQLStmt::ParseNodeToStmt(TKx_Node* node, TKxStatementList* list) {
     if (node == nullptr || list == nullptr) return;
     try {
-        bool bound = false;
-        TCustomSqlStatement* s = makeNested(node, bound);
+        TCustomSqlStatement* s = makeNested(node);
         list->Add(s);
-        if (s->DoParseStatement(this) == 0) s->Parsed = true;
+        bindNested(s);
     } catch (const std::exception&) {
     }
 }
@@ -114,11 +115,10 @@ void TCustomMySQLStmt::ParseNodeToStmt(TKx_Node* node, TKxStatementList* list) {
 void TCustomMySQLStmt::ParseNodeToStmt(TKx_Node* node, TKx_List* list) {
     if (node == nullptr || list == nullptr) return;
     try {
-        bool bound = false;
-        TCustomSqlStatement* s = makeNested(node, bound);
+        TCustomSqlStatement* s = makeNested(node);
         s->SetMyOwner(list);
         list->Add(s);
-        if (s->DoParseStatement(this) == 0) s->Parsed = true;
+        bindNested(s);
     } catch (const std::exception&) {
     }
 }
@@ -127,73 +127,84 @@ TCustomSqlStatement* TCustomMySQLStmt::ParseNodeToStmt(TKx_Node* node) {
     if (node == nullptr) return nullptr;
     std::unique_ptr<TCustomSqlStatement> s;
     try {
-        bool bound = false;
-        s.reset(makeNested(node, bound));
-        if (s->DoParseStatement(this) == 0) s->Parsed = true;
+        s.reset(makeNested(node));
+        bindNested(s.get());
     } catch (const std::exception&) {
         return nullptr;
     }
     return s.release();
 }
 
-// ---- Classes ---------------------------------------------------------------------------------
+// ---- Building blocks -------------------------------------------------------------------------
 
-TMySQLBodyStmt::TMySQLBodyStmt(TDbVendor vendor, TSqlStatementType type, TNodeTag tag,
-                               const char* className)
-    : TCustomMySQLStmt(vendor, type),
-      Statements(std::make_unique<TKxStatementList>(true)),
-      Tag_(tag),
-      ClassName_(className) {}
-
-TMySQLCreateFunction::TMySQLCreateFunction(TDbVendor vendor)
-    : TMySQLBodyStmt(vendor, sstMySQLCreateFunction, T_MySQLCreateFunction,
-                     "TMySQLCreateFunction") {}
-TMySQLCreateProcedure::TMySQLCreateProcedure(TDbVendor vendor)
-    : TMySQLBodyStmt(vendor, sstMySQLCreateProcedure, T_MySQLCreateProcedure,
-                     "TMySQLCreateProcedure") {}
-TMySQLCreateTrigger::TMySQLCreateTrigger(TDbVendor vendor)
-    : TMySQLBodyStmt(vendor, sstMySQLCreateTrigger, T_MySQLCreateTrigger,
-                     "TMySQLCreateTrigger") {}
-TMySQLLoopStmt::TMySQLLoopStmt(TDbVendor vendor)
-    : TMySQLBodyStmt(vendor, sstMySQLLoopStmt, T_MySQLLoopStmt, "TMySQLLoopStmt") {}
-TMySQLRepeatStmt::TMySQLRepeatStmt(TDbVendor vendor)
-    : TMySQLBodyStmt(vendor, sstMySQLRepeatStmt, T_MySQLRepeatStmt, "TMySQLRepeatStmt") {}
-TMySQLWhileStmt::TMySQLWhileStmt(TDbVendor vendor)
-    : TMySQLBodyStmt(vendor, sstMySQLWhileStmt, T_MySQLWhileStmt, "TMySQLWhileStmt") {}
-
-TMySQLSimpleStmt::TMySQLSimpleStmt(TDbVendor vendor, TSqlStatementType type, TNodeTag tag,
-                                   const char* className)
-    : TCustomMySQLStmt(vendor, type), Tag_(tag), ClassName_(className) {}
-
-TMySQLSet::TMySQLSet(TDbVendor vendor)
-    : TMySQLSimpleStmt(vendor, sstMySQLSet, T_Invalid, "TMySQLSet") {}
-TMySQLReturn::TMySQLReturn(TDbVendor vendor)
-    : TMySQLSimpleStmt(vendor, sstMySQLReturn, T_MySQLReturn, "TMySQLReturn") {}
-TMySQLOpenCursor::TMySQLOpenCursor(TDbVendor vendor)
-    : TMySQLSimpleStmt(vendor, sstMySQLOpenCursor, T_Invalid, "TMySQLOpenCursor") {}
-TMySQLFetchCursor::TMySQLFetchCursor(TDbVendor vendor)
-    : TMySQLSimpleStmt(vendor, sstMySQLFetchCursor, T_Invalid, "TMySQLFetchCursor") {}
-
-TMySQLIfStmt::TMySQLIfStmt(TDbVendor vendor)
-    : TCustomMySQLStmt(vendor, sstMySQLIfStmt),
-      ThenStatements(std::make_unique<TKxStatementList>(true)),
-      ElseStatements(std::make_unique<TKxStatementList>(true)) {}
-
-void TMySQLIfStmt::ClearLists() {
-    ThenStatements->Clear();
-    ElseStatements->Clear();
+void TCustomMySQLStmt::MarkLabel(TSourceToken* label) {
+    if (label != nullptr && label->TokenType == ttKeyWord) label->TokenType = ttIdentifier;
 }
 
-TMySQLCaseStmt::TMySQLCaseStmt(TDbVendor vendor)
-    : TCustomMySQLStmt(vendor, sstMySQLCaseStmt),
-      elseStatements(std::make_unique<TKxStatementList>(true)) {}
+WideString TCustomMySQLStmt::NestedText(TCustomSqlStatement* s) {
+    return s != nullptr ? s->GetAsText() : WideString();
+}
 
-TMySQLDeclare::TMySQLDeclare(TDbVendor vendor) : TCustomMySQLStmt(vendor, sstMySQLDeclare) {}
+WideString TCustomMySQLStmt::BlockText(const TKxStatementList& list) {
+    WideString text;
+    for (int i = 0; i < list.Count(); ++i) {
+        TCustomSqlStatement* s = list.GetStatement(i);
+        if (s == nullptr) continue;
+        if (i > 0) text = PPAddLinebreak(text);
+        text += NestedText(s);
+    }
+    return text;
+}
 
-void TMySQLDeclare::clear() {
-    TCustomMySQLStmt::clear();
-    CursorSelect.reset();
-    HandlerStatement.reset();
+WideString TCustomMySQLStmt::IndentBody(const WideString& text, const WideString& block) {
+    return PPAddLinebreak(text) + u"  " + AdjustPos(block, 2);
+}
+
+WideString TCustomMySQLStmt::Aligned(const WideString& text, const WideString& piece) {
+    const WideString head = text + DmChars;
+    return head + AdjustPos(piece, GetPPLength(head));
+}
+
+WideString TCustomMySQLStmt::WithNestedEnd(const WideString& text) const {
+    return NestedEndToken != nullptr ? text + NestedEndToken->AsText : text;
+}
+
+void IterateMySQLNested(TCustomSqlStatement* s, TKxVisitorAbs* visitor) {
+    if (s == nullptr) return;
+    s->Iterate(visitor);
+    if (dynamic_cast<TCustomMySQLStmt*>(s) == nullptr && s->TerminatorToken != nullptr)
+        s->TerminatorToken->Iterate(visitor);
+}
+
+void TCustomMySQLStmt::IterateNested(TCustomSqlStatement* s, TKxVisitorAbs* visitor) {
+    IterateMySQLNested(s, visitor);
+}
+
+void TCustomMySQLStmt::IterateList(const TKxStatementList& list, TKxVisitorAbs* visitor) {
+    for (int i = 0; i < list.Count(); ++i) IterateNested(list.GetStatement(i), visitor);
+}
+
+void TCustomMySQLStmt::LayoutNested(TCustomSqlStatement* s) {
+    if (s != nullptr) s->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+}
+
+void TCustomMySQLStmt::LayoutList(const TKxStatementList& list) {
+    for (int i = 0; i < list.Count(); ++i) LayoutNested(list.GetStatement(i));
+}
+
+void TCustomMySQLStmt::LayoutExpr(TKx_Node* expr, TSourceToken* anchor) {
+    if (expr != nullptr) expr->ppv3(this, false, 0, 0, anchor, elUnknown);
+}
+
+// ---- Body statements -------------------------------------------------------------------------
+
+TMySQLBodyStmt::TMySQLBodyStmt(TDbVendor vendor, TSqlStatementType type)
+    : TCustomMySQLStmt(vendor, type), Statements(std::make_unique<TKxStatementList>(true)) {}
+
+void TMySQLBodyStmt::bindNodes(TKx_List* nodes) {
+    if (nodes == nullptr) return;
+    for (int i = 0; i < nodes->Count(); ++i)
+        ParseNodeToStmt(dynamic_cast<TKx_Node*>(nodes->GetItems(i)), Statements.get());
 }
 
 // ---- Classes by statement type -----------------------------------------------------------------

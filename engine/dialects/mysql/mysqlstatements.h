@@ -1,26 +1,21 @@
 // The MySQL statement classes: the base TCustomMySQLStmt with the nested-statement factory, the
 // routine and trigger statements the recogniser creates, and the statements a routine body is
 // made of (each made by the factory from a raw node of the MySQL grammar).
-//
-// The grammar builds the trees of these statements, but they are not bound yet: each runs the
-// grammar for its errors, stays unparsed, and is laid out by the fallback formatter.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
-/// TCustomMySQLStmt – base of every MySQL statement class; holds the nested-statement factory.
+/// TCustomMySQLStmt – base of every MySQL statement class; holds the nested-statement factory
+/// and the building blocks the classes share for their texts, walks and layouts.
 class TCustomMySQLStmt : public TCustomSqlStatement {
 public:
     TCustomMySQLStmt(TDbVendor vendor, TSqlStatementType type);
     const char* ClassName() const override { return "TCustomMySQLStmt"; }
-
-    /// Runs the grammar, which records the errors of a statement it refuses; the tree is not
-    /// kept (Root stays nullptr), so the statement stays unparsed.
-    int DoCheckSyntax() override;
 
     /// The ";" that ends a nested statement (set by the factory from its node); nullptr for a
     /// top-level statement, which ends with its TerminatorToken.
@@ -29,11 +24,15 @@ public:
     /// Makes the statement for a raw node, appends it to `list` and binds it; nothing is appended
     /// when making it raised.
     void ParseNodeToStmt(TKx_Node* node, TKxStatementList* list);
-    /// The same, appending to a node list (the statements of a CASE branch).
+    /// The same, appending to a node list.
     void ParseNodeToStmt(TKx_Node* node, TKx_List* list);
     /// The same without a container: the new statement, owned by the caller; nullptr when making
     /// it raised.
     TCustomSqlStatement* ParseNodeToStmt(TKx_Node* node);
+
+    /// The common binding: the base step, then, for a root of the class's own tag, the lists
+    /// emptied and the body bound; always 0.
+    int DoParseStatement(TCustomSqlStatement* owner) override;
 
 protected:
     /// The class-specific steps of binding: pass each raw statement node of a body to
@@ -43,89 +42,221 @@ protected:
     virtual TNodeTag OwnTag() const { return T_Invalid; }
     /// Empties the statement lists the class owns.
     virtual void ClearLists() {}
+    /// A label is a name the user chose: it keeps its letter case as the end label does.
+    static void MarkLabel(TSourceToken* label);
+    /// Whether the root is present and carries the class's own tag.
+    bool HasOwnRoot() const { return Root != nullptr && Root->NodeTag == OwnTag(); }
 
-public:
-    /// The common binding: the base step, then, for a root of the class's own tag, the lists
-    /// emptied and the body bound; always 0.
-    int DoParseStatement(TCustomSqlStatement* owner) override;
+    // Text building blocks.
+    /// The text of a nested statement, ending with its ";" when it has one.
+    static WideString NestedText(TCustomSqlStatement* s);
+    /// The texts of the statements, each on a line of its own.
+    static WideString BlockText(const TKxStatementList& list);
+    /// New line, two blanks, then the block with every further line indented by two blanks.
+    static WideString IndentBody(const WideString& text, const WideString& block);
+    /// text, blank, then the piece with its further lines aligned under its first character.
+    static WideString Aligned(const WideString& text, const WideString& piece);
+    /// The text followed by the nested end token's text when set.
+    WideString WithNestedEnd(const WideString& text) const;
+
+    // Walk building blocks.
+    /// Walks a nested statement and the ";" a generic statement does not walk itself.
+    static void IterateNested(TCustomSqlStatement* s, TKxVisitorAbs* visitor);
+    static void IterateList(const TKxStatementList& list, TKxVisitorAbs* visitor);
+
+    // Layout building blocks.
+    /// A nested statement on a new line, IdentLen further right than this statement.
+    void LayoutNested(TCustomSqlStatement* s);
+    void LayoutList(const TKxStatementList& list);
+    /// An expression whose further lines follow its start, after the keyword `anchor`.
+    void LayoutExpr(TKx_Node* expr, TSourceToken* anchor);
 
 private:
-    /// Makes and binds the statement of a node; nullptr when that raised.
-    TCustomSqlStatement* makeNested(TKx_Node* node, bool& bound);
+    /// Makes the statement of a node with its handlers and end token; not bound yet.
+    TCustomSqlStatement* makeNested(TKx_Node* node);
+    /// Binds a statement made by makeNested.
+    void bindNested(TCustomSqlStatement* s);
 };
 
 /// A MySQL statement class with one body list (routines, triggers, loops).
 class TMySQLBodyStmt : public TCustomMySQLStmt {
 public:
-    TMySQLBodyStmt(TDbVendor vendor, TSqlStatementType type, TNodeTag tag, const char* className);
-    const char* ClassName() const override { return ClassName_; }
+    TMySQLBodyStmt(TDbVendor vendor, TSqlStatementType type);
     /// The statements of the body; owned.
     std::unique_ptr<TKxStatementList> Statements;
 
 protected:
-    TNodeTag OwnTag() const override { return Tag_; }
     void ClearLists() override { Statements->Clear(); }
-
-private:
-    TNodeTag Tag_;
-    const char* ClassName_;
+    /// Passes each raw statement node of the list to the factory with Statements.
+    void bindNodes(TKx_List* nodes);
 };
 
-class TMySQLCreateFunction : public TMySQLBodyStmt {
+/// The routine statements: CREATE FUNCTION, PROCEDURE and TRIGGER. The text of a routine ends
+/// with its terminator, so do its walk and its layout.
+class TMySQLRoutineStmt : public TMySQLBodyStmt {
+public:
+    using TMySQLBodyStmt::TMySQLBodyStmt;
+
+protected:
+    void BindBody() override;
+    /// The routine's body fields.
+    virtual TKx_Node* bodyStmt() const = 0;
+    virtual TKx_Node* block() const = 0;
+    /// Characteristics, block start, body, block end and terminator.
+    WideString tailText(WideString text, TKx_List* characteristics);
+    void iterateTail(TKx_List* characteristics, TKxVisitorAbs* visitor);
+    /// The tokens of the terminator: ";" or the delimiter text, which may be several tokens.
+    std::vector<TSourceToken*> terminatorTokens() const;
+    /// Parameters and their commas.
+    static void iterateParams(TKx_List* params, TKxVisitorAbs* visitor);
+    static WideString paramsText(TKx_List* params);
+    /// Line breaks of the head's parenthesised parameter list.
+    void paramLineBreaks(TKx_List* params, TSourceToken* open, TSourceToken* close);
+    void paramLeadingCommas(TKx_List* params);
+    void layoutParams(TKx_List* params);
+    /// Line breaks around the block, when the body is one.
+    void blockLineBreaks(bool endLabelOnOwnLine);
+    /// Body statements; a blank line between two of them when `blankLines`.
+    void layoutBody(bool blankLines);
+};
+
+class TMySQLCreateFunction : public TMySQLRoutineStmt {
 public:
     explicit TMySQLCreateFunction(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLCreateFunction"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_align() override;
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLCreateFunction; }
+    TKx_Node* bodyStmt() const override;
+    TKx_Node* block() const override;
 };
-class TMySQLCreateProcedure : public TMySQLBodyStmt {
+
+class TMySQLCreateProcedure : public TMySQLRoutineStmt {
 public:
     explicit TMySQLCreateProcedure(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLCreateProcedure"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_align() override;
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLCreateProcedure; }
+    TKx_Node* bodyStmt() const override;
+    TKx_Node* block() const override;
 };
-class TMySQLCreateTrigger : public TMySQLBodyStmt {
+
+class TMySQLCreateTrigger : public TMySQLRoutineStmt {
 public:
     explicit TMySQLCreateTrigger(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLCreateTrigger"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLCreateTrigger; }
+    TKx_Node* bodyStmt() const override;
+    TKx_Node* block() const override;
 };
+
+/// [label:] LOOP statements END LOOP [label].
 class TMySQLLoopStmt : public TMySQLBodyStmt {
 public:
     explicit TMySQLLoopStmt(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLLoopStmt"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLLoopStmt; }
+    void BindBody() override;
 };
+
+/// [label:] REPEAT statements UNTIL condition END REPEAT [label].
 class TMySQLRepeatStmt : public TMySQLBodyStmt {
 public:
     explicit TMySQLRepeatStmt(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLRepeatStmt"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLRepeatStmt; }
+    void BindBody() override;
 };
+
+/// [label:] WHILE condition DO statements END WHILE [label].
 class TMySQLWhileStmt : public TMySQLBodyStmt {
 public:
     explicit TMySQLWhileStmt(TDbVendor vendor);
-};
-
-/// A MySQL statement class without a body of its own (SET, RETURN, OPEN, FETCH).
-class TMySQLSimpleStmt : public TCustomMySQLStmt {
-public:
-    TMySQLSimpleStmt(TDbVendor vendor, TSqlStatementType type, TNodeTag tag,
-                     const char* className);
-    const char* ClassName() const override { return ClassName_; }
+    const char* ClassName() const override { return "TMySQLWhileStmt"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
 protected:
-    TNodeTag OwnTag() const override { return Tag_; }
-
-private:
-    TNodeTag Tag_;
-    const char* ClassName_;
+    TNodeTag OwnTag() const override { return T_MySQLWhileStmt; }
+    void BindBody() override;
 };
 
-class TMySQLSet : public TMySQLSimpleStmt {
+/// SET, and the statements the grammar keeps as their tokens (SHOW, CALL, ALTER and DROP of a
+/// routine) inside a body: the tokens as written.
+class TMySQLSet : public TCustomMySQLStmt {
 public:
     explicit TMySQLSet(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLSet"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
-class TMySQLReturn : public TMySQLSimpleStmt {
+
+/// RETURN expression.
+class TMySQLReturn : public TCustomMySQLStmt {
 public:
     explicit TMySQLReturn(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLReturn"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLReturn; }
 };
-class TMySQLOpenCursor : public TMySQLSimpleStmt {
+
+/// OPEN, CLOSE, ITERATE or LEAVE and a name.
+class TMySQLOpenCursor : public TCustomMySQLStmt {
 public:
     explicit TMySQLOpenCursor(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLOpenCursor"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLOpenCursor; }
 };
-class TMySQLFetchCursor : public TMySQLSimpleStmt {
+
+/// FETCH [[NEXT] FROM] cursor INTO targets.
+class TMySQLFetchCursor : public TCustomMySQLStmt {
 public:
     explicit TMySQLFetchCursor(TDbVendor vendor);
+    const char* ClassName() const override { return "TMySQLFetchCursor"; }
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+
+protected:
+    TNodeTag OwnTag() const override { return T_MySQLFetchCursor; }
 };
 
 /// TMySQLIfStmt – IF ... THEN ... [ELSEIF ...] [ELSE ...] END IF.
@@ -135,10 +266,18 @@ public:
     const char* ClassName() const override { return "TMySQLIfStmt"; }
     std::unique_ptr<TKxStatementList> ThenStatements;
     std::unique_ptr<TKxStatementList> ElseStatements;
+    /// The statements of each ELSEIF branch, in branch order.
+    std::vector<std::unique_ptr<TKxStatementList>> ElseIfStatements;
+
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
 protected:
     TNodeTag OwnTag() const override { return T_MySQLIfStmt; }
     void ClearLists() override;
+    void BindBody() override;
 };
 
 /// TMySQLCaseStmt – CASE ... WHEN ... THEN ... [ELSE ...] END CASE.
@@ -147,10 +286,21 @@ public:
     explicit TMySQLCaseStmt(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLCaseStmt"; }
     std::unique_ptr<TKxStatementList> elseStatements;
+    /// The statements of each WHEN branch, in branch order.
+    std::vector<std::unique_ptr<TKxStatementList>> WhenStatements;
+    void SetelseStatements(std::unique_ptr<TKxStatementList> list) {
+        elseStatements = std::move(list);
+    }
+
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
 protected:
     TNodeTag OwnTag() const override { return T_MySQLCaseStmt; }
-    void ClearLists() override { elseStatements->Clear(); }
+    void ClearLists() override;
+    void BindBody() override;
 };
 
 /// TMySQLDeclare – DECLARE of variables, conditions, cursors and handlers.
@@ -163,9 +313,19 @@ public:
     std::unique_ptr<TCustomSqlStatement> HandlerStatement;
     void clear() override;
 
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
 protected:
     TNodeTag OwnTag() const override { return T_MySQLDeclare; }
+    void BindBody() override;
 };
+
+/// Walks a nested statement, then the ";" that a statement of a generic class does not walk
+/// itself.
+void IterateMySQLNested(TCustomSqlStatement* s, TKxVisitorAbs* visitor);
 
 /// A new MySQL statement of a registry type: the dialect's own class, the generic class that
 /// binds the type's tree, or a stand-in of the class not built yet (which runs the grammar for

@@ -166,16 +166,17 @@ TEST(MySQLSplitter, DefaultBeforeADotIsAName) {
 }
 
 TEST(MySQLSplitter, StatementsParseWithoutErrors) {
-    // The query gets its tree; the statements without a class yet get none, and no statement
-    // reports an error.
+    // The routine and the query get their trees; UNLOCK TABLES, which has no class, gets none,
+    // and no statement reports an error.
     Split s("DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;\n"
             "SELECT 1; UNLOCK TABLES;");
     EXPECT_EQ(s.parser.Parse(), 0);
     TKxStatementList& list = s.parser.GetSqlStatements();
     for (int i = 0; i < list.Count(); ++i) {
         TCustomSqlStatement* st = list.GetStatement(i);
-        const bool query = st->SqlStatementType == sstSelect;
-        EXPECT_EQ(st->GetRoot() != nullptr, query) << i;
+        const bool bound = st->SqlStatementType == sstSelect ||
+                           st->SqlStatementType == sstMySQLCreateProcedure;
+        EXPECT_EQ(st->GetRoot() != nullptr, bound) << i;
         EXPECT_EQ(st->GetErrorCount(), 0) << i;
     }
 }
