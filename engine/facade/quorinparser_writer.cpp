@@ -118,6 +118,12 @@ bool startsWithLineBreak(const WideString& text) {
 /// A GO record: the batch separator, which must stand alone on its line.
 bool isBatchSeparator(const TSimpleStmt& rec) { return rec.StatementType == sstMssqlGo; }
 
+/// A MySQL DELIMITER line: the client reads the delimiter up to the line end, so the line
+/// stands alone.
+bool isClientDelimiterLine(const TSimpleStmt& rec) {
+    return rec.StatementType == sstMySQLDelimiter;
+}
+
 /// A SQL*Plus command line (or the "/" or "." line that ends a PL/SQL unit): written as it
 /// stands, letter case included, and alone on its lines. Its words are no SQL: PROMPT prints
 /// its text, and a line ending in "-" goes on on the next one.
@@ -399,7 +405,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         const bool ownLine =
             compact && i > 0 &&
             (isBatchSeparator(rec) || isBatchSeparator(*Records_[i - 1]) || lineCommentOpen ||
-             isSqlplusLine(rec) || isSqlplusLine(*Records_[i - 1]));
+             isSqlplusLine(rec) || isSqlplusLine(*Records_[i - 1]) ||
+             isClientDelimiterLine(rec) || isClientDelimiterLine(*Records_[i - 1]));
         const bool spaceBefore = compact && !ownLine && i > 0 && !result.empty() &&
                                  result.back() != u' ' && !endsWithLineBreak(result, fmt);
         if (spaceBefore) {

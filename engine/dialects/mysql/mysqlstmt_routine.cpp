@@ -201,13 +201,21 @@ void TMySQLRoutineStmt::blockLineBreaks(bool endLabelOnOwnLine) {
     if (b->EndToken != nullptr) b->EndToken->setpp_linebreakbefore(1);
     if (endLabelOnOwnLine && b->EndLabel != nullptr) b->EndLabel->setpp_linebreakbefore(1);
     // The delimiter stays right after END (or its label), as a client script writes it: END$$
+    // The delimiter stands where the script put it: END$$ or END $$.
     const std::vector<TSourceToken*> delimiter = terminatorTokens();
     if (delimiter.empty()) return;
-    delimiter.front()->Setpp_spacebefore_afterprevtoken(0);
-    // The lexer cuts a delimiter such as $$ off the word before it, so the two are written
+    TSourceToken* first = delimiter.front();
+    const TSourceTokenList* list = first->Container;
+    const TSourceToken* before =
+        list != nullptr && first->PosInList > 0 ? list->GetItem(first->PosInList - 1) : nullptr;
+    const bool apart = before != nullptr &&
+                       (before->TokenType == ttWhiteSpace || before->TokenType == ttReturn);
+    first->Setpp_spacebefore_afterprevtoken(apart ? 1 : 0);
+    // The lexer cuts a delimiter such as $$ off the word before it, so the two may be written
     // side by side; a ";" keeps its own type.
-    for (TSourceToken* t : delimiter)
-        if (t->TokenType != ttSemicolon) t->TokenType = ttSTMT_DELIMITER;
+    if (!apart)
+        for (TSourceToken* t : delimiter)
+            if (t->TokenType != ttSemicolon) t->TokenType = ttSTMT_DELIMITER;
 }
 
 void TMySQLRoutineStmt::layoutBody(bool blankLines) {

@@ -1,5 +1,4 @@
-// MySQL scripts laid out end to end (through the fallback formatter while the dialect has no
-// grammar): what the client reads must come out as it went in — DELIMITER lines, "#" comments,
+// MySQL scripts laid out end to end: what the client reads must come out as it went in — DELIMITER lines, "#" comments,
 // back-quoted names under the case options, backslash escapes.
 #include <gtest/gtest.h>
 
@@ -36,7 +35,8 @@ TEST(MySQLFormat, DelimiterLinesAreWrittenAsRead) {
     EXPECT_NE(out.find("DELIMITER ;\n"), std::string::npos) << out;
     EXPECT_NE(out.find("DELIMITER ;;\n"), std::string::npos) << out;
     EXPECT_NE(out.find("END$$\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("END;;"), std::string::npos) << out;
+    // The delimiter stays where the script put it: right after END, or a blank apart.
+    EXPECT_NE(out.find("END ;;"), std::string::npos) << out;
     EXPECT_EQ(out.find("DELIMITER;"), std::string::npos) << out;
 }
 
