@@ -1,5 +1,5 @@
-// MySQL scripts laid out end to end: what the client reads must come out as it went in — DELIMITER lines, "#" comments,
-// back-quoted names under the case options, backslash escapes.
+// MySQL scripts laid out end to end: what the client reads must come out as it went in —
+// DELIMITER lines, "#" comments, back-quoted names under the case options, backslash escapes.
 #include <gtest/gtest.h>
 
 #include <string>
