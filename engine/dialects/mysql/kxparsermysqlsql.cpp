@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sourcetokenlist.h"
+#include "facade/quorinparser_mysql.h"
 #include "kxparsermysqlsql_tables.h"
 #include "kxparsermysqlsql_tokens.h"
 
@@ -91,7 +92,9 @@ void TKxParserMySQLSql::make_stmt(TKx_Node* node, TSourceToken* token) {
     for (;;) {
         const int code = yylexwrap(false);
         if (code <= 0 || currentToken == nullptr) break;
-        if (currentToken->TokenType == ttSemicolon) {
+        // The statement ends at its ";", or at the delimiter a DELIMITER line set.
+        if (currentToken->TokenType == ttSemicolon ||
+            currentToken->TokenCode == kCodeMySQLDelimiterText) {
             --nextIndex;
             break;
         }

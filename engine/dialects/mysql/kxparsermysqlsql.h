@@ -89,6 +89,9 @@ public:
     /// A statement held as raw tokens: a _TMysqlSet whose raw tokens are `first` (the ALTER or
     /// DROP of a two-word head; may be nullptr), `keyword` and every token up to the next ";".
     TKx_Node* rawStatement(TSourceToken* first, TSourceToken* keyword);
+    /// A statement node (tag T_MySQLSet) whose raw tokens are every token from the first to the
+    /// last of `words` (the ones not given are skipped), blanks and comments between them too.
+    TKx_Node* tokenStatement(std::initializer_list<TSourceToken*> words);
     /// A keyword that may also be a name (SHARE, MODE, DAY) where it stands as a keyword: typed
     /// as a keyword from here on, for its letter case. Gives the token.
     static TSourceToken* markKeyword(TSourceToken* token);

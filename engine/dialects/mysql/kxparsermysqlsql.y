@@ -109,7 +109,7 @@ simple_statement
     | drop_index_stmt               { $$ = $1; }
     | drop_view_stmt                { $$ = $1; }
     | raw_statement                 { $$ = $1; }
-    | transaction_statement         { $$.node = nullptr; }
+    | transaction_statement         { $$ = $1; }
     | return_stmt                   { $$ = $1; }
     ;
 
@@ -125,15 +125,16 @@ raw_statement
     | DROP PROCEDURE                { $$.node = rawStatement($1.token, $2.token); }
     ;
 
-/* COMMIT [WORK]; ROLLBACK [WORK] [TO [SAVEPOINT] name | FORCE 'text']: no node. */
+/* COMMIT [WORK]; ROLLBACK [WORK] [TO [SAVEPOINT] name | FORCE 'text']: its tokens as they stand,
+ * so that in a body it is a statement of its own. */
 transaction_statement
-    : COMMIT opt_work               { }
-    | ROLLBACK opt_work             { }
-    | ROLLBACK opt_work TO ident    { }
+    : COMMIT opt_work               { $$.node = tokenStatement({$1.token, $2.token}); }
+    | ROLLBACK opt_work             { $$.node = tokenStatement({$1.token, $2.token}); }
+    | ROLLBACK opt_work TO ident    { $$.node = tokenStatement({$1.token, $2.token, $3.token, $4.token}); }
     | ROLLBACK opt_work TO SAVEPOINT ident
-                                    { }
+                                    { $$.node = tokenStatement({$1.token, $2.token, $3.token, $4.token, $5.token}); }
     | ROLLBACK opt_work FORCE STRING_LITERAL
-                                    { }
+                                    { $$.node = tokenStatement({$1.token, $2.token, $3.token, $4.token}); }
     ;
 
 opt_work
@@ -1198,7 +1199,7 @@ block
     ;
 
 /* Statements each followed by ';', stored in the statement's node; query nodes stay in the
- * list. A statement without a node (COMMIT) leaves no entry. */
+ * list. */
 body_list
     : body_statement ';'            { endStatement($1.node, $2.token); $$.list = yaccmakeList1($1.node, false); }
     | body_list body_statement ';'  { endStatement($2.node, $3.token); $$.list = yacclappend($1.list, $2.node, false); }
@@ -1236,6 +1237,8 @@ declare_stmt
     | DECLARE ident CURSOR FOR query
                                     { $$.node = declareCursor($1.token, $2.token, $3.token, $4.token, $5.node); }
     | DECLARE handler_action HANDLER FOR handler_condition_list statement
+                                    { $$.node = declareHandler($1.token, $2.token, $3.token, $4.token, $5.list, $6.node); }
+    | DECLARE handler_action HANDLER FOR handler_condition_list flow_statement
                                     { $$.node = declareHandler($1.token, $2.token, $3.token, $4.token, $5.list, $6.node); }
     ;
 

@@ -29,6 +29,29 @@ TKx_Node* TKxParserMySQLSql::rawStatement(TSourceToken* first, TSourceToken* key
     return node;
 }
 
+TKx_Node* TKxParserMySQLSql::tokenStatement(std::initializer_list<TSourceToken*> words) {
+    auto* node = yaccmakenode<_TMysqlSet>();
+    TSourceToken* first = nullptr;
+    TSourceToken* last = nullptr;
+    for (TSourceToken* t : words) {
+        if (t == nullptr) continue;
+        if (first == nullptr || t->PosInList < first->PosInList) first = t;
+        if (last == nullptr || t->PosInList > last->PosInList) last = t;
+    }
+    if (first == nullptr) return node;
+    node->setStartToken(first);
+    node->setEndToken(last);
+    TSourceTokenList* raw = node->GetRawTokens();
+    TSourceTokenList* list = first->Container;
+    if (list == nullptr || list != last->Container) {
+        for (TSourceToken* t : words)
+            if (t != nullptr) raw->Add(t);
+        return node;
+    }
+    for (int i = first->PosInList; i <= last->PosInList; ++i) raw->Add(list->GetItem(i));
+    return node;
+}
+
 TSourceToken* TKxParserMySQLSql::markKeyword(TSourceToken* token) {
     if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
     return token;

@@ -4,12 +4,14 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "statements/altertablestatement.h"
 #include "statements/createtablestatement.h"
 #include "statements/ddlstatement.h"
 #include "statements/deletestatement.h"
 #include "statements/insertstatement.h"
 #include "statements/statementshells.h"
+#include "facade/quorinparser_mysql.h"
 #include "statements/updatestatement.h"
 
 namespace zant {
@@ -80,11 +82,88 @@ TSqlStatementType typeOfNode(TNodeTag tag) {
 
 }  // namespace
 
+/// A body statement whose class cannot bind it (DROP TABLE, CREATE INDEX and the other tags
+/// without a class of their own): its tokens as they stand, from its first token up to the
+/// ";" that ends it, so that it keeps its place, its text and its line in its owner.
+class TMySQLTokenRunStmt : public TCustomMySQLStmt {
+public:
+    TMySQLTokenRunStmt(const char* className, TSqlStatementType type)
+        : TCustomMySQLStmt(DbVMysql, type), ClassName_(className) {}
+    const char* ClassName() const override { return ClassName_; }
+
+    int DoParseStatement(TCustomSqlStatement* owner) override {
+        const int result = TCustomMySQLStmt::DoParseStatement(owner);
+        findTokens();
+        return result;
+    }
+
+    void BuildSql() override {
+        SqlText.clear();
+        if (First_ == nullptr) return;
+        const TSourceTokenList* list = First_->Container;
+        for (int i = First_->PosInList; i <= Last_->PosInList; ++i)
+            SqlText += list->GetItem(i)->AsText;
+        SqlText = WithNestedEnd(SqlText);
+    }
+
+    void Iterate(TKxVisitorAbs* visitor) override {
+        VisitFrame(visitor, [&] {
+            visitor->PreExecute(this);
+            if (First_ != nullptr) {
+                const TSourceTokenList* list = First_->Container;
+                for (int i = First_->PosInList; i <= Last_->PosInList; ++i) {
+                    TSourceToken* t = list->GetItem(i);
+                    if (t->IsSolidToken()) t->Iterate(visitor);
+                }
+            }
+            if (NestedEndToken != nullptr) NestedEndToken->Iterate(visitor);
+            visitor->PostExecute(this);
+        });
+    }
+
+private:
+    /// The first token is the earliest the node recorded; the run goes on to the token before
+    /// the next ";" or delimiter.
+    void findTokens() {
+        First_ = Last_ = nullptr;
+        if (Root == nullptr) return;
+        TSourceToken* first = Root->StartToken;
+        for (int i = 0; Root->RawTokens && i < Root->RawTokens->Count(); ++i) {
+            TSourceToken* t = Root->RawTokens->GetItem(i);
+            if (first == nullptr || (t->Container == first->Container && t->PosInList < first->PosInList))
+                first = t;
+        }
+        if (first == nullptr || first->Container == nullptr) return;
+        const TSourceTokenList* list = first->Container;
+        int last = -1;
+        for (int i = first->PosInList; i < list->Count(); ++i) {
+            const TSourceToken* t = list->GetItem(i);
+            if (t->TokenType == ttSemicolon || t->TokenCode == kCodeMySQLDelimiterText ||
+                t->TokenCode == 0)
+                break;
+            if (t->IsSolidToken()) last = i;
+        }
+        if (last < first->PosInList) return;
+        First_ = first;
+        Last_ = list->GetItem(last);
+    }
+
+    const char* ClassName_;
+    TSourceToken* First_ = nullptr;
+    TSourceToken* Last_ = nullptr;
+};
+
 TCustomSqlStatement* TCustomMySQLStmt::makeNested(TKx_Node* node) {
     const TSqlStatementType type = typeOfNode(node->NodeTag);
     TCustomSqlStatement* s = nullptr;
     if (type != sstUnknown) s = MakeMySQLStatement(type, DbVMysql);
-    if (s == nullptr) s = new TUnknownSqlStatement(DbVMysql);
+    if (s == nullptr) {
+        s = new TMySQLTokenRunStmt("TUnknownSqlStatement", sstUnknown);
+    } else if (dynamic_cast<TKxStatementShell*>(s) != nullptr) {
+        auto* run = new TMySQLTokenRunStmt(s->ClassName(), s->SqlStatementType);
+        delete s;
+        s = run;
+    }
     s->Root = node;
     s->SetOnStatementField(OnStatementField);
     s->SetOnStatementTable(OnStatementTable);

@@ -599,8 +599,11 @@ void TMySQLSet::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         if (Root != nullptr && Root->NodeTag == T_MySQLSet) {
+            // The blanks and comments among the tokens are no part of the walk: the writers
+            // find them between the tokens.
             for (int i = 0; Root->RawTokens && i < Root->RawTokens->Count(); ++i)
-                visitToken(Root->RawTokens->GetItem(i), visitor);
+                if (TSourceToken* t = Root->RawTokens->GetItem(i); t->IsSolidToken())
+                    visitToken(t, visitor);
             visitToken(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);

@@ -118,9 +118,18 @@ TEST(MySQLGrammar, StatementLevel) {
              auto* column = as<TKx_Attr>(firstItem(root)->lexpr);
              EXPECT_EQ(text(column->FirstNameToken), "a");
          }},
-        {"stmt-1.commit-work", "COMMIT WORK", [](TKx_Node* root) { EXPECT_EQ(root, nullptr); }},
+        // A transaction statement keeps its tokens, blanks between them too.
+        {"stmt-1.commit-work", "COMMIT WORK",
+         [](TKx_Node* root) {
+             ASSERT_NE(as<_TMysqlSet>(root), nullptr);
+             EXPECT_EQ(root->RawTokens->Count(), 3);
+         }},
         {"stmt-1.rollback-savepoint", "ROLLBACK TO SAVEPOINT sp1",
-         [](TKx_Node* root) { EXPECT_EQ(root, nullptr); }},
+         [](TKx_Node* root) {
+             ASSERT_NE(as<_TMysqlSet>(root), nullptr);
+             EXPECT_EQ(text(root->RawTokens->GetItem(0)), "ROLLBACK");
+             EXPECT_EQ(text(root->RawTokens->GetItem(root->RawTokens->Count() - 1)), "sp1");
+         }},
         {"stmt-1.drop-procedure-raw", "DROP PROCEDURE IF EXISTS p1;",
          [](TKx_Node* root) {
              ASSERT_NE(as<_TMysqlSet>(root), nullptr);
@@ -724,8 +733,10 @@ TEST(MySQLGrammar, Routines) {
              auto* s = as<_TMySQLIfStmt>(as<_TMySQLCreateProcedure>(root)->BodyStmt);
              ASSERT_NE(s, nullptr);
              EXPECT_EQ(s->ElseIfs->Count(), 1);
-             // COMMIT builds no node and leaves no entry.
-             EXPECT_EQ(static_cast<TKx_List*>(s->ElsePart->Node5)->Count(), 0);
+             // COMMIT is an entry of its own.
+             auto* elseList = static_cast<TKx_List*>(s->ElsePart->Node5);
+             ASSERT_EQ(elseList->Count(), 1);
+             EXPECT_EQ(item(elseList, 0)->NodeTag, T_MySQLSet);
          }},
         {"routine-1.trigger",
          "CREATE TRIGGER tr AFTER UPDATE ON t FOR EACH ROW BEGIN FETCH NEXT FROM c INTO a, b; END",
