@@ -1,6 +1,7 @@
-// The MySQL corpus through the facade: the inventory scripts parse without an error entry, the
-// statements with a class of their own are bound, and a broken statement put into a script gets
-// its entry and leaves the output of every other statement as it was.
+// The MySQL corpus through the facade: the inventory and warehouse scripts parse without an error
+// entry, the statements with a class of their own are bound (routines and triggers too), and a
+// broken statement put into a script gets its entry and leaves the output of every other
+// statement as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,6 +50,10 @@ bool isBoundType(TSqlStatementType type) {
         case sstAlterTable:
         case sstCreateIndex:
         case sstCreateView:
+        case sstMySQLCreateProcedure:
+        case sstMySQLCreateFunction:
+        case sstMySQLCreateTrigger:
+        case sstMySQLSet:
             return true;
         default:
             return false;
@@ -56,8 +61,8 @@ bool isBoundType(TSqlStatementType type) {
 }
 
 TEST(MySQLCorpus, InventoryScriptsParseAndBind) {
-    for (const char* name :
-         {"inventory_schema.sql", "inventory_load.sql", "inventory_routines.sql"}) {
+    for (const char* name : {"inventory_schema.sql", "inventory_load.sql",
+                             "inventory_routines.sql", "warehouse_routines.sql"}) {
         SCOPED_TRACE(name);
         const std::string script = readCorpus(name);
         ASSERT_FALSE(script.empty());
@@ -73,9 +78,7 @@ TEST(MySQLCorpus, InventoryScriptsParseAndBind) {
             EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText);
             ++bound;
         }
-        if (std::string(name) != "inventory_routines.sql") {
-            EXPECT_GT(bound, 5);
-        }
+        EXPECT_GT(bound, 5);
     }
 }
 
@@ -108,6 +111,43 @@ TEST(MySQLCorpus, BrokenStatementLeavesTheOthersAsTheyWere) {
 
     // Drop the paragraph holding the broken statement.
     const std::size_t mark = withBroken.find("/* broken */");
+    ASSERT_NE(mark, std::string::npos);
+    std::size_t begin = withBroken.rfind("\n\n", mark);
+    begin = begin == std::string::npos ? 0 : begin + 2;
+    std::size_t end = withBroken.find("\n\n", mark);
+    ASSERT_NE(end, std::string::npos);
+    end += 2;
+    EXPECT_EQ(withBroken.substr(0, begin) + withBroken.substr(end), clean);
+}
+
+// The same between DELIMITER lines: a broken procedure among routines that parse.
+TEST(MySQLCorpus, BrokenRoutineLeavesTheOthersAsTheyWere) {
+    zant::testing::FmtOptScope options;
+    const std::string script = readCorpus("warehouse_routines.sql");
+    const std::string anchor = "CREATE FUNCTION landed_cost";
+    const std::size_t at = script.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    const std::string broken =
+        "CREATE PROCEDURE broken_one() BEGIN IF THEN SELECT 1; END IF; END$$\n\n";
+    int cleanErrors = 0;
+    int brokenErrors = 0;
+    const std::string clean = format(script, cleanErrors);
+    const std::string withBroken =
+        format(script.substr(0, at) + broken + script.substr(at), brokenErrors);
+    EXPECT_EQ(cleanErrors, 0);
+    EXPECT_EQ(brokenErrors, 1);
+
+    TQuorinParser facade(DbVMysql);
+    facade.SqlText.SetText(FromUtf8(script.substr(0, at) + broken + script.substr(at)));
+    facade.Parse();
+    ASSERT_EQ(facade.GetErrorCount(), 1);
+    const TSyntaxError& e = facade.GetSyntaxError(0);
+    // THEN is read as a name (the condition), so the error stands at SELECT.
+    EXPECT_EQ(ToUtf8(e.errorstr), "SELECT");
+    EXPECT_EQ(e.errorxpos, 60);
+    EXPECT_EQ(e.errorypos, 45);
+
+    const std::size_t mark = withBroken.find("broken_one");
     ASSERT_NE(mark, std::string::npos);
     std::size_t begin = withBroken.rfind("\n\n", mark);
     begin = begin == std::string::npos ? 0 : begin + 2;
