@@ -532,6 +532,15 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     const int ps = indexOf(rec.getStartTokenInParser(), p);
     int k = -1;
     if (isFirst && !removeComment && p != nullptr && ps > 0) k = verbatim ? 0 : p->IsCmtBefore(ps);
+    // A lone ";" before the first statement (the MySQL dump line /*!40101 SET NAMES x */;)
+    // stands between comments: what precedes it is written too.
+    if (isFirst && !removeComment && !verbatim && p != nullptr && ps > 0)
+        for (int i = 0; i < ps; ++i)
+            if (p->GetItem(i)->TokenType == ttSemicolon) {
+                for (k = 0; k < ps && isBlankOrReturn(p->GetItem(k)); ++k) {
+                }
+                break;
+            }
 
     p4_PreProcessSourceTokenList(c, s, e, fmt);
     if (k >= 0 && OutputLangSet.contains(fmt)) p4_PreProcessSourceTokenList(p, k, ps - 1, fmt);
@@ -599,6 +608,11 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
                 if (t->pp_linebreakbefore > 0 && i != k && lineBreaks == 0)
                     p4_writelinebreak(t->pp_linebreakbefore, fmt);
                 writeWithLayout(t);
+            } else if (t->TokenType == ttSemicolon) {
+                // A lone ";" ends its line, as the statements after it do.
+                p4_writetoken(t, fmt);
+                lineBreaks = 1;
+                p4_writelinebreak(lineBreaks, fmt);
             } else {
                 p4_writetoken(t, fmt);
             }

@@ -128,13 +128,13 @@ raw_statement
 /* COMMIT [WORK]; ROLLBACK [WORK] [TO [SAVEPOINT] name | FORCE 'text']: its tokens as they stand,
  * so that in a body it is a statement of its own. */
 transaction_statement
-    : COMMIT opt_work               { $$.node = tokenStatement({$1.token, $2.token}); }
-    | ROLLBACK opt_work             { $$.node = tokenStatement({$1.token, $2.token}); }
-    | ROLLBACK opt_work TO ident    { $$.node = tokenStatement({$1.token, $2.token, $3.token, $4.token}); }
+    : COMMIT opt_work               { $$.node = tokenStatement({markKeyword($1.token), markKeyword($2.token)}); }
+    | ROLLBACK opt_work             { $$.node = tokenStatement({markKeyword($1.token), markKeyword($2.token)}); }
+    | ROLLBACK opt_work TO ident    { $$.node = tokenStatement({markKeyword($1.token), markKeyword($2.token), markKeyword($3.token), $4.token}); }
     | ROLLBACK opt_work TO SAVEPOINT ident
-                                    { $$.node = tokenStatement({$1.token, $2.token, $3.token, $4.token, $5.token}); }
+                                    { $$.node = tokenStatement({markKeyword($1.token), markKeyword($2.token), markKeyword($3.token), markKeyword($4.token), $5.token}); }
     | ROLLBACK opt_work FORCE STRING_LITERAL
-                                    { $$.node = tokenStatement({$1.token, $2.token, $3.token, $4.token}); }
+                                    { $$.node = tokenStatement({markKeyword($1.token), markKeyword($2.token), markKeyword($3.token), $4.token}); }
     ;
 
 opt_work
