@@ -127,7 +127,6 @@ public:
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
-    void p3_align() override;
     void p3_subnode() override;
 
 protected:
@@ -143,7 +142,6 @@ public:
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
-    void p3_align() override;
     void p3_subnode() override;
 
 protected:

@@ -191,6 +191,8 @@ void TMySQLRoutineStmt::layoutParams(TKx_List* params) {
     TSourceToken* last = lastParam->GetEndToken();
     p3_adjustOffsetWithStartEndToken(first, last, opt.BEStyle_Function_FirstParamInNewline,
                                      opt.IdentLen, p3_TokenOffset(first, true), true);
+    // Once the list stands in its column, a leading comma moves out to its left.
+    paramLeadingCommas(params);
 }
 
 void TMySQLRoutineStmt::blockLineBreaks(bool endLabelOnOwnLine) {
@@ -288,10 +290,6 @@ void TMySQLCreateFunction::p3_linebreak() {
     blockLineBreaks(false);
 }
 
-void TMySQLCreateFunction::p3_align() {
-    if (HasOwnRoot()) paramLeadingCommas(static_cast<_TMySQLCreateFunction*>(Root)->Params);
-}
-
 void TMySQLCreateFunction::p3_subnode() {
     if (!HasOwnRoot()) return;
     layoutParams(static_cast<_TMySQLCreateFunction*>(Root)->Params);
@@ -355,10 +353,6 @@ void TMySQLCreateProcedure::p3_linebreak() {
             if (c->Token1 != nullptr) c->Token1->setpp_linebreakbefore(1);
     paramLineBreaks(r->Params, r->LeftParenToken, r->RightParenToken);
     blockLineBreaks(false);
-}
-
-void TMySQLCreateProcedure::p3_align() {
-    if (HasOwnRoot()) paramLeadingCommas(static_cast<_TMySQLCreateProcedure*>(Root)->Params);
 }
 
 void TMySQLCreateProcedure::p3_subnode() {
