@@ -500,6 +500,7 @@ TKx_Node* TKxParserMySQLSql::createIndex(TSourceToken* create, TKx_DummyNode* ki
     s->IndexKind = static_cast<TCreateIndexOption>(kind->Int1);
     s->_stIndexKind = kind->Token1;
     s->_stCreate = create;
+    s->setStartToken(create);
     s->_stIndex = index;
     s->IndexName = attr(name);
     s->ClauseAfterColumns = usingClause;

@@ -137,6 +137,16 @@ TEST(MySQLRoutines, RebuiltTexts) {
          "    IF a THEN DROP TABLE t;\n"
          "    END IF;\n"
          "END$$"},
+        // Statements without a class of their own keep their words as written, and their line.
+        {"statements-kept-as-written",
+         wrapped("CREATE PROCEDURE p() BEGIN IF a THEN DROP  TEMPORARY TABLE IF EXISTS t1; "
+                 "CREATE INDEX i ON t (c); END IF; ROLLBACK  WORK; END"),
+         "CREATE PROCEDURE p()\nBEGIN\n"
+         "  IF a THEN DROP  TEMPORARY TABLE IF EXISTS t1;\n"
+         "            CREATE INDEX i ON t (c);\n"
+         "  END IF;\n"
+         "  ROLLBACK  WORK;\n"
+         "END$$"},
         {"trigger", "CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW lbl: BEGIN SET NEW.a = 1; END lbl;",
          "CREATE TRIGGER tr BEFORE INSERT\nON t\nFOR EACH ROW\nlbl: BEGIN\n  SET NEW.a = 1;\nEND lbl;"},
         // SET keeps its tokens, comments and line breaks as written; a top-level one has no ";".
