@@ -116,6 +116,8 @@ protected:
     void layoutParams(TKx_List* params);
     /// Line breaks around the block, when the body is one.
     void blockLineBreaks(bool endLabelOnOwnLine);
+    /// The terminator keeps its place: right after the body's last word or a blank apart.
+    void delimiterSpacing();
     /// Body statements; a blank line between two of them when `blankLines`.
     void layoutBody(bool blankLines);
 };

@@ -202,15 +202,18 @@ void TMySQLRoutineStmt::blockLineBreaks(bool endLabelOnOwnLine) {
     if (b->BeginToken != nullptr) b->BeginToken->setpp_linebreakbefore(1);
     if (b->EndToken != nullptr) b->EndToken->setpp_linebreakbefore(1);
     if (endLabelOnOwnLine && b->EndLabel != nullptr) b->EndLabel->setpp_linebreakbefore(1);
-    // The delimiter stays right after END (or its label), as a client script writes it: END$$
-    // The delimiter stands where the script put it: END$$ or END $$.
+}
+
+void TMySQLRoutineStmt::delimiterSpacing() {
+    // Any other delimiter stands where the script put it: END$$ or END $$, RETURN x$$.
     const std::vector<TSourceToken*> delimiter = terminatorTokens();
     if (delimiter.empty()) return;
     TSourceToken* first = delimiter.front();
     const TSourceTokenList* list = first->Container;
     const TSourceToken* before =
         list != nullptr && first->PosInList > 0 ? list->GetItem(first->PosInList - 1) : nullptr;
-    const bool apart = before != nullptr &&
+    // A ";" (also the first of ";;") follows the statement as every ";" does.
+    const bool apart = first->TokenType != ttSemicolon && before != nullptr &&
                        (before->TokenType == ttWhiteSpace || before->TokenType == ttReturn);
     first->Setpp_spacebefore_afterprevtoken(apart ? 1 : 0);
     // The lexer cuts a delimiter such as $$ off the word before it, so the two may be written
@@ -288,6 +291,7 @@ void TMySQLCreateFunction::p3_linebreak() {
             if (c->Token1 != nullptr) c->Token1->setpp_linebreakbefore(1);
     paramLineBreaks(r->Params, r->LeftParenToken, r->RightParenToken);
     blockLineBreaks(false);
+    delimiterSpacing();
 }
 
 void TMySQLCreateFunction::p3_subnode() {
@@ -353,6 +357,7 @@ void TMySQLCreateProcedure::p3_linebreak() {
             if (c->Token1 != nullptr) c->Token1->setpp_linebreakbefore(1);
     paramLineBreaks(r->Params, r->LeftParenToken, r->RightParenToken);
     blockLineBreaks(false);
+    delimiterSpacing();
 }
 
 void TMySQLCreateProcedure::p3_subnode() {
@@ -414,6 +419,7 @@ void TMySQLCreateTrigger::p3_linebreak() {
     if (r->OnToken != nullptr) r->OnToken->setpp_linebreakbefore(1);
     if (r->ForToken != nullptr) r->ForToken->setpp_linebreakbefore(1);
     blockLineBreaks(true);
+    delimiterSpacing();
 }
 
 void TMySQLCreateTrigger::p3_subnode() {

@@ -35,9 +35,20 @@ TEST(MySQLFormat, DelimiterLinesAreWrittenAsRead) {
     EXPECT_NE(out.find("DELIMITER ;\n"), std::string::npos) << out;
     EXPECT_NE(out.find("DELIMITER ;;\n"), std::string::npos) << out;
     EXPECT_NE(out.find("END$$\n"), std::string::npos) << out;
-    // The delimiter stays where the script put it: right after END, or a blank apart.
-    EXPECT_NE(out.find("END ;;"), std::string::npos) << out;
+    EXPECT_NE(out.find("END;;"), std::string::npos) << out;
     EXPECT_EQ(out.find("DELIMITER;"), std::string::npos) << out;
+}
+
+// A delimiter such as $$ follows the routine's last word as the script wrote it: against it or a
+// blank apart (a tool that knows no delimiter reads "a$$" as one word, the client cuts it off).
+TEST(MySQLFormat, RoutineDelimiterStaysWhereTheScriptPutIt) {
+    const std::string out = format(
+        "DELIMITER $$\nCREATE FUNCTION f(a INT) RETURNS INT RETURN a$$\n"
+        "CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW SET NEW.a = 1 $$\n"
+        "CREATE PROCEDURE p() BEGIN SELECT 1; END $$\nDELIMITER ;\n");
+    EXPECT_NE(out.find("  RETURN a$$\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  SET NEW.a = 1 $$\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nEND $$\n"), std::string::npos) << out;
 }
 
 TEST(MySQLFormat, HashCommentEndsItsLine) {
