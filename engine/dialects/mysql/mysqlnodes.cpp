@@ -4,9 +4,9 @@
 #include "core/kxbasevisitor.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "dialects/mysql/mysqlstatements.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
-#include "dialects/mysql/mysqlstatements.h"
 
 namespace zant {
 

@@ -130,7 +130,8 @@ private:
         TSourceToken* first = Root->StartToken;
         for (int i = 0; Root->RawTokens && i < Root->RawTokens->Count(); ++i) {
             TSourceToken* t = Root->RawTokens->GetItem(i);
-            if (first == nullptr || (t->Container == first->Container && t->PosInList < first->PosInList))
+            if (first == nullptr ||
+                (t->Container == first->Container && t->PosInList < first->PosInList))
                 first = t;
         }
         if (first == nullptr || first->Container == nullptr) return;

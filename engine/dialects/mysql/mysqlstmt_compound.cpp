@@ -103,7 +103,8 @@ void TMySQLIfStmt::ClearLists() {
     if (HasOwnRoot()) {
         TKx_List* branches = static_cast<_TMySQLIfStmt*>(Root)->ElseIfs;
         for (int i = 0; i < countOf(branches); ++i)
-            if (auto* b = dynamic_cast<_TMySQLElseIf*>(itemAt(branches, i))) b->Statements = nullptr;
+            if (auto* b = dynamic_cast<_TMySQLElseIf*>(itemAt(branches, i)))
+                b->Statements = nullptr;
     }
     ElseIfStatements.clear();
 }
@@ -136,13 +137,14 @@ void TMySQLIfStmt::BuildSql() {
         if (!branches.empty()) branches = PPAddLinebreak(branches);
         branches = Aligned(branches + textOf(b->ElseIfToken), nodeText(b->Condition));
         branches += DmChars + textOf(b->ThenToken);
-        branches = Aligned(branches, b->Statements != nullptr ? BlockText(*b->Statements)
-                                                                : WideString());
+        branches =
+            Aligned(branches, b->Statements != nullptr ? BlockText(*b->Statements) : WideString());
     }
     // ELSEIF and ELSE stand two columns right of IF.
     text = PPAddLinebreak(text) + u"  " + AdjustPos(branches, 2);
     if (r->ElsePart != nullptr) {
-        const WideString elsePart = Aligned(textOf(elseToken(r->ElsePart)), BlockText(*ElseStatements));
+        const WideString elsePart =
+            Aligned(textOf(elseToken(r->ElsePart)), BlockText(*ElseStatements));
         text = PPAddLinebreak(text) + u"  " + AdjustPos(elsePart, 2);
     }
     text = closing(text, r->EndToken, r->EndIfToken, nullptr);
@@ -339,8 +341,7 @@ void TMySQLLoopStmt::p3_subnode() {
     if (HasOwnRoot()) LayoutList(*Statements);
 }
 
-TMySQLRepeatStmt::TMySQLRepeatStmt(TDbVendor vendor)
-    : TMySQLBodyStmt(vendor, sstMySQLRepeatStmt) {}
+TMySQLRepeatStmt::TMySQLRepeatStmt(TDbVendor vendor) : TMySQLBodyStmt(vendor, sstMySQLRepeatStmt) {}
 
 void TMySQLRepeatStmt::BindBody() {
     auto* r = static_cast<_TMySQLRepeatStmt*>(Root);
@@ -551,8 +552,8 @@ void TMySQLDeclare::Iterate(TKxVisitorAbs* visitor) {
                     visitToken(r->ForToken, visitor);
                     const int n = countOf(r->ConditionValues);
                     for (int i = 0; i < n; ++i) {
-                        iterateClauseWords(dynamic_cast<TKx_DummyNode*>(itemAt(r->ConditionValues, i)),
-                                           visitor);
+                        iterateClauseWords(
+                            dynamic_cast<TKx_DummyNode*>(itemAt(r->ConditionValues, i)), visitor);
                         if (i + 1 < n)
                             if (TKx_Node* next = itemAt(r->ConditionValues, i + 1))
                                 visitToken(next->SeparatorToken, visitor);

@@ -66,7 +66,8 @@ void TMySQLRoutineStmt::BindBody() {
 
 WideString TMySQLRoutineStmt::tailText(WideString text, TKx_List* characteristics) {
     for (int i = 0; i < countOf(characteristics); ++i)
-        text = PPAddLinebreak(text) + clauseWords(dynamic_cast<TKx_DummyNode*>(itemAt(characteristics, i)));
+        text = PPAddLinebreak(text) +
+               clauseWords(dynamic_cast<TKx_DummyNode*>(itemAt(characteristics, i)));
     TKx_MySQLBlock* b = asBlock(block());
     if (b != nullptr) {
         text = PPAddLinebreak(text);
@@ -134,8 +135,7 @@ WideString TMySQLRoutineStmt::paramsText(TKx_List* params) {
     return text;
 }
 
-void TMySQLRoutineStmt::paramLineBreaks(TKx_List* params, TSourceToken* open,
-                                        TSourceToken* close) {
+void TMySQLRoutineStmt::paramLineBreaks(TKx_List* params, TSourceToken* open, TSourceToken* close) {
     const TKxFmtOpt& opt = *gFmtOpt;
     if (open != nullptr) {
         if (opt.BEStyle_Function_leftBEOnNewline) {
@@ -257,8 +257,8 @@ void TMySQLCreateFunction::BuildSql() {
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLCreateFunction*>(Root);
     WideString text = textOf(r->CreateToken) + DmChars + textOf(r->FunctionToken) + DmChars +
-                      nodeText(r->RoutineName) + textOf(r->LeftParenToken) +
-                      paramsText(r->Params) + DmChars + textOf(r->RightParenToken);
+                      nodeText(r->RoutineName) + textOf(r->LeftParenToken) + paramsText(r->Params) +
+                      DmChars + textOf(r->RightParenToken);
     text = PPAddLinebreak(text) + textOf(r->ReturnsToken) + DmChars + nodeText(r->ReturnType);
     SqlText = tailText(text, r->Characteristics);
 }

@@ -61,8 +61,8 @@ bool isBoundType(TSqlStatementType type) {
 }
 
 TEST(MySQLCorpus, InventoryScriptsParseAndBind) {
-    for (const char* name : {"inventory_schema.sql", "inventory_load.sql",
-                             "inventory_routines.sql", "warehouse_routines.sql"}) {
+    for (const char* name : {"inventory_schema.sql", "inventory_load.sql", "inventory_routines.sql",
+                             "warehouse_routines.sql"}) {
         SCOPED_TRACE(name);
         const std::string script = readCorpus(name);
         ASSERT_FALSE(script.empty());

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -96,7 +96,8 @@ TEST(MySQLLayout, RoutineOptions) {
          "CREATE PROCEDURE p()\nBEGIN\n  SET a = 1;\n  SET b = 2;\nEND;"},
         // A trigger body gets none; its end label stands on a line of its own.
         {"trigger-body", [](TKxFmtOpt&) {},
-         "CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW lbl: BEGIN SET NEW.a = 1; SET NEW.b = 2; "
+         "CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW lbl: BEGIN SET NEW.a = 1; SET NEW.b = "
+         "2; "
          "END lbl;",
          "CREATE TRIGGER t BEFORE INSERT\nON x\nFOR EACH ROW\nlbl:\nBEGIN\n  SET NEW.a = 1;\n"
          "  SET NEW.b = 2;\nEND\nlbl;"},

@@ -61,7 +61,8 @@ TEST(MySQLRoutines, RebuiltTexts) {
         // One-statement bodies: two blanks in front, the terminator right after.
         {"function-return", "CREATE FUNCTION f() RETURNS INT RETURN 1;",
          "CREATE FUNCTION f( )\nRETURNS INT\n  RETURN 1;"},
-        {"procedure-empty-list", "CREATE PROCEDURE p() SELECT 1;", "CREATE PROCEDURE p()\n  Select 1;"},
+        {"procedure-empty-list", "CREATE PROCEDURE p() SELECT 1;",
+         "CREATE PROCEDURE p()\n  Select 1;"},
         {"parameters-without-blank", "CREATE PROCEDURE p(IN a INT, OUT b INT) BEGIN SELECT a; END;",
          "CREATE PROCEDURE p(IN a INT,OUT b INT)\nBEGIN\n  Select a;\nEND;"},
         {"definer-label-if",
@@ -147,8 +148,10 @@ TEST(MySQLRoutines, RebuiltTexts) {
          "  END IF;\n"
          "  ROLLBACK  WORK;\n"
          "END$$"},
-        {"trigger", "CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW lbl: BEGIN SET NEW.a = 1; END lbl;",
-         "CREATE TRIGGER tr BEFORE INSERT\nON t\nFOR EACH ROW\nlbl: BEGIN\n  SET NEW.a = 1;\nEND lbl;"},
+        {"trigger",
+         "CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW lbl: BEGIN SET NEW.a = 1; END lbl;",
+         "CREATE TRIGGER tr BEFORE INSERT\nON t\nFOR EACH ROW\nlbl: BEGIN\n  SET NEW.a = 1;\nEND "
+         "lbl;"},
         // SET keeps its tokens, comments and line breaks as written; a top-level one has no ";".
         {"set", "SET @a = 1, /* two */\n  @b = 2;", "SET @a = 1, /* two */\n  @b = 2"},
     };
@@ -178,7 +181,8 @@ public:
     }
     void PreExecute(TKxVisitedAbs* obj) override {
         auto* s = dynamic_cast<TCustomSqlStatement*>(obj);
-        if (s != nullptr && dynamic_cast<TCustomMySQLStmt*>(s) == nullptr) open_.push_back({s, nullptr});
+        if (s != nullptr && dynamic_cast<TCustomMySQLStmt*>(s) == nullptr)
+            open_.push_back({s, nullptr});
     }
     void PostExecute(TKxVisitedAbs* obj) override {
         if (open_.empty() || open_.back().statement != obj) return;
@@ -256,9 +260,10 @@ TEST(MySQLRoutines, WalkMeetsEveryTokenInOrder) {
 
 // Binding again gives the same nested statements, not twice as many.
 TEST(MySQLRoutines, BindingAgainKeepsOneSetOfStatements) {
-    Parsed p(wrapped("CREATE PROCEDURE p() BEGIN IF a THEN SET b = 1; ELSEIF c THEN SET b = 2; "
-                     "ELSE SET b = 3; END IF; CASE WHEN a THEN SET b = 1; END CASE; DECLARE "
-                     "CONTINUE HANDLER FOR NOT FOUND SET d = 1; END"));
+    Parsed p(
+        wrapped("CREATE PROCEDURE p() BEGIN IF a THEN SET b = 1; ELSEIF c THEN SET b = 2; "
+                "ELSE SET b = 3; END IF; CASE WHEN a THEN SET b = 1; END CASE; DECLARE "
+                "CONTINUE HANDLER FOR NOT FOUND SET d = 1; END"));
     auto* s = dynamic_cast<TMySQLCreateProcedure*>(p.routine());
     ASSERT_NE(s, nullptr);
     const std::string first = lf(s->GetAsText());
