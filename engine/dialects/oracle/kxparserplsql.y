@@ -1287,7 +1287,7 @@ return_stmt
  */
 if_stmt
     : IF condition THEN statement_list END IF
-        { $$.node = ifStmt($2.node, $3.list, nullptr, nullptr); raw($$.node, {$1.token, $3.token, $5.token, $6.token}); }
+        { $$.node = ifStmt($2.node, $4.list, nullptr, nullptr); raw($$.node, {$1.token, $3.token, $5.token, $6.token}); }
     | IF condition THEN statement_list ELSE statement_list END IF
         { $$.node = ifStmt($2.node, $4.list, $6.list, nullptr); raw($$.node, {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | IF condition THEN statement_list elsif_list END IF

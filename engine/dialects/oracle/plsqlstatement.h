@@ -691,6 +691,11 @@ public:
     explicit TKxPlsql_ElsifStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_ElsifStmt() override;
     const char* ClassName() const override { return "TKxPlsql_ElsifStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     TKx_Node* Condition = nullptr;
     TKx_List* ThenStatements = nullptr;
@@ -703,6 +708,12 @@ public:
     explicit TKxPlsql_IfStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_IfStmt() override;
     const char* ClassName() const override { return "TKxPlsql_IfStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TKx_Node* Condition = nullptr;
     TKx_List* ThenStatements = nullptr;
@@ -721,6 +732,12 @@ public:
     explicit TKxPlsql_CaseExprWhenClause(TKxComponent* AOwner = nullptr);
     ~TKxPlsql_CaseExprWhenClause() override;
     const char* ClassName() const override { return "TKxPlsql_CaseExprWhenClause"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TKx_Node* WhenExpr = nullptr;
     /// Exactly one of ThenExpr and ThenStatements is set.
@@ -736,6 +753,15 @@ public:
     explicit TKxPlsql_CaseExpr(TKxComponent* AOwner = nullptr);
     ~TKxPlsql_CaseExpr() override;
     const char* ClassName() const override { return "TKxPlsql_CaseExpr"; }
+    /// Binds the ELSE section and the WHEN arms for the owner statement; the expression
+    /// resolution of the base is not run.
+    void doParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
+                 TKxCustomExpression* parent) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_space() override {}
+    void p3_subnode() override;
 
     /// nullptr for a searched CASE.
     TKx_Node* Selector = nullptr;
@@ -754,6 +780,11 @@ class TKxPlsql_CaseStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_CaseStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_CaseStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     TKxPlsql_CaseExpr* CaseExpr = nullptr;
     TSourceToken* EndLabel = nullptr;
@@ -767,6 +798,12 @@ public:
     explicit TKxPlsql_LoopStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_LoopStmt() override;
     const char* ClassName() const override { return "TKxPlsql_LoopStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     int32_t LoopKind = 1;
     TKx_Node* Condition = nullptr;
@@ -792,6 +829,11 @@ class TKxPlSql_bounds_clause : public TKxPlsql_Node {
 public:
     explicit TKxPlSql_bounds_clause(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlSql_bounds_clause"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     TKx_Node* LowerBound = nullptr;
     TKx_Node* UpperBound = nullptr;
@@ -810,6 +852,11 @@ class TKxPlsql_ForallStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ForallStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ForallStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     TSourceToken* IndexVar = nullptr;
     TSourceToken* SaveToken = nullptr;
