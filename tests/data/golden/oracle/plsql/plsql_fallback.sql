@@ -1,11 +1,11 @@
--- A block holding statements whose classes do not bind yet (IF, a loop over a query, CASE) is
--- laid out by the fallback formatter, every token kept; the block after it has its own layout.
+-- A block holding a part whose class does not bind yet (a local procedure) is laid out by the
+-- fallback formatter, every token kept; the block after it has its own layout.
 declare
   v_grade char(1);
+  procedure grade_of(p_score number) is begin v_grade := 'A'; end;
 begin
   for r in (select score from results) loop
-    if r.score >= 90 then v_grade := 'A'; else v_grade := 'B'; end if;
-    v_grade := case when r.score > 50 then 'P' else 'F' end;
+    grade_of(r.score);
   end loop;
 end;
 /
