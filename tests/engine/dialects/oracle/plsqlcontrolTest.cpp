@@ -166,6 +166,20 @@ TEST(PlsqlControl, RebuiltTexts) {
     }
 }
 
+// The branches and bodies of the rebuilt text follow the indent length; the CASE arms keep their
+// two blanks.
+TEST(PlsqlControl, RebuiltTextsFollowTheIndentLength) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    gFmtOpt->IdentLen = 0;
+    Unit u("begin if a then case when b then null; end case; else loop null; end loop; end if; "
+           "end;");
+    ASSERT_EQ(u.result, 0);
+    EXPECT_EQ(u.rebuilt(),
+              "begin\nif a then\ncase\n  when b then  null;\nend case;\nelse\nloop\nnull;\n"
+              "end loop;\nend if;\nend;");
+}
+
 // FORALL takes a DML statement or EXECUTE IMMEDIATE, whose classes do not bind inside a block
 // yet: the unit fails its binding, but the FORALL's tree is built and rebuilt and its walk offers
 // every token.

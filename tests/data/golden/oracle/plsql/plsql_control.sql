@@ -13,8 +13,8 @@ begin
       null;
     elsif d.dept_id > 100 and d.name like 'X%' then
       for e in c_emp(d.dept_id) loop
-        v_total := v_total + e.salary;
         exit depts when v_total > 1000000;
+        v_total := v_total + e.salary;
       end loop;
     else
       case d.dept_id
