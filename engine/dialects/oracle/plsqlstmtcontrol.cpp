@@ -262,8 +262,7 @@ void TKxPlsql_CaseStmt::p3_subnode() {
 
 // ---- TKxPlsql_CaseExpr -----------------------------------------------------------------------
 
-void TKxPlsql_CaseExpr::doParse(TKxComponent* owner, TKxOwnerLocation, bool,
-                                TKxCustomExpression*) {
+void TKxPlsql_CaseExpr::doParse(TKxComponent* owner, TKxOwnerLocation, bool, TKxCustomExpression*) {
     // Only a statement can own the arms' statements; every caller passes one.
     if (auto* statement = dynamic_cast<TCustomSqlStatement*>(owner)) bindCase(this, statement);
 }

@@ -24,7 +24,9 @@ WideString prettyOf(TSourceToken* token) {
     return token != nullptr ? token->GetAsPrettyText() : WideString();
 }
 
-WideString prettyOf(TKx_Node* node) { return node != nullptr ? node->GetAsPrettyText() : WideString(); }
+WideString prettyOf(TKx_Node* node) {
+    return node != nullptr ? node->GetAsPrettyText() : WideString();
+}
 
 }  // namespace
 
@@ -195,7 +197,8 @@ int TKxPlsql_ForallStmt::DoClear() {
 WideString TKxPlsql_ForallStmt::GetAsText() {
     WideString text = textOf(rawAt(this, 0)) + DmChars + textOf(IndexVar) + DmChars +
                       textOf(rawAt(this, 1)) + DmChars + textOf(Bounds);
-    if (SaveToken != nullptr) text += DmChars + textOf(SaveToken) + DmChars + textOf(ExceptionsToken);
+    if (SaveToken != nullptr)
+        text += DmChars + textOf(SaveToken) + DmChars + textOf(ExceptionsToken);
     if (BodyStmt != nullptr) appendIndented(text, BodyStmt->GetAsText(), gFmtOpt->IdentLen);
     return text;
 }

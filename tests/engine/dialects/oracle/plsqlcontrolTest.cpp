@@ -118,13 +118,13 @@ TEST(PlsqlControl, RebuiltTexts) {
         {"if-1.label", "begin <<chk>> if a then null; end if; end;",
          "begin\n  <<chk>>\n  if a then\n    null;\n  end if;\nend;"},
         // The condition's later lines move right by the width of "if ".
-        {"if-1.condition-lines", "begin if x = case when a then 1 else 2 end then null; end if; end;",
+        {"if-1.condition-lines",
+         "begin if x = case when a then 1 else 2 end then null; end if; end;",
          "begin\n  if x = case\n       when a then  1\n       else 2\n     end then\n"
          "    null;\n  end if;\nend;"},
         {"if-1.nested", "begin if a then if b then null; end if; end if; end;",
          "begin\n  if a then\n    if b then\n      null;\n    end if;\n  end if;\nend;"},
-        {"case-1.simple",
-         "begin case g when 1 then x := 1; y := 2; else null; end case lbl; end;",
+        {"case-1.simple", "begin case g when 1 then x := 1; y := 2; else null; end case lbl; end;",
          "begin\n  case g\n    when 1 then  x := 1;\n\n                 y := 2;\n    else null;\n"
          "  end case lbl;\nend;"},
         {"case-1.searched", "begin case when a > 1 then null; when b then raise; end case; end;",
@@ -172,8 +172,9 @@ TEST(PlsqlControl, RebuiltTextsFollowTheIndentLength) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
     gFmtOpt->IdentLen = 0;
-    Unit u("begin if a then case when b then null; end case; else loop null; end loop; end if; "
-           "end;");
+    Unit u(
+        "begin if a then case when b then null; end case; else loop null; end loop; end if; "
+        "end;");
     ASSERT_EQ(u.result, 0);
     EXPECT_EQ(u.rebuilt(),
               "begin\nif a then\ncase\n  when b then  null;\nend case;\nelse\nloop\nnull;\n"
@@ -257,10 +258,32 @@ TEST(PlsqlControl, RefusedLoopQuery) {
     EXPECT_EQ(l->BodySect->Stmts->Count(), 1);
 }
 
+// A refused query in any branch fails the unit and is reported at its line, so the unit goes to
+// the fallback formatter rather than losing the query's tokens.
+TEST(PlsqlControl, RefusedQueryInABranch) {
+    const char* const scripts[] = {
+        "begin\n  if a then null;\n  else select a, from t;\n  end if;\nend;\n/\n",
+        "begin\n  if a then null;\n  elsif b then select a, from t;\n  end if;\nend;\n/\n",
+        "begin\n  case x when 1 then null;\n  when 2 then select a, from t;\n  end "
+        "case;\nend;\n/\n",
+        "begin\n  case when a then null;\n  else select a, from t;\n  end case;\nend;\n/\n",
+        "begin\n  while a loop null;\n  select a, from t;\n  end loop;\nend;\n/\n",
+    };
+    for (const char* sql : scripts) {
+        SCOPED_TRACE(sql);
+        Unit u(sql);
+        EXPECT_NE(u.result, 0);
+        EXPECT_TRUE(u.statement->isnotParsedOrParseError());
+        ASSERT_GE(u.statement->GetErrorCount(), 1);
+        EXPECT_EQ(u.statement->SyntaxErrors[0].errorxpos, 3);
+    }
+}
+
 // A second parse of the same statement clears the first tree and builds the same one.
 TEST(PlsqlControl, SecondParseRebuildsTheSameTree) {
-    Unit u("begin if a then for i in 1 .. 2 loop null; end loop; else case x when 1 then null; "
-           "end case; end if; end;");
+    Unit u(
+        "begin if a then for i in 1 .. 2 loop null; end loop; else case x when 1 then null; "
+        "end case; end if; end;");
     ASSERT_EQ(u.result, 0);
     const std::string first = u.rebuilt();
     EXPECT_EQ(u.statement->ParseStatement(nullptr, false), 0);
@@ -301,7 +324,8 @@ TEST(PlsqlControl, Layouts) {
          "begin <<o>> for i in 1 .. n loop while a loop loop exit o; end loop; end loop; "
          "end loop o; end;",
          "BEGIN\n    <<o>>\n    FOR i IN 1 .. n LOOP\n        WHILE a LOOP\n            LOOP\n"
-         "                EXIT o;\n            END LOOP;\n        END LOOP;\n    END LOOP o;\nEND;"},
+         "                EXIT o;\n            END LOOP;\n        END LOOP;\n    END LOOP "
+         "o;\nEND;"},
         {"layout-1.loop-indent", [] { gFmtOpt->BEStyle_BlockIndentSize = 2; },
          "begin for r in c(1) loop null; end loop; end;",
          "BEGIN\n  FOR r IN c(1) LOOP\n    NULL;\n  END LOOP;\nEND;"},
