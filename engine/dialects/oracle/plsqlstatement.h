@@ -373,6 +373,11 @@ class TKxPlSql_TableTypeDef_IndexBy : public TKxPlsql_Node {
 public:
     explicit TKxPlSql_TableTypeDef_IndexBy(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlSql_TableTypeDef_IndexBy"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    WideString GetAsPrettyText() override;
 
     TKx_TypeName* KeyType = nullptr;
     TSourceToken* IndexToken = nullptr;
@@ -385,6 +390,11 @@ class TKxPlsql_TableTypeDefStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_TableTypeDefStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_TableTypeDefStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
 
     TKx_Attr* TypeName = nullptr;
     TSourceToken* IsToken = nullptr;
@@ -404,6 +414,10 @@ class TKxPlsql_VarrayTypeDefStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_VarrayTypeDefStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_VarrayTypeDefStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TKx_Attr* TypeName = nullptr;
     TSourceToken* IsToken = nullptr;
@@ -423,6 +437,11 @@ class TKxPlsql_FieldDecl : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_FieldDecl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_FieldDecl"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     TSourceToken* FieldName = nullptr;
     TKx_TypeName* DataType = nullptr;
@@ -437,6 +456,12 @@ class TKxPlsql_RecordTypeDefStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_RecordTypeDefStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_RecordTypeDefStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TKx_Attr* TypeName = nullptr;
     /// TKxPlsql_FieldDecl items; each after the first carries its "," as separator token.
@@ -605,6 +630,10 @@ class TKxPlsql_CloseStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_CloseStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_CloseStmt"; }
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
 
     TKx_Attr* CursorName = nullptr;
 };
@@ -615,6 +644,11 @@ class TKxPlsql_OpenStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_OpenStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_OpenStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
 
     TKx_Attr* CursorName = nullptr;
     TKx_List* Arguments = nullptr;
@@ -629,6 +663,12 @@ public:
     explicit TKxPlsql_OpenforStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_OpenforStmt() override;
     const char* ClassName() const override { return "TKxPlsql_OpenforStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TSourceToken* OpenToken = nullptr;
     TSourceToken* ForToken = nullptr;
@@ -651,6 +691,12 @@ class TKxPlsql_FetchStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_FetchStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_FetchStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TKx_Attr* CursorName = nullptr;
     TKx_List* IntoTargets = nullptr;
@@ -667,6 +713,12 @@ class TKxPlsql_ExecImmeStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ExecImmeStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ExecImmeStmt"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 
     TKx_Node* DynamicString = nullptr;
     TKx_List* IntoTargets = nullptr;
@@ -682,6 +734,9 @@ public:
     TSourceToken* BulkToken = nullptr;
     TSourceToken* CollectToken = nullptr;
     TKxCustomExpression* ReturningExpr = nullptr;
+    /// Made by binding over IntoTargets and the RETURNING names, for the layout; owned.
+    std::unique_ptr<TKxExpressionList> IntoList;
+    std::unique_ptr<TKxNameList> ReturningNames;
 };
 
 /// TKxPlsql_ElsifStmt – ELSIF condition THEN statements; tag T_Plsql_ElsifStmt. Raw tokens
