@@ -53,6 +53,10 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     if (type == sstSelect) return new TSelectSqlStatement(vendor);
     // An anonymous block is parsed, bound and laid out by its PL/SQL tree.
     if (type == sstplsql_block) return new TPlsqlStatement(vendor);
+    // So are EXECUTE IMMEDIATE and CREATE TYPE written as script statements: a unit whose root
+    // has no class that binds it yet (an object type) goes to the fallback formatter.
+    if (type == sstOracleExecuteImmediate || type == sstplsql_createtype)
+        return new TPlsqlStatement(vendor);
         for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     return nullptr;  // TUnknownSqlStatement with the type set

@@ -5,6 +5,7 @@
 #include "core/kxfmtopt.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
+#include "dialects/oracle/plsqlunits.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 
@@ -26,11 +27,30 @@ void visitNotNull(uint8_t isNotNull, TKx_DummyNode* clause, TKxVisitorAbs* visit
     visit(rawAt(clause, 1), visitor);
 }
 
+/// The words of the CREATE [OR REPLACE] prefix; the prefix node has no walk of its own.
+void visitPrefix(TKx_Node* prefix, TKxVisitorAbs* visitor) {
+    if (auto* p = dynamic_cast<TKxCreateOrReplace*>(prefix)) {
+        visit(p->CreateToken, visitor);
+        visit(p->OrToken, visitor);
+        visit(p->ReplaceToken, visitor);
+    } else {
+        visit(prefix, visitor);
+    }
+}
+
+WideString prefixText(TKx_Node* prefix) {
+    auto* p = dynamic_cast<TKxCreateOrReplace*>(prefix);
+    if (p == nullptr) return textOf(prefix);
+    WideString text = textOf(p->CreateToken);
+    if (p->OrToken != nullptr) text += DmChars + p->OrToken->AsText + DmChars + textOf(p->ReplaceToken);
+    return text;
+}
+
 /// [CREATE [OR REPLACE] ]TYPE name[ OID 'literal'] IS
 WideString typeHead(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name,
                     TSourceToken* oid, TSourceToken* oidValue, TSourceToken* isToken) {
     WideString text;
-    if (createOrReplace != nullptr) text = textOf(createOrReplace) + DmChars;
+    if (createOrReplace != nullptr) text = prefixText(createOrReplace) + DmChars;
     text += textOf(type) + DmChars + textOf(name);
     if (oid != nullptr) text += DmChars + oid->AsText + DmChars + textOf(oidValue);
     return text + DmChars + textOf(isToken);
@@ -39,7 +59,7 @@ WideString typeHead(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* nam
 void visitTypeHead(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name,
                    TSourceToken* oid, TSourceToken* oidValue, TSourceToken* isToken,
                    TKxVisitorAbs* visitor) {
-    visit(createOrReplace, visitor);
+    visitPrefix(createOrReplace, visitor);
     visit(type, visitor);
     visit(name, visitor);
     if (oid != nullptr) {

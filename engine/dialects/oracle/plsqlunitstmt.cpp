@@ -31,9 +31,21 @@ bool isUnitType(TSqlStatementType type) {
     }
 }
 
-// The root kinds whose classes bind and lay out their trees. Subprograms, packages, triggers,
-// types and EXECUTE IMMEDIATE at the top go to the fallback formatter until theirs do.
-bool isBoundRoot(const TKx_Node* root) { return root != nullptr && root->NodeTag == T_Plsql_Block; }
+// The root kinds whose classes bind and lay out their trees. Subprograms, packages, triggers
+// and object types at the top go to the fallback formatter until theirs do.
+bool isBoundRoot(const TKx_Node* root) {
+    if (root == nullptr) return false;
+    switch (root->NodeTag) {
+        case T_Plsql_Block:
+        // EXECUTE IMMEDIATE and the schema-level collection types.
+        case T_Plsql_ExecImmeStmt:
+        case T_Plsql_TableTypeDef:
+        case T_Plsql_VarrayTypeDef:
+            return true;
+        default:
+            return false;
+    }
+}
 
 /// Collects every token a walk offers.
 class TokenSetVisitor : public TKxVisitorAbs {
