@@ -122,6 +122,9 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
             if (t->IsSolidToken() && visitor.tokens.count(t) == 0) return -1;
             if (t == end) break;
         }
+        // A schema-level collection type takes the statement type of its definition.
+        if (root->NodeTag == T_Plsql_TableTypeDef) SqlStatementType = sstPlsql_TableTypeDef;
+        if (root->NodeTag == T_Plsql_VarrayTypeDef) SqlStatementType = sstPlsql_VarrayTypeDef;
         return 0;
     } catch (const std::exception& e) {
         // A binding that raises is reported; the unit goes to the fallback formatter.

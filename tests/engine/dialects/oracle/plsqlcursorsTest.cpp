@@ -201,6 +201,29 @@ TEST(PlsqlCursors, TargetsBindForTheEnclosingStatement) {
     EXPECT_TRUE(exec->ReturningNames);
 }
 
+// A schema-level TABLE or VARRAY type is a PL/SQL unit of the type of its definition; an
+// object type, whose class does not bind yet, keeps its type and the fallback formatter.
+TEST(PlsqlCursors, SchemaLevelTypes) {
+    struct Case {
+        const char* sql;
+        TSqlStatementType type;
+        bool bound;
+    };
+    const Case cases[] = {
+        {"create or replace type t as table of number;\n/\n", sstPlsql_TableTypeDef, true},
+        {"create type t as varray(2) of date;\n/\n", sstPlsql_VarrayTypeDef, true},
+        {"create type t as object (a number);\n/\n", sstplsql_createtype, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Unit u(c.sql);
+        EXPECT_STREQ(u.statement->ClassName(), "TPlsqlStatement");
+        EXPECT_EQ(u.bound(), c.bound);
+        EXPECT_EQ(u.statement->SqlStatementType, c.type);
+        EXPECT_EQ(u.statement->GetErrorCount(), 0);
+    }
+}
+
 // A second parse clears the first tree (the query of OPEN … FOR with it) and builds the same.
 TEST(PlsqlCursors, SecondParseRebuildsTheSameTree) {
     Unit u("declare type r is record (a number := 1, b date); type t is table of r; "
