@@ -244,7 +244,8 @@ WideString TKxPlsql_FetchStmt::GetAsText() {
     WideString text = LabelPrefix() + textOf(rawAt(this, 0));
     if (CursorName != nullptr) text += DmChars + textOf(CursorName);
     if (BulkToken != nullptr) text += DmChars + BulkToken->AsText + DmChars + textOf(CollectToken);
-    if (IntoTargets != nullptr) text += DmChars + textOf(rawAt(this, 1)) + DmChars + textOf(IntoExpr);
+    if (IntoTargets != nullptr)
+        text += DmChars + textOf(rawAt(this, 1)) + DmChars + textOf(IntoExpr);
     if (LimitToken != nullptr)
         text += DmChars + LimitToken->AsText + DmChars + textOf(LimitValueToken);
     return text + textOf(SemicolonToken);
@@ -291,8 +292,10 @@ WideString usingArgumentText(TKx_Node* item) {
     auto* argument = dynamic_cast<TKx_DummyNode*>(item);
     if (argument == nullptr) return textOf(item);
     WideString text;
-    if (argument->Int1 >= 2 && argument->Token2 != nullptr) text += argument->Token2->AsText + DmChars;
-    if (argument->Int1 == 4 && argument->Token3 != nullptr) text += argument->Token3->AsText + DmChars;
+    if (argument->Int1 >= 2 && argument->Token2 != nullptr)
+        text += argument->Token2->AsText + DmChars;
+    if (argument->Int1 == 4 && argument->Token3 != nullptr)
+        text += argument->Token3->AsText + DmChars;
     return text + textOf(argument->Node1);
 }
 
@@ -331,8 +334,8 @@ int TKxPlsql_ExecImmeStmt::DoClear() {
 WideString TKxPlsql_ExecImmeStmt::GetAsText() {
     WideString text = textOf(rawAt(this, 0)) + DmChars + textOf(rawAt(this, 1)) + DmChars;
     {
-        const WideString dynamic = trimmed(DynamicString != nullptr ? DynamicString->GetAsText()
-                                                                    : WideString());
+        const WideString dynamic =
+            trimmed(DynamicString != nullptr ? DynamicString->GetAsText() : WideString());
         text += holdsLineBreak(DynamicString) ? dynamic : AdjustPos(dynamic, 18);
     }
     if (IntoTargets != nullptr) {

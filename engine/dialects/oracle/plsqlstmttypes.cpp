@@ -42,7 +42,8 @@ WideString prefixText(TKx_Node* prefix) {
     auto* p = dynamic_cast<TKxCreateOrReplace*>(prefix);
     if (p == nullptr) return textOf(prefix);
     WideString text = textOf(p->CreateToken);
-    if (p->OrToken != nullptr) text += DmChars + p->OrToken->AsText + DmChars + textOf(p->ReplaceToken);
+    if (p->OrToken != nullptr)
+        text += DmChars + p->OrToken->AsText + DmChars + textOf(p->ReplaceToken);
     return text;
 }
 
@@ -56,9 +57,8 @@ WideString typeHead(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* nam
     return text + DmChars + textOf(isToken);
 }
 
-void visitTypeHead(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name,
-                   TSourceToken* oid, TSourceToken* oidValue, TSourceToken* isToken,
-                   TKxVisitorAbs* visitor) {
+void visitTypeHead(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name, TSourceToken* oid,
+                   TSourceToken* oidValue, TSourceToken* isToken, TKxVisitorAbs* visitor) {
     visitPrefix(createOrReplace, visitor);
     visit(type, visitor);
     visit(name, visitor);
@@ -89,7 +89,9 @@ WideString TKxPlSql_TableTypeDef_IndexBy::GetAsText() {
 }
 
 WideString TKxPlSql_TableTypeDef_IndexBy::GetAsPrettyText() {
-    auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+    auto pretty = [](TSourceToken* t) {
+        return t != nullptr ? t->GetAsPrettyText() : WideString();
+    };
     return pretty(IndexToken) + DmChars + pretty(ByToken) + DmChars +
            (KeyType != nullptr ? KeyType->GetAsPrettyText() : WideString());
 }
@@ -239,8 +241,8 @@ void TKxPlsql_FieldDecl::Iterate(TKxVisitorAbs* visitor) {
 // A default value that spans lines continues under its own first character.
 void TKxPlsql_FieldDecl::p3_subnode() {
     if (DefaultValue == nullptr) return;
-    DefaultValue->ppv3(this, false, 0, p3_TokenOffset(DefaultValue->GetStartToken(), true),
-                       nullptr, elUnknown);
+    DefaultValue->ppv3(this, false, 0, p3_TokenOffset(DefaultValue->GetStartToken(), true), nullptr,
+                       elUnknown);
 }
 
 // ---- TKxPlsql_RecordTypeDefStmt --------------------------------------------------------------

@@ -127,7 +127,8 @@ TEST(PlsqlCursors, RebuiltTexts) {
          "declare type r is record (id number not null := 0, name varchar2(30), "
          "hired date default sysdate); begin null; end;",
          "declare\n  type r is record(id number not null := 0,\n"
-         "                    name varchar2(30),\n                    hired date default sysdate);\n"
+         "                    name varchar2(30),\n                    hired date default "
+         "sysdate);\n"
          "begin\n  null;\nend;"},
         {"unit.create-table-type",
          "create or replace type t_nums oid '19A57209ECB73F91E03400400B40BBE3' as table of "
@@ -176,8 +177,9 @@ TEST(PlsqlCursors, DynamicTextKeepsItsLiteral) {
 // The INTO targets and returned names bind for the statement holding FETCH or EXECUTE
 // IMMEDIATE; the lists the layout uses are made by binding and stay after clearing.
 TEST(PlsqlCursors, TargetsBindForTheEnclosingStatement) {
-    Unit u("begin fetch c into a, b; execute immediate s into x, y using z returning into r1, r2; "
-           "end;");
+    Unit u(
+        "begin fetch c into a, b; execute immediate s into x, y using z returning into r1, r2; "
+        "end;");
     ASSERT_EQ(u.result, 0);
     auto* fetch = dynamic_cast<TKxPlsql_FetchStmt*>(u.block()->ProcSect->Stmts->GetStatement(0));
     auto* exec = dynamic_cast<TKxPlsql_ExecImmeStmt*>(u.block()->ProcSect->Stmts->GetStatement(1));
@@ -226,9 +228,10 @@ TEST(PlsqlCursors, SchemaLevelTypes) {
 
 // A second parse clears the first tree (the query of OPEN … FOR with it) and builds the same.
 TEST(PlsqlCursors, SecondParseRebuildsTheSameTree) {
-    Unit u("declare type r is record (a number := 1, b date); type t is table of r; "
-           "begin open c for select a from t; fetch c bulk collect into v limit 10; close c; "
-           "execute immediate 'x' using in out v; end;");
+    Unit u(
+        "declare type r is record (a number := 1, b date); type t is table of r; "
+        "begin open c for select a from t; fetch c bulk collect into v limit 10; close c; "
+        "execute immediate 'x' using in out v; end;");
     ASSERT_EQ(u.result, 0);
     const std::string first = u.rebuilt();
     EXPECT_EQ(u.statement->ParseStatement(nullptr, false), 0);
@@ -264,7 +267,8 @@ TEST(PlsqlCursors, Layouts) {
          "BEGIN\n    OPEN c FOR\n        SELECT a\n        FROM   t;\nEND;"},
         {"execute.clauses", [] {},
          "begin execute immediate 'x' into a using b, out c returning into d; end;",
-         "BEGIN\n    EXECUTE IMMEDIATE 'x' INTO a\n    USING b, OUT c\n    returning INTO d;\nEND;"},
+         "BEGIN\n    EXECUTE IMMEDIATE 'x' INTO a\n    USING b, OUT c\n    returning INTO "
+         "d;\nEND;"},
         {"table-type.is-line", [] { gFmtOpt->IdentLen = 4; },
          "declare type t is table of number index by pls_integer; begin null; end;",
          "DECLARE\n    TYPE t\n        IS TABLE OF NUMBER INDEX BY PLS_INTEGER;\nBEGIN\n"
@@ -273,8 +277,7 @@ TEST(PlsqlCursors, Layouts) {
          "declare type r is record (a number := 1, b date); begin null; end;",
          "DECLARE\n    TYPE r IS RECORD (\n      a NUMBER := 1,\n      b DATE);\nBEGIN\n"
          "    NULL;\nEND;"},
-        {"record.comma-before",
-         [] { gFmtOpt->Createtable_Fieldlist_Comma_option = lfBeforeComma; },
+        {"record.comma-before", [] { gFmtOpt->Createtable_Fieldlist_Comma_option = lfBeforeComma; },
          "declare type r is record (a number := 1, b date); begin null; end;",
          "DECLARE\n    TYPE r IS RECORD (\n      a NUMBER := 1\n      ,b DATE);\nBEGIN\n"
          "    NULL;\nEND;"},
