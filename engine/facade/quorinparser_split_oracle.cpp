@@ -339,18 +339,24 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
                     link(t);
                     unitStep(t, prev, i);
                 }
-                // A word the tokenizer took for a SQL*Plus command gets its keyword code back;
-                // a "/" that is no line of its own stays a division.
+                // A word the tokenizer took for a SQL*Plus command (EXIT of a loop at the start
+                // of a line) gets its keyword code and kind back, and the rest of its line is no
+                // command line; a "/" that is no line of its own stays a division.
+                t->InSqlplusCmd = false;
                 if (t->TokenCode == kTokenCodeSqlplusCmd) {
                     const TKxFrontEnd* frontEnd = TKxParserFactory::FindFrontEnd(DbVendor);
                     int value = 0;
-                    if (t->TokenType == ttDiv)
+                    if (t->TokenType == ttDiv) {
                         t->TokenCode = u'/';
-                    else if (frontEnd != nullptr && frontEnd->KeywordValue &&
-                             frontEnd->KeywordValue(t->AsText, value))
+                    } else if (frontEnd != nullptr && frontEnd->KeywordValue &&
+                               frontEnd->KeywordValue(t->AsText, value)) {
                         t->TokenCode = value / 1000;
-                    else
+                        const auto kind = static_cast<TTokenType>(value % 1000);
+                        t->TokenType = kind == ttKeyWord_NotUsed ? ttKeyWord : kind;
+                    } else {
                         t->TokenCode = kTokenCodeIdentifier;
+                        t->TokenType = ttIdentifier;
+                    }
                 }
                 break;
             }

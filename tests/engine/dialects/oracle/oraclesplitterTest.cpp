@@ -206,7 +206,8 @@ TEST(OracleSplitter, UnitBoundaries) {
 TEST(OracleSplitter, DelimiterTokensAndRestoredWords) {
     TQuorinParser parser(DbVOracle);
     parser.SqlText.SetText(
-        u"BEGIN\n  x := 1;\nc := 2;\nEND;\n/\nSELECT 1 FROM dual;\n");
+        u"BEGIN\n  x := 1;\nc := 2;\nLOOP\n  NULL;\nexit when x > 1;\nEND LOOP;\nEND;\n/\n"
+        u"SELECT 1 FROM dual;\n");
     ASSERT_EQ(parser.GetRawSqlStatements(), 0);
     TSourceTokenList* list = parser.GetSourceTokenList();
     int slashes = 0;
@@ -217,6 +218,12 @@ TEST(OracleSplitter, DelimiterTokensAndRestoredWords) {
         if (t->AsText == u"c") {
             EXPECT_EQ(t->TokenCode, kTokenCodeIdentifier);
         }
+        // EXIT of a loop at the start of a line is a keyword of the block again, and the rest
+        // of its line is no command line (its words take keyword case, its blanks are laid out).
+        if (t->AsText == u"exit") {
+            EXPECT_EQ(t->TokenType, ttKeyWord);
+        }
+        EXPECT_FALSE(t->InSqlplusCmd) << ToUtf8(t->AsText);
         if (t->AsText == u"/") {
             ++slashes;
             EXPECT_EQ(t->TokenType, ttSTMT_DELIMITER);
