@@ -1,0 +1,79 @@
+// The DB2 statement classes that bind the raw SQL PL nodes of the grammar (db2routinenodes.h):
+// the common base with the creation of nested statements, and the compound statements.
+//   L1: BEGIN NOT ATOMIC
+//     DECLARE v INTEGER DEFAULT 0;
+//     UPDATE t SET c = 1;
+//   END L1
+#pragma once
+
+#include <memory>
+
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+/// TCustomDb2Stmt – base of the DB2 statement classes. ParseNodeToStmt makes the statement of a
+/// nested raw node from its tag, gives it the node, the caller's events and the node's ';', and
+/// binds it with the caller as owner; a tag without a class gives a TUnknownSqlStatement.
+class TCustomDb2Stmt : public TCustomSqlStatement {
+public:
+    using TCustomSqlStatement::TCustomSqlStatement;
+    const char* ClassName() const override { return "TCustomDb2Stmt"; }
+
+    /// Appends the new statement to `list` before binding it, so it stays there whatever
+    /// happens next.
+    static void ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node,
+                                TKxStatementList* list);
+    /// The new statement, owned by the caller; nullptr when its creation failed.
+    static TCustomSqlStatement* ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node);
+};
+
+/// TDb2ProcedureCompoundStatement – [label:] BEGIN [[NOT] ATOMIC] declarations statements END
+/// [label]; Statements holds the declarations, then the statements (each in its wrapper).
+class TDb2ProcedureCompoundStatement : public TCustomDb2Stmt {
+public:
+    explicit TDb2ProcedureCompoundStatement(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2ProcedureCompoundStatement"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    std::unique_ptr<TKxStatementList> Statements;
+};
+
+/// TDb2DynamicCompoundStatement – [label:] BEGIN ATOMIC declarations statements END [label]; the
+/// statements are bound by their own classes, without wrappers.
+class TDb2DynamicCompoundStatement : public TCustomDb2Stmt {
+public:
+    explicit TDb2DynamicCompoundStatement(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2DynamicCompoundStatement"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    std::unique_ptr<TKxStatementList> Statements;
+};
+
+/// TDb2SqlProcedureStatement – one statement of a procedure body with its optional label; the
+/// wrapper carries the ';', the inner statement has none.
+class TDb2SqlProcedureStatement : public TCustomDb2Stmt {
+public:
+    explicit TDb2SqlProcedureStatement(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2SqlProcedureStatement"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    std::unique_ptr<TCustomSqlStatement> InnerStatement;
+};
+
+}  // namespace zant

@@ -1,0 +1,324 @@
+// The DB2 statement base and the compound statements: creating and binding the nested
+// statements of a body, rebuilt text, walk and layout; see db2stmt.h.
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "dialects/db2/db2routinenodes.h"
+#include "dialects/db2/db2statements.h"
+#include "dialects/db2/db2stmt.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+namespace {
+
+WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+
+void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
+    if (item != nullptr) item->Iterate(visitor);
+}
+
+/// The generic statement type of a nested data-change or definition node; sstUnknown otherwise.
+TSqlStatementType genericType(int tag) {
+    switch (tag) {
+        case T_AlterTableStmt: return sstAlterTable;
+        case T_CreateTableStmt: return sstCreateTable;
+        case T_CreateViewStmt: return sstCreateView;
+        case T_DeleteStmt: return sstDelete;
+        case T_InsertStmt: return sstInsert;
+        case T_UpdateStmt: return sstUpdate;
+        default: return sstUnknown;
+    }
+}
+
+/// A new statement of the class that binds a node of `tag`.
+TCustomSqlStatement* statementForTag(int tag, TDbVendor vendor) {
+    if (tag == T_SelectStmt) return new TSelectSqlStatement(vendor);
+    const TSqlStatementType generic = genericType(tag);
+    if (generic != sstUnknown)
+        if (TCustomSqlStatement* s = MakeDb2GenericStatement(generic)) return s;
+    switch (tag) {
+        case T_Db2ProcedureCompoundStatement: return new TDb2ProcedureCompoundStatement(vendor);
+        case T_Db2DynamicCompoundStatement: return new TDb2DynamicCompoundStatement(vendor);
+        case T_Db2SqlProcedureStatement: return new TDb2SqlProcedureStatement(vendor);
+        default: return new TUnknownSqlStatement(vendor);
+    }
+}
+
+/// Root, events, terminator and binding of a new nested statement.
+void bindNested(TCustomSqlStatement* caller, TCustomSqlStatement* s, TKx_Node* node) {
+    s->Root = node;
+    s->SetOnStatementField(caller->OnStatementField);
+    s->SetOnStatementTable(caller->OnStatementTable);
+    s->SetOnTableToken(caller->OnTableToken);
+    s->SetOnFieldToken(caller->OnFieldToken);
+    s->TerminatorToken = node->SemicolonToken;
+    if (s->DoParseStatement(caller) == 0) s->Parsed = true;
+}
+
+/// The body's statements, each on its own line: a line break after every one but the last.
+WideString bodyText(TKxStatementList* statements) {
+    WideString body;
+    for (int i = 0; i < statements->Count(); ++i) {
+        if (TCustomSqlStatement* s = statements->GetStatement(i)) body += s->GetAsText();
+        if (i + 1 < statements->Count()) body = PPAddLinebreak(body);
+    }
+    return body;
+}
+
+void appendIndented(WideString& text, const WideString& body) {
+    const int32_t indent = gFmtOpt->IdentLen;
+    text = PPAddLinebreak(text);
+    text += WideString(static_cast<std::size_t>(indent < 0 ? 0 : indent), DmChars);
+    text += AdjustPos(body, indent);
+}
+
+/// The BEGIN ... END text of both compound statements; `atomic` ends the BEGIN line.
+WideString compoundText(_TDb2CustomStmt* node, TSourceToken* begin, const WideString& atomic,
+                        TKxStatementList* statements, bool bodyEvenIfEmpty,
+                        TSourceToken* end, TSourceToken* terminator) {
+    WideString text;
+    if (node->LabelToken != nullptr) text += textOf(node->LabelToken) + DmChars;
+    text += textOf(begin) + atomic;
+    const WideString body = bodyText(statements);
+    if (bodyEvenIfEmpty || !body.empty()) appendIndented(text, body);
+    text = PPAddLinebreak(text) + textOf(end);
+    if (node->EndLabelToken != nullptr) text += DmChars + textOf(node->EndLabelToken);
+    return text + textOf(terminator);
+}
+
+/// Binds the declarations, then the statements, appending each to `statements`; an error
+/// stops the binding and keeps what was bound.
+void bindBody(TCustomSqlStatement* caller, TKx_List* declarations, TKx_List* items,
+              TKxStatementList* statements) {
+    try {
+        for (TKx_List* list : {declarations, items}) {
+            if (list == nullptr) continue;
+            for (TKxVisitedAbs* item : list->Items)
+                if (TKx_Node* node = asNode(item))
+                    TCustomDb2Stmt::ParseNodeToStmt(caller, node, statements);
+        }
+    } catch (...) {
+    }
+}
+
+/// A blank line after every statement but the last whose end has no line break yet.
+void blankLinesBetween(TKxStatementList* statements) {
+    if (!gFmtOpt->InsertBlankLineInBatchSqls) return;
+    for (int i = 0; i + 1 < statements->Count(); ++i) {
+        TCustomSqlStatement* s = statements->GetStatement(i);
+        if (s == nullptr) continue;
+        TSourceToken* end = s->GetEndToken();
+        if (end != nullptr && end->pp_linebreakafter == 0) end->setpp_linebreakafter(2);
+    }
+}
+
+void layoutBody(TKx_Node* parent, TKxStatementList* statements) {
+    for (int i = 0; i < statements->Count(); ++i)
+        if (TCustomSqlStatement* s = statements->GetStatement(i))
+            s->ppv3(parent, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+}
+
+}  // namespace
+
+// ---- TCustomDb2Stmt --------------------------------------------------------------------------
+
+void TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node,
+                                     TKxStatementList* list) {
+    try {
+        TCustomSqlStatement* s = statementForTag(node->NodeTag, caller->DBVendor);
+        list->Add(s);
+        bindNested(caller, s, node);
+    } catch (...) {
+    }
+}
+
+TCustomSqlStatement* TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller,
+                                                     TKx_Node* node) {
+    std::unique_ptr<TCustomSqlStatement> s;
+    try {
+        s.reset(statementForTag(node->NodeTag, caller->DBVendor));
+        bindNested(caller, s.get(), node);
+    } catch (...) {
+        return nullptr;
+    }
+    return s.release();
+}
+
+// ---- TDb2ProcedureCompoundStatement -----------------------------------------------------------
+
+TDb2ProcedureCompoundStatement::TDb2ProcedureCompoundStatement(TDbVendor vendor)
+    : TCustomDb2Stmt(vendor), Statements(std::make_unique<TKxStatementList>(true)) {
+    SqlStatementType = sstDb2ProcedureCompoundStatement;
+}
+
+void TDb2ProcedureCompoundStatement::clear() {
+    TCustomDb2Stmt::clear();
+    Statements->Clear();
+}
+
+int TDb2ProcedureCompoundStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    const int result = TCustomDb2Stmt::DoParseStatement(owner);
+    auto* node = dynamic_cast<_TDb2ProcedureCompoundStatement*>(Root);
+    if (node == nullptr) return result;
+    Parsed = true;
+    bindBody(this, node->DeclarationNodes, node->StatementNodes, Statements.get());
+    return 0;
+}
+
+void TDb2ProcedureCompoundStatement::BuildSql() {
+    auto* node = dynamic_cast<_TDb2ProcedureCompoundStatement*>(Root);
+    if (node == nullptr) return;
+    WideString atomic;
+    if (auto* a = dynamic_cast<TKx_DummyNode*>(node->AtomicNode)) {
+        if (a->Token1 != nullptr) atomic += DmChars + textOf(a->Token1);
+        if (a->Token2 != nullptr) atomic += DmChars + textOf(a->Token2);
+    }
+    SqlText = compoundText(node, node->BeginToken, atomic, Statements.get(), true,
+                           node->EndKeywordToken, TerminatorToken);
+}
+
+void TDb2ProcedureCompoundStatement::Iterate(TKxVisitorAbs* visitor) {
+    auto* node = dynamic_cast<_TDb2ProcedureCompoundStatement*>(Root);
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (node != nullptr) {
+            visit(node->LabelToken, visitor);
+            visit(node->BeginToken, visitor);
+            if (auto* a = dynamic_cast<TKx_DummyNode*>(node->AtomicNode)) {
+                visit(a->Token1, visitor);
+                visit(a->Token2, visitor);
+            }
+            for (int i = 0; i < Statements->Count(); ++i) visit(Statements->GetStatement(i), visitor);
+            visit(node->EndKeywordToken, visitor);
+            visit(node->EndLabelToken, visitor);
+        }
+        visit(TerminatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TDb2ProcedureCompoundStatement::p3_linebreak() {
+    auto* node = dynamic_cast<_TDb2ProcedureCompoundStatement*>(Root);
+    if (node != nullptr && node->EndKeywordToken != nullptr)
+        node->EndKeywordToken->setpp_linebreakbefore(1);
+}
+
+void TDb2ProcedureCompoundStatement::p3_subnode() {
+    if (dynamic_cast<_TDb2ProcedureCompoundStatement*>(Root) == nullptr) return;
+    layoutBody(this, Statements.get());
+    blankLinesBetween(Statements.get());
+}
+
+// ---- TDb2DynamicCompoundStatement -------------------------------------------------------------
+
+TDb2DynamicCompoundStatement::TDb2DynamicCompoundStatement(TDbVendor vendor)
+    : TCustomDb2Stmt(vendor), Statements(std::make_unique<TKxStatementList>(true)) {
+    SqlStatementType = sstDb2DynamicCompoundStatement;
+}
+
+void TDb2DynamicCompoundStatement::clear() {
+    TCustomDb2Stmt::clear();
+    Statements->Clear();
+}
+
+int TDb2DynamicCompoundStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    const int result = TCustomDb2Stmt::DoParseStatement(owner);
+    auto* node = dynamic_cast<_TDb2DynamicCompoundStatement*>(Root);
+    if (node == nullptr) return result;
+    Parsed = true;
+    bindBody(this, node->DeclarationNodes, node->StatementNodes, Statements.get());
+    return 0;
+}
+
+void TDb2DynamicCompoundStatement::BuildSql() {
+    auto* node = dynamic_cast<_TDb2DynamicCompoundStatement*>(Root);
+    if (node == nullptr) return;
+    SqlText = compoundText(node, node->BeginToken, DmChars + textOf(node->AtomicToken),
+                           Statements.get(), false, node->EndKeywordToken, TerminatorToken);
+}
+
+void TDb2DynamicCompoundStatement::Iterate(TKxVisitorAbs* visitor) {
+    auto* node = dynamic_cast<_TDb2DynamicCompoundStatement*>(Root);
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (node != nullptr) {
+            visit(node->LabelToken, visitor);
+            visit(node->BeginToken, visitor);
+            visit(node->AtomicToken, visitor);
+            for (int i = 0; i < Statements->Count(); ++i) visit(Statements->GetStatement(i), visitor);
+            visit(node->EndKeywordToken, visitor);
+            visit(node->EndLabelToken, visitor);
+        }
+        visit(TerminatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TDb2DynamicCompoundStatement::p3_linebreak() {
+    auto* node = dynamic_cast<_TDb2DynamicCompoundStatement*>(Root);
+    if (node == nullptr) return;
+    if (node->EndKeywordToken != nullptr) node->EndKeywordToken->setpp_linebreakbefore(1);
+    blankLinesBetween(Statements.get());
+}
+
+void TDb2DynamicCompoundStatement::p3_subnode() {
+    if (dynamic_cast<_TDb2DynamicCompoundStatement*>(Root) == nullptr) return;
+    layoutBody(this, Statements.get());
+}
+
+// ---- TDb2SqlProcedureStatement ----------------------------------------------------------------
+
+TDb2SqlProcedureStatement::TDb2SqlProcedureStatement(TDbVendor vendor) : TCustomDb2Stmt(vendor) {
+    SqlStatementType = sstDb2SqlProcedureStatement;
+}
+
+void TDb2SqlProcedureStatement::clear() {
+    InnerStatement.reset();
+    TCustomDb2Stmt::clear();
+}
+
+int TDb2SqlProcedureStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    const int result = TCustomDb2Stmt::DoParseStatement(owner);
+    auto* node = dynamic_cast<_TDb2SqlProcedureStatement*>(Root);
+    if (node == nullptr || node->StatementNode == nullptr) return result;
+    try {
+        InnerStatement.reset(TCustomDb2Stmt::ParseNodeToStmt(this, node->StatementNode));
+    } catch (...) {
+        return result;
+    }
+    Parsed = true;
+    return 0;
+}
+
+void TDb2SqlProcedureStatement::BuildSql() {
+    auto* node = dynamic_cast<_TDb2SqlProcedureStatement*>(Root);
+    if (node == nullptr) return;
+    WideString text;
+    if (node->LabelToken != nullptr) text += textOf(node->LabelToken) + DmChars;
+    if (InnerStatement != nullptr) text += InnerStatement->GetAsText();
+    SqlText = text + textOf(TerminatorToken);
+}
+
+void TDb2SqlProcedureStatement::Iterate(TKxVisitorAbs* visitor) {
+    auto* node = dynamic_cast<_TDb2SqlProcedureStatement*>(Root);
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (node != nullptr) visit(node->LabelToken, visitor);
+        visit(InnerStatement.get(), visitor);
+        visit(TerminatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TDb2SqlProcedureStatement::p3_linebreak() {
+    auto* node = dynamic_cast<_TDb2SqlProcedureStatement*>(Root);
+    if (node == nullptr || node->LabelToken == nullptr || InnerStatement == nullptr) return;
+    if (TSourceToken* start = InnerStatement->GetStartToken()) start->setpp_linebreakbefore(1);
+}
+
+void TDb2SqlProcedureStatement::p3_subnode() {
+    if (dynamic_cast<_TDb2SqlProcedureStatement*>(Root) == nullptr) return;
+    if (InnerStatement != nullptr) InnerStatement->ppv3(this, false, 0, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant

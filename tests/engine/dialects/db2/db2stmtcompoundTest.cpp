@@ -1,0 +1,156 @@
+// The DB2 compound statements bound from the grammar's trees: the nested statements of a body,
+// the rebuilt text with its labels, atomicity and indented body, and the walk over every token.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/kxfmtopt.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/db2/db2routinenodes.h"
+#include "dialects/db2/db2stmt.h"
+#include "dialects/db2/kxlexdb2.h"
+#include "dialects/db2/kxparserdb2sql.h"
+#include "platform/encoding.h"
+#include "platform/streams.h"
+
+using namespace zant;
+
+namespace db2_compound_stmt {
+
+/// One parse of a statement with the DB2 lexer and grammar.
+struct Db2Parse {
+    TSourceTokenList tokens{true};
+    TKxParserdb2Sql parser;
+    int errors = 0;
+    int result = -1;
+
+    explicit Db2Parse(const std::u16string& sql) {
+        TKxLexerdb2 lexer;
+        TKxMemoryStream stream;
+        stream.WriteBytes(EncodeUtf16(u"\xFEFF" + sql, true));
+        stream.SetPosition(0);
+        lexer.setYyinput(&stream);
+        lexer.yyclear();
+        for (;;) {
+            auto token = std::make_unique<TSourceToken>();
+            TSourceToken* raw = token.get();
+            if (lexer.yylexwrap(raw) == 0) break;
+            token->Container = &tokens;
+            token->PosInList = tokens.Add(token.get());
+            token.release();
+        }
+        lexer.setYyinput(nullptr);
+        parser.vendor = DbVDB2;
+        parser.sourceTokens = &tokens;
+        parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString&, const WideString&,
+                                            int, int) {
+            ++errors;
+            return aopContinue;
+        };
+        try {
+            result = parser.yyparse();
+        } catch (const std::exception&) {
+            result = -1;
+        }
+    }
+    bool ok() const { return result == 0 && errors == 0; }
+};
+
+/// A procedure compound statement bound from the tree of `sql`.
+std::unique_ptr<TDb2ProcedureCompoundStatement> bind(Db2Parse& p) {
+    auto s = std::make_unique<TDb2ProcedureCompoundStatement>(DbVDB2);
+    s->Root = p.parser.rootNode;
+    s->DoParseStatement(nullptr);
+    return s;
+}
+
+/// Collects the tokens a walk offers.
+class TokenWalk : public TKxVisitorAbs {
+public:
+    void PreExecute(TKxVisitedAbs* item) override {
+        if (TSourceToken* t = item->AsSourceToken()) texts.push_back(ToUtf8(t->AsText));
+    }
+    std::vector<std::string> texts;
+};
+
+/// The texts of the tokens that are neither blanks, line breaks nor comments.
+std::vector<std::string> solidTokens(const TSourceTokenList& tokens) {
+    std::vector<std::string> out;
+    for (int i = 0; i < tokens.Count(); ++i) {
+        TSourceToken* t = tokens.GetItem(i);
+        if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn || t->AsText.empty()) continue;
+        out.push_back(ToUtf8(t->AsText));
+    }
+    return out;
+}
+
+class Db2CompoundStmt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedIndent_ = gFmtOpt->IdentLen;
+        gFmtOpt->IdentLen = 2;
+    }
+    void TearDown() override { gFmtOpt->IdentLen = savedIndent_; }
+
+private:
+    int32_t savedIndent_ = 0;
+};
+
+TEST_F(Db2CompoundStmt, RebuiltTextHasLabelsAtomicityAndAnIndentedBody) {
+    struct Case {
+        const char16_t* sql;
+        const char* text;
+    };
+    // The DELETE inside is written by the generic DELETE statement.
+    const Case cases[] = {
+        {u"BEGIN DELETE FROM t; END", "BEGIN\r\n  Delete from t;\r\nEND"},
+        {u"L1: BEGIN NOT ATOMIC DELETE FROM t; DELETE FROM u; END L1",
+         "L1: BEGIN NOT ATOMIC\r\n  Delete from t;\r\n  Delete from u;\r\nEND L1"},
+        {u"BEGIN ATOMIC L2: DELETE FROM t; END", "BEGIN ATOMIC\r\n  L2: Delete from t;\r\nEND"},
+        // A nested block adds its own indentation.
+        {u"BEGIN BEGIN DELETE FROM t; END; END",
+         "BEGIN\r\n  BEGIN\r\n    Delete from t;\r\n  END;\r\nEND"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.sql));
+        Db2Parse p(c.sql);
+        ASSERT_TRUE(p.ok());
+        auto s = bind(p);
+        EXPECT_EQ(ToUtf8(s->GetAsText()), c.text);
+    }
+}
+
+TEST_F(Db2CompoundStmt, DeclarationsComeFirstAndBindingTwiceKeepsOneSet) {
+    Db2Parse p(u"BEGIN DECLARE a INT; DELETE FROM t; L1: DELETE FROM u; END");
+    ASSERT_TRUE(p.ok());
+    auto s = bind(p);
+    s->DoParseStatement(nullptr);
+    ASSERT_EQ(s->Statements->Count(), 3);
+    EXPECT_EQ(dynamic_cast<TDb2SqlProcedureStatement*>(s->Statements->GetStatement(0)), nullptr);
+    EXPECT_EQ(s->Statements->GetStatement(1)->SqlStatementType, sstDb2SqlProcedureStatement);
+    auto* labelled = dynamic_cast<TDb2SqlProcedureStatement*>(s->Statements->GetStatement(2));
+    ASSERT_NE(labelled, nullptr);
+    ASSERT_NE(labelled->InnerStatement, nullptr);
+    // The wrapper carries the ';', the statement inside it has none.
+    EXPECT_NE(labelled->TerminatorToken, nullptr);
+    EXPECT_EQ(labelled->InnerStatement->TerminatorToken, nullptr);
+    EXPECT_EQ(labelled->InnerStatement->SqlStatementType, sstDelete);
+}
+
+TEST_F(Db2CompoundStmt, WalkOffersEveryTokenInSourceOrder) {
+    for (const char16_t* sql :
+         {u"L1: BEGIN NOT ATOMIC DELETE FROM t; L2: UPDATE t SET c = 1; END L1",
+          u"BEGIN BEGIN ATOMIC INSERT INTO t VALUES (1); END; END"}) {
+        SCOPED_TRACE(ToUtf8(sql));
+        Db2Parse p(sql);
+        ASSERT_TRUE(p.ok());
+        auto s = bind(p);
+        TokenWalk walk;
+        s->Iterate(&walk);
+        EXPECT_EQ(walk.texts, solidTokens(p.tokens));
+    }
+}
+
+}  // namespace db2_compound_stmt
