@@ -76,4 +76,9 @@ public:
     std::unique_ptr<TCustomSqlStatement> InnerStatement;
 };
 
+/// A new statement for a BEGIN block of the script: a procedure compound statement that keeps
+/// its binding only when every statement of its body is bound by a class and its walk offers
+/// every word of it; otherwise it stays unparsed and the fallback formatter lays it out.
+TCustomSqlStatement* MakeDb2ScriptBlock(TDbVendor vendor);
+
 }  // namespace zant

@@ -1,7 +1,10 @@
 // The DB2 statement base and the compound statements: creating and binding the nested
 // statements of a body, rebuilt text, walk and layout; see db2stmt.h.
+#include <unordered_set>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/sourcetokenlist.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2statements.h"
 #include "dialects/db2/db2stmt.h"
@@ -118,7 +121,82 @@ void layoutBody(TKx_Node* parent, TKxStatementList* statements) {
             s->ppv3(parent, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
 }
 
+/// Whether the statement and everything nested in it is bound by a class that writes it.
+bool fullyBound(TCustomSqlStatement* s) {
+    if (s == nullptr || s->isnotParsedOrParseError() || s->GetRoot() == nullptr) return false;
+    if (auto* c = dynamic_cast<TDb2ProcedureCompoundStatement*>(s)) {
+        for (int i = 0; i < c->Statements->Count(); ++i)
+            if (!fullyBound(c->Statements->GetStatement(i))) return false;
+        return true;
+    }
+    if (auto* c = dynamic_cast<TDb2DynamicCompoundStatement*>(s)) {
+        for (int i = 0; i < c->Statements->Count(); ++i)
+            if (!fullyBound(c->Statements->GetStatement(i))) return false;
+        return true;
+    }
+    if (auto* w = dynamic_cast<TDb2SqlProcedureStatement*>(s))
+        return fullyBound(w->InnerStatement.get());
+    switch (s->SqlStatementType) {
+        case sstSelect:
+        case sstInsert:
+        case sstUpdate:
+        case sstDelete:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Collects the tokens a walk offers.
+class TokenCollector : public TKxVisitorAbs {
+public:
+    void PreExecute(TKxVisitedAbs* item) override {
+        if (TSourceToken* t = item->AsSourceToken()) seen.insert(t);
+    }
+    std::unordered_set<TSourceToken*> seen;
+};
+
+/// Whether the walk of the statement offers every solid token of it but its comments.
+bool walkCoversTokens(TCustomSqlStatement* s) {
+    TokenCollector walk;
+    s->Iterate(&walk);
+    if (walk.TooDeep) return false;
+    TSourceTokenList* tokens = s->SourceTokenList.get();
+    if (tokens == nullptr) return false;
+    for (int i = 0; i < tokens->Count(); ++i) {
+        TSourceToken* t = tokens->GetItem(i);
+        if (t == nullptr || !t->IsSolidToken() || t->IsComment() || t->AsText.empty()) continue;
+        if (!walk.seen.contains(t)) return false;
+    }
+    return true;
+}
+
+/// A BEGIN block of the script, bound only when its classes cover all of it.
+class TDb2ScriptBlock : public TDb2ProcedureCompoundStatement {
+public:
+    using TDb2ProcedureCompoundStatement::TDb2ProcedureCompoundStatement;
+    /// A block the grammar refuses is no error of the script yet: it stays unparsed, without an
+    /// error entry, like the blocks no class binds.
+    int DoCheckSyntax() override {
+        if (TDb2ProcedureCompoundStatement::DoCheckSyntax() == 0 && Root != nullptr) return 0;
+        clear();
+        Root = nullptr;
+        return 0;
+    }
+    int DoParseStatement(TCustomSqlStatement* owner) override {
+        // The ';' or '@' that ends the block in the script.
+        if (TerminatorToken == nullptr) TerminatorToken = SemicolonToken;
+        const int result = TDb2ProcedureCompoundStatement::DoParseStatement(owner);
+        if (result == 0 && fullyBound(this) && walkCoversTokens(this)) return 0;
+        Statements->Clear();
+        Parsed = false;
+        return 1;
+    }
+};
+
 }  // namespace
+
+TCustomSqlStatement* MakeDb2ScriptBlock(TDbVendor vendor) { return new TDb2ScriptBlock(vendor); }
 
 // ---- TCustomDb2Stmt --------------------------------------------------------------------------
 

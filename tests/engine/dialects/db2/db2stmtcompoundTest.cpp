@@ -12,6 +12,7 @@
 #include "dialects/db2/db2stmt.h"
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
+#include "facade/quorinparser.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 
@@ -150,6 +151,38 @@ TEST_F(Db2CompoundStmt, WalkOffersEveryTokenInSourceOrder) {
         TokenWalk walk;
         s->Iterate(&walk);
         EXPECT_EQ(walk.texts, solidTokens(p.tokens));
+    }
+}
+
+// A BEGIN block of a script is bound only when classes cover all of it; the others stay with the
+// fallback formatter, and a block the grammar refuses is no error yet.
+TEST(Db2ScriptBlock, BoundOnlyWhenItsClassesCoverEveryStatement) {
+    struct Case {
+        const char* sql;
+        bool bound;
+    };
+    const Case cases[] = {
+        {"BEGIN DELETE FROM t; UPDATE t SET c = 1; END@", true},
+        {"L1: BEGIN NOT ATOMIC L2: INSERT INTO t VALUES (1); BEGIN ATOMIC DELETE FROM t; END; END L1@",
+         true},
+        {"BEGIN DECLARE a INT; DELETE FROM t; END@", false},
+        {"BEGIN IF a = 1 THEN DELETE FROM t; END IF; END@", false},
+        {"BEGIN MERGE INTO t USING u ON t.id = u.id WHEN MATCHED THEN DELETE; END@", false},
+        // The grammar does not read GET DIAGNOSTICS.
+        {"BEGIN GET DIAGNOSTICS v = ROW_COUNT; END@", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        TQuorinParser parser(DbVDB2);
+        parser.SqlText.SetText(FromUtf8(c.sql));
+        parser.GetRawSqlStatements();
+        TKxStatementList& list = parser.GetSqlStatements();
+        ASSERT_EQ(list.Count(), 1);
+        TCustomSqlStatement* s = list.GetStatement(0);
+        ASSERT_EQ(s->SqlStatementType, sstDb2ProcedureCompoundStatement);
+        s->ParseStatement(nullptr, false);
+        EXPECT_EQ(!s->isnotParsedOrParseError(), c.bound);
+        EXPECT_EQ(s->GetErrorCount(), 0);
     }
 }
 
