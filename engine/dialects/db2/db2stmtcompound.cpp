@@ -23,13 +23,20 @@ void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
 /// The generic statement type of a nested data-change or definition node; sstUnknown otherwise.
 TSqlStatementType genericType(int tag) {
     switch (tag) {
-        case T_AlterTableStmt: return sstAlterTable;
-        case T_CreateTableStmt: return sstCreateTable;
-        case T_CreateViewStmt: return sstCreateView;
-        case T_DeleteStmt: return sstDelete;
-        case T_InsertStmt: return sstInsert;
-        case T_UpdateStmt: return sstUpdate;
-        default: return sstUnknown;
+        case T_AlterTableStmt:
+            return sstAlterTable;
+        case T_CreateTableStmt:
+            return sstCreateTable;
+        case T_CreateViewStmt:
+            return sstCreateView;
+        case T_DeleteStmt:
+            return sstDelete;
+        case T_InsertStmt:
+            return sstInsert;
+        case T_UpdateStmt:
+            return sstUpdate;
+        default:
+            return sstUnknown;
     }
 }
 
@@ -40,10 +47,14 @@ TCustomSqlStatement* statementForTag(int tag, TDbVendor vendor) {
     if (generic != sstUnknown)
         if (TCustomSqlStatement* s = MakeDb2GenericStatement(generic)) return s;
     switch (tag) {
-        case T_Db2ProcedureCompoundStatement: return new TDb2ProcedureCompoundStatement(vendor);
-        case T_Db2DynamicCompoundStatement: return new TDb2DynamicCompoundStatement(vendor);
-        case T_Db2SqlProcedureStatement: return new TDb2SqlProcedureStatement(vendor);
-        default: return new TUnknownSqlStatement(vendor);
+        case T_Db2ProcedureCompoundStatement:
+            return new TDb2ProcedureCompoundStatement(vendor);
+        case T_Db2DynamicCompoundStatement:
+            return new TDb2DynamicCompoundStatement(vendor);
+        case T_Db2SqlProcedureStatement:
+            return new TDb2SqlProcedureStatement(vendor);
+        default:
+            return new TUnknownSqlStatement(vendor);
     }
 }
 
@@ -77,8 +88,8 @@ void appendIndented(WideString& text, const WideString& body) {
 
 /// The BEGIN ... END text of both compound statements; `atomic` ends the BEGIN line.
 WideString compoundText(_TDb2CustomStmt* node, TSourceToken* begin, const WideString& atomic,
-                        TKxStatementList* statements, bool bodyEvenIfEmpty,
-                        TSourceToken* end, TSourceToken* terminator) {
+                        TKxStatementList* statements, bool bodyEvenIfEmpty, TSourceToken* end,
+                        TSourceToken* terminator) {
     WideString text;
     if (node->LabelToken != nullptr) text += textOf(node->LabelToken) + DmChars;
     text += textOf(begin) + atomic;
@@ -210,8 +221,7 @@ void TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node
     }
 }
 
-TCustomSqlStatement* TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller,
-                                                     TKx_Node* node) {
+TCustomSqlStatement* TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node) {
     std::unique_ptr<TCustomSqlStatement> s;
     try {
         s.reset(statementForTag(node->NodeTag, caller->DBVendor));
@@ -266,7 +276,8 @@ void TDb2ProcedureCompoundStatement::Iterate(TKxVisitorAbs* visitor) {
                 visit(a->Token1, visitor);
                 visit(a->Token2, visitor);
             }
-            for (int i = 0; i < Statements->Count(); ++i) visit(Statements->GetStatement(i), visitor);
+            for (int i = 0; i < Statements->Count(); ++i)
+                visit(Statements->GetStatement(i), visitor);
             visit(node->EndKeywordToken, visitor);
             visit(node->EndLabelToken, visitor);
         }
@@ -323,7 +334,8 @@ void TDb2DynamicCompoundStatement::Iterate(TKxVisitorAbs* visitor) {
             visit(node->LabelToken, visitor);
             visit(node->BeginToken, visitor);
             visit(node->AtomicToken, visitor);
-            for (int i = 0; i < Statements->Count(); ++i) visit(Statements->GetStatement(i), visitor);
+            for (int i = 0; i < Statements->Count(); ++i)
+                visit(Statements->GetStatement(i), visitor);
             visit(node->EndKeywordToken, visitor);
             visit(node->EndLabelToken, visitor);
         }

@@ -163,7 +163,8 @@ TEST(Db2ScriptBlock, BoundOnlyWhenItsClassesCoverEveryStatement) {
     };
     const Case cases[] = {
         {"BEGIN DELETE FROM t; UPDATE t SET c = 1; END@", true},
-        {"L1: BEGIN NOT ATOMIC L2: INSERT INTO t VALUES (1); BEGIN ATOMIC DELETE FROM t; END; END L1@",
+        {"L1: BEGIN NOT ATOMIC L2: INSERT INTO t VALUES (1); BEGIN ATOMIC DELETE FROM t; END; END "
+         "L1@",
          true},
         {"BEGIN DECLARE a INT; DELETE FROM t; END@", false},
         {"BEGIN IF a = 1 THEN DELETE FROM t; END IF; END@", false},
