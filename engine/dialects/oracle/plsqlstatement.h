@@ -17,6 +17,7 @@ class TKx_Attr;
 class TKx_DummyNode;
 class TKx_List;
 class TKx_TypeName;
+class TkxPlsql_ProcSect;
 class TSourceTokenList;
 
 /// TKxPlsql_Stmt – base of the PL/SQL statement classes; tag T_Plsql_Element, type sstUnknown
@@ -72,6 +73,7 @@ public:
 class TKxPlsql_SubProgram : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_SubProgram(TDbVendor vendor = DbVOracle);
+    ~TKxPlsql_SubProgram() override;
     const char* ClassName() const override { return "TKxPlsql_SubProgram"; }
 
     /// The subprogram's name; not owned; nullptr until set.
@@ -83,6 +85,16 @@ public:
     void setProcedureName(TKx_Attr* name);
 
     TSourceToken* GetUnitQualifierToken() const override;
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    /// The bound declarations and statements; made by binding, nullptr before.
+    std::unique_ptr<TKxStatementList> DeclStmts;
+    std::unique_ptr<TkxPlsql_ProcSect> ProcSect;
 
     // Filled by the PL/SQL grammar's subprogram, package and object-type rules. Raw tokens: 0
     // PROCEDURE or FUNCTION; 1 BEGIN and 2 END when the subprogram has a body.

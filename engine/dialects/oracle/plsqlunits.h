@@ -94,6 +94,10 @@ public:
 
     /// Stores the mode; nothing else.
     void SetINOUTMode(TParameterInOutMode mode) { Mode = mode; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 };
 
 /// TKxPlsql_ProcedureSpecStmt – a procedure or function heading without a body (a package or
@@ -124,6 +128,10 @@ public:
 
     /// Stores the name and marks its last token ttObjFunction or ttObjProcedure by IsFunction.
     void SetProcedureName(TKx_Attr* name);
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 };
 
 /// TKxPlsql_Package – CREATE PACKAGE or PACKAGE BODY; tag T_Plsql_Package. Raw tokens: 0

@@ -166,8 +166,7 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
     };
     const Case cases[] = {
         // Parts whose classes do not bind yet: the unit is formatted as its tokens, no error.
-        {"unbound-1.subprogram", "declare procedure p is begin null; end; begin p; end;\n/\n",
-         false},
+        {"unbound-1.create-procedure", "create procedure p is begin null; end;\n/\n", false},
         // A statement kind that has no class at the top of a script has none inside a block.
         {"unbound-1.update", "begin update t set a = 1; end;\n/\n", false},
         // The SQL grammar refuses the query: its error stands for the unit.
