@@ -1,6 +1,7 @@
 // The Oracle statement classes as shells (see the header).
 #include "dialects/oracle/oraclestatements.h"
 
+#include "dialects/oracle/oraclestmt_small.h"
 #include "dialects/oracle/plsqlunitstmt.h"
 
 #include "statements/sqlstatement.h"
@@ -57,6 +58,8 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     // has no class that binds it yet (an object type) goes to the fallback formatter.
     if (type == sstOracleExecuteImmediate || type == sstplsql_createtype)
         return new TPlsqlStatement(vendor);
+    // COMMENT ON, CREATE SEQUENCE and CREATE SYNONYM are bound from their grammar trees.
+    if (TCustomSqlStatement* small = MakeOracleSmallStatement(type, vendor)) return small;
         for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     return nullptr;  // TUnknownSqlStatement with the type set
