@@ -15,6 +15,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "dialects/oracle/oraclerawnodes.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_xml.h"
@@ -279,8 +280,20 @@ void TOracleCreateSequenceStmt::p3_linebreak() {
     for (int i = 0; i < SequenceOptions->Count(); ++i) {
         auto* option = dynamic_cast<TKx_SequenceOption*>(itemAt(SequenceOptions, i));
         if (option == nullptr || option->OptionKeyword == nullptr) continue;
-        option->OptionKeyword->setpp_linebreakbefore(1);
-        option->OptionKeyword->setpp_spacebefore(gFmtOpt->IdentLen);
+        TSourceToken* keyword = option->OptionKeyword;
+        // A /* */ comment written on the keyword's line before it starts that line instead, so
+        // it stays in front of its option.
+        TSourceToken* first = keyword;
+        if (TSourceTokenList* list = keyword->Container)
+            for (int k = keyword->PosInList - 1; k >= 0 && k < list->Count(); --k) {
+                TSourceToken* t = list->GetItem(k);
+                if (t->TokenType == ttWhiteSpace) continue;
+                if (t->TokenType != ttSlashStarComment) break;
+                first = t;
+            }
+        if (first != keyword) keyword->setpp_spacebefore(0);
+        first->setpp_linebreakbefore(1);
+        first->setpp_spacebefore(gFmtOpt->IdentLen);
     }
 }
 

@@ -167,13 +167,15 @@ TEST(OracleSmallStatements, BoundFields) {
     }
 }
 
-// Each sequence option starts a line indented by two; COMMENT ON and CREATE SYNONYM stay on one
-// line; keywords take the keyword case.
+// Each sequence option starts a line indented by two, a comment in front of it included; COMMENT ON
+// and CREATE SYNONYM stay on one line; keywords take the keyword case.
 TEST(OracleSmallStatements, Layouts) {
     const std::pair<const char*, const char*> cases[] = {
         {"create sequence s1 increment by 1 start with 10 nocache;",
          "CREATE SEQUENCE s1\n  INCREMENT BY 1\n  START WITH 10\n  NOCACHE;"},
         {"create sequence s2;", "CREATE SEQUENCE s2;"},
+        {"create sequence s3 -- ids\n start with 1 /* no gaps */ nocache;",
+         "CREATE SEQUENCE s3 -- ids\n  START WITH 1\n  /* no gaps */ NOCACHE;"},
         {"create or replace public synonym emp\n   for hr.employees;",
          "CREATE OR REPLACE PUBLIC SYNONYM emp FOR hr.employees;"},
         {"comment on column emp.sal is 'Salary';", "COMMENT ON COLUMN emp.sal IS 'Salary';"},
