@@ -8,6 +8,7 @@
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2statements.h"
 #include "dialects/db2/db2stmt.h"
+#include "dialects/db2/db2stmtdecl.h"
 #include "nodes/u_nodes_small.h"
 
 namespace zant {
@@ -53,6 +54,12 @@ TCustomSqlStatement* statementForTag(int tag, TDbVendor vendor) {
             return new TDb2DynamicCompoundStatement(vendor);
         case T_Db2SqlProcedureStatement:
             return new TDb2SqlProcedureStatement(vendor);
+        case T_Db2SqlVariableDeclaration:
+            return new TDb2SqlVariableDeclaration(vendor);
+        case T_Db2ConditionDeclaration:
+            return new TDb2ConditionDeclaration(vendor);
+        case T_Db2StatementDeclaration:
+            return new TDb2StatementDeclaration(vendor);
         default:
             return new TUnknownSqlStatement(vendor);
     }
@@ -152,6 +159,9 @@ bool fullyBound(TCustomSqlStatement* s) {
         case sstInsert:
         case sstUpdate:
         case sstDelete:
+        case sstDb2SqlVariableDeclaration:
+        case sstDb2ConditionDeclaration:
+        case sstDb2StatementDeclaration:
             return true;
         default:
             return false;

@@ -1,0 +1,148 @@
+// The DB2 declarations without a nested statement: binding, rebuilt text and walk; see
+// db2stmtdecl.h. They add no line break of their own to the layout.
+#include "dialects/db2/db2stmtdecl.h"
+
+#include "core/kxbasetype_text.h"
+#include "dialects/db2/db2routinenodes.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+namespace {
+
+WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+
+/// `part` after one blank, or nothing when it is empty; an expression's text may start with
+/// blanks of its own, which are left out.
+void appendPart(WideString& text, const WideString& part) {
+    std::size_t start = 0;
+    while (start < part.size() && part[start] == u' ') ++start;
+    if (start == part.size()) return;
+    if (!text.empty()) text += DmChars;
+    text += part.substr(start);
+}
+
+void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
+    if (item != nullptr) item->Iterate(visitor);
+}
+
+}  // namespace
+
+// ---- TDb2SqlVariableDeclaration ---------------------------------------------------------------
+
+TDb2SqlVariableDeclaration::TDb2SqlVariableDeclaration(TDbVendor vendor) : TCustomDb2Stmt(vendor) {
+    SqlStatementType = sstDb2SqlVariableDeclaration;
+}
+
+int TDb2SqlVariableDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
+    TCustomDb2Stmt::DoParseStatement(owner);
+    Parsed = true;
+    return 0;
+}
+
+void TDb2SqlVariableDeclaration::BuildSql() {
+    auto* node = dynamic_cast<_TDb2SqlVariableDeclaration*>(Root);
+    if (node == nullptr) return;
+    WideString text = textOf(node->DeclareToken);
+    appendPart(text, NamelistAsPrettyText(node->VariableList, false));
+    if (node->DataTypeNode != nullptr) appendPart(text, node->DataTypeNode->GetAsText());
+    if (auto* d = dynamic_cast<TKx_DummyNode*>(node->DefaultClause)) {
+        appendPart(text, textOf(d->Token1));
+        if (d->Node1 != nullptr) appendPart(text, d->Node1->GetAsText());
+    }
+    SqlText = text + textOf(TerminatorToken);
+}
+
+void TDb2SqlVariableDeclaration::Iterate(TKxVisitorAbs* visitor) {
+    auto* node = dynamic_cast<_TDb2SqlVariableDeclaration*>(Root);
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (node != nullptr) {
+            visit(node->DeclareToken, visitor);
+            if (node->VariableList != nullptr) VisitNamelist(node->VariableList, visitor);
+            visit(node->DataTypeNode, visitor);
+            if (auto* d = dynamic_cast<TKx_DummyNode*>(node->DefaultClause)) {
+                visit(d->Token1, visitor);
+                visit(d->Node1, visitor);
+            }
+        }
+        visit(TerminatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- TDb2ConditionDeclaration -----------------------------------------------------------------
+
+TDb2ConditionDeclaration::TDb2ConditionDeclaration(TDbVendor vendor) : TCustomDb2Stmt(vendor) {
+    SqlStatementType = sstDb2ConditionDeclaration;
+}
+
+int TDb2ConditionDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
+    TCustomDb2Stmt::DoParseStatement(owner);
+    Parsed = true;
+    return 0;
+}
+
+void TDb2ConditionDeclaration::BuildSql() {
+    auto* node = dynamic_cast<_TDb2ConditionDeclaration*>(Root);
+    if (node == nullptr) return;
+    WideString text = textOf(node->DeclareToken);
+    for (TSourceToken* t : {node->ConditionNameToken, node->ConditionToken, node->ForToken})
+        appendPart(text, textOf(t));
+    if (auto* v = dynamic_cast<TKx_DummyNode*>(node->ConditionValue))
+        for (TSourceToken* t : {v->Token1, v->Token2, v->Token3}) appendPart(text, textOf(t));
+    SqlText = text + textOf(TerminatorToken);
+}
+
+void TDb2ConditionDeclaration::Iterate(TKxVisitorAbs* visitor) {
+    auto* node = dynamic_cast<_TDb2ConditionDeclaration*>(Root);
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (node != nullptr) {
+            for (TSourceToken* t : {node->DeclareToken, node->ConditionNameToken,
+                                    node->ConditionToken, node->ForToken})
+                visit(t, visitor);
+            if (auto* v = dynamic_cast<TKx_DummyNode*>(node->ConditionValue))
+                for (TSourceToken* t : {v->Token1, v->Token2, v->Token3}) visit(t, visitor);
+        }
+        visit(TerminatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- TDb2StatementDeclaration -----------------------------------------------------------------
+
+TDb2StatementDeclaration::TDb2StatementDeclaration(TDbVendor vendor) : TCustomDb2Stmt(vendor) {
+    SqlStatementType = sstDb2StatementDeclaration;
+}
+
+int TDb2StatementDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
+    TCustomDb2Stmt::DoParseStatement(owner);
+    Parsed = true;
+    return 0;
+}
+
+void TDb2StatementDeclaration::BuildSql() {
+    auto* node = dynamic_cast<_TDb2StatementDeclaration*>(Root);
+    if (node == nullptr) return;
+    WideString text = textOf(node->DeclareToken);
+    appendPart(text, NamelistAsPrettyText(node->StatementNameList, false));
+    appendPart(text, textOf(node->StatementToken));
+    SqlText = text + textOf(TerminatorToken);
+}
+
+void TDb2StatementDeclaration::Iterate(TKxVisitorAbs* visitor) {
+    auto* node = dynamic_cast<_TDb2StatementDeclaration*>(Root);
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (node != nullptr) {
+            visit(node->DeclareToken, visitor);
+            if (node->StatementNameList != nullptr) VisitNamelist(node->StatementNameList, visitor);
+            visit(node->StatementToken, visitor);
+        }
+        visit(TerminatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+}  // namespace zant

@@ -1,0 +1,41 @@
+// The DB2 declarations of a compound statement that hold no other statement:
+//   DECLARE v1, v2 INTEGER DEFAULT 0;
+//   DECLARE not_found CONDITION FOR SQLSTATE '02000';
+//   DECLARE s1, s2 STATEMENT;
+#pragma once
+
+#include "dialects/db2/db2stmt.h"
+
+namespace zant {
+
+/// TDb2SqlVariableDeclaration – DECLARE names data-type [DEFAULT value].
+class TDb2SqlVariableDeclaration : public TCustomDb2Stmt {
+public:
+    explicit TDb2SqlVariableDeclaration(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2SqlVariableDeclaration"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+};
+
+/// TDb2ConditionDeclaration – DECLARE name CONDITION FOR SQLSTATE [VALUE] 'xxxxx' (or a number).
+class TDb2ConditionDeclaration : public TCustomDb2Stmt {
+public:
+    explicit TDb2ConditionDeclaration(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2ConditionDeclaration"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+};
+
+/// TDb2StatementDeclaration – DECLARE names STATEMENT.
+class TDb2StatementDeclaration : public TCustomDb2Stmt {
+public:
+    explicit TDb2StatementDeclaration(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2StatementDeclaration"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+};
+
+}  // namespace zant

@@ -1,0 +1,165 @@
+// The DB2 declarations without a nested statement (variables, conditions, statement names):
+// rebuilt text, the walk over every token, and a script block made of them laid out by the
+// statement classes instead of the fallback formatter.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/kxfmtopt.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/db2/db2routinenodes.h"
+#include "dialects/db2/db2stmt.h"
+#include "dialects/db2/db2stmtdecl.h"
+#include "dialects/db2/kxlexdb2.h"
+#include "dialects/db2/kxparserdb2sql.h"
+#include "facade/quorinparser.h"
+#include "platform/encoding.h"
+#include "platform/streams.h"
+#include "platform/widestringlist.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+
+namespace db2_decl_stmt {
+
+/// One parse of a statement with the DB2 lexer and grammar.
+struct Db2Parse {
+    TSourceTokenList tokens{true};
+    TKxParserdb2Sql parser;
+    int errors = 0;
+    int result = -1;
+
+    explicit Db2Parse(const std::u16string& sql) {
+        TKxLexerdb2 lexer;
+        TKxMemoryStream stream;
+        stream.WriteBytes(EncodeUtf16(u"\xFEFF" + sql, true));
+        stream.SetPosition(0);
+        lexer.setYyinput(&stream);
+        lexer.yyclear();
+        for (;;) {
+            auto token = std::make_unique<TSourceToken>();
+            TSourceToken* raw = token.get();
+            if (lexer.yylexwrap(raw) == 0) break;
+            token->Container = &tokens;
+            token->PosInList = tokens.Add(token.get());
+            token.release();
+        }
+        lexer.setYyinput(nullptr);
+        parser.vendor = DbVDB2;
+        parser.sourceTokens = &tokens;
+        parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString&, const WideString&,
+                                            int, int) {
+            ++errors;
+            return aopContinue;
+        };
+        try {
+            result = parser.yyparse();
+        } catch (const std::exception&) {
+            result = -1;
+        }
+    }
+    bool ok() const { return result == 0 && errors == 0; }
+};
+
+std::unique_ptr<TDb2ProcedureCompoundStatement> bind(Db2Parse& p) {
+    auto s = std::make_unique<TDb2ProcedureCompoundStatement>(DbVDB2);
+    s->Root = p.parser.rootNode;
+    s->DoParseStatement(nullptr);
+    return s;
+}
+
+class TokenWalk : public TKxVisitorAbs {
+public:
+    void PreExecute(TKxVisitedAbs* item) override {
+        if (TSourceToken* t = item->AsSourceToken()) texts.push_back(ToUtf8(t->AsText));
+    }
+    std::vector<std::string> texts;
+};
+
+std::vector<std::string> solidTokens(const TSourceTokenList& tokens) {
+    std::vector<std::string> out;
+    for (int i = 0; i < tokens.Count(); ++i) {
+        TSourceToken* t = tokens.GetItem(i);
+        if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn || t->AsText.empty()) continue;
+        out.push_back(ToUtf8(t->AsText));
+    }
+    return out;
+}
+
+struct DeclCase {
+    const char16_t* decl;  // one declaration, with its ';'
+    TSqlStatementType type;
+    const char* text;  // its rebuilt text: names and type without blanks after the commas
+};
+
+const DeclCase kDeclarations[] = {
+    // No DEFAULT: no blank before the ';'.
+    {u"DECLARE v INT;", sstDb2SqlVariableDeclaration, "DECLARE v INT;"},
+    {u"DECLARE a, b DECIMAL(12, 2) DEFAULT 0.00;", sstDb2SqlVariableDeclaration,
+     "DECLARE a,b DECIMAL(12,2) DEFAULT 0.00;"},
+    {u"DECLARE n VARCHAR(10) DEFAULT 'x' || 'y';", sstDb2SqlVariableDeclaration,
+     "DECLARE n VARCHAR(10) DEFAULT 'x' || 'y';"},
+    {u"DECLARE dup CONDITION FOR SQLSTATE '23505';", sstDb2ConditionDeclaration,
+     "DECLARE dup CONDITION FOR SQLSTATE '23505';"},
+    {u"DECLARE nf CONDITION FOR SQLSTATE VALUE '02000';", sstDb2ConditionDeclaration,
+     "DECLARE nf CONDITION FOR SQLSTATE VALUE '02000';"},
+    {u"DECLARE w CONDITION FOR 100;", sstDb2ConditionDeclaration, "DECLARE w CONDITION FOR 100;"},
+    {u"DECLARE s1, s2 STATEMENT;", sstDb2StatementDeclaration, "DECLARE s1,s2 STATEMENT;"},
+};
+
+TEST(Db2Declarations, RebuiltTextAndWalkOfEveryForm) {
+    for (const DeclCase& c : kDeclarations) {
+        SCOPED_TRACE(ToUtf8(c.decl));
+        // The grammar wants a statement after the declarations.
+        Db2Parse p(std::u16string(u"BEGIN ") + c.decl + u" DELETE FROM t; END");
+        ASSERT_TRUE(p.ok());
+        auto s = bind(p);
+        ASSERT_EQ(s->Statements->Count(), 2);
+        TCustomSqlStatement* d = s->Statements->GetStatement(0);
+        EXPECT_EQ(d->SqlStatementType, c.type);
+        EXPECT_FALSE(d->isnotParsedOrParseError());
+        EXPECT_EQ(ToUtf8(d->GetAsText()), c.text);
+        TokenWalk walk;
+        s->Iterate(&walk);
+        EXPECT_EQ(walk.texts, solidTokens(p.tokens));
+    }
+}
+
+/// The formatted text of `sql` with the default options (lines joined by LF).
+std::string format(const char* sql) {
+    zant::testing::FmtOptScope scope;
+    TQuorinParser p(DbVDB2);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    std::string out;
+    const TWideStringList& text = p.GetFormattedSqlText();
+    for (int i = 0; i < text.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(text[i]);
+    return out;
+}
+
+// A block of declarations and data-change statements is bound: one declaration a line, indented
+// under BEGIN, a blank line between the body's statements as between any two of them, the type
+// keyword in the keyword case, every token kept.
+TEST(Db2Declarations, ScriptBlockOfDeclarationsIsLaidOutByTheClasses) {
+    const char* sql =
+        "begin declare a, b int default 0; declare nf condition for sqlstate value '02000';\n"
+        "declare s1 statement; delete from t where c = a; end@";
+    const char* expected =
+        "BEGIN\n"
+        "  DECLARE a, b INT DEFAULT 0;\n"
+        "\n"
+        "  DECLARE nf CONDITION FOR sqlstate VALUE '02000';\n"
+        "\n"
+        "  DECLARE s1 STATEMENT;\n"
+        "\n"
+        "  DELETE FROM t\n"
+        "  WHERE  c = a;\n"
+        "END@";
+    EXPECT_EQ(format(sql), expected);
+}
+
+}  // namespace db2_decl_stmt
