@@ -60,6 +60,8 @@ TCustomSqlStatement* statementForTag(int tag, TDbVendor vendor) {
             return new TDb2ConditionDeclaration(vendor);
         case T_Db2StatementDeclaration:
             return new TDb2StatementDeclaration(vendor);
+        case T_Db2DeclareCursorStatement:
+            return new TDb2DeclareCursorStatement(vendor);
         default:
             return new TUnknownSqlStatement(vendor);
     }
@@ -154,6 +156,8 @@ bool fullyBound(TCustomSqlStatement* s) {
     }
     if (auto* w = dynamic_cast<TDb2SqlProcedureStatement*>(s))
         return fullyBound(w->InnerStatement.get());
+    if (auto* c = dynamic_cast<TDb2DeclareCursorStatement*>(s))
+        return fullyBound(c->SelectStatement.get());
     switch (s->SqlStatementType) {
         case sstSelect:
         case sstInsert:

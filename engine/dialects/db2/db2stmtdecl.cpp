@@ -1,5 +1,5 @@
 // The DB2 declarations without a nested statement: binding, rebuilt text and walk; see
-// db2stmtdecl.h. They add no line break of their own to the layout.
+// db2stmtdecl.h. Only the cursor declaration adds line breaks of its own to the layout.
 #include "dialects/db2/db2stmtdecl.h"
 
 #include "core/kxbasetype_text.h"
@@ -143,6 +143,92 @@ void TDb2StatementDeclaration::Iterate(TKxVisitorAbs* visitor) {
         visit(TerminatorToken, visitor);
         visitor->PostExecute(this);
     });
+}
+
+}  // namespace zant
+
+namespace zant {
+
+// ---- TDb2DeclareCursorStatement ---------------------------------------------------------------
+
+TDb2DeclareCursorStatement::TDb2DeclareCursorStatement(TDbVendor vendor) : TCustomDb2Stmt(vendor) {
+    SqlStatementType = sstDb2DeclareCursorStatement;
+}
+
+void TDb2DeclareCursorStatement::clear() {
+    TCustomDb2Stmt::clear();
+    SelectStatement.reset();
+}
+
+int TDb2DeclareCursorStatement::DoParseStatement(TCustomSqlStatement* owner) {
+    const int result = TCustomDb2Stmt::DoParseStatement(owner);
+    auto* node = dynamic_cast<_TDb2DeclareCursorStatement*>(Root);
+    if (node == nullptr || node->SelectNode == nullptr) return result;
+    try {
+        SelectStatement = std::make_unique<TSelectSqlStatement>(DbVDB2);
+        SelectStatement->Root = node->SelectNode;
+        SelectStatement->SetOnStatementField(OnStatementField);
+        SelectStatement->SetOnStatementTable(OnStatementTable);
+        SelectStatement->SetOnTableToken(OnTableToken);
+        SelectStatement->SetOnFieldToken(OnFieldToken);
+        if (SelectStatement->DoParseStatement(this) == 0) SelectStatement->Parsed = true;
+    } catch (...) {
+        return result;
+    }
+    Parsed = true;
+    return 0;
+}
+
+void TDb2DeclareCursorStatement::BuildSql() {
+    auto* node = dynamic_cast<_TDb2DeclareCursorStatement*>(Root);
+    if (node == nullptr) return;
+    WideString text = textOf(node->DeclareToken);
+    for (TSourceToken* t :
+         {node->CursorNameToken, node->CursorToken, node->WithToken, node->HoldToken})
+        appendPart(text, textOf(t));
+    if (auto* r = dynamic_cast<TKx_DummyNode*>(node->WithReturnClause)) {
+        text = PPAddLinebreak(text) + textOf(r->Token1);
+        for (TSourceToken* t : {r->Token2, r->Token3, r->Token4}) appendPart(text, textOf(t));
+    }
+    text = PPAddLinebreak(text) + textOf(node->ForToken);
+    if (SelectStatement != nullptr) {
+        const int column = GetPPLength(text) + 1;
+        text += DmChars + AdjustPos(SelectStatement->GetAsText(), column);
+    }
+    SqlText = text + textOf(TerminatorToken);
+}
+
+void TDb2DeclareCursorStatement::Iterate(TKxVisitorAbs* visitor) {
+    auto* node = dynamic_cast<_TDb2DeclareCursorStatement*>(Root);
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (node != nullptr) {
+            for (TSourceToken* t : {node->DeclareToken, node->CursorNameToken, node->CursorToken,
+                                    node->WithToken, node->HoldToken})
+                visit(t, visitor);
+            if (auto* r = dynamic_cast<TKx_DummyNode*>(node->WithReturnClause))
+                for (TSourceToken* t : {r->Token1, r->Token2, r->Token3, r->Token4})
+                    visit(t, visitor);
+            visit(node->ForToken, visitor);
+            visit(SelectStatement.get(), visitor);
+        }
+        visit(TerminatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TDb2DeclareCursorStatement::p3_linebreak() {
+    auto* node = dynamic_cast<_TDb2DeclareCursorStatement*>(Root);
+    if (node == nullptr) return;
+    if (auto* r = dynamic_cast<TKx_DummyNode*>(node->WithReturnClause))
+        if (r->Token1 != nullptr) r->Token1->setpp_linebreakbefore(1);
+    if (node->ForToken != nullptr) node->ForToken->setpp_linebreakbefore(1);
+}
+
+void TDb2DeclareCursorStatement::p3_subnode() {
+    auto* node = dynamic_cast<_TDb2DeclareCursorStatement*>(Root);
+    if (node == nullptr || SelectStatement == nullptr) return;
+    SelectStatement->ppv3(this, false, 0, 0, node->ForToken, elUnknown);
 }
 
 }  // namespace zant

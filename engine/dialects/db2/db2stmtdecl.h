@@ -2,7 +2,10 @@
 //   DECLARE v1, v2 INTEGER DEFAULT 0;
 //   DECLARE not_found CONDITION FOR SQLSTATE '02000';
 //   DECLARE s1, s2 STATEMENT;
+//   DECLARE c1 CURSOR WITH HOLD FOR SELECT a FROM t;
 #pragma once
+
+#include <memory>
 
 #include "dialects/db2/db2stmt.h"
 
@@ -36,6 +39,22 @@ public:
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+};
+
+/// TDb2DeclareCursorStatement – DECLARE name CURSOR [WITH HOLD] [WITH RETURN [TO CALLER|CLIENT]]
+/// FOR query; the query is bound by its own select statement.
+class TDb2DeclareCursorStatement : public TCustomDb2Stmt {
+public:
+    explicit TDb2DeclareCursorStatement(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2DeclareCursorStatement"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    std::unique_ptr<TCustomSqlStatement> SelectStatement;
 };
 
 }  // namespace zant

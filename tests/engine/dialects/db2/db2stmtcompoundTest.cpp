@@ -167,8 +167,9 @@ TEST(Db2ScriptBlock, BoundOnlyWhenItsClassesCoverEveryStatement) {
          "L1@",
          true},
         {"BEGIN DECLARE a INT; DECLARE nf CONDITION FOR 100; DELETE FROM t; END@", true},
-        // Cursor and handler declarations have no class yet.
-        {"BEGIN DECLARE c1 CURSOR FOR SELECT a FROM t; DELETE FROM t; END@", false},
+        {"BEGIN DECLARE c1 CURSOR FOR SELECT a FROM t; DELETE FROM t; END@", true},
+        // Handler declarations have no class yet.
+        {"BEGIN DECLARE CONTINUE HANDLER FOR NOT FOUND SET a = 1; DELETE FROM t; END@", false},
         {"BEGIN IF a = 1 THEN DELETE FROM t; END IF; END@", false},
         {"BEGIN MERGE INTO t USING u ON t.id = u.id WHEN MATCHED THEN DELETE; END@", false},
         // The grammar does not read GET DIAGNOSTICS.

@@ -1,4 +1,4 @@
-// The DB2 declarations without a nested statement (variables, conditions, statement names):
+// The DB2 declarations of variables, conditions, statement names and cursors:
 // rebuilt text, the walk over every token, and a script block made of them laid out by the
 // statement classes instead of the fallback formatter.
 #include <gtest/gtest.h>
@@ -107,6 +107,13 @@ const DeclCase kDeclarations[] = {
      "DECLARE nf CONDITION FOR SQLSTATE VALUE '02000';"},
     {u"DECLARE w CONDITION FOR 100;", sstDb2ConditionDeclaration, "DECLARE w CONDITION FOR 100;"},
     {u"DECLARE s1, s2 STATEMENT;", sstDb2StatementDeclaration, "DECLARE s1,s2 STATEMENT;"},
+    // FOR starts a line; the query's later lines stand under its first word.
+    {u"DECLARE c1 CURSOR FOR SELECT a FROM t WHERE b = 1;", sstDb2DeclareCursorStatement,
+     "DECLARE c1 CURSOR\r\nFOR Select a\r\n    From t\r\n    Where b = 1;"},
+    {u"DECLARE c1 CURSOR WITH HOLD WITH RETURN TO CLIENT FOR SELECT a, b FROM t;",
+     sstDb2DeclareCursorStatement,
+     "DECLARE c1 CURSOR WITH HOLD\r\nWITH RETURN TO CLIENT\r\nFOR Select a,\r\n    b\r\n    From "
+     "t;"},
 };
 
 TEST(Db2Declarations, RebuiltTextAndWalkOfEveryForm) {
@@ -160,6 +167,21 @@ TEST(Db2Declarations, ScriptBlockOfDeclarationsIsLaidOutByTheClasses) {
         "  WHERE  c = a;\n"
         "END@";
     EXPECT_EQ(format(sql), expected);
+
+    // FOR and WITH RETURN start lines of their own; the query continues the FOR line and its
+    // clauses line up under its first word.
+    EXPECT_EQ(format("begin declare c1 cursor with hold with return to CALLER for select a, b "
+                     "from t where a > 1; delete from t; end@"),
+              "BEGIN\n"
+              "  DECLARE c1 CURSOR WITH HOLD\n"
+              "  WITH RETURN TO CALLER\n"
+              "  FOR SELECT a,\n"
+              "             b\n"
+              "      FROM   t\n"
+              "      WHERE  a > 1;\n"
+              "\n"
+              "  DELETE FROM t;\n"
+              "END@");
 }
 
 }  // namespace db2_decl_stmt
