@@ -280,14 +280,14 @@ public:
                            TSourceToken* schema, TSourceToken* database);
     /// A one- or two-word clause carrier (NOT FINAL, OVERRIDING, OID '…', AUTHID x).
     TKx_DummyNode* words(TSourceToken* first, TSourceToken* second);
-    /// An object type specification through setElement.
+    /// An object type declaration through setElement.
     TKx_Node* objectType(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name,
                          TKx_DummyNode* oid, TKx_DummyNode* authid, TSourceToken* isAs,
                          TSourceToken* object, TSourceToken* under, TKx_Attr* supertype,
                          TSourceToken* leftParen, TKx_List* attributes, TSourceToken* comma,
                          TKx_List* elements, TSourceToken* rightParen, TKx_DummyNode* finalClause,
                          TKx_DummyNode* instantiableClause);
-    /// A method specification: which of the three fields `method` fills follows from its class
+    /// A method declaration: which of the three fields `method` fills follows from its class
     /// and MapOrderToken.
     TKx_Node* elementSpec(TKx_List* inheritance, TKx_Node* method);
     /// MEMBER|STATIC or MAP|ORDER MEMBER stored into a heading or subprogram built before.
@@ -296,7 +296,7 @@ public:
     TKx_Node* constructorSpec(TSourceToken* constructor, TSourceToken* function, TKx_Attr* name,
                               TKx_DummyNode* parameters, std::initializer_list<TSourceToken*> self,
                               TSourceToken* isAs, TKx_Node* callSpec);
-    /// The same with a body (`begin` set) or a call specification, which is not kept.
+    /// The same with a body (`begin` set) or a call clause, which is not kept.
     TKx_Node* constructorBody(TSourceToken* constructor, TSourceToken* function, TKx_Attr* name,
                               TKx_DummyNode* parameters, std::initializer_list<TSourceToken*> self,
                               TSourceToken* isAs, TKx_List* declarations, TSourceToken* begin,

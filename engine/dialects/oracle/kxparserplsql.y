@@ -540,7 +540,7 @@ subprogram_keyword
  *   [CREATE [OR REPLACE]] PACKAGE p [AUTHID x] IS|AS items END [p]
  *   [CREATE [OR REPLACE]] PACKAGE BODY p IS|AS [items] [BEGIN statements [EXCEPTION …]] END [p]
  * Each item ends with its ";" (a cursor over a query without parentheses ends with the
- * query's own); a specification needs one item at least.
+ * query's own); a package heading needs one item at least.
  */
 create_package
     : create_package_spec           { $$ = $1; }
@@ -620,7 +620,7 @@ restrict_references_pragma
         { $$.node = packagePragma({$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}, $6.list, false); }
     ;
 
-/* A cursor heading of a package specification: CURSOR c [(params)] RETURN type. */
+/* A cursor heading of a package heading: CURSOR c [(params)] RETURN type. */
 cursor_spec
     : CURSOR cursor_name opt_cursor_parameters RETURN anchored_type
         { $$.node = cursorDecl($1.token, $2.token, $3.dummy, $4.token, $5.typeName, nullptr, nullptr); }

@@ -312,7 +312,7 @@ TKx_Node* TKxParserOraclePlsql::constructorBody(TSourceToken* constructor, TSour
     s->SelfAsToken = t[2];
     s->ResultToken = t[3];
     s->IsAsToken = isAs;
-    // With a call specification there is no body: only FUNCTION stays in the raw tokens.
+    // With a call clause there is no body: only FUNCTION stays in the raw tokens.
     if (begin != nullptr)
         subProgramBody(s, isAs, declarations, begin, statements, exceptions, end, endLabel);
     return s;

@@ -146,7 +146,7 @@ public:
     /// The TKxCreateOrReplace prefix; nullptr when CREATE is not written.
     TKx_Node* CreateOrReplace = nullptr;
     TSourceToken* IsAsToken = nullptr;
-    /// AUTHID carrier of a specification; nullptr when absent (a body takes none).
+    /// AUTHID carrier of a package or type heading; nullptr when absent (a body takes none).
     TKx_DummyNode* AuthidClause = nullptr;
     /// The items, each a PL/SQL statement object in source order; nullptr in a body without.
     TKx_List* Items = nullptr;
@@ -174,7 +174,7 @@ public:
 
 class TKxPlsql_ConstructorSpecStmt;
 
-/// TKxPlsql_ElementSpec – one method of an object type specification; tag
+/// TKxPlsql_ElementSpec – one method of an object type declaration; tag
 /// T_Plsql_ElementSpec. Exactly one of the three method fields is set.
 class TKxPlsql_ElementSpec : public TKxPlsql_Node {
 public:
@@ -192,14 +192,14 @@ public:
 };
 
 /// TKxPlsql_ConstructorSpecStmt – CONSTRUCTOR FUNCTION t [(…)] RETURN SELF AS RESULT [IS|AS
-/// call spec] in an object type specification; tag T_Plsql_ConstructorSpec.
+/// call spec] in an object type declaration; tag T_Plsql_ConstructorSpec.
 class TKxPlsql_ConstructorSpecStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ConstructorSpecStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ConstructorSpecStmt"; }
 
     TKx_Attr* FunctionName = nullptr;
-    /// nullptr without a call specification.
+    /// nullptr without a call clause.
     TKxCallSpec* CallSpec = nullptr;
     /// The TKxPlsql_ParameterDecl items; nullptr without parentheses.
     TKx_List* ParamDeclList = nullptr;
@@ -209,7 +209,7 @@ public:
     TSourceToken* SelfToken = nullptr;
     TSourceToken* AsToken = nullptr;
     TSourceToken* ResultToken = nullptr;
-    /// IS or AS before the call specification; nullptr without one.
+    /// IS or AS before the call clause; nullptr without one.
     TSourceToken* IsAsToken = nullptr;
     /// The parameter list's parentheses; nullptr without them.
     TSourceToken* LeftParenToken = nullptr;
@@ -260,7 +260,7 @@ public:
     /// A type body's methods, TKxPlsql_SubProgram items each with its ";" as terminator.
     TKx_List* Members = nullptr;
 
-    /// Stores the sixteen parts of an object type specification; of the OID and AUTHID
+    /// Stores the sixteen parts of an object type declaration; of the OID and AUTHID
     /// carriers only their Token1 and Token2 are kept.
     void setElement(TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name,
                     TKx_DummyNode* oid, TKx_DummyNode* authid, TSourceToken* isAs,

@@ -121,7 +121,7 @@ std::string options(TKx_List* list) {
     return out;
 }
 
-TEST(KxParserPlsqlUnits, PackageSpecification) {
+TEST(KxParserPlsqlUnits, PackageHeading) {
     UnitParse p(
         "CREATE OR REPLACE PACKAGE hr.emp_api AUTHID CURRENT_USER AS\n"
         "  PRAGMA SERIALLY_REUSABLE;\n"
@@ -699,7 +699,7 @@ TEST(KxParserPlsqlUnits, DdlAndDatabaseEvents) {
     }
 }
 
-TEST(KxParserPlsqlUnits, ObjectTypeSpecification) {
+TEST(KxParserPlsqlUnits, ObjectTypeDeclaration) {
     UnitParse p(
         "CREATE OR REPLACE TYPE person_t OID 'A1B2' AUTHID DEFINER AS OBJECT (\n"
         "  name  VARCHAR2(60),\n"
@@ -858,7 +858,7 @@ TEST(KxParserPlsqlUnits, TypeBody) {
     auto* compare = item<TKxPlsql_SubProgram>(t->Members, 3);
     EXPECT_EQ(text(compare->MapOrderToken) + " " + text(compare->MethodKindToken), "ORDER MEMBER");
 
-    // A constructor implemented by a call specification has no body and keeps only FUNCTION.
+    // A constructor implemented by a call clause has no body and keeps only FUNCTION.
     UnitParse java(
         "CREATE TYPE BODY t AS CONSTRUCTOR FUNCTION t RETURN SELF AS RESULT AS LANGUAGE JAVA NAME "
         "'T.make()'; END;");
