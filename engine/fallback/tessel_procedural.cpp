@@ -433,7 +433,20 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
         if (!isAnyOf(lastSolidToken, {&kw250, &kw144, &kw145, &kw146})) indentDecreaseBefore = 1;
         lineBreaksAfter = 1;
         lineBreaksBefore = 1;
+        // BEGIN ATOMIC and BEGIN NOT ATOMIC open the block together: the line ends after
+        // ATOMIC, not between its words (which read "ATOMIC DECLARE ..." on the next line).
+        if (db2) {
+            const std::string next = nextSolidToken(p);
+            if (sameWord(next, "ATOMIC") || sameWord(next, "NOT")) lineBreaksAfter = 0;
+        }
     }
+    if (db2 && sameWord(text, "ATOMIC") &&
+        (sameWord(prev, kw113) ||
+         (sameWord(prev, "NOT") &&
+          sameWord(tokenText[prevToken_nonComment_noEmpty_returnPos(
+                       prevToken_nonComment_noEmpty_returnPos(p))],
+                   kw113))))
+        lineBreaksAfter = 1;
     // M18. IS / AS of a routine heading ("IS NULL" and "IS NOT" are comparisons).
     if (isAnyOf(text, {&kw177, &kw112})) {
         const std::string next = nextSolidToken(p);

@@ -190,6 +190,11 @@ TEST(TesselLayout, ProceduralRules) {
         {"proc-6.db2-for-loop", DbVDB2,
          "BEGIN FOR r AS SELECT a FROM t DO SET v = v + r.a; END FOR; END",
          "BEGIN\n  FOR r AS\n    SELECT a\n    FROM   t DO\n    SET v = v + r.a;\n  END FOR;\nEND"},
+        // BEGIN ATOMIC and BEGIN NOT ATOMIC stay together; the block's lines follow them.
+        {"proc-6.db2-begin-atomic", DbVDB2, "BEGIN ATOMIC DECLARE v INT; SET v = 1; END",
+         "BEGIN ATOMIC\n  DECLARE v INT;\n  SET v = 1;\nEND"},
+        {"proc-6.db2-begin-not-atomic", DbVDB2, "BEGIN NOT ATOMIC SET v = 1; END",
+         "BEGIN NOT ATOMIC\n  SET v = 1;\nEND"},
         // Declared types stand in one column; CURSOR starting a declaration is no type and
         // keeps the declarations' indent.
         {"proc-7.cursor-after-aligned-types", DbVOracle,
