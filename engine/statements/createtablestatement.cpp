@@ -383,7 +383,7 @@ void TCreateTableSqlStatement::p3_linebreak() {
 }
 
 // The columns after their "(" under the column-list options, then the table constraints.
-void LayoutTableElements(TCustomSqlStatement* statement, TKxTable* table, TSourceToken* open,
+void layoutTableElements(TCustomSqlStatement* statement, TKxTable* table, TSourceToken* open,
                          bool withColumns) {
     int32_t n = gFmtOpt->IdentLen;
     TKxFieldList* columns = table->Fields.get();
@@ -421,7 +421,7 @@ void TCreateTableSqlStatement::p3_subnode() {
     TKx_CreateTableStmt* r = rawCreateTable();
     if (r == nullptr) return;
     if (r->TableName != nullptr) r->TableName->ppv3(this, false, 0, 0, nullptr, elUnknown);
-    LayoutTableElements(this, TargetTable, rawToken(r, 2), r->ElementList != nullptr);
+    layoutTableElements(this, TargetTable, rawToken(r, 2), r->ElementList != nullptr);
     if (r->StorageClause != nullptr) r->StorageClause->ppv3(this, false, 0, 0, nullptr, elUnknown);
     if (SelectStmt != nullptr)
         SelectStmt->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);

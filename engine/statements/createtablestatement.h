@@ -66,7 +66,7 @@ void markConstraintColumnNames(TKxConstraint* constraint);
 
 /// Lays out a created table's columns (when withColumns) after their "(" under the column-list
 /// options, then its table constraints: CREATE TABLE and the table form of CREATE TYPE.
-void LayoutTableElements(TCustomSqlStatement* statement, TKxTable* table, TSourceToken* open,
+void layoutTableElements(TCustomSqlStatement* statement, TKxTable* table, TSourceToken* open,
                          bool withColumns);
 
 }  // namespace zant

@@ -227,7 +227,7 @@ void TMssqlCreateType::p3_linebreak() {
 void TMssqlCreateType::p3_subnode() {
     _TMssqlCreateType* raw = createTypeNode(Root);
     if (raw == nullptr || raw->TableToken == nullptr) return;
-    LayoutTableElements(this, TargetTable, raw->OpenToken, true);
+    layoutTableElements(this, TargetTable, raw->OpenToken, true);
 }
 
 void TMssqlCreateType::p3_alignsubnode() {
