@@ -55,6 +55,15 @@ TKxComponent::~TKxComponent() {
     --destroyDepth;
 }
 
+void TKxComponent::SetName(const WideString& value) {
+    if (value.empty())
+        Name_.reset();
+    else if (Name_)
+        *Name_ = value;
+    else
+        Name_ = std::make_unique<WideString>(value);
+}
+
 void TKxComponent::InsertComponent(TKxComponent* child) {
     if (child == nullptr) return;
     if (child->Owner_ != nullptr) child->Owner_->RemoveComponent(child);

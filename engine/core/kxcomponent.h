@@ -37,16 +37,19 @@ public:
     void RemoveComponent(TKxComponent* child);
     void Remove(TKxComponent* child) { RemoveComponent(child); }
 
-    virtual WideString GetName() const { return Name_; }
-    virtual void SetName(const WideString& value) { Name_ = value; }
-
-    /// Free for the user of the object; 0 at creation.
-    int32_t Tag = 0;
+    virtual WideString GetName() const { return Name_ ? *Name_ : WideString(); }
+    virtual void SetName(const WideString& value);
 
 private:
+    // Every token and node is a component: the fields are ordered to leave no padding inside, and
+    // the name, which few objects have, is kept out of line.
     TKxComponent* Owner_ = nullptr;
     std::unique_ptr<std::vector<TKxComponent*>> Children_;
-    WideString Name_;
+    std::unique_ptr<WideString> Name_;
+
+public:
+    /// Free for the user of the object; 0 at creation.
+    int32_t Tag = 0;
 };
 
 }  // namespace zant

@@ -469,7 +469,7 @@ WideString TKxNodeWriter::reindented(TSourceToken* token) const {
         return AdjustPos(token->AsText, tokenOffset_(token));
     // A comment's later lines keep their place relative to its first line as the source had
     // them: they move by as much as the comment moved, so a second run does not move them again.
-    const WideString& source = token->OriginalText.empty() ? token->AsText : token->OriginalText;
+    const WideString& source = token->OriginalText.empty() ? token->AsText : token->OriginalText.str();
     return ShiftPos(source, column_ - (token->ColumnNo - 1));
 }
 
@@ -604,7 +604,7 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
         return;
     }
     if (type == ttWhiteSpace) {
-        const WideString& text = tokenText.empty() ? token->OriginalText : tokenText;
+        const WideString& text = tokenText.empty() ? token->OriginalText.str() : tokenText;
         writeRtfPiece(plainRtfHeader(), tabsAsRtf(text), token, format);
         return;
     }

@@ -28,6 +28,29 @@ inline constexpr int32_t kTokenCodeShiftLeft = 270;   ///< "<<"
 inline constexpr int32_t kTokenCodeShiftRight = 271;  ///< ">>"
 inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
 
+/// A text that few tokens have, kept out of line: it reads as the empty string while unset.
+class TSideText {
+public:
+    TSideText() = default;
+    TSideText(const TSideText& other) { *this = other.str(); }
+    TSideText& operator=(const TSideText& other) { return *this = other.str(); }
+    TSideText& operator=(const WideString& text) {
+        if (text.empty())
+            text_.reset();
+        else if (text_)
+            *text_ = text;
+        else
+            text_ = std::make_unique<WideString>(text);
+        return *this;
+    }
+    bool empty() const { return !text_; }
+    const WideString& str() const;
+    operator const WideString&() const { return str(); }
+
+private:
+    std::unique_ptr<WideString> text_;
+};
+
 /// TSourceToken – one token. Owned by the owning list it was created for (create it without a
 /// component owner then), or by the component owner given at creation; never by both.
 /// Fields are public as the engine reads them everywhere; the four line-break and blank counters
@@ -39,36 +62,15 @@ public:
     const char* ClassName() const override { return "TSourceToken"; }
     TSourceToken* AsSourceToken() override { return this; }
 
-    // Text and class.
-    WideString AsText;        ///< the text as it will be written; case rules change it in place
-    WideString OriginalText;  ///< text kept aside when the facade or parser changed AsText
-    TTokenType TokenType = ttUnknown;
-    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
-    /// Terminal code the grammar sees: below 256 the character itself, 257/258 comments,
-    /// 264 identifier, 273 SQL*Plus command word, 0 a token the grammar never sees.
-    int32_t TokenCode = 0;
-    int32_t OriginalTokenCode = -1;  ///< keyword code before error recovery made it an identifier
-    TWordType WordType = wtNotAWord;
-    TCommentStyle CommentStyle = eNotAComment;
-    TTokenStatus TokenStatus = tsOriginal;
-    TCodeSource CodeSource = csOriginal;
-    TDbVendor DBVendor = DbVMssql;  ///< dialect of the facade that produced the token
-    /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
-    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing).
-    int32_t TokenFlags = 0;
-    bool InSqlplusCmd = false;   ///< part of a SQL*Plus command line after its command word
-    bool NoFormat = false;       ///< inside a zone that is not formatted (marks included)
-    bool NoFormatStart = false;  ///< the comment that opens such a zone
-    bool NoFormatEnd = false;    ///< the comment that closes it
-    int32_t TextSeqNo = -1;      ///< number given by the statement text visitor; -1 when none
+    // The fields are grouped by size (a script has a token for every word, blank and line break,
+    // and padding between fields would cost memory on each); the comments say what belongs where.
 
-    // Position.
-    int32_t LineNo = -1;    ///< line in the input (set by the lexer); -1 when unknown
-    int32_t ColumnNo = -1;  ///< column in the input; -1 when unknown
-    int32_t Offset = 0;     ///< position of the first character in the input
-    /// The list the token belongs to and its index there; set by whoever appends it to that list.
+    // Text.
+    WideString AsText;      ///< the text as it will be written; case rules change it in place
+    TSideText OriginalText;  ///< text kept aside when the facade or parser changed AsText
+
+    // Where the token belongs (the list and its index there are set by whoever appends it).
     TSourceTokenList* Container = nullptr;
-    int32_t PosInList = -1;
     TCustomSqlStatement* OwnerStmt = nullptr;  ///< statement the token belongs to
 
     // Links (stored here, set by statements and nodes).
@@ -79,20 +81,47 @@ public:
     TSelectSqlStatement* TableStmt = nullptr;  ///< subquery a derived table or its alias stands for
     /// Tokens referring to this one; made on first use by GetRelatedTokens; not owning its tokens.
     std::unique_ptr<TSourceTokenList> RelatedTokens;
-    bool UniqueLink = true;                 ///< false when a column matched more than one table
-    TKxOwnerLocation Location = elUnknown;  ///< clause where the token names a database object
-    int32_t LinkMark = 0;                   ///< 1 on table tokens a DELETE or UPDATE already linked
-    TKx_Attr* AttrNode = nullptr;           ///< qualified-name node the token is part of
-    TKx_Node* OwnerNode = nullptr;          ///< innermost node whose layout first moved the token
+    TKx_Attr* AttrNode = nullptr;   ///< qualified-name node the token is part of
+    TKx_Node* OwnerNode = nullptr;  ///< innermost node whose layout first moved the token
+
+    // Codes and positions.
+    /// Terminal code the grammar sees: below 256 the character itself, 257/258 comments,
+    /// 264 identifier, 273 SQL*Plus command word, 0 a token the grammar never sees.
+    int32_t TokenCode = 0;
+    int32_t OriginalTokenCode = -1;  ///< keyword code before error recovery made it an identifier
+    /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
+    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing).
+    int32_t TokenFlags = 0;
+    int32_t TextSeqNo = -1;  ///< number given by the statement text visitor; -1 when none
+    int32_t LineNo = -1;     ///< line in the input (set by the lexer); -1 when unknown
+    int32_t ColumnNo = -1;   ///< column in the input; -1 when unknown
+    int32_t Offset = 0;      ///< position of the first character in the input
+    int32_t PosInList = -1;  ///< index in Container
+    int32_t LinkMark = 0;    ///< 1 on table tokens a DELETE or UPDATE already linked
 
     // Layout attributes; written through the setters below.
     int32_t pp_linebreakbefore = 0;  ///< line breaks before; > 0 means pp_spacebefore is the indent
     int32_t pp_linebreakafter = 0;   ///< line breaks after
     int32_t pp_spacebefore = 0;      ///< blanks before
     int32_t pp_spaceafter = 0;       ///< blanks after
-    bool pp_allowToKeepEmptyLines = false;  ///< blank lines of the input before it may stay
     int32_t PrettySpan = 1;  ///< solid tokens, from this one, that GetAsPrettyText covers
     int32_t p3_offset = -1;  ///< scratch column of column alignment
+
+    // Class and flags.
+    TTokenType TokenType = ttUnknown;
+    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
+    TWordType WordType = wtNotAWord;
+    TCommentStyle CommentStyle = eNotAComment;
+    TTokenStatus TokenStatus = tsOriginal;
+    TCodeSource CodeSource = csOriginal;
+    TDbVendor DBVendor = DbVMssql;  ///< dialect of the facade that produced the token
+    TKxOwnerLocation Location = elUnknown;  ///< clause where the token names a database object
+    bool InSqlplusCmd = false;   ///< part of a SQL*Plus command line after its command word
+    bool NoFormat = false;       ///< inside a zone that is not formatted (marks included)
+    bool NoFormatStart = false;  ///< the comment that opens such a zone
+    bool NoFormatEnd = false;    ///< the comment that closes it
+    bool UniqueLink = true;      ///< false when a column matched more than one table
+    bool pp_allowToKeepEmptyLines = false;  ///< blank lines of the input before it may stay
 
     /// Copies this token's class, code, status, source, text, object kind, position, link mark,
     /// flags, dialect and PosInList into `dest`; Container, links and layout stay as they are.
