@@ -143,7 +143,10 @@ void TFileConverter::ProcessDirectory(const std::string& folder) {
     for (const std::string& name : ListFiles(withSeparator)) files.push_back(withSeparator + name);
     // Outputs lie beside their sources, so only sources of one folder can share a name.
     findSharedOutputNames(files);
-    for (const std::string& file : files) ProcessFile(file);
+    for (const std::string& file : files) {
+        ProcessFile(file);
+        if (OnBetweenFiles) OnBetweenFiles();
+    }
     if (RecurseType == 2) {
         for (const std::string& name : ListSubDirectories(withSeparator)) {
             ProcessDirectory(withSeparator + name);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     /// Files of this run that were not converted: missing, read-only, refused names, format or
     /// write failures; also 1 when the dialect has no front end. 0 after a clean run.
     int FailedFileCount = 0;
+
+    /// Runs after each file of a folder run (not of a file list): the desktop program lets its
+    /// window handle pending events there. Empty in the console program.
+    std::function<void()> OnBetweenFiles;
 
     void SetDialect(TDbVendor value) { Dialect = value; }
     void SetExtension(const std::string& value) { Extension = value; }

@@ -411,6 +411,12 @@ void IniSettings::WriteBool(const QString& section, const QString& key, bool val
     file_->ini.WriteBool(toWide(section), toWide(key), value);
 }
 
+bool IniSettings::SectionExists(const QString& section) const {
+    return file_->ini.SectionExists(toWide(section));
+}
+
+void IniSettings::EraseSection(const QString& section) { file_->ini.EraseSection(toWide(section)); }
+
 bool IniSettings::Update(QString* error) {
     std::string reason;
     const bool ok = file_->ini.UpdateFile(&reason);

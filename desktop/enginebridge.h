@@ -139,6 +139,10 @@ public:
     static int ReadConfig();
     /// Saves the options file; 0 when saved, -1 otherwise.
     static int SaveConfig();
+    /// Puts the options to the built-in defaults (the options file name stays).
+    static void InitDefaultConfig();
+    /// Writes the options into another file; 0 when saved, -1 otherwise.
+    static int SaveConfigToFile(const QString& path);
     static bool IsDirty();
     static void SetDirty(bool value);
     /// The dialect's word of the options file ("mssql", "oracle", ...).
@@ -197,6 +201,8 @@ public:
     bool ReadBool(const QString& section, const QString& key, bool def) const;
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteBool(const QString& section, const QString& key, bool value);
+    bool SectionExists(const QString& section) const;
+    void EraseSection(const QString& section);
     /// Writes the whole file atomically; false with the reason in `error` when it cannot.
     bool Update(QString* error = nullptr);
 

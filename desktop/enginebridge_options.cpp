@@ -91,6 +91,16 @@ int Engine::SaveConfig() {
     }
 }
 
+void Engine::InitDefaultConfig() { gFmtOpt->InitDefaultConfig(); }
+
+int Engine::SaveConfigToFile(const QString& path) {
+    try {
+        return gFmtOpt->SaveConfigToFile(toWide(path));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 bool Engine::IsDirty() { return gFmtOpt->Dirty; }
 void Engine::SetDirty(bool value) { gFmtOpt->SetDirty(value); }
 

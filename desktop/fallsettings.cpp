@@ -52,7 +52,7 @@ const TFrameMapRecord kPageTable[] = {
     {"case", "Tfrcase", NewTfrcase},
     {"linewidth", "Tfrlinewidth", NewTfrlinewidth},
     {"syntax highlighting", "Tfrsyntaxhighlighting", NewTfrsyntaxhighlighting},
-    // FIXME(#68): the template manager's page, made by the template manager window.
+    // The template manager's page lives in the template manager window; the tree has no node.
     {"template manager", "Tfrtemplatemanager", nullptr},
     {"line number", "TfrLineNumber", NewTfrLineNumber},
     {"update", "TfrUpdate", NewTfrUpdate},

@@ -30,7 +30,9 @@
 #include <QVBoxLayout>
 
 #include "converter/fileutils.h"
+#include "desktop/codetemplates.h"
 #include "desktop/fallsettings.h"
+#include "desktop/hotkeymanager.h"
 #include "desktop/rtfreader.h"
 #include "desktop/singleinstance.h"
 #include "desktop/sqllexer.h"
@@ -68,18 +70,24 @@ Tfrmmain::Tfrmmain(bool previousInstance) {
 
     InitDataFolders();
     settings_->Open(SettingsFileName());
-    // The active options file until layout templates can be chosen: the first template.
-    Engine::ReadOptionsFile(ActiveOptionsFile());
+    templates_.Load(*settings_, templateFolder_);
     Engine::SetDictionaryFile(QString::fromStdString(DictionaryFileName().string()));
     engine_->PushCustomizedKeywords();
 
     buildEditors();
     buildWindow();
     buildActions();
+    hotKeys_ = std::make_unique<HotKeyManager>();
+    hotKeys_->OnHotKeyPressed = [this](uint32_t hotKey, int index) { HotKeyPressed(hotKey, index); };
+    codeTemplates_ = new TCodeTemplatePanel(hotKeys_.get(), [this](const QString& n) { return action(n); });
+    static_cast<QVBoxLayout*>(tabs_->widget(PageSettings)->layout())->insertWidget(0, codeTemplates_);
+    codeTemplates_->CreateCodeTemplates(*settings_);
     ReadMainSettings();
     ShowStatusInfo();
     buildTray();
     optionsDialog_ = new TFormAllSettings(this);
+    templateManager_ = new TfrmTemplateManager(this);
+    buildCommandWindows();
 
     const QString demo = folderText(ProgramFolder()) + QStringLiteral("sqlserver_demo.sql");
     if (openDemoSql_ && QFileInfo::exists(demo)) {
@@ -90,11 +98,18 @@ Tfrmmain::Tfrmmain(bool previousInstance) {
         }
     }
     UpdateActionStates();
+    // Under Wayland without X11 no key can be grabbed: say so instead of failing silently.
+    if (!hotKeys_->Available())
+        ShowMessageLine(QStringLiteral("Global hot keys are not available: no X11 display."));
 }
 
 Tfrmmain::~Tfrmmain() {
     if (secondInstance_) return;
+    WaitForWorkers();
     engine_.reset();
+    codeTemplates_->SaveCodeTemplates(*settings_);
+    hotKeys_->UnregisterAll();
+    templates_.WriteSections(*settings_);
     WriteMainSettings();
     settings_->Update();
 }
@@ -171,6 +186,7 @@ void Tfrmmain::buildWindow() {
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == PageSql) setCurrentEditor(inputEditor_);
         if (index == PageOutput) setCurrentEditor(outputEditor_);
+        if (index == PageSettings && codeTemplates_ != nullptr) codeTemplates_->SelectFirst();
         UpdateActionStates();
     });
 
@@ -228,12 +244,11 @@ void Tfrmmain::buildSettingsPage(QWidget* page) {
 // The formatting request
 
 void Tfrmmain::FormatEditorText(TOutputFmt fmt) {
-    if (busy_) return;
-    busy_ = true;
+    if (!ClaimBusy()) return;
     struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{busy_};
+        Tfrmmain* main;
+        ~Release() { main->ReleaseBusy(); }
+    } release{this};
 
     messages_->clear();
     outputEditor_->clear();
@@ -329,27 +344,23 @@ void Tfrmmain::EnableOptionsAction(bool enabled) {
     action(QStringLiteral("ActFormatterOptions"))->setEnabled(enabled);
 }
 
-bool Tfrmmain::ClaimBusy() {
-    if (busy_) return false;
-    busy_ = true;
-    return true;
-}
+QString Tfrmmain::ActiveOptionsFile() const { return Engine::ConfigFile(); }
 
-// FIXME(#68): the layout template chosen in the template manager; until templates are listed,
-// the first template.
-QString Tfrmmain::ActiveOptionsFile() const { return templateFolder_ + QStringLiteral("default.ini"); }
-
-// FIXME(#68): the "Options" action opens the template manager, whose "Set Options" opens this
-// dialog on the chosen template; until it exists the action opens the active template here.
-void Tfrmmain::ShowOptionsDialog() {
+void Tfrmmain::ShowOptionsDialog(const QString& fileName) {
     EnableOptionsAction(false);
-    optionsDialog_->ShowForFile(ActiveOptionsFile());
+    optionsDialog_->ShowForFile(fileName.isEmpty() ? ActiveOptionsFile() : fileName);
     ShowStatusInfo();
 }
 
+void Tfrmmain::ShowTemplateManager() {
+    templateManager_->Page()->FillTemplateList();
+    templateManager_->setWindowTitle(QStringLiteral("Formatter Options: ") + Engine::ConfigFile());
+    templateManager_->show();
+    templateManager_->raise();
+}
+
 void Tfrmmain::ShowStatusInfo() {
-    // FIXME(#68): the title of the active layout template, once templates are listed.
-    status_[0]->setText(Engine::StatusInfo(QStringLiteral("N/A")));
+    status_[0]->setText(Engine::StatusInfo(templates_.ActiveTemplateTitle()));
 }
 
 QString Tfrmmain::statusText(int panel) const {
@@ -433,7 +444,8 @@ void Tfrmmain::FormActivate() {
     splitter_->setSizes({1, 0});
     tabs_->setTabVisible(PageHtml, false);
     tabs_->setTabVisible(PageRtf, false);
-    // FIXME(#68): the Create Portable Version command is disabled here for a portable copy.
+    // A portable copy makes no further copies of itself.
+    action(QStringLiteral("acCreatePortableVersion"))->setEnabled(!IsPortable());
 }
 
 void Tfrmmain::changeEvent(QEvent* event) {

@@ -8,10 +8,12 @@
 #include <QMap>
 #include <QPoint>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
 #include "desktop/enginebridge.h"
+#include "desktop/templatemanager.h"
 
 class QAction;
 class QCheckBox;
@@ -23,6 +25,8 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QTextBrowser;
 class QTextEdit;
+class QThread;
+class QTimer;
 class QsciScintilla;
 
 namespace zant {
@@ -30,6 +34,11 @@ namespace zant {
 class HandOffServer;
 class SqlLexer;
 class TFormAllSettings;
+class TCodeTemplatePanel;
+class HotKeyManager;
+class Tfrmbatchconvert;
+class TfrmRenameTable;
+class TfrmCreatePortableVersion;
 
 /// The search settings kept for the whole run of the program.
 struct SearchSettings {
@@ -75,12 +84,45 @@ public:
     void EnableOptionsAction(bool enabled);
     /// Claims the busy flag that keeps formatting runs and the options dialog apart; false when
     /// another holder has it.
-    bool ClaimBusy();
+    bool ClaimBusy() { return !busy_.exchange(true); }
     void ReleaseBusy() { busy_ = false; }
-    /// The active options file (the layout template in use).
+    bool IsBusy() const { return busy_; }
+    /// The options file loaded into the options now (the layout template in use).
     QString ActiveOptionsFile() const;
-    /// Opens the options dialog on the active options file.
-    void ShowOptionsDialog();
+    /// Opens the options dialog on `fileName` (the loaded options file when empty) and disables
+    /// the "Options" action until it closes.
+    void ShowOptionsDialog(const QString& fileName = QString());
+    /// The "Options" action: the template manager, captioned with the loaded options file.
+    void ShowTemplateManager();
+    LayoutTemplates& Templates() { return templates_; }
+    TfrmTemplateManager* TemplateManager() const { return templateManager_; }
+
+    // Code templates and global hot keys.
+    TCodeTemplatePanel* CodeTemplates() const { return codeTemplates_; }
+    HotKeyManager* HotKeys() const { return hotKeys_.get(); }
+    /// HotKeyManager1HotKeyPressed: starts a TStartPP worker with the template's output format
+    /// and copies of the delay and the second-line option.
+    void HotKeyPressed(uint32_t hotKey, int index);
+    /// Whether the tray icon is cycling (a hot-key run goes on).
+    bool IsTrayAnimating() const;
+    /// Waits for the hot-key workers still running, handling events meanwhile.
+    void WaitForWorkers();
+
+    // The other windows' commands.
+    void BatchCommand();
+    /// "Rename table" (`column` false) and "Rename column" (`column` true).
+    void RenameCommand(bool column);
+    /// Runs a rename on the input editor's text with the two names; the refactor's message goes
+    /// to the message list.
+    void RunRename(bool column, const QString& oldName, const QString& newName);
+    void CreatePortableVersionCommand();
+    Tfrmbatchconvert* BatchDialog() const { return batchDialog_; }
+    TfrmRenameTable* RenameDialog() const { return renameDialog_; }
+    TfrmCreatePortableVersion* PortableDialog() const { return portableDialog_; }
+    /// The kept names of the rename dialog: old and new, per mode.
+    QString KeptRenameName(bool column, bool target) const {
+        return renameNames_[column ? 1 : 0][target ? 1 : 0];
+    }
     TFormAllSettings* OptionsDialog() const { return optionsDialog_; }
 
     // Commands.
@@ -140,6 +182,7 @@ private:
     void buildSettingsPage(QWidget* page);
     void buildActions();
     void buildTray();
+    void buildCommandWindows();
     QAction* addAction(const QString& name, const QString& caption, const QKeySequence& key,
                        std::function<void()> run);
     void InitDataFolders();
@@ -159,7 +202,7 @@ private:
     std::unique_ptr<IniSettings> settings_;
     HandOffServer* server_ = nullptr;
     bool secondInstance_ = false;
-    bool busy_ = false;
+    std::atomic<bool> busy_{false};
     bool searchFromCaret_ = false;
 
     QsciScintilla* inputEditor_ = nullptr;
@@ -176,6 +219,19 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QMap<QString, QAction*> actions_;
     TFormAllSettings* optionsDialog_ = nullptr;
+    LayoutTemplates templates_;
+    TfrmTemplateManager* templateManager_ = nullptr;
+    TCodeTemplatePanel* codeTemplates_ = nullptr;
+    std::unique_ptr<HotKeyManager> hotKeys_;
+    /// The facades of the hot-key runs, apart from the editors' highlighting.
+    std::unique_ptr<Engine> hotKeyEngine_;
+    QList<QThread*> workers_;
+    QTimer* trayAnimation_ = nullptr;
+    int trayImage_ = 0;
+    Tfrmbatchconvert* batchDialog_ = nullptr;
+    TfrmRenameTable* renameDialog_ = nullptr;
+    TfrmCreatePortableVersion* portableDialog_ = nullptr;
+    QString renameNames_[2][2];
 
     // Desktop settings.
     QString dataFolder_;

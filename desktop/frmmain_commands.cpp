@@ -99,14 +99,18 @@ void Tfrmmain::buildActions() {
 
     addAction(QStringLiteral("acsinglecheck"), QStringLiteral("Pretty Print"), Qt::Key_F2,
               [this] { FormatEditorText(Engine::OutputFmt()); });
-    // FIXME(#68): the batch dialog, the rename dialog and the portable copy are windows of
-    // their own; until they exist their commands are shown disabled.
-    for (const char* name : {"acbatchconvert", "acRenameTable", "acRenameColumn", "acCreatePortableVersion"})
-        addAction(QString::fromLatin1(name), QString(), none, [] {})->setEnabled(false);
+    addAction(QStringLiteral("acbatchconvert"), QString(), none, [this] { BatchCommand(); });
+    addAction(QStringLiteral("acRenameTable"), QString(), none, [this] { RenameCommand(false); });
+    addAction(QStringLiteral("acRenameColumn"), QString(), none, [this] { RenameCommand(true); });
+    addAction(QStringLiteral("acCreatePortableVersion"), QString(), none,
+              [this] { CreatePortableVersionCommand(); });
     action(QStringLiteral("acbatchconvert"))->setText(QStringLiteral("Batch"));
     action(QStringLiteral("acbatchconvert"))->setShortcut(Qt::Key_F9);
     addAction(QStringLiteral("ActFormatterOptions"), QStringLiteral("Options"), none,
-              [this] { ShowOptionsDialog(); });
+              [this] {
+                  ShowTemplateManager();
+                  ShowStatusInfo();
+              });
     action(QStringLiteral("acRenameTable"))->setText(QStringLiteral("Rename table"));
     action(QStringLiteral("acRenameTable"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
     action(QStringLiteral("acRenameColumn"))->setText(QStringLiteral("Rename column"));

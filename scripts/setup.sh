@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libicu-dev bison python3 ccache wamerican libpcre2-dev nlohmann-json3-dev libxml2-utils clang libclang-rt-14-dev)
 if [ "${1:-}" = "--desktop" ]; then
   packages+=(qt6-base-dev libqscintilla2-qt6-dev libgl-dev xvfb xauth)
+  packages+=(libx11-dev libxtst-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(w.tabs()->currentIndex(), int(Tfrmmain::PageOutput));
         QVERIFY(w.statusText(1).startsWith(QStringLiteral("Escaped time : ")));
         QVERIFY(w.statusText(1).endsWith(QStringLiteral(" sec")));
-        QCOMPARE(w.statusText(0), QStringLiteral("mssql/text, Format option:N/A"));
+        // A first start loads "default.ini" as the active template "Default".
+        QCOMPARE(w.statusText(0), QStringLiteral("mssql/text, Format option:Default"));
 
         const struct {
             Qt::KeyboardModifiers modifiers;
