@@ -75,7 +75,10 @@ QStringList SplitName(const QString& name) {
 TSQLRefactor::TSQLRefactor(TDbVendor dialect, const QString& script)
     : parser_(std::make_unique<TQuorinParser>(dialect)) {
     TWideStringList lines;
-    lines.SetText(script.toStdU16String());
+    const std::u16string text = script.toStdU16String();
+    lines.SetText(text);
+    lineBreak_ = toQt(TWideStringList::DetectLineBreak(text));
+    endsWithLineBreak_ = script.endsWith(u'\n') || script.endsWith(u'\r');
     parser_->SetSqlText(lines);
 }
 
@@ -223,6 +226,9 @@ QString TSQLRefactor::GetText() const {
     QString text;
     const TSourceTokenList* tokens = parser_->GetSourceTokenList();
     for (int i = 0; tokens != nullptr && i < tokens->Count(); ++i) text += textOf(tokens->GetItem(i));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (text.endsWith(u'\n') && !endsWithLineBreak_) text.chop(1);
+    if (lineBreak_ != QStringLiteral("\n")) text.replace(QStringLiteral("\n"), lineBreak_);
     return text;
 }
 

@@ -48,6 +48,11 @@ private:
     void rename(TSourceToken* token, const QString& text);
 
     std::unique_ptr<TQuorinParser> parser_;
+    /// The script's line end (from its first line break) and whether its last line ended with
+    /// one. The engine ends its line tokens with CR LF and its literals' lines with LF; GetText
+    /// writes every line break as the script's, as the console program's output does.
+    QString lineBreak_;
+    bool endsWithLineBreak_ = false;
     QString sourceSchema_, targetSchema_, sourceTable_, targetTable_, sourceColumn_, targetColumn_;
     int renameCount_ = 0;
     QString message_;
