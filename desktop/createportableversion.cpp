@@ -116,10 +116,15 @@ void TfrmCreatePortableVersion::FormActivate() {
 void TfrmCreatePortableVersion::btnrefreshClick() {
     const QSignalBlocker block(driveList);
     driveList->clear();
+    // Removable drives are mounted under /media, /run/media or /mnt; system volumes are no target.
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly() &&
-            QFileInfo(volume.rootPath()).isWritable())
-            driveList->addItem(volume.rootPath());
+        const QString root = volume.rootPath();
+        const bool removable = root.startsWith(QStringLiteral("/media/")) ||
+                               root.startsWith(QStringLiteral("/run/media/")) ||
+                               root.startsWith(QStringLiteral("/mnt/"));
+        if (removable && volume.isValid() && volume.isReady() && !volume.isReadOnly() &&
+            QFileInfo(root).isWritable())
+            driveList->addItem(root);
     }
     if (driveList->findText(QDir::homePath()) < 0) driveList->addItem(QDir::homePath());
     driveList->setCurrentIndex(0);

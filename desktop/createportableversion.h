@@ -26,7 +26,7 @@ public:
 
     /// FormActivate: the target list rebuilt, the target folder following its selection.
     void FormActivate();
-    /// Rebuilds the list of targets: the writable mounted volumes and the home folder.
+    /// Rebuilds the list of targets: the writable removable drives, then the home folder.
     void btnrefreshClick();
     /// Adds a folder chosen with the folder dialog to the targets and selects it.
     void btnfolderClick();

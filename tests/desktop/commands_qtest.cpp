@@ -340,6 +340,7 @@ private slots:
         QVERIFY(QFileInfo(target + QStringLiteral("/brenmorsoft/vorlan")).isDir());
         QVERIFY(QFileInfo(target + QStringLiteral("/vorlan_cmd")).isExecutable());
         QVERIFY(QFileInfo(target + QStringLiteral("/english.dic")).exists());
+        QVERIFY(QFileInfo(target + QStringLiteral("/libzant.so")).exists());
 
         QFile::remove(target + QStringLiteral("/vorlan_cmd"));
         answer_ = false;
