@@ -247,6 +247,17 @@ private slots:
         QCOMPARE(HotKeyToText(hotKey), written);
     }
 
+    // Without an X11 display (Wayland alone) the manager says so and grabs nothing.
+    void noDisplayNoHotKeys() {
+        const QByteArray display = qgetenv("DISPLAY");
+        qunsetenv("DISPLAY");
+        HotKeyManager manager;
+        qputenv("DISPLAY", display);
+        QVERIFY(!manager.Available());
+        QCOMPARE(manager.Register(MakeHotKey(HkCtrl, 'Q')), 0);
+        QVERIFY(!manager.Unregister(MakeHotKey(HkCtrl, 'Q')));
+    }
+
     // A fresh settings file: Pretty Print has Ctrl+Q and F2, the others nothing; both keys of
     // every template are written back.
     void freshCodeTemplates() {
