@@ -2,7 +2,6 @@
 #include "desktop/hotkeymanager.h"
 
 #include <X11/XF86keysym.h>
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
