@@ -123,6 +123,8 @@ bool applyOption(const std::string& word, TCommandLine& line) {
         {"oracle", DbVOracle},     {"db2", DbVDB2},        {"mdx", DbVMdx},
         {"informix", DbVInformix}, {"sybase", DbVSybase},  {"postgresql", DbVPostgresql},
         {"teradata", dbvTeradata},
+        // Listed by the usage text: the generic dialect is served by the SQL Server front end.
+        {"generic", DbVGeneric},
     };
     static const Format formats[] = {
         {"html", ofhtml}, {"html2", ofhtml2}, {"dbobject", ofdbobject},
@@ -136,6 +138,11 @@ bool applyOption(const std::string& word, TCommandLine& line) {
             line.saveMode = mode;
             return true;
         }
+    }
+    // Listed by the usage text; the default filter, named.
+    if (sameTextAscii(word, "all")) {
+        line.fileTypeFilter = "all";
+        return true;
     }
     if (sameTextAscii(word, "txt")) {
         line.fileTypeFilter = ".txt";

@@ -114,8 +114,6 @@ TEST_F(VorlanCmdTest, UsageErrorsGoToStandardErrorWithExitCode101) {
         std::string message;
     };
     const Case cases[] = {
-        {"unknown-1.all", {"-all", "a.sql"}, "Unknown option \"all\"\n\n"},
-        {"unknown-1.generic", {"-generic", "a.sql"}, "Unknown option \"generic\"\n\n"},
         {"unknown-1.double-dash", {"--inplace", "a.sql"}, "Unknown option \"-inplace\"\n\n"},
         {"unknown-1.slash-prefix-is-a-path", {"-/inplace"}, "Unknown option \"/inplace\"\n\n"},
         {"unknown-1.stops-reading", {"-x", "-?"}, "Unknown option \"x\"\n\n"},
@@ -481,6 +479,17 @@ TEST_F(VorlanCmdTest, TreeRunWritesVrlOutputsAndFilters) {
     EXPECT_EQ(text.rfind("Logging started at ", 0), 0u) << text;
     EXPECT_NE(text.find("\nProcessing directory " + (dir / "sub") + "/\n"), std::string::npos);
     EXPECT_NE(text.find("\nRun took "), std::string::npos);
+}
+
+// The usage text lists -all and -generic: both are taken, not refused as unknown.
+TEST_F(VorlanCmdTest, ListedOptionsAllAndGenericAreTaken) {
+    writeFile(dir / "sub/c.txt", kScript);
+    RunResult r = run({"-r", "-sql", "-all", dir.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(dir / "sub/c.vrl"), kLaidOut);
+    r = run({"-generic", "a.sql"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, kLaidOut);
 }
 
 TEST_F(VorlanCmdTest, FailedInPlaceRunLeavesTheSourceAndExitsWith103) {
