@@ -203,8 +203,9 @@ void TCustomQuorinParser::EH_IgnoreTableKeyword(TKxComponent*, TSourceToken*& to
     if (before == nullptr || before->TokenCode != kCodeFrom) return;
     const int32_t keptCode = token->TokenCode;
     token->TokenCode = kTokenCodeIdentifier;
-    if (vendor == DbVOracle) {
-        // FROM TABLE(...) is Oracle's collection expression: TABLE stays a keyword there.
+    if (vendor == DbVOracle || vendor == DbVDB2) {
+        // FROM TABLE(...) is Oracle's collection expression and DB2's table function: TABLE
+        // stays a keyword there.
         TSourceToken* after = token->Container->NextSolidToken(token, 1, false);
         if (after != nullptr && after->TokenType == ttOpenBracket) token->TokenCode = keptCode;
     }

@@ -379,14 +379,16 @@ TEST(QuorinParser, TokenHandlers) {
     p->EH_IgnoreTableKeyword(p.get(), table, DbVMssql);
     EXPECT_EQ(table->TokenCode, 264);
 
-    // Oracle keeps FROM TABLE( as the collection expression; the list is SQL Server's here,
-    // the handler reads only codes and brackets.
-    auto q = tokenize(u"select * from table(f)");
-    TSourceToken* collection = findToken(*q, u"table");
-    q->EH_IgnoreTableKeyword(q.get(), collection, DbVOracle);
-    EXPECT_EQ(collection->TokenCode, 308);
-    q->EH_IgnoreTableKeyword(q.get(), collection, DbVMssql);
-    EXPECT_EQ(collection->TokenCode, 264);
+    // Oracle keeps FROM TABLE( as the collection expression and DB2 as its table function;
+    // the list is SQL Server's here, the handler reads only codes and brackets.
+    for (TDbVendor vendor : {DbVOracle, DbVDB2}) {
+        auto q = tokenize(u"select * from table(f)");
+        TSourceToken* collection = findToken(*q, u"table");
+        q->EH_IgnoreTableKeyword(q.get(), collection, vendor);
+        EXPECT_EQ(collection->TokenCode, 308) << static_cast<int>(vendor);
+        q->EH_IgnoreTableKeyword(q.get(), collection, DbVMssql);
+        EXPECT_EQ(collection->TokenCode, 264);
+    }
 
     auto r = tokenize(u"select identity from t");
     TSourceToken* identity = findToken(*r, u"identity");
