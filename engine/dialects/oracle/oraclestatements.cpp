@@ -58,6 +58,8 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     // has no class that binds it yet (an object type) goes to the fallback formatter.
     if (type == sstOracleExecuteImmediate || type == sstplsql_createtype)
         return new TPlsqlStatement(vendor);
+    // Package headings and bodies as well.
+    if (type == sstplsql_createpackage) return new TPlsqlStatement(vendor);
     // COMMENT ON, CREATE SEQUENCE and CREATE SYNONYM are bound from their grammar trees.
     if (TCustomSqlStatement* small = MakeOracleSmallStatement(type, vendor)) return small;
         for (const ClassOfType& c : kClasses)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "dialects/oracle/plsqlstatement.h"
 #include "nodes/u_nodes_simple.h"
@@ -160,6 +161,19 @@ public:
 
     /// Stores the name and marks its last token ttobjPackage.
     void setPackageName(TKx_Attr* name);
+
+    ~TKxPlsql_Package() override;
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    int DoClear() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    /// The initialisation section; made with the package, handed InitStatements by binding.
+    std::unique_ptr<TkxPlsql_ProcSect> ProcSect = std::make_unique<TkxPlsql_ProcSect>();
+    /// The bound items in source order; owned, not owning its items; filled by binding.
+    std::unique_ptr<TKxStatementList> ItemStmts = std::make_unique<TKxStatementList>(false);
 };
 
 /// TKxPlsql_AttributeDatatype – one attribute of an object type; tag T_Plsql_AttributeDatatype.

@@ -41,6 +41,8 @@ bool isBoundRoot(const TKx_Node* root) {
         case T_Plsql_ExecImmeStmt:
         case T_Plsql_TableTypeDef:
         case T_Plsql_VarrayTypeDef:
+        // Package headings and bodies.
+        case T_Plsql_Package:
             return true;
         default:
             return false;

@@ -1,0 +1,190 @@
+// PL/SQL packages, heading and body alike: binding, clearing, rebuilt text, walk and layout.
+//   CREATE OR REPLACE PACKAGE BODY billing
+//   AS
+//     g_count PLS_INTEGER := 0;
+//
+//     PROCEDURE run IS
+//     BEGIN
+//         NULL;
+//     END run;
+//   BEGIN
+//     g_count := 1;
+//   END billing;
+// The items are the declarations, cursors, types, pragmas, subprogram headings and bodies of a
+// declaration part, each bound and laid out by its own class.
+#include "core/kxfmtopt.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "dialects/oracle/plsqlstmthelpers.h"
+#include "dialects/oracle/plsqlunits.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+
+namespace zant {
+
+using namespace plsqlstmt;
+
+namespace {
+
+TKx_Node* nodeOf(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
+
+/// CREATE [OR REPLACE]; empty without the prefix.
+WideString createText(TKx_Node* node) {
+    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
+    if (c == nullptr) return {};
+    WideString text = textOf(c->CreateToken);
+    for (TSourceToken* t : {c->OrToken, c->ReplaceToken})
+        if (t != nullptr) text += DmChars + t->AsText;
+    return text;
+}
+
+void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
+    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
+    if (c == nullptr) return;
+    visit(c->CreateToken, visitor);
+    visit(c->OrToken, visitor);
+    visit(c->ReplaceToken, visitor);
+}
+
+}  // namespace
+
+TKxPlsql_Package::~TKxPlsql_Package() = default;
+
+int TKxPlsql_Package::DoParseStatement(TCustomSqlStatement* owner) {
+    int result = TKxPlsql_Stmt::DoParseStatement(owner);
+    ItemStmts->Clear();
+    if (Items != nullptr) {
+        for (TKxVisitedAbs* item : Items->Items) {
+            auto* s = dynamic_cast<TCustomSqlStatement*>(item);
+            if (s == nullptr) continue;
+            if (const int r = s->DoParseStatement(this); r != 0) result = r;
+            ItemStmts->Add(s);
+        }
+    }
+    if (InitStatements != nullptr) {
+        ProcSect->RawStatements = InitStatements;
+        ProcSect->DoParse(this);
+    }
+    if (ExceptionHandlers != nullptr)
+        for (TKxVisitedAbs* item : ExceptionHandlers->Items)
+            if (auto* handler = dynamic_cast<TKxPlsql_Exceptionhandler*>(item))
+                handler->DoParse(this);
+    return result;
+}
+
+int TKxPlsql_Package::DoClear() {
+    const int result = TKxPlsql_Stmt::DoClear();
+    if (Items != nullptr)
+        for (TKxVisitedAbs* item : Items->Items)
+            if (auto* s = dynamic_cast<TKxPlsql_Stmt*>(item)) s->DoClear();
+    ProcSect->DoClear();
+    ProcSect->RawStatements = nullptr;
+    ItemStmts->Clear();
+    PackageName = nullptr;
+    IsAsToken = nullptr;
+    AuthidClause = nullptr;
+    Items = nullptr;
+    IsBody = false;
+    InitStatements = nullptr;
+    ExceptionHandlers = nullptr;
+    EndNameToken = nullptr;
+    return result;
+}
+
+// The heading, IS or AS on a line of its own, the items one empty line apart and indented,
+// the initialisation section and END.
+WideString TKxPlsql_Package::GetAsText() {
+    const int32_t indent = gFmtOpt->IdentLen;
+    WideString text = createText(CreateOrReplace) + DmChars + textOf(rawAt(this, 0));
+    if (IsBody) text += DmChars + textOf(rawAt(this, 2));
+    text += DmChars + textOf(PackageName);
+    if (AuthidClause != nullptr) {
+        text = PPAddLinebreak(text);
+        text += textOf(AuthidClause->Token1) + DmChars + textOf(AuthidClause->Token2);
+    }
+    text = PPAddLinebreak(text);
+    text += textOf(IsAsToken);
+    WideString items;
+    for (int i = 0; i < ItemStmts->Count(); ++i) {
+        TCustomSqlStatement* s = ItemStmts->GetStatement(i);
+        if (s == nullptr) continue;
+        if (!items.empty()) items = PPAddLinebreak(PPAddLinebreak(items));
+        items += s->GetAsText();
+    }
+    if (!items.empty()) appendIndented(text, items, indent);
+    if (InitStatements != nullptr) {
+        text = PPAddLinebreak(text);
+        text += textOf(rawAt(this, 3));
+        appendIndented(text, ProcSect->GetAsText(), indent);
+    }
+    if (ExceptionHandlers != nullptr) {
+        text = PPAddLinebreak(text);
+        text += textOf(ExceptionToken);
+        WideString handlers;
+        for (TKxVisitedAbs* item : ExceptionHandlers->Items) {
+            TKx_Node* handler = nodeOf(item);
+            if (handler == nullptr) continue;
+            if (!handlers.empty()) handlers = PPAddLinebreak(handlers);
+            handlers += handler->GetAsText();
+        }
+        appendIndented(text, handlers, indent);
+    }
+    text = PPAddLinebreak(text);
+    text += textOf(rawAt(this, 1));
+    if (EndNameToken != nullptr) text += DmChars + EndNameToken->AsText;
+    return text + textOf(SemicolonToken);
+}
+
+void TKxPlsql_Package::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitCreate(CreateOrReplace, visitor);
+        visit(rawAt(this, 0), visitor);
+        if (IsBody) visit(rawAt(this, 2), visitor);
+        visit(PackageName, visitor);
+        if (AuthidClause != nullptr) {
+            visit(AuthidClause->Token1, visitor);
+            visit(AuthidClause->Token2, visitor);
+        }
+        visit(IsAsToken, visitor);
+        for (int i = 0; i < ItemStmts->Count(); ++i) visit(ItemStmts->GetStatement(i), visitor);
+        if (InitStatements != nullptr) {
+            visit(rawAt(this, 3), visitor);
+            visit(ProcSect.get(), visitor);
+        }
+        if (ExceptionHandlers != nullptr) {
+            visit(ExceptionToken, visitor);
+            for (TKxVisitedAbs* item : ExceptionHandlers->Items) visit(nodeOf(item), visitor);
+        }
+        visit(rawAt(this, 1), visitor);
+        visit(EndNameToken, visitor);
+        visit(SemicolonToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TKxPlsql_Package::p3_linebreak() {
+    if (AuthidClause != nullptr && AuthidClause->Token1 != nullptr)
+        AuthidClause->Token1->setpp_linebreakbefore(1);
+    if (IsAsToken != nullptr) IsAsToken->setpp_linebreakbefore(1);
+    if (ExceptionHandlers != nullptr && ExceptionToken != nullptr)
+        ExceptionToken->setpp_linebreakbefore(1);
+    if (BeginToken != nullptr) BeginToken->setpp_linebreakbefore(1);
+    if (EndToken != nullptr) EndToken->setpp_linebreakbefore(1);
+    // The items stand one empty line apart, as in the rebuilt text, when blank lines between
+    // statements are asked for.
+    blankLinesBetween(ItemStmts.get());
+}
+
+void TKxPlsql_Package::p3_subnode() {
+    const int32_t indent = gFmtOpt->IdentLen;
+    for (int i = 0; i < ItemStmts->Count(); ++i)
+        if (TCustomSqlStatement* s = ItemStmts->GetStatement(i))
+            s->ppv3(this, true, indent, 0, nullptr, elUnknown);
+    if (InitStatements != nullptr) ProcSect->ppv3(this, true, indent, 0, nullptr, elUnknown);
+    if (ExceptionHandlers != nullptr)
+        for (TKxVisitedAbs* item : ExceptionHandlers->Items)
+            if (TKx_Node* handler = nodeOf(item))
+                handler->ppv3(this, true, indent, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant
