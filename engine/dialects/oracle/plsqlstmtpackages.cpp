@@ -37,6 +37,12 @@ WideString createText(TKx_Node* node) {
     return text;
 }
 
+/// A word the grammar read as a keyword of the unit but the lexer as a name (REPLACE, AUTHID,
+/// DEFINER) is cased as a keyword.
+void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
 void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
     auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
     if (c == nullptr) return;
@@ -51,6 +57,11 @@ TKxPlsql_Package::~TKxPlsql_Package() = default;
 
 int TKxPlsql_Package::DoParseStatement(TCustomSqlStatement* owner) {
     int result = TKxPlsql_Stmt::DoParseStatement(owner);
+    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(CreateOrReplace)) markKeyword(c->ReplaceToken);
+    if (AuthidClause != nullptr) {
+        markKeyword(AuthidClause->Token1);
+        markKeyword(AuthidClause->Token2);
+    }
     ItemStmts->Clear();
     if (Items != nullptr) {
         for (TKxVisitedAbs* item : Items->Items) {
@@ -107,7 +118,7 @@ WideString TKxPlsql_Package::GetAsText() {
     for (int i = 0; i < ItemStmts->Count(); ++i) {
         TCustomSqlStatement* s = ItemStmts->GetStatement(i);
         if (s == nullptr) continue;
-        if (!items.empty()) items = PPAddLinebreak(PPAddLinebreak(items));
+        if (!items.empty()) items = PPAddLinebreak(items) + WideString(return_code);
         items += s->GetAsText();
     }
     if (!items.empty()) appendIndented(text, items, indent);

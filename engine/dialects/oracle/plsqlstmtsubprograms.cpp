@@ -5,8 +5,11 @@
 //   BEGIN
 //       RETURN v;
 //   END total;
-// Parts written only by stand-alone units, packages and object types (CREATE, USING, MEMBER,
-// CONSTRUCTOR, …) are not walked: a unit holding them keeps the fallback formatter.
+// The method words of an object type (MEMBER, STATIC, MAP, ORDER, CONSTRUCTOR … RETURN SELF AS
+// RESULT) come before the heading. Parts written only by stand-alone units (CREATE, USING, …)
+// are not walked: a unit holding them keeps the fallback formatter.
+#include <initializer_list>
+
 #include "core/kxfmtopt.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
@@ -130,6 +133,21 @@ void layoutParams(TKx_Node* stmt, TKx_DummyNode* carrier, TKx_List* params) {
             stmt->p3_TokenOffset(first->GetStartToken(), true), true);
 }
 
+/// The method words before a heading, each followed by a blank: "MAP MEMBER ", "CONSTRUCTOR ".
+WideString methodWordsText(std::initializer_list<TSourceToken*> words) {
+    WideString text;
+    for (TSourceToken* t : words)
+        if (t != nullptr) text += t->AsText + DmChars;
+    return text;
+}
+
+/// The first method word written, else the heading's keyword: where the heading's line starts.
+TSourceToken* headingStart(TKx_Node* stmt, std::initializer_list<TSourceToken*> words) {
+    for (TSourceToken* t : words)
+        if (t != nullptr) return t;
+    return rawAt(stmt, 0);
+}
+
 }  // namespace
 
 // ---- TKxPlsql_ParameterDecl ------------------------------------------------------------------
@@ -172,7 +190,8 @@ void TKxPlsql_ParameterDecl::p3_subnode() {
 
 // A forward declaration: FUNCTION f(a NUMBER) RETURN NUMBER;
 WideString TKxPlsql_ProcedureSpecStmt::GetAsText() {
-    return headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
+    return methodWordsText({MapOrderToken, MethodKindToken}) +
+           headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
                     FunctionOptions, AuthidClause) +
            textOf(SemicolonToken);
 }
@@ -180,16 +199,18 @@ WideString TKxPlsql_ProcedureSpecStmt::GetAsText() {
 void TKxPlsql_ProcedureSpecStmt::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        // An object type's MEMBER or MAP method is not walked (see the file's head).
-        if (MethodKindToken == nullptr && MapOrderToken == nullptr)
-            visitHead(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
-                      FunctionOptions, AuthidClause, visitor);
+        visit(MapOrderToken, visitor);
+        visit(MethodKindToken, visitor);
+        visitHead(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
+                  FunctionOptions, AuthidClause, visitor);
         visit(SemicolonToken, visitor);
         visitor->PostExecute(this);
     });
 }
 
 void TKxPlsql_ProcedureSpecStmt::p3_linebreak() {
+    // An object type's method follows its inheritance words on their line; the type places it.
+    if (MapOrderToken != nullptr || MethodKindToken != nullptr) return;
     if (TSourceToken* keyword = rawAt(this, 0)) keyword->setpp_linebreakbefore(1);
 }
 
@@ -239,8 +260,11 @@ int TKxPlsql_SubProgram::DoClear() {
 
 // The heading, IS, the declarations indented, then the body as a block lays it out.
 WideString TKxPlsql_SubProgram::GetAsText() {
-    WideString text = headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
+    WideString text = methodWordsText({ConstructorToken, MapOrderToken, MethodKindToken});
+    text += headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
                                ReturnType, FunctionOptions, AuthidClause);
+    for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
+        if (t != nullptr) text += DmChars + t->AsText;
     text += DmChars + textOf(IsAsToken);
     WideString decls;
     const int n = DeclStmts ? DeclStmts->Count() : 0;
@@ -276,14 +300,18 @@ WideString TKxPlsql_SubProgram::GetAsText() {
 void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        // Heading forms of stand-alone units, type bodies and type-implemented functions are
-        // not walked (see the file's head).
-        const bool plain = CreateOrReplace == nullptr && UsingToken == nullptr &&
-                           MethodKindToken == nullptr && MapOrderToken == nullptr &&
-                           PipelinedToken == nullptr && ConstructorToken == nullptr;
+        // Heading forms of stand-alone units and type-implemented functions are not walked
+        // (see the file's head).
+        const bool plain =
+            CreateOrReplace == nullptr && UsingToken == nullptr && PipelinedToken == nullptr;
         if (plain) {
+            visit(ConstructorToken, visitor);
+            visit(MapOrderToken, visitor);
+            visit(MethodKindToken, visitor);
             visitHead(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
                       FunctionOptions, AuthidClause, visitor);
+            for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
+                visit(t, visitor);
             visit(IsAsToken, visitor);
             if (Declarations != nullptr)
                 for (TKxVisitedAbs* item : Declarations->Items)
@@ -304,7 +332,9 @@ void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_SubProgram::p3_linebreak() {
-    if (TSourceToken* keyword = rawAt(this, 0)) keyword->setpp_linebreakbefore(1);
+    if (TSourceToken* first =
+            headingStart(this, {ConstructorToken, MapOrderToken, MethodKindToken}))
+        first->setpp_linebreakbefore(1);
     if (TSourceToken* begin = rawAt(this, 1)) begin->setpp_linebreakbefore(1);
     if (ExceptionToken != nullptr) ExceptionToken->setpp_linebreakbefore(1);
     if (TSourceToken* end = rawAt(this, 2)) end->setpp_linebreakbefore(1);

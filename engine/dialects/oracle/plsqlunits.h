@@ -184,6 +184,11 @@ public:
 
     TSourceToken* NameToken = nullptr;
     TKx_TypeName* DataType = nullptr;
+
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    /// Offers the data type's first token to the type that lines the attributes up.
+    void p3_collectaligntoken() override;
 };
 
 class TKxPlsql_ConstructorSpecStmt;
@@ -203,6 +208,12 @@ public:
     /// MAP MEMBER or ORDER MEMBER function.
     TKxPlsql_ProcedureSpecStmt* MapOrderSpec = nullptr;
     TKxPlsql_ConstructorSpecStmt* ConstructorSpec = nullptr;
+
+    /// The one method that is set.
+    TKx_Node* Method() const;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 };
 
 /// TKxPlsql_ConstructorSpecStmt – CONSTRUCTOR FUNCTION t [(…)] RETURN SELF AS RESULT [IS|AS
@@ -232,6 +243,10 @@ public:
     void SetfunctionName(TKx_Attr* name) { FunctionName = name; }
     void SetcallSpec(TKxCallSpec* spec) { CallSpec = spec; }
     void SetParamDeclList(TKx_List* list) { ParamDeclList = list; }
+
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 };
 
 /// TKxPlsql_CreateType – CREATE TYPE t (incomplete), an object type (AS OBJECT or UNDER) or a
@@ -282,6 +297,12 @@ public:
                     TSourceToken* leftParen, TKx_List* attributes, TSourceToken* comma,
                     TKx_List* elements, TSourceToken* rightParen, TKx_DummyNode* finalClause,
                     TKx_DummyNode* instantiableClause);
+
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 };
 
 /// TKxDmlEventClause – events ON table [REFERENCING …] [FOR EACH ROW] [ENABLE|DISABLE], or

@@ -43,6 +43,8 @@ bool isBoundRoot(const TKx_Node* root) {
         case T_Plsql_VarrayTypeDef:
         // Package headings and bodies.
         case T_Plsql_Package:
+        // Forward declarations, object types and type bodies.
+        case T_Plsql_CreateType:
             return true;
         default:
             return false;

@@ -204,7 +204,7 @@ TEST(PlsqlCursors, TargetsBindForTheEnclosingStatement) {
 }
 
 // A schema-level TABLE or VARRAY type is a PL/SQL unit of the type of its definition; an
-// object type, whose class does not bind yet, keeps its type and the fallback formatter.
+// object type keeps the type of CREATE TYPE.
 TEST(PlsqlCursors, SchemaLevelTypes) {
     struct Case {
         const char* sql;
@@ -214,7 +214,7 @@ TEST(PlsqlCursors, SchemaLevelTypes) {
     const Case cases[] = {
         {"create or replace type t as table of number;\n/\n", sstPlsql_TableTypeDef, true},
         {"create type t as varray(2) of date;\n/\n", sstPlsql_VarrayTypeDef, true},
-        {"create type t as object (a number);\n/\n", sstplsql_createtype, false},
+        {"create type t as object (a number);\n/\n", sstplsql_createtype, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);

@@ -3,11 +3,14 @@
 // the fallback formatter because an item has no class yet.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
+#include "core/sourcetoken.h"
 #include "dialects/oracle/plsqlunits.h"
 #include "facade/quorinparser.h"
+#include "nodes/u_nodes_attr.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 
@@ -43,12 +46,150 @@ struct Unit {
     }
 };
 
-TEST(PlsqlPackages, Debug) {
-    Unit u("create package p as x number; end p;\n/\n");
-    EXPECT_EQ(u.result, 0) << ToUtf8(u.statement->GetErrorMessages());
+std::string format(const std::string& sql) {
+    TQuorinParser p(DbVOracle);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    std::string text;
+    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (c != '\r') text += c;
+    return text;
+}
+
+/// The words of a text, letter case and blanks ignored, for comparing token streams.
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+TEST(PlsqlPackages, RebuiltTexts) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Without CREATE the text begins with a blank; without a name END stands alone.
+        {"heading.no-create", "package p as x number; end;", " package p\nas\n  x  number;\nend;"},
+        // AUTHID and IS on lines of their own, the items one empty line apart.
+        {"heading.authid",
+         "create or replace package p authid current_user is c constant number := 1; "
+         "procedure run(a number); function f return date; end p;",
+         "create or replace package p\nauthid current_user\nis\n  c  constant number := 1;\n\n"
+         "  procedure run(a number);\n\n  function f return date;\nend p;"},
+        // Only an initialisation section: no item block between AS and BEGIN.
+        {"body.init-only", "create package body p as begin null; end p;",
+         "create package body p\nas\nbegin\n  null;\nend p;"},
+        {"body.empty", "create package body p as end;", "create package body p\nas\nend;"},
+        {"body.items-init-handlers",
+         "create package body p as g number := 0; procedure run is begin g := 1; end run; "
+         "begin run; exception when others then null; end p;",
+         "create package body p\nas\n  g  number := 0;\n\n  procedure run is\n  begin\n"
+         "    g := 1;\n  end run;\nbegin\n  run;\nexception\n  when others then\n    null;\n"
+         "end p;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Unit u(c.sql);
+        ASSERT_EQ(u.result, 0) << ToUtf8(u.statement->GetErrorMessages());
+        EXPECT_TRUE(u.bound());
+        ASSERT_NE(u.package(), nullptr);
+        EXPECT_EQ(u.rebuilt(), c.text);
+    }
+}
+
+// The name is marked as a package's and is no table or column of the statement; a body knows
+// itself; a second parse builds the same text.
+TEST(PlsqlPackages, BindingAndReparse) {
+    Unit u("create package body billing.api as procedure p is begin null; end; end api;");
+    ASSERT_NE(u.package(), nullptr);
+    TKxPlsql_Package* p = u.package();
+    EXPECT_TRUE(p->IsBody);
+    ASSERT_NE(p->PackageName, nullptr);
+    EXPECT_EQ(p->PackageName->getlasttoken()->DBObjType, ttobjPackage);
+    EXPECT_EQ(p->ItemStmts->Count(), 1);
+    EXPECT_EQ(u.statement->GetErrorCount(), 0);
+    const std::string first = u.rebuilt();
+    ASSERT_EQ(u.statement->ParseStatement(nullptr, false), 0);
     EXPECT_TRUE(u.bound());
-    EXPECT_NE(u.package(), nullptr);
-    EXPECT_EQ(u.rebuilt(), "");
+    EXPECT_EQ(u.rebuilt(), first);
+}
+
+TEST(PlsqlPackages, Layouts) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"heading",
+         "create or replace package billing authid definer as "
+         "type id_tab is table of number index by pls_integer; "
+         "e_limit exception; pragma exception_init(e_limit, -20010); "
+         "cursor c_open return invoices%rowtype; "
+         "procedure close_month(p_month in date, p_rows out number); "
+         "function balance(p_id number) return number; end billing;\n/\n",
+         "CREATE OR REPLACE PACKAGE billing\nAUTHID DEFINER\nAS\n"
+         "  TYPE id_tab\n    IS TABLE OF NUMBER INDEX BY PLS_INTEGER;\n\n"
+         "  e_limit EXCEPTION;\n\n  PRAGMA EXCEPTION_INIT(e_limit, -20010);\n\n"
+         "  CURSOR c_open\n  RETURN invoices%ROWTYPE;\n\n"
+         "  PROCEDURE close_month(p_month IN DATE,\n                        p_rows OUT NUMBER);\n\n"
+         "  FUNCTION Balance(p_id NUMBER) RETURN NUMBER;\nEND billing;\n/\n"},
+        // Subprogram bodies indent their parts as in a declaration part; the initialisation
+        // section and the handlers stand under BEGIN and EXCEPTION.
+        {"body",
+         "create or replace package body billing as g_rows number := 0; "
+         "procedure reset is begin g_rows := 0; end reset; "
+         "begin reset; exception when others then null; end billing;\n/\n",
+         "CREATE OR REPLACE PACKAGE BODY billing\nAS\n  g_rows NUMBER := 0;\n\n"
+         "  PROCEDURE reset IS\n  BEGIN\n      g_rows := 0;\n  END reset;\nBEGIN\n  reset;\n"
+         "EXCEPTION\n  WHEN OTHERS THEN\n    NULL;\nEND billing;\n/\n"},
+        {"body.without-create", "package body p is begin null; end;\n/\n",
+         "PACKAGE BODY p\nIS\nBEGIN\n  NULL;\nEND;\n/\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(format(c.sql), c.layout);
+    }
+}
+
+// A body holding a statement that no class lays out yet goes to the fallback formatter whole,
+// every token kept; the unit after it is laid out by its class all the same.
+TEST(PlsqlPackages, BodyWithUnboundStatementKeepsItsTokens) {
+    const std::string body =
+        "create or replace package body audit_api as\n"
+        "  procedure log_it(p_text varchar2) is\n  begin\n"
+        "    insert into audit_log (text) values (p_text);\n  end log_it;\nend audit_api;\n/\n";
+    Unit u(body);
+    EXPECT_FALSE(u.bound());
+    const std::string heading = "create package audit_api as procedure log_it(p_text varchar2); "
+                                "end audit_api;\n/\n";
+    const std::string out = format(body + heading);
+    EXPECT_EQ(squeezed(out), squeezed(body + heading));
+    EXPECT_NE(out.find("CREATE PACKAGE audit_api\nAS\n  PROCEDURE log_it"), std::string::npos)
+        << out;
+}
+
+// An install-sized body of 2,400 lines is bound, keeps every token, and its layout is stable.
+TEST(PlsqlPackages, LargeBodyIsBoundAndStable) {
+    std::string sql = "create or replace package body big_api as\n";
+    for (int i = 0; i < 300; ++i) {
+        const std::string n = std::to_string(i);
+        sql += "  function f" + n + "(p_a in number, p_b in number default " + n +
+               ") return number is\n    v number := 0;\n  begin\n    v := p_a + p_b;\n"
+               "    return v;\n  end f" + n + ";\n\n";
+    }
+    sql += "end big_api;\n/\n";
+    Unit u(sql);
+    EXPECT_TRUE(u.bound());
+    const std::string out = format(sql);
+    EXPECT_EQ(squeezed(out), squeezed(sql));
+    EXPECT_EQ(format(out), out);
 }
 
 }  // namespace plsqlpackages_test
