@@ -51,6 +51,36 @@ void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
     visit(c->ReplaceToken, visitor);
 }
 
+/// The last token a walk offers: the end of an item as written, which for a cursor over a query
+/// is the query's ";".
+class LastTokenVisitor : public TKxVisitorAbs {
+public:
+    TSourceToken* last = nullptr;
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        if (TSourceToken* t = obj->AsSourceToken()) last = t;
+    }
+    void PostExecute(TKxVisitedAbs* obj) override {
+        // A statement's walk stops before its terminator: it ends the statement all the same.
+        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
+            last = s->TerminatorToken;
+    }
+};
+
+/// Every item but the last is followed by an empty line, when blank lines between statements are
+/// asked for.
+void blankLinesAfterItems(TKxStatementList* items) {
+    if (!gFmtOpt->InsertBlankLineInBatchSqls) return;
+    for (int i = 0; i + 1 < items->Count(); ++i) {
+        TCustomSqlStatement* s = items->GetStatement(i);
+        if (s == nullptr) continue;
+        LastTokenVisitor visitor;
+        s->Iterate(&visitor);
+        if (visitor.last != nullptr && visitor.last->pp_linebreakafter == 0)
+            visitor.last->setpp_linebreakafter(2);
+    }
+}
+
 }  // namespace
 
 TKxPlsql_Package::~TKxPlsql_Package() = default;
@@ -181,9 +211,8 @@ void TKxPlsql_Package::p3_linebreak() {
         ExceptionToken->setpp_linebreakbefore(1);
     if (BeginToken != nullptr) BeginToken->setpp_linebreakbefore(1);
     if (EndToken != nullptr) EndToken->setpp_linebreakbefore(1);
-    // The items stand one empty line apart, as in the rebuilt text, when blank lines between
-    // statements are asked for.
-    blankLinesBetween(ItemStmts.get());
+    // The items stand one empty line apart, as in the rebuilt text.
+    blankLinesAfterItems(ItemStmts.get());
 }
 
 void TKxPlsql_Package::p3_subnode() {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -149,6 +152,12 @@ TEST(PlsqlPackages, Layouts) {
          "CREATE OR REPLACE PACKAGE BODY billing\nAS\n  g_rows NUMBER := 0;\n\n"
          "  PROCEDURE reset IS\n  BEGIN\n      g_rows := 0;\n  END reset;\nBEGIN\n  reset;\n"
          "EXCEPTION\n  WHEN OTHERS THEN\n    NULL;\nEND billing;\n/\n"},
+        // A cursor over a query ends with the query's ";", the empty line after it.
+        {"body.cursor-query",
+         "create package body p as cursor c return t%rowtype is select * from t order by a; "
+         "g number; end;\n/\n",
+         "CREATE PACKAGE BODY p\nAS\n  CURSOR c\n  RETURN t%ROWTYPE IS\n    SELECT *\n"
+         "    FROM   t\n    ORDER  BY a;\n\n  g NUMBER;\nEND;\n/\n"},
         {"body.without-create", "package body p is begin null; end;\n/\n",
          "PACKAGE BODY p\nIS\nBEGIN\n  NULL;\nEND;\n/\n"},
     };
@@ -190,6 +199,30 @@ TEST(PlsqlPackages, LargeBodyIsBoundAndStable) {
     const std::string out = format(sql);
     EXPECT_EQ(squeezed(out), squeezed(sql));
     EXPECT_EQ(format(out), out);
+}
+
+// Every package and type of the install script of the corpus is bound by its class.
+TEST(PlsqlPackages, CorpusUnitsAreBound) {
+    const std::filesystem::path path = std::filesystem::path(ZANT_TEST_DATA) / "corpus" /
+                                       "oracle" / "08_util_packages_types.sql";
+    std::ifstream in(path, std::ios::binary);
+    const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TQuorinParser p(DbVOracle);
+    p.SqlText.SetText(FromUtf8(sql));
+    ASSERT_EQ(p.GetRawSqlStatements(), 0);
+    TKxStatementList& statements = p.GetSqlStatements();
+    int units = 0;
+    for (int i = 0; i < statements.Count(); ++i) {
+        TCustomSqlStatement* s = statements.GetStatement(i);
+        if (s->SqlStatementType != sstplsql_createpackage &&
+            s->SqlStatementType != sstplsql_createtype)
+            continue;
+        ++units;
+        SCOPED_TRACE(units);
+        s->ParseStatement(nullptr, false);
+        EXPECT_FALSE(s->isnotParsedOrParseError()) << ToUtf8(s->GetErrorMessages());
+    }
+    EXPECT_EQ(units, 6);
 }
 
 }  // namespace plsqlpackages_test
