@@ -106,10 +106,12 @@ TEST(PlsqlPackages, RebuiltTexts) {
     }
 }
 
-// The name is marked as a package's and is no table or column of the statement; a body knows
-// itself; a second parse builds the same text.
+// The name is marked as a package's and is reported neither as a table nor as a column; a body
+// knows itself; a second parse builds the same text.
 TEST(PlsqlPackages, BindingAndReparse) {
-    Unit u("create package body billing.api as procedure p is begin null; end; end api;");
+    const char* sql = "create package body billing.api as procedure p is v number; begin "
+                      "select rate into v from t_rates; end; end api;";
+    Unit u(sql);
     ASSERT_NE(u.package(), nullptr);
     TKxPlsql_Package* p = u.package();
     EXPECT_TRUE(p->IsBody);
@@ -121,6 +123,21 @@ TEST(PlsqlPackages, BindingAndReparse) {
     ASSERT_EQ(u.statement->ParseStatement(nullptr, false), 0);
     EXPECT_TRUE(u.bound());
     EXPECT_EQ(u.rebuilt(), first);
+
+    TQuorinParser parser(DbVOracle);
+    std::string reported;
+    auto record = [&](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
+        reported += ToUtf8(t->AsText) + " ";
+    };
+    parser.SetOnTableToken(record);
+    parser.SetOnFieldToken(record);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    parser.SetSqlText(lines);
+    parser.Parse();
+    EXPECT_NE(reported.find("t_rates "), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("api "), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("billing "), std::string::npos) << reported;
 }
 
 TEST(PlsqlPackages, Layouts) {
