@@ -54,8 +54,7 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     if (type == sstSelect) return new TSelectSqlStatement(vendor);
     // An anonymous block is parsed, bound and laid out by its PL/SQL tree.
     if (type == sstplsql_block) return new TPlsqlStatement(vendor);
-    // So are EXECUTE IMMEDIATE and CREATE TYPE written as script statements: a unit whose root
-    // has no class that binds it yet (an object type) goes to the fallback formatter.
+    // So are EXECUTE IMMEDIATE and CREATE TYPE written as script statements.
     if (type == sstOracleExecuteImmediate || type == sstplsql_createtype)
         return new TPlsqlStatement(vendor);
     // Package headings and bodies as well.

@@ -1,8 +1,9 @@
 // PL/SQL unit classes (Oracle dialect): packages, subprogram headings and parameters, function
 // options, object types with their attributes, methods and constructors, and the clause nodes of
 // triggers, with the fields the PL/SQL grammar fills. The subprogram with a body and the trigger
-// itself are in plsqlstatement.h. No binding, text or layout of their own yet: the nodes keep the
-// node base's behaviour, the token-stretch nodes that of TKxSimpleNode.
+// itself are in plsqlstatement.h. Packages bind, rebuild, walk and lay out in
+// plsqlstmtpackages.cpp, object types with their parts in plsqlstmtobjtypes.cpp; the other nodes
+// keep the node base's behaviour, the token-stretch nodes that of TKxSimpleNode.
 #pragma once
 
 #include <cstdint>
