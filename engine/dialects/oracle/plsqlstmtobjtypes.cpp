@@ -45,6 +45,17 @@ void markKeywords(TKx_DummyNode* words) {
     markKeyword(words->Token2);
 }
 
+/// LANGUAGE JAVA NAME of a call clause: the words before its string.
+void markCallWords(TKxCallSpec* spec) {
+    if (spec == nullptr) return;
+    TSourceToken* start = spec->GetStartToken();
+    TSourceToken* end = spec->GetEndToken();
+    if (start == nullptr || end == nullptr || start->Container == nullptr ||
+        start->Container != end->Container)
+        return;
+    for (int i = start->PosInList; i < end->PosInList; ++i) markKeyword(start->Container->GetItem(i));
+}
+
 void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
     auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
     if (c == nullptr) return;
@@ -286,9 +297,11 @@ int TKxPlsql_CreateType::DoParseStatement(TCustomSqlStatement* owner) {
                     markKeyword(m->MapOrderToken);
                     markKeyword(m->MethodKindToken);
                 }
-            if (TKxPlsql_ConstructorSpecStmt* c = spec->ConstructorSpec)
+            if (TKxPlsql_ConstructorSpecStmt* c = spec->ConstructorSpec) {
                 for (TSourceToken* t : {c->ConstructorToken, c->SelfToken, c->ResultToken})
                     markKeyword(t);
+                markCallWords(c->CallSpec);
+            }
             // A method heading lays out its parameters only once bound.
             if (auto* method = dynamic_cast<TCustomSqlStatement*>(spec->Method()))
                 method->DoParseStatement(this);

@@ -132,6 +132,13 @@ TEST(PlsqlObjTypes, Layouts) {
          "                                   p_y NUMBER),\n"
          "  CONSTRUCTOR FUNCTION shape_t(p_name VARCHAR2,\n"
          "                               p_size NUMBER) RETURN SELF AS RESULT);\n/\n"},
+        // The words the grammar reads as keywords are cased as keywords, those of a call clause
+        // too.
+        {"call-clause",
+         "create or replace type t as object (a number, constructor function t return self as "
+         "result as language java name 'T.make()');\n/\n",
+         "CREATE OR REPLACE TYPE t AS OBJECT (\n  a NUMBER,\n"
+         "  CONSTRUCTOR FUNCTION t RETURN SELF AS RESULT AS LANGUAGE JAVA NAME 'T.make()');\n/\n"},
         {"under", "create type emp_t under person_t (salary number, year date) final;\n/\n",
          "CREATE TYPE emp_t UNDER person_t (\n  salary NUMBER,\n  year   DATE)\nFINAL;\n/\n"},
         {"forward", "create type person_t;\n/\n", "CREATE TYPE person_t;\n/\n"},
