@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/kxfmtopt.h"
 #include "dialects/oracle/plsqlunits.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
+#include "tools/fmtoptscope.h"
 
 using namespace zant;
 
@@ -156,6 +158,14 @@ TEST(PlsqlObjTypes, Layouts) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(format(c.sql), c.layout);
     }
+}
+
+// The attributes' data types line up whether or not parameters align theirs.
+TEST(PlsqlObjTypes, AttributeTypesAlignWithoutTheParameterOption) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->SetParameters_align_datatype(false);
+    EXPECT_EQ(format("create type t as object (a number, bb varchar2(10));\n/\n"),
+              "CREATE TYPE t AS OBJECT (\n  a  NUMBER,\n  bb VARCHAR2(10));\n/\n");
 }
 
 // Forms a class does not lay out whole go to the fallback formatter with every token: a body
