@@ -3,6 +3,7 @@
 
 #include "dialects/db2/db2statements.h"
 #include "dialects/db2/db2stmt.h"
+#include "dialects/db2/db2stmtroutines.h"
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
 #include "facade/parserfactory.h"
@@ -49,6 +50,7 @@ constexpr Db2Class kDb2Classes[] = {
 TCustomSqlStatement* createDb2Statement(TSqlStatementType found, TDbVendor vendor) {
     if (TCustomSqlStatement* generic = MakeDb2GenericStatement(found)) return generic;
     if (found == sstDb2ProcedureCompoundStatement) return MakeDb2ScriptBlock(vendor);
+    if (TCustomSqlStatement* routine = MakeDb2RoutineStatement(found, vendor)) return routine;
     for (const Db2Class& c : kDb2Classes)
         if (c.found == found) return new TKxStatementShell(c.className, vendor, c.type);
     return nullptr;

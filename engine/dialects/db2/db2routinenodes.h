@@ -38,6 +38,10 @@ public:
         NodeTag = T_Db2FuncParam;
     }
     const char* ClassName() const override { return "TKx_Db2FuncParam"; }
+    // Text and walk of the routine statements (db2stmtroutines_nodes.cpp).
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TSourceToken* ModeToken = nullptr;
     TSourceToken* ParameterNameToken = nullptr;
@@ -55,6 +59,10 @@ public:
         NodeTag = T_Db2CreateProcedureOptionItem;
     }
     const char* ClassName() const override { return "_TDb2CreateProcedureOptionItem"; }
+    // Text and walk of the routine statements (db2stmtroutines_nodes.cpp).
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TKx_Node* OptionNode = nullptr;
 };
@@ -217,6 +225,10 @@ public:
         NodeTag = T_Db2FunctionReturns;
     }
     const char* ClassName() const override { return "_TDb2FunctionReturns"; }
+    // Text and walk of the routine statements (db2stmtroutines_nodes.cpp).
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TSourceToken* ReturnsToken = nullptr;
     TKx_Node* DataType = nullptr;
@@ -241,6 +253,10 @@ public:
         NodeTag = T_Db2PredicateSpecification;
     }
     const char* ClassName() const override { return "_TDb2PredicateSpecification"; }
+    // Text and walk of the routine statements (db2stmtroutines_nodes.cpp).
+    WideString GetAsText() override;
+    WideString GetAsPrettyText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     int32_t ClauseOrder = 1;
     TSourceToken* PredicatesToken = nullptr;
@@ -263,6 +279,8 @@ public:
         NodeTag = T_Db2DataFilter;
     }
     const char* ClassName() const override { return "_TDb2DataFilter"; }
+    // Walk of the routine statements (db2stmtroutines_nodes.cpp); the text comes from it.
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TSourceToken* FilterToken = nullptr;
     TSourceToken* UsingToken = nullptr;
@@ -277,6 +295,8 @@ public:
         NodeTag = T_Db2IndexExploitation;
     }
     const char* ClassName() const override { return "_TDb2IndexExploitation"; }
+    // Walk of the routine statements (db2stmtroutines_nodes.cpp); the text comes from it.
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TSourceToken* SearchToken = nullptr;
     TSourceToken* ByToken = nullptr;
@@ -295,6 +315,8 @@ public:
         NodeTag = T_Db2ExploitationRuleItem;
     }
     const char* ClassName() const override { return "_TDb2ExploitationRuleItem"; }
+    // Walk of the routine statements (db2stmtroutines_nodes.cpp); the text comes from it.
+    void Iterate(TKxVisitorAbs* visitor) override;
 
     TSourceToken* WhenToken = nullptr;
     TSourceToken* KeyToken = nullptr;
@@ -353,6 +375,10 @@ public:
         NodeTag = T_Db2TriggerWhen;
     }
     const char* ClassName() const override { return "_TDb2TriggerWhen"; }
+    // Walk and layout of the trigger statement (db2stmttrigger.cpp): the condition's later lines
+    // stand under its first word.
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
 
     TSourceToken* WhenToken = nullptr;
     TSourceToken* LeftParenToken = nullptr;

@@ -81,4 +81,11 @@ public:
 /// every word of it; otherwise it stays unparsed and the fallback formatter lays it out.
 TCustomSqlStatement* MakeDb2ScriptBlock(TDbVendor vendor);
 
+/// Whether the statement and every statement nested in it is bound by a class that writes it.
+bool Db2StatementBoundWhole(TCustomSqlStatement* s);
+
+/// Whether the walk of a statement of the script offers every word of its tokens (comments
+/// aside): what the walk misses, the layout would not place.
+bool Db2WalkCoversTokens(TCustomSqlStatement* s);
+
 }  // namespace zant

@@ -223,6 +223,10 @@ public:
 
 TCustomSqlStatement* MakeDb2ScriptBlock(TDbVendor vendor) { return new TDb2ScriptBlock(vendor); }
 
+bool Db2StatementBoundWhole(TCustomSqlStatement* s) { return fullyBound(s); }
+
+bool Db2WalkCoversTokens(TCustomSqlStatement* s) { return walkCoversTokens(s); }
+
 // ---- TCustomDb2Stmt --------------------------------------------------------------------------
 
 void TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node,
@@ -348,8 +352,13 @@ void TDb2DynamicCompoundStatement::Iterate(TKxVisitorAbs* visitor) {
             visit(node->LabelToken, visitor);
             visit(node->BeginToken, visitor);
             visit(node->AtomicToken, visitor);
-            for (int i = 0; i < Statements->Count(); ++i)
-                visit(Statements->GetStatement(i), visitor);
+            for (int i = 0; i < Statements->Count(); ++i) {
+                TCustomSqlStatement* s = Statements->GetStatement(i);
+                visit(s, visitor);
+                // The generic query and data-change classes leave their ';' out of their walk.
+                if (s != nullptr && dynamic_cast<TCustomDb2Stmt*>(s) == nullptr)
+                    visit(s->TerminatorToken, visitor);
+            }
             visit(node->EndKeywordToken, visitor);
             visit(node->EndLabelToken, visitor);
         }

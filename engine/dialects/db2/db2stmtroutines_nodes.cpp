@@ -1,0 +1,309 @@
+// Texts and walks of the clause nodes of DB2 routines: parameters, options, the RETURNS clause
+// and the PREDICATES specification with its data filter and index exploitation. The layout
+// places these clauses as a whole; they have no layout hooks of their own.
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "dialects/db2/db2routinenodes.h"
+#include "nodes/u_nodes_small.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
+    if (item != nullptr) item->Iterate(visitor);
+}
+
+WideString textOf(TSourceToken* t, bool pretty) {
+    if (t == nullptr) return {};
+    return pretty ? t->GetAsPrettyText() : t->AsText;
+}
+
+WideString textOf(TKx_Node* n, bool pretty) {
+    if (n == nullptr) return {};
+    return pretty ? n->GetAsPrettyText() : n->GetAsText();
+}
+
+/// `part` after one blank (none at the very start); nothing for an empty part.
+void appendWord(WideString& text, const WideString& part) {
+    if (part.empty()) return;
+    if (!text.empty()) text += DmChars;
+    text += part;
+}
+
+/// Indented block after a line break: `n` blanks and the block shifted by `n`.
+WideString indented(const WideString& block, int n) {
+    return WideString(static_cast<std::size_t>(n < 0 ? 0 : n), DmChars) + AdjustPos(block, n);
+}
+
+WideString paramText(TKx_Db2FuncParam* p, bool pretty) {
+    WideString text;
+    appendWord(text, textOf(p->ModeToken, pretty));
+    appendWord(text, textOf(p->ParameterNameToken, pretty));
+    appendWord(text, textOf(p->DataType, pretty));
+    appendWord(text, textOf(p->AsToken, pretty));
+    appendWord(text, textOf(p->LocatorToken, pretty));
+    return text;
+}
+
+/// The words of a routine option in written order; the SOURCE option (kind 23) also its name
+/// and its parenthesised type list, written without blanks inside.
+WideString optionText(TKx_DummyNode* o, bool pretty) {
+    if (o->Int1 < 1 || o->Int1 > 26) return {};
+    WideString text;
+    if (o->Int1 != 23) {
+        for (int n = 1; n <= 6; ++n) appendWord(text, textOf(o->tokenAt(n), pretty));
+        return text;
+    }
+    appendWord(text, textOf(o->Token1, pretty));
+    appendWord(text, textOf(o->Node1, pretty));
+    appendWord(text, textOf(o->Token2, pretty));
+    appendWord(text, textOf(o->Token3, pretty));
+    appendWord(text, textOf(o->Token4, pretty));
+    if (auto* types = dynamic_cast<TKx_List*>(o->Node2)) {
+        WideString list;
+        for (int i = 0; i < types->Count(); ++i) {
+            TKx_Node* type = asNode(types->GetItems(i));
+            if (type == nullptr) continue;
+            if (i > 0) list += textOf(type->SeparatorToken, pretty);
+            list += textOf(type, pretty);
+        }
+        appendWord(text, list);
+    }
+    appendWord(text, textOf(o->Token5, pretty));
+    return text;
+}
+
+void visitOption(TKx_DummyNode* o, TKxVisitorAbs* visitor) {
+    if (o->Int1 != 23) {
+        for (int n = 1; n <= 6; ++n) visit(o->tokenAt(n), visitor);
+        return;
+    }
+    visit(o->Token1, visitor);
+    visit(o->Node1, visitor);
+    visit(o->Token2, visitor);
+    visit(o->Token3, visitor);
+    visit(o->Token4, visitor);
+    if (auto* types = dynamic_cast<TKx_List*>(o->Node2))
+        for (int i = 0; i < types->Count(); ++i)
+            if (TKx_Node* type = asNode(types->GetItems(i))) {
+                if (i > 0) visit(type->SeparatorToken, visitor);
+                visit(type, visitor);
+            }
+    visit(o->Token5, visitor);
+}
+
+// RETURNS TABLE lists one column a line, the names padded to the longest one:
+//   RETURNS TABLE ( id     INTEGER ,
+//                   amount DECIMAL(12,2) )
+WideString returnsText(_TDb2FunctionReturns* r, bool pretty) {
+    WideString text = textOf(r->ReturnsToken, pretty);
+    if (r->DataType != nullptr) {
+        appendWord(text, textOf(r->DataType, pretty));
+        if (r->CastToken != nullptr) {
+            appendWord(text, textOf(r->CastToken, pretty));
+            appendWord(text, textOf(r->FromToken, pretty));
+            appendWord(text, textOf(r->CastFromDataType, pretty));
+        }
+        if (r->AsToken != nullptr) {
+            appendWord(text, textOf(r->AsToken, pretty));
+            appendWord(text, textOf(r->LocatorOrTemplateToken, pretty));
+        }
+    }
+    TSourceToken* kind = r->RowToken != nullptr ? r->RowToken : r->TableToken;
+    if (kind == nullptr) return text;
+    const bool table = r->RowToken == nullptr;
+    appendWord(text, textOf(kind, pretty));
+    appendWord(text, textOf(r->LeftParenToken, pretty));
+    const int count = r->ColumnList != nullptr ? r->ColumnList->Count() : 0;
+    int width = 0;
+    for (int i = 0; i < count; ++i)
+        if (auto* c = dynamic_cast<TKx_DummyNode*>(asNode(r->ColumnList->GetItems(i))))
+            width = std::max<int>(width, static_cast<int>(textOf(c->Token1, pretty).size()));
+    WideString columns;
+    for (int i = 0; i < count; ++i) {
+        auto* c = dynamic_cast<TKx_DummyNode*>(asNode(r->ColumnList->GetItems(i)));
+        if (c == nullptr) continue;
+        if (i > 0) {
+            columns += DmChars + textOf(c->SeparatorToken, pretty);
+            if (table) columns = PPAddLinebreak(columns);
+            else columns += DmChars;
+        }
+        WideString name = textOf(c->Token1, pretty);
+        if (table) name = KxFormat(width, name, gFmtOpt->Select_keywords_align == aloLeft);
+        columns += name + DmChars + textOf(c->Node1, pretty);
+        // AS LOCATOR is written for a ROW column too, so the text keeps every word.
+        if (c->Token2 != nullptr)
+            columns += DmChars + textOf(c->Token2, pretty) + DmChars + textOf(c->Token3, pretty);
+    }
+    text += DmChars;
+    text += table ? AdjustPos(columns, GetPPLength(text)) : columns;
+    appendWord(text, textOf(r->RightParenToken, pretty));
+    return text;
+}
+
+WideString predicatesText(_TDb2PredicateSpecification* p, bool pretty) {
+    WideString text = textOf(p->PredicatesToken, pretty);
+    appendWord(text, textOf(p->LeftParenToken, pretty));
+    WideString when = textOf(p->WhenToken, pretty);
+    appendWord(when, textOf(p->OperatorToken, pretty));
+    appendWord(when, textOf(p->ConstantNode, pretty));
+    if (p->ExpressionToken != nullptr) {
+        WideString expression = textOf(p->ExpressionToken, pretty);
+        appendWord(expression, textOf(p->AsToken, pretty));
+        expression += DmChars + AdjustPos(textOf(p->ExpressionName, pretty),
+                                          GetPPLength(expression) + 1);
+        when += DmChars + AdjustPos(expression, GetPPLength(when) + 1);
+    }
+    text = PPAddLinebreak(text) + indented(when, 2);
+    TKx_Node* clauses[2] = {p->DataFilterNode, p->IndexExploitationNode};
+    if (p->ClauseOrder == 2) std::swap(clauses[0], clauses[1]);
+    for (TKx_Node* clause : clauses)
+        if (clause != nullptr)
+            text = PPAddLinebreak(text) + indented(textOf(clause, pretty), gFmtOpt->IdentLen);
+    appendWord(text, textOf(p->RightParenToken, pretty));
+    return text;
+}
+
+}  // namespace
+
+// ---- TKx_Db2FuncParam -------------------------------------------------------------------------
+
+WideString TKx_Db2FuncParam::GetAsText() { return paramText(this, false); }
+WideString TKx_Db2FuncParam::GetAsPrettyText() { return paramText(this, true); }
+
+void TKx_Db2FuncParam::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(ModeToken, visitor);
+        visit(ParameterNameToken, visitor);
+        visit(DataType, visitor);
+        visit(AsToken, visitor);
+        visit(LocatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- _TDb2CreateProcedureOptionItem -----------------------------------------------------------
+
+WideString _TDb2CreateProcedureOptionItem::GetAsText() {
+    if (auto* o = dynamic_cast<TKx_DummyNode*>(OptionNode)) return optionText(o, false);
+    return OptionNode != nullptr ? OptionNode->GetAsText() : WideString();
+}
+
+WideString _TDb2CreateProcedureOptionItem::GetAsPrettyText() {
+    if (auto* o = dynamic_cast<TKx_DummyNode*>(OptionNode)) return optionText(o, true);
+    return OptionNode != nullptr ? OptionNode->GetAsPrettyText() : WideString();
+}
+
+void _TDb2CreateProcedureOptionItem::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (auto* o = dynamic_cast<TKx_DummyNode*>(OptionNode))
+            visitOption(o, visitor);
+        else
+            visit(OptionNode, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- _TDb2FunctionReturns ---------------------------------------------------------------------
+
+WideString _TDb2FunctionReturns::GetAsText() { return returnsText(this, false); }
+WideString _TDb2FunctionReturns::GetAsPrettyText() { return returnsText(this, true); }
+
+void _TDb2FunctionReturns::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(ReturnsToken, visitor);
+        if (DataType != nullptr) {
+            visit(DataType, visitor);
+            if (CastToken != nullptr) {
+                visit(CastToken, visitor);
+                visit(FromToken, visitor);
+                visit(CastFromDataType, visitor);
+            }
+            if (AsToken != nullptr) {
+                visit(AsToken, visitor);
+                visit(LocatorOrTemplateToken, visitor);
+            }
+        }
+        TSourceToken* kind = RowToken != nullptr ? RowToken : TableToken;
+        if (kind != nullptr) {
+            visit(kind, visitor);
+            visit(LeftParenToken, visitor);
+            const int count = ColumnList != nullptr ? ColumnList->Count() : 0;
+            for (int i = 0; i < count; ++i) {
+                auto* c = dynamic_cast<TKx_DummyNode*>(asNode(ColumnList->GetItems(i)));
+                if (c == nullptr) continue;
+                if (i > 0) visit(c->SeparatorToken, visitor);
+                visit(c->Token1, visitor);
+                visit(c->Node1, visitor);
+                if (c->Token2 != nullptr) {
+                    visit(c->Token2, visitor);
+                    visit(c->Token3, visitor);
+                }
+            }
+            visit(RightParenToken, visitor);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- _TDb2PredicateSpecification and its clauses ----------------------------------------------
+
+WideString _TDb2PredicateSpecification::GetAsText() { return predicatesText(this, false); }
+WideString _TDb2PredicateSpecification::GetAsPrettyText() { return predicatesText(this, true); }
+
+void _TDb2PredicateSpecification::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t : {PredicatesToken, LeftParenToken, WhenToken, OperatorToken})
+            visit(t, visitor);
+        visit(ConstantNode, visitor);
+        if (ExpressionToken != nullptr)
+            for (TSourceToken* t : {ExpressionToken, AsToken, ExpressionName}) visit(t, visitor);
+        TKx_Node* clauses[2] = {DataFilterNode, IndexExploitationNode};
+        if (ClauseOrder == 2) std::swap(clauses[0], clauses[1]);
+        for (TKx_Node* clause : clauses) visit(clause, visitor);
+        visit(RightParenToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void _TDb2DataFilter::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(FilterToken, visitor);
+        visit(UsingToken, visitor);
+        visit(FilterFunction, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void _TDb2IndexExploitation::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t :
+             {SearchToken, ByToken, ExactToken, IndexToken, ExtensionToken, IndexExtensionName})
+            visit(t, visitor);
+        if (RuleList != nullptr)
+            for (TKxVisitedAbs* rule : RuleList->Items) visit(rule, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void _TDb2ExploitationRuleItem::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        for (TSourceToken* t : {WhenToken, KeyToken, KeyLeftParenToken, KeyColumnName,
+                                KeyRightParenToken, UseToken, SearchMethodName, UseLeftParenToken})
+            visit(t, visitor);
+        if (ArgumentNames != nullptr) VisitNamelist(ArgumentNames, visitor);
+        visit(UseRightParenToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+}  // namespace zant
