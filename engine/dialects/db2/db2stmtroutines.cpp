@@ -158,11 +158,22 @@ void takeTerminator(TCustomSqlStatement* s) {
 
 }  // namespace
 
+int CheckDb2RoutineSyntax(TCustomSqlStatement* s, int grammarResult) {
+    if (grammarResult == 0 && s->Root != nullptr) return 0;
+    s->clear();
+    s->Root = nullptr;
+    return 0;
+}
+
 // ---- TDb2CreateProcedure ----------------------------------------------------------------------
 
 TDb2CreateProcedure::TDb2CreateProcedure(TDbVendor vendor)
     : TCustomDb2Stmt(vendor), Statements(std::make_unique<TKxStatementList>(true)) {
     SqlStatementType = sstDb2CreateProcedure;
+}
+
+int TDb2CreateProcedure::DoCheckSyntax() {
+    return CheckDb2RoutineSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
 }
 
 void TDb2CreateProcedure::clear() {
@@ -290,6 +301,10 @@ void TDb2CreateProcedure::p3_subnode() {
 
 TDb2CreateFunction::TDb2CreateFunction(TDbVendor vendor) : TCustomDb2Stmt(vendor) {
     SqlStatementType = sstDb2Createfunction;
+}
+
+int TDb2CreateFunction::DoCheckSyntax() {
+    return CheckDb2RoutineSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
 }
 
 void TDb2CreateFunction::clear() {

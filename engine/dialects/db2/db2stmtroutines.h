@@ -7,6 +7,8 @@
 //     END
 // A statement keeps its binding only when the classes of its body cover every statement and
 // every word of it; otherwise it stays unparsed and the fallback formatter lays it out whole.
+// A statement the grammar refuses stays unparsed too, without an error entry: the grammar does
+// not know every form of these statements yet (CREATE PROCEDURE p without parentheses).
 #pragma once
 
 #include <memory>
@@ -21,6 +23,7 @@ class TDb2CreateProcedure : public TCustomDb2Stmt {
 public:
     explicit TDb2CreateProcedure(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CreateProcedure"; }
+    int DoCheckSyntax() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -38,6 +41,7 @@ class TDb2CreateFunction : public TCustomDb2Stmt {
 public:
     explicit TDb2CreateFunction(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CreateFunction"; }
+    int DoCheckSyntax() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -56,6 +60,7 @@ class TDb2CreateTrigger : public TCustomDb2Stmt {
 public:
     explicit TDb2CreateTrigger(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CreateTrigger"; }
+    int DoCheckSyntax() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -65,6 +70,10 @@ public:
 
     std::unique_ptr<TCustomSqlStatement> BodyStatement;
 };
+
+/// The syntax check of the three statements: a refused statement is cleared and left without
+/// a tree and without an error entry; 0 either way.
+int CheckDb2RoutineSyntax(TCustomSqlStatement* s, int grammarResult);
 
 /// A new routine or trigger statement of the script for a registry type; nullptr for the other
 /// types.

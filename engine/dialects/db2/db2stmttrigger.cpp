@@ -74,6 +74,10 @@ TDb2CreateTrigger::TDb2CreateTrigger(TDbVendor vendor) : TCustomDb2Stmt(vendor) 
     SqlStatementType = sstDb2CreateTrigger;
 }
 
+int TDb2CreateTrigger::DoCheckSyntax() {
+    return CheckDb2RoutineSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
+}
+
 void TDb2CreateTrigger::clear() {
     TCustomDb2Stmt::clear();
     BodyStatement.reset();
