@@ -21,7 +21,12 @@ namespace {
 
 WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
 
-WideString textOf(TKx_Node* node) { return node != nullptr ? node->GetAsText() : WideString(); }
+/// A node's text without the blanks that followed its last token in the script.
+WideString textOf(TKx_Node* node) {
+    WideString text = node != nullptr ? node->GetAsText() : WideString();
+    while (!text.empty() && (text.back() == u' ' || text.back() == DmChars)) text.pop_back();
+    return text;
+}
 
 void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
     if (item != nullptr) item->Iterate(visitor);
