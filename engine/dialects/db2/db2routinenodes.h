@@ -42,6 +42,8 @@ public:
     WideString GetAsText() override;
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// Offers the data type's first token to the statement, which lines the types up.
+    void p3_collectaligntoken() override;
 
     TSourceToken* ModeToken = nullptr;
     TSourceToken* ParameterNameToken = nullptr;
@@ -63,6 +65,8 @@ public:
     WideString GetAsText() override;
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// Lays out a PREDICATES specification held as the option.
+    void p3_subnode() override;
 
     TKx_Node* OptionNode = nullptr;
 };
@@ -257,6 +261,8 @@ public:
     WideString GetAsText() override;
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// The WHEN part and the two clauses on lines of their own, as in the text.
+    void p3_linebreak() override;
 
     int32_t ClauseOrder = 1;
     TSourceToken* PredicatesToken = nullptr;

@@ -185,6 +185,15 @@ void TKx_Db2FuncParam::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
+// Stacked parameters line their types up:
+//   IN p_id      INTEGER,
+//   OUT p_amount DECIMAL(12,2)
+void TKx_Db2FuncParam::p3_collectaligntoken() {
+    if (gFmtOpt->Parameters_Style == asWrapped || !gFmtOpt->Parameters_align_datatype) return;
+    if (p3_parent == nullptr || DataType == nullptr) return;
+    if (TSourceToken* t = DataType->GetStartToken()) p3_parent->getp3_aligntokens()->Add(t);
+}
+
 // ---- _TDb2CreateProcedureOptionItem -----------------------------------------------------------
 
 WideString _TDb2CreateProcedureOptionItem::GetAsText() {
@@ -206,6 +215,11 @@ void _TDb2CreateProcedureOptionItem::Iterate(TKxVisitorAbs* visitor) {
             visit(OptionNode, visitor);
         visitor->PostExecute(this);
     });
+}
+
+void _TDb2CreateProcedureOptionItem::p3_subnode() {
+    if (auto* p = dynamic_cast<_TDb2PredicateSpecification*>(OptionNode))
+        p->ppv3(this, false, 0, 0, nullptr, elUnknown);
 }
 
 // ---- _TDb2FunctionReturns ---------------------------------------------------------------------
@@ -270,6 +284,27 @@ void _TDb2PredicateSpecification::Iterate(TKxVisitorAbs* visitor) {
         visit(RightParenToken, visitor);
         visitor->PostExecute(this);
     });
+}
+
+// The specification keeps the lines of its text rather than one line of any length:
+//   PREDICATES (
+//     WHEN = 1
+//     FILTER USING f(a)
+//     SEARCH BY INDEX EXTENSION ix WHEN KEY (k) USE m (a) )
+void _TDb2PredicateSpecification::p3_linebreak() {
+    if (WhenToken != nullptr) {
+        WhenToken->setpp_linebreakbefore(1);
+        WhenToken->setpp_spacebefore(2);
+    }
+    TSourceToken* starts[2] = {nullptr, nullptr};
+    if (auto* f = dynamic_cast<_TDb2DataFilter*>(DataFilterNode)) starts[0] = f->FilterToken;
+    if (auto* x = dynamic_cast<_TDb2IndexExploitation*>(IndexExploitationNode))
+        starts[1] = x->SearchToken;
+    for (TSourceToken* t : starts)
+        if (t != nullptr) {
+            t->setpp_linebreakbefore(1);
+            t->setpp_spacebefore(gFmtOpt->IdentLen);
+        }
 }
 
 void _TDb2DataFilter::Iterate(TKxVisitorAbs* visitor) {

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2stmtroutines.h"
+#include "engine/statements/goldenfolder.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
@@ -235,6 +238,18 @@ TEST(Db2Routines, SecondParseKeepsOneBody) {
     ASSERT_TRUE(trig.bound());
     ASSERT_EQ(trig.s->ParseStatement(nullptr, false), 0);
     EXPECT_NE(dynamic_cast<TDb2CreateTrigger*>(trig.s)->BodyStatement, nullptr);
+}
+
+}  // namespace db2_routines_stmt
+
+namespace db2_routines_stmt {
+
+// Whole scripts of routines and triggers laid out end to end: data/golden/db2/routines and
+// data/golden/db2/triggers.
+TEST(Db2Routines, GoldenScripts) {
+    const auto golden = std::filesystem::path(ZANT_TEST_DATA) / "golden" / "db2";
+    EXPECT_GE(zant::testing::runGoldenFolder(golden / "routines", DbVDB2), 2);
+    EXPECT_GE(zant::testing::runGoldenFolder(golden / "triggers", DbVDB2), 1);
 }
 
 }  // namespace db2_routines_stmt
