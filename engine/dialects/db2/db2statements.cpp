@@ -1,6 +1,7 @@
 // The DB2 statements bound by the generic classes; see db2statements.h.
 #include "dialects/db2/db2statements.h"
 
+#include "dialects/db2/db2stmtmerge.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "statements/altertablestatement.h"
@@ -67,7 +68,7 @@ TCustomSqlStatement* MakeDb2GenericStatement(TSqlStatementType type) {
         case sstDelete:
             return new TDb2Bound<TDeleteSqlStatement>(DbVDB2);
         case sstMerge:
-            return new TDb2Bound<TMergeSqlStatement>(DbVDB2);
+            return new TDb2MergeSqlStatement(DbVDB2);
         case sstCreateTable:
             return new TDb2Bound<TCreateTableSqlStatement>(DbVDB2);
         case sstCreateIndex:

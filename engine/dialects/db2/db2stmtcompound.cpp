@@ -34,6 +34,8 @@ TSqlStatementType genericType(int tag) {
             return sstDelete;
         case T_InsertStmt:
             return sstInsert;
+        case T_MergeStmt:
+            return sstMerge;
         case T_UpdateStmt:
             return sstUpdate;
         default:
@@ -163,6 +165,7 @@ bool fullyBound(TCustomSqlStatement* s) {
         case sstInsert:
         case sstUpdate:
         case sstDelete:
+        case sstMerge:
         case sstDb2SqlVariableDeclaration:
         case sstDb2ConditionDeclaration:
         case sstDb2StatementDeclaration:
