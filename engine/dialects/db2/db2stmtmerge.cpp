@@ -105,15 +105,21 @@ void TKx_Db2MergeWhenClauseItem::DoParse(TCustomSqlStatement* owner) {
                         TKx_Node* node = asNode(entry);
                         if (node == nullptr) continue;
                         TKxField* field = fieldOf(node);
-                        TKx_Node* value = node;
-                        if (auto* target = dynamic_cast<TKx_ResTarget*>(node)) {
-                            if (target->HasAlias) field->SetIshasAs(true);
-                            if (target->AliasClause != nullptr &&
-                                target->AliasClause->AliasNameToken != nullptr)
-                                field->SetFieldAlias(target->AliasClause->AliasNameToken->AsText);
-                            if (target->Expression != nullptr) value = target->Expression;
-                        }
+                        auto* target = dynamic_cast<TKx_ResTarget*>(node);
+                        TKx_Node* value = target != nullptr && target->Expression != nullptr
+                                              ? target->Expression
+                                              : node;
                         ExpressionToField(owner, value, field);
+                        // The alias is the item's, whatever the analysis of its value set.
+                        if (target != nullptr && target->HasAlias) {
+                            field->SetIshasAs(true);
+                            if (TKx_AliasClause* alias = target->AliasClause) {
+                                if (alias->AliasNameToken != nullptr)
+                                    field->SetFieldAlias(alias->AliasNameToken->AsText);
+                                else
+                                    field->AliasClause = alias;  // a dotted name
+                            }
+                        }
                         fields->Add(field);
                     }
             };

@@ -171,7 +171,8 @@ TEST(Db2ScriptBlock, BoundOnlyWhenItsClassesCoverEveryStatement) {
         // Handler declarations have no class yet.
         {"BEGIN DECLARE CONTINUE HANDLER FOR NOT FOUND SET a = 1; DELETE FROM t; END@", false},
         {"BEGIN IF a = 1 THEN DELETE FROM t; END IF; END@", false},
-        {"BEGIN MERGE INTO t USING u ON t.id = u.id WHEN MATCHED THEN DELETE; END@", false},
+        // MERGE is bound with its WHEN items.
+        {"BEGIN MERGE INTO t USING u ON t.id = u.id WHEN MATCHED THEN DELETE; END@", true},
         // The grammar does not read GET DIAGNOSTICS.
         {"BEGIN GET DIAGNOSTICS v = ROW_COUNT; END@", false},
     };
