@@ -169,7 +169,8 @@ WideString TKx_Db2MergeWhenClauseItem::buildText(bool pretty) {
     }
     if (SignalStatement != nullptr) {
         WideString signal;
-        for (int n = 1; n <= 6; ++n) appendWord(signal, textOf(SignalStatement->tokenAt(n), pretty));
+        for (int n = 1; n <= 6; ++n)
+            appendWord(signal, textOf(SignalStatement->tokenAt(n), pretty));
         appendWord(signal, textOf(SignalStatement->Node1, pretty));
         text = PPAddLinebreak(text) + signal;
     }

@@ -36,8 +36,7 @@ void appendIndented(WideString& text, const WideString& block) {
 WideString headText(TSourceToken* create, TSourceToken* kind, TKx_Node* name, TSourceToken* open,
                     TKx_List* params, TSourceToken* close) {
     WideString text = textOf(create) + DmChars + textOf(kind) + DmChars +
-                      (name != nullptr ? name->GetAsText() : WideString()) + DmChars +
-                      textOf(open);
+                      (name != nullptr ? name->GetAsText() : WideString()) + DmChars + textOf(open);
     if (params != nullptr) {
         WideString block;
         for (int i = 0; i < params->Count(); ++i) {
@@ -293,7 +292,8 @@ void TDb2CreateProcedure::p3_subnode() {
         }
     }
     TSourceToken* start = body->LabelToken != nullptr ? body->LabelToken : body->BeginToken;
-    TSourceToken* end = body->EndLabelToken != nullptr ? body->EndLabelToken : body->EndKeywordToken;
+    TSourceToken* end =
+        body->EndLabelToken != nullptr ? body->EndLabelToken : body->EndKeywordToken;
     p3_adjustOffsetWithStartEndToken(start, end, true, gFmtOpt->IdentLen, 0, true);
 }
 

@@ -127,8 +127,10 @@ WideString returnsText(_TDb2FunctionReturns* r, bool pretty) {
         if (c == nullptr) continue;
         if (i > 0) {
             columns += DmChars + textOf(c->SeparatorToken, pretty);
-            if (table) columns = PPAddLinebreak(columns);
-            else columns += DmChars;
+            if (table)
+                columns = PPAddLinebreak(columns);
+            else
+                columns += DmChars;
         }
         WideString name = textOf(c->Token1, pretty);
         if (table) name = KxFormat(width, name, gFmtOpt->Select_keywords_align == aloLeft);
@@ -152,8 +154,8 @@ WideString predicatesText(_TDb2PredicateSpecification* p, bool pretty) {
     if (p->ExpressionToken != nullptr) {
         WideString expression = textOf(p->ExpressionToken, pretty);
         appendWord(expression, textOf(p->AsToken, pretty));
-        expression += DmChars + AdjustPos(textOf(p->ExpressionName, pretty),
-                                          GetPPLength(expression) + 1);
+        expression +=
+            DmChars + AdjustPos(textOf(p->ExpressionName, pretty), GetPPLength(expression) + 1);
         when += DmChars + AdjustPos(expression, GetPPLength(when) + 1);
     }
     text = PPAddLinebreak(text) + indented(when, 2);

@@ -110,8 +110,8 @@ void TDb2CreateTrigger::BuildSql() {
     auto* node = dynamic_cast<_TDb2CreateTrigger*>(Root);
     if (node == nullptr) return;
     const int indent = std::max<int>(0, gFmtOpt->IdentLen);
-    WideString text = wordsText({node->CreateToken, node->TriggerToken}) + DmChars +
-                      textOf(node->TriggerName);
+    WideString text =
+        wordsText({node->CreateToken, node->TriggerToken}) + DmChars + textOf(node->TriggerName);
     auto line = [&](const WideString& part) {
         text = PPAddLinebreak(text) + WideString(static_cast<std::size_t>(indent), DmChars) +
                AdjustPos(part, indent);
@@ -121,8 +121,8 @@ void TDb2CreateTrigger::BuildSql() {
     if (auto* event = dynamic_cast<TKx_DummyNode*>(node->EventNode)) {
         WideString part = textOf(event->Token1);
         if (TKx_List* columns = listOf(event->Node2))
-            part += DmChars + textOf(event->Token2) + DmChars +
-                    NamelistAsPrettyText(columns, false);
+            part +=
+                DmChars + textOf(event->Token2) + DmChars + NamelistAsPrettyText(columns, false);
         line(part + DmChars + textOf(node->OnToken) + DmChars + textOf(node->TableName));
     }
     auto* referencing = dynamic_cast<TKx_DummyNode*>(node->ReferencingNode);

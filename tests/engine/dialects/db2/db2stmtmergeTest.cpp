@@ -99,8 +99,9 @@ namespace db2_merge_stmt {
 // An INSERT column written with an alias keeps it on its field.
 TEST(Db2Merge, InsertItemAliasOnItsField) {
     TQuorinParser facade(DbVDB2);
-    facade.SqlText.SetText(u"MERGE INTO t USING s ON t.a = s.a "
-                           u"WHEN NOT MATCHED THEN INSERT (a AS x, b) VALUES (s.a, s.b);");
+    facade.SqlText.SetText(
+        u"MERGE INTO t USING s ON t.a = s.a "
+        u"WHEN NOT MATCHED THEN INSERT (a AS x, b) VALUES (s.a, s.b);");
     facade.GetRawSqlStatements();
     auto* m = dynamic_cast<TDb2MergeSqlStatement*>(facade.GetSqlStatements().GetStatement(0));
     ASSERT_NE(m, nullptr);

@@ -3,11 +3,10 @@
 // every token, the texts of the option and RETURNS clauses, and a second binding.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <filesystem>
 
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2stmtroutines.h"
