@@ -26,6 +26,7 @@ namespace {
 
 using parsenodes::rawCount;
 using parsenodes::rawToken;
+using parsenodes::separatorOf;
 using parsenodes::visit;
 
 const WideString crlf(return_code);
@@ -46,6 +47,11 @@ void markColumnName(TSourceToken* token) {
     if (token->TokenType == ttKeyWord) token->TokenType = ttIdentifier;
 }
 
+// A word the lexer gave as a name (UNUSED, NOLOGGING) is a keyword here.
+void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
 // The constraints of ADD, as the grammar built them.
 std::vector<TKxConstraint*> constraintNodes(TKx_List* list) {
     std::vector<TKxConstraint*> out;
@@ -55,10 +61,227 @@ std::vector<TKxConstraint*> constraintNodes(TKx_List* list) {
     return out;
 }
 
+
+// The action's vendor: that of the statement that binds it.
+bool isOracle(const TKxAlterTableOption* option) {
+    return option->OwnerStmt != nullptr && option->OwnerStmt->DBVendor == DbVOracle;
+}
+
+// Appends a name list's items, each after its separator (the comma before it).
+void appendNames(std::vector<TKxVisitedAbs*>& parts, TKx_List* list) {
+    if (list == nullptr) return;
+    for (std::size_t i = 0; i < list->Items.size(); ++i) {
+        if (i > 0) parts.push_back(separatorOf(list->Items[i]));
+        parts.push_back(list->Items[i]);
+    }
+}
+
+// Marks a name list's items as columns.
+void markColumnNames(TKx_List* list) {
+    if (list == nullptr) return;
+    for (TKxVisitedAbs* entry : list->Items) {
+        if (auto* name = dynamic_cast<TKx_Attr*>(asNode(entry)))
+            markColumnName(name->getlasttoken());
+        else
+            markColumnName(asToken(entry));
+    }
+}
+
+// The field an action made of a column definition.
+TKxField* fieldOf(TKxFieldList* fields, const TKx_Node* def) {
+    for (int i = 0; i < fields->Count(); ++i)
+        if (fields->GetField(i)->SourceNode == def) return fields->GetField(i);
+    return nullptr;
+}
+
+// Joins the parts' texts by one blank, with none after "(" and none before "," or ")".
+WideString joinParts(const std::vector<TKxVisitedAbs*>& parts) {
+    WideString text;
+    bool glueNext = true;
+    for (TKxVisitedAbs* part : parts) {
+        if (part == nullptr) continue;
+        WideString piece;
+        int code = 0;
+        if (TSourceToken* t = asToken(part)) {
+            piece = t->AsText;
+            code = t->TokenCode;
+        } else if (TKx_Node* n = asNode(part)) {
+            piece = n->GetAsText();
+        }
+        if (piece.empty()) continue;
+        const bool glue = glueNext || code == u',' || code == u')';
+        if (!glue) text += u" ";
+        text += piece;
+        glueNext = code == u'(';
+    }
+    return text;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The action
+
+// The Oracle action's tokens and nodes in written order; a column definition stands as the
+// field bound from it.
+static std::vector<TKxVisitedAbs*> oracleActionParts(TKxAlterTableOption* o) {
+    std::vector<TKxVisitedAbs*> parts;
+    auto add = [&](TKxVisitedAbs* part) {
+        if (part != nullptr) parts.push_back(part);
+    };
+    auto element = [&](TKxVisitedAbs* entry) {
+        TKx_Node* item = asNode(entry);
+        if (item != nullptr && item->NodeTag == T_ColumnDef) {
+            add(fieldOf(o->ColumnDefs.get(), item));
+        } else {
+            add(entry);
+        }
+    };
+    switch (o->AlterTableOptionType) {
+        case atoAddColumn:
+        case atoModifyColumn:
+        case atoAddConstraint:
+            add(o->AddToken);
+            add(o->LeftParenToken);
+            if (o->ElementList != nullptr)
+                for (std::size_t i = 0; i < o->ElementList->Items.size(); ++i) {
+                    if (i > 0) add(separatorOf(o->ElementList->Items[i]));
+                    element(o->ElementList->Items[i]);
+                }
+            if (o->ColumnDef != nullptr) element(o->ColumnDef);
+            if (o->InlineConstraints != nullptr)
+                for (TKxVisitedAbs* c : o->InlineConstraints->Items) add(c);
+            add(o->OutOfLineConstraint);
+            add(o->RightParenToken);
+            break;
+        case atoDropColumn:
+        case atoSetUnUsedColumn:
+        case atoDropUnUsedColumn:
+        case atoDropColumnsContinue:
+            if (TKx_DummyNode* d = o->DropColumnNode) {
+                // The column list stands before the closing ")": the holder's last word.
+                const bool listed = d->Node5 != nullptr;
+                std::vector<TSourceToken*> words;
+                for (int n = 1; n <= 8; ++n)
+                    if (TSourceToken* t = d->tokenAt(n)) words.push_back(t);
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    if (listed && i + 1 == words.size())
+                        appendNames(parts, dynamic_cast<TKx_List*>(d->Node5));
+                    add(words[i]);
+                }
+                for (TKx_Node* trailing : {d->Node1, d->Node2})
+                    for (int i = 0; i < rawCount(trailing); ++i) add(rawToken(trailing, i));
+            }
+            break;
+        case atoRenameColumn:
+            if (TKx_DummyNode* r = o->RenameColumnNode)
+                for (int n = 1; n <= 5; ++n) add(r->tokenAt(n));
+            break;
+        case atoModifyConstraint:
+            add(o->ModifyToken);
+            add(o->ConstraintToken);
+            add(o->ConstraintName);
+            add(o->ConstraintState);
+            break;
+        case atoRenameConstraint:
+            add(o->RenameToken);
+            add(o->ConstraintToken);
+            add(o->ConstraintName);
+            add(o->ToToken);
+            add(o->NewName);
+            break;
+        case atoDropConstraintPK:
+            add(o->DropToken);
+            add(o->PrimaryToken);
+            add(o->KeyToken);
+            add(o->CascadeIndexClause);
+            break;
+        case atoDropConstraintUnique:
+            add(o->DropToken);
+            add(o->UniqueToken);
+            add(o->LeftParenToken);
+            appendNames(parts, o->DropUniqueColumns);
+            add(o->RightParenToken);
+            add(o->CascadeIndexClause);
+            break;
+        case atoDropConstraint:
+            add(o->DropToken);
+            add(o->ConstraintToken);
+            add(o->ConstraintName);
+            add(o->CascadeToken);
+            break;
+        case atoOraclePhysicalAttrs:
+            add(o->PhysicalAttribute);
+            break;
+        case atoOracleLogClause:
+            add(o->LoggingClause);
+            break;
+        case atoOracleTableP:
+            add(o->TablePropertyToken);
+            add(o->ParallelToken);
+            add(o->ParallelDegree);
+            add(o->RenameToken);
+            add(o->ToToken);
+            add(o->NewName);
+            break;
+        default:
+            break;
+    }
+    return parts;
+}
+
+// Oracle binding: a column definition also when written alone (MODIFY c NUMBER), the ADD
+// constraints, the names the action touches; an element list that mixes columns and
+// constraints keeps its kind and is written in source order.
+static void bindOracleAction(TKxAlterTableOption* o, TCustomSqlStatement* statement) {
+    auto bindConstraint = [&](TKxVisitedAbs* entry) {
+        if (auto* c = dynamic_cast<TKxConstraint*>(asNode(entry))) {
+            c->doParse(o, statement, elAlterTableOption);
+            markConstraintColumnNames(c);
+            o->Constraints->Add(c);
+        }
+    };
+    if (auto* def = dynamic_cast<TKxColumnDef*>(o->ColumnDef)) {
+        auto* field = new TKxField(o);
+        field->SetDBVendor(statement->DBVendor);
+        field->FieldType = lftColumn;
+        field->ColumnNameToken = def->_stColumnName;
+        markColumnName(def->_stColumnName);
+        field->DataType = def->ColumnType;
+        field->SourceNode = def;
+        if (def->Constraints != nullptr)
+            for (TKxConstraint* c : constraintNodes(def->Constraints)) {
+                c->doParse(o, statement, elAlterTableOption);
+                markConstraintColumnNames(c);
+                field->Constraints->Add(c);
+            }
+        o->ColumnDefs->Add(field);
+    }
+    if (o->InlineConstraints != nullptr)
+        for (TKxVisitedAbs* c : o->InlineConstraints->Items) bindConstraint(c);
+    if (o->OutOfLineConstraint != nullptr) bindConstraint(o->OutOfLineConstraint);
+    if (o->ColumnDefs->Count() > 0 && o->AlterTableOptionType == atoAddConstraint)
+        o->AlterTableOptionType = atoAddColumn;
+    if (TKx_DummyNode* d = o->DropColumnNode) {
+        markColumnNames(dynamic_cast<TKx_List*>(d->Node5));
+        if (o->NameAttr != nullptr) markColumnName(o->NameAttr->getlasttoken());
+        // UNUSED, COLUMNS, CONTINUE, INVALIDATE, CHECKPOINT come from the lexer as names.
+        TSourceToken* column = o->NameAttr != nullptr ? o->NameAttr->getlasttoken() : nullptr;
+        for (int n = 1; n <= 8; ++n)
+            if (TSourceToken* t = d->tokenAt(n); t != column) markKeyword(t);
+        for (TKx_Node* trailing : {d->Node1, d->Node2})
+            for (int i = 0; i < rawCount(trailing); ++i) markKeyword(rawToken(trailing, i));
+    }
+    if (TKx_DummyNode* r = o->RenameColumnNode) {
+        markColumnName(r->Token3);
+        markColumnName(r->Token5);
+    }
+    markColumnNames(o->DropUniqueColumns);
+    for (TSourceToken* t : {o->TablePropertyToken, o->ParallelToken, o->RenameToken, o->ModifyToken})
+        markKeyword(t);
+    if (o->AlterTableOptionType == atoOracleTableP && o->NewName != nullptr)
+        o->NewName->DBObjType = ttObjTable;
+}
 
 int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
     SetOwnerStmt(statement);
@@ -96,6 +319,7 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
                 }
             }
         }
+        if (isOracle(this)) bindOracleAction(this, statement);
         if (AlterTableOptionType == atoAddConstraint)
             for (TKxConstraint* c : constraintNodes(MssqlConstraintList)) {
                 c->doParse(this, statement, elAlterTableOption);
@@ -134,6 +358,7 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
 }
 
 WideString TKxAlterTableOption::GetAsText() {
+    if (isOracle(this)) return joinParts(oracleActionParts(this));
     WideString text;
     auto names = [&](TKx_DummyNode* clause) {
         if (clause == nullptr) return;
@@ -215,6 +440,10 @@ WideString TKxAlterTableOption::GetAsText() {
 
 void TKxAlterTableOption::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
+        if (isOracle(this)) {
+            for (TKxVisitedAbs* part : oracleActionParts(this)) visit(part, visitor);
+            return;
+        }
         auto clauseWalk = [&](TKx_DummyNode* clause) {
             if (clause == nullptr) return;
             for (int i = 0; i < rawCount(clause); ++i) visit(rawToken(clause, i), visitor);
@@ -284,6 +513,27 @@ void TKxAlterTableOption::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxAlterTableOption::p3_subnode() {
+    // Oracle ADD ( ... ) and MODIFY ( ... ) of two or more items: one item a line, each under
+    // the first.
+    //   ADD (a NUMBER,
+    //        b DATE)
+    if (isOracle(this) && LeftParenToken != nullptr && ElementList != nullptr &&
+        ElementList->Items.size() > 1) {
+        // Relative to the action's own indent: past "ADD (".
+        const int32_t column =
+            (AddToken != nullptr ? static_cast<int32_t>(AddToken->AsText.size()) : 0) + 2;
+        for (std::size_t i = 1; i < ElementList->Items.size(); ++i) {
+            TKx_Node* item = asNode(ElementList->Items[i]);
+            if (item == nullptr) continue;
+            if (item->NodeTag == T_ColumnDef)
+                if (TKxField* field = fieldOf(ColumnDefs.get(), item)) item = field;
+            if (TSourceToken* start = item->GetStartToken()) {
+                start->setpp_linebreakbefore(1);
+                start->setpp_spacebefore(column);
+            }
+        }
+        return;
+    }
     if (AlterTableOptionType != atoAddConstraint) return;
     for (int i = 0; i < Constraints->Count(); ++i)
         Constraints->GetConstraint(i)->ppv3(this, false, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
@@ -379,6 +629,7 @@ void TAlterTableStatement::Iterate(TKxVisitorAbs* visitor) {
             for (TSourceToken* t : setClauseTokens())
                 if (t->IsSolidToken()) visit(t, visitor);
         }
+        visit(r->EnableDisableClause, visitor);
         visitor->PostExecute(this);
     });
 }
@@ -402,6 +653,7 @@ void TAlterTableStatement::BuildSql() {
         text += u" set";
         for (TSourceToken* t : setClauseTokens()) text += u" " + t->AsText;
     }
+    if (r->EnableDisableClause != nullptr) text += u" " + r->EnableDisableClause->GetAsText();
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;
 }
@@ -412,6 +664,9 @@ void TAlterTableStatement::p3_subnode() {
         TargetTable->TableAttr->ppv3(this, false, 0, 0, nullptr, elUnknown);
     for (int i = 0; i < AlterTableOptionList.Count(); ++i)
         AlterTableOptionList.GetItem(i)->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
+    // Oracle ENABLE / DISABLE clauses after the actions take a line as an action does.
+    if (TKx_Node* clause = rawAlterTable()->EnableDisableClause)
+        clause->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
 }
 
 }  // namespace zant

@@ -120,6 +120,10 @@ void TCreateTableSqlStatement::clear() {
         TargetTable->clear();
         TargetTable->ResolvedColumns->Clear();
     }
+    OnCommitClause = nullptr;
+    PhysicalProperties = nullptr;
+    TableProperties = nullptr;
+    TablePropertiesFirst = false;
     TCustomSqlStatement::clear();
 }
 
@@ -131,6 +135,15 @@ int TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     try {
         TempTableType = r->TempTableType;
         TextImageOnName = r->_stTextImageName;
+        OnCommitClause = dynamic_cast<TKx_DummyNode*>(r->Slot13);
+        PhysicalProperties = dynamic_cast<TKx_Node*>(r->Slot11);
+        TableProperties = dynamic_cast<TKx_Node*>(r->Slot12);
+        TablePropertiesFirst = r->IntSlot1 != 0;
+        // Oracle's GLOBAL TEMPORARY and ON COMMIT PRESERVE ROWS: words the lexer gave as names.
+        if (DBVendor == DbVOracle)
+            for (TKx_DummyNode* words : {r->TemporaryClause, OnCommitClause})
+                if (words != nullptr)
+                    for (int n = 1; n <= 8; ++n) markKeyword(words->tokenAt(n));
         TargetTable->TableType = lttAttr;
         TargetTable->TableAttr = r->TableName;
         TargetTable->SourceNode = r->TableName;
@@ -150,6 +163,14 @@ int TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
         return -1;
     }
+}
+
+std::vector<TKx_Node*> TCreateTableSqlStatement::oracleProperties() const {
+    std::vector<TKx_Node*> parts;
+    if (TablePropertiesFirst && TableProperties != nullptr) parts.push_back(TableProperties);
+    if (PhysicalProperties != nullptr) parts.push_back(PhysicalProperties);
+    if (!TablePropertiesFirst && TableProperties != nullptr) parts.push_back(TableProperties);
+    return parts;
 }
 
 void TCreateTableSqlStatement::checkDataType(TKxField* field) {
@@ -279,8 +300,10 @@ void TCreateTableSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             if (columns->Count() > 0) columns->Iterate(visitor);
             visit(rawToken(r, 3), visitor);
         }
+        if (OnCommitClause != nullptr) OnCommitClause->IterateAllTokens(visitor);
         visit(r->StorageClause, visitor);
         if (r->TextImageClause != nullptr) r->TextImageClause->IterateAllTokens(visitor);
+        for (TKx_Node* part : oracleProperties()) visit(part, visitor);
         if (SelectStmt != nullptr) {
             visit(r->_stAs, visitor);
             SelectStmt->Iterate(visitor);
@@ -332,8 +355,10 @@ void TCreateTableSqlStatement::BuildSql() {
         if (r->_stTrailingComma != nullptr) elements += r->_stTrailingComma->AsText;
         text += u"(" + elements + u")";
     }
+    if (OnCommitClause != nullptr) text += u" " + clauseText(OnCommitClause);
     if (r->StorageClause != nullptr) text = PPAddLinebreak(text) + r->StorageClause->GetAsText();
     if (TextImageOnName != nullptr) text += u" TEXTIMAGE_ON " + TextImageOnName->AsText;
+    for (TKx_Node* part : oracleProperties()) text += crlf + part->GetAsText();
     if (SelectStmt != nullptr) {
         WideString prefix;
         if (IgnoreReplaceToken != nullptr) prefix = IgnoreReplaceToken->AsText + u" ";
@@ -370,6 +395,8 @@ void TCreateTableSqlStatement::p3_linebreak() {
     }
     if (r->StorageClause != nullptr) breakBefore(r->StorageClause->GetStartToken());
     if (r->TextImageClause != nullptr) breakBefore(r->TextImageClause->Token1);
+    if (OnCommitClause != nullptr) breakBefore(OnCommitClause->Token1);
+    for (TKx_Node* part : oracleProperties()) breakBefore(part->GetStartToken());
     // Each table clause starts a line of its own:
     //   CREATE TABLE t
     //     (
@@ -423,6 +450,7 @@ void TCreateTableSqlStatement::p3_subnode() {
     if (r->TableName != nullptr) r->TableName->ppv3(this, false, 0, 0, nullptr, elUnknown);
     layoutTableElements(this, TargetTable, rawToken(r, 2), r->ElementList != nullptr);
     if (r->StorageClause != nullptr) r->StorageClause->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    for (TKx_Node* part : oracleProperties()) part->ppv3(this, false, 0, 0, nullptr, elUnknown);
     if (SelectStmt != nullptr)
         SelectStmt->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
 }

@@ -4,11 +4,14 @@
 // (createtablestatement.cpp). Its XML is the tree XML of its walk.
 #pragma once
 
+#include <vector>
+
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 class TKx_CreateTableStmt;
+class TKx_DummyNode;
 class TKx_List;
 
 /// TCreateTableSqlStatement – CREATE TABLE; statement type sstCreateTable, node tag
@@ -33,6 +36,15 @@ public:
     TSourceToken* AsToken = nullptr;
     /// The word before AS (MySQL IGNORE or REPLACE); a token of the statement with empty text.
     TSourceToken* IgnoreReplaceToken = nullptr;
+    /// Oracle ON COMMIT DELETE|PRESERVE ROWS (its four words); nullptr when none.
+    TKx_DummyNode* OnCommitClause = nullptr;
+    /// Oracle physical properties (segment attributes, ORGANIZATION ..., CLUSTER); nullptr when
+    /// none.
+    TKx_Node* PhysicalProperties = nullptr;
+    /// Oracle table properties (CACHE, parallel clause, LOB storage); nullptr when none.
+    TKx_Node* TableProperties = nullptr;
+    /// The table properties were written before the physical properties.
+    bool TablePropertiesFirst = false;
 
     /// The raw node; nullptr when the root is missing or of another kind.
     TKx_CreateTableStmt* rawCreateTable() const;
@@ -54,6 +66,8 @@ private:
     void analyzeNameList(TKx_List* list);
     /// Reports a column whose data type is written as NULL or DEFAULT.
     void checkDataType(TKxField* field);
+    /// The Oracle properties in the order they were written.
+    std::vector<TKx_Node*> oracleProperties() const;
     /// The statement's own "as" token (owned through the component tree).
     TSourceToken* DefaultAs_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The Oracle statement classes as shells (see the header).
 #include "dialects/oracle/oraclestatements.h"
 
+#include "dialects/oracle/oraclestmt_ddl.h"
 #include "dialects/oracle/oraclestmt_small.h"
 #include "dialects/oracle/plsqlunitstmt.h"
 
@@ -61,6 +62,8 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     if (type == sstplsql_createpackage) return new TPlsqlStatement(vendor);
     // COMMENT ON, CREATE SEQUENCE and CREATE SYNONYM are bound from their grammar trees.
     if (TCustomSqlStatement* small = MakeOracleSmallStatement(type, vendor)) return small;
+    // The table, view and index statements bind with the generic classes.
+    if (TCustomSqlStatement* ddl = MakeOracleDdlStatement(type, vendor)) return ddl;
         for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     return nullptr;  // TUnknownSqlStatement with the type set

@@ -1,0 +1,141 @@
+// The generic table, view and index statements in Oracle scripts: keyword case of the Oracle
+// clause words, the token check after binding, and the registry entries.
+#include "dialects/oracle/oraclestmt_ddl.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "core/kxbasevisitor.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/oracle/oracleclausenodes.h"
+#include "kxparseroraclesql_tokens.h"
+#include "statements/altertablestatement.h"
+#include "statements/createtablestatement.h"
+#include "statements/ddlstatement.h"
+
+namespace zant {
+
+namespace {
+
+using namespace oracle;
+
+// Collects every token a walk offers; a statement's walk stops before its terminator, which the
+// statement lays out itself.
+class TokenSetVisitor : public TKxVisitorAbs {
+public:
+    std::unordered_set<const TSourceToken*> tokens;
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        if (const TSourceToken* t = obj->AsSourceToken()) tokens.insert(t);
+    }
+    void PreExecute(TKxVisitedAbs* obj) override {
+        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
+            tokens.insert(s->TerminatorToken);
+    }
+};
+
+// The words after which a clause names something: TABLESPACE users, STORE AS seg, CLUSTER c,
+// INCLUDING col, PARTITION p, DEFAULT DIRECTORY d, EXCEPTIONS INTO t.
+bool introducesName(const TSourceToken* token) {
+    if (token == nullptr) return false;
+    switch (token->TokenCode) {
+        case TABLESPACE:
+        case AS:
+        case CLUSTER:
+        case INCLUDING:
+        case PARTITION:
+        case SUBPARTITION:
+        case DIRECTORY:
+        case INTO:
+            return true;
+        default:
+            return false;
+    }
+}
+
+const TSourceToken* previousSolid(const TSourceToken* token) {
+    TSourceTokenList* list = token->Container;
+    if (list == nullptr) return nullptr;
+    for (int k = token->PosInList - 1; k >= 0 && k < list->Count(); --k) {
+        const TSourceToken* t = list->GetItem(k);
+        if (t->IsSolidToken()) return t;
+    }
+    return nullptr;
+}
+
+// Marks the non-reserved keywords met directly inside an Oracle clause node.
+class ClauseKeywordVisitor : public TKxVisitorAbs {
+public:
+    // A token's walk opens and closes a frame of its own; only nodes count here.
+    void PreExecute(TKxVisitedAbs* obj) override {
+        if (obj->AsSourceToken() == nullptr) open_.push_back(obj);
+    }
+    void PostExecute(TKxVisitedAbs* obj) override {
+        if (obj->AsSourceToken() == nullptr && !open_.empty()) open_.pop_back();
+    }
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        TSourceToken* t = obj->AsSourceToken();
+        if (t == nullptr || open_.empty()) return;
+        if (dynamic_cast<_TOracleElement*>(open_.back()) == nullptr) return;
+        if (t->TokenType != ttIdentifier || t->DBObjType != ttObjUnknown) return;
+        if (t->TokenCode <= IDENT) return;  // a plain name, a literal or a character
+        if (introducesName(previousSolid(t))) return;
+        t->TokenType = ttKeyWord;
+    }
+
+private:
+    std::vector<TKxVisitedAbs*> open_;
+};
+
+// A generic statement with the Oracle steps after its binding.
+template <typename Base>
+class OracleBound : public Base {
+public:
+    using Base::Base;
+    int DoParseStatement(TCustomSqlStatement* owner) override {
+        const int result = Base::DoParseStatement(owner);
+        if (result != 0) return result;
+        MarkOracleClauseKeywords(this);
+        if (owner == nullptr && !OracleWalkOffersEveryToken(this)) {
+            this->Parsed = false;
+            return -1;
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+bool OracleWalkOffersEveryToken(TCustomSqlStatement* statement) {
+    TokenSetVisitor visitor;
+    statement->Iterate(&visitor);
+    if (visitor.TooDeep) return false;
+    if (statement->TerminatorToken != nullptr) visitor.tokens.insert(statement->TerminatorToken);
+    TSourceTokenList* list = statement->SourceTokenList.get();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == 0) break;
+        if (t->IsSolidToken() && visitor.tokens.count(t) == 0) return false;
+    }
+    return true;
+}
+
+void MarkOracleClauseKeywords(TCustomSqlStatement* statement) {
+    ClauseKeywordVisitor visitor;
+    statement->Iterate(&visitor);
+}
+
+TCustomSqlStatement* MakeOracleDdlStatement(TSqlStatementType type, TDbVendor vendor) {
+    switch (type) {
+        case sstCreateTable:
+            return new OracleBound<TCreateTableSqlStatement>(vendor);
+        case sstAlterTable:
+            return new OracleBound<TAlterTableStatement>(vendor);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace zant
