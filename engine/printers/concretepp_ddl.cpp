@@ -181,9 +181,12 @@ WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
     if (s == nullptr) return pp::ownerMessage("TCreateViewSqlStatement", Owner());
     if (!parsedNow(s) || s->rawView() == nullptr) return WideString();
     TKx_CreateViewSqlStatement* raw = s->rawView();
-    // The words up to and with VIEW as written (CREATE, ALTER, CREATE OR ALTER, OR REPLACE).
-    const int words = pp::rawCount(raw);
-    WideString text = pp::rawWords(raw, 0, words - 2);
+    // The words up to and with VIEW as written (CREATE, ALTER, CREATE OR ALTER, OR REPLACE,
+    // FORCE).
+    WideString text;
+    for (TSourceToken* word : s->leadingTokens()) pp::appendWord(text, tok(word));
+    pp::appendWord(text, tok(raw->_stForce));
+    pp::appendWord(text, tok(s->viewToken()));
     pp::appendWord(text, pp::node(s->ViewNameAttr));
     if (raw->ColumnListNode != nullptr && s->column_list != nullptr)
         text += tok(pp::raw(raw->ColumnListNode, 0)) + NamelistAsPrettyText(s->column_list, false) +
@@ -194,7 +197,7 @@ WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
         break;
     }
     if (raw->ViewAttributes != nullptr) appendLine(text, raw->ViewAttributes->GetAsPrettyText());
-    appendLine(text, tok(pp::raw(raw, words - 1)));
+    appendLine(text, tok(s->asToken()));
     if (s->SubQuery != nullptr) {
         newLine(text, 2);
         text += AdjustPos(s->SubQuery->GetAsPrettyText(), 2);

@@ -90,21 +90,37 @@ WideString TCreateViewSqlStatement::GetViewName() const {
 }
 
 // The raw tokens are the words before VIEW (CREATE, ALTER or CREATE OR ALTER), VIEW and AS.
+// Oracle's are CREATE, VIEW and AS, then OR and REPLACE when written.
 std::vector<TSourceToken*> TCreateViewSqlStatement::leadingTokens() const {
     std::vector<TSourceToken*> words;
     TKx_CreateViewSqlStatement* r = rawView();
+    if (DBVendor == DbVOracle) {
+        if (TSourceToken* create = rawToken(r, 0)) words.push_back(create);
+        for (int i = 3; i < rawCount(r); ++i) words.push_back(rawToken(r, i));
+        return words;
+    }
     for (int i = 0; i + 2 < rawCount(r); ++i) words.push_back(rawToken(r, i));
     return words;
 }
 
 TSourceToken* TCreateViewSqlStatement::viewToken() const {
     TKx_CreateViewSqlStatement* r = rawView();
+    if (DBVendor == DbVOracle) return rawToken(r, 1);
     return rawToken(r, rawCount(r) - 2);
 }
 
 TSourceToken* TCreateViewSqlStatement::asToken() const {
     TKx_CreateViewSqlStatement* r = rawView();
+    if (DBVendor == DbVOracle) return rawToken(r, 2);
     return rawToken(r, rawCount(r) - 1);
+}
+
+TKx_Node* TCreateViewSqlStatement::oracleViewClause() const {
+    TKx_CreateViewSqlStatement* r = rawView();
+    if (r == nullptr) return nullptr;
+    if (r->ViewAliasClause != nullptr) return r->ViewAliasClause;
+    if (r->ObjectViewClause != nullptr) return r->ObjectViewClause;
+    return r->XmlTypeViewClause;
 }
 
 void TCreateViewSqlStatement::clear() {
@@ -123,6 +139,19 @@ int TCreateViewSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         ViewNameAttr = r->ViewName;
         if (ViewNameAttr != nullptr) ViewNameAttr->doParse(this, this, elCreateView);
         column_list = r->ColumnList;
+        AliasClause = r->ViewAliasClause;
+        if (DBVendor == DbVOracle) {
+            markKeyword(r->_stForce);
+            for (TSourceToken* word : leadingTokens()) markKeyword(word);  // REPLACE
+            // WITH READ ONLY, WITH CHECK OPTION: OPTION and ONLY come as names; the name after
+            // CONSTRAINT stays a name.
+            for (int i = 0; i < rawCount(r->RestrictionNode); ++i) {
+                TSourceToken* word = rawToken(r->RestrictionNode, i);
+                if (i > 0 && MySameText(rawToken(r->RestrictionNode, i - 1)->AsText, u"constraint"))
+                    continue;
+                markKeyword(word);
+            }
+        }
         if (auto* attributes = dynamic_cast<TKx_CreateViewAttribute*>(r->ViewAttributes))
             if (attributes->Attributes != nullptr)
                 for (TKxVisitedAbs* word : attributes->Attributes->Items) markKeyword(zant::asToken(word));
@@ -156,6 +185,7 @@ void TCreateViewSqlStatement::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         for (TSourceToken* word : leadingTokens()) visit(word, visitor);
+        visit(r->_stForce, visitor);
         visit(viewToken(), visitor);
         visit(ViewNameAttr, visitor);
         if (column_list != nullptr) {
@@ -166,6 +196,7 @@ void TCreateViewSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             }
             visit(rawToken(r->ColumnListNode, 1), visitor);
         }
+        visit(oracleViewClause(), visitor);
         visit(r->ViewAttributes, visitor);
         visit(asToken(), visitor);
         if (SubQuery != nullptr) SubQuery->Iterate(visitor);
@@ -194,6 +225,7 @@ void TCreateViewSqlStatement::BuildSql() {
     if (TSourceToken* view = viewToken()) text += u" " + view->AsText;
     text += u" " + GetViewName();
     if (column_list != nullptr) text += crlf + u"(" + GetColumnListStr(column_list) + u")";
+    if (TKx_Node* clause = oracleViewClause()) text += crlf + clause->GetAsText();
     if (r->ViewAttributes != nullptr) text = PPAddLinebreak(text) + r->ViewAttributes->GetAsText();
     if (SubQuery != nullptr) text += u" as" + crlf + SubQuery->GetAsText();
     switch (ViewRestriction) {
@@ -219,6 +251,7 @@ void TCreateViewSqlStatement::p3_linebreak() {
 void TCreateViewSqlStatement::p3_subnode() {
     TKx_CreateViewSqlStatement* r = rawView();
     if (r == nullptr) return;
+    if (TKx_Node* clause = oracleViewClause()) clause->ppv3(this, true, 0, 0, nullptr, elUnknown);
     if (r->ViewAttributes != nullptr) r->ViewAttributes->ppv3(this, true, 0, 0, nullptr, elUnknown);
     if (SubQuery != nullptr) SubQuery->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
 }
@@ -265,6 +298,7 @@ int TCreateIndexSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
                 CreateIndexOptions.include(ctononclustered);
         }
         IndexNameNode = r->IndexName;
+        if (DBVendor == DbVOracle) markKeyword(r->_stIndexKind);  // BITMAP
         if (auto* options = dynamic_cast<TKx_CreateIndexOption*>(r->ClauseAfterColumns))
             if (options->IncludePart != nullptr) markKeyword(options->IncludePart->IncludeKeyword);
         Table->TableType = lttAttr;
@@ -321,6 +355,7 @@ void TCreateIndexSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             visit(r->_stRightParen, visitor);
         }
         visit(r->ClauseAfterColumns, visitor);
+        visit(r->IndexProperties, visitor);
         if (r->JoinClause != nullptr) JoinList->Iterate(visitor);
         visitor->PostExecute(this);
     });
@@ -355,6 +390,8 @@ void TCreateIndexSqlStatement::BuildSql() {
     }
     if (r->ClauseAfterColumns != nullptr)
         text = PPAddLinebreak(text) + r->ClauseAfterColumns->GetAsText();
+    if (r->IndexProperties != nullptr)
+        text = PPAddLinebreak(text) + r->IndexProperties->GetAsText();
     if (r->JoinClause != nullptr) {
         text += u" ";
         for (int i = 0; i < JoinList->Count(); ++i) {
@@ -372,6 +409,8 @@ void TCreateIndexSqlStatement::p3_linebreak() {
     breakBefore(r->_stOn, gFmtOpt->IdentLen);
     if (r->ClauseAfterColumns != nullptr)
         breakBefore(r->ClauseAfterColumns->GetStartToken(), gFmtOpt->IdentLen);
+    if (r->IndexProperties != nullptr)
+        breakBefore(r->IndexProperties->GetStartToken(), gFmtOpt->IdentLen);
     // Each clause of the group starts a line, as the group's text writes them.
     if (auto* options = dynamic_cast<TKx_CreateIndexOption*>(r->ClauseAfterColumns))
         for (TKx_Node* part : {static_cast<TKx_Node*>(options->IncludePart),
@@ -389,7 +428,10 @@ void TCreateIndexSqlStatement::p3_linebreak() {
 //         b DESC)
 void TCreateIndexSqlStatement::p3_subnode() {
     TKx_CreateIndexSqlStatement* r = rawIndex();
-    if (r == nullptr || r->ElementList == nullptr) return;
+    if (r == nullptr) return;
+    if (r->IndexProperties != nullptr)
+        r->IndexProperties->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    if (r->ElementList == nullptr) return;
     for (TKxVisitedAbs* entry : r->ElementList->Items) {
         auto* item = dynamic_cast<TKx_DummyNode*>(asNode(entry));
         if (item != nullptr && item->Node1 != nullptr)

@@ -34,6 +34,8 @@ public:
     TViewRestrictionType ViewRestriction = vrtNone;
     /// The constraint name of the restriction; empty when none.
     WideString RestrinctionCntName;
+    /// The Oracle view alias clause; nullptr when none.
+    TKx_Node* AliasClause = nullptr;
     /// The view name; nullptr before binding.
     TKx_Attr* ViewNameAttr = nullptr;
 
@@ -50,11 +52,15 @@ public:
     void p3_linebreak() override;
     void p3_subnode() override;
 
-private:
-    /// The words before VIEW as written (CREATE, ALTER, CREATE OR ALTER).
+    /// The words before VIEW as written (CREATE, ALTER, CREATE OR ALTER, CREATE OR REPLACE).
     std::vector<TSourceToken*> leadingTokens() const;
+    /// The VIEW and AS keywords; nullptr when absent.
     TSourceToken* viewToken() const;
     TSourceToken* asToken() const;
+
+private:
+    /// The Oracle alias, object or XMLType view clause that is present; nullptr for none.
+    TKx_Node* oracleViewClause() const;
 };
 
 /// TCreateIndexSqlStatement – CREATE INDEX; statement type sstCreateIndex, node tag

@@ -9,7 +9,10 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/oracleclausenodes.h"
+#include "dialects/oracle/oracleviewnodes.h"
+#include "core/kxnode.h"
 #include "kxparseroraclesql_tokens.h"
+#include "nodes/u_parsenodes_dml.h"
 #include "statements/altertablestatement.h"
 #include "statements/createtablestatement.h"
 #include "statements/ddlstatement.h"
@@ -97,12 +100,31 @@ public:
     int DoParseStatement(TCustomSqlStatement* owner) override {
         const int result = Base::DoParseStatement(owner);
         if (result != 0) return result;
+        bindClauses();
         MarkOracleClauseKeywords(this);
         if (owner == nullptr && !OracleWalkOffersEveryToken(this)) {
             this->Parsed = false;
             return -1;
         }
         return 0;
+    }
+
+private:
+    // The Oracle clauses that bind themselves: the index properties, the view alias clause.
+    void bindClauses() {
+        TKx_Node* clause = nullptr;
+        if (auto* view = dynamic_cast<TCreateViewSqlStatement*>(this)) clause = view->AliasClause;
+        if (auto* index = dynamic_cast<TCreateIndexSqlStatement*>(this))
+            if (TKx_CreateIndexSqlStatement* r = index->rawIndex()) clause = r->IndexProperties;
+        if (auto* element = dynamic_cast<_TOracleElement*>(clause)) element->DoParse(this);
+        // The view's column aliases are names even when the word is a keyword elsewhere (ID).
+        if (auto* aliases = dynamic_cast<_TOracleViewAliasClause*>(clause); aliases && aliases->Items)
+            for (TKxVisitedAbs* entry : aliases->Items->Items)
+                if (auto* item = dynamic_cast<_TOracleViewAliasItem*>(asNode(entry));
+                    item != nullptr && item->AliasName != nullptr) {
+                    item->AliasName->DBObjType = ttObjField;
+                    item->AliasName->TokenType = ttIdentifier;
+                }
     }
 };
 
@@ -133,6 +155,13 @@ TCustomSqlStatement* MakeOracleDdlStatement(TSqlStatementType type, TDbVendor ve
             return new OracleBound<TCreateTableSqlStatement>(vendor);
         case sstAlterTable:
             return new OracleBound<TAlterTableStatement>(vendor);
+        case sstOracleCreateView:
+            return new OracleBound<TCreateViewSqlStatement>(vendor, sstOracleCreateView);
+        case sstOracleCreateIndex: {
+            auto* index = new OracleBound<TCreateIndexSqlStatement>(vendor);
+            index->SqlStatementType = sstOracleCreateIndex;
+            return index;
+        }
         default:
             return nullptr;
     }
