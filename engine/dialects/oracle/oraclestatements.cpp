@@ -2,6 +2,7 @@
 #include "dialects/oracle/oraclestatements.h"
 
 #include "dialects/oracle/oraclestmt_ddl.h"
+#include "dialects/oracle/oraclestmt_mview.h"
 #include "dialects/oracle/oraclestmt_small.h"
 #include "dialects/oracle/plsqlunitstmt.h"
 
@@ -64,6 +65,8 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     if (TCustomSqlStatement* small = MakeOracleSmallStatement(type, vendor)) return small;
     // The table, view and index statements bind with the generic classes.
     if (TCustomSqlStatement* ddl = MakeOracleDdlStatement(type, vendor)) return ddl;
+    // Materialized views and their logs have Oracle classes of their own.
+    if (TCustomSqlStatement* mview = MakeOracleMaterializedViewStatement(type, vendor)) return mview;
         for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     return nullptr;  // TUnknownSqlStatement with the type set
