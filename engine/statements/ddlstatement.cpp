@@ -219,7 +219,8 @@ void TCreateViewSqlStatement::BuildSql() {
         if (!text.empty()) text += u" ";
         text += word->AsText;
     }
-    if (ReplaceOption == rotReplace) text += u" or replace";
+    // Oracle's OR REPLACE is among the leading words as written.
+    if (ReplaceOption == rotReplace && DBVendor != DbVOracle) text += u" or replace";
     if (ForceOption == fotForce) text += u" force";
     if (ForceOption == fotNoForce) text += u" noforce";
     if (TSourceToken* view = viewToken()) text += u" " + view->AsText;

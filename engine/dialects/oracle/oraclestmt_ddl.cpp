@@ -9,7 +9,9 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/oracleclausenodes.h"
+#include "dialects/oracle/oracletablenodes.h"
 #include "dialects/oracle/oracleviewnodes.h"
+#include "nodes/u_nodes_attr.h"
 #include "core/kxnode.h"
 #include "kxparseroraclesql_tokens.h"
 #include "nodes/u_parsenodes_dml.h"
@@ -92,6 +94,31 @@ private:
     std::vector<TKxVisitedAbs*> open_;
 };
 
+// A name, even when the word is a keyword elsewhere (BODY), takes the name case.
+void markName(TSourceToken* token, TDBObjType kind) {
+    if (token == nullptr) return;
+    token->DBObjType = kind;
+    token->TokenType = ttIdentifier;
+}
+
+// The columns of LOB (columns) STORE AS in the table properties.
+void markLobColumns(TKx_Node* properties) {
+    auto* p = dynamic_cast<_TOracleCreate_table_properties*>(properties);
+    if (p == nullptr || p->ColumnProperties == nullptr) return;
+    for (TKxVisitedAbs* entry : p->ColumnProperties->Items) {
+        auto* column = dynamic_cast<_TOraclecolumn_properties*>(asNode(entry));
+        auto* lob = column != nullptr ? dynamic_cast<_TOracleLob_storage_clause*>(column->LobStorage)
+                                      : nullptr;
+        if (lob == nullptr || lob->Columns == nullptr) continue;
+        for (TKxVisitedAbs* name : lob->Columns->Items) {
+            if (auto* attr = dynamic_cast<TKx_Attr*>(asNode(name)))
+                markName(attr->getlasttoken(), ttObjField);
+            else
+                markName(asToken(name), ttObjField);
+        }
+    }
+}
+
 // A generic statement with the Oracle steps after its binding.
 template <typename Base>
 class OracleBound : public Base {
@@ -117,14 +144,9 @@ private:
         if (auto* index = dynamic_cast<TCreateIndexSqlStatement*>(this))
             if (TKx_CreateIndexSqlStatement* r = index->rawIndex()) clause = r->IndexProperties;
         if (auto* element = dynamic_cast<_TOracleElement*>(clause)) element->DoParse(this);
-        // The view's column aliases are names even when the word is a keyword elsewhere (ID).
-        if (auto* aliases = dynamic_cast<_TOracleViewAliasClause*>(clause); aliases && aliases->Items)
-            for (TKxVisitedAbs* entry : aliases->Items->Items)
-                if (auto* item = dynamic_cast<_TOracleViewAliasItem*>(asNode(entry));
-                    item != nullptr && item->AliasName != nullptr) {
-                    item->AliasName->DBObjType = ttObjField;
-                    item->AliasName->TokenType = ttIdentifier;
-                }
+        if (auto* table = dynamic_cast<TCreateTableSqlStatement*>(this))
+            markLobColumns(table->TableProperties);
+        MarkOracleViewAliases(clause);
     }
 };
 
@@ -147,6 +169,14 @@ bool OracleWalkOffersEveryToken(TCustomSqlStatement* statement) {
 void MarkOracleClauseKeywords(TCustomSqlStatement* statement) {
     ClauseKeywordVisitor visitor;
     statement->Iterate(&visitor);
+}
+
+void MarkOracleViewAliases(TKx_Node* clause) {
+    auto* aliases = dynamic_cast<_TOracleViewAliasClause*>(clause);
+    if (aliases == nullptr || aliases->Items == nullptr) return;
+    for (TKxVisitedAbs* entry : aliases->Items->Items)
+        if (auto* item = dynamic_cast<_TOracleViewAliasItem*>(asNode(entry)))
+            markName(item->AliasName, ttObjField);
 }
 
 TCustomSqlStatement* MakeOracleDdlStatement(TSqlStatementType type, TDbVendor vendor) {

@@ -19,6 +19,10 @@ bool OracleWalkOffersEveryToken(TCustomSqlStatement* statement);
 /// (TABLESPACE name, STORE AS segment) stay names.
 void MarkOracleClauseKeywords(TCustomSqlStatement* statement);
 
+/// The column aliases of a view alias clause (_TOracleViewAliasClause) are names even when the
+/// word is a keyword elsewhere (ID, DAY); nothing for another node or nullptr.
+void MarkOracleViewAliases(TKx_Node* clause);
+
 /// A new generic DDL statement for the Oracle type (sstCreateTable, sstAlterTable,
 /// sstOracleCreateView, sstOracleCreateIndex); nullptr for any other type.
 TCustomSqlStatement* MakeOracleDdlStatement(TSqlStatementType type, TDbVendor vendor);

@@ -102,6 +102,7 @@ int TOracleCreateMaterializedViewStmt::DoParseStatement(TCustomSqlStatement* own
         markKeywords({r->Materialized, r->PrebuiltOn, r->Prebuilt, r->PrebuiltTable, r->ReducedWith,
                       r->Reduced, r->ReducedPrecision, r->Cache, r->Build, r->BuildWhen, r->For,
                       r->Update, r->EnableDisable, r->Query, r->Rewrite});
+        MarkOracleViewAliases(r->ColumnAliases);
         if (r->QueryNode != nullptr) {
             QueryStatement = makeSubqueryStatement(r->QueryNode, this);
             if (QueryStatement == nullptr || !QueryStatement->Parsed) return -1;

@@ -1,0 +1,234 @@
+// Oracle CREATE TABLE, ALTER TABLE, CREATE VIEW and CREATE INDEX bound by the generic statement
+// classes: which class binds each form, the rebuilt texts of the Oracle parts, the keyword case
+// of the words the lexer types as names, the forms whose walk misses a token and so go to the
+// fallback formatter with every token, the DDL of the Oracle corpus, and the golden layouts
+// under data/golden/oracle/ddl.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "engine/statements/goldenfolder.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "statements/sqlstatement.h"
+
+using namespace zant;
+
+namespace {
+
+/// A one-statement script split by an Oracle facade, its statement parsed and bound.
+struct DdlStmt {
+    std::unique_ptr<TQuorinParser> facade = std::make_unique<TQuorinParser>(DbVOracle);
+    TCustomSqlStatement* statement = nullptr;
+    int result = -1;
+
+    explicit DdlStmt(const std::string& sql) {
+        facade->SqlText.SetText(FromUtf8(sql));
+        EXPECT_EQ(facade->GetRawSqlStatements(), 0);
+        statement = facade->GetSqlStatements().GetStatement(0);
+        if (statement != nullptr) result = statement->ParseStatement(nullptr, false);
+    }
+    std::string rebuilt() const {
+        statement->BuildSql();
+        std::string text;
+        for (char c : ToUtf8(statement->SqlText))
+            if (c != '\r') text += c;
+        return text;
+    }
+    /// The type of the first token whose text is `word`.
+    TTokenType typeOf(const std::string& word) const {
+        TSourceTokenList* list = statement->SourceTokenList.get();
+        for (int i = 0; i < list->Count(); ++i)
+            if (ToUtf8(list->GetItem(i)->AsText) == word) return list->GetItem(i)->TokenType;
+        ADD_FAILURE() << word << " not found";
+        return ttUnknown;
+    }
+};
+
+std::string formatted(const std::string& sql) {
+    TQuorinParser p(DbVOracle);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    std::string text;
+    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (c != '\r') text += c;
+    return text;
+}
+
+/// The words of a text, blanks and line breaks dropped.
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\r') out += c;
+    return out;
+}
+
+TEST(OracleDdl, EachFormIsBoundByItsClass) {
+    const struct {
+        const char* sql;
+        const char* className;
+    } cases[] = {
+        {"create table t (a number(4) constraint t_pk primary key, b varchar2(30) default 'x' "
+         "not null, constraint t_ck check (a > 0) enable novalidate) tablespace users pctfree 10 "
+         "nologging;",
+         "TCreateTableSqlStatement"},
+        {"create global temporary table tmp (a number) on commit delete rows;",
+         "TCreateTableSqlStatement"},
+        {"create table t2 as select * from t;", "TCreateTableSqlStatement"},
+        {"create table t3 (a, b) nologging as select x, y from t;", "TCreateTableSqlStatement"},
+        {"create table iot (k varchar2(10) primary key, v varchar2(100)) organization index "
+         "including v overflow tablespace users;",
+         "TCreateTableSqlStatement"},
+        {"create table docs (id number, body clob) lob (body) store as docs_seg (tablespace lobs "
+         "chunk 8192 nocache);",
+         "TCreateTableSqlStatement"},
+        {"create table c (a number) cache;", "TCreateTableSqlStatement"},
+        {"alter table t add (c date, d number default 0 not null);", "TAlterTableStatement"},
+        {"alter table t modify c date not null;", "TAlterTableStatement"},
+        {"alter table t add constraint t_uk unique (b) using index tablespace idx;",
+         "TAlterTableStatement"},
+        {"alter table t drop (c, d) cascade constraints checkpoint 100;", "TAlterTableStatement"},
+        {"alter table t set unused (c, d);", "TAlterTableStatement"},
+        {"alter table t drop unused columns;", "TAlterTableStatement"},
+        {"alter table t rename column b to bb;", "TAlterTableStatement"},
+        {"alter table t rename constraint t_uk to t_uk2;", "TAlterTableStatement"},
+        {"alter table t drop unique (b) keep index;", "TAlterTableStatement"},
+        {"alter table t modify constraint t_ck enable validate;", "TAlterTableStatement"},
+        {"alter table t disable constraint t_ck;", "TAlterTableStatement"},
+        {"alter table t parallel 4 nocache;", "TAlterTableStatement"},
+        {"create or replace force view v (a, b) as select a, b from t with read only;",
+         "TCreateViewSqlStatement"},
+        {"create view v2 as select * from t where a > 0 with check option constraint v2_ck;",
+         "TCreateViewSqlStatement"},
+        {"create bitmap index t_ix on t (b) local parallel 4;", "TCreateIndexSqlStatement"},
+        {"create unique index t_ix2 on t (upper(b), a desc) tablespace idx nologging;",
+         "TCreateIndexSqlStatement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DdlStmt s(c.sql);
+        ASSERT_NE(s.statement, nullptr);
+        EXPECT_STREQ(s.statement->ClassName(), c.className);
+        EXPECT_EQ(s.result, 0) << ToUtf8(s.statement->GetErrorMessages());
+        EXPECT_TRUE(s.statement->Parsed);
+    }
+}
+
+// The Oracle parts of the rebuilt texts, in their written order.
+TEST(OracleDdl, RebuiltTexts) {
+    const struct {
+        const char* sql;
+        const char* text;
+    } cases[] = {
+        {"CREATE GLOBAL TEMPORARY TABLE tmp (a NUMBER) ON COMMIT PRESERVE ROWS;",
+         "create global temporary table tmp(a NUMBER) ON COMMIT PRESERVE ROWS;"},
+        // Table properties written first stay first.
+        {"CREATE TABLE t (a NUMBER) CACHE TABLESPACE users;",
+         "create table t(a NUMBER)\nCACHE\nTABLESPACE users;"},
+        // A list that mixes a column and a constraint keeps both, in order.
+        {"ALTER TABLE t ADD (c DATE, CONSTRAINT t_ck CHECK (c > SYSDATE));",
+         "alter table t ADD (c DATE, CONSTRAINT t_ck CHECK ( c > SYSDATE ));"},
+        {"ALTER TABLE t DROP (c, d) CASCADE CONSTRAINTS;",
+         "alter table t DROP (c, d) CASCADE CONSTRAINTS;"},
+        {"ALTER TABLE t ENABLE CONSTRAINT t_ck;", "alter table t ENABLE CONSTRAINT t_ck;"},
+        {"CREATE OR REPLACE FORCE VIEW v AS SELECT a FROM t;",
+         "CREATE OR REPLACE force VIEW v as\nSelect a\nFrom t;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DdlStmt s(c.sql);
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(s.rebuilt(), c.text);
+    }
+}
+
+// Non-reserved words of the Oracle clauses take the keyword case; a name after TABLESPACE, a
+// constraint name after CONSTRAINT and the view's column aliases stay names.
+TEST(OracleDdl, KeywordCaseOfClauseWords) {
+    const std::string sql =
+        "create table t (a number) tablespace global nologging;\n"
+        "create or replace view v (id, name) as select a, a from t with check option "
+        "constraint option_ck;\n"
+        "create global temporary table g (a number) on commit preserve rows;\n";
+    const std::string out = formatted(sql);
+    EXPECT_NE(out.find("TABLESPACE global\nNOLOGGING;"), std::string::npos) << out;
+    EXPECT_NE(out.find("CREATE OR REPLACE VIEW v\n(id, name)"), std::string::npos) << out;
+    EXPECT_NE(out.find("WITH CHECK OPTION CONSTRAINT option_ck;"), std::string::npos) << out;
+    EXPECT_NE(out.find("CREATE GLOBAL TEMPORARY TABLE g"), std::string::npos) << out;
+    EXPECT_NE(out.find("ON COMMIT PRESERVE ROWS;"), std::string::npos) << out;
+}
+
+// A part that no class walks yet (the size unit of a storage clause, EDITIONING) sends the
+// statement to the fallback formatter: it is not bound, and its output keeps every token.
+TEST(OracleDdl, StatementWithAnUnwalkedPartFallsBackWithEveryToken) {
+    const char* cases[] = {
+        "create table t (a number) storage (initial 64k next 64k);",
+        "create editioning view v as select a from t;",
+    };
+    for (const char* sql : cases) {
+        SCOPED_TRACE(sql);
+        DdlStmt s(sql);
+        EXPECT_NE(s.result, 0);
+        EXPECT_FALSE(s.statement->Parsed);
+        EXPECT_EQ(squeezed(formatted(sql)).size(), squeezed(sql).size()) << formatted(sql);
+    }
+}
+
+// Every table, view and index statement of the Oracle corpus is bound by its class, except the
+// forms listed here with the reason they fall back.
+TEST(OracleDdl, CorpusStatementsAreBound) {
+    const std::filesystem::path corpus =
+        std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
+    int bound = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".sql") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        TQuorinParser p(DbVOracle);
+        p.SqlText.SetText(FromUtf8(zant::testing::readWholeFile(entry.path())));
+        ASSERT_EQ(p.GetRawSqlStatements(), 0);
+        TKxStatementList& statements = p.GetSqlStatements();
+        for (int i = 0; i < statements.Count(); ++i) {
+            TCustomSqlStatement* s = statements.GetStatement(i);
+            switch (s->SqlStatementType) {
+                case sstCreateTable:
+                case sstAlterTable:
+                case sstOracleCreateView:
+                case sstOracleCreateIndex:
+                case sstOracleCreateMaterializedView:
+                case sstOracleCreateMaterializedViewLog:
+                    break;
+                default:
+                    continue;
+            }
+            s->ParseStatement(nullptr, false);
+            std::string text;
+            for (int k = 0; k < s->SourceTokenList->Count(); ++k)
+                text += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);
+            // The grammar has no rule for table partitioning (PARTITION BY after the columns).
+            const bool known = s->SqlStatementType == sstCreateTable &&
+                               text.find("PARTITION BY") != std::string::npos;
+            if (known) continue;
+            EXPECT_TRUE(s->Parsed) << text << ": " << ToUtf8(s->GetErrorMessages()) << "\n"
+                                   << formatted(text);
+            ++bound;
+        }
+    }
+    EXPECT_GE(bound, 10);
+}
+
+TEST(OracleDdl, GoldenLayouts) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ZANT_TEST_DATA) / "golden" / "oracle" / "ddl";
+    EXPECT_GE(zant::testing::runGoldenFolder(folder, DbVOracle), 2);
+}
+
+}  // namespace
