@@ -517,12 +517,30 @@ void TKxAlterTableOption::p3_subnode() {
     // the first.
     //   ADD (a NUMBER,
     //        b DATE)
+    // No blank inside the brackets, whatever line breaks the input had there. A comment right
+    // after "(" stays there; the first item then starts a line under where it would stand.
+    bool commentFirst = false;
+    if (isOracle(this) && LeftParenToken != nullptr && RightParenToken != nullptr) {
+        LeftParenToken->setpp_spaceafter(0);
+        if (TSourceTokenList* list = LeftParenToken->Container)
+            for (int i = LeftParenToken->PosInList + 1; i >= 0 && i < list->Count(); ++i) {
+                TSourceToken* t = list->GetItem(i);
+                if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn) continue;
+                commentFirst = t->IsComment();
+                if (!commentFirst) {
+                    t->setpp_linebreakbefore(0);
+                    t->setpp_spacebefore(0);
+                }
+                break;
+            }
+        RightParenToken->Setpp_spacebefore_afterprevtoken(0);
+    }
     if (isOracle(this) && LeftParenToken != nullptr && ElementList != nullptr &&
-        ElementList->Items.size() > 1) {
+        (ElementList->Items.size() > 1 || commentFirst)) {
         // Relative to the action's own indent: past "ADD (".
         const int32_t column =
             (AddToken != nullptr ? static_cast<int32_t>(AddToken->AsText.size()) : 0) + 2;
-        for (std::size_t i = 1; i < ElementList->Items.size(); ++i) {
+        for (std::size_t i = commentFirst ? 0 : 1; i < ElementList->Items.size(); ++i) {
             TKx_Node* item = asNode(ElementList->Items[i]);
             if (item == nullptr) continue;
             if (item->NodeTag == T_ColumnDef)

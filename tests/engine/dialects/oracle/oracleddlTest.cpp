@@ -5,6 +5,7 @@
 // under data/golden/oracle/ddl.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "engine/statements/goldenfolder.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
+#include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
 
 using namespace zant;
@@ -151,6 +153,27 @@ TEST(OracleDdl, RebuiltTexts) {
     }
 }
 
+// ADD ( ... ) and MODIFY ( ... ) of two or more items: one item a line under the first, no blank
+// inside the brackets whatever line breaks the input had, a comment after "(" kept there.
+TEST(OracleDdl, AlterColumnListLayouts) {
+    const struct {
+        const char* sql;
+        const char* layout;
+    } cases[] = {
+        {"alter table t add (\n  a number,\n  constraint t_ck check (a > 0)\n);",
+         "ALTER TABLE t\n  ADD (a NUMBER,\n       CONSTRAINT t_ck CHECK (a > 0));"},
+        {"alter table t modify (a number(10), b date not null);",
+         "ALTER TABLE t\n  MODIFY (a NUMBER(10),\n          b DATE NOT NULL);"},
+        {"alter table t add ( -- new\n a number,\n b date\n);",
+         "ALTER TABLE t\n  ADD (-- new\n       a NUMBER,\n       b DATE);"},
+        {"alter table t add ( a number );", "ALTER TABLE t\n  ADD (a NUMBER);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(formatted(c.sql), std::string(c.layout) + "\n");
+    }
+}
+
 // Non-reserved words of the Oracle clauses take the keyword case; a name after TABLESPACE, a
 // constraint name after CONSTRAINT and the view's column aliases stay names.
 TEST(OracleDdl, KeywordCaseOfClauseWords) {
@@ -223,6 +246,60 @@ TEST(OracleDdl, CorpusStatementsAreBound) {
         }
     }
     EXPECT_GE(bound, 10);
+}
+
+// A broken CREATE TABLE inserted into an install script gets an error entry at its position and
+// the fallback layout; every other statement's output stays the same.
+TEST(OracleDdl, BrokenStatementChangesOnlyItsOwnOutput) {
+    const std::string script = zant::testing::readWholeFile(
+        std::filesystem::path(ZANT_TEST_DATA) / "golden" / "oracle" / "ddl" / "ddl_tables.sql");
+    const std::string marker = "-- Changes after the first release.";
+    const std::size_t at = script.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const std::string broken = "create table BROKEN (A number,, B date);\n\n";
+    const auto lines = [](const std::string& sql, std::string& errors) {
+        TQuorinParser p(DbVOracle);
+        TWideStringList input;
+        input.SetText(FromUtf8(sql));
+        p.SetSqlText(input);
+        p.ppv4(ofSql);
+        errors = ToUtf8(p.GetErrorMessages());
+        std::vector<std::string> out;
+        std::string line;
+        for (char c : ToUtf8(p.GetFormattedSqlText().Text())) {
+            if (c == '\r') continue;
+            if (c == '\n') {
+                out.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        out.push_back(line);
+        return out;
+    };
+    std::string errors;
+    const std::vector<std::string> before = lines(script, errors);
+    EXPECT_EQ(errors, "");
+    const std::vector<std::string> after =
+        lines(script.substr(0, at) + broken + script.substr(at), errors);
+    const int line = 1 + static_cast<int>(std::count(script.begin(), script.begin() + at, '\n'));
+    EXPECT_EQ(errors.rfind(",(" + std::to_string(line) + ",31)", 0), 0u) << errors;
+
+    std::size_t prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    EXPECT_EQ(prefix + suffix, before.size());
+    std::string inserted;
+    for (std::size_t i = prefix; i < after.size() - suffix; ++i) inserted += after[i] + "\n";
+    // The fallback layout: the same words, keywords in upper case (the names are written so).
+    std::string words = squeezed(broken);
+    std::transform(words.begin(), words.end(), words.begin(), ::toupper);
+    EXPECT_EQ(squeezed(inserted), words) << inserted;
 }
 
 TEST(OracleDdl, GoldenLayouts) {
