@@ -135,15 +135,17 @@ int TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     try {
         TempTableType = r->TempTableType;
         TextImageOnName = r->_stTextImageName;
-        OnCommitClause = dynamic_cast<TKx_DummyNode*>(r->Slot13);
-        PhysicalProperties = dynamic_cast<TKx_Node*>(r->Slot11);
-        TableProperties = dynamic_cast<TKx_Node*>(r->Slot12);
-        TablePropertiesFirst = r->IntSlot1 != 0;
-        // Oracle's GLOBAL TEMPORARY and ON COMMIT PRESERVE ROWS: words the lexer gave as names.
-        if (DBVendor == DbVOracle)
+        // The Oracle grammar files its clauses in these slots; other grammars use them otherwise.
+        if (DBVendor == DbVOracle) {
+            OnCommitClause = dynamic_cast<TKx_DummyNode*>(r->Slot13);
+            PhysicalProperties = dynamic_cast<TKx_Node*>(r->Slot11);
+            TableProperties = dynamic_cast<TKx_Node*>(r->Slot12);
+            TablePropertiesFirst = r->IntSlot1 != 0;
+            // GLOBAL TEMPORARY and ON COMMIT PRESERVE ROWS: words the lexer gave as names.
             for (TKx_DummyNode* words : {r->TemporaryClause, OnCommitClause})
                 if (words != nullptr)
                     for (int n = 1; n <= 8; ++n) markKeyword(words->tokenAt(n));
+        }
         TargetTable->TableType = lttAttr;
         TargetTable->TableAttr = r->TableName;
         TargetTable->SourceNode = r->TableName;
