@@ -24,6 +24,7 @@
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "dialects/oracle/oracleexternalnodes.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
 #include "dialects/oracle/oracletablenodes.h"
 #include "platform/encoding.h"
@@ -390,6 +391,7 @@ TKx_Node* TKxParserOracleSql::wordJoin(TJoinType type, TSourceToken* first, TSou
     j->RightArg = right;
     j->GetRawTokens()->Add(first);
     j->GetRawTokens()->Add(second);
+    markKeywords({first, second});
     return j;
 }
 
@@ -402,6 +404,7 @@ TKx_Node* TKxParserOracleSql::joinExpr(TKx_DummyNode* kind, TSourceToken* join, 
     j->JoinQual = qualifier;
     j->JoinKeywords = kind;
     j->GetRawTokens()->Add(join);
+    markKeyword(join);
     return j;
 }
 
@@ -410,6 +413,7 @@ TKx_DummyNode* TKxParserOracleSql::joinKind(TJoinType type, TSourceToken* word,
     TKx_DummyNode* c = words(static_cast<int>(type), {});
     c->Token1 = word;
     c->Token2 = outer != nullptr ? outer->Token1 : nullptr;
+    markKeywords({c->Token1, c->Token2});
     return c;
 }
 

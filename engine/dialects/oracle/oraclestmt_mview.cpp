@@ -19,6 +19,7 @@
 #include "core/sourcetoken.h"
 #include "dialects/oracle/oraclestmt_ddl.h"
 #include "dialects/oracle/oraclerawnodes.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_parsenodes_helpers.h"
 #include "platform/widestring.h"
@@ -26,6 +27,8 @@
 namespace zant {
 
 namespace {
+
+using oracle::markKeywords;
 
 using parsenodes::itemAt;
 using parsenodes::nodeText;
@@ -35,13 +38,6 @@ using parsenodes::visit;
 template <typename R>
 R* rootAs(TKx_Node* root, TNodeTag tag) {
     return root != nullptr && root->NodeTag == tag ? dynamic_cast<R*>(root) : nullptr;
-}
-
-// A word of these statements that the lexer gave as a name (MATERIALIZED, PREBUILT, BUILD,
-// REWRITE, LOG) takes the keyword case in the layout.
-void markKeywords(std::initializer_list<TSourceToken*> tokens) {
-    for (TSourceToken* token : tokens)
-        if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
 }
 
 WideString trimmedLeft(const WideString& text) {
@@ -142,7 +138,9 @@ WideString TOracleCreateMaterializedViewStmt::text(bool pretty) {
     if (QueryStatement != nullptr) {
         const WideString query =
             pretty ? QueryStatement->GetAsPrettyText() : QueryStatement->GetAsText();
-        text += u" " + AdjustPos(query, GetPPLength(text) + 1);
+        const int column = GetPPLength(text) + 1;
+        text += u' ';
+        text += AdjustPos(query, column);
     }
     return text;
 }

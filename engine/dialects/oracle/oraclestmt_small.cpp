@@ -17,6 +17,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/oraclerawnodes.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_xml.h"
 #include "nodes/u_parsenodes_helpers.h"
@@ -25,6 +26,8 @@
 namespace zant {
 
 namespace {
+
+using oracle::markKeyword;
 
 using parsenodes::appendWord;
 using parsenodes::itemAt;
@@ -57,12 +60,6 @@ WideString trimmedLeft(const WideString& text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
     return text.substr(i);
-}
-
-// A keyword of these statements that the lexer gave as a name (REPLACE, MATERIALIZED, MINING,
-// the sequence options) takes the keyword case in the layout.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
 }
 
 // Joins the present parts (tokens or nodes, plain or pretty) by one blank.

@@ -12,6 +12,7 @@
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 
@@ -20,6 +21,9 @@ namespace zant {
 using namespace plsqlstmt;
 
 namespace {
+
+using oracle::markKeyword;
+using oracle::markKeywords;
 
 TKx_Node* nodeOf(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
 
@@ -31,12 +35,6 @@ WideString createText(TKx_Node* node) {
     for (TSourceToken* t : {c->OrToken, c->ReplaceToken})
         if (t != nullptr) text += DmChars + t->AsText;
     return text;
-}
-
-/// A word the grammar read as a keyword of the type but the lexer as a name (REPLACE, OBJECT,
-/// FINAL, MEMBER, …) is cased as a keyword.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
 }
 
 void markKeywords(TKx_DummyNode* words) {

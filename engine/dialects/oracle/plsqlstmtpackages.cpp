@@ -16,6 +16,7 @@
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 
@@ -24,6 +25,8 @@ namespace zant {
 using namespace plsqlstmt;
 
 namespace {
+
+using oracle::markKeyword;
 
 TKx_Node* nodeOf(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
 
@@ -35,12 +38,6 @@ WideString createText(TKx_Node* node) {
     for (TSourceToken* t : {c->OrToken, c->ReplaceToken})
         if (t != nullptr) text += DmChars + t->AsText;
     return text;
-}
-
-/// A word the grammar read as a keyword of the unit but the lexer as a name (REPLACE, AUTHID,
-/// DEFINER) is cased as a keyword.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
 }
 
 void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
