@@ -1,6 +1,7 @@
 // The DB2 statement base and the compound statements: creating and binding the nested
 // statements of a body, rebuilt text, walk and layout; see db2stmt.h.
 #include <unordered_set>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -8,7 +9,9 @@
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2statements.h"
 #include "dialects/db2/db2stmt.h"
+#include "dialects/db2/db2stmtcontrol.h"
 #include "dialects/db2/db2stmtdecl.h"
+#include "dialects/db2/db2stmtsimple.h"
 #include "nodes/u_nodes_small.h"
 
 namespace zant {
@@ -64,6 +67,44 @@ TCustomSqlStatement* statementForTag(int tag, TDbVendor vendor) {
             return new TDb2StatementDeclaration(vendor);
         case T_Db2DeclareCursorStatement:
             return new TDb2DeclareCursorStatement(vendor);
+        case T_Db2ReturnCodesDeclaration:
+            return new TDb2ReturnCodesDeclaration(vendor);
+        case T_Db2HandlerDeclaration:
+            return new TDb2HandlerDeclaration(vendor);
+        case T_Db2CallStmt:
+            return new TDb2CallStmt(vendor);
+        case T_Db2SignalStatement:
+            return new TDb2SignalStatement(vendor);
+        case T_Db2SetVariableStatement:
+            return new TDb2SetVariableStatement(vendor);
+        case T_Db2OpenCursorStmt:
+            return new TDb2OpenCursorStmt(vendor);
+        case T_Db2CloseCursorStmt:
+            return new TDb2CloseCursorStmt(vendor);
+        case T_Db2FetchCursorStmt:
+            return new TDb2FetchCursorStmt(vendor);
+        case T_Db2DummyStmt:
+            return new TDb2DummyStmt(vendor);
+        case T_Db2IfStmt:
+            return new TDb2IfStmt(vendor);
+        case T_Db2CaseStmt:
+            return new TDb2CaseStmt(vendor);
+        case T_Db2WhileStmt:
+            return new TDb2WhileStmt(vendor);
+        case T_Db2RepeatStmt:
+            return new TDb2RepeatStmt(vendor);
+        case T_Db2LoopStmt:
+            return new TDb2LoopStmt(vendor);
+        case T_Db2ForStmt:
+            return new TDb2ForStmt(vendor);
+        case T_Db2IterateStmt:
+            return new TDb2IterateStmt(vendor);
+        case T_Db2LeaveStmt:
+            return new TDb2LeaveStmt(vendor);
+        case T_Db2GotoStmt:
+            return new TDb2GotoStmt(vendor);
+        case T_Db2ReturnStmt:
+            return new TDb2ReturnStmt(vendor);
         default:
             return new TUnknownSqlStatement(vendor);
     }
@@ -160,6 +201,11 @@ bool fullyBound(TCustomSqlStatement* s) {
         return fullyBound(w->InnerStatement.get());
     if (auto* c = dynamic_cast<TDb2DeclareCursorStatement*>(s))
         return fullyBound(c->SelectStatement.get());
+    if (std::vector<TCustomSqlStatement*> nested; Db2NestedStatements(s, nested)) {
+        for (TCustomSqlStatement* n : nested)
+            if (!fullyBound(n)) return false;
+        return true;
+    }
     switch (s->SqlStatementType) {
         case sstSelect:
         case sstInsert:
@@ -169,6 +215,17 @@ bool fullyBound(TCustomSqlStatement* s) {
         case sstDb2SqlVariableDeclaration:
         case sstDb2ConditionDeclaration:
         case sstDb2StatementDeclaration:
+        case sstDb2ReturnCodesDeclaration:
+        case sstDb2CallStmt:
+        case sstDb2SignalStatement:
+        case sstDb2Set:
+        case sstDb2OpenCursorStmt:
+        case sstDb2CloseCursorStmt:
+        case sstDb2FetchCursorStmt:
+        case sstDb2DummyStmt:
+        case sstDb2IterateStmt:
+        case sstDb2LeaveStmt:
+        case sstDb2GotoStmt:
             return true;
         default:
             return false;

@@ -3,6 +3,8 @@
 //   DECLARE not_found CONDITION FOR SQLSTATE '02000';
 //   DECLARE s1, s2 STATEMENT;
 //   DECLARE c1 CURSOR WITH HOLD FOR SELECT a FROM t;
+//   DECLARE SQLSTATE CHAR(5) DEFAULT '00000';
+//   DECLARE EXIT HANDLER FOR SQLEXCEPTION SET rc = -1;
 #pragma once
 
 #include <memory>
@@ -55,6 +57,37 @@ public:
     void p3_subnode() override;
 
     std::unique_ptr<TCustomSqlStatement> SelectStatement;
+};
+
+/// TDb2ReturnCodesDeclaration – DECLARE SQLSTATE CHAR[ACTER](n) or DECLARE SQLCODE INT[EGER],
+/// [DEFAULT value]; the default value's later lines stand under its first word.
+class TDb2ReturnCodesDeclaration : public TCustomDb2Stmt {
+public:
+    explicit TDb2ReturnCodesDeclaration(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2ReturnCodesDeclaration"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_subnode() override;
+};
+
+/// TDb2HandlerDeclaration – DECLARE CONTINUE|EXIT|UNDO HANDLER FOR conditions statement; the
+/// conditions start a line of their own, the statement the next one, indented.
+class TDb2HandlerDeclaration : public TCustomDb2Stmt {
+public:
+    explicit TDb2HandlerDeclaration(TDbVendor vendor = DbVDB2);
+    const char* ClassName() const override { return "TDb2HandlerDeclaration"; }
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    void clear() override;
+    void BuildSql() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    /// The handler's statement in its wrapper (which carries its label); nullptr until
+    /// DoParseStatement binds it or when binding it failed. It has no ';' of its own: the one
+    /// after the handler is the declaration's.
+    std::unique_ptr<TCustomSqlStatement> HandlerStatement;
 };
 
 }  // namespace zant

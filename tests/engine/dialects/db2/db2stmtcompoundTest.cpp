@@ -168,11 +168,16 @@ TEST(Db2ScriptBlock, BoundOnlyWhenItsClassesCoverEveryStatement) {
          true},
         {"BEGIN DECLARE a INT; DECLARE nf CONDITION FOR 100; DELETE FROM t; END@", true},
         {"BEGIN DECLARE c1 CURSOR FOR SELECT a FROM t; DELETE FROM t; END@", true},
-        // Handler declarations have no class yet.
-        {"BEGIN DECLARE CONTINUE HANDLER FOR NOT FOUND SET a = 1; DELETE FROM t; END@", false},
-        {"BEGIN IF a = 1 THEN DELETE FROM t; END IF; END@", false},
-        // MERGE is bound with its WHEN items.
+        {"BEGIN DECLARE CONTINUE HANDLER FOR NOT FOUND SET a = 1; DELETE FROM t; END@", true},
+        {"BEGIN IF a = 1 THEN DELETE FROM t; END IF; END@", true},
+        // MERGE is bound with its WHEN items, at any depth.
         {"BEGIN MERGE INTO t USING u ON t.id = u.id WHEN MATCHED THEN DELETE; END@", true},
+        {"BEGIN WHILE a < 3 DO IF a = 1 THEN MERGE INTO t USING u ON t.id = u.id WHEN MATCHED "
+         "THEN DELETE; END IF; END WHILE; END@",
+         true},
+        {"BEGIN DECLARE EXIT HANDLER FOR SQLEXCEPTION MERGE INTO t USING u ON t.id = u.id WHEN "
+         "MATCHED THEN DELETE; DELETE FROM t; END@",
+         true},
         // The grammar does not read GET DIAGNOSTICS.
         {"BEGIN GET DIAGNOSTICS v = ROW_COUNT; END@", false},
     };
