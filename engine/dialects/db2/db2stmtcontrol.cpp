@@ -478,11 +478,16 @@ void TDb2WhileStmt::p3_linebreak() {
     blankLinesBetween(Statements.get());
 }
 
+// The condition's later lines stand under its first word; the width is measured from the label
+// when there is one, since the label starts the line:
+//   W1: WHILE (SELECT COUNT(*)
+//              FROM   t) > 0 DO
 void TDb2WhileStmt::p3_subnode() {
     auto* node = dynamic_cast<_TDb2WhileStmt*>(Root);
     if (node == nullptr) return;
+    TSourceToken* lineStart = node->LabelToken != nullptr ? node->LabelToken : node->WhileToken;
     if (node->ConditionNode != nullptr)
-        node->ConditionNode->ppv3(this, false, 0, 0, node->WhileToken, elUnknown);
+        node->ConditionNode->ppv3(this, false, 0, 0, lineStart, elUnknown);
     layoutBody(this, Statements.get(), gFmtOpt->IdentLen);
 }
 

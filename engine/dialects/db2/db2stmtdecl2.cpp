@@ -102,11 +102,16 @@ void TDb2ReturnCodesDeclaration::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
+// The default value's later lines stand under its first word. The width is measured from
+// DECLARE, which starts the line: measured from DEFAULT, which stands in the middle of it, the
+// lines would stop short of the value.
+//   DECLARE SQLSTATE CHAR(5) DEFAULT CASE
+//                                      WHEN k = 1 THEN '00000'
 void TDb2ReturnCodesDeclaration::p3_subnode() {
     auto* node = dynamic_cast<_TDb2ReturnCodesDeclaration*>(Root);
     if (node == nullptr) return;
     if (auto* d = dynamic_cast<TKx_DummyNode*>(node->DefaultClause))
-        if (d->Node1 != nullptr) d->Node1->ppv3(this, false, 0, 0, d->Token1, elUnknown);
+        if (d->Node1 != nullptr) d->Node1->ppv3(this, false, 0, 0, node->DeclareToken, elUnknown);
 }
 
 // ---- TDb2HandlerDeclaration -------------------------------------------------------------------
