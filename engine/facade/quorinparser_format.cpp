@@ -398,16 +398,23 @@ void TCustomQuorinParser::p3_processComment() {
     //     select a            select a
     //   -- total      ->      -- total
     //     from t              from t
+    // So does a comment that the layout left alone on its line by breaking before the code that
+    // followed it on the same line, as it will on a second run:
+    //   /* next */ L1: BEGIN      ->      /* next */
+    //                                     L1: BEGIN
     for (int i = 0; i < n; ++i) {
         TSourceToken* c = list->GetItem(i);
-        if (!c->IsComment() || c->pp_linebreakbefore <= 0 || c->pp_linebreakafter <= 0) continue;
+        if (!c->IsComment() || c->pp_linebreakbefore <= 0) continue;
         int j = i + 1;
         while (j < n && !list->GetItem(j)->IsSolidToken()) ++j;
         if (j >= n || list->GetItem(j)->TokenCode == 0) continue;
+        if (c->pp_linebreakafter <= 0 && list->GetItem(j)->pp_linebreakbefore <= 0) continue;
+        const bool codeStartsLine = list->GetItem(j)->pp_linebreakbefore > 0;
         const int indent = list->GetItem(j)->pp_spacebefore;
         for (int k = i; k < j; ++k) {
             TSourceToken* t = list->GetItem(k);
-            if (t->IsComment() && t->pp_linebreakbefore > 0 && t->pp_linebreakafter > 0)
+            if (t->IsComment() && t->pp_linebreakbefore > 0 &&
+                (t->pp_linebreakafter > 0 || codeStartsLine))
                 t->setpp_spacebefore(indent);
         }
         i = j - 1;

@@ -4,6 +4,7 @@
 #include "dialects/db2/db2statements.h"
 #include "dialects/db2/db2stmt.h"
 #include "dialects/db2/db2stmtroutines.h"
+#include "dialects/db2/db2stmtsimple.h"
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
 #include "facade/parserfactory.h"
@@ -51,6 +52,7 @@ TCustomSqlStatement* createDb2Statement(TSqlStatementType found, TDbVendor vendo
     if (TCustomSqlStatement* generic = MakeDb2GenericStatement(found)) return generic;
     if (found == sstDb2ProcedureCompoundStatement) return MakeDb2ScriptBlock(vendor);
     if (TCustomSqlStatement* routine = MakeDb2RoutineStatement(found, vendor)) return routine;
+    if (TCustomSqlStatement* s = MakeDb2ScriptStatement(found, vendor)) return s;
     for (const Db2Class& c : kDb2Classes)
         if (c.found == found) return new TKxStatementShell(c.className, vendor, c.type);
     return nullptr;

@@ -2,11 +2,13 @@
 // walk; only FETCH adds a line break of its own to the layout. See db2stmtsimple.h.
 #include "dialects/db2/db2stmtsimple.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2routinenodes.h"
+#include "dialects/db2/db2stmtcontrol.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 
@@ -184,6 +186,10 @@ int TDb2SetVariableStatement::DoParseStatement(TCustomSqlStatement* owner) {
     auto* node = dynamic_cast<_TDb2SetVariableStatement*>(Root);
     if (node != nullptr && node->SetForm == 1 && node->AssignmentList != nullptr)
         ParseExprlist(node->AssignmentList, this, eldb2unknown);
+    // SET INTEGRITY, SET CURRENT REFRESH: the word after SET is a keyword.
+    if (node != nullptr && node->SetForm == 2)
+        if (const std::vector<TSourceToken*> words = rawWords(node); !words.empty())
+            markKeyword(words.front());
     Parsed = true;
     return 0;
 }
@@ -342,6 +348,10 @@ TDb2DummyStmt::TDb2DummyStmt(TDbVendor vendor) : TCustomDb2Stmt(vendor) {
 
 int TDb2DummyStmt::DoParseStatement(TCustomSqlStatement* owner) {
     TCustomDb2Stmt::DoParseStatement(owner);
+    // The statement's first word (TERMINATE, PREPARE, ...) is its keyword.
+    if (auto* node = dynamic_cast<_TDb2DummyStmt*>(Root))
+        if (const std::vector<TSourceToken*> words = rawWords(node); !words.empty())
+            markKeyword(words.front());
     Parsed = true;
     return 0;
 }
@@ -361,6 +371,84 @@ void TDb2DummyStmt::Iterate(TKxVisitorAbs* visitor) {
             if (node != nullptr) visitRawTokens(node, visitor);
         });
     });
+}
+
+// ---- Statements of the script -----------------------------------------------------------------
+
+namespace {
+
+/// Collects the tokens a walk offers.
+class TokenCollector : public TKxVisitorAbs {
+public:
+    void PreExecute(TKxVisitedAbs* item) override {
+        if (TSourceToken* t = item->AsSourceToken()) seen.insert(t);
+    }
+    std::unordered_set<TSourceToken*> seen;
+};
+
+/// A statement of the script bound by `Base`: the grammar's tree of the statement's own tag, a
+/// walk over every word, and the ';' or '@' that ends it in the script as its terminator.
+template <typename Base>
+class TDb2ScriptStatement : public Base {
+public:
+    TDb2ScriptStatement(TDbVendor vendor, int tag) : Base(vendor), tag_(tag) {}
+    /// A statement the grammar refuses is no error of the script: it stays unparsed, as it did
+    /// before these statements had a class.
+    int DoCheckSyntax() override {
+        if (Base::DoCheckSyntax() == 0 && this->Root != nullptr) return 0;
+        this->clear();
+        this->Root = nullptr;
+        return 0;
+    }
+    int DoParseStatement(TCustomSqlStatement* owner) override {
+        if (this->Root == nullptr || this->Root->NodeTag != tag_) return unbound(owner);
+        if (this->TerminatorToken == nullptr) this->TerminatorToken = this->SemicolonToken;
+        if (Base::DoParseStatement(owner) != 0 || !coversEveryWord()) return unbound(owner);
+        return 0;
+    }
+
+private:
+    int unbound(TCustomSqlStatement* owner) {
+        this->SetOwnerStmt(owner);
+        this->Parsed = false;
+        return 1;
+    }
+    bool coversEveryWord() {
+        TokenCollector walk;
+        this->Iterate(&walk);
+        if (walk.TooDeep) return false;
+        TSourceTokenList* tokens = this->SourceTokenList.get();
+        if (tokens == nullptr) return false;
+        for (int i = 0; i < tokens->Count(); ++i) {
+            TSourceToken* t = tokens->GetItem(i);
+            if (t == nullptr || !t->IsSolidToken() || t->IsComment() || t->AsText.empty()) continue;
+            if (!walk.seen.contains(t)) return false;
+        }
+        return true;
+    }
+    int tag_;
+};
+
+}  // namespace
+
+TCustomSqlStatement* MakeDb2ScriptStatement(TSqlStatementType found, TDbVendor vendor) {
+    switch (found) {
+        case sstDb2Call:
+            return new TDb2ScriptStatement<TDb2CallStmt>(vendor, T_Db2CallStmt);
+        case sstDb2Set:
+            return new TDb2ScriptStatement<TDb2SetVariableStatement>(vendor,
+                                                                     T_Db2SetVariableStatement);
+        case sstDb2Return:
+            return new TDb2ScriptStatement<TDb2ReturnStmt>(vendor, T_Db2ReturnStmt);
+        case sstDb2Connect:
+        case sstDb2Execute:
+        case sstDb2Refreshtable:
+        case sstDB2Terminate:
+        case sstDb2DummyStmt:
+            return new TDb2ScriptStatement<TDb2DummyStmt>(vendor, T_Db2DummyStmt);
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace zant

@@ -84,4 +84,10 @@ public:
     void Iterate(TKxVisitorAbs* visitor) override;
 };
 
+/// A new statement for a CALL, SET, RETURN or raw-token statement of the script (`found` as the
+/// splitter classed it); nullptr for any other type. It keeps its binding only when the grammar
+/// reads it whole and its walk offers every word; otherwise it stays unparsed, without an error
+/// entry, and the fallback formatter lays it out.
+TCustomSqlStatement* MakeDb2ScriptStatement(TSqlStatementType found, TDbVendor vendor);
+
 }  // namespace zant

@@ -142,6 +142,22 @@ const LayoutCase kLayouts[] = {
      "    SET j = i;\n"
      "  END WHILE;\n"
      "END@"},
+    // A comment left alone on its line by the break before a nested statement takes that
+    // statement's indentation, as it does on a second run.
+    {"comment-1", defaults,
+     "begin while i < 3 do set i = i + 1; -- next\n/* inner */ l2: loop leave l2; end loop l2;\n"
+     "end while; end@",
+     "BEGIN\n"
+     "  WHILE i < 3 DO\n"
+     "    SET i = i + 1; -- next\n"
+     "\n"
+     "    /* inner */\n"
+     "    L2:\n"
+     "    LOOP\n"
+     "      LEAVE l2;\n"
+     "    END LOOP l2;\n"
+     "  END WHILE;\n"
+     "END@"},
     // FOR: the cursor part stays on the FOR line, the query starts the next one, DO its own.
     {"for-1", defaults,
      "begin for r as c1 cursor with hold for select a, b from t do set x = r.a; call p(r.b); "
@@ -157,6 +173,17 @@ const LayoutCase kLayouts[] = {
      "    CALL p(r.b);\n"
      "  END FOR;\n"
      "END@"},
+    // Statements of the script: the first word of a raw-token statement and the word after
+    // SET INTEGRITY take the keyword case though the lexer gives them as names.
+    {"script-1", defaults,
+     "connect to sample@\ncall s.p(1,\n 2)@\nset integrity for t immediate checked@\nterminate@",
+     "CONNECT TO sample@\n"
+     "\n"
+     "CALL s.p(1, 2)@\n"
+     "\n"
+     "SET INTEGRITY FOR t IMMEDIATE checked@\n"
+     "\n"
+     "TERMINATE@"},
     // The returned query's later lines stand under its first word.
     {"return-1", defaults, "begin return select a from t where b = 1; end@",
      "BEGIN\n"

@@ -16,6 +16,7 @@
 #include "dialects/db2/db2stmtsimple.h"
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
+#include "facade/quorinparser.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 #include "tools/fmtoptscope.h"
@@ -253,6 +254,39 @@ TEST(Db2BodyStatements, NestedStatementsOfControlStatementsAndHandlers) {
     EXPECT_EQ(nested[0]->SqlStatementType, sstSelect);
     nested.clear();
     EXPECT_FALSE(Db2NestedStatements(boundBy(s->Statements->GetStatement(2)), nested));
+}
+
+// CALL, SET, RETURN and the raw-token statements of the script are bound by their classes when
+// the grammar reads them whole; a refused one stays unparsed, without an error entry.
+TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
+    struct Case {
+        const char* sql;
+        TSqlStatementType type;
+        const char* className;
+        bool bound;
+    };
+    const Case cases[] = {
+        {"CALL s.p(1, 'a')@", sstDb2CallStmt, "TDb2CallStmt", true},
+        {"CALL p@", sstDb2CallStmt, "TDb2CallStmt", true},
+        {"CONNECT TO sample USER u USING pw@", sstDb2DummyStmt, "TDb2DummyStmt", true},
+        {"TERMINATE@", sstDb2DummyStmt, "TDb2DummyStmt", true},
+        {"REFRESH TABLE t1@", sstDb2DummyStmt, "TDb2DummyStmt", true},
+        {"CALL p(1,@", sstDb2CallStmt, "TDb2CallStmt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        TQuorinParser parser(DbVDB2);
+        parser.SqlText.SetText(FromUtf8(c.sql));
+        parser.GetRawSqlStatements();
+        TKxStatementList& list = parser.GetSqlStatements();
+        ASSERT_EQ(list.Count(), 1);
+        TCustomSqlStatement* s = list.GetStatement(0);
+        EXPECT_EQ(s->SqlStatementType, c.type);
+        EXPECT_STREQ(s->ClassName(), c.className);
+        s->ParseStatement(nullptr, false);
+        EXPECT_EQ(!s->isnotParsedOrParseError(), c.bound);
+        EXPECT_EQ(s->GetErrorCount(), 0);
+    }
 }
 
 }  // namespace db2_simple_stmt
