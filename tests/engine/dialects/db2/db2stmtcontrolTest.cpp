@@ -1,10 +1,14 @@
 // The layout of DB2 body statements in a script block: branches and loop bodies one indent in,
-// the blank lines between loop statements, the options that change them, and the golden blocks
-// of data/golden/db2/sqlpl.
+// the blank lines between loop statements, the options that change them, the golden blocks of
+// data/golden/db2/sqlpl and the maintenance blocks of the DB2 corpus.
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/kxfmtopt.h"
 #include "engine/statements/goldenfolder.h"
@@ -206,6 +210,74 @@ TEST(Db2ControlLayout, BodyStatementsUnderTheirOptions) {
 TEST(Db2ControlLayout, GoldenBlocks) {
     const auto golden = std::filesystem::path(ZANT_TEST_DATA) / "golden" / "db2" / "sqlpl";
     EXPECT_GE(zant::testing::runGoldenFolder(golden, DbVDB2), 2);
+}
+
+const std::filesystem::path kBlocks =
+    std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "db2" / "09_blocks.sql";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The maintenance blocks of the corpus: every statement is bound by its class but the block
+// whose GET DIAGNOSTICS and COMMIT the grammar does not read, which stays with the fallback
+// formatter without an error.
+TEST(Db2BlocksCorpus, EveryStatementTheGrammarReadsIsBound) {
+    TQuorinParser p(DbVDB2);
+    p.SqlText.SetText(FromUtf8(readFile(kBlocks)));
+    ASSERT_GE(p.GetRawSqlStatements(), 0);
+    TKxStatementList& statements = p.GetSqlStatements();
+    // The options comment, CONNECT, SET, four blocks, REFRESH TABLE, CALL and TERMINATE.
+    ASSERT_EQ(statements.Count(), 10);
+    std::vector<int> unbound;
+    for (int i = 0; i < statements.Count(); ++i) {
+        TCustomSqlStatement* s = statements.GetStatement(i);
+        s->ParseStatement(nullptr, false);
+        EXPECT_EQ(s->GetErrorCount(), 0) << i;
+        if (s->isnotParsedOrParseError()) unbound.push_back(i);
+    }
+    // The options comment has nothing to bind; the purge block is the refused one.
+    EXPECT_EQ(unbound, (std::vector<int>{0, 5}));
+}
+
+/// The formatted script cut after every line that ends a statement.
+std::vector<std::string> formattedStatements(const std::string& script) {
+    const std::string out = format(script.c_str(), defaults);
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        part += line + "\n";
+        if (!line.empty() && line.back() == '@') {
+            parts.push_back(part);
+            part.clear();
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// A broken block inserted between two bound ones goes to the fallback formatter; every other
+// statement's output stays byte for byte what it was.
+TEST(Db2BlocksCorpus, BrokenBlockChangesOnlyItsOwnOutput) {
+    const std::string script = readFile(kBlocks);
+    const std::string anchor = "-- Refuse to run";
+    const std::size_t at = script.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    const std::string broken = "BEGIN\n  IF v_open > 0 THEN\n    CALL p(;\n  END IF;\nEND@\n\n";
+    std::vector<std::string> with = formattedStatements(script.substr(0, at) + broken +
+                                                        script.substr(at));
+    const std::vector<std::string> without = formattedStatements(script);
+    ASSERT_EQ(with.size(), without.size() + 1);
+    std::size_t brokenAt = 0;
+    while (brokenAt < without.size() && with[brokenAt] == without[brokenAt]) ++brokenAt;
+    ASSERT_LT(brokenAt, with.size());
+    EXPECT_NE(with[brokenAt].find("CALL p(;"), std::string::npos) << with[brokenAt];
+    with.erase(with.begin() + static_cast<std::ptrdiff_t>(brokenAt));
+    EXPECT_EQ(with, without);
 }
 
 }  // namespace db2_control_stmt
