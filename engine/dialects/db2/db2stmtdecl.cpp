@@ -26,6 +26,12 @@ void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
     if (item != nullptr) item->Iterate(visitor);
 }
 
+/// A word the lexer gave as a name (SQLSTATE, VALUE, CALLER, CLIENT) that a declaration uses as a
+/// keyword takes the keyword case, like the keywords around it; literals keep their kind.
+void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
 }  // namespace
 
 // ---- TDb2SqlVariableDeclaration ---------------------------------------------------------------
@@ -79,6 +85,11 @@ TDb2ConditionDeclaration::TDb2ConditionDeclaration(TDbVendor vendor) : TCustomDb
 
 int TDb2ConditionDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
     TCustomDb2Stmt::DoParseStatement(owner);
+    if (auto* node = dynamic_cast<_TDb2ConditionDeclaration*>(Root))
+        if (auto* v = dynamic_cast<TKx_DummyNode*>(node->ConditionValue)) {
+            markKeyword(v->Token1);
+            markKeyword(v->Token2);
+        }
     Parsed = true;
     return 0;
 }
@@ -163,6 +174,9 @@ void TDb2DeclareCursorStatement::clear() {
 int TDb2DeclareCursorStatement::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TCustomDb2Stmt::DoParseStatement(owner);
     auto* node = dynamic_cast<_TDb2DeclareCursorStatement*>(Root);
+    if (node != nullptr)
+        if (auto* r = dynamic_cast<TKx_DummyNode*>(node->WithReturnClause))
+            for (TSourceToken* t : {r->Token1, r->Token2, r->Token3, r->Token4}) markKeyword(t);
     if (node == nullptr || node->SelectNode == nullptr) return result;
     try {
         SelectStatement = std::make_unique<TSelectSqlStatement>(DbVDB2);

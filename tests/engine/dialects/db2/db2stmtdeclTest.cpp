@@ -150,7 +150,7 @@ std::string format(const char* sql) {
 
 // A block of declarations and data-change statements is bound: one declaration a line, indented
 // under BEGIN, a blank line between the body's statements as between any two of them, the type
-// keyword in the keyword case, every token kept.
+// keyword and the words SQLSTATE, VALUE and CALLER in the keyword case, every token kept.
 TEST(Db2Declarations, ScriptBlockOfDeclarationsIsLaidOutByTheClasses) {
     const char* sql =
         "begin declare a, b int default 0; declare nf condition for sqlstate value '02000';\n"
@@ -159,7 +159,7 @@ TEST(Db2Declarations, ScriptBlockOfDeclarationsIsLaidOutByTheClasses) {
         "BEGIN\n"
         "  DECLARE a, b INT DEFAULT 0;\n"
         "\n"
-        "  DECLARE nf CONDITION FOR sqlstate VALUE '02000';\n"
+        "  DECLARE nf CONDITION FOR SQLSTATE VALUE '02000';\n"
         "\n"
         "  DECLARE s1 STATEMENT;\n"
         "\n"
@@ -170,7 +170,7 @@ TEST(Db2Declarations, ScriptBlockOfDeclarationsIsLaidOutByTheClasses) {
 
     // FOR and WITH RETURN start lines of their own; the query continues the FOR line and its
     // clauses line up under its first word.
-    EXPECT_EQ(format("begin declare c1 cursor with hold with return to CALLER for select a, b "
+    EXPECT_EQ(format("begin declare c1 cursor with hold with return to caller for select a, b "
                      "from t where a > 1; delete from t; end@"),
               "BEGIN\n"
               "  DECLARE c1 CURSOR WITH HOLD\n"
