@@ -1,5 +1,5 @@
 // The DB2 CREATE PROCEDURE, CREATE FUNCTION and CREATE TRIGGER statements: which of them are
-// bound (a body with a statement no class writes yet is not), their rebuilt texts, the walk over
+// bound (a body the grammar refuses is not), their rebuilt texts, the walk over
 // every token, the texts of the option and RETURNS clauses, and a second binding.
 #include <gtest/gtest.h>
 
@@ -106,9 +106,9 @@ const RoutineCase kRoutines[] = {
      "  b1: BEGIN NOT ATOMIC\n"
      "    update t set c = x;\n"
      "  END b1;"},
-    // SET has no class yet: the whole procedure keeps the fallback layout.
-    {"proc-2.unbound-body", "CREATE PROCEDURE p (x INT) BEGIN SET x = 1; END;",
-     "TDb2CreateProcedure", nullptr},
+    // A body of SQL PL statements is bound by their classes.
+    {"proc-2.sqlpl-body", "CREATE PROCEDURE p (x INT) BEGIN SET x = 1; END;",
+     "TDb2CreateProcedure", "CREATE PROCEDURE p (\n  x INT )\n  BEGIN\n    SET x = 1;\n  END;"},
     // The grammar wants the parentheses: refused, still no error entry.
     {"proc-2.refused", "CREATE PROCEDURE p BEGIN DELETE FROM t; END;", "TDb2CreateProcedure",
      nullptr},
@@ -162,9 +162,10 @@ const RoutineCase kRoutines[] = {
      "    WHEN = 1\n"
      "    SEARCH BY INDEX EXTENSION ix WHEN KEY (k) USE m (a, b)\n"
      "    FILTER USING g(a) );"},
-    // A RETURN body has no class yet.
+    // A RETURN body is bound by the RETURN statement.
     {"func-2.return-body", "CREATE FUNCTION f (a INT) RETURNS INT LANGUAGE SQL RETURN a + 1;",
-     "TDb2CreateFunction", nullptr},
+     "TDb2CreateFunction",
+     "CREATE FUNCTION f (\n  a INT )\n  RETURNS INT\n  LANGUAGE SQL\n  RETURN a + 1;"},
     {"trig-1.full",
      "CREATE TRIGGER trg AFTER UPDATE OF a, b ON t REFERENCING NEW AS n OLD AS o "
      "NEW_TABLE AS nt FOR EACH ROW MODE DB2SQL WHEN (n.a > o.a) BEGIN ATOMIC "
@@ -198,9 +199,10 @@ const RoutineCase kRoutines[] = {
      "  DELETE ON v\n"
      "  FOR EACH STATEMENT\n"
      "  WHEN (1 = 1);"},
-    {"trig-2.unbound-body",
+    {"trig-2.signal-body",
      "CREATE TRIGGER trg AFTER INSERT ON t FOR EACH ROW SIGNAL SQLSTATE '75000';",
-     "TDb2CreateTrigger", nullptr},
+     "TDb2CreateTrigger",
+     "CREATE TRIGGER trg\n  AFTER\n  INSERT ON t\n  FOR EACH ROW\n  SIGNAL SQLSTATE '75000';"},
 };
 
 TEST(Db2Routines, BindingTextAndWalk) {

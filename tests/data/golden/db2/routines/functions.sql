@@ -1,7 +1,6 @@
 -- Functions bound by their statement class: the parameter types lined up, the RETURNS clause and
 -- each option on a line of its own (PREDICATES with its WHEN part and its two clauses on lines of
--- their own), a BEGIN ATOMIC body indented; a RETURN body has no class yet and keeps the fallback
--- layout.
+-- their own), a BEGIN ATOMIC body indented; a RETURN body on a line of its own.
 -- <ScriptOptions statementTerminator="@"/>
 CREATE FUNCTION sales.open_orders (p_customer INTEGER, p_since DATE)
   RETURNS TABLE (order_id BIGINT, amount DECIMAL(15,2), created DATE)

@@ -1,6 +1,6 @@
 -- Procedures bound by their statement class: parameters one a line under the first, each option
--- on a line of its own, the body indented under the options with its statements deeper; a body
--- with a statement no class writes yet (SET) keeps the fallback layout; the "@" ends each one.
+-- on a line of its own, the body indented under the options with its statements deeper, SQL PL
+-- statements (SET) among them; the "@" ends each one.
 -- <ScriptOptions statementTerminator="@"/>
 CREATE PROCEDURE sales.archive_orders (IN p_before DATE, IN p_region CHAR(3), OUT p_moved INTEGER)
   SPECIFIC archive_orders_v1 LANGUAGE SQL MODIFIES SQL DATA NOT DETERMINISTIC

@@ -1,7 +1,6 @@
 -- Triggers bound by their statement class: the timing words and the event on one line, the
 -- REFERENCING items under the first one, granularity, WHEN and the triggered statement each on
--- a line of its own; a trigger whose statement has no class yet (SIGNAL) keeps the fallback
--- layout.
+-- a line of its own, a SIGNAL as well.
 -- <ScriptOptions statementTerminator="@"/>
 CREATE TRIGGER sales.orders_audit AFTER UPDATE OF status, amount ON sales.orders
   REFERENCING OLD AS o NEW AS n FOR EACH ROW MODE DB2SQL
