@@ -419,6 +419,17 @@ void TCustomQuorinParser::p3_processComment() {
         }
         i = j - 1;
     }
+    // A comment after code on its line keeps a blank before it:
+    //   name VARCHAR(30) -- the name        not        name VARCHAR(30)-- the name
+    const TSourceToken* before = nullptr;  // the last token that is no blank or line break
+    for (int i = 0; i < n; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (isBlankOrReturn(t)) continue;
+        if (t->IsComment() && before != nullptr && t->pp_linebreakbefore <= 0 &&
+            before->pp_linebreakafter <= 0 && before->pp_spaceafter <= 0 && t->pp_spacebefore <= 0)
+            t->setpp_spacebefore(1);
+        before = t;
+    }
     // Continuation lines of a long comment lose the indentation its first line had in the
     // source; the writer gives them the comment's new column. The source text is kept aside for
     // the writers that keep the layout.

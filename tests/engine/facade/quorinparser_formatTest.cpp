@@ -224,6 +224,9 @@ TEST_F(FormatDriver, CommentsEndingStatementsGiveTheSameOutputOnASecondRun) {
          "SELECT 1 -- a\n\nSELECT 1 -- b"},
         {"end-2.between-empty-lines", "select 1; -- a\n\n\n\nselect 1; -- b\n",
          "SELECT 1; -- a\n\nSELECT 1; -- b"},
+        // A comment after the last column, where no comma asks for the blank before it.
+        {"end-3.last-column", "create table t (id int, -- key\nname varchar(30) -- name\n)\n",
+         "CREATE TABLE t\n  (\n     id   INT, -- key\n     name VARCHAR(30) -- name\n  )"},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.id);

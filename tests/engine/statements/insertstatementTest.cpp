@@ -134,7 +134,7 @@ TEST(InsertLayout, FormsAndOptions) {
         // A comment after "(" puts the list on its own lines at the column after the "(".
         {"insl-1.comment-after-paren", "insert into t ( -- keys\n a, b) values ( -- row\n 1, 2)",
          [] {},
-         "INSERT INTO t\n            (-- keys\n             a,\n             b)\n"
+         "INSERT INTO t\n            ( -- keys\n             a,\n             b)\n"
          "VALUES      ( -- row\n             1,\n             2)"},
         {"insl-1.output", "insert into t output inserted.a, inserted.b values (1)", [] {},
          "INSERT INTO t\nOUTPUT      inserted.a,\n            inserted.b\nVALUES      (1)"},

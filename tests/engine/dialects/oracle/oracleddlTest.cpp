@@ -165,7 +165,7 @@ TEST(OracleDdl, AlterColumnListLayouts) {
         {"alter table t modify (a number(10), b date not null);",
          "ALTER TABLE t\n  MODIFY (a NUMBER(10),\n          b DATE NOT NULL);"},
         {"alter table t add ( -- new\n a number,\n b date\n);",
-         "ALTER TABLE t\n  ADD (-- new\n       a NUMBER,\n       b DATE);"},
+         "ALTER TABLE t\n  ADD ( -- new\n       a NUMBER,\n       b DATE);"},
         {"alter table t add ( a number );", "ALTER TABLE t\n  ADD (a NUMBER);"},
     };
     for (const auto& c : cases) {
