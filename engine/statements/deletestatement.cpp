@@ -58,6 +58,7 @@ int TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     if (r == nullptr) return -1;
     SetOwnerStmt(owner);
     try {
+        dml::bindOracleHint(this, r->_stDelete);
         if (r->CteList != nullptr) {
             isHasCTE = true;
             DoParseCTE(r->CteList, r->_stCteToken1, r->_stCteToken2);
@@ -75,6 +76,7 @@ int TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         dml::bindNode(OutputClause, this);
         dml::bindWhere(this, r->WhereCondition, r->WhereNode);
         ReturningClause = r->ReturningClause;
+        dml::markReturningKeywords(ReturningClause);
         MssqlOptionClause = r->OptionClause;
         Parsed = true;
     } catch (const std::exception& e) {
@@ -86,6 +88,11 @@ int TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     try {
         dml::repairTableAliases(this);
     } catch (const std::exception&) {
+    }
+    // A clause no part of the model holds leaves the statement to the fallback formatter.
+    if (DBVendor == DbVOracle && !dml::offersEveryToken(this)) {
+        Parsed = false;
+        return -1;
     }
     return 0;
 }
@@ -141,6 +148,10 @@ void TDeleteSqlStatement::BuildSql() {
         return;
     }
     WideString text = u"Delete";
+    if (DBVendor == DbVOracle && !OracleHint.empty()) {
+        text += u" " + OracleHint + u" ";
+        if (OracleHint.rfind(u"--+", 0) == 0) text += u"\r\n";
+    }
     if (TopClause != nullptr) text += u" " + TopClause->GetAsText();
     text += u" ";
     if (IsHasFrom) text += u"from ";

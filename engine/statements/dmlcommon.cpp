@@ -1,7 +1,10 @@
 // Helpers shared by the data-changing statements (see the header).
 #include "statements/dmlcommon.h"
 
+#include <unordered_set>
+
 #include "core/kxbasetype_text.h"
+#include "core/kxbasevisitor.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -9,6 +12,60 @@
 #include "nodes/u_parsenodes_helpers.h"
 
 namespace zant::dml {
+
+namespace {
+
+/// Collects every token a walk offers; a statement's terminator counts as offered.
+class TokenSetVisitor : public TKxVisitorAbs {
+public:
+    std::unordered_set<const TSourceToken*> tokens;
+    void Execute(TKxVisitedAbs* obj) override {
+        TKxVisitorAbs::Execute(obj);
+        if (const TSourceToken* t = obj->AsSourceToken()) tokens.insert(t);
+    }
+    void PreExecute(TKxVisitedAbs* obj) override {
+        if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
+            tokens.insert(s->TerminatorToken);
+    }
+};
+
+}  // namespace
+
+void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
+void markReturningKeywords(TKxReturningClause* clause) {
+    if (clause == nullptr) return;
+    for (TSourceToken* t : {clause->ReturningToken, clause->BulkToken, clause->CollectToken,
+                            clause->IntoToken})
+        markKeyword(t);
+}
+
+void bindOracleHint(TCustomSqlStatement* statement, TSourceToken* keyword) {
+    if (statement->DBVendor != DbVOracle) return;
+    TSourceToken* t = nextNonBlank(keyword);
+    if (t == nullptr) return;
+    const bool hint = (t->TokenType == ttSlashStarComment && t->AsText.rfind(u"/*+", 0) == 0) ||
+                      (t->TokenType == ttDoublehyphenComment && t->AsText.rfind(u"--+", 0) == 0);
+    if (!hint) return;
+    t->DBObjType = ttObjOracleHint;
+    statement->SetOracleHint(t->AsText);
+}
+
+bool offersEveryToken(TCustomSqlStatement* statement) {
+    TokenSetVisitor visitor;
+    statement->Iterate(&visitor);
+    if (visitor.TooDeep) return false;
+    TSourceTokenList* list = statement->SourceTokenList.get();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == 0) break;
+        if (t == statement->TerminatorToken) break;
+        if (t->IsSolidToken() && visitor.tokens.count(t) == 0) return false;
+    }
+    return true;
+}
 
 void bindNode(TKx_Node* node, TCustomSqlStatement* statement) {
     if (auto* bound = dynamic_cast<TKxStatementBound*>(node)) bound->BindToStatement(statement);

@@ -7,6 +7,10 @@
 #include "statements/statementbound.h"
 
 namespace zant {
+class TKxReturningClause;
+}
+
+namespace zant {
 
 namespace dml {
 
@@ -59,6 +63,24 @@ void layout(TKx_Node* child, TKx_Node* parent, bool newLine, int indent, TSource
 /// passes the options ask for.
 void layoutWhere(TKx_Node* parent, TKxCustomExpression* condition, TSourceToken* whereKeyword,
                  bool newLine);
+
+/// Oracle optimizer hint: when the first token after `keyword` that is no blank and no line break
+/// is a /*+ */ or --+ comment, it becomes the statement's hint (kind ttObjOracleHint).
+///   update /*+ index(t t_pk) */ t set ...
+void bindOracleHint(TCustomSqlStatement* statement, TSourceToken* keyword);
+
+/// A word the lexer read as a name (MATCHED, FIRST, RETURNING …) that the statement uses as its
+/// keyword is marked a keyword, so that it takes the keyword case.
+void markKeyword(TSourceToken* token);
+
+/// The keywords of a RETURNING … [BULK COLLECT] INTO clause marked as keywords.
+void markReturningKeywords(TKxReturningClause* clause);
+
+/// Whether the statement's walk offers every solid token of the statement up to its terminator:
+/// a token it does not offer belongs to a clause the class does not bind, and the statement is
+/// then left to the fallback formatter rather than laid out without it.
+///   insert into t values (1) log errors into err$_t reject limit 10   -- LOG ERRORS is not bound
+bool offersEveryToken(TCustomSqlStatement* statement);
 
 }  // namespace dml
 

@@ -6,6 +6,7 @@
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_simple.h"
+#include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
@@ -65,11 +66,14 @@ void TInsertSqlStatement::clear() {
     SubQuery = nullptr;
     ExecPart = nullptr;
     MultiValueList.clear();
+    InsertIntoValues.clear();
+    InsertConditions.clear();
     ValueList->Clear();
     TCustomSqlStatement::clear();
 }
 
-void TInsertSqlStatement::AnalyzeColumns(TKx_List* list) {
+void TInsertSqlStatement::AnalyzeColumns(TKx_List* list, TKxFieldList* into) {
+    if (into == nullptr) into = getFields();
     for (TKxVisitedAbs* item : list->Items) {
         TKx_Node* node = asNode(item);
         if (node == nullptr) continue;
@@ -78,8 +82,56 @@ void TInsertSqlStatement::AnalyzeColumns(TKx_List* list) {
         field->SeparatorToken = node->SeparatorToken;
         field->Location = elinsertcolumns;
         ExpressionToField(this, node, field);
-        getFields()->Add(field);
+        into->Add(field);
     }
+}
+
+void TInsertSqlStatement::AnalyzeValues(TKx_List* list, TKxFieldList* into) {
+    for (TKxVisitedAbs* v : list->Items) {
+        auto* target = dynamic_cast<TKx_ResTarget*>(v);
+        if (target == nullptr) continue;
+        auto* field = new TKxField(this);
+        field->SourceNode = target;
+        field->SeparatorToken = target->SeparatorToken;
+        field->AliasClause = target->AliasClause;
+        ExpressionToField(this, target->Expression, field);
+        into->Add(field);
+    }
+}
+
+TKxTable* TInsertSqlStatement::AnalyzeTarget(TKx_TableRef* ref, TKxFieldList* columns) {
+    TKxTable* table = AnalyzeTableElement(this, ref);
+    if (table == nullptr) return nullptr;
+    table->SeteffectType(tetInsert);
+    // The parentheses belong to the column list, not around the table.
+    if (table->LeftParen == ref->ColumnListLeftParen) {
+        table->LeftParen = nullptr;
+        table->RightParen = nullptr;
+    }
+    if (ref->ColumnListLeftParen != nullptr) table->GetRawTokens()->Add(ref->ColumnListLeftParen);
+    if (ref->TargetColumns != nullptr) AnalyzeColumns(ref->TargetColumns, columns);
+    if (ref->ColumnListRightParen != nullptr) table->GetRawTokens()->Add(ref->ColumnListRightParen);
+    return table;
+}
+
+TSourceToken* TInsertIntoTarget::valuesToken(int i) const {
+    return Holder != nullptr ? rawToken(dynamic_cast<TKx_Node*>(Holder->Node2), i) : nullptr;
+}
+
+TInsertIntoTarget TInsertSqlStatement::BindIntoTarget(TKx_DummyNode* holder) {
+    TInsertIntoTarget target;
+    target.Holder = holder;
+    target.Columns = std::make_unique<TKxFieldList>();
+    target.Columns->SetDBVendor(DBVendor);
+    target.Columns->Location = elinsertcolumns;
+    target.Values = std::make_unique<TKxFieldList>();
+    target.Values->SetDBVendor(DBVendor);
+    target.Values->Location = elinsertvalues;
+    if (auto* ref = dynamic_cast<TKx_TableRef*>(holder->Node1))
+        target.Table = AnalyzeTarget(ref, target.Columns.get());
+    if (auto* values = dynamic_cast<TKxinsert_rest*>(holder->Node2))
+        if (values->ValueList != nullptr) AnalyzeValues(values->ValueList, target.Values.get());
+    return target;
 }
 
 int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
@@ -91,32 +143,48 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
             isHasCTE = true;
             DoParseCTE(r->CteList, r->_stCteToken1, r->_stCteToken2);
         }
+        dml::bindOracleHint(this, rawToken(r, 0));
         TopClause = r->TopClause;
         if (TopClause != nullptr) TopClause->DoParse(this);
         ReturningClause = r->ReturningClause;
+        dml::markReturningKeywords(ReturningClause);
         IsWithInto = r->HasInto;
         if (TKx_TableRef* ref = r->TargetTable) {
-            TargetTable = AnalyzeTableElement(this, ref);
-            if (TargetTable != nullptr) {
-                TargetTable->SeteffectType(tetInsert);
-                // The parentheses belong to the column list, not around the table.
-                if (TargetTable->LeftParen == ref->ColumnListLeftParen) {
-                    TargetTable->LeftParen = nullptr;
-                    TargetTable->RightParen = nullptr;
-                }
-                if (ref->ColumnListLeftParen != nullptr)
-                    TargetTable->GetRawTokens()->Add(ref->ColumnListLeftParen);
-                if (ref->TargetColumns != nullptr) AnalyzeColumns(ref->TargetColumns);
-                if (ref->ColumnListRightParen != nullptr)
-                    TargetTable->GetRawTokens()->Add(ref->ColumnListRightParen);
+            TargetTable = AnalyzeTarget(ref, getFields());
+        }
+        // Oracle multi-table INSERT: WHEN parts, then the INTO targets (those after ELSE when
+        // there are WHEN parts).
+        dml::markKeyword(r->AllOrFirstToken);
+        if (r->InsertConditions != nullptr) {
+            IsWithInto = false;
+            ValueType = ivtMultiTable;
+            for (TKxVisitedAbs* item : r->InsertConditions->Items) {
+                auto* holder = dynamic_cast<TKx_DummyNode*>(item);
+                if (holder == nullptr) continue;
+                TInsertCondition part;
+                part.Holder = holder;
+                part.Condition = asExpr(holder->Node1);
+                if (part.Condition != nullptr) part.Condition->doParse(this, elUnknown, true, nullptr);
+                if (auto* targets = dynamic_cast<TKx_List*>(holder->Node5))
+                    for (TKxVisitedAbs* t : targets->Items)
+                        if (auto* h = dynamic_cast<TKx_DummyNode*>(t))
+                            part.Targets.push_back(BindIntoTarget(h));
+                InsertConditions.push_back(std::move(part));
             }
+        }
+        if (r->IntoValues != nullptr) {
+            IsWithInto = false;
+            ValueType = ivtMultiTable;
+            for (TKxVisitedAbs* item : r->IntoValues->Items)
+                if (auto* h = dynamic_cast<TKx_DummyNode*>(item))
+                    InsertIntoValues.push_back(BindIntoTarget(h));
         }
         OutputClause = r->OutputClause;
         dml::bindNode(OutputClause, this);
         if (r->Query != nullptr) {
             SubQuery = makeSubqueryStatement(r->Query, this);
             if (SubQuery != nullptr) SubQuery->Location = elinsertSubquery;
-            ValueType = ivtSubquery;
+            if (ValueType != ivtMultiTable) ValueType = ivtSubquery;
         } else if (r->ExecNode != nullptr) {
             ValueType = ivtMssqlExec;
             // The EXECUTE runs from the first solid token after the target (or the OUTPUT
@@ -132,7 +200,15 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
             ExecPart = part;
         } else if (r->DefaultValues) {
             ValueType = ivtMssqlDefaultValues;
-        } else {
+        } else if (r->FunctionTable != nullptr) {
+            // INSERT INTO t VALUES f(...): a call that returns the rows.
+            ValueType = ivtOracleFuncTable;
+            if (TKxCustomExpression* call = asExpr(r->FunctionTable))
+                call->doParse(this, elUnknown, true, nullptr);
+        } else if (r->RecordValue != nullptr) {
+            // INSERT INTO t VALUES rec: a PL/SQL record; nothing to resolve.
+            ValueType = ivtOracleRecord;
+        } else if (ValueType != ivtMultiTable) {
             ValueType = ivtValue;
             if (r->MultiValueList != nullptr) {
                 for (TKxVisitedAbs* item : r->MultiValueList->Items) {
@@ -145,28 +221,45 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
                     row.LeftParen = rowNode->LeftParen;
                     row.RightParen = rowNode->RightParen;
                     row.SeparatorToken = rowNode->SeparatorToken;
-                    if (rowNode->Items != nullptr) {
-                        for (TKxVisitedAbs* v : rowNode->Items->Items) {
-                            auto* target = dynamic_cast<TKx_ResTarget*>(v);
-                            if (target == nullptr) continue;
-                            auto* field = new TKxField(this);
-                            field->SourceNode = target;
-                            field->SeparatorToken = target->SeparatorToken;
-                            field->AliasClause = target->AliasClause;
-                            ExpressionToField(this, target->Expression, field);
-                            row.Values->Add(field);
-                        }
-                    }
+                    if (rowNode->Items != nullptr) AnalyzeValues(rowNode->Items, row.Values.get());
                     MultiValueList.push_back(std::move(row));
                 }
+            } else if (r->ValueList != nullptr) {
+                // One row: VALUES (a, b).
+                ValueList->SetDBVendor(DBVendor);
+                ValueList->Location = elinsertvalues;
+                AnalyzeValues(r->ValueList, ValueList.get());
             }
         }
         Parsed = true;
-        return 0;
     } catch (const std::exception& e) {
         Parsed = false;
         SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
         return -1;
+    }
+    // A clause no part of the model holds (LOG ERRORS) leaves the statement to the fallback
+    // formatter.
+    if (DBVendor == DbVOracle && !dml::offersEveryToken(this)) {
+        Parsed = false;
+        return -1;
+    }
+    return 0;
+}
+
+void TInsertSqlStatement::IterateIntoTarget(const TInsertIntoTarget& target,
+                                            TKxVisitorAbs* visitor) {
+    visit(target.Holder->Token1, visitor);
+    if (target.Table != nullptr) {
+        visit(target.Table, visitor);
+        visit(rawToken(target.Table, 0), visitor);
+        target.Columns->Iterate(visitor);
+        visit(rawToken(target.Table, 1), visitor);
+    }
+    if (target.valuesToken(0) != nullptr) {
+        visit(target.valuesToken(0), visitor);
+        visit(target.valuesToken(1), visitor);
+        target.Values->Iterate(visitor);
+        visit(target.valuesToken(2), visitor);
     }
 }
 
@@ -182,6 +275,17 @@ void TInsertSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         visit(rawToken(r, 0), visitor);
         visit(TopClause, visitor);
         if (IsWithInto) visit(rawToken(r, 1), visitor);
+        if (ValueType == ivtMultiTable) {
+            visit(r->AllOrFirstToken, visitor);
+            for (const TInsertCondition& part : InsertConditions) {
+                visit(part.Holder->Token1, visitor);
+                visit(part.Condition, visitor);
+                visit(part.Holder->Token2, visitor);
+                for (const TInsertIntoTarget& target : part.Targets) IterateIntoTarget(target, visitor);
+            }
+            visit(r->ElseToken, visitor);
+            for (const TInsertIntoTarget& target : InsertIntoValues) IterateIntoTarget(target, visitor);
+        }
         if (TargetTable != nullptr) {
             visit(TargetTable, visitor);
             visit(rawToken(TargetTable, 0), visitor);
@@ -192,6 +296,12 @@ void TInsertSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         switch (ValueType) {
             case ivtValue:
                 visit(valuesToken(0), visitor);
+                if (r->MultiValueList == nullptr && r->ValueList != nullptr) {
+                    // One row held by ValueList: VALUES ( values ).
+                    visit(valuesToken(1), visitor);
+                    ValueList->Iterate(visitor);
+                    visit(valuesToken(2), visitor);
+                }
                 for (const TInsertValueRow& row : MultiValueList) {
                     visit(row.SeparatorToken, visitor);
                     visit(row.LeftParen, visitor);
@@ -199,11 +309,20 @@ void TInsertSqlStatement::Iterate(TKxVisitorAbs* visitor) {
                     visit(row.RightParen, visitor);
                 }
                 break;
-            case ivtSubquery: visit(SubQuery, visitor); break;
+            case ivtSubquery:
+            case ivtMultiTable: visit(SubQuery, visitor); break;
             case ivtMssqlExec: visit(ExecPart, visitor); break;
             case ivtMssqlDefaultValues:
                 visit(valuesToken(0), visitor);
                 visit(valuesToken(1), visitor);
+                break;
+            case ivtOracleFuncTable:
+                visit(r->ValuesToken, visitor);
+                visit(r->FunctionTable, visitor);
+                break;
+            case ivtOracleRecord:
+                visit(r->ValuesToken, visitor);
+                visit(r->RecordValue, visitor);
                 break;
             default: break;
         }

@@ -13,7 +13,9 @@
 
 namespace zant {
 
+class TKx_DummyNode;
 class TKx_InsertStmt;
+class TKx_TableRef;
 class TKxReturningClause;
 
 /// The kind of the inserted values, in this order.
@@ -41,6 +43,28 @@ struct TInsertValueRow {
     TSourceToken* RightParen = nullptr;
     /// The comma before the row; nullptr for the first.
     TSourceToken* SeparatorToken = nullptr;
+};
+
+/// One INTO target of a multi-table INSERT, bound from the grammar's holder (Token1 INTO, Node1
+/// the target reference, Node2 the VALUES part or nullptr).
+struct TInsertIntoTarget {
+    TKx_DummyNode* Holder = nullptr;
+    /// The analysed target (tetInsert); its raw tokens hold "(" and ")" of the column list.
+    TKxTable* Table = nullptr;
+    /// The column names and the values; not owning their fields (the statement does).
+    std::unique_ptr<TKxFieldList> Columns;
+    std::unique_ptr<TKxFieldList> Values;
+
+    /// VALUES, "(" and ")" of the VALUES part; nullptr without one.
+    TSourceToken* valuesToken(int i) const;
+};
+
+/// One WHEN … THEN part of a conditional multi-table INSERT (holder: Token1 WHEN, Token2 THEN,
+/// Node1 the condition, Node5 the INTO targets).
+struct TInsertCondition {
+    TKx_DummyNode* Holder = nullptr;
+    TKxCustomExpression* Condition = nullptr;
+    std::vector<TInsertIntoTarget> Targets;
 };
 
 /// TInsertSqlStatement – INSERT; statement type sstInsert. Binds the raw TKx_InsertStmt root.
@@ -71,6 +95,10 @@ public:
     /// INSERT … EXECUTE: the EXECUTE part as a token stretch that the walk and the layout treat as
     /// one sub-node; owned by the statement; nullptr otherwise.
     TKx_Node* ExecPart = nullptr;
+    /// Oracle multi-table INSERT: the unconditional INTO targets (also those after ELSE) and the
+    /// WHEN parts, in written order.
+    std::vector<TInsertIntoTarget> InsertIntoValues;
+    std::vector<TInsertCondition> InsertConditions;
 
     void SetOutputClause(TKx_Node* node) { OutputClause = node; }
     void SetTopClause(TKxTopClause* node) { TopClause = node; }
@@ -107,8 +135,22 @@ public:
     TSourceToken* valuesToken(int i = 0) const;
 
 private:
-    /// One field per column name of the target, at elinsertcolumns, in the field list.
-    void AnalyzeColumns(TKx_List* list);
+    /// One field per column name of the target, at elinsertcolumns, in `into` (the statement's
+    /// field list when nullptr).
+    void AnalyzeColumns(TKx_List* list, TKxFieldList* into = nullptr);
+    /// One field per value (result target) of `list`, appended to `into`.
+    void AnalyzeValues(TKx_List* list, TKxFieldList* into);
+    /// The target reference analysed as the inserted table, its column list into `columns`.
+    TKxTable* AnalyzeTarget(TKx_TableRef* ref, TKxFieldList* columns);
+    /// Binds one INTO target of a multi-table INSERT.
+    TInsertIntoTarget BindIntoTarget(TKx_DummyNode* holder);
+    /// Walks one INTO target: INTO, the table, its column list, VALUES ( values ).
+    void IterateIntoTarget(const TInsertIntoTarget& target, TKxVisitorAbs* visitor);
+    /// The text of one INTO target (and of one WHEN part).
+    WideString IntoTargetText(const TInsertIntoTarget& target);
+    WideString ConditionText(const TInsertCondition& part);
+    /// Lays out one INTO target on a line of its own, its VALUES on the next.
+    void LayoutIntoTarget(const TInsertIntoTarget& target);
     /// The width VALUES and OUTPUT are padded to: 11 after INSERT INTO, else 6.
     int keywordWidth() const;
 };

@@ -12,6 +12,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "statements/dmlcommon.h"
 #include "statements/insertstatement.h"
@@ -99,6 +100,25 @@ void TInsertSqlStatement::p3_linebreak() {
         }
     }
     breakBefore(startOf(OutputClause));
+    // Oracle multi-table INSERT: each WHEN part, ELSE and each INTO target start lines; a
+    // target's VALUES starts the line after it.
+    //   INSERT ALL
+    //   WHEN a > 0 THEN
+    //   INTO t (a)
+    //   VALUES (a)
+    //   SELECT a FROM s
+    for (const TInsertCondition& part : InsertConditions) {
+        breakBefore(part.Holder->Token1);
+        for (const TInsertIntoTarget& target : part.Targets) {
+            breakBefore(target.Holder->Token1);
+            breakBefore(target.valuesToken(0));
+        }
+    }
+    if (ValueType == ivtMultiTable) breakBefore(rawInsert()->ElseToken);
+    for (const TInsertIntoTarget& target : InsertIntoValues) {
+        breakBefore(target.Holder->Token1);
+        breakBefore(target.valuesToken(0));
+    }
     switch (ValueType) {
         case ivtValue:
             breakBefore(valuesToken(0));
@@ -118,7 +138,10 @@ void TInsertSqlStatement::p3_linebreak() {
                 }
             }
             break;
-        case ivtSubquery: breakBefore(startOf(SubQuery)); break;
+        case ivtSubquery:
+        case ivtMultiTable: breakBefore(startOf(SubQuery)); break;
+        case ivtOracleFuncTable:
+        case ivtOracleRecord: breakBefore(rawInsert()->ValuesToken); break;
         case ivtMssqlDefaultValues: breakBefore(valuesToken(0)); break;
         case ivtMssqlExec: breakBefore(startOf(ExecPart)); break;
         default: break;
@@ -173,8 +196,20 @@ void TInsertSqlStatement::p3_subnode() {
         }
     }
     layout(OutputClause, this, false, 0, nullptr, elUnknown);
+    for (const TInsertCondition& part : InsertConditions) {
+        layout(part.Condition, this, false, 0, part.Holder->Token1, elUnknown);
+        for (const TInsertIntoTarget& target : part.Targets) LayoutIntoTarget(target);
+    }
+    for (const TInsertIntoTarget& target : InsertIntoValues) LayoutIntoTarget(target);
     switch (ValueType) {
         case ivtValue:
+            // One row held by ValueList: the values follow the "(" after VALUES.
+            if (MultiValueList.empty() && ValueList->Count() > 0) {
+                if (ownLines)
+                    layout(ValueList.get(), this, true, ident, nullptr, elinsertvalues);
+                else
+                    layoutAfterParen(ValueList.get(), this, valuesToken(1), nullptr, elinsertvalues);
+            }
             for (const TInsertValueRow& row : MultiValueList) {
                 if (ownLines)
                     layout(row.Values.get(), this, true, ident, nullptr, elinsertvalues);
@@ -184,15 +219,28 @@ void TInsertSqlStatement::p3_subnode() {
             }
             break;
         case ivtSubquery:
+        case ivtMultiTable:
             if (gFmtOpt->Insert_Indent_Select)
                 layout(SubQuery, this, true, ident, nullptr, elinsertSubquery);
             else
                 layout(SubQuery, this, false, 0, nullptr, elinsertSubquery);
             break;
         case ivtMssqlExec: layout(ExecPart, this, false, 0, nullptr, elUnknown); break;
+        case ivtOracleFuncTable:
+            layout(r->FunctionTable, this, false, 0, r->ValuesToken, elUnknown);
+            break;
         default: break;
     }
     layout(ReturningClause, this, false, 0, nullptr, elUnknown);
+}
+
+void TInsertSqlStatement::LayoutIntoTarget(const TInsertIntoTarget& target) {
+    layout(target.Table, this, false, 0, target.Holder->Token1, elUnknown);
+    if (target.Columns->Count() > 0)
+        layoutAfterParen(target.Columns.get(), this, rawToken(target.Table, 0), nullptr,
+                         elinsertcolumns);
+    if (target.Values->Count() > 0)
+        layoutAfterParen(target.Values.get(), this, target.valuesToken(1), nullptr, elinsertvalues);
 }
 
 }  // namespace zant

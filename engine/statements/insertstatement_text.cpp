@@ -2,6 +2,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "statements/dmlcommon.h"
 #include "statements/insertstatement.h"
@@ -53,6 +54,28 @@ WideString TInsertSqlStatement::GetMultiValuelistText() {
     return text;
 }
 
+WideString TInsertSqlStatement::IntoTargetText(const TInsertIntoTarget& target) {
+    WideString text = target.Holder->Token1 != nullptr ? target.Holder->Token1->AsText : u"into";
+    if (target.Table != nullptr) {
+        text += u" " + target.Table->GetAsText();
+        if (TSourceToken* open = rawToken(target.Table, 0)) text += open->AsText;
+        text += target.Columns->GetAsText();
+        if (TSourceToken* close = rawToken(target.Table, 1)) text += close->AsText;
+    }
+    if (target.Values->Count() > 0)
+        text += u"\r\n" + target.valuesToken(0)->AsText + target.valuesToken(1)->AsText +
+                target.Values->GetAsText() + target.valuesToken(2)->AsText;
+    return text;
+}
+
+WideString TInsertSqlStatement::ConditionText(const TInsertCondition& part) {
+    WideString text = part.Holder->Token1->AsText + u" ";
+    if (part.Condition != nullptr) text += part.Condition->GetAsText();
+    text += u"\r\n" + part.Holder->Token2->AsText;
+    for (const TInsertIntoTarget& target : part.Targets) text += u"\r\n" + IntoTargetText(target);
+    return text;
+}
+
 WideString TInsertSqlStatement::GetReturningClauseText() {
     return ReturningClause != nullptr ? ReturningClause->GetAsText() : WideString();
 }
@@ -62,15 +85,29 @@ void TInsertSqlStatement::BuildSql() {
         TCustomSqlStatement::BuildSql();
         return;
     }
+    TKx_InsertStmt* r = rawInsert();
     WideString text = u"insert";
+    if (DBVendor == DbVOracle && !OracleHint.empty()) {
+        text += u" " + OracleHint + u" ";
+        if (OracleHint.rfind(u"--+", 0) == 0) text += u"\r\n";
+    }
     if (TopClause != nullptr) text += u" " + TopClause->GetAsText();
-    text += IsWithInto ? u" into " : u" ";
-    text += GetTableText();
-    const int parens = TargetTable != nullptr ? rawCount(TargetTable) : 0;
-    const WideString columns = GetColumnListText();
-    if (parens > 0 || !columns.empty()) text += u"(";
-    if (!isBlankText(columns)) text += columns;
-    if (parens >= 2 || !columns.empty()) text += u")";
+    if (ValueType == ivtMultiTable) {
+        if (r->AllOrFirstToken != nullptr) text += u" " + r->AllOrFirstToken->AsText;
+        for (const TInsertCondition& part : InsertConditions) text += u"\r\n" + ConditionText(part);
+        if (r->ElseToken != nullptr) text += u"\r\n" + r->ElseToken->AsText;
+        for (const TInsertIntoTarget& target : InsertIntoValues)
+            text += u"\r\n" + IntoTargetText(target);
+        if (SubQuery != nullptr) text += u"\r\n" + SubQuery->GetAsText();
+    } else {
+        text += IsWithInto ? u" into " : u" ";
+        text += GetTableText();
+        const int parens = TargetTable != nullptr ? rawCount(TargetTable) : 0;
+        const WideString columns = GetColumnListText();
+        if (parens > 0 || !columns.empty()) text += u"(";
+        if (!isBlankText(columns)) text += columns;
+        if (parens >= 2 || !columns.empty()) text += u")";
+    }
     if (OutputClause != nullptr) text += u"\r\n" + OutputClause->GetAsText();
     switch (ValueType) {
         case ivtSubquery: text += u" " + GetValueListText(); break;
@@ -78,7 +115,17 @@ void TInsertSqlStatement::BuildSql() {
         case ivtMssqlExec:
             if (ExecPart != nullptr) text += u" " + ExecPart->GetAsPrettyText();
             break;
+        case ivtOracleFuncTable:
+        case ivtOracleRecord: {
+            TKx_Node* source = ValueType == ivtOracleFuncTable ? r->FunctionTable : r->RecordValue;
+            text += u" " + r->ValuesToken->GetAsPrettyText() + u" " + source->GetAsPrettyText();
+            break;
+        }
         case ivtValue: {
+            if (DBVendor != DbVMssql && DBVendor != DbVMysql && DBVendor != DbVDB2) {
+                text += u" values (" + GetValueListText() + u")";
+                break;
+            }
             const WideString rows = GetMultiValuelistText();
             text += rows.empty() ? WideString(u" values( )") : u" values " + rows;
             break;
@@ -103,7 +150,9 @@ WideString TInsertSqlStatement::GetAsXmlText() {
     text += u"<insertvalue>";
     switch (ValueType) {
         case ivtValue:
-            if (!MultiValueList.empty()) {
+            if (DBVendor != DbVMssql && DBVendor != DbVMysql && DBVendor != DbVDB2) {
+                text += u"<singlevalues>" + ValueList->GetAsXmlText() + u"</singlevalues>";
+            } else if (!MultiValueList.empty()) {
                 text += u"<multivalues>";
                 for (const TInsertValueRow& row : MultiValueList) text += row.Values->GetAsXmlText();
                 text += u"</multivalues>";
@@ -116,6 +165,10 @@ WideString TInsertSqlStatement::GetAsXmlText() {
             text += u"<ivtmssqlexec>";
             if (ExecPart != nullptr) text += ExecPart->GetAsXmlText();
             text += u"</ivtmssqlexec>";
+            break;
+        case ivtOracleFuncTable:
+            text += u"<ivtoraclefunctable>" + tokenXml(rawInsert()->ValuesToken) +
+                    rawInsert()->FunctionTable->GetAsXmlText() + u"</ivtoraclefunctable>";
             break;
         case ivtMssqlDefaultValues:
             text += u"<ivtmssqldefaultvalues>" + tokenXml(valuesToken(0)) +

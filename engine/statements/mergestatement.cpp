@@ -32,7 +32,11 @@ WideString pretty(TSourceToken* token) { return token != nullptr ? token->GetAsP
 
 }  // namespace
 
-TMergeSqlStatement::TMergeSqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor) {
+TMergeSqlStatement::TMergeSqlStatement(TDbVendor vendor)
+    : TCustomSqlStatement(vendor),
+      UpdateSetItems(std::make_unique<TKxFieldList>()),
+      InsertColumns(std::make_unique<TKxFieldList>()),
+      InsertValues(std::make_unique<TKxFieldList>()) {
     SqlStatementType = sstMerge;
 }
 
@@ -65,6 +69,12 @@ void TMergeSqlStatement::clear() {
     MergeTargetTable = nullptr;
     MergeSourceTable = nullptr;
     MergeSourceJoin = nullptr;
+    SourceQuery = nullptr;
+    MatchedClause = nullptr;
+    NotMatchedClause = nullptr;
+    UpdateSetItems->Clear();
+    InsertColumns->Clear();
+    InsertValues->Clear();
 }
 
 int TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
@@ -84,6 +94,19 @@ int TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         if (MergeTargetTable != nullptr) MergeTargetTable->SeteffectType(tetMerge);
         TargetTable = MergeTargetTable;
         if (r->TopClause != nullptr) r->TopClause->DoParse(this);
+        if (isOracleForm()) {
+            bindOracleForm(r);
+            SearchCondition = r->OnCondition;
+            if (SearchCondition != nullptr)
+                SearchCondition->doParse(this, eljoinCondition, true, nullptr);
+            Parsed = true;
+            // A clause no part of the model holds leaves the statement to the fallback formatter.
+            if (!dml::offersEveryToken(this)) {
+                Parsed = false;
+                return -1;
+            }
+            return 0;
+        }
         // USING s JOIN u ON …: the joined tables are bound as a join.
         TKx_Node* joined = r->SourceTable != nullptr && r->SourceTable->AliasClause == nullptr
                                ? r->SourceTable->TableSource
@@ -125,6 +148,11 @@ void TMergeSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         visit(r->_stMerge, visitor);
         visit(r->TopClause, visitor);
         visit(r->_stInto, visitor);
+        if (isOracleForm()) {
+            iterateOracleForm(r, visitor);
+            visitor->PostExecute(this);
+            return;
+        }
         visit(MergeTargetTable, visitor);
         visit(r->_stUsing, visitor);
         if (MergeSourceJoin != nullptr)
@@ -145,6 +173,10 @@ void TMergeSqlStatement::BuildSql() {
     TKx_MergeStmt* r = rawMerge();
     if (r == nullptr) {
         TCustomSqlStatement::BuildSql();
+        return;
+    }
+    if (isOracleForm()) {
+        buildOracleSql(r);
         return;
     }
     WideString text = pretty(r->_stMerge);
@@ -180,6 +212,7 @@ void TMergeSqlStatement::p3_linebreak() {
         if (TSourceToken* end = CTE->GetEndToken()) end->setpp_linebreakafter(1);
     dml::breakBefore(r->_stUsing);
     dml::breakBefore(r->_stOn);
+    if (isOracleForm()) linebreakOracleForm(r);
 }
 
 void TMergeSqlStatement::p3_subnode() {
@@ -187,6 +220,10 @@ void TMergeSqlStatement::p3_subnode() {
     if (r == nullptr) return;
     dml::layout(CTE, this, false, 0, nullptr, elUnknown);
     dml::layout(MergeTargetTable, this, false, 0, r->_stMerge, elUnknown);
+    if (isOracleForm()) {
+        subnodeOracleForm(r);
+        return;
+    }
     dml::layout(MergeSourceJoin != nullptr ? static_cast<TKx_Node*>(MergeSourceJoin) : MergeSourceTable,
                 this, false, 0, r->_stUsing, elUnknown);
     dml::layout(SearchCondition, this, false, 0, r->_stOn, elUnknown);

@@ -156,6 +156,7 @@ int TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     if (r == nullptr) return -1;
     SetOwnerStmt(owner);
     try {
+        dml::bindOracleHint(this, updateKeyword());
         if (r->CteList != nullptr) {
             isHasCTE = true;
             DoParseCTE(r->CteList, r->_stCteToken1, r->_stCteToken2);
@@ -180,17 +181,23 @@ int TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         OutputClause = r->OutputClause;
         dml::bindNode(OutputClause, this);
         ReturningClause = r->ReturningClause;
+        dml::markReturningKeywords(ReturningClause);
         dml::bindWhere(this, r->WhereCondition, r->WhereNode);
         MssqlOptionClause = r->OptionClause;
         dml::repairTableAliases(this);
         linkTables();
         Parsed = true;
-        return 0;
     } catch (const std::exception& e) {
         Parsed = false;
         SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
         return -1;
     }
+    // A clause no part of the model holds leaves the statement to the fallback formatter.
+    if (DBVendor == DbVOracle && !dml::offersEveryToken(this)) {
+        Parsed = false;
+        return -1;
+    }
+    return 0;
 }
 
 void TUpdateSqlStatement::Iterate(TKxVisitorAbs* visitor) {
@@ -263,6 +270,10 @@ void TUpdateSqlStatement::BuildSql() {
         return;
     }
     WideString text = u"update ";
+    if (DBVendor == DbVOracle && !OracleHint.empty()) {
+        text += OracleHint + u" ";
+        if (OracleHint.rfind(u"--+", 0) == 0) text += u"\r\n";
+    }
     if (TopClause != nullptr) text += u" " + TopClause->GetAsText() + u" ";
     text += GetTableText();
     text += u" set " + GetSetClauseText();

@@ -6,8 +6,12 @@
 #include "dialects/oracle/oraclestmt_small.h"
 #include "dialects/oracle/plsqlunitstmt.h"
 
+#include "statements/deletestatement.h"
+#include "statements/insertstatement.h"
+#include "statements/mergestatement.h"
 #include "statements/sqlstatement.h"
 #include "statements/statementshells.h"
+#include "statements/updatestatement.h"
 
 namespace zant {
 
@@ -67,6 +71,12 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     if (TCustomSqlStatement* ddl = MakeOracleDdlStatement(type, vendor)) return ddl;
     // Materialized views and their logs have Oracle classes of their own.
     if (TCustomSqlStatement* mview = MakeOracleMaterializedViewStatement(type, vendor)) return mview;
+    // INSERT, UPDATE, DELETE and MERGE are bound by the shared statement classes; one whose tree
+    // does not offer every token goes to the fallback formatter.
+    if (type == sstInsert) return new TInsertSqlStatement(vendor);
+    if (type == sstUpdate) return new TUpdateSqlStatement(vendor);
+    if (type == sstDelete) return new TDeleteSqlStatement(vendor);
+    if (type == sstMerge) return new TMergeSqlStatement(vendor);
         for (const ClassOfType& c : kClasses)
         if (c.type == type) return new TKxStatementShell(c.className, vendor, type);
     return nullptr;  // TUnknownSqlStatement with the type set

@@ -184,13 +184,19 @@ void TKxPlsql_LoopStmt::p3_subnode() {
 int TKxPlsql_ForallStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
     if (Bounds != nullptr) Bounds->DoParse(this);
-    return BodyStmt != nullptr ? BodyStmt->DoParseStatement(this) : result;
+    if (BodyStmt == nullptr) return result;
+    const int r = BodyStmt->DoParseStatement(this);
+    // The body holds the ";" that ends the FORALL: the statement ends where its body does, so
+    // the blank line between statements goes after the ";", not before it.
+    TerminatorToken = BodyStmt->TerminatorToken;
+    return r;
 }
 
 int TKxPlsql_ForallStmt::DoClear() {
     IndexVar = nullptr;
     if (Bounds != nullptr) Bounds->DoClear();
     BodyStmt = nullptr;
+    TerminatorToken = nullptr;
     return TKxPlsql_Stmt::DoClear();
 }
 

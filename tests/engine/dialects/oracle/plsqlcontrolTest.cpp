@@ -181,9 +181,8 @@ TEST(PlsqlControl, RebuiltTextsFollowTheIndentLength) {
               "end loop;\nend if;\nend;");
 }
 
-// FORALL takes a DML statement or EXECUTE IMMEDIATE, whose classes do not bind inside a block
-// yet: the unit fails its binding, but the FORALL's tree is built and rebuilt and its walk offers
-// every token.
+// FORALL takes a DML statement or EXECUTE IMMEDIATE: the FORALL's tree is built, the statement
+// bound by its class and rebuilt by it, and the walk offers every token.
 TEST(PlsqlControl, ForallTexts) {
     struct Case {
         const char* id;
@@ -193,13 +192,13 @@ TEST(PlsqlControl, ForallTexts) {
     const Case cases[] = {
         {"forall-1.range-save",
          "begin forall i in 1 .. n save exceptions insert into t values (a(i)); end;",
-         "begin\n  forall i in 1..n save exceptions\n    INSERT INTO t VALUES (a(i));\nend;"},
+         "begin\n  forall i in 1..n save exceptions\n    insert into t values (a(i));\nend;"},
         {"forall-1.indices-between",
          "begin forall i in indices of a between 1 and 10 delete from t where id = a(i); end;",
          "begin\n  forall i in indices of a between 1 and 10\n"
-         "    DELETE FROM t WHERE id = a(i);\nend;"},
+         "    Delete from t\n    Where id = a(i);\nend;"},
         {"forall-1.values", "begin forall i in values of a delete from t; end;",
-         "begin\n  forall i in values of a\n    DELETE FROM t;\nend;"},
+         "begin\n  forall i in values of a\n    Delete from t;\nend;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -167,8 +167,10 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
     const Case cases[] = {
         // Parts whose classes do not bind yet: the unit is formatted as its tokens, no error.
         {"unbound-1.create-procedure", "create procedure p is begin null; end;\n/\n", false},
-        // A statement kind that has no class at the top of a script has none inside a block.
-        {"unbound-1.update", "begin update t set a = 1; end;\n/\n", false},
+        // A statement whose class leaves a clause unbound (LOG ERRORS) does not bind inside a
+        // block either.
+        {"unbound-1.insert-log-errors",
+         "begin insert into t values (1) log errors reject limit 10; end;\n/\n", false},
         // The SQL grammar refuses the query: its error stands for the unit.
         {"error-1.query", "begin select a, from t; end;\n/\n", true},
         // The PL/SQL grammar recovers after the broken statement, but the unit has failed.

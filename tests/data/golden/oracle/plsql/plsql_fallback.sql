@@ -1,10 +1,10 @@
--- A block holding a part whose class does not bind yet (an UPDATE) is laid out by the
--- fallback formatter, every token kept; the block after it has its own layout.
+-- A block holding a part that no class binds (an INSERT with an error-logging clause) is laid
+-- out by the fallback formatter, every token kept; the block after it has its own layout.
 declare
   v_grade char(1);
 begin
   for r in (select score from results) loop
-    update results set grade = v_grade where score = r.score;
+    insert into graded (score, grade) values (r.score, v_grade) log errors reject limit 10;
   end loop;
 end;
 /
