@@ -122,6 +122,12 @@ void TInsertSqlStatement::p3_linebreak() {
     switch (ValueType) {
         case ivtValue:
             breakBefore(valuesToken(0));
+            // One row held by ValueList: its parentheses stand alone like those of the columns;
+            // what follows the ")" (the ";", RETURNING) decides its own line.
+            if (ownLines && MultiValueList.empty() && ValueList->Count() > 0) {
+                ownLine(valuesToken(1));
+                breakBefore(valuesToken(2));
+            }
             for (std::size_t i = 0; i < MultiValueList.size(); ++i) {
                 const TInsertValueRow& row = MultiValueList[i];
                 if (row.LeftParen == nullptr) continue;

@@ -118,7 +118,7 @@ void TInsertSqlStatement::BuildSql() {
         case ivtOracleFuncTable:
         case ivtOracleRecord: {
             TKx_Node* source = ValueType == ivtOracleFuncTable ? r->FunctionTable : r->RecordValue;
-            text += u" " + r->ValuesToken->GetAsPrettyText() + u" " + source->GetAsPrettyText();
+            text += u" " + r->ValuesToken->GetAsPrettyText() + u" " + source->GetAsText();
             break;
         }
         case ivtValue: {

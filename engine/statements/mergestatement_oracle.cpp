@@ -192,7 +192,9 @@ void TMergeSqlStatement::linebreakOracleForm(TKx_MergeStmt*) {
         dml::breakBefore(MatchedClause->Token1);
         if (TKx_DummyNode* a = actionOf(MatchedClause)) {
             breakIndented(a->Token1, ident);
-            // DELETE WHERE of the update starts its own line under UPDATE.
+            // The update's WHERE and its DELETE WHERE start lines of their own under UPDATE, so
+            // that they do not trail the last SET item.
+            breakIndented(a->Token4, ident);
             breakIndented(a->Token3, ident);
         }
     }
@@ -201,6 +203,7 @@ void TMergeSqlStatement::linebreakOracleForm(TKx_MergeStmt*) {
         if (TKx_DummyNode* a = actionOf(NotMatchedClause)) {
             breakIndented(a->Token1, ident);
             breakIndented(a->Token4, ident);
+            breakIndented(a->Token7, ident);
         }
     }
 }
@@ -209,8 +212,11 @@ void TMergeSqlStatement::subnodeOracleForm(TKx_MergeStmt* r) {
     dml::layout(SourceQuery, this, false, 0, r->_stUsing, elUnknown);
     dml::layout(SearchCondition, this, false, 0, r->_stOn, elUnknown);
     if (TKx_DummyNode* a = actionOf(MatchedClause)) {
-        if (UpdateSetItems->Count() > 0)
-            dml::layout(UpdateSetItems.get(), this, false, 0, a->Token2, elUpdateSetList);
+        // The SET items stand under the first, after "SET ".
+        if (UpdateSetItems->Count() > 0 && a->Token2 != nullptr)
+            UpdateSetItems->ppv3(this, false, 0,
+                                 p3_TokenOffset(a->Token2, true) + a->Token2->GetP3_tokenlength(),
+                                 nullptr, elUpdateSetList);
         dml::layout(asExpr(a->Node1), this, false, 0, a->Token4, elUnknown);
         dml::layout(asExpr(a->Node2), this, false, 0, a->Token5, elUnknown);
     }
