@@ -55,6 +55,10 @@ TKx_InsertStmt* TInsertSqlStatement::rawInsert() const {
                                                             : nullptr;
 }
 
+bool TInsertSqlStatement::holdsSingleRow() const {
+    return DBVendor != DbVMssql && DBVendor != DbVMysql && DBVendor != DbVDB2;
+}
+
 TSourceToken* TInsertSqlStatement::valuesToken(int i) const {
     TKx_InsertStmt* r = rawInsert();
     return r != nullptr ? rawToken(dynamic_cast<TKx_Node*>(r->Slot6), i) : nullptr;
@@ -224,7 +228,7 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
                     if (rowNode->Items != nullptr) AnalyzeValues(rowNode->Items, row.Values.get());
                     MultiValueList.push_back(std::move(row));
                 }
-            } else if (r->ValueList != nullptr) {
+            } else if (r->ValueList != nullptr && holdsSingleRow()) {
                 // One row: VALUES (a, b).
                 ValueList->SetDBVendor(DBVendor);
                 ValueList->Location = elinsertvalues;
@@ -296,7 +300,7 @@ void TInsertSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         switch (ValueType) {
             case ivtValue:
                 visit(valuesToken(0), visitor);
-                if (r->MultiValueList == nullptr && r->ValueList != nullptr) {
+                if (r->MultiValueList == nullptr && r->ValueList != nullptr && holdsSingleRow()) {
                     // One row held by ValueList: VALUES ( values ).
                     visit(valuesToken(1), visitor);
                     ValueList->Iterate(visitor);

@@ -130,6 +130,10 @@ public:
     void p3_align() override;
     void p3_subnode() override;
 
+    /// Whether the dialect writes one VALUES row, held by ValueList (every dialect but SQL
+    /// Server, MySQL and DB2, whose rows are MultiValueList).
+    bool holdsSingleRow() const;
+
     /// The VALUES keyword (or DEFAULT of DEFAULT VALUES), the first raw token of the raw node's
     /// VALUES part; nullptr when none.
     TSourceToken* valuesToken(int i = 0) const;

@@ -122,7 +122,7 @@ void TInsertSqlStatement::BuildSql() {
             break;
         }
         case ivtValue: {
-            if (DBVendor != DbVMssql && DBVendor != DbVMysql && DBVendor != DbVDB2) {
+            if (holdsSingleRow() && MultiValueList.empty()) {
                 text += u" values (" + GetValueListText() + u")";
                 break;
             }
@@ -150,7 +150,7 @@ WideString TInsertSqlStatement::GetAsXmlText() {
     text += u"<insertvalue>";
     switch (ValueType) {
         case ivtValue:
-            if (DBVendor != DbVMssql && DBVendor != DbVMysql && DBVendor != DbVDB2) {
+            if (holdsSingleRow() && MultiValueList.empty()) {
                 text += u"<singlevalues>" + ValueList->GetAsXmlText() + u"</singlevalues>";
             } else if (!MultiValueList.empty()) {
                 text += u"<multivalues>";
