@@ -280,3 +280,40 @@ TEST(OracleDml, LayoutIsStable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every INSERT, UPDATE, DELETE and MERGE of the Oracle corpus is bound by its class; only a
+// statement with a clause the classes do not hold (LOG ERRORS) falls back, silently.
+TEST(OracleDml, CorpusStatementsBind) {
+    const std::filesystem::path corpus = std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
+    int statements = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".sql") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        TQuorinParser p(DbVOracle);
+        p.SqlText.SetText(FromUtf8(zant::testing::readWholeFile(entry.path())));
+        ASSERT_EQ(p.GetRawSqlStatements(), 0);
+        TKxStatementList& list = p.GetSqlStatements();
+        for (int i = 0; i < list.Count(); ++i) {
+            TCustomSqlStatement* s = list.GetStatement(i);
+            const TSqlStatementType type = s->SqlStatementType;
+            if (type != sstInsert && type != sstUpdate && type != sstDelete && type != sstMerge)
+                continue;
+            ++statements;
+            s->ParseStatement(nullptr, false);
+            std::string text;
+            for (int t = 0; t < s->SourceTokenList->Count(); ++t)
+                text += ToUtf8(s->SourceTokenList->GetItem(t)->AsText);
+            std::string lower;
+            for (char c : text) lower += static_cast<char>(std::tolower(c));
+            const bool logErrors = lower.find("log errors") != std::string::npos;
+            EXPECT_EQ(s->isnotParsedOrParseError(), logErrors)
+                << text << ": " << ToUtf8(s->GetErrorMessages());
+            EXPECT_EQ(s->GetErrorCount(), 0) << text << ": " << ToUtf8(s->GetErrorMessages());
+        }
+    }
+    EXPECT_GE(statements, 5);
+}
+
+}  // namespace
