@@ -76,7 +76,7 @@ int TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         dml::bindNode(OutputClause, this);
         dml::bindWhere(this, r->WhereCondition, r->WhereNode);
         ReturningClause = r->ReturningClause;
-        dml::markReturningKeywords(ReturningClause);
+        if (DBVendor == DbVOracle) dml::markReturningKeywords(ReturningClause);
         MssqlOptionClause = r->OptionClause;
         Parsed = true;
     } catch (const std::exception& e) {

@@ -151,7 +151,7 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         TopClause = r->TopClause;
         if (TopClause != nullptr) TopClause->DoParse(this);
         ReturningClause = r->ReturningClause;
-        dml::markReturningKeywords(ReturningClause);
+        if (DBVendor == DbVOracle) dml::markReturningKeywords(ReturningClause);
         IsWithInto = r->HasInto;
         if (TKx_TableRef* ref = r->TargetTable) {
             TargetTable = AnalyzeTarget(ref, getFields());

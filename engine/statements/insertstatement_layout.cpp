@@ -101,12 +101,14 @@ void TInsertSqlStatement::p3_linebreak() {
     }
     breakBefore(startOf(OutputClause));
     // Oracle multi-table INSERT: each WHEN part, ELSE and each INTO target start lines; a
-    // target's VALUES starts the line after it.
-    //   INSERT ALL
+    // target's VALUES starts the line after it, its lists follow their "(".
+    //   INSERT FIRST
     //   WHEN a > 0 THEN
-    //   INTO t (a)
-    //   VALUES (a)
-    //   SELECT a FROM s
+    //   INTO t (a,
+    //           b)
+    //   VALUES (a,
+    //           b)
+    //   SELECT a, b FROM s
     for (const TInsertCondition& part : InsertConditions) {
         breakBefore(part.Holder->Token1);
         for (const TInsertIntoTarget& target : part.Targets) {

@@ -181,7 +181,7 @@ int TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         OutputClause = r->OutputClause;
         dml::bindNode(OutputClause, this);
         ReturningClause = r->ReturningClause;
-        dml::markReturningKeywords(ReturningClause);
+        if (DBVendor == DbVOracle) dml::markReturningKeywords(ReturningClause);
         dml::bindWhere(this, r->WhereCondition, r->WhereNode);
         MssqlOptionClause = r->OptionClause;
         dml::repairTableAliases(this);
