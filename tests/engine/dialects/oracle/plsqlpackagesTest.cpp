@@ -184,13 +184,15 @@ TEST(PlsqlPackages, Layouts) {
     }
 }
 
-// A body holding a statement that no class lays out yet goes to the fallback formatter whole,
-// every token kept; the unit after it is laid out by its class all the same.
+// A body holding a statement that no class lays out whole (an INSERT with LOG ERRORS) goes to
+// the fallback formatter whole, every token kept; the unit after it is laid out by its class
+// all the same.
 TEST(PlsqlPackages, BodyWithUnboundStatementKeepsItsTokens) {
     const std::string body =
         "create or replace package body audit_api as\n"
         "  procedure log_it(p_text varchar2) is\n  begin\n"
-        "    insert into audit_log (text) values (p_text);\n  end log_it;\nend audit_api;\n/\n";
+        "    insert into audit_log (text) values (p_text) log errors;\n  end log_it;\n"
+        "end audit_api;\n/\n";
     Unit u(body);
     EXPECT_FALSE(u.bound());
     const std::string heading = "create package audit_api as procedure log_it(p_text varchar2); "
