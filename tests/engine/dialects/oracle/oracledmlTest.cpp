@@ -49,7 +49,7 @@ struct DmlStmt {
     }
 };
 
-class TokenSet : public TKxVisitorAbs {
+class DmlTokenSet : public TKxVisitorAbs {
 public:
     std::set<const TSourceToken*> seen;
     void Execute(TKxVisitedAbs* obj) override {
@@ -59,8 +59,8 @@ public:
 };
 
 /// The solid tokens of the statement, terminator left out, that its walk does not offer.
-std::string unwalked(TCustomSqlStatement* s) {
-    TokenSet walk;
+std::string dmlUnwalked(TCustomSqlStatement* s) {
+    DmlTokenSet walk;
     s->Iterate(&walk);
     std::string missing;
     for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
@@ -71,7 +71,7 @@ std::string unwalked(TCustomSqlStatement* s) {
     return missing;
 }
 
-std::string formatted(const std::string& sql, std::string* errors = nullptr) {
+std::string dmlFormatted(const std::string& sql, std::string* errors = nullptr) {
     TQuorinParser p(DbVOracle);
     TWideStringList lines;
     lines.SetText(FromUtf8(sql));
@@ -85,7 +85,7 @@ std::string formatted(const std::string& sql, std::string* errors = nullptr) {
 }
 
 /// The text without blanks and line breaks, in lower case: what must survive any layout.
-std::string squeezed(const std::string& text) {
+std::string dmlSqueezed(const std::string& text) {
     std::string out;
     for (char c : text)
         if (c != ' ' && c != '\n' && c != '\r') out += static_cast<char>(std::tolower(c));
@@ -136,7 +136,7 @@ TEST(OracleDml, InsertForms) {
         EXPECT_EQ(insert->IsWithInto, c.withInto);
         EXPECT_EQ(ToUtf8(insert->OracleHint), c.hint);
         EXPECT_EQ(s.rebuilt(), c.rebuilt);
-        EXPECT_EQ(unwalked(insert), "");
+        EXPECT_EQ(dmlUnwalked(insert), "");
     }
 }
 
@@ -194,7 +194,7 @@ TEST(OracleDml, UpdateAndDelete) {
         ASSERT_EQ(s.result, 0);
         EXPECT_EQ(ToUtf8(s.statement->OracleHint), c.hint);
         EXPECT_EQ(s.rebuilt(), c.rebuilt);
-        EXPECT_EQ(unwalked(s.statement), "");
+        EXPECT_EQ(dmlUnwalked(s.statement), "");
     }
 }
 
@@ -216,7 +216,7 @@ TEST(OracleDml, MergeClauses) {
         EXPECT_EQ(merge->UpdateSetItems->Count(), 2);
         EXPECT_EQ(merge->InsertColumns->Count(), 2);
         EXPECT_EQ(merge->InsertValues->Count(), 2);
-        EXPECT_EQ(unwalked(merge), "");
+        EXPECT_EQ(dmlUnwalked(merge), "");
     }
     {
         DmlStmt s(
@@ -230,7 +230,7 @@ TEST(OracleDml, MergeClauses) {
         EXPECT_EQ(s.rebuilt(),
                   "MERGE into t\nUSING s on (t.id = s.id)\nwhen not matched then insert (id) "
                   "values (s.id)\nwhen matched then update set t.a = s.a;");
-        EXPECT_EQ(unwalked(merge), "");
+        EXPECT_EQ(dmlUnwalked(merge), "");
     }
 }
 
@@ -249,16 +249,16 @@ TEST(OracleDml, StatementsLeftToTheFallbackFormatter) {
     const std::string before = "update t set a = 1 where b = 2;\n";
     const std::string after = "delete from t where a = 1;\n";
     std::string errors;
-    const std::string out = formatted(before + logErrors + after, &errors);
+    const std::string out = dmlFormatted(before + logErrors + after, &errors);
     EXPECT_EQ(errors, "");
-    EXPECT_EQ(squeezed(out), squeezed(before + logErrors + after));
+    EXPECT_EQ(dmlSqueezed(out), dmlSqueezed(before + logErrors + after));
     EXPECT_NE(out.find("UPDATE t\nSET    a = 1\nWHERE  b = 2;"), std::string::npos) << out;
     EXPECT_NE(out.find("DELETE FROM t\nWHERE  a = 1;"), std::string::npos) << out;
 
     const std::string broken = "update t set a = where b = 2;\n";
-    const std::string withBroken = formatted(before + broken + after, &errors);
+    const std::string withBroken = dmlFormatted(before + broken + after, &errors);
     EXPECT_NE(errors.find("(2,"), std::string::npos) << errors;
-    EXPECT_EQ(squeezed(withBroken), squeezed(before + broken + after));
+    EXPECT_EQ(dmlSqueezed(withBroken), dmlSqueezed(before + broken + after));
     EXPECT_NE(withBroken.find("DELETE FROM t\nWHERE  a = 1;"), std::string::npos) << withBroken;
 }
 
@@ -274,8 +274,8 @@ TEST(OracleDml, LayoutIsStable) {
         std::filesystem::path(ZANT_TEST_DATA) / "golden" / "oracle" / "dml";
     for (const char* name : {"dml_insert", "dml_update_delete", "dml_merge", "dml_plsql"}) {
         SCOPED_TRACE(name);
-        const std::string once = formatted(zant::testing::readWholeFile(folder / (std::string(name) + ".sql")));
-        EXPECT_EQ(formatted(once), once);
+        const std::string once = dmlFormatted(zant::testing::readWholeFile(folder / (std::string(name) + ".sql")));
+        EXPECT_EQ(dmlFormatted(once), once);
     }
 }
 
