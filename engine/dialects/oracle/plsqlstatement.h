@@ -75,6 +75,8 @@ public:
     explicit TKxPlsql_SubProgram(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_SubProgram() override;
     const char* ClassName() const override { return "TKxPlsql_SubProgram"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
 
     /// The subprogram's name; not owned; nullptr until set.
     TKx_Attr* ProcedureName = nullptr;
@@ -154,6 +156,8 @@ class TkxPlsql_ProcSect : public TKxPlsql_Node {
 public:
     explicit TkxPlsql_ProcSect(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TkxPlsql_ProcSect"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -173,6 +177,8 @@ class TKxPlsql_Decl : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_Decl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_Decl"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -200,6 +206,8 @@ public:
     explicit TKxPlsql_Block(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_Block() override;
     const char* ClassName() const override { return "TKxPlsql_Block"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     void SetBlockLabelToken(TSourceToken* token) { BlockLabelToken = token; }
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
@@ -233,6 +241,8 @@ public:
     explicit TKxPlsql_Exceptionhandler(TKxComponent* AOwner = nullptr);
     ~TKxPlsql_Exceptionhandler() override;
     const char* ClassName() const override { return "TKxPlsql_Exceptionhandler"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -256,6 +266,8 @@ class TKxPlsql_VarDeclStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_VarDeclStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_VarDeclStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     /// Copies NotNullFlag into IsNotNull and answers it.
     bool GetIsNotNull();
     /// DataType, kept in VarDataType on first request.
@@ -300,6 +312,8 @@ class TKxPlsql_opt_declaration_expr : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_opt_declaration_expr(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_opt_declaration_expr"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -319,6 +333,8 @@ public:
     explicit TKxPlsql_CursorDeclStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_CursorDeclStmt() override;
     const char* ClassName() const override { return "TKxPlsql_CursorDeclStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -345,6 +361,8 @@ class TKxPlsql_CursorParamDecl : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_CursorParamDecl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_CursorParamDecl"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -364,6 +382,8 @@ class TKxPlsql_PragmaDeclStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_PragmaDeclStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_PragmaDeclStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -402,6 +422,8 @@ class TKxPlsql_TableTypeDefStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_TableTypeDefStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_TableTypeDefStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -426,6 +448,8 @@ class TKxPlsql_VarrayTypeDefStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_VarrayTypeDefStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_VarrayTypeDefStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -449,6 +473,8 @@ class TKxPlsql_FieldDecl : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_FieldDecl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_FieldDecl"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -468,6 +494,8 @@ class TKxPlsql_RecordTypeDefStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_RecordTypeDefStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_RecordTypeDefStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -487,6 +515,8 @@ public:
     explicit TKxPlsql_DummyStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_DummyStmt() override;
     const char* ClassName() const override { return "TKxPlsql_DummyStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     /// Nothing to bind; answers 0.
     int DoParse() { return 0; }
     int DoClear() override;
@@ -502,6 +532,8 @@ class TKxPlsql_ProcBasicStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ProcBasicStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ProcBasicStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -518,6 +550,8 @@ class TKxPlsql_ExprLeftSide : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_ExprLeftSide(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_ExprLeftSide"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -532,6 +566,8 @@ class TKxPlsql_AssignStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_AssignStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_AssignStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -551,6 +587,8 @@ public:
     explicit TKxPlsql_SqlStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_SqlStmt() override;
     const char* ClassName() const override { return "TKxPlsql_SqlStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -568,6 +606,8 @@ class TKxPlsql_ExitStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ExitStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ExitStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -584,6 +624,8 @@ class TKxPlsql_GotoStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_GotoStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_GotoStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoClear() override;
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -597,6 +639,8 @@ class TKxPlsql_RaiseStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_RaiseStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_RaiseStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoClear() override;
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -610,6 +654,8 @@ class TKxPlsql_ReturnStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ReturnStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ReturnStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -642,6 +688,8 @@ class TKxPlsql_CloseStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_CloseStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_CloseStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoClear() override;
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -656,6 +704,8 @@ class TKxPlsql_OpenStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_OpenStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_OpenStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -675,6 +725,8 @@ public:
     explicit TKxPlsql_OpenforStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_OpenforStmt() override;
     const char* ClassName() const override { return "TKxPlsql_OpenforStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -703,6 +755,8 @@ class TKxPlsql_FetchStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_FetchStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_FetchStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -725,6 +779,8 @@ class TKxPlsql_ExecImmeStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ExecImmeStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ExecImmeStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -758,6 +814,8 @@ public:
     explicit TKxPlsql_ElsifStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_ElsifStmt() override;
     const char* ClassName() const override { return "TKxPlsql_ElsifStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -775,6 +833,8 @@ public:
     explicit TKxPlsql_IfStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_IfStmt() override;
     const char* ClassName() const override { return "TKxPlsql_IfStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -799,6 +859,8 @@ public:
     explicit TKxPlsql_CaseExprWhenClause(TKxComponent* AOwner = nullptr);
     ~TKxPlsql_CaseExprWhenClause() override;
     const char* ClassName() const override { return "TKxPlsql_CaseExprWhenClause"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParse(TCustomSqlStatement* statement) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -820,6 +882,8 @@ public:
     explicit TKxPlsql_CaseExpr(TKxComponent* AOwner = nullptr);
     ~TKxPlsql_CaseExpr() override;
     const char* ClassName() const override { return "TKxPlsql_CaseExpr"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     /// Binds the ELSE section and the WHEN arms for the owner statement; the expression
     /// resolution of the base is not run.
     void doParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
@@ -847,6 +911,8 @@ class TKxPlsql_CaseStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_CaseStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_CaseStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -865,6 +931,8 @@ public:
     explicit TKxPlsql_LoopStmt(TDbVendor vendor = DbVOracle);
     ~TKxPlsql_LoopStmt() override;
     const char* ClassName() const override { return "TKxPlsql_LoopStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;
@@ -919,6 +987,8 @@ class TKxPlsql_ForallStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ForallStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ForallStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     int DoClear() override;
     WideString GetAsText() override;

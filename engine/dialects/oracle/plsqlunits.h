@@ -80,6 +80,8 @@ class TKxPlsql_ParameterDecl : public TKxPlsql_Node {
 public:
     explicit TKxPlsql_ParameterDecl(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxPlsql_ParameterDecl"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
 
     /// The mode; pioDefault when none is written.
     TParameterInOutMode Mode = pioDefault;

@@ -1,0 +1,412 @@
+// The PL/SQL printers of the program structure (subprograms, parameters, blocks, sections,
+// handlers), the shared pieces of all PL/SQL printers, and CreatePP of their owner classes.
+#include "printers/plsqlconcretepp.h"
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "dialects/oracle/plsqlunits.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "printers/plsqlconcretepp_shared.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+// ---------------------------------------------------------------------------------------------
+// CreatePP of the owner classes: each makes its printer once, owned by the node.
+
+namespace {
+
+template <typename Printer>
+void makePrinter(TKx_Node* node) {
+    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
+}
+
+}  // namespace
+
+void TKxPlsql_SubProgram::CreatePP() { makePrinter<TKxPlsql_SubProgramPP>(this); }
+void TKxPlsql_ParameterDecl::CreatePP() { makePrinter<TKxPlsql_ParameterDeclPP>(this); }
+void TKxPlsql_Block::CreatePP() { makePrinter<TKxPlsql_BlockPP>(this); }
+void TKxPlsql_Decl::CreatePP() { makePrinter<TKxPlsql_DeclPP>(this); }
+void TkxPlsql_ProcSect::CreatePP() { makePrinter<TKxPlsql_ProcSectPP>(this); }
+void TKxPlsql_Exceptionhandler::CreatePP() { makePrinter<TKxPlsql_ExceptionhandlerPP>(this); }
+void TKxPlsql_IfStmt::CreatePP() { makePrinter<TKxPlsql_IfStmtPP>(this); }
+void TKxPlsql_ElsifStmt::CreatePP() { makePrinter<TKxPlsql_ElsifStmtPP>(this); }
+void TKxPlsql_LoopStmt::CreatePP() { makePrinter<TKxPlsql_LoopStmtPP>(this); }
+void TKxPlsql_ForallStmt::CreatePP() { makePrinter<TKxPlsql_ForallStmtPP>(this); }
+void TKxPlsql_CaseStmt::CreatePP() { makePrinter<TKxPlsql_CaseStmtPP>(this); }
+void TKxPlsql_CaseExpr::CreatePP() { makePrinter<TKxPlsql_CaseExprPP>(this); }
+void TKxPlsql_CaseExprWhenClause::CreatePP() { makePrinter<TKxPlsql_CaseExprWhenClausePP>(this); }
+void TKxPlsql_ExitStmt::CreatePP() { makePrinter<TKxPlsql_ExitStmtPP>(this); }
+void TKxPlsql_GotoStmt::CreatePP() { makePrinter<TKxPlsql_GotoStmtPP>(this); }
+void TKxPlsql_RaiseStmt::CreatePP() { makePrinter<TKxPlsql_RaiseStmtPP>(this); }
+void TKxPlsql_ReturnStmt::CreatePP() { makePrinter<TKxPlsql_ReturnStmtPP>(this); }
+void TKxPlsql_AssignStmt::CreatePP() { makePrinter<TKxPlsql_AssignStmtPP>(this); }
+void TKxPlsql_ExprLeftSide::CreatePP() { makePrinter<TKxPlsql_ExprLeftSidePP>(this); }
+void TKxPlsql_ProcBasicStmt::CreatePP() { makePrinter<TKxPlsql_ProcBasicStmtPP>(this); }
+void TKxPlsql_SqlStmt::CreatePP() { makePrinter<TKxPlsql_SqlStmtPP>(this); }
+void TKxPlsql_DummyStmt::CreatePP() { makePrinter<TKxPlsql_DummyStmtPP>(this); }
+void TKxPlsql_ExecImmeStmt::CreatePP() { makePrinter<TKxPlsql_ExecImmeStmtPP>(this); }
+void TKxPlsql_OpenStmt::CreatePP() { makePrinter<TKxPlsql_OpenStmtPP>(this); }
+void TKxPlsql_OpenforStmt::CreatePP() { makePrinter<TKxPlsql_OpenforStmtPP>(this); }
+void TKxPlsql_FetchStmt::CreatePP() { makePrinter<TKxPlsql_FetchStmtPP>(this); }
+void TKxPlsql_CloseStmt::CreatePP() { makePrinter<TKxPlsql_CloseStmtPP>(this); }
+void TKxPlsql_VarDeclStmt::CreatePP() { makePrinter<TKxPlsql_VarDeclStmtPP>(this); }
+void TKxPlsql_opt_declaration_expr::CreatePP() {
+    makePrinter<TKxPlsql_opt_declaration_exprPP>(this);
+}
+void TKxPlsql_CursorDeclStmt::CreatePP() { makePrinter<TKxPlsql_CursorDeclStmtPP>(this); }
+void TKxPlsql_CursorParamDecl::CreatePP() { makePrinter<TKxPlsql_CursorParamDeclPP>(this); }
+void TKxPlsql_TableTypeDefStmt::CreatePP() { makePrinter<TKxPlsql_TableTypeDefStmtPP>(this); }
+void TKxPlsql_VarrayTypeDefStmt::CreatePP() { makePrinter<TKxPlsql_VarrayTypeDefStmtPP>(this); }
+void TKxPlsql_RecordTypeDefStmt::CreatePP() { makePrinter<TKxPlsql_RecordTypeDefStmtPP>(this); }
+void TKxPlsql_FieldDecl::CreatePP() { makePrinter<TKxPlsql_FieldDeclPP>(this); }
+void TKxPlsql_PragmaDeclStmt::CreatePP() { makePrinter<TKxPlsql_PragmaDeclStmtPP>(this); }
+
+// ---------------------------------------------------------------------------------------------
+// Shared pieces
+
+namespace plsqlpp {
+
+WideString kw(TKx_Node* node, int n) { return pp::tok(pp::raw(node, n - 1)); }
+
+WideString labelLine(TKxPlsql_Stmt* s) {
+    if (s == nullptr || s->LabelToken == nullptr) return {};
+    return PPAddLinebreak(pp::tok(s->LabelBeginToken) + pp::tok(s->LabelToken) +
+                          pp::tok(s->LabelEndToken));
+}
+
+WideString terminator(TKx_Node* s) { return s != nullptr ? pp::tok(s->SemicolonToken) : WideString(); }
+
+void endLine(WideString& text) { text = PPAddLinebreak(text); }
+
+void appendIndented(WideString& text, const WideString& block) {
+    const int indent = gFmtOpt->IdentLen;
+    text += pp::blanks(indent);
+    // The empty line between two statements stays empty instead of holding the indentation.
+    const WideString crlf(return_code);
+    const WideString blankLine = crlf + pp::blanks(indent) + crlf;
+    const WideString moved = AdjustPos(block, indent);
+    std::size_t start = 0;
+    for (std::size_t hit; (hit = moved.find(blankLine, start)) != WideString::npos;) {
+        text.append(moved, start, hit - start);
+        text += crlf;
+        start = hit + crlf.size() + static_cast<std::size_t>(indent);
+    }
+    text.append(moved, start);
+}
+
+void appendAligned(WideString& text, const WideString& part, int k) {
+    text += AdjustPos(part, GetPPLength(text) + k);
+}
+
+TKx_Node* itemAt(TKx_List* list, int i) {
+    return list != nullptr ? dynamic_cast<TKx_Node*>(list->GetItems(i)) : nullptr;
+}
+
+int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
+
+WideString separatorOf(TKxVisitedAbs* item) {
+    if (auto* n = dynamic_cast<TKx_Node*>(item)) return pp::tok(n->SeparatorToken);
+    if (auto* t = dynamic_cast<TSourceToken*>(item)) return pp::tok(t->SeparatorToken);
+    return {};
+}
+
+int commaWidth() {
+    switch (gFmtOpt->Parameters_LinefeedsComma_option) {
+        case lfBeforeComma:
+            return 1;
+        case lfbeforeCommaWithSpace:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+WideString handlersText(TKx_List* handlers, TSourceToken* exceptionToken) {
+    WideString joined;
+    for (int i = 0; i < countOf(handlers); ++i) {
+        if (i > 0) joined += WideString(return_code);
+        joined += pp::node(itemAt(handlers, i));
+    }
+    WideString text = pp::tok(exceptionToken) + WideString(return_code);
+    appendIndented(text, joined);
+    return text;
+}
+
+WideString listText(TKx_List* list) {
+    if (list == nullptr) return {};
+    return ExprlistAsPrettyText(list, elUnknown);
+}
+
+}  // namespace plsqlpp
+
+using namespace plsqlpp;
+using pp::tok;
+
+// ---------------------------------------------------------------------------------------------
+// Subprogram and parameters
+
+namespace {
+
+/// The parameter list from the line after the name: "     (" and the parameters, each later
+/// line at column 6, the separators placed by the parameter options.
+WideString parameterList(TKx_Node* listNode, TKx_List* params) {
+    const bool stacked = gFmtOpt->Parameters_Style == asStacked;
+    const int c = stacked ? commaWidth() : 0;
+    int w = 0;
+    if (stacked) {
+        for (int i = 0; i < countOf(params); ++i) {
+            auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(params, i));
+            if (p == nullptr || p->NameToken == nullptr) continue;
+            const int len = static_cast<int>(p->NameToken->GetAsPrettyText().size());
+            if (i == 0) w = len;
+            else if (len + c > w) w = len + c;
+        }
+    }
+    WideString list;
+    for (int i = 0; i < countOf(params); ++i) {
+        TKx_Node* p = itemAt(params, i);
+        if (p == nullptr) continue;
+        if (p->CustomPP != nullptr) p->CustomPP->AlignWidth = i == 0 ? w : w - c;
+        list += AdjustPos(pp::node(p), GetPPLength(list));
+        if (i + 1 < countOf(params))
+            pp::placeSeparator(list, separatorOf(params->GetItems(i + 1)),
+                               gFmtOpt->Parameters_Style,
+                               gFmtOpt->Parameters_LinefeedsComma_option);
+    }
+    return u"     " + kw(listNode, 1) + AdjustPos(list, 6) + kw(listNode, 2);
+}
+
+/// Variable declarations of a subprogram or section: the widest declared name.
+int declaredNameWidth(TKx_List* decls) {
+    int w = 0;
+    for (int i = 0; i < countOf(decls); ++i)
+        if (auto* v = dynamic_cast<TKxPlsql_VarDeclStmt*>(itemAt(decls, i)))
+            w = std::max(w, static_cast<int>(v->GetVarNameAsPrettyText().size()));
+    return w;
+}
+
+}  // namespace
+
+WideString TKxPlsql_SubProgramPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TKxPlsql_SubProgram*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TKxPlsql_SubProgram", Owner());
+    WideString text;
+    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace))
+        text = tok(c->CreateToken);
+    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace)) {
+        pp::appendWord(text, tok(c->OrToken));
+        pp::appendWord(text, tok(c->ReplaceToken));
+    } else if (s->CreateOrReplace != nullptr) {
+        text = pp::node(s->CreateOrReplace);
+    }
+    if (!text.empty()) text += DmChars;
+    for (TSourceToken* m : {s->MethodKindToken, s->MapOrderToken, s->ConstructorToken})
+        if (m != nullptr) text += tok(m) + DmChars;
+    text += kw(s, 1) + DmChars + pp::node(s->ProcedureName);
+    if (s->ParamDeclList != nullptr) {
+        // "()" and a lone trailing "," come as a parameter without a name.
+        bool any = false;
+        for (int i = 0; i < countOf(s->ParamDeclList); ++i)
+            if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(s->ParamDeclList, i)))
+                any = any || p->NameToken != nullptr;
+        if (any || pp::rawCount(s->ParamListNode) > 0) {
+            endLine(text);
+            text += parameterList(s->ParamListNode, s->ParamDeclList);
+        }
+    }
+    if (s->ReturnToken != nullptr) {
+        endLine(text);
+        text += tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
+    }
+    if (s->PipelinedToken != nullptr && s->ReturnToken != nullptr)
+        text += DmChars + tok(s->PipelinedToken);
+    for (int i = 0; i < countOf(s->FunctionOptions); ++i)
+        text += DmChars + pp::node(itemAt(s->FunctionOptions, i));
+    if (auto* a = s->AuthidClause) {
+        endLine(text);
+        text += tok(a->Token1) + DmChars + tok(a->Token2);
+    }
+    if (s->PipelinedToken != nullptr && s->ReturnToken == nullptr)
+        text += DmChars + tok(s->PipelinedToken);
+    if (s->SelfReturnToken != nullptr) {
+        endLine(text);
+        text += tok(s->SelfReturnToken) + DmChars + tok(s->SelfToken) + DmChars +
+                tok(s->SelfAsToken) + DmChars + tok(s->ResultToken);
+    }
+    if (s->UsingToken != nullptr) {
+        // A function implemented by a type has no body.
+        endLine(text);
+        if (s->AggregateToken != nullptr) text += tok(s->AggregateToken) + DmChars;
+        text += tok(s->UsingToken) + DmChars + pp::node(s->ImplementationType);
+        return text + terminator(s);
+    }
+    endLine(text);
+    text += tok(s->IsAsToken);
+    if (countOf(s->Declarations) > 0) {
+        const int w = declaredNameWidth(s->Declarations);
+        WideString decls;
+        for (int i = 0; i < countOf(s->Declarations); ++i) {
+            TKx_Node* d = itemAt(s->Declarations, i);
+            if (d == nullptr) continue;
+            if (d->CustomPP != nullptr) d->CustomPP->AlignWidth = w;
+            if (i > 0) endLine(decls);
+            decls += pp::node(d);
+        }
+        endLine(text);
+        appendIndented(text, decls);
+    }
+    text += WideString(return_code) + kw(s, 2);
+    if (s->Statements != nullptr && s->ProcSect) {
+        text += WideString(return_code);
+        appendIndented(text, pp::node(s->ProcSect.get()));
+    }
+    if (s->ExceptionHandlers != nullptr)
+        text += WideString(return_code) + handlersText(s->ExceptionHandlers, s->ExceptionToken);
+    text += WideString(return_code) + kw(s, 3);
+    if (s->EndLabel != nullptr) text += DmChars + tok(s->EndLabel);
+    return text + terminator(s);
+}
+
+WideString TKxPlsql_ParameterDeclPP::GetAsPrettyText() {
+    auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(Owner());
+    if (p == nullptr) return pp::ownerMessage("TKxPlsql_ParameterDecl", Owner());
+    const WideString name = tok(p->NameToken);
+    if (name.empty()) return u" ";
+    const TAlignOption align = gFmtOpt->Parameters_align_option;
+    WideString text = KxFormat(AlignWidth, name, align == aloLeft) + DmChars;
+    switch (p->ModeValue) {
+        case 2:
+            text += DmChars + tok(p->InToken);
+            break;
+        case 3:
+            text += DmChars + tok(p->OutToken);
+            break;
+        case 4:
+            text += DmChars + tok(p->InToken) + DmChars + tok(p->OutToken);
+            break;
+        default:
+            break;
+    }
+    if (p->NocopyToken != nullptr) text += DmChars + tok(p->NocopyToken);
+    text += DmChars + pp::node(p->DataType);
+    if (p->DefaultValue != nullptr) {
+        text += DmChars;
+        appendAligned(text, pp::node(p->DefaultValue), 0);
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Block, sections, handlers
+
+WideString TKxPlsql_BlockPP::GetAsPrettyText() {
+    auto* b = dynamic_cast<TKxPlsql_Block*>(Owner());
+    if (b == nullptr) return pp::ownerMessage("TKxPlsql_Block", Owner());
+    WideString text = pp::node(b->DeclSection);
+    if (!text.empty()) text += WideString(return_code);
+    text += kw(b, 1);
+    endLine(text);
+    appendIndented(text, pp::node(b->ProcSect.get()));
+    if (b->ExceptionHandlers != nullptr)
+        text += WideString(return_code) + handlersText(b->ExceptionHandlers, b->ExceptionToken);
+    text += WideString(return_code) + kw(b, 2);
+    if (b->EndLabel != nullptr) text += DmChars + tok(b->EndLabel);
+    return text + terminator(b);
+}
+
+WideString TKxPlsql_DeclPP::GetAsPrettyText() {
+    auto* d = dynamic_cast<TKxPlsql_Decl*>(Owner());
+    if (d == nullptr) return pp::ownerMessage("TKxPlsql_Decl", Owner());
+    WideString text;
+    if (d->LabelToken != nullptr) {
+        text = kw(d->LabelNode, 1) + tok(d->LabelToken) + kw(d->LabelNode, 2);
+        endLine(text);
+    }
+    if (d->DeclareToken != nullptr) text += tok(d->DeclareToken);
+    TKx_List* decls = d->Declarations;
+    if (countOf(decls) == 0) return text;
+    int w = 0;
+    int c = 0;
+    bool first = true;
+    auto isVariable = [](TKx_Node* n) {
+        auto* v = dynamic_cast<TKxPlsql_VarDeclStmt*>(n);
+        return v != nullptr && v->DeclKind == 1 ? v : nullptr;
+    };
+    if (gFmtOpt->Parameters_Style == asStacked) {
+        for (int i = 0; i < countOf(decls); ++i) {
+            auto* v = isVariable(itemAt(decls, i));
+            if (v == nullptr) continue;
+            const int len = static_cast<int>(tok(v->VarNameToken).size());
+            if (first) {
+                w = len;
+                first = false;
+                if (w != 0) c = commaWidth();
+            } else if (len + c > w) {
+                w = len + c;
+            }
+        }
+    }
+    WideString items;
+    first = true;
+    for (int i = 0; i < countOf(decls); ++i) {
+        TKx_Node* item = itemAt(decls, i);
+        if (item == nullptr) continue;
+        if (isVariable(item) != nullptr && item->CustomPP != nullptr) {
+            item->CustomPP->AlignWidth = first ? w : w - c;
+            first = false;
+        }
+        items += AdjustPos(pp::node(item), GetPPLength(items));
+        if (i + 1 < countOf(decls)) {
+            items += separatorOf(decls->GetItems(i + 1));
+            endLine(items);
+        }
+    }
+    if (!items.empty()) {
+        endLine(text);
+        appendIndented(text, items);
+    }
+    return text;
+}
+
+WideString TKxPlsql_ProcSectPP::GetAsPrettyText() {
+    auto* p = dynamic_cast<TkxPlsql_ProcSect*>(Owner());
+    if (p == nullptr) return pp::ownerMessage("TKxPlsql_ProcSect", Owner());
+    WideString text;
+    const int n = p->Stmts ? p->Stmts->Count() : 0;
+    for (int i = 0; i < n; ++i) {
+        TCustomSqlStatement* s = p->Stmts->GetStatement(i);
+        if (s == nullptr) continue;
+        text += s->GetAsPrettyText();
+        if (i + 1 == n) break;
+        const int breaks = LinesAtTheEndofStr(text);
+        const bool blank = gFmtOpt->InsertBlankLineInBatchSqls;
+        if (breaks == 0) {
+            text += WideString(return_code);
+            if (blank) text += WideString(return_code);
+        } else if (breaks == 1 && blank) {
+            text += WideString(return_code);
+        }
+    }
+    return text;
+}
+
+WideString TKxPlsql_ExceptionhandlerPP::GetAsPrettyText() {
+    auto* h = dynamic_cast<TKxPlsql_Exceptionhandler*>(Owner());
+    if (h == nullptr) return pp::ownerMessage("TKxPlsql_Exceptionhandler", Owner());
+    WideString text = kw(h, 1);
+    if (h->HandlerKind == 1) {
+        text += DmChars + kw(h, 2) + DmChars + kw(h, 3);
+    } else if (h->HandlerKind == 2) {
+        text += DmChars + pp::node(h->ExceptionNames) + DmChars + kw(h, 2);
+    }
+    text += WideString(return_code);
+    appendIndented(text, pp::node(h->ProcSect.get()));
+    return text;
+}
+
+}  // namespace zant

@@ -1,0 +1,43 @@
+// Pieces shared by the PL/SQL printers' source files.
+#pragma once
+
+#include "core/kxbasetype.h"
+
+namespace zant {
+
+class TKx_List;
+class TKx_Node;
+class TKxPlsql_Stmt;
+class TKxVisitedAbs;
+class TSourceToken;
+
+namespace plsqlpp {
+
+/// Keyword n (from 1) of the node: its raw token n - 1 by its pretty text; empty when absent.
+WideString kw(TKx_Node* node, int n);
+/// "<<", the label and ">>" written together and the line ended; empty without a label.
+WideString labelLine(TKxPlsql_Stmt* s);
+/// The ";" that ended the statement by its pretty text; empty when it has none.
+WideString terminator(TKx_Node* s);
+/// PPAddLinebreak in place.
+void endLine(WideString& text);
+/// IdentLen blanks and `block` with its later lines moved IdentLen columns right.
+void appendIndented(WideString& text, const WideString& block);
+/// `part` with its later lines under its first character, which goes k columns after the
+/// text built so far.
+void appendAligned(WideString& text, const WideString& part, int k);
+TKx_Node* itemAt(TKx_List* list, int i);
+int countOf(TKx_List* list);
+/// The separator token an item carries (its comma), by its pretty text; empty when none.
+WideString separatorOf(TKxVisitedAbs* item);
+/// The columns a list's separator takes at the start of a line: 1 for lfBeforeComma, 2 for
+/// lfbeforeCommaWithSpace, else 0 (parameter options).
+int commaWidth();
+/// EXCEPTION, a line break and the handlers one a line, indented.
+WideString handlersText(TKx_List* handlers, TSourceToken* exceptionToken);
+/// An expression list by its items' pretty texts and separators.
+WideString listText(TKx_List* list);
+
+}  // namespace plsqlpp
+
+}  // namespace zant
