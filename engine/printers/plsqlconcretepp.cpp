@@ -308,7 +308,8 @@ WideString TKxPlsql_BlockPP::GetAsPrettyText() {
     auto* b = dynamic_cast<TKxPlsql_Block*>(Owner());
     if (b == nullptr) return pp::ownerMessage("TKxPlsql_Block", Owner());
     WideString text = pp::node(b->DeclSection);
-    if (!text.empty()) text += WideString(return_code);
+    // A label line already ends in its line break; BEGIN follows it without an empty line.
+    if (!text.empty()) endLine(text);
     text += kw(b, 1);
     endLine(text);
     appendIndented(text, pp::node(b->ProcSect.get()));

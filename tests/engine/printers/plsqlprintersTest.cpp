@@ -1,0 +1,285 @@
+// The PL/SQL printers on parsed units: blocks and their sections, subprograms and parameters,
+// the control and simple statements, EXECUTE IMMEDIATE with its statement text, declarations,
+// and the owner check. Every printed text must read as the input's tokens.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "engine/printers/printedsql.h"
+#include "printers/plsqlconcretepp.h"
+
+namespace zant::testing {
+namespace {
+
+/// The solid tokens of an Oracle text, words upper-cased; a quoted literal without its white
+/// space (the statement inside an EXECUTE IMMEDIATE text may be laid out).
+std::vector<std::string> plsqlTokensOf(const std::string& sql) {
+    TQuorinParser reader(DbVOracle);
+    reader.SqlText.SetText(FromUtf8(sql));
+    std::vector<std::string> out;
+    if (reader.SQLTextToTokenList() != 0) return out;
+    TSourceTokenList* list = reader.GetSourceTokenList();
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+        std::string text;
+        for (char c : ToUtf8(t->AsText))
+            if (t->TokenType != ttSQString || (c != ' ' && c != '\r' && c != '\n'))
+                text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (text == "/") continue;
+        out.push_back(text);
+    }
+    return out;
+}
+
+/// The unit's root statement printed after its tree got its printers.
+std::string printedUnit(Printed& p) {
+    TCustomSqlStatement* s = p.statement(0);
+    if (s == nullptr) return "<no statement>";
+    if (!s->Parsed) s->ParseStatement(nullptr, false);
+    TKx_Node* root = s->GetRoot();
+    if (root == nullptr) return "<no root>";
+    createTreePrinters(root);
+    std::string text = lf(root->GetAsPrettyText());
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+void runPlsqlCases(const std::initializer_list<PrintCase>& cases) {
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        if (c.options != nullptr) c.options();
+        Printed p(c.sql, DbVOracle);
+        const std::string printed = printedUnit(p);
+        EXPECT_EQ(printed, c.expected) << c.sql;
+        EXPECT_EQ(plsqlTokensOf(printed), plsqlTokensOf(c.sql)) << printed;
+    }
+}
+
+TEST(PlsqlPrinters, BlockWithEveryStatementKind) {
+    runPlsqlCases({
+        {"declarations and statements",
+         "declare\n"
+         "  v_a number := 1;\n"
+         "  v_long_name varchar2(10);\n"
+         "  c_max constant number := 10;\n"
+         "  e_bad exception;\n"
+         "  cursor c1(p_id number, p_name varchar2) is select a from t where id = p_id;\n"
+         "  type t_rec is record (a number, b varchar2(10) not null := 'x', c date);\n"
+         "  type t_tab is table of number index by pls_integer;\n"
+         "  type t_arr is varray(10) of number;\n"
+         "  pragma autonomous_transaction;\n"
+         "  procedure p(p_id in number, p_name_long in out nocopy varchar2 := 'a') is\n"
+         "    x number;\n"
+         "  begin\n"
+         "    null;\n"
+         "  end p;\n"
+         "begin\n"
+         "  <<outer>>\n"
+         "  if v_a > 1 then v_a := 2; elsif v_a < 0 then v_a := 3; else null; end if;\n"
+         "  for i in 1..10 loop exit when i > 5; end loop;\n"
+         "  for i in reverse 1..10 loop null; end loop;\n"
+         "  for r in (select a from t) loop null; end loop;\n"
+         "  case v_a when 1 then null; when 2 then v_a := 3; else null; end case;\n"
+         "  open c1(1, 'x');\n"
+         "  fetch c1 bulk collect into v_a limit 10;\n"
+         "  close c1;\n"
+         "  update t set a = 1 where b = 2;\n"
+         "  goto done;\n"
+         "  <<done>>\n"
+         "  return;\n"
+         "exception\n"
+         "  when no_data_found then raise;\n"
+         "  when others then null;\n"
+         "end;\n",
+         nullptr,
+         "DECLARE\n"
+         "  v_a          NUMBER := 1;\n"
+         "  v_long_name  VARCHAR2(10);\n"
+         "  c_max  CONSTANT NUMBER := 10;\n"
+         "  e_bad  EXCEPTION;\n"
+         "  CURSOR c1(p_id NUMBER,\n"
+         "            p_name VARCHAR2) IS\n"
+         "    SELECT a\n"
+         "    FROM   t\n"
+         "    WHERE  id = p_id;\n"
+         "  TYPE t_rec IS RECORD(a NUMBER,\n"
+         "                        b VARCHAR2(10) NOT NULL := 'x',\n"
+         "                        c DATE);\n"
+         "  TYPE t_tab IS TABLE OF NUMBER INDEX BY PLS_INTEGER;\n"
+         "  TYPE t_arr IS varray(10) OF NUMBER;\n"
+         "  PRAGMA autonomous_transaction;\n"
+         "  PROCEDURE p\n"
+         "       (p_id         IN NUMBER,\n"
+         "        p_name_long  IN OUT nocopy VARCHAR2 := 'a')\n"
+         "  IS\n"
+         "    x  NUMBER;\n"
+         "  BEGIN\n"
+         "    NULL;\n"
+         "  END p;\n"
+         "BEGIN\n"
+         "  <<outer>>\n"
+         "  IF v_a > 1 THEN\n"
+         "    v_a := 2;\n"
+         "  ELSIF v_a < 0 THEN\n"
+         "    v_a := 3;\n"
+         "  ELSE\n"
+         "    NULL;\n"
+         "  END IF;\n"
+         "\n"
+         "  FOR i IN 1.. 10 LOOP\n"
+         "    EXIT WHEN i > 5;\n"
+         "  END LOOP;\n"
+         "\n"
+         "  FOR i IN REVERSE 1..10 LOOP\n"
+         "    NULL;\n"
+         "  END LOOP;\n"
+         "\n"
+         "  FOR r IN (SELECT a\n"
+         "            FROM   t)\n"
+         "  LOOP\n"
+         "    NULL;\n"
+         "  END LOOP;\n"
+         "\n"
+         "  CASE v_a\n"
+         "    WHEN 1 THEN  NULL;\n"
+         "    WHEN 2 THEN  v_a := 3;\n"
+         "    ELSE NULL;\n"
+         "  END CASE;\n"
+         "\n"
+         "  OPEN c1(1,'x');\n"
+         "\n"
+         "  FETCH c1 bulk collect INTO v_a limit 10;\n"
+         "\n"
+         "  CLOSE c1;\n"
+         "\n"
+         "  UPDATE t\n"
+         "  SET    a = 1\n"
+         "  WHERE  b = 2;\n"
+         "\n"
+         "  GOTO done;\n"
+         "\n"
+         "  <<done>>\n"
+         "  RETURN;\n"
+         "EXCEPTION\n"
+         "  WHEN no_data_found THEN\n"
+         "    RAISE;\n"
+         "  WHEN OTHERS THEN\n"
+         "    NULL;\n"
+         "END;"},
+    });
+}
+
+TEST(PlsqlPrinters, OptionsShapeListsSectionsAndArms) {
+    runPlsqlCases({
+        // Wrapped parameters: one line, each comma directly after its parameter, no padding.
+        {"wrapped parameters",
+         "declare procedure p(a in number, bb out number) is begin null; end; begin null; end;",
+         [] { gFmtOpt->SetParameters_Style(asWrapped); },
+         "DECLARE\n"
+         "  PROCEDURE p\n"
+         "       (a  IN NUMBER,bb  OUT NUMBER)\n"
+         "  IS\n"
+         "  BEGIN\n"
+         "    NULL;\n"
+         "  END;\n"
+         "BEGIN\n"
+         "  NULL;\n"
+         "END;"},
+        // Comma first with a blank: later names padded two less, types in one column.
+        {"comma before with space",
+         "declare procedure p(a number, bbb number) is begin null; end; begin null; end;",
+         [] { gFmtOpt->SetParameters_LinefeedsComma_option(lfbeforeCommaWithSpace); },
+         "DECLARE\n"
+         "  PROCEDURE p\n"
+         "       (a      NUMBER\n"
+         "        , bbb  NUMBER)\n"
+         "  IS\n"
+         "  BEGIN\n"
+         "    NULL;\n"
+         "  END;\n"
+         "BEGIN\n"
+         "  NULL;\n"
+         "END;"},
+        // IdentLen 4 and no blank line between statements; CASE arms stay at 2.
+        {"indent 4, no blank lines",
+         "begin x := 1; case when x = 1 then null; end case; end;",
+         [] {
+             gFmtOpt->SetIdentLen(4);
+             gFmtOpt->SetInsertBlankLineInBatchSqls(false);
+         },
+         "BEGIN\n"
+         "    x := 1;\n"
+         "    CASE\n"
+         "      WHEN x = 1 THEN  NULL;\n"
+         "    END CASE;\n"
+         "END;"},
+        {"THEN on its own line",
+         "begin case x when 1 then null; end case; end;",
+         [] { gFmtOpt->SetCaseWhenThenInSameLine(false); },
+         "BEGIN\n"
+         "  CASE x\n"
+         "    WHEN 1\n"
+         "    THEN  NULL;\n"
+         "  END CASE;\n"
+         "END;"},
+        {"labelled block", "<<b1>> begin null; end b1;", nullptr,
+         "<<b1>>\n"
+         "BEGIN\n"
+         "  NULL;\n"
+         "END b1;"},
+    });
+}
+
+TEST(PlsqlPrinters, DynamicSqlIsLaidOutOnlyWhenItsTokensStay) {
+    runPlsqlCases({
+        {"literal laid out, inner literal kept",
+         "begin execute immediate 'select count(*) from t where a = ''x''' into v "
+         "using in out w; end;",
+         nullptr,
+         "BEGIN\n"
+         "  EXECUTE IMMEDIATE 'SELECT Count(*)\n"
+         "                     FROM   t\n"
+         "                     WHERE  a = ''x''\n"
+         "                    ' INTO v\n"
+         "   USING IN OUT w;\n"
+         "END;"},
+        {"variable kept", "begin execute immediate v_sql; end;", nullptr,
+         "BEGIN\n"
+         "  EXECUTE IMMEDIATE v_sql;\n"
+         "END;"},
+        {"statement that does not parse kept", "begin execute immediate 'selec from'; end;",
+         nullptr,
+         "BEGIN\n"
+         "  EXECUTE IMMEDIATE 'selec from';\n"
+         "END;"},
+        {"concatenation kept", "begin execute immediate 'drop table ' || v; end;", nullptr,
+         "BEGIN\n"
+         "  EXECUTE IMMEDIATE 'drop table '\n"
+         "                    ||v;\n"
+         "END;"},
+    });
+}
+
+TEST(PlsqlPrinters, OwnerOfAnotherClassGetsTheOwnerMessage) {
+    Printed p("begin null; end;", DbVOracle);
+    TCustomSqlStatement* s = p.statement(0);
+    s->ParseStatement(nullptr, false);
+    TKx_Node* root = s->GetRoot();
+    ASSERT_NE(root, nullptr);
+    // Printers handed an owner of another class (the block).
+    TKxPlsql_ProcSectPP sect(root);
+    EXPECT_EQ(ToUtf8(sect.GetAsPrettyText()),
+              "Owner class should be TKxPlsql_ProcSect, error classtype:TKxPlsql_Block");
+    TKxPlsql_PragmaDeclStmtPP pragma(root);
+    EXPECT_EQ(ToUtf8(pragma.GetAsPrettyText()),
+              "Owner class should be TKxPlsql_PragmaDeclstmt, error classtype:TKxPlsql_Block");
+}
+
+}  // namespace
+}  // namespace zant::testing
