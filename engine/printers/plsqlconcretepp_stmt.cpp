@@ -330,7 +330,17 @@ WideString TKxPlsql_SqlStmtPP::GetAsPrettyText() {
     if (!sql->Parsed) sql->ParseStatement(nullptr, false);
     // A statement that does not parse keeps its comments: its plain text, not the text
     // without them.
-    return text + (sql->Parsed ? sql->GetAsPrettyText() : sql->GetRawSqlText());
+    WideString body = sql->Parsed ? sql->GetAsPrettyText() : sql->GetRawSqlText();
+    // The ";" belongs to the wrapped statement; a statement without a printer of its own
+    // gives its text without it.
+    TSourceToken* end = sql->TerminatorToken != nullptr ? sql->TerminatorToken
+                                                        : sql->SemicolonToken;
+    if (end == nullptr) end = s->SemicolonToken;
+    if (end != nullptr) {
+        const WideString trimmed = TrimRightSpaceAndLinebreak(body);
+        if (trimmed.empty() || trimmed.back() != u';') body = trimmed + tok(end);
+    }
+    return text + body;
 }
 
 WideString TKxPlsql_DummyStmtPP::GetAsPrettyText() {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -24,7 +27,7 @@ std::vector<std::string> plsqlTokensOf(const std::string& sql) {
     TSourceTokenList* list = reader.GetSourceTokenList();
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
-        if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+        if (!t->IsSolidToken()) continue;
         std::string text;
         for (char c : ToUtf8(t->AsText))
             if (t->TokenType != ttSQString || (c != ' ' && c != '\r' && c != '\n'))
@@ -279,6 +282,43 @@ TEST(PlsqlPrinters, OwnerOfAnotherClassGetsTheOwnerMessage) {
     TKxPlsql_PragmaDeclStmtPP pragma(root);
     EXPECT_EQ(ToUtf8(pragma.GetAsPrettyText()),
               "Owner class should be TKxPlsql_PragmaDeclstmt, error classtype:TKxPlsql_Block");
+}
+
+TEST(PlsqlPrinters, CorpusUnitsKeepEveryToken) {
+    // Every PL/SQL unit of the corpus whose root has a printer prints all of its tokens, in
+    // their order (words in any letter case, white space aside).
+    int printed = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(ZANT_TEST_DATA) + "/corpus/oracle")) {
+        if (entry.path().extension() != ".sql") continue;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string script((std::istreambuf_iterator<char>(in)), {});
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        Printed p(script, DbVOracle);
+        for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
+            TCustomSqlStatement* s = p.statement(i);
+            if (!s->Parsed) s->ParseStatement(nullptr, false);
+            if (!s->Parsed || s->GetRoot() == nullptr) continue;
+            TKx_Node* root = s->GetRoot();
+            createTreePrinters(root);
+            if (root->CustomPP == nullptr) continue;
+            std::string input;
+            for (int k = 0; k < s->SourceTokenList->Count(); ++k)
+                input += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);
+            const std::string text = lf(root->GetAsPrettyText());
+            ++printed;
+            const std::vector<std::string> got = plsqlTokensOf(text);
+            const std::vector<std::string> want = plsqlTokensOf(input);
+            std::size_t k = 0;
+            while (k < got.size() && k < want.size() && got[k] == want[k]) ++k;
+            EXPECT_EQ(got, want) << "first difference at token " << k << " ("
+                                 << (k < want.size() ? want[k] : "end") << ")\n"
+                                 << text;
+        }
+    }
+    EXPECT_GT(printed, 5);
 }
 
 }  // namespace
