@@ -2,6 +2,8 @@
 // handlers), the shared pieces of all PL/SQL printers, and CreatePP of their owner classes.
 #include "printers/plsqlconcretepp.h"
 
+#include <unordered_set>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
@@ -83,24 +85,120 @@ WideString terminator(TKx_Node* s) { return s != nullptr ? pp::tok(s->SemicolonT
 
 void endLine(WideString& text) { text = PPAddLinebreak(text); }
 
+namespace {
+
+/// The literals whose line breaks are layout: dynamic SQL laid out by an EXECUTE IMMEDIATE
+/// printer, and the same texts after an enclosing printer moved their lines.
+std::unordered_set<WideString>& movableLiterals() {
+    static std::unordered_set<WideString> literals;
+    return literals;
+}
+
+/// The end (one past the closing quote) of the quoted text that starts at `from`.
+std::size_t quotedEnd(const WideString& text, std::size_t from) {
+    const WideChar quote = text[from];
+    std::size_t i = from + 1;
+    while (i < text.size()) {
+        if (text[i] == quote) {
+            if (quote == u'\'' && i + 1 < text.size() && text[i + 1] == quote) {
+                i += 2;
+                continue;
+            }
+            return i + 1;
+        }
+        ++i;
+    }
+    return text.size();
+}
+
+/// Every line break of `text` followed by `blanks`, empty lines left empty.
+WideString shiftBreaks(const WideString& text, const WideString& blanks) {
+    const WideString crlf(return_code);
+    WideString out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            out += crlf;
+            ++i;
+            const bool emptyLine = text.compare(i + 1, 2, crlf) == 0;
+            if (!emptyLine && i + 1 < text.size()) out += blanks;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void markMovableLiteral(const WideString& literal) {
+    auto& literals = movableLiterals();
+    if (literals.size() > 4096) literals.clear();
+    literals.insert(literal);
+}
+
+WideString moveLines(const WideString& block, int column) {
+    // Like AdjustPos, except that a line break inside a quoted literal, a quoted name or a
+    // /* */ comment moves nothing (the user's literal keeps its text) unless the literal is
+    // laid-out dynamic SQL, and an empty line (between two statements) stays empty instead of
+    // holding the blanks.
+    const WideString blanks = pp::blanks(column);
+    WideString out;
+    out.reserve(block.size());
+    std::size_t plain = 0;  // start of the text not yet copied
+    auto copyPlain = [&](std::size_t upTo) {
+        out += shiftBreaks(block.substr(plain, upTo - plain), blanks);
+        plain = upTo;
+    };
+    bool lineComment = false;
+    for (std::size_t i = 0; i < block.size();) {
+        const WideChar c = block[i];
+        const WideChar next = i + 1 < block.size() ? block[i + 1] : WideChar(0);
+        if (c == u'\r' || c == u'\n') lineComment = false;
+        if (lineComment) {
+            ++i;
+            continue;
+        }
+        if (c == u'-' && next == u'-') {
+            lineComment = true;
+            i += 2;
+            continue;
+        }
+        std::size_t end = 0;
+        if (c == u'\'' || c == u'"') {
+            end = quotedEnd(block, i);
+        } else if (c == u'/' && next == u'*') {
+            const std::size_t close = block.find(u"*/", i + 2);
+            end = close == WideString::npos ? block.size() : close + 2;
+        } else {
+            ++i;
+            continue;
+        }
+        copyPlain(i);
+        const WideString quoted = block.substr(i, end - i);
+        if (movableLiterals().count(quoted) != 0) {
+            const WideString moved = shiftBreaks(quoted, blanks);
+            markMovableLiteral(moved);
+            out += moved;
+        } else {
+            out += quoted;
+        }
+        plain = end;
+        i = end;
+    }
+    copyPlain(block.size());
+    out = TrimRightSpace(out);
+    if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
+    return out;
+}
+
 void appendIndented(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;
     text += pp::blanks(indent);
-    // The empty line between two statements stays empty instead of holding the indentation.
-    const WideString crlf(return_code);
-    const WideString blankLine = crlf + pp::blanks(indent) + crlf;
-    const WideString moved = AdjustPos(block, indent);
-    std::size_t start = 0;
-    for (std::size_t hit; (hit = moved.find(blankLine, start)) != WideString::npos;) {
-        text.append(moved, start, hit - start);
-        text += crlf;
-        start = hit + crlf.size() + static_cast<std::size_t>(indent);
-    }
-    text.append(moved, start);
+    text += moveLines(block, indent);
 }
 
 void appendAligned(WideString& text, const WideString& part, int k) {
-    text += AdjustPos(part, GetPPLength(text) + k);
+    text += moveLines(part, GetPPLength(text) + k);
 }
 
 TKx_Node* itemAt(TKx_List* list, int i) {
@@ -172,13 +270,13 @@ WideString parameterList(TKx_Node* listNode, TKx_List* params) {
         TKx_Node* p = itemAt(params, i);
         if (p == nullptr) continue;
         if (p->CustomPP != nullptr) p->CustomPP->AlignWidth = i == 0 ? w : w - c;
-        list += AdjustPos(pp::node(p), GetPPLength(list));
+        list += moveLines(pp::node(p), GetPPLength(list));
         if (i + 1 < countOf(params))
             pp::placeSeparator(list, separatorOf(params->GetItems(i + 1)),
                                gFmtOpt->Parameters_Style,
                                gFmtOpt->Parameters_LinefeedsComma_option);
     }
-    return u"     " + kw(listNode, 1) + AdjustPos(list, 6) + kw(listNode, 2);
+    return u"     " + kw(listNode, 1) + moveLines(list, 6) + kw(listNode, 2);
 }
 
 /// Variable declarations of a subprogram or section: the widest declared name.
@@ -361,7 +459,7 @@ WideString TKxPlsql_DeclPP::GetAsPrettyText() {
             item->CustomPP->AlignWidth = first ? w : w - c;
             first = false;
         }
-        items += AdjustPos(pp::node(item), GetPPLength(items));
+        items += moveLines(pp::node(item), GetPPLength(items));
         if (i + 1 < countOf(decls)) {
             items += separatorOf(decls->GetItems(i + 1));
             endLine(items);

@@ -28,7 +28,7 @@ WideString TKxPlsql_IfStmtPP::GetAsPrettyText() {
     auto* s = dynamic_cast<TKxPlsql_IfStmt*>(Owner());
     if (s == nullptr) return pp::ownerMessage("TKxPlsql_IfStmt", Owner());
     WideString text = labelLine(s) + kw(s, 1) + DmChars;
-    text += AdjustPos(pp::node(s->Condition), 3);
+    text += moveLines(pp::node(s->Condition), 3);
     text += DmChars + kw(s, 2) + WideString(return_code);
     appendIndented(text, pp::node(s->ThenSect.get()));
     if (countOf(s->ElsifStatements) > 0) {
@@ -55,7 +55,7 @@ WideString TKxPlsql_IfStmtPP::GetAsPrettyText() {
 WideString TKxPlsql_ElsifStmtPP::GetAsPrettyText() {
     auto* s = dynamic_cast<TKxPlsql_ElsifStmt*>(Owner());
     if (s == nullptr) return pp::ownerMessage("TKxPlsql_ElsifStmt", Owner());
-    WideString text = kw(s, 1) + DmChars + AdjustPos(pp::node(s->Condition), 6);
+    WideString text = kw(s, 1) + DmChars + moveLines(pp::node(s->Condition), 6);
     text += DmChars + kw(s, 2) + WideString(return_code);
     appendIndented(text, pp::node(s->ThenSect.get()));
     return text;
@@ -159,7 +159,7 @@ WideString TKxPlsql_CaseExprPP::GetAsPrettyText() {
         arms += pp::node(itemAt(c->WhenClauses, i));
     }
     endLine(text);
-    text += u"  " + AdjustPos(arms, 2);
+    text += u"  " + moveLines(arms, 2);
     if (c->ElseClause != nullptr) {
         endLine(text);
         text += WideString(u"  ") + tok(c->ElseClause->Token1);
@@ -178,7 +178,7 @@ WideString TKxPlsql_CaseExprPP::GetAsPrettyText() {
 WideString TKxPlsql_CaseExprWhenClausePP::GetAsPrettyText() {
     auto* w = dynamic_cast<TKxPlsql_CaseExprWhenClause*>(Owner());
     if (w == nullptr) return pp::ownerMessage("TKxPlsql_CaseExprWhenClause", Owner());
-    WideString text = kw(w, 1) + DmChars + AdjustPos(pp::node(w->WhenExpr), 5);
+    WideString text = kw(w, 1) + DmChars + moveLines(pp::node(w->WhenExpr), 5);
     if (gFmtOpt->CaseWhenThenInSameLine) {
         text += DmChars + kw(w, 2);
     } else {
@@ -289,11 +289,11 @@ WideString TKxPlsql_OpenforStmtPP::GetAsPrettyText() {
             if (mode != nullptr) text += DmChars + tok(mode);
         const WideString args = s->BindArgumentExpr != nullptr ? pp::node(s->BindArgumentExpr)
                                                                : listText(s->BindArguments);
-        text += DmChars + AdjustPos(args, 7);
+        text += DmChars + moveLines(args, 7);
     }
     if (s->SelectStatement) {
         endLine(text);
-        text += u"  " + AdjustPos(s->SelectStatement->GetAsPrettyText(), 2);
+        text += u"  " + moveLines(s->SelectStatement->GetAsPrettyText(), 2);
     }
     return text + terminator(s);
 }
@@ -321,6 +321,16 @@ WideString TKxPlsql_ProcBasicStmtPP::GetAsPrettyText() {
     return labelLine(s) + pp::node(s->Expression) + terminator(s);
 }
 
+namespace {
+bool solidTokens(const WideString& text, std::vector<WideString>& out);
+/// Equal token lists, the statement's terminator aside (a printer may write it or not).
+bool sameWords(std::vector<WideString> a, std::vector<WideString> b) {
+    for (auto* v : {&a, &b})
+        if (!v->empty() && v->back() == u";") v->pop_back();
+    return a == b;
+}
+}  // namespace
+
 WideString TKxPlsql_SqlStmtPP::GetAsPrettyText() {
     auto* s = dynamic_cast<TKxPlsql_SqlStmt*>(Owner());
     if (s == nullptr) return pp::ownerMessage("TKxPlsql_SqlStmt", Owner());
@@ -331,6 +341,14 @@ WideString TKxPlsql_SqlStmtPP::GetAsPrettyText() {
     // A statement that does not parse keeps its comments: its plain text, not the text
     // without them.
     WideString body = sql->Parsed ? sql->GetAsPrettyText() : sql->GetRawSqlText();
+    // A printer that leaves out a part of the statement would lose the user's tokens: the
+    // statement's own text is written instead.
+    std::vector<WideString> printed;
+    std::vector<WideString> source;
+    if (sql->Parsed && (!solidTokens(body, printed) ||
+                        !solidTokens(sql->GetRawSqlText(), source) ||
+                        !sameWords(printed, source)))
+        body = sql->GetRawSqlText();
     // The ";" belongs to the wrapped statement; a statement without a printer of its own
     // gives its text without it.
     TSourceToken* end = sql->TerminatorToken != nullptr ? sql->TerminatorToken
@@ -435,13 +453,17 @@ WideString TKxPlsql_ExecImmeStmtPP::GetAsPrettyText() {
     const WideString laidOut = laidOutDynamicSql(sql);
     if (!laidOut.empty()) sql = laidOut;
     WideString text = labelLine(s) + kw(s, 1) + DmChars + kw(s, 2) + DmChars;
-    text += AdjustPos(sql, 18);
+    // A laid-out text holds no literal that spans lines (it reads as the same tokens after
+    // its lines moved), so its lines may move under the first, here and in every enclosing
+    // printer; a text as written keeps its literals.
+    if (!laidOut.empty()) markMovableLiteral(sql);
+    text += moveLines(sql, 18);
     if (s->BulkToken != nullptr)
         text += DmChars + tok(s->BulkToken) + DmChars + tok(s->CollectToken);
     if (s->IntoToken != nullptr) {
         const int col = GetPPLength(text);
         text += DmChars + tok(s->IntoToken) + DmChars;
-        text += AdjustPos(s->IntoExpr != nullptr ? pp::node(s->IntoExpr) : listText(s->IntoTargets),
+        text += moveLines(s->IntoExpr != nullptr ? pp::node(s->IntoExpr) : listText(s->IntoTargets),
                           col + 5);
     }
     if (s->UsingToken != nullptr) {
@@ -535,19 +557,19 @@ WideString TKxPlsql_CursorDeclStmtPP::GetAsPrettyText() {
         text += kw(part, 1);
         WideString list;
         for (int i = 0; i < countOf(params); ++i) {
-            list += AdjustPos(pp::node(itemAt(params, i)), GetPPLength(list));
+            list += moveLines(pp::node(itemAt(params, i)), GetPPLength(list));
             if (i + 1 < countOf(params))
                 pp::placeSeparator(list, separatorOf(params->GetItems(i + 1)),
                                    gFmtOpt->Parameters_Style,
                                    gFmtOpt->Parameters_LinefeedsComma_option);
         }
-        text += AdjustPos(list, GetPPLength(text)) + kw(part, 2);
+        text += moveLines(list, GetPPLength(text)) + kw(part, 2);
     }
     if (s->ReturnToken != nullptr)
         text += DmChars + tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
     if (s->SelectStatement) {
         text += DmChars + tok(s->IsAsToken) + WideString(return_code);
-        text += u"  " + AdjustPos(s->SelectStatement->GetAsPrettyText(), 2);
+        text += u"  " + moveLines(s->SelectStatement->GetAsPrettyText(), 2);
     }
     return text + terminator(s);
 }
@@ -631,7 +653,7 @@ WideString TKxPlsql_RecordTypeDefStmtPP::GetAsPrettyText() {
             endLine(fields);
         }
     }
-    text += AdjustPos(fields, GetPPLength(text) + 1) + kw(s, 5);
+    text += moveLines(fields, GetPPLength(text) + 1) + kw(s, 5);
     return text + terminator(s);
 }
 
@@ -656,7 +678,7 @@ WideString TKxPlsql_PragmaDeclStmtPP::GetAsPrettyText() {
         const WideString list = s->PragmaNames != nullptr
                                     ? NamelistAsPrettyText(s->PragmaNames, false)
                                     : WideString();
-        text += AdjustPos(list, GetPPLength(text));
+        text += moveLines(list, GetPPLength(text));
     };
     if (s->IsTimestamp) {
         text += kw(s, 3) + kw(s, 4) + kw(s, 5);
