@@ -13,6 +13,7 @@
 #include "dialects/oracle/plsqlstatement.h"
 #include "engine/printers/printedsql.h"
 #include "printers/plsqlconcretepp.h"
+#include "printers/plsqlconcretepp_shared.h"
 
 namespace zant::testing {
 namespace {
@@ -436,16 +437,34 @@ TEST(PlsqlPrinters, LoopsCursorsAndNestedUnits) {
          "                       v_n := 3;\n"
          "  END CASE;\n"
          "END;"},
-        // A literal that spans lines keeps its text wherever its statement is indented.
-        {"literal over two lines",
-         "begin if x then v := 'a\n  b'; end if; end;", nullptr,
-         "BEGIN\n"
-         "  IF x THEN\n"
-         "    v := 'a\n"
-         "  b';\n"
-         "  END IF;\n"
-         "END;"},
     });
+}
+
+TEST(PlsqlPrinters, MovedLinesKeepLiteralsAndEmptyLines) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    const struct {
+        const char* id;
+        const char16_t* text;
+        const char16_t* expected;
+    } cases[] = {
+        {"later lines move", u"a\r\nb", u"a\r\n    b"},
+        {"empty line stays empty", u"a;\r\n\r\nb;", u"a;\r\n\r\n    b;"},
+        {"literal over two lines kept", u"v := 'a\r\n  b';\r\nx", u"v := 'a\r\n  b';\r\n    x"},
+        {"doubled quote inside a literal", u"v := 'it''s\r\nx';\r\ny", u"v := 'it''s\r\nx';\r\n    y"},
+        {"block comment kept", u"/* a\r\n b */\r\nx", u"/* a\r\n b */\r\n    x"},
+        {"quote inside a line comment", u"x -- it's\r\ny", u"x -- it's\r\n    y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ToUtf8(plsqlpp::moveLines(c.text, 4)), ToUtf8(c.expected));
+    }
+    // Laid-out dynamic SQL is layout: its lines move, and so do they once moved.
+    const WideString laidOut = u"'SELECT a\r\n FROM t\r\n'";
+    plsqlpp::markMovableLiteral(laidOut);
+    const WideString once = plsqlpp::moveLines(laidOut, 2);
+    EXPECT_EQ(ToUtf8(once), "'SELECT a\r\n   FROM t\r\n  '");
+    EXPECT_EQ(ToUtf8(plsqlpp::moveLines(u"x " + once, 2)), "x 'SELECT a\r\n     FROM t\r\n    '");
 }
 
 }  // namespace
