@@ -32,6 +32,10 @@ ZANT_PLSQL_PRINTER(TKxPlsql_ProcSectPP);
 /// WHEN ... THEN with its statements indented.
 ZANT_PLSQL_PRINTER(TKxPlsql_ExceptionhandlerPP);
 
+// Units.
+/// The script-level PL/SQL statement: its unit's printed text.
+ZANT_PLSQL_PRINTER(TPlsqlStatementPP);
+
 // Control and simple statements.
 ZANT_PLSQL_PRINTER(TKxPlsql_IfStmtPP);
 ZANT_PLSQL_PRINTER(TKxPlsql_ElsifStmtPP);

@@ -13,6 +13,8 @@ class TPlsqlStatement : public TCustomSqlStatement {
 public:
     explicit TPlsqlStatement(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TPlsqlStatement"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
 
     /// Stored by SetProcLabelName; nothing reads it.
     WideString ProcLabelName;

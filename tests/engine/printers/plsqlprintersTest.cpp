@@ -467,5 +467,20 @@ TEST(PlsqlPrinters, MovedLinesKeepLiteralsAndEmptyLines) {
     EXPECT_EQ(ToUtf8(plsqlpp::moveLines(u"x " + once, 2)), "x 'SELECT a\r\n     FROM t\r\n    '");
 }
 
+TEST(PlsqlPrinters, ScriptStatementPrintsItsUnit) {
+    // The script-level statement gives its unit's printed text; the tree's printers are made
+    // from the statement down.
+    runPrintCases(
+        {
+            {"block", "begin x := 1; end;\n", nullptr,
+             "BEGIN\n"
+             "  x := 1;\n"
+             "END;"},
+            {"schema-level table type", "CREATE OR REPLACE type num_list as table of number;\n",
+             nullptr, "CREATE OR REPLACE TYPE num_list AS TABLE OF NUMBER;"},
+        },
+        DbVOracle);
+}
+
 }  // namespace
 }  // namespace zant::testing
