@@ -33,6 +33,10 @@ ZANT_PLSQL_PRINTER(TKxPlsql_ProcSectPP);
 ZANT_PLSQL_PRINTER(TKxPlsql_ExceptionhandlerPP);
 
 // Units.
+/// CREATE PACKAGE or PACKAGE BODY: items one blank line apart, indented.
+ZANT_PLSQL_PRINTER(TKxPlsql_PackagePP);
+/// A procedure or function heading without body, on one line.
+ZANT_PLSQL_PRINTER(TKxPlsql_ProcedureSpecStmtPP);
 /// The script-level PL/SQL statement: its unit's printed text.
 ZANT_PLSQL_PRINTER(TPlsqlStatementPP);
 

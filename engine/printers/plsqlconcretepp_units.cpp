@@ -1,12 +1,102 @@
-// The printer of the script-level PL/SQL statement that wraps a unit.
+// The PL/SQL printers of the units at the top of a script or a package: the package
+// (specification or body), a procedure or function heading without body, and the script-level
+// PL/SQL statement that wraps a unit.
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "dialects/oracle/plsqlunits.h"
 #include "dialects/oracle/plsqlunitstmt.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
 #include "printers/plsqlconcretepp.h"
+#include "printers/plsqlconcretepp_shared.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
+using namespace plsqlpp;
+using pp::tok;
+
+void TKxPlsql_Package::CreatePP() {
+    if (CustomPP == nullptr) CustomPP = new TKxPlsql_PackagePP(this);
+}
+void TKxPlsql_ProcedureSpecStmt::CreatePP() {
+    if (CustomPP == nullptr) CustomPP = new TKxPlsql_ProcedureSpecStmtPP(this);
+}
+
 void TPlsqlStatement::CreatePP() {
     if (CustomPP == nullptr) CustomPP = new TPlsqlStatementPP(this);
+}
+
+WideString TKxPlsql_PackagePP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TKxPlsql_Package*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TKxPlsql_Package", Owner());
+    const WideString crlf(return_code);
+    // A package without CREATE starts with PACKAGE, not with a blank.
+    WideString text;
+    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace)) {
+        text = tok(c->CreateToken);
+        pp::appendWord(text, tok(c->OrToken));
+        pp::appendWord(text, tok(c->ReplaceToken));
+    } else if (s->CreateOrReplace != nullptr) {
+        text = pp::node(s->CreateOrReplace);
+    }
+    pp::appendWord(text, kw(s, 1));
+    if (s->IsBody) text += DmChars + kw(s, 3);
+    text += DmChars + pp::node(s->PackageName);
+    if (auto* a = s->AuthidClause) {
+        endLine(text);
+        text += tok(a->Token1) + DmChars + tok(a->Token2);
+    }
+    endLine(text);
+    text += tok(s->IsAsToken);
+    WideString items;
+    for (int i = 0; i < countOf(s->Items); ++i) {
+        if (i > 0) {
+            endLine(items);
+            items += crlf;
+        }
+        items += pp::node(itemAt(s->Items, i));
+    }
+    if (!items.empty()) {
+        text += crlf;
+        appendIndented(text, items);
+    }
+    if (s->InitStatements != nullptr) {
+        text += crlf + kw(s, 4) + crlf;
+        appendIndented(text, pp::node(s->ProcSect.get()));
+    }
+    if (s->ExceptionHandlers != nullptr)
+        text += crlf + handlersText(s->ExceptionHandlers, s->ExceptionToken);
+    endLine(text);
+    text += kw(s, 2);
+    if (s->EndNameToken != nullptr) text += DmChars + tok(s->EndNameToken);
+    return text + terminator(s);
+}
+
+WideString TKxPlsql_ProcedureSpecStmtPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TKxPlsql_ProcedureSpecStmt*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ProcedureSpecStmt", Owner());
+    WideString text = labelLine(s);
+    for (TSourceToken* m : {s->MethodKindToken, s->MapOrderToken})
+        if (m != nullptr) text += tok(m) + DmChars;
+    text += kw(s, 1) + DmChars + pp::node(s->ProcedureName);
+    if (s->ParamDeclList != nullptr && pp::rawCount(s->ParamListNode) > 0) {
+        text += kw(s->ParamListNode, 1);
+        WideString params;
+        for (int i = 0; i < countOf(s->ParamDeclList); ++i) {
+            if (i > 0) params += separatorOf(s->ParamDeclList->GetItems(i));
+            params += pp::node(itemAt(s->ParamDeclList, i));
+        }
+        text += moveLines(params, GetPPLength(text) + 1) + kw(s->ParamListNode, 2);
+    }
+    if (s->ReturnToken != nullptr)
+        text += DmChars + tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
+    // Options (DETERMINISTIC, PIPELINED, ...) and AUTHID follow the heading on its line.
+    for (int i = 0; i < countOf(s->FunctionOptions); ++i)
+        text += DmChars + pp::node(itemAt(s->FunctionOptions, i));
+    if (auto* a = s->AuthidClause) text += DmChars + tok(a->Token1) + DmChars + tok(a->Token2);
+    return text + terminator(s);
 }
 
 WideString TPlsqlStatementPP::GetAsPrettyText() {

@@ -111,6 +111,8 @@ class TKxPlsql_ProcedureSpecStmt : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_ProcedureSpecStmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_ProcedureSpecStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
 
     TKx_Attr* ProcedureName = nullptr;
     /// The TKxPlsql_ParameterDecl items; nullptr without parentheses.
@@ -145,6 +147,8 @@ class TKxPlsql_Package : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_Package(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_Package"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
 
     TKx_Attr* PackageName = nullptr;
     /// The TKxCreateOrReplace prefix; nullptr when CREATE is not written.

@@ -476,6 +476,52 @@ TEST(PlsqlPrinters, ScriptStatementPrintsItsUnit) {
              "BEGIN\n"
              "  x := 1;\n"
              "END;"},
+            {"package specification",
+             "create or replace package pk authid definer is\n"
+             "  procedure p(a in number, b varchar2);\n"
+             "  function f return number deterministic;\n"
+             "  g_x number := 1;\n"
+             "end pk;\n",
+             nullptr,
+             "CREATE OR REPLACE PACKAGE pk\n"
+             "AUTHID DEFINER\n"
+             "IS\n"
+             "  PROCEDURE p(a  IN NUMBER,b  VARCHAR2);\n"
+             "\n"
+             "  FUNCTION F RETURN NUMBER deterministic;\n"
+             "\n"
+             "  g_x  NUMBER := 1;\n"
+             "END pk;"},
+            {"package body",
+             "create or replace package body pk is\n"
+             "  procedure p(a in number, b varchar2) is begin null; end;\n"
+             "  function f return number is begin return 1; end;\n"
+             "begin\n"
+             "  g_x := 2;\n"
+             "  g_y := 3;\n"
+             "end pk;\n",
+             nullptr,
+             "CREATE OR REPLACE PACKAGE BODY pk\n"
+             "IS\n"
+             "  PROCEDURE p\n"
+             "       (a  IN NUMBER,\n"
+             "        b  VARCHAR2)\n"
+             "  IS\n"
+             "  BEGIN\n"
+             "    NULL;\n"
+             "  END;\n"
+             "\n"
+             "  FUNCTION F\n"
+             "  RETURN NUMBER\n"
+             "  IS\n"
+             "  BEGIN\n"
+             "    RETURN 1;\n"
+             "  END;\n"
+             "BEGIN\n"
+             "  g_x := 2;\n"
+             "\n"
+             "  g_y := 3;\n"
+             "END pk;"},
             {"schema-level table type", "CREATE OR REPLACE type num_list as table of number;\n",
              nullptr, "CREATE OR REPLACE TYPE num_list AS TABLE OF NUMBER;"},
         },
