@@ -148,6 +148,31 @@ public:
     WideString GetAsPrettyText() override;
 };
 
+/// TDropTableSqlStatementPP – printer of DROP TABLE: its words on one line, the tables joined
+/// by ", ".
+class TDropTableSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDropTableSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDropViewSqlStatementPP – printer of DROP VIEW: its words on one line.
+class TDropViewSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDropViewSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDropIndexSqlStatementPP – printer of DROP INDEX: its words on one line.
+class TDropIndexSqlStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDropIndexSqlStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
 /// TKxConstraintRefClausePP – printer of a REFERENCES clause: its plain text.
 class TKxConstraintRefClausePP : public TCustomPP {
 public:

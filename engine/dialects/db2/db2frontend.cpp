@@ -8,6 +8,7 @@
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
 #include "facade/parserfactory.h"
+#include "statements/dropstatements.h"
 #include "statements/statementshells.h"
 
 namespace zant {
@@ -53,6 +54,11 @@ TCustomSqlStatement* createDb2Statement(TSqlStatementType found, TDbVendor vendo
     if (found == sstDb2ProcedureCompoundStatement) return MakeDb2ScriptBlock(vendor);
     if (TCustomSqlStatement* routine = MakeDb2RoutineStatement(found, vendor)) return routine;
     if (TCustomSqlStatement* s = MakeDb2ScriptStatement(found, vendor)) return s;
+    // DROP TABLE, VIEW and INDEX and TRUNCATE TABLE are bound from their grammar trees.
+    if (found == sstDropTable) return new TDropTableSqlStatement(vendor);
+    if (found == sstDropView) return new TDropViewSqlStatement(vendor);
+    if (found == sstDropIndex) return new TDropIndexSqlStatement(vendor);
+    if (found == sstTruncateTable) return new TTruncateTable(vendor);
     for (const Db2Class& c : kDb2Classes)
         if (c.found == found) return new TKxStatementShell(c.className, vendor, c.type);
     return nullptr;

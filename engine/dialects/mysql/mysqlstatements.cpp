@@ -6,9 +6,11 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "statements/altertablestatement.h"
+#include "statements/createdatabasestatement.h"
 #include "statements/createtablestatement.h"
 #include "statements/ddlstatement.h"
 #include "statements/deletestatement.h"
+#include "statements/dropstatements.h"
 #include "statements/insertstatement.h"
 #include "statements/statementshells.h"
 #include "facade/quorinparser_mysql.h"
@@ -352,6 +354,18 @@ TCustomSqlStatement* MakeMySQLStatement(TSqlStatementType type, TDbVendor vendor
             return new TCreateIndexSqlStatement(vendor);
         case sstCreateView:
             return new TCreateViewSqlStatement(vendor, type);
+        case sstCreateDatabase:
+        case sstMySQLCreateDatabase:
+            return new TCreateDatabaseSqlStatement(vendor);
+        case sstDropIndex:
+        case sstMySQLDropIndex:
+            return new TDropIndexSqlStatement(vendor);
+        case sstDropView:
+        case sstMySQLDropView:
+            return new TDropViewSqlStatement(vendor);
+        case sstDropTable:
+        case sstMySQLDropTable:
+            return new TDropTableSqlStatement(vendor);
         default:
             break;
     }

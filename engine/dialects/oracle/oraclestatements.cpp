@@ -10,6 +10,7 @@
 #include "statements/insertstatement.h"
 #include "statements/mergestatement.h"
 #include "statements/sqlstatement.h"
+#include "statements/dropstatements.h"
 #include "statements/statementshells.h"
 #include "statements/updatestatement.h"
 
@@ -65,6 +66,12 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
         return new TPlsqlStatement(vendor);
     // Package headings and bodies as well.
     if (type == sstplsql_createpackage) return new TPlsqlStatement(vendor);
+    // DROP TABLE, VIEW and INDEX and TRUNCATE TABLE are bound from their grammar trees. CREATE
+    // DATABASE keeps its shell: the Oracle grammar has no rule for it.
+    if (type == sstOracleDropTable) return new TDropTableSqlStatement(vendor);
+    if (type == sstOracleDropView) return new TDropViewSqlStatement(vendor);
+    if (type == sstOracleDropIndex) return new TDropIndexSqlStatement(vendor);
+    if (type == sstOracleTruncate) return new TTruncateTable(vendor);
     // COMMENT ON, CREATE SEQUENCE and CREATE SYNONYM are bound from their grammar trees.
     if (TCustomSqlStatement* small = MakeOracleSmallStatement(type, vendor)) return small;
     // The table, view and index statements bind with the generic classes.
