@@ -255,10 +255,24 @@ WideString TDropTableSqlStatement::GetName() const {
 WideString TDropTableSqlStatement::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
     if (!Parsed || rawDropTable() == nullptr) return TCustomSqlStatement::GetAsText();
-    TKxAsTextVisitor visitor;
-    visitor.RootNode = this;
-    visitor.Convert();
-    return visitor.ResultText;
+    // The walked tokens as they stand in the script, from the first to the last, the blanks
+    // between them kept: a text built word by word would double the blanks around the names
+    // ("DROP TABLE  t ;").
+    CollectTokens walk;
+    Iterate(&walk);
+    const TSourceToken* first = nullptr;
+    const TSourceToken* last = nullptr;
+    for (const TSourceToken* t : walk.seen) {
+        if (t->Container == nullptr || t->PosInList < 0) continue;
+        if (first != nullptr && t->Container != first->Container) continue;
+        if (first == nullptr || t->PosInList < first->PosInList) first = t;
+        if (last == nullptr || t->PosInList > last->PosInList) last = t;
+    }
+    if (first == nullptr) return TCustomSqlStatement::GetAsText();
+    WideString text;
+    for (int i = first->PosInList; i <= last->PosInList; ++i)
+        text += first->Container->GetItem(i)->AsText;
+    return text;
 }
 
 int TDropTableSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {

@@ -105,7 +105,8 @@ public:
 
     /// The text of TableNameNode, else the first dropped table's name; empty without either.
     WideString GetName() const override;
-    /// The text SetAsText stored when not empty, else the statement's visited tokens in order.
+    /// The text SetAsText stored when not empty; else, when bound, the script's text from the
+    /// first to the last token the walk visits; else the base text.
     WideString GetAsText() override;
     TKx_DropTableStmt* rawDropTable() const;
 

@@ -571,8 +571,10 @@ TKx_Node* TKxParserMySQLSql::createDatabase(TSourceToken* create, TSourceToken* 
             s->Slot1 = wordsClause(1, {charset->Token1, charset->Token2, charset->Token3});
         if (charset->Int1 == 2) s->Slot2 = wordsClause(2, {charset->Token1, charset->Token2});
         if (charset->Int1 == 3) s->Slot2 = wordsClause(2, {charset->Token4, charset->Token5});
+        // The names are token 3 and 5, or token 2 of COLLATE name alone.
         for (int i = 1; i <= 5; ++i)
-            if (i != 3 && i != 5) markKeyword(charset->tokenAt(i));
+            if (i != 3 && i != 5 && !(charset->Int1 == 2 && i == 2))
+                markKeyword(charset->tokenAt(i));
     }
     return s;
 }

@@ -110,7 +110,7 @@ TEST(MySQLSplitter, StatementBoundaries) {
         {"split-1.set-and-ddl",
          "SET @a := 1; DROP TABLE IF EXISTS t; CREATE TABLE t (a INT) ENGINE=InnoDB;",
          {"TMySQLSet:sstMySQLSet:SET @a := 1;",
-          "TDropTableSqlStatement:sstMySQLDropTable:DROP TABLE IF EXISTS t;",
+          "TDropTableSqlStatement:sstDropTable:DROP TABLE IF EXISTS t;",
           "TCreateTableSqlStatement:sstCreateTable:CREATE TABLE t (a INT) ENGINE=InnoDB;"}},
         {"split-1.routine-runs-to-the-end", "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END",
          {"TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER $$",

@@ -71,7 +71,7 @@ TEST(MySQLStatements, RegistryTypesGetTheirClasses) {
         {sstMySQLCreateFunction, "TMySQLCreateFunction"},
         {sstMySQLCreateTrigger, "TMySQLCreateTrigger"},
         {sstMySQLSet, "TMySQLSet"},
-        {sstMySQLDropTable, "TDropTableSqlStatement"},
+        {sstDropTable, "TDropTableSqlStatement"},
         {sstCreateView, "TCreateViewSqlStatement"},
     };
     for (const Case& c : cases) {
