@@ -289,8 +289,10 @@ int TDropTableSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
             IsRestrict = MySameText(behaviour->AsText, u"RESTRICT");
             IsCascade = MySameText(behaviour->AsText, u"CASCADE");
         }
-        for (TSourceToken* word : {cascadeToken(), constraintsToken(), purgeToken()})
-            markKeyword(word);
+        // DB2 writes its non-reserved words (CASCADE, IMMEDIATE) in the identifier case.
+        if (DBVendor != DbVDB2)
+            for (TSourceToken* word : {cascadeToken(), constraintsToken(), purgeToken()})
+                markKeyword(word);
         auto dropTable = [&](TKx_Attr* name) {
             TKxTable* table = createTable(name);
             name->doParse(this, table, eltable);
@@ -393,7 +395,7 @@ int TTruncateTable::DoParseStatement(TCustomSqlStatement* owner) {
         TruncateToken = r->TruncateKeyword;
         TableToken = r->TableKeyword;
         TrailingToken = r->TrailingKeyword;
-        markKeyword(TrailingToken);
+        if (DBVendor != DbVDB2) markKeyword(TrailingToken);
         TableName = dynamic_cast<TKx_Attr*>(r->TableName);
         if (TableName == nullptr) throw std::runtime_error("TTruncateTable: no table name");
         TableName->doParse(this, TableName, eltruncatetable);

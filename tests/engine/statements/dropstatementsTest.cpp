@@ -178,3 +178,11 @@ TEST(DropStatements, WordsOutsideTheTreeFallBack) {
         EXPECT_EQ(p.statement()->GetErrorCount(), 0) << ToUtf8(p.parser.GetErrorMessages());
     }
 }
+
+// Whole scripts of these statements laid out end to end (the MySQL ones run with the other
+// MySQL golden scripts).
+TEST(DropStatements, GoldenLayouts) {
+    const std::filesystem::path golden = std::filesystem::path(ZANT_TEST_DATA) / "golden";
+    EXPECT_GE(runGoldenFolder(golden / "oracle" / "drop", DbVOracle), 1);
+    EXPECT_GE(runGoldenFolder(golden / "db2" / "drop", DbVDB2), 1);
+}
