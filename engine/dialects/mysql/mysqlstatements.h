@@ -126,6 +126,8 @@ class TMySQLCreateFunction : public TMySQLRoutineStmt {
 public:
     explicit TMySQLCreateFunction(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLCreateFunction"; }
+    /// Makes the printer TMySQLCreateFunctionPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -141,6 +143,8 @@ class TMySQLCreateProcedure : public TMySQLRoutineStmt {
 public:
     explicit TMySQLCreateProcedure(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLCreateProcedure"; }
+    /// Makes the printer TMySQLCreateProcedurePP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -156,6 +160,8 @@ class TMySQLCreateTrigger : public TMySQLRoutineStmt {
 public:
     explicit TMySQLCreateTrigger(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLCreateTrigger"; }
+    /// Makes the printer TMySQLCreateTriggerPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -172,6 +178,8 @@ class TMySQLLoopStmt : public TMySQLBodyStmt {
 public:
     explicit TMySQLLoopStmt(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLLoopStmt"; }
+    /// Makes the printer TMySQLLoopStmtPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -187,6 +195,8 @@ class TMySQLRepeatStmt : public TMySQLBodyStmt {
 public:
     explicit TMySQLRepeatStmt(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLRepeatStmt"; }
+    /// Makes the printer TMySQLRepeatStmtPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -202,6 +212,8 @@ class TMySQLWhileStmt : public TMySQLBodyStmt {
 public:
     explicit TMySQLWhileStmt(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLWhileStmt"; }
+    /// Makes the printer TMySQLWhileStmtPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;
@@ -218,6 +230,8 @@ class TMySQLSet : public TCustomMySQLStmt {
 public:
     explicit TMySQLSet(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLSet"; }
+    /// Makes the printer TMySQLSetPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
 };
@@ -227,6 +241,8 @@ class TMySQLReturn : public TCustomMySQLStmt {
 public:
     explicit TMySQLReturn(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLReturn"; }
+    /// Makes the printer TMySQLReturnPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_subnode() override;
@@ -240,6 +256,8 @@ class TMySQLOpenCursor : public TCustomMySQLStmt {
 public:
     explicit TMySQLOpenCursor(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLOpenCursor"; }
+    /// Makes the printer TMySQLOpenCursorPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
 
@@ -252,6 +270,8 @@ class TMySQLFetchCursor : public TCustomMySQLStmt {
 public:
     explicit TMySQLFetchCursor(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLFetchCursor"; }
+    /// Makes the printer TMySQLFetchCursorPP (engine/printers) once.
+    void CreatePP() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
 
@@ -264,6 +284,8 @@ class TMySQLIfStmt : public TCustomMySQLStmt {
 public:
     explicit TMySQLIfStmt(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLIfStmt"; }
+    /// Makes the printer TMySQLIfStmtPP (engine/printers) once.
+    void CreatePP() override;
     std::unique_ptr<TKxStatementList> ThenStatements;
     std::unique_ptr<TKxStatementList> ElseStatements;
     /// The statements of each ELSEIF branch, in branch order.
@@ -285,6 +307,8 @@ class TMySQLCaseStmt : public TCustomMySQLStmt {
 public:
     explicit TMySQLCaseStmt(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLCaseStmt"; }
+    /// Makes the printer TMySQLCaseStmtPP (engine/printers) once.
+    void CreatePP() override;
     std::unique_ptr<TKxStatementList> elseStatements;
     /// The statements of each WHEN branch, in branch order.
     std::vector<std::unique_ptr<TKxStatementList>> WhenStatements;
@@ -308,6 +332,8 @@ class TMySQLDeclare : public TCustomMySQLStmt {
 public:
     explicit TMySQLDeclare(TDbVendor vendor);
     const char* ClassName() const override { return "TMySQLDeclare"; }
+    /// Makes the printer TMySQLDeclarePP (engine/printers) once.
+    void CreatePP() override;
     /// The SELECT of DECLARE ... CURSOR FOR, and the statement of DECLARE ... HANDLER; owned.
     std::unique_ptr<TCustomSqlStatement> CursorSelect;
     std::unique_ptr<TCustomSqlStatement> HandlerStatement;
