@@ -3,11 +3,14 @@
 // SET), and the owner check. Every statement of the routine gets its printer first.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "dialects/mysql/mysqlstatements.h"
 #include "engine/printers/printedsql.h"
 #include "printers/mysqlconcretepp.h"
+#include "statements/createdatabasestatement.h"
+#include "statements/dropstatements.h"
 
 namespace zant::testing {
 namespace {
@@ -118,6 +121,45 @@ TEST(MySQLPrinters, BodyStatements) {
     // RETURN in a function body.
     EXPECT_EQ(printedRoutine("create function f() returns int begin return 1; end"),
               "CREATE FUNCTION f( )\nRETURNS INT\nBEGIN\n  RETURN 1;\nEND$$");
+}
+
+// Each owner class makes its own printer once; a second CreatePP keeps it.
+TEST(MySQLPrinters, OwnerClassesMakeTheirPrinters) {
+    const struct {
+        TCustomSqlStatement* (*make)();
+        const char* printer;
+    } owners[] = {
+        {[]() -> TCustomSqlStatement* { return new TMySQLCreateFunction(DbVMysql); }, "TMySQLCreateFunctionPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLCreateProcedure(DbVMysql); }, "TMySQLCreateProcedurePP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLCreateTrigger(DbVMysql); }, "TMySQLCreateTriggerPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLCaseStmt(DbVMysql); }, "TMySQLCaseStmtPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLDeclare(DbVMysql); }, "TMySQLDeclarePP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLFetchCursor(DbVMysql); }, "TMySQLFetchCursorPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLIfStmt(DbVMysql); }, "TMySQLIfStmtPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLLoopStmt(DbVMysql); }, "TMySQLLoopStmtPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLOpenCursor(DbVMysql); }, "TMySQLOpenCursorPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLRepeatStmt(DbVMysql); }, "TMySQLRepeatStmtPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLReturn(DbVMysql); }, "TMySQLReturnPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLSet(DbVMysql); }, "TMySQLSetPP"},
+        {[]() -> TCustomSqlStatement* { return new TMySQLWhileStmt(DbVMysql); }, "TMySQLWhileStmtPP"},
+        {[]() -> TCustomSqlStatement* { return new TCreateDatabaseSqlStatement(DbVMysql); },
+         "TMySQLCreateDatbaseSqlStatementPP"},
+        {[]() -> TCustomSqlStatement* { return new TDropTableSqlStatement(DbVOracle); }, "TDropTableSqlStatementPP"},
+        {[]() -> TCustomSqlStatement* { return new TDropViewSqlStatement(DbVOracle); }, "TDropViewSqlStatementPP"},
+        {[]() -> TCustomSqlStatement* { return new TDropIndexSqlStatement(DbVOracle); }, "TDropIndexSqlStatementPP"},
+    };
+    for (const auto& o : owners) {
+        SCOPED_TRACE(o.printer);
+        std::unique_ptr<TCustomSqlStatement> s(o.make());
+        s->CreatePP();
+        ASSERT_NE(s->CustomPP, nullptr);
+        EXPECT_STREQ(s->CustomPP->ClassName(), o.printer);
+        TCustomPP* first = s->CustomPP;
+        s->CreatePP();
+        EXPECT_EQ(s->CustomPP, first);
+        // Without a tree the printer answers the empty text.
+        EXPECT_EQ(ToUtf8(s->GetAsPrettyText()), "");
+    }
 }
 
 TEST(MySQLPrinters, AnswerTheOwnerCheck) {
