@@ -66,6 +66,10 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
         return new TPlsqlStatement(vendor);
     // Package headings and bodies as well.
     if (type == sstplsql_createpackage) return new TPlsqlStatement(vendor);
+    // And the CREATE PROCEDURE, FUNCTION and TRIGGER units.
+    if (type == sstplsql_createprocedure || type == sstplsql_createfunction ||
+        type == sstplsql_createtrigger)
+        return new TPlsqlStatement(vendor);
     // DROP TABLE, VIEW and INDEX and TRUNCATE TABLE are bound from their grammar trees. CREATE
     // DATABASE keeps its shell: the Oracle grammar has no rule for it.
     if (type == sstOracleDropTable) return new TDropTableSqlStatement(vendor);

@@ -148,6 +148,23 @@ public:
     TSourceToken* SelfToken = nullptr;
     TSourceToken* SelfAsToken = nullptr;
     TSourceToken* ResultToken = nullptr;
+
+    // A script unit of its own: CREATE [OR REPLACE] PROCEDURE or FUNCTION (plsqlstmtroutines.cpp).
+
+    /// Set by the script statement for the subprogram at the root of its unit, before binding;
+    /// false for subprograms inside declarations, packages and type bodies.
+    bool IsStandAlone = false;
+    /// Binding of the unit's heading: its keywords cased as keywords, the name reported as a
+    /// database object.
+    void BindUnitHeading();
+    /// The heading of the unit, from CREATE through the AUTHID, PIPELINED or USING line.
+    WideString GetUnitHeadingText();
+    /// Offers the heading's tokens in source order.
+    void IterateUnitHeading(TKxVisitorAbs* visitor);
+    /// RETURN, AUTHID and IS or AS each start a line; the parameter list by the function options.
+    void p3_linebreakUnitHeading();
+    /// Lays out the parameters (stacked, modes or types aligned) and the return type.
+    void p3_subnodeUnitHeading();
 };
 
 /// TkxPlsql_ProcSect – the statement section of a block, branch, handler or loop; tag
@@ -1036,6 +1053,13 @@ public:
     TKx_Node* TriggerClause = nullptr;
     /// TFireMode of the clause, copied when the trigger is bound; 0 before.
     uint8_t FireMode = 0;
+
+    // Binding, text, walk and layout (plsqlstmttriggers.cpp).
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
 };
 
 }  // namespace zant

@@ -6,8 +6,8 @@
 //       RETURN v;
 //   END total;
 // The method words of an object type (MEMBER, STATIC, MAP, ORDER, CONSTRUCTOR … RETURN SELF AS
-// RESULT) come before the heading. Parts written only by stand-alone units (CREATE, USING, …)
-// are not walked: a unit holding them keeps the fallback formatter.
+// RESULT) come before the heading. The heading of a stand-alone unit (CREATE …, USING) is in
+// plsqlstmtroutines.cpp.
 #include <initializer_list>
 
 #include "core/kxfmtopt.h"
@@ -222,6 +222,7 @@ TKxPlsql_SubProgram::~TKxPlsql_SubProgram() = default;
 
 int TKxPlsql_SubProgram::DoParseStatement(TCustomSqlStatement* owner) {
     int result = TKxPlsql_Stmt::DoParseStatement(owner);
+    if (IsStandAlone) BindUnitHeading();
     for (int i = 0; i < countOf(ParamDeclList); ++i)
         if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(ParamDeclList, i)))
             p->DoParse(this);
@@ -260,12 +261,20 @@ int TKxPlsql_SubProgram::DoClear() {
 
 // The heading, IS, the declarations indented, then the body as a block lays it out.
 WideString TKxPlsql_SubProgram::GetAsText() {
-    WideString text = methodWordsText({ConstructorToken, MapOrderToken, MethodKindToken});
-    text += headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
-                               ReturnType, FunctionOptions, AuthidClause);
-    for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
-        if (t != nullptr) text += DmChars + t->AsText;
-    text += DmChars + textOf(IsAsToken);
+    WideString text;
+    if (IsStandAlone) {
+        // A function implemented by a type has no body.
+        text = GetUnitHeadingText();
+        if (ImplementationType != nullptr) return text + textOf(SemicolonToken);
+        text = PPAddLinebreak(text) + textOf(IsAsToken);
+    } else {
+        text = methodWordsText({ConstructorToken, MapOrderToken, MethodKindToken});
+        text += headText(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
+                         ReturnType, FunctionOptions, AuthidClause);
+        for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
+            if (t != nullptr) text += DmChars + t->AsText;
+        text += DmChars + textOf(IsAsToken);
+    }
     WideString decls;
     const int n = DeclStmts ? DeclStmts->Count() : 0;
     for (int i = 0; i < n; ++i) {
@@ -300,18 +309,21 @@ WideString TKxPlsql_SubProgram::GetAsText() {
 void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        // Heading forms of stand-alone units and type-implemented functions are not walked
-        // (see the file's head).
+        // The heading of a stand-alone unit has its own walk; a type-implemented function
+        // inside a declaration part is not walked (see the file's head).
         const bool plain =
             CreateOrReplace == nullptr && UsingToken == nullptr && PipelinedToken == nullptr;
-        if (plain) {
-            visit(ConstructorToken, visitor);
-            visit(MapOrderToken, visitor);
-            visit(MethodKindToken, visitor);
-            visitHead(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken, ReturnType,
-                      FunctionOptions, AuthidClause, visitor);
-            for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
-                visit(t, visitor);
+        if (IsStandAlone) IterateUnitHeading(visitor);
+        if (plain || IsStandAlone) {
+            if (!IsStandAlone) {
+                visit(ConstructorToken, visitor);
+                visit(MapOrderToken, visitor);
+                visit(MethodKindToken, visitor);
+                visitHead(this, ProcedureName, ParamListNode, ParamDeclList, ReturnToken,
+                          ReturnType, FunctionOptions, AuthidClause, visitor);
+                for (TSourceToken* t : {SelfReturnToken, SelfToken, SelfAsToken, ResultToken})
+                    visit(t, visitor);
+            }
             visit(IsAsToken, visitor);
             if (Declarations != nullptr)
                 for (TKxVisitedAbs* item : Declarations->Items)
@@ -332,16 +344,22 @@ void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_SubProgram::p3_linebreak() {
-    if (TSourceToken* first =
-            headingStart(this, {ConstructorToken, MapOrderToken, MethodKindToken}))
-        first->setpp_linebreakbefore(1);
+    if (IsStandAlone) p3_linebreakUnitHeading();
+    // PROCEDURE or FUNCTION stays after CREATE [OR REPLACE].
+    if (CreateOrReplace == nullptr)
+        if (TSourceToken* first =
+                headingStart(this, {ConstructorToken, MapOrderToken, MethodKindToken}))
+            first->setpp_linebreakbefore(1);
     if (TSourceToken* begin = rawAt(this, 1)) begin->setpp_linebreakbefore(1);
     if (ExceptionToken != nullptr) ExceptionToken->setpp_linebreakbefore(1);
     if (TSourceToken* end = rawAt(this, 2)) end->setpp_linebreakbefore(1);
 }
 
 void TKxPlsql_SubProgram::p3_subnode() {
-    layoutParams(this, ParamListNode, ParamDeclList);
+    if (IsStandAlone)
+        p3_subnodeUnitHeading();
+    else
+        layoutParams(this, ParamListNode, ParamDeclList);
     const int n = DeclStmts ? DeclStmts->Count() : 0;
     for (int i = 0; i < n; ++i)
         if (TCustomSqlStatement* s = DeclStmts->GetStatement(i))

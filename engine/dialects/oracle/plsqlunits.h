@@ -334,6 +334,10 @@ public:
     /// FOR EACH ROW: Token1..Token3; nullptr for a statement trigger.
     TKx_DummyNode* ForEachRow = nullptr;
     TSourceToken* EnableDisableToken = nullptr;
+
+    // Text and walk (plsqlstmttriggers.cpp).
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// TKxDmlEventOperation – DELETE, INSERT, UPDATE or UPDATE OF columns; tag T_DmlEventOperation.
@@ -347,6 +351,10 @@ public:
     TDmlEventOperator Kind = dmlDelete;
     /// The TKx_Attr columns of UPDATE OF; nullptr otherwise.
     TKx_List* Columns = nullptr;
+
+    // Text and walk (plsqlstmttriggers.cpp).
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// TKxDdlEventOperation – one DDL event; tag T_DdlEventOperation.
@@ -359,6 +367,10 @@ public:
     /// STATISTICS of ASSOCIATE and DISASSOCIATE STATISTICS; nullptr otherwise.
     TSourceToken* OperatorToken2 = nullptr;
     TDdlEventOperator Kind = ddlAlter;
+
+    // Text and walk (plsqlstmttriggers.cpp).
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// TKxDatabaseEventOperation – one database event word (LOGON, SHUTDOWN, …); tag
@@ -374,6 +386,10 @@ public:
 
     /// Stores the token and sets Kind from its text, letter case ignored.
     void SetoperatorToken(TSourceToken* token);
+
+    // Text and walk (plsqlstmttriggers.cpp).
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// TKxSimpleDmlTriggerClause – BEFORE, AFTER or INSTEAD OF with a DML event clause; tag
@@ -387,6 +403,10 @@ public:
     TKx_DummyNode* Timing = nullptr;
     TFireMode FireMode = fmBefore;
     TKxDmlEventClause* EventClause = nullptr;
+
+    // Text and walk (plsqlstmttriggers.cpp).
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// TKxCompoundDmlTriggerClause – FOR events ON table of a compound trigger; tag
@@ -399,6 +419,10 @@ public:
     TSourceToken* ForToken = nullptr;
     TKxDmlEventClause* EventClause = nullptr;
     TFireMode FireMode = fmFor;
+
+    // Text and walk (plsqlstmttriggers.cpp).
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// TKxNonDmlTriggerClause – BEFORE or AFTER DDL or database events ON [owner.]SCHEMA or ON
@@ -422,6 +446,10 @@ public:
     TKx_List* DdlEvents = nullptr;
     /// TKxDatabaseEventOperation items, each after the first with its OR; nullptr otherwise.
     TKx_List* DatabaseEvents = nullptr;
+
+    // Text and walk (plsqlstmttriggers.cpp).
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 }  // namespace zant

@@ -45,6 +45,9 @@ bool isBoundRoot(const TKx_Node* root) {
         case T_Plsql_Package:
         // Forward declarations, object types and type bodies.
         case T_Plsql_CreateType:
+        // CREATE PROCEDURE, FUNCTION and TRIGGER.
+        case T_Plsql_ProcedureDecl:
+        case T_Plsql_Trigger:
             return true;
         default:
             return false;
@@ -109,6 +112,7 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         root->SetOnTableToken(OnTableToken);
         root->SetOnFieldToken(OnFieldToken);
         root->SetOnParserTokenError(OnParserTokenError);
+        if (auto* routine = dynamic_cast<TKxPlsql_SubProgram*>(root)) routine->IsStandAlone = true;
         int result = root->DoParseStatement(nullptr);
         getChildNodes()->Add(root);
         if (result != 0 || root->GetErrorCount() > 0)

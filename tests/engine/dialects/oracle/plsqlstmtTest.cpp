@@ -166,11 +166,15 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
     };
     const Case cases[] = {
         // Parts whose classes do not bind yet: the unit is formatted as its tokens, no error.
-        {"unbound-1.create-procedure", "create procedure p is begin null; end;\n/\n", false},
         // A statement whose class leaves a clause unbound (LOG ERRORS) does not bind inside a
         // block either.
         {"unbound-1.insert-log-errors",
          "begin insert into t values (1) log errors reject limit 10; end;\n/\n", false},
+        // A compound trigger's sections are read but not kept.
+        {"unbound-1.compound-trigger",
+         "create trigger t for insert on x compound trigger before statement is begin null; "
+         "end before statement; end;\n/\n",
+         false},
         // The SQL grammar refuses the query: its error stands for the unit.
         {"error-1.query", "begin select a, from t; end;\n/\n", true},
         // The PL/SQL grammar recovers after the broken statement, but the unit has failed.

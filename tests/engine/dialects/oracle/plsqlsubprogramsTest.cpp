@@ -121,8 +121,7 @@ TEST(PlsqlSubprograms, Layouts) {
     }
 }
 
-// Heading forms no class lays out yet (CREATE of a stand-alone unit) keep every token through
-// the fallback formatter rather than losing any.
+// A stand-alone unit keeps every word of its heading and its END name.
 TEST(PlsqlSubprograms, StandAloneUnitKeepsItsTokens) {
     const std::string sql = "create or replace procedure p(a number) is begin null; end p;\n/\n";
     std::string out = format(sql);

@@ -1,0 +1,373 @@
+// CREATE TRIGGER of PL/SQL with its trigger clauses and events: binding, rebuilt text, walk and
+// layout. The clause and event nodes only rebuild their text and offer their tokens; the
+// trigger binds and lays them out.
+//   CREATE OR REPLACE TRIGGER emp_audit
+//     BEFORE INSERT OR UPDATE OF salary ON emp
+//     REFERENCING OLD AS o NEW AS n
+//     FOR EACH ROW
+//     WHEN (n.salary > 0)
+//   BEGIN
+//       …
+//   END;
+// The sections of a compound body are read but not kept, so a compound trigger offers only its
+// heading and goes to the fallback formatter with every token.
+#include <algorithm>
+
+#include "core/kxfmtopt.h"
+#include "dialects/oracle/oraclequerynodes.h"
+#include "dialects/oracle/plsqlstatement.h"
+#include "dialects/oracle/plsqlstmthelpers.h"
+#include "dialects/oracle/plsqlunits.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "statements/smallstatements.h"
+#include "statements/statementshells.h"
+
+namespace zant {
+
+using namespace plsqlstmt;
+
+namespace {
+
+TKx_Node* itemAt(TKx_List* list, int i) {
+    TKxVisitedAbs* item = list != nullptr ? list->GetItems(i) : nullptr;
+    return item != nullptr ? item->AsKxNode() : nullptr;
+}
+
+int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
+
+/// Words the lexer reads as names (REPLACE, INSTEAD, LOGON, NESTED, …) that stand here as
+/// keywords, so that they take the keyword case.
+void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
+/// " INSERT OR UPDATE OF a,b": every event after a blank, each OR before the next event.
+WideString eventsText(TKx_List* events) {
+    WideString text;
+    for (int i = 0; i < countOf(events); ++i) {
+        TKx_Node* event = itemAt(events, i);
+        if (event == nullptr) continue;
+        if (i > 0 && event->SeparatorToken != nullptr)
+            text += DmChars + event->SeparatorToken->AsText;
+        text += DmChars + event->GetAsText();
+    }
+    return text;
+}
+
+void visitEvents(TKx_List* events, TKxVisitorAbs* visitor) {
+    for (int i = 0; i < countOf(events); ++i) {
+        TKx_Node* event = itemAt(events, i);
+        if (event == nullptr) continue;
+        if (i > 0) visit(event->SeparatorToken, visitor);
+        visit(event, visitor);
+    }
+}
+
+void markEventKeywords(TKx_List* events) {
+    for (int i = 0; i < countOf(events); ++i) {
+        TKx_Node* event = itemAt(events, i);
+        if (auto* ddl = dynamic_cast<TKxDdlEventOperation*>(event)) {
+            markKeyword(ddl->OperatorToken);
+            markKeyword(ddl->OperatorToken2);
+        } else if (auto* db = dynamic_cast<TKxDatabaseEventOperation*>(event)) {
+            markKeyword(db->OperatorToken);
+        }
+    }
+}
+
+TKxDmlEventClause* eventClauseOf(TKx_Node* clause) {
+    if (auto* simple = dynamic_cast<TKxSimpleDmlTriggerClause*>(clause)) return simple->EventClause;
+    if (auto* compound = dynamic_cast<TKxCompoundDmlTriggerClause*>(clause))
+        return compound->EventClause;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Events and clauses ----------------------------------------------------------------------
+
+// UPDATE OF a,b
+WideString TKxDmlEventOperation::GetAsText() {
+    WideString text = textOf(OperatorToken);
+    if (Kind == dmlUpdateOf)
+        text += DmChars + textOf(OfToken) + DmChars + NamelistAsText(Columns, false);
+    return text;
+}
+
+void TKxDmlEventOperation::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(OperatorToken, visitor);
+        if (Kind == dmlUpdateOf) {
+            visit(OfToken, visitor);
+            IterateQualifiedNamelist(Columns, visitor, true);
+        }
+        visitor->PostExecute(this);
+    });
+}
+
+WideString TKxDdlEventOperation::GetAsText() {
+    WideString text = textOf(OperatorToken);
+    if (OperatorToken2 != nullptr) text += DmChars + OperatorToken2->AsText;
+    return text;
+}
+
+void TKxDdlEventOperation::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(OperatorToken, visitor);
+        visit(OperatorToken2, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+WideString TKxDatabaseEventOperation::GetAsText() { return textOf(OperatorToken); }
+
+void TKxDatabaseEventOperation::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(OperatorToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// The events (the text begins with a blank), then ON and each later part on a line of its own:
+//    INSERT OR DELETE
+//   ON emp
+//   FOR EACH ROW
+WideString TKxDmlEventClause::GetAsText() {
+    WideString text = eventsText(Events);
+    text = PPAddLinebreak(text) + textOf(OnToken);
+    if (NestedToken != nullptr) text += DmChars + NestedToken->AsText + DmChars + textOf(TableToken);
+    text += DmChars + textOf(ObjectName);
+    if (OfToken != nullptr) text += DmChars + OfToken->AsText + DmChars + textOf(ObjectName2);
+    if (ReferencingClause != nullptr) text = PPAddLinebreak(text) + textOf(ReferencingClause);
+    if (ForEachRow != nullptr)
+        text = PPAddLinebreak(text) + textOf(ForEachRow->Token1) + DmChars +
+               textOf(ForEachRow->Token2) + DmChars + textOf(ForEachRow->Token3);
+    if (EnableDisableToken != nullptr) text = PPAddLinebreak(text) + EnableDisableToken->AsText;
+    return text;
+}
+
+void TKxDmlEventClause::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitEvents(Events, visitor);
+        visit(OnToken, visitor);
+        visit(NestedToken, visitor);
+        visit(TableToken, visitor);
+        visit(ObjectName, visitor);
+        visit(OfToken, visitor);
+        visit(ObjectName2, visitor);
+        visit(ReferencingClause, visitor);
+        if (ForEachRow != nullptr) {
+            visit(ForEachRow->Token1, visitor);
+            visit(ForEachRow->Token2, visitor);
+            visit(ForEachRow->Token3, visitor);
+        }
+        visit(EnableDisableToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// BEFORE  INSERT …: the event clause's text brings its own leading blank.
+WideString TKxSimpleDmlTriggerClause::GetAsText() {
+    WideString text = Timing != nullptr ? textOf(Timing->Token1) : WideString();
+    if (Timing != nullptr && Timing->Token2 != nullptr) text += DmChars + Timing->Token2->AsText;
+    if (EventClause != nullptr) text += DmChars + EventClause->GetAsText();
+    return text;
+}
+
+void TKxSimpleDmlTriggerClause::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (Timing != nullptr) {
+            visit(Timing->Token1, visitor);
+            visit(Timing->Token2, visitor);
+        }
+        visit(EventClause, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+WideString TKxCompoundDmlTriggerClause::GetAsText() {
+    WideString text = textOf(ForToken);
+    if (EventClause != nullptr) text += DmChars + EventClause->GetAsText();
+    return text;
+}
+
+void TKxCompoundDmlTriggerClause::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visit(ForToken, visitor);
+        visit(EventClause, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// AFTER CREATE OR DROP
+// ON app.SCHEMA
+WideString TKxNonDmlTriggerClause::GetAsText() {
+    WideString text = Timing != nullptr ? textOf(Timing->Token1) : WideString();
+    text += eventsText(DdlEvents) + eventsText(DatabaseEvents);
+    text = PPAddLinebreak(text) + textOf(OnToken);
+    if (SchemaToken != nullptr) {
+        if (SchemaOwnerToken != nullptr)
+            text += DmChars + SchemaOwnerToken->AsText + textOf(DotToken) + SchemaToken->AsText;
+        else
+            text += DmChars + SchemaToken->AsText;
+    }
+    if (DatabaseToken != nullptr) text += DmChars + DatabaseToken->AsText;
+    return text;
+}
+
+void TKxNonDmlTriggerClause::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (Timing != nullptr) visit(Timing->Token1, visitor);
+        visitEvents(DdlEvents, visitor);
+        visitEvents(DatabaseEvents, visitor);
+        visit(OnToken, visitor);
+        visit(SchemaOwnerToken, visitor);
+        visit(DotToken, visitor);
+        visit(SchemaToken, visitor);
+        visit(DatabaseToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// ---- TKxPlsql_Trigger ------------------------------------------------------------------------
+
+int TKxPlsql_Trigger::DoParseStatement(TCustomSqlStatement* owner) {
+    int result = TKxPlsql_Stmt::DoParseStatement(owner);
+    if (auto* p = dynamic_cast<TKxCreateOrReplace*>(CreateOrReplace)) markKeyword(p->ReplaceToken);
+    if (TriggerName != nullptr) TriggerName->doParse(this, TriggerName, elcreatetriggerTriggerName);
+    if (auto* simple = dynamic_cast<TKxSimpleDmlTriggerClause*>(TriggerClause)) {
+        FireMode = simple->FireMode;
+        if (simple->Timing != nullptr) markKeyword(simple->Timing->Token1);
+        // The triggered table (in the NESTED TABLE form the nested column) is reported as a
+        // table and is the table the body's :NEW and :OLD stand for.
+        TKxDmlEventClause* events = simple->EventClause;
+        TKx_Attr* table = events != nullptr ? events->ObjectName : nullptr;
+        if (table != nullptr) {
+            TableToken = table->getlasttoken();
+            if (TableToken != nullptr) TableToken->Location = elcreatetriggerTableName;
+            table->doParse(this, table, elcreatetriggerTableName);
+            TKxTable* t = createTable(table);
+            t->SeteffectType(tetTriggerOn);
+            addToTables(t);
+        }
+    } else if (auto* compound = dynamic_cast<TKxCompoundDmlTriggerClause*>(TriggerClause)) {
+        // A compound trigger's table is neither reported nor added to the tables.
+        FireMode = compound->FireMode;
+    } else if (auto* nonDml = dynamic_cast<TKxNonDmlTriggerClause*>(TriggerClause)) {
+        FireMode = nonDml->FireMode;
+        markEventKeywords(nonDml->DdlEvents);
+        markEventKeywords(nonDml->DatabaseEvents);
+    }
+    if (TKxDmlEventClause* events = eventClauseOf(TriggerClause)) {
+        markKeyword(events->NestedToken);
+        if (auto* referencing = dynamic_cast<TKx_OracleReferencingClause*>(events->ReferencingClause))
+            for (int i = 0; i < countOf(referencing->Items); ++i)
+                if (auto* item = dynamic_cast<TKx_DummyNode*>(itemAt(referencing->Items, i)))
+                    markKeyword(item->Token1);
+    }
+    if (BlockBody != nullptr)
+        if (const int r = BlockBody->DoParseStatement(this); r != 0) result = r;
+    if (WhenNode != nullptr) bindExpression(WhenNode->Node1, this, elplsqlexpr);
+    if (CallStmt) {
+        // The grammar captures CALL as a stand-in; the CALL class takes its tokens over and is
+        // its tokens.
+        if (dynamic_cast<TKxStatementShell*>(CallStmt.get()) != nullptr) {
+            if (TCustomSqlStatement* own = MakeSmallStatement(sstOracleCall, CallStmt->DBVendor)) {
+                for (int i = 0; i < CallStmt->SourceTokenList->Count(); ++i)
+                    own->SourceTokenList->Add(CallStmt->SourceTokenList->GetItem(i));
+                own->TerminatorToken = CallStmt->TerminatorToken;
+                CallStmt.reset(own);
+            }
+        }
+        if (CallStmt->SourceTokenList->Count() > 0) markKeyword(CallStmt->SourceTokenList->GetItem(0));
+        if (const int r = CallStmt->ParseStatement(this, true); r != 0) result = r;
+        if (!CallStmt->Parsed && result == 0) result = 1;
+    }
+    return result;
+}
+
+WideString TKxPlsql_Trigger::GetAsText() {
+    WideString text;
+    if (auto* p = dynamic_cast<TKxCreateOrReplace*>(CreateOrReplace)) {
+        text = textOf(p->CreateToken);
+        if (p->OrToken != nullptr)
+            text += DmChars + p->OrToken->AsText + DmChars + textOf(p->ReplaceToken);
+        text += DmChars;
+    }
+    text += textOf(TriggerToken) + DmChars + textOf(TriggerName);
+    text += WideString(return_code) + textOf(TriggerClause);
+    const WideString indent(static_cast<std::size_t>(std::max<int32_t>(0, gFmtOpt->IdentLen)), u' ');
+    if (WhenNode != nullptr) {
+        WideString when = textOf(WhenNode->Token1) + DmChars + textOf(WhenNode->Token2);
+        when += DmChars + AdjustPos(textOf(WhenNode->Node1), GetPPLength(when) + 1);
+        when += DmChars + textOf(WhenNode->Token3);
+        text = PPAddLinebreak(text) + indent + when;
+    }
+    if (BlockBody != nullptr) text = PPAddLinebreak(text) + BlockBody->GetAsText();
+    if (CallStmt) text = PPAddLinebreak(text) + CallStmt->GetAsText();
+    return text + textOf(SemicolonToken);
+}
+
+void TKxPlsql_Trigger::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        if (auto* p = dynamic_cast<TKxCreateOrReplace*>(CreateOrReplace)) {
+            visit(p->CreateToken, visitor);
+            visit(p->OrToken, visitor);
+            visit(p->ReplaceToken, visitor);
+        }
+        visit(TriggerToken, visitor);
+        visit(TriggerName, visitor);
+        visit(TriggerClause, visitor);
+        if (WhenNode != nullptr) {
+            visit(WhenNode->Token1, visitor);
+            visit(WhenNode->Token2, visitor);
+            visit(WhenNode->Node1, visitor);
+            visit(WhenNode->Token3, visitor);
+        }
+        visit(BlockBody, visitor);
+        if (CallStmt) CallStmt->Iterate(visitor);
+        visit(SemicolonToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+// The clause, REFERENCING, FOR EACH ROW and WHEN each start a line indented by IdentLen; ON and
+// ENABLE or DISABLE stay on the line of the events.
+void TKxPlsql_Trigger::p3_linebreak() {
+    const int32_t indent = gFmtOpt->IdentLen;
+    auto startLine = [indent](TSourceToken* token) {
+        if (token == nullptr) return;
+        token->setpp_linebreakbefore(1);
+        token->setpp_spacebefore(indent);
+    };
+    if (TriggerClause != nullptr) startLine(TriggerClause->GetStartToken());
+    if (auto* simple = dynamic_cast<TKxSimpleDmlTriggerClause*>(TriggerClause)) {
+        if (TKxDmlEventClause* events = simple->EventClause) {
+            if (events->ReferencingClause != nullptr)
+                startLine(events->ReferencingClause->GetStartToken());
+            if (events->ForEachRow != nullptr) startLine(events->ForEachRow->Token1);
+        }
+    }
+    if (WhenNode != nullptr) startLine(WhenNode->Token1);
+}
+
+void TKxPlsql_Trigger::p3_subnode() {
+    if (auto* simple = dynamic_cast<TKxSimpleDmlTriggerClause*>(TriggerClause))
+        if (simple->EventClause != nullptr && simple->EventClause->ReferencingClause != nullptr)
+            simple->EventClause->ReferencingClause->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    if (WhenNode != nullptr && WhenNode->Node1 != nullptr)
+        WhenNode->Node1->ppv3(this, false, 0, 0, WhenNode->Token1, elUnknown);
+    if (BlockBody != nullptr) BlockBody->ppv3(this, true, 0, 0, nullptr, elUnknown);
+    if (CallStmt) CallStmt->ppv3(this, true, 0, 0, nullptr, elUnknown);
+}
+
+}  // namespace zant
