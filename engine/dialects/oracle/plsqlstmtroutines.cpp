@@ -6,6 +6,8 @@
 //   RETURN NUMBER DETERMINISTIC
 //   AUTHID DEFINER
 //   IS
+#include <algorithm>
+
 #include "core/kxfmtopt.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
@@ -38,7 +40,8 @@ WideString prefixText(TKx_Node* prefix) {
     auto* p = dynamic_cast<TKxCreateOrReplace*>(prefix);
     if (p == nullptr) return {};
     WideString text = textOf(p->CreateToken);
-    if (p->OrToken != nullptr) text += DmChars + p->OrToken->AsText + DmChars + textOf(p->ReplaceToken);
+    if (p->OrToken != nullptr)
+        text += DmChars + p->OrToken->AsText + DmChars + textOf(p->ReplaceToken);
     return text;
 }
 
@@ -143,7 +146,8 @@ void TKxPlsql_SubProgram::IterateUnitHeading(TKxVisitorAbs* visitor) {
     }
     visit(ReturnToken, visitor);
     visit(ReturnType, visitor);
-    for (int i = 0; i < paramCount(FunctionOptions); ++i) visit(paramAt(FunctionOptions, i), visitor);
+    for (int i = 0; i < paramCount(FunctionOptions); ++i)
+        visit(paramAt(FunctionOptions, i), visitor);
     if (AuthidClause != nullptr) {
         visit(AuthidClause->Token1, visitor);
         visit(AuthidClause->Token2, visitor);
@@ -167,16 +171,23 @@ void TKxPlsql_SubProgram::p3_linebreakUnitHeading() {
             open->Setpp_spacebefore_afterprevtoken(0);
         }
         open->setpp_spaceafter(opt.WSPadding_ParenthesesInFunction ? 1 : 0);
-        for (int i = 0; i < paramCount(ParamDeclList); ++i)
-            if (TKx_Node* p = paramAt(ParamDeclList, i); p != nullptr && p->SeparatorToken != nullptr)
-                p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
-                                 opt.Parameters_LinefeedsComma_option, 0, 0);
+        for (int i = 0; i < paramCount(ParamDeclList); ++i) {
+            TKx_Node* p = paramAt(ParamDeclList, i);
+            if (p == nullptr || p->SeparatorToken == nullptr) continue;
+            p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
+                             opt.Parameters_LinefeedsComma_option, 0, 0);
+            // Kept on one line, the parameters stand one blank apart: (a NUMBER, b DATE)
+            if (p->SeparatorToken->pp_linebreakafter == 0 &&
+                p->SeparatorToken->pp_linebreakbefore == 0)
+                p->SeparatorToken->setpp_spaceafter(1);
+        }
         if (TSourceToken* close = rawAt(ParamListNode, 1)) {
             if (opt.BEStyle_Function_rightBEOnNewline) {
                 close->setpp_linebreakbefore(1);
                 close->setpp_spacebefore(opt.BEStyle_Function_rightBEIndentSize);
             } else {
-                close->Setpp_spacebefore_afterprevtoken(opt.WSPadding_ParenthesesInFunction ? 1 : 0);
+                close->Setpp_spacebefore_afterprevtoken(opt.WSPadding_ParenthesesInFunction ? 1
+                                                                                            : 0);
             }
         }
     }
@@ -195,11 +206,12 @@ void TKxPlsql_SubProgram::p3_subnodeUnitHeading() {
     const TKxFmtOpt& opt = *gFmtOpt;
     TKx_Node* first = nullptr;
     TKx_Node* last = nullptr;
-    const int32_t shift = offsetduetolfcomma(opt.Parameters_Style, opt.Parameters_LinefeedsComma_option);
+    const int32_t commaShift =
+        offsetduetolfcomma(opt.Parameters_Style, opt.Parameters_LinefeedsComma_option);
     for (int i = 0; i < paramCount(ParamDeclList); ++i) {
         auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(paramAt(ParamDeclList, i));
         if (p == nullptr || p->NameToken == nullptr) continue;
-        p->ppv3(this, false, 0, first == nullptr ? 0 : shift, nullptr, elUnknown);
+        p->ppv3(this, false, 0, 0, nullptr, elUnknown);
         if (first == nullptr) first = p;
         last = p;
     }
@@ -208,8 +220,12 @@ void TKxPlsql_SubProgram::p3_subnodeUnitHeading() {
             p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), true,
                                              opt.IdentLen, opt.IdentLen, true);
         else
-            p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), false, 0,
-                                             p3_TokenOffset(first->GetStartToken(), true), true);
+            // A leading comma stands that much left of the names, which line up:
+            //   PROCEDURE p(a NUMBER
+            //             , b DATE)
+            p3_adjustOffsetWithStartEndToken(
+                first->GetStartToken(), last->GetEndToken(), false, 0,
+                std::max(0, p3_TokenOffset(first->GetStartToken(), true) - commaShift), true);
         // Parameters line up apart from the declarations, which align among themselves.
         if (opt.Parameters_Style != asWrapped && opt.Parameters_align_datatype) {
             for (int i = 0; i < paramCount(ParamDeclList); ++i) {
@@ -224,7 +240,8 @@ void TKxPlsql_SubProgram::p3_subnodeUnitHeading() {
             p3_alignsubnode();
         }
     }
-    if (IsFunction && ReturnType != nullptr) ReturnType->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    if (IsFunction && ReturnType != nullptr)
+        ReturnType->ppv3(this, false, 0, 0, nullptr, elUnknown);
 }
 
 }  // namespace zant

@@ -139,7 +139,8 @@ void TKxDatabaseEventOperation::Iterate(TKxVisitorAbs* visitor) {
 WideString TKxDmlEventClause::GetAsText() {
     WideString text = eventsText(Events);
     text = PPAddLinebreak(text) + textOf(OnToken);
-    if (NestedToken != nullptr) text += DmChars + NestedToken->AsText + DmChars + textOf(TableToken);
+    if (NestedToken != nullptr)
+        text += DmChars + NestedToken->AsText + DmChars + textOf(TableToken);
     text += DmChars + textOf(ObjectName);
     if (OfToken != nullptr) text += DmChars + OfToken->AsText + DmChars + textOf(ObjectName2);
     if (ReferencingClause != nullptr) text = PPAddLinebreak(text) + textOf(ReferencingClause);
@@ -265,10 +266,12 @@ int TKxPlsql_Trigger::DoParseStatement(TCustomSqlStatement* owner) {
         FireMode = nonDml->FireMode;
         markEventKeywords(nonDml->DdlEvents);
         markEventKeywords(nonDml->DatabaseEvents);
+        markKeyword(nonDml->SchemaToken);
     }
     if (TKxDmlEventClause* events = eventClauseOf(TriggerClause)) {
         markKeyword(events->NestedToken);
-        if (auto* referencing = dynamic_cast<TKx_OracleReferencingClause*>(events->ReferencingClause))
+        if (auto* referencing =
+                dynamic_cast<TKx_OracleReferencingClause*>(events->ReferencingClause))
             for (int i = 0; i < countOf(referencing->Items); ++i)
                 if (auto* item = dynamic_cast<TKx_DummyNode*>(itemAt(referencing->Items, i)))
                     markKeyword(item->Token1);
@@ -287,7 +290,8 @@ int TKxPlsql_Trigger::DoParseStatement(TCustomSqlStatement* owner) {
                 CallStmt.reset(own);
             }
         }
-        if (CallStmt->SourceTokenList->Count() > 0) markKeyword(CallStmt->SourceTokenList->GetItem(0));
+        if (CallStmt->SourceTokenList->Count() > 0)
+            markKeyword(CallStmt->SourceTokenList->GetItem(0));
         if (const int r = CallStmt->ParseStatement(this, true); r != 0) result = r;
         if (!CallStmt->Parsed && result == 0) result = 1;
     }
@@ -304,7 +308,8 @@ WideString TKxPlsql_Trigger::GetAsText() {
     }
     text += textOf(TriggerToken) + DmChars + textOf(TriggerName);
     text += WideString(return_code) + textOf(TriggerClause);
-    const WideString indent(static_cast<std::size_t>(std::max<int32_t>(0, gFmtOpt->IdentLen)), u' ');
+    const WideString indent(static_cast<std::size_t>(std::max<int32_t>(0, gFmtOpt->IdentLen)),
+                            u' ');
     if (WhenNode != nullptr) {
         WideString when = textOf(WhenNode->Token1) + DmChars + textOf(WhenNode->Token2);
         when += DmChars + AdjustPos(textOf(WhenNode->Node1), GetPPLength(when) + 1);
