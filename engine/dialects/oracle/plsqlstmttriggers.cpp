@@ -266,7 +266,6 @@ int TKxPlsql_Trigger::DoParseStatement(TCustomSqlStatement* owner) {
         FireMode = nonDml->FireMode;
         markEventKeywords(nonDml->DdlEvents);
         markEventKeywords(nonDml->DatabaseEvents);
-        markKeyword(nonDml->SchemaToken);
     }
     if (TKxDmlEventClause* events = eventClauseOf(TriggerClause)) {
         markKeyword(events->NestedToken);
@@ -317,7 +316,14 @@ WideString TKxPlsql_Trigger::GetAsText() {
         text = PPAddLinebreak(text) + indent + when;
     }
     if (BlockBody != nullptr) text = PPAddLinebreak(text) + BlockBody->GetAsText();
-    if (CallStmt) text = PPAddLinebreak(text) + CallStmt->GetAsText();
+    if (CallStmt) {
+        // The CALL's own text runs to the end of the unit when no ";" ends it.
+        WideString call = CallStmt->GetAsText();
+        while (!call.empty() && (call.back() == u' ' || call.back() == u'\r' ||
+                                 call.back() == u'\n' || call.back() == u'\t'))
+            call.pop_back();
+        text = PPAddLinebreak(text) + call;
+    }
     return text + textOf(SemicolonToken);
 }
 

@@ -109,8 +109,9 @@ TEST(PlsqlRoutines, RebuiltTexts) {
 // The name of a procedure and of a function is reported as a function, and the name after END
 // is cased like it; the local subprograms of its declarations are no units of their own.
 TEST(PlsqlRoutines, NameIsReportedAsAFunction) {
-    Unit u("create procedure app.load_orders is procedure step is begin null; end; begin step; "
-           "end load_orders;");
+    Unit u(
+        "create procedure app.load_orders is procedure step is begin null; end; begin step; "
+        "end load_orders;");
     ASSERT_EQ(u.result, 0);
     TKxPlsql_SubProgram* r = u.routine();
     ASSERT_NE(r, nullptr);
