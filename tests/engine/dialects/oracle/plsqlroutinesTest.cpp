@@ -46,7 +46,9 @@ struct Unit {
     }
 };
 
-std::string format(const std::string& sql) {
+/// The script laid out with the current options, LF line ends; the facade's messages in
+/// `errors` when asked.
+std::string format(const std::string& sql, std::string* errors = nullptr) {
     TQuorinParser p(DbVOracle);
     TWideStringList lines;
     lines.SetText(FromUtf8(sql));
@@ -55,6 +57,7 @@ std::string format(const std::string& sql) {
     std::string text;
     for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
         if (c != '\r') text += c;
+    if (errors != nullptr) *errors = ToUtf8(p.GetErrorMessages());
     return text;
 }
 
@@ -206,6 +209,24 @@ TEST(PlsqlRoutines, HeadingLayouts) {
         EXPECT_EQ(format(std::string(c.sql) + "\n/\n"), expected);
         EXPECT_EQ(format(expected), expected);
     }
+}
+
+// A broken unit between two good ones gets its error entry with its line and goes to the
+// fallback formatter; the units around it come out as they do without it.
+TEST(PlsqlRoutines, BrokenUnitChangesOnlyItsOwnOutput) {
+    const std::string first = "create procedure a(p number) is begin p := 1; end;\n/\n";
+    const std::string broken = "create procedure b is begin x := ; end;\n/\n";
+    const std::string last =
+        "create trigger t after insert on emp for each row begin log_it(:new.id); end;\n/\n";
+    std::string errors;
+    const std::string clean = format(first + last);
+    const std::string withBroken = format(first + broken + last, &errors);
+    EXPECT_NE(errors.find("(3,"), std::string::npos) << errors;
+    const std::size_t cut = clean.find("CREATE TRIGGER");
+    ASSERT_NE(cut, std::string::npos) << clean;
+    EXPECT_EQ(withBroken.substr(0, cut), clean.substr(0, cut));
+    EXPECT_EQ(withBroken.substr(withBroken.size() - (clean.size() - cut)), clean.substr(cut));
+    EXPECT_NE(withBroken.find("x :="), std::string::npos) << withBroken;
 }
 
 }  // namespace plsqlroutines_test
