@@ -2,8 +2,10 @@
 // options, object types with their attributes, methods and constructors, and the clause nodes of
 // triggers, with the fields the PL/SQL grammar fills. The subprogram with a body and the trigger
 // itself are in plsqlstatement.h. Packages bind, rebuild, walk and lay out in
-// plsqlstmtpackages.cpp, object types with their parts in plsqlstmtobjtypes.cpp; the other nodes
-// keep the node base's behaviour, the token-stretch nodes that of TKxSimpleNode.
+// plsqlstmtpackages.cpp, object types with their parts in plsqlstmtobjtypes.cpp; the trigger
+// clause and event nodes rebuild their text and offer their tokens (plsqlstmttriggers.cpp), the
+// trigger binds and lays them out. The other nodes keep the node base's behaviour, the
+// token-stretch nodes that of TKxSimpleNode.
 #pragma once
 
 #include <cstdint>

@@ -154,6 +154,18 @@ TEST(PlsqlTriggers, RebuiltTexts) {
     }
 }
 
+// Binding again gives the same text and the same one triggered table.
+TEST(PlsqlTriggers, BindingTwiceChangesNothing) {
+    Unit u("create trigger t before insert on emp for each row when (new.a > 0) begin :new.b := "
+           "1; end;");
+    ASSERT_EQ(u.result, 0);
+    const std::string first = u.rebuilt();
+    EXPECT_EQ(u.statement->ParseStatement(nullptr, false), 0);
+    EXPECT_EQ(u.rebuilt(), first);
+    ASSERT_NE(u.trigger(), nullptr);
+    EXPECT_EQ(u.trigger()->getTables()->Count(), 1);
+}
+
 // The CALL body is the trigger's own statement of the CALL class, bound as its tokens.
 TEST(PlsqlTriggers, CallBodyIsOwnedAndBound) {
     Unit u("create trigger t after update on emp for each row call audit_pkg.log_it(:new.id)");
