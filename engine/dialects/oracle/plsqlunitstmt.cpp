@@ -31,8 +31,8 @@ bool isUnitType(TSqlStatementType type) {
     }
 }
 
-// The root kinds whose classes bind and lay out their trees. Subprograms and triggers at the
-// top go to the fallback formatter until theirs do.
+// The root kinds whose classes bind and lay out their trees; any other root goes to the
+// fallback formatter.
 bool isBoundRoot(const TKx_Node* root) {
     if (root == nullptr) return false;
     switch (root->NodeTag) {
