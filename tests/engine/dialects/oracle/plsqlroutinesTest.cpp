@@ -11,6 +11,7 @@
 #include "core/sourcetoken.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "facade/quorinparser.h"
+#include "nodes/u_nodes_attr.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 #include "tools/fmtoptscope.h"
@@ -118,6 +119,9 @@ TEST(PlsqlRoutines, NameIsReportedAsAFunction) {
     ASSERT_EQ(u.result, 0);
     TKxPlsql_SubProgram* r = u.routine();
     ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->ProcedureName, nullptr);
+    ASSERT_NE(r->ProcedureName->getlasttoken(), nullptr);
+    EXPECT_EQ(r->ProcedureName->getlasttoken()->DBObjType, ttObjFunction);
     ASSERT_NE(r->EndLabel, nullptr);
     EXPECT_EQ(r->EndLabel->DBObjType, ttObjFunction);
     ASSERT_NE(r->DeclStmts, nullptr);
