@@ -20,10 +20,19 @@ TEST(InsertPrinter, WritesTheColumnListAndTheValuesInTheKeywordColumn) {
         {"ins-1.wrapped-columns", "insert into t (a, b) default values",
          [] { gFmtOpt->Insert_Columnlist_Style = asWrapped; },
          "INSERT INTO t\n           (a,b)\nDEFAULT VALUES"},
+        // A value that is a call, not a name.
+        {"ins-1.call-values", "insert into t values (f(1), 2)", nullptr,
+         "INSERT INTO t\nVALUES     (F(1),2)"},
         // The TOP clause is written by its own pretty text.
         {"ins-1.top-terminator", "insert top (5) into t select a from u;", nullptr,
          "INSERT TOP ( 5 ) INTO t\nSELECT a\nFROM   u;"},
     });
+}
+
+TEST(InsertPrinter, WritesOracleValuesThatAreCalls) {
+    runPrintCases({{"ins-2.oracle-call-values", "insert into t values (f(i), 2)", nullptr,
+                    "INSERT INTO t\nVALUES     (F(i),2)"}},
+                  DbVOracle);
 }
 
 TEST(UpdatePrinter, AlignsItsKeywordsByTheirOwnOptions) {

@@ -11,6 +11,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2stmt.h"
+#include "engine/dialects/db2/db2stmtfixture.h"
 #include "dialects/db2/db2stmtcontrol.h"
 #include "dialects/db2/db2stmtdecl.h"
 #include "dialects/db2/db2stmtsimple.h"
@@ -25,72 +26,10 @@ using namespace zant;
 
 namespace db2_simple_stmt {
 
-/// One parse of a statement with the DB2 lexer and grammar.
-struct Db2Parse {
-    TSourceTokenList tokens{true};
-    TKxParserdb2Sql parser;
-    int errors = 0;
-    int result = -1;
-
-    explicit Db2Parse(const std::u16string& sql) {
-        TKxLexerdb2 lexer;
-        TKxMemoryStream stream;
-        stream.WriteBytes(EncodeUtf16(u"\xFEFF" + sql, true));
-        stream.SetPosition(0);
-        lexer.setYyinput(&stream);
-        lexer.yyclear();
-        for (;;) {
-            auto token = std::make_unique<TSourceToken>();
-            TSourceToken* raw = token.get();
-            if (lexer.yylexwrap(raw) == 0) break;
-            token->Container = &tokens;
-            token->PosInList = tokens.Add(token.get());
-            token.release();
-        }
-        lexer.setYyinput(nullptr);
-        parser.vendor = DbVDB2;
-        parser.sourceTokens = &tokens;
-        parser.OnParseErrorMessage = [this](TSyntaxParseError, const WideString&, const WideString&,
-                                            int, int) {
-            ++errors;
-            return aopContinue;
-        };
-        try {
-            result = parser.yyparse();
-        } catch (const std::exception&) {
-            result = -1;
-        }
-    }
-    bool ok() const { return result == 0 && errors == 0; }
-};
-
-std::unique_ptr<TDb2ProcedureCompoundStatement> bind(Db2Parse& p) {
-    auto s = std::make_unique<TDb2ProcedureCompoundStatement>(DbVDB2);
-    s->Root = p.parser.rootNode;
-    s->DoParseStatement(nullptr);
-    return s;
-}
-
-class TokenWalk : public TKxVisitorAbs {
-public:
-    void PreExecute(TKxVisitedAbs* item) override {
-        if (TSourceToken* t = item->AsSourceToken()) texts.push_back(ToUtf8(t->AsText));
-    }
-    std::vector<std::string> texts;
-};
-
-/// The texts of the tokens that are neither blanks, line breaks nor comments.
-std::vector<std::string> solidTokens(const TSourceTokenList& tokens) {
-    std::vector<std::string> out;
-    for (int i = 0; i < tokens.Count(); ++i) {
-        TSourceToken* t = tokens.GetItem(i);
-        if (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn || t->IsComment() ||
-            t->AsText.empty())
-            continue;
-        out.push_back(ToUtf8(t->AsText));
-    }
-    return out;
-}
+using db2test::bind;
+using db2test::Db2Parse;
+using db2test::solidTokens;
+using db2test::TokenWalk;
 
 /// The statement a body item is bound by: the declaration itself, or the statement inside the
 /// procedure-statement wrapper.

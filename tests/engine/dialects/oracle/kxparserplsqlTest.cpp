@@ -1175,7 +1175,9 @@ TEST(KxParserPlsql, DriverResultsAndMessages) {
         ASSERT_EQ(p.messages.size(), c.messages.size());
         for (size_t i = 0; i < c.messages.size(); ++i)
             EXPECT_EQ(p.messages[i].substr(0, c.messages[i].size()), c.messages[i]);
-        if (c.result == 0) EXPECT_EQ(p.parser.rootNode != nullptr, c.hasRoot);
+        if (c.result == 0) {
+            EXPECT_EQ(p.parser.rootNode != nullptr, c.hasRoot);
+        }
     }
 }
 

@@ -210,8 +210,9 @@ TEST(PlsqlControl, ForallTexts) {
         u.statement->Iterate(&walk);
         const TSourceTokenList& list = *u.statement->SourceTokenList;
         for (int i = 0; i < list.Count() && list.GetItem(i) != u.block()->SemicolonToken; ++i)
-            if (list.GetItem(i)->IsSolidToken())
+            if (list.GetItem(i)->IsSolidToken()) {
                 EXPECT_EQ(walk.seen.count(list.GetItem(i)), 1u) << ToUtf8(list.GetItem(i)->AsText);
+            }
     }
 }
 
