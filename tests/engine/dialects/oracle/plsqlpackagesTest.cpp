@@ -16,59 +16,21 @@
 #include "nodes/u_nodes_attr.h"
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
+#include "engine/dialects/oracle/plsqlunitfixture.h"
 
 using namespace zant;
 
 // A named namespace: the folder's test files are compiled together in batches.
 namespace plsqlpackages_test {
 
-/// A script split by an Oracle facade, its first statement parsed and bound.
-struct Unit {
-    std::unique_ptr<TQuorinParser> facade = std::make_unique<TQuorinParser>(DbVOracle);
-    TCustomSqlStatement* statement = nullptr;
-    int result = -1;
-
-    explicit Unit(const std::string& sql) {
-        facade->SqlText.SetText(FromUtf8(sql));
-        EXPECT_EQ(facade->GetRawSqlStatements(), 0);
-        statement = facade->GetSqlStatements().GetStatement(0);
-        if (statement != nullptr) result = statement->ParseStatement(nullptr, false);
-    }
-    bool bound() const { return statement != nullptr && !statement->isnotParsedOrParseError(); }
-    TKxPlsql_Package* package() const {
-        return statement != nullptr ? dynamic_cast<TKxPlsql_Package*>(statement->GetRoot())
-                                    : nullptr;
-    }
-    /// The unit rebuilt from its tree, LF line ends.
-    std::string rebuilt() const {
-        statement->BuildSql();
-        std::string text;
-        for (char c : ToUtf8(statement->SqlText))
-            if (c != '\r') text += c;
-        return text;
-    }
+struct Unit : plsqltest::PlsqlUnit {
+    using PlsqlUnit::PlsqlUnit;
+    TKxPlsql_Package* package() const { return rootAs<TKxPlsql_Package>(); }
 };
 
-std::string format(const std::string& sql) {
-    TQuorinParser p(DbVOracle);
-    TWideStringList lines;
-    lines.SetText(FromUtf8(sql));
-    p.SetSqlText(lines);
-    p.ppv4(ofSql);
-    std::string text;
-    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
-        if (c != '\r') text += c;
-    return text;
-}
+using plsqltest::format;
 
-/// The words of a text, letter case and blanks ignored, for comparing token streams.
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using plsqltest::squeezed;
 
 TEST(PlsqlPackages, RebuiltTexts) {
     struct Case {

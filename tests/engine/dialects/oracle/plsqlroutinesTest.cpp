@@ -15,36 +15,16 @@
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 #include "tools/fmtoptscope.h"
+#include "engine/dialects/oracle/plsqlunitfixture.h"
 
 using namespace zant;
 
 // A named namespace: the folder's test files are compiled together in batches.
 namespace plsqlroutines_test {
 
-/// A script split by an Oracle facade, its first statement parsed and bound.
-struct Unit {
-    std::unique_ptr<TQuorinParser> facade = std::make_unique<TQuorinParser>(DbVOracle);
-    TCustomSqlStatement* statement = nullptr;
-    int result = -1;
-
-    explicit Unit(const std::string& sql) {
-        facade->SqlText.SetText(FromUtf8(sql));
-        EXPECT_EQ(facade->GetRawSqlStatements(), 0);
-        statement = facade->GetSqlStatements().GetStatement(0);
-        if (statement != nullptr) result = statement->ParseStatement(nullptr, false);
-    }
-    TKxPlsql_SubProgram* routine() const {
-        return statement != nullptr ? dynamic_cast<TKxPlsql_SubProgram*>(statement->GetRoot())
-                                    : nullptr;
-    }
-    /// The unit rebuilt from its tree, LF line ends.
-    std::string rebuilt() const {
-        statement->BuildSql();
-        std::string text;
-        for (char c : ToUtf8(statement->SqlText))
-            if (c != '\r') text += c;
-        return text;
-    }
+struct Unit : plsqltest::PlsqlUnit {
+    using PlsqlUnit::PlsqlUnit;
+    TKxPlsql_SubProgram* routine() const { return rootAs<TKxPlsql_SubProgram>(); }
 };
 
 /// The script laid out with the current options, LF line ends; the facade's messages in

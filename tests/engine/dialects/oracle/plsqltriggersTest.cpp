@@ -14,36 +14,16 @@
 #include "platform/widestring.h"
 #include "statements/sqlstatement.h"
 #include "tools/fmtoptscope.h"
+#include "engine/dialects/oracle/plsqlunitfixture.h"
 
 using namespace zant;
 
 // A named namespace: the folder's test files are compiled together in batches.
 namespace plsqltriggers_test {
 
-/// A script split by an Oracle facade, its first statement parsed and bound.
-struct Unit {
-    std::unique_ptr<TQuorinParser> facade = std::make_unique<TQuorinParser>(DbVOracle);
-    TCustomSqlStatement* statement = nullptr;
-    int result = -1;
-
-    explicit Unit(const std::string& sql) {
-        facade->SqlText.SetText(FromUtf8(sql));
-        EXPECT_EQ(facade->GetRawSqlStatements(), 0);
-        statement = facade->GetSqlStatements().GetStatement(0);
-        if (statement != nullptr) result = statement->ParseStatement(nullptr, false);
-    }
-    TKxPlsql_Trigger* trigger() const {
-        return statement != nullptr ? dynamic_cast<TKxPlsql_Trigger*>(statement->GetRoot())
-                                    : nullptr;
-    }
-    /// The unit rebuilt from its tree, LF line ends.
-    std::string rebuilt() const {
-        statement->BuildSql();
-        std::string text;
-        for (char c : ToUtf8(statement->SqlText))
-            if (c != '\r') text += c;
-        return text;
-    }
+struct Unit : plsqltest::PlsqlUnit {
+    using PlsqlUnit::PlsqlUnit;
+    TKxPlsql_Trigger* trigger() const { return rootAs<TKxPlsql_Trigger>(); }
 };
 
 struct Formatted {
@@ -64,13 +44,7 @@ Formatted format(const std::string& sql) {
     return f;
 }
 
-std::string squeezed(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using plsqltest::squeezed;
 
 // What binding takes from the clause: the fire mode, and for a simple DML clause the triggered
 // table, reported as a table and added to the trigger's tables.
