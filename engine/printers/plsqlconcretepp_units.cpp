@@ -1,5 +1,5 @@
 // The PL/SQL printers of the units at the top of a script or a package: the package
-// (specification or body), a procedure or function heading without body, and the script-level
+// (heading or body), a procedure or function heading without body, and the script-level
 // PL/SQL statement that wraps a unit.
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"

@@ -65,7 +65,7 @@ public:
     WideString GetAsText() override;
     WideString GetAsPrettyText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
-    /// Lays out a PREDICATES specification held as the option.
+    /// Lays out a PREDICATES clause held as the option.
     void p3_subnode() override;
 
     TKx_Node* OptionNode = nullptr;

@@ -1,5 +1,5 @@
 // Texts and walks of the clause nodes of DB2 routines: parameters, options, the RETURNS clause
-// and the PREDICATES specification with its data filter and index exploitation. The layout
+// and the PREDICATES clause with its data filter and index exploitation. The layout
 // places these clauses as a whole; they have no layout hooks of their own.
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -288,7 +288,7 @@ void _TDb2PredicateSpecification::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-// The specification keeps the lines of its text rather than one line of any length:
+// The clause keeps the lines of its text rather than one line of any length:
 //   PREDICATES (
 //     WHEN = 1
 //     FILTER USING f(a)

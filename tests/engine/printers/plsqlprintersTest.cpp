@@ -477,7 +477,7 @@ TEST(PlsqlPrinters, ScriptStatementPrintsItsUnit) {
              "BEGIN\n"
              "  x := 1;\n"
              "END;"},
-            {"package specification",
+            {"package heading",
              "create or replace package pk authid definer is\n"
              "  procedure p(a in number, b varchar2);\n"
              "  function f return number deterministic;\n"
