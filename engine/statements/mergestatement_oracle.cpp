@@ -160,9 +160,12 @@ WideString TMergeSqlStatement::oracleClauseText(TKx_DummyNode* clause) {
         if (a->Token3 != nullptr)
             text += u"\r\n" + textOf(a->Token3) + u" " + textOf(a->Token5) + u" " + textOf(a->Node2);
     } else {
-        text += u" " + textOf(a->Token1) + u" " + textOf(a->Token2) + InsertColumns->GetAsText() +
-                textOf(a->Token3) + u" " + textOf(a->Token4) + u" " + textOf(a->Token5) +
-                InsertValues->GetAsText() + textOf(a->Token6);
+        // The column list may be left out: INSERT VALUES (...).
+        text += u" " + textOf(a->Token1);
+        if (a->Token2 != nullptr)
+            text += u" " + textOf(a->Token2) + InsertColumns->GetAsText() + textOf(a->Token3);
+        text += u" " + textOf(a->Token4) + u" " + textOf(a->Token5) + InsertValues->GetAsText() +
+                textOf(a->Token6);
         if (a->Token7 != nullptr) text += u"\r\n" + textOf(a->Token7) + u" " + textOf(a->Node3);
     }
     return text;

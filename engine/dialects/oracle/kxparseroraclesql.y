@@ -671,6 +671,8 @@ opt_merge_delete
 merge_insert_clause
     : INSERT '(' target_list ')' VALUES '(' target_list ')' opt_merge_where
                                     { $$.node = mergeInsert({$1.token, $2.token, $4.token, $5.token, $6.token, $8.token}, $3.list, $7.list, $9.clause); }
+    | INSERT VALUES '(' target_list ')' opt_merge_where
+                                    { $$.node = mergeInsert({$1.token, nullptr, nullptr, $2.token, $3.token, $5.token}, nullptr, $4.list, $6.clause); }
     ;
 
 /* Constraints --------------------------------------------------------------------------------

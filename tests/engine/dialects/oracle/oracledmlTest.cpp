@@ -232,6 +232,24 @@ TEST(OracleDml, MergeClauses) {
                   "values (s.id)\nwhen matched then update set t.a = s.a;");
         EXPECT_EQ(dmlUnwalked(merge), "");
     }
+    {
+        // INSERT without its column list.
+        DmlStmt s("merge into t using s on (t.id = s.id) when not matched then insert values "
+                  "(s.id, s.a);");
+        auto* merge = s.as<TMergeSqlStatement>();
+        ASSERT_NE(merge, nullptr);
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(merge->InsertColumns->Count(), 0);
+        EXPECT_EQ(merge->InsertValues->Count(), 2);
+        EXPECT_EQ(s.rebuilt(),
+                  "MERGE into t\nUSING s on (t.id = s.id)\nwhen not matched then insert values "
+                  "(s.id,s.a);");
+        EXPECT_EQ(dmlUnwalked(merge), "");
+        EXPECT_EQ(dmlFormatted("merge into t using s on (t.id = s.id) when not matched then "
+                               "insert values (s.id, s.a);"),
+                  "MERGE INTO t\nUSING s\nON ( t.id = s.id )\nWHEN NOT MATCHED THEN\n  INSERT\n"
+                  "  VALUES (s.id,\n          s.a);\n");
+    }
 }
 
 // A clause no part of the model holds (LOG ERRORS) leaves the statement to the fallback
