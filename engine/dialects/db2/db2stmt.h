@@ -66,6 +66,7 @@ class TDb2SqlProcedureStatement : public TCustomDb2Stmt {
 public:
     explicit TDb2SqlProcedureStatement(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2SqlProcedureStatement"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;

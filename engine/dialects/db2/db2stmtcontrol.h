@@ -120,6 +120,7 @@ class TDb2IterateStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2IterateStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2IterateStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -130,6 +131,7 @@ class TDb2LeaveStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2LeaveStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2LeaveStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -140,6 +142,7 @@ class TDb2GotoStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2GotoStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2GotoStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -151,6 +154,7 @@ class TDb2ReturnStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2ReturnStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2ReturnStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;

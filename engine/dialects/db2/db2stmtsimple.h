@@ -15,6 +15,7 @@ class TDb2CallStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2CallStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CallStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -26,6 +27,7 @@ class TDb2SignalStatement : public TCustomDb2Stmt {
 public:
     explicit TDb2SignalStatement(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2SignalStatement"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -37,6 +39,7 @@ class TDb2SetVariableStatement : public TCustomDb2Stmt {
 public:
     explicit TDb2SetVariableStatement(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2SetVariableStatement"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -47,6 +50,7 @@ class TDb2OpenCursorStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2OpenCursorStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2OpenCursorStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -57,6 +61,7 @@ class TDb2CloseCursorStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2CloseCursorStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CloseCursorStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -68,6 +73,7 @@ class TDb2FetchCursorStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2FetchCursorStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2FetchCursorStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -79,6 +85,7 @@ class TDb2DummyStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2DummyStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2DummyStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;

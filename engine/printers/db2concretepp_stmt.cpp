@@ -1,0 +1,228 @@
+// The DB2 printers of the statements that hold no body (see the header), the wrapper of a body
+// statement, and CreatePP of their owner classes.
+//   CALL p ( a,b );
+//   FETCH FROM c1
+//   INTO a,b;
+//   SET INTEGRITY FOR t IMMEDIATE CHECKED;
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "dialects/db2/db2rawnodes.h"
+#include "dialects/db2/db2routinenodes.h"
+#include "dialects/db2/db2stmt.h"
+#include "dialects/db2/db2stmtcontrol.h"
+#include "dialects/db2/db2stmtsimple.h"
+#include "nodes/u_nodes_small.h"
+#include "printers/db2concretepp.h"
+#include "statements/sqlstatement.h"
+
+namespace zant {
+
+namespace {
+
+using pp::appendWord;
+using pp::tok;
+
+template <typename Printer>
+void makePrinter(TKx_Node* node) {
+    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
+}
+
+/// The owner as its class, parsed, with its root as raw node R: the frame every printer runs in.
+/// `body` builds the text from the root; the terminator follows it with nothing between. The
+/// owner-check message for an owner of another class; an owner that does not parse answers its
+/// plain text, so that none of its words is lost.
+/// The statement's tokens as written: the text of a statement the grammar could not read.
+WideString asWritten(TCustomSqlStatement& s) {
+    if (s.SourceTokenList == nullptr || s.SourceTokenList->Count() == 0) return s.GetAsText();
+    WideString text;
+    for (int i = 0; i < s.SourceTokenList->Count(); ++i)
+        text += s.SourceTokenList->GetItem(i)->GetAsText();
+    return text;
+}
+
+template <typename S, typename R, typename Body>
+WideString printed(TKxComponent* owner, const char* ownerClass, Body&& body) {
+    auto* s = dynamic_cast<S*>(owner);
+    if (s == nullptr) return pp::ownerMessage(ownerClass, owner);
+    if (!s->Parsed) s->ParseStatement(nullptr, false);
+    if (!s->Parsed) return asWritten(*s);
+    WideString text;
+    if (auto* r = dynamic_cast<R*>(s->GetRoot())) body(*s, *r, text);
+    text += tok(s->TerminatorToken);
+    return text;
+}
+
+/// A blank, then `part` with its later lines moved under its first character.
+void appendAligned(WideString& text, const WideString& part) {
+    if (part.empty()) return;
+    text += DmChars;
+    text += AdjustPos(part, GetPPLength(text));
+}
+
+/// The words a raw-token node kept, in order: the blanks and comments between them are no
+/// words (a comment comes with the pretty text of the word after it).
+std::vector<TSourceToken*> rawWords(TKx_Node& node) {
+    std::vector<TSourceToken*> words;
+    for (int i = 0; node.RawTokens != nullptr && i < node.RawTokens->Count(); ++i) {
+        TSourceToken* t = node.RawTokens->GetItem(i);
+        if (t != nullptr && t->IsSolidToken() && !t->IsComment()) words.push_back(t);
+    }
+    return words;
+}
+
+/// The jump statements: the keyword and the label.
+template <typename S, typename R>
+WideString jump(TKxComponent* owner, const char* ownerClass, TSourceToken* R::*keyword) {
+    return printed<S, R>(owner, ownerClass, [&](S&, R& r, WideString& text) {
+        text = tok(r.*keyword);
+        appendWord(text, tok(r.TargetLabelToken));
+    });
+}
+
+}  // namespace
+
+void TDb2CallStmt::CreatePP() { makePrinter<TDb2CallStmtPP>(this); }
+void TDb2OpenCursorStmt::CreatePP() { makePrinter<TDb2OpenCursorStmtPP>(this); }
+void TDb2FetchCursorStmt::CreatePP() { makePrinter<TDb2FetchCursorStmtPP>(this); }
+void TDb2CloseCursorStmt::CreatePP() { makePrinter<TDb2CloseCursorStmtPP>(this); }
+void TDb2SetVariableStatement::CreatePP() { makePrinter<TDb2SetVariableStatementPP>(this); }
+void TDb2SignalStatement::CreatePP() { makePrinter<TDb2SignalStatementPP>(this); }
+void TDb2DummyStmt::CreatePP() { makePrinter<TDb2DummyStmtPP>(this); }
+void TDb2LeaveStmt::CreatePP() { makePrinter<TDb2LeaveStmtPP>(this); }
+void TDb2IterateStmt::CreatePP() { makePrinter<TDb2IterateStmtPP>(this); }
+void TDb2GotoStmt::CreatePP() { makePrinter<TDb2GotoStmtPP>(this); }
+void TDb2ReturnStmt::CreatePP() { makePrinter<TDb2ReturnStmtPP>(this); }
+void TDb2SqlProcedureStatement::CreatePP() { makePrinter<TDb2SqlProcedureStatementPP>(this); }
+
+WideString TDb2CallStmtPP::GetAsPrettyText() {
+    return printed<TDb2CallStmt, _TDb2CallStmt>(
+        Owner(), "TDb2CallStmt", [](TDb2CallStmt&, _TDb2CallStmt& r, WideString& text) {
+            text = tok(r.CallToken);
+            appendWord(text, pp::node(r.ProcedureNameNode));
+            // CALL p() keeps its parentheses although it has no argument list.
+            appendWord(text, tok(r.LeftParenToken));
+            if (r.ArgumentList != nullptr)
+                appendWord(text, ExprlistAsPrettyText(r.ArgumentList, elUnknown));
+            appendWord(text, tok(r.RightParenToken));
+        });
+}
+
+WideString TDb2OpenCursorStmtPP::GetAsPrettyText() {
+    return printed<TDb2OpenCursorStmt, _TDb2OpenCursorStmt>(
+        Owner(), "TDb2OpenCursorStmt",
+        [](TDb2OpenCursorStmt&, _TDb2OpenCursorStmt& r, WideString& text) {
+            text = tok(r.OpenToken);
+            appendWord(text, tok(r.CursorNameToken));
+            if (r.UsingToken == nullptr) return;
+            appendWord(text, tok(r.UsingToken));
+            if (r.UsingVariableList != nullptr)
+                appendWord(text, NamelistAsPrettyText(r.UsingVariableList, false));
+            appendWord(text, tok(r.DescriptorToken));
+            appendWord(text, tok(r.DescriptorNameToken));
+        });
+}
+
+WideString TDb2FetchCursorStmtPP::GetAsPrettyText() {
+    return printed<TDb2FetchCursorStmt, _TDb2FetchCursorStmt>(
+        Owner(), "TDb2FetchCursorStmt",
+        [](TDb2FetchCursorStmt&, _TDb2FetchCursorStmt& r, WideString& text) {
+            text = tok(r.FetchToken);
+            appendWord(text, tok(r.FromToken));
+            appendWord(text, tok(r.CursorNameToken));
+            if (r.IntoToken != nullptr) {
+                pp::addLinebreak(text);
+                text += tok(r.IntoToken);
+                if (r.IntoVariableList != nullptr)
+                    appendWord(text, NamelistAsPrettyText(r.IntoVariableList, false));
+            }
+            if (r.UsingToken != nullptr) {
+                pp::addLinebreak(text);
+                text += tok(r.UsingToken);
+                appendWord(text, tok(r.DescriptorToken));
+                appendWord(text, tok(r.DescriptorNameToken));
+            }
+        });
+}
+
+WideString TDb2CloseCursorStmtPP::GetAsPrettyText() {
+    return printed<TDb2CloseCursorStmt, _TDb2CloseCursorStmt>(
+        Owner(), "TDb2CloseCursorStmt",
+        [](TDb2CloseCursorStmt&, _TDb2CloseCursorStmt& r, WideString& text) {
+            text = tok(r.CloseToken);
+            appendWord(text, tok(r.CursorNameToken));
+            appendWord(text, tok(r.WithToken));
+            appendWord(text, tok(r.ReleaseToken));
+        });
+}
+
+WideString TDb2SetVariableStatementPP::GetAsPrettyText() {
+    return printed<TDb2SetVariableStatement, _TDb2SetVariableStatement>(
+        Owner(), "TDb2SetVariableStatement",
+        [](TDb2SetVariableStatement&, _TDb2SetVariableStatement& r, WideString& text) {
+            text = tok(r.SetToken);
+            if (r.SetForm == 1 && r.AssignmentList != nullptr)
+                appendWord(text, ExprlistAsPrettyText(r.AssignmentList, elUnknown));
+            else if (r.SetForm == 2)
+                for (TSourceToken* t : rawWords(r)) appendWord(text, tok(t));
+        });
+}
+
+WideString TDb2SignalStatementPP::GetAsPrettyText() {
+    return printed<TDb2SignalStatement, _TDb2SignalStatement>(
+        Owner(), "TDb2SignalStatement",
+        [](TDb2SignalStatement&, _TDb2SignalStatement& r, WideString& text) {
+            text = tok(r.SignalToken);
+            for (TSourceToken* t : {r.SqlstateToken, r.ValueKeywordToken, r.SqlstateValueToken,
+                                    r.ConditionNameToken})
+                appendWord(text, tok(t));
+            if (auto* m = dynamic_cast<TKx_DummyNode*>(r.MessageClause)) {
+                for (TSourceToken* t : {m->Token1, m->Token2, m->Token3}) appendWord(text, tok(t));
+                appendWord(text, pp::node(m->Node1));
+            }
+        });
+}
+
+WideString TDb2DummyStmtPP::GetAsPrettyText() {
+    return printed<TDb2DummyStmt, _TDb2DummyStmt>(
+        Owner(), "TDb2DummyStmt", [](TDb2DummyStmt&, _TDb2DummyStmt& r, WideString& text) {
+            for (TSourceToken* t : rawWords(r)) appendWord(text, tok(t));
+        });
+}
+
+WideString TDb2LeaveStmtPP::GetAsPrettyText() {
+    return jump<TDb2LeaveStmt, _TDb2LeaveStmt>(Owner(), "TDb2LeaveStmt",
+                                               &_TDb2LeaveStmt::LeaveToken);
+}
+
+WideString TDb2IterateStmtPP::GetAsPrettyText() {
+    return jump<TDb2IterateStmt, _TDb2IterateStmt>(Owner(), "TDb2IterateStmt",
+                                                   &_TDb2IterateStmt::IterateToken);
+}
+
+WideString TDb2GotoStmtPP::GetAsPrettyText() {
+    return jump<TDb2GotoStmt, _TDb2GotoStmt>(Owner(), "TDb2GotoStmt", &_TDb2GotoStmt::GotoToken);
+}
+
+WideString TDb2ReturnStmtPP::GetAsPrettyText() {
+    return printed<TDb2ReturnStmt, _TDb2ReturnStmt>(
+        Owner(), "TDb2ReturnStmt", [](TDb2ReturnStmt& s, _TDb2ReturnStmt& r, WideString& text) {
+            text = tok(r.ReturnToken);
+            appendAligned(text, pp::node(r.ReturnValueNode));
+            if (s.SelectStatement != nullptr)
+                appendAligned(text, s.SelectStatement->GetAsPrettyText());
+        });
+}
+
+WideString TDb2SqlProcedureStatementPP::GetAsPrettyText() {
+    return printed<TDb2SqlProcedureStatement, _TDb2SqlProcedureStatement>(
+        Owner(), "TDb2SqlProcedureStatement",
+        [](TDb2SqlProcedureStatement& s, _TDb2SqlProcedureStatement& r, WideString& text) {
+            if (r.LabelToken != nullptr) text = tok(r.LabelToken) + DmChars;
+            if (s.InnerStatement != nullptr) text += s.InnerStatement->GetAsPrettyText();
+        });
+}
+
+}  // namespace zant
