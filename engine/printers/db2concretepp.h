@@ -105,4 +105,52 @@ public:
     WideString GetAsPrettyText() override;
 };
 
+/// TDb2IfStmtPP – printer of IF: the condition and THEN, the branches' statements IdentLen further in, ELSEIF, ELSE and END IF in the column of IF.
+class TDb2IfStmtPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2IfStmtPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2CaseStmtPP – printer of CASE: the operand after CASE, the WHEN items IdentLen further in, END CASE.
+class TDb2CaseStmtPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2CaseStmtPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2ForStmtPP – printer of FOR: the cursor and the query IdentLen further in, DO and the body twice IdentLen in, END FOR.
+class TDb2ForStmtPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2ForStmtPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2WhileStmtPP – printer of WHILE: the condition and DO, the body IdentLen further in, END WHILE.
+class TDb2WhileStmtPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2WhileStmtPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2RepeatStmtPP – printer of REPEAT: the body IdentLen further in, UNTIL and the condition, END REPEAT.
+class TDb2RepeatStmtPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2RepeatStmtPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2LoopStmtPP – printer of LOOP: the body IdentLen further in, END LOOP.
+class TDb2LoopStmtPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2LoopStmtPP"; }
+    WideString GetAsPrettyText() override;
+};
+
 }  // namespace zant

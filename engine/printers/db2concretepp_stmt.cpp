@@ -16,51 +16,18 @@
 #include "dialects/db2/db2stmtsimple.h"
 #include "nodes/u_nodes_small.h"
 #include "printers/db2concretepp.h"
+#include "printers/db2concretepp_shared.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
 
+using db2pp::appendAligned;
+using db2pp::makePrinter;
+using db2pp::printed;
 using pp::appendWord;
 using pp::tok;
-
-template <typename Printer>
-void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
-}
-
-/// The owner as its class, parsed, with its root as raw node R: the frame every printer runs in.
-/// `body` builds the text from the root; the terminator follows it with nothing between. The
-/// owner-check message for an owner of another class; an owner that does not parse answers its
-/// plain text, so that none of its words is lost.
-/// The statement's tokens as written: the text of a statement the grammar could not read.
-WideString asWritten(TCustomSqlStatement& s) {
-    if (s.SourceTokenList == nullptr || s.SourceTokenList->Count() == 0) return s.GetAsText();
-    WideString text;
-    for (int i = 0; i < s.SourceTokenList->Count(); ++i)
-        text += s.SourceTokenList->GetItem(i)->GetAsText();
-    return text;
-}
-
-template <typename S, typename R, typename Body>
-WideString printed(TKxComponent* owner, const char* ownerClass, Body&& body) {
-    auto* s = dynamic_cast<S*>(owner);
-    if (s == nullptr) return pp::ownerMessage(ownerClass, owner);
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    if (!s->Parsed) return asWritten(*s);
-    WideString text;
-    if (auto* r = dynamic_cast<R*>(s->GetRoot())) body(*s, *r, text);
-    text += tok(s->TerminatorToken);
-    return text;
-}
-
-/// A blank, then `part` with its later lines moved under its first character.
-void appendAligned(WideString& text, const WideString& part) {
-    if (part.empty()) return;
-    text += DmChars;
-    text += AdjustPos(part, GetPPLength(text));
-}
 
 /// The words a raw-token node kept, in order: the blanks and comments between them are no
 /// words (a comment comes with the pretty text of the word after it).

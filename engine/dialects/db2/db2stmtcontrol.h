@@ -20,6 +20,7 @@ class TDb2IfStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2IfStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2IfStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -40,6 +41,7 @@ class TDb2CaseStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2CaseStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CaseStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -57,6 +59,7 @@ class TDb2WhileStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2WhileStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2WhileStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -72,6 +75,7 @@ class TDb2RepeatStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2RepeatStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2RepeatStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -87,6 +91,7 @@ class TDb2LoopStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2LoopStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2LoopStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -103,6 +108,7 @@ class TDb2ForStmt : public TCustomDb2Stmt {
 public:
     explicit TDb2ForStmt(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2ForStmt"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;

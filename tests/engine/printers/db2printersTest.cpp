@@ -28,6 +28,22 @@ void givePrinters(TCustomSqlStatement* s) {
     if (auto* b = dynamic_cast<TDb2ProcedureCompoundStatement*>(s)) givePrinters(b->Statements.get());
     if (auto* w = dynamic_cast<TDb2SqlProcedureStatement*>(s)) givePrinters(w->InnerStatement.get());
     if (auto* r = dynamic_cast<TDb2ReturnStmt*>(s)) givePrinters(r->SelectStatement.get());
+    if (auto* c = dynamic_cast<TDb2IfStmt*>(s)) {
+        givePrinters(c->ThenStatements.get());
+        for (auto& b : c->ElseIfStatements) givePrinters(b.get());
+        givePrinters(c->ElseStatements.get());
+    }
+    if (auto* c = dynamic_cast<TDb2CaseStmt*>(s)) {
+        for (auto& b : c->WhenStatements) givePrinters(b.get());
+        givePrinters(c->ElseStatements.get());
+    }
+    if (auto* f = dynamic_cast<TDb2ForStmt*>(s)) {
+        givePrinters(f->SelectStatement.get());
+        givePrinters(f->Statements.get());
+    }
+    if (auto* w = dynamic_cast<TDb2WhileStmt*>(s)) givePrinters(w->Statements.get());
+    if (auto* r = dynamic_cast<TDb2RepeatStmt*>(s)) givePrinters(r->Statements.get());
+    if (auto* l = dynamic_cast<TDb2LoopStmt*>(s)) givePrinters(l->Statements.get());
 }
 
 // The script's statements printed, one text each, joined by "|".
@@ -47,13 +63,15 @@ std::string printedScript(const std::string& sql) {
 }
 
 // The statements of the one block of the script, each printed through its wrapper.
-std::string printedBody(const std::string& statements) {
+// With `nodePrinters` the nodes of the trees (conditions, expressions) get their printers too.
+std::string printedBody(const std::string& statements, bool nodePrinters = false) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
     Printed p("BEGIN\n" + statements + "\nEND\n", DbVDB2);
     auto* block = dynamic_cast<TDb2ProcedureCompoundStatement*>(p.statement(0));
     if (block == nullptr || !block->Parsed) return "<not bound>";
     givePrinters(block);
+    if (nodePrinters) createTreePrinters(block);
     std::string out;
     for (int i = 0; i < block->Statements->Count(); ++i)
         out += (out.empty() ? "" : "|") + lf(block->Statements->GetStatement(i)->GetAsPrettyText());
@@ -112,6 +130,56 @@ TEST(Db2Printers, StatementsOfABody) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(printedBody(c.sql), c.expected) << c.sql;
+    }
+}
+
+TEST(Db2Printers, ControlStatementsIndentTheirBodies) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    } const cases[] = {
+        {"if-all-branches", "if c1 = 1 then set a = 1; elseif c2 = 2 then set a = 2; else set a = 3; end if;",
+         "IF c1 = 1 THEN\n  SET a = 1;\nELSEIF c2 = 2 THEN\n  SET a = 2;\nELSE\n  SET a = 3;\nEND IF;"},
+        {"if-nested", "if a = 1 then if b = 1 then call p; call q; end if; end if;",
+         "IF a = 1 THEN\n  IF b = 1 THEN\n    CALL p;\n    CALL q;\n  END IF;\nEND IF;"},
+        {"case-simple", "case v when 1 then set a = 1; set b = 2; else set a = 0; end case;",
+         "CASE v\n  WHEN 1\n    THEN SET a = 1;\n         SET b = 2;\n  ELSE\n    SET a = 0;\nEND CASE;"},
+        {"case-searched", "case when a > 1 then leave l1; end case;",
+         "CASE\n  WHEN a > 1\n    THEN LEAVE l1;\nEND CASE;"},
+        {"for-cursor", "for v as c1 cursor with hold for select a from t do call p(v.a); end for;",
+         "FOR v AS\n  c1 CURSOR WITH HOLD FOR\n  SELECT a\n  FROM   t\n    DO\n    CALL p ( v.a );\nEND FOR;"},
+        {"for-plain", "l1: for v as select a from t do leave l1; end for l1;",
+         "L1: FOR v AS\n  SELECT a\n  FROM   t\n    DO\n    LEAVE l1;\nEND FOR l1;"},
+        {"while", "while a < 10 do set a = a + 1; end while;",
+         "WHILE a < 10 DO\n  SET a = a + 1;\nEND WHILE;"},
+        {"repeat", "l2: repeat fetch c1 into a; until done = 1 end repeat l2;",
+         "L2: REPEAT\n  FETCH c1\n  INTO a;\nUNTIL done = 1\nEND REPEAT l2;"},
+        {"loop-labelled", "l3: loop iterate l3; end loop l3;", "L3: LOOP\n  ITERATE l3;\nEND LOOP l3;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(printedBody(c.sql), c.expected) << c.sql;
+    }
+}
+
+// A condition of several lines continues under the condition's first character.
+TEST(Db2Printers, ConditionsOfSeveralLines) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    } const cases[] = {
+        {"if", "if a = 1 and b = 2 then leave l1; elseif a = 2 or b = 3 then leave l2; end if;",
+         "IF a = 1\n   AND b = 2 THEN\n  LEAVE l1;\nELSEIF a = 2\n        OR b = 3 THEN\n  LEAVE l2;\nEND IF;"},
+        {"while", "while a < 10 and b > 0 do leave l1; end while;",
+         "WHILE a < 10\n      AND b > 0 DO\n  LEAVE l1;\nEND WHILE;"},
+        {"repeat", "repeat leave l1; until a < 10 and b > 0 end repeat;",
+         "REPEAT\n  LEAVE l1;\nUNTIL a < 10\n      AND b > 0\nEND REPEAT;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(printedBody(c.sql, true), c.expected) << c.sql;
     }
 }
 
