@@ -153,4 +153,52 @@ public:
     WideString GetAsPrettyText() override;
 };
 
+/// TDb2SqlVariableDeclarationPP – printer of DECLARE of variables: the names, the type and the default on one line.
+class TDb2SqlVariableDeclarationPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2SqlVariableDeclarationPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2ConditionDeclarationPP – printer of DECLARE of a condition: the name, CONDITION FOR and the state on one line.
+class TDb2ConditionDeclarationPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2ConditionDeclarationPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2ReturnCodesDeclarationPP – printer of DECLARE SQLSTATE or SQLCODE with its type and default on one line.
+class TDb2ReturnCodesDeclarationPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2ReturnCodesDeclarationPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2StatementDeclarationPP – printer of DECLARE of statement names on one line.
+class TDb2StatementDeclarationPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2StatementDeclarationPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2DeclareCursorStatementPP – printer of DECLARE of a cursor: the head, the returnability and FOR with the query on lines of their own, the query's later lines under its first character.
+class TDb2DeclareCursorStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2DeclareCursorStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2HandlerDeclarationPP – printer of DECLARE of a handler: the head, the conditions on a line of their own, the statement IdentLen further in.
+class TDb2HandlerDeclarationPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2HandlerDeclarationPP"; }
+    WideString GetAsPrettyText() override;
+};
+
 }  // namespace zant

@@ -18,6 +18,7 @@ class TDb2SqlVariableDeclaration : public TCustomDb2Stmt {
 public:
     explicit TDb2SqlVariableDeclaration(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2SqlVariableDeclaration"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -28,6 +29,7 @@ class TDb2ConditionDeclaration : public TCustomDb2Stmt {
 public:
     explicit TDb2ConditionDeclaration(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2ConditionDeclaration"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -38,6 +40,7 @@ class TDb2StatementDeclaration : public TCustomDb2Stmt {
 public:
     explicit TDb2StatementDeclaration(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2StatementDeclaration"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -49,6 +52,7 @@ class TDb2DeclareCursorStatement : public TCustomDb2Stmt {
 public:
     explicit TDb2DeclareCursorStatement(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2DeclareCursorStatement"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -65,6 +69,7 @@ class TDb2ReturnCodesDeclaration : public TCustomDb2Stmt {
 public:
     explicit TDb2ReturnCodesDeclaration(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2ReturnCodesDeclaration"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
@@ -77,6 +82,7 @@ class TDb2HandlerDeclaration : public TCustomDb2Stmt {
 public:
     explicit TDb2HandlerDeclaration(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2HandlerDeclaration"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;

@@ -8,6 +8,7 @@
 
 #include "dialects/db2/db2stmt.h"
 #include "dialects/db2/db2stmtcontrol.h"
+#include "dialects/db2/db2stmtdecl.h"
 #include "dialects/db2/db2stmtsimple.h"
 #include "engine/printers/printedsql.h"
 #include "printers/db2concretepp.h"
@@ -41,6 +42,8 @@ void givePrinters(TCustomSqlStatement* s) {
         givePrinters(f->SelectStatement.get());
         givePrinters(f->Statements.get());
     }
+    if (auto* d = dynamic_cast<TDb2DeclareCursorStatement*>(s)) givePrinters(d->SelectStatement.get());
+    if (auto* h = dynamic_cast<TDb2HandlerDeclaration*>(s)) givePrinters(h->HandlerStatement.get());
     if (auto* w = dynamic_cast<TDb2WhileStmt*>(s)) givePrinters(w->Statements.get());
     if (auto* r = dynamic_cast<TDb2RepeatStmt*>(s)) givePrinters(r->Statements.get());
     if (auto* l = dynamic_cast<TDb2LoopStmt*>(s)) givePrinters(l->Statements.get());
@@ -160,6 +163,40 @@ TEST(Db2Printers, ControlStatementsIndentTheirBodies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(printedBody(c.sql), c.expected) << c.sql;
+    }
+}
+
+TEST(Db2Printers, Declarations) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    } const cases[] = {
+        {"variables", "declare a, b integer default 0;", "DECLARE a,b INTEGER DEFAULT 0;"},
+        {"variable", "declare v varchar(10);", "DECLARE v VARCHAR(10);"},
+        {"condition", "declare overflow condition for sqlstate value '22003';",
+         "DECLARE overflow CONDITION FOR SQLSTATE VALUE '22003';"},
+        // The length stands between two blanks inside its parentheses.
+        {"sqlstate", "declare sqlstate char(5) default '00000';",
+         "DECLARE SQLSTATE CHAR ( 5 ) DEFAULT '00000';"},
+        {"sqlcode", "declare sqlcode integer default 0;", "DECLARE SQLCODE INTEGER DEFAULT 0;"},
+        {"statement", "declare s1, s2 statement;", "DECLARE s1,s2 STATEMENT;"},
+        {"cursor", "declare c1 cursor for select a, b from t where a > 1;",
+         "DECLARE c1 CURSOR\nFOR SELECT a,\n           b\n    FROM   t\n    WHERE  a > 1;"},
+        {"cursor-return", "declare c1 cursor with hold with return to caller for select a from t;",
+         "DECLARE c1 CURSOR WITH HOLD\nWITH RETURN TO CALLER\nFOR SELECT a\n    FROM   t;"},
+        // One blank before the comma of two conditions, none after it; the statement IdentLen in.
+        {"handler-list", "declare continue handler for sqlstate '01000', sqlstate '01001' set a = 1;",
+         "DECLARE CONTINUE HANDLER FOR\nSQLSTATE '01000' ,SQLSTATE '01001'\n  SET a = 1;"},
+        {"handler-general", "declare exit handler for not found set a = 1, b = 2;",
+         "DECLARE EXIT HANDLER FOR\nNOT FOUND\n  SET a = 1,b = 2;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        // A block holds at least one statement after its declarations.
+        EXPECT_EQ(printedBody(std::string(c.sql) + "\nset z = 0;"),
+                  std::string(c.expected) + "|SET z = 0;")
+            << c.sql;
     }
 }
 
