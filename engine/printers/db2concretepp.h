@@ -201,4 +201,44 @@ public:
     WideString GetAsPrettyText() override;
 };
 
+/// TDb2CreateProcedurePP – printer of CREATE PROCEDURE: the parameters, the options and the body each IdentLen further in, the body's statements twice IdentLen in.
+class TDb2CreateProcedurePP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2CreateProcedurePP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2CreateFunctionPP – printer of CREATE FUNCTION: as CREATE PROCEDURE, with RETURNS on a line of its own; the body prints through its own statement.
+class TDb2CreateFunctionPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2CreateFunctionPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2CreateTriggerPP – printer of CREATE TRIGGER: every clause after the first line on a line of its own, IdentLen in.
+class TDb2CreateTriggerPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2CreateTriggerPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2ProcedureCompoundStatementPP – printer of a BEGIN ... END block: the declarations and statements IdentLen further in.
+class TDb2ProcedureCompoundStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2ProcedureCompoundStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
+/// TDb2DynamicCompoundStatementPP – printer of BEGIN ATOMIC ... END: the declarations and statements IdentLen further in.
+class TDb2DynamicCompoundStatementPP : public TCustomPP {
+public:
+    using TCustomPP::TCustomPP;
+    const char* ClassName() const override { return "TDb2DynamicCompoundStatementPP"; }
+    WideString GetAsPrettyText() override;
+};
+
 }  // namespace zant

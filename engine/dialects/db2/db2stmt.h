@@ -34,6 +34,7 @@ class TDb2ProcedureCompoundStatement : public TCustomDb2Stmt {
 public:
     explicit TDb2ProcedureCompoundStatement(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2ProcedureCompoundStatement"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;
@@ -50,6 +51,7 @@ class TDb2DynamicCompoundStatement : public TCustomDb2Stmt {
 public:
     explicit TDb2DynamicCompoundStatement(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2DynamicCompoundStatement"; }
+    void CreatePP() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
     void BuildSql() override;

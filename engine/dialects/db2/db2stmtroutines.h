@@ -23,6 +23,7 @@ class TDb2CreateProcedure : public TCustomDb2Stmt {
 public:
     explicit TDb2CreateProcedure(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CreateProcedure"; }
+    void CreatePP() override;
     int DoCheckSyntax() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
@@ -41,6 +42,7 @@ class TDb2CreateFunction : public TCustomDb2Stmt {
 public:
     explicit TDb2CreateFunction(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CreateFunction"; }
+    void CreatePP() override;
     int DoCheckSyntax() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;
@@ -60,6 +62,7 @@ class TDb2CreateTrigger : public TCustomDb2Stmt {
 public:
     explicit TDb2CreateTrigger(TDbVendor vendor = DbVDB2);
     const char* ClassName() const override { return "TDb2CreateTrigger"; }
+    void CreatePP() override;
     int DoCheckSyntax() override;
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void clear() override;

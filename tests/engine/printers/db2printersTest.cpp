@@ -9,6 +9,7 @@
 #include "dialects/db2/db2stmt.h"
 #include "dialects/db2/db2stmtcontrol.h"
 #include "dialects/db2/db2stmtdecl.h"
+#include "dialects/db2/db2stmtroutines.h"
 #include "dialects/db2/db2stmtsimple.h"
 #include "engine/printers/printedsql.h"
 #include "printers/db2concretepp.h"
@@ -27,6 +28,10 @@ void givePrinters(TCustomSqlStatement* s) {
     if (s == nullptr) return;
     s->CreatePP();
     if (auto* b = dynamic_cast<TDb2ProcedureCompoundStatement*>(s)) givePrinters(b->Statements.get());
+    if (auto* b = dynamic_cast<TDb2DynamicCompoundStatement*>(s)) givePrinters(b->Statements.get());
+    if (auto* p = dynamic_cast<TDb2CreateProcedure*>(s)) givePrinters(p->Statements.get());
+    if (auto* f = dynamic_cast<TDb2CreateFunction*>(s)) givePrinters(f->BodyStatement.get());
+    if (auto* t = dynamic_cast<TDb2CreateTrigger*>(s)) givePrinters(t->BodyStatement.get());
     if (auto* w = dynamic_cast<TDb2SqlProcedureStatement*>(s)) givePrinters(w->InnerStatement.get());
     if (auto* r = dynamic_cast<TDb2ReturnStmt*>(s)) givePrinters(r->SelectStatement.get());
     if (auto* c = dynamic_cast<TDb2IfStmt*>(s)) {
@@ -217,6 +222,46 @@ TEST(Db2Printers, ConditionsOfSeveralLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(printedBody(c.sql, true), c.expected) << c.sql;
+    }
+}
+
+// Routines and blocks of a script whose statements end with "@".
+TEST(Db2Printers, RoutinesAndBlocks) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    } const cases[] = {
+        {"procedure",
+         "create procedure p1(in a integer, out b integer) language sql begin set b = a; end@",
+         "CREATE PROCEDURE p1 (\n  IN a INTEGER,\n  OUT b INTEGER )\n  LANGUAGE SQL\n  BEGIN\n"
+         "    SET b = a;\n  END@"},
+        {"procedure-no-params", "create procedure p2() l1: begin not atomic set a = 1; end l1@",
+         "CREATE PROCEDURE p2 ( )\n  L1: BEGIN NOT atomic\n    SET a = 1;\n  END l1@"},
+        // The function's body prints through its own statement.
+        {"function",
+         "create function f(x integer) returns integer language sql begin atomic return x + 1; end@",
+         "CREATE FUNCTION f (\n  x INTEGER )\n  RETURNS INTEGER\n  LANGUAGE SQL\n  BEGIN atomic\n"
+         "    RETURN x + 1;\n  END@"},
+        // The REFERENCING items one under the other.
+        {"trigger",
+         "create trigger t1 after update of a, b on t referencing old as o new as n "
+         "for each row mode db2sql when (o.a <> n.a) update t2 set c = c + 1@",
+         "CREATE TRIGGER t1\n  AFTER\n  UPDATE OF a,b ON t\n  REFERENCING OLD AS o\n"
+         "              NEW AS n\n  FOR EACH ROW MODE DB2SQL\n  when (o.a <> n.a)\n  UPDATE t2\n"
+         "  SET    c = c + 1@"},
+        {"block", "l2: begin declare v integer; set v = 1; if v = 1 then leave l2; end if; end l2@",
+         "L2: BEGIN\n  DECLARE v INTEGER;\n  SET v = 1;\n  IF v = 1 THEN\n    LEAVE l2;\n  END IF;\nEND l2@"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        // The options comment stands as a statement of its own, and comes again with the first
+        // word of the next one; the last statement is the one under test.
+        const std::string all =
+            printedScript(std::string("-- <ScriptOptions statementTerminator=\"@\"/>\n") + c.sql);
+        std::string last = all.substr(all.rfind('|') + 1);
+        if (last.rfind("--", 0) == 0) last = last.substr(last.find('\n') + 1);
+        EXPECT_EQ(last, c.expected) << c.sql;
     }
 }
 
