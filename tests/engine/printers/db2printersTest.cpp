@@ -4,6 +4,8 @@
 // script gets its printer first.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "dialects/db2/db2stmt.h"
@@ -54,10 +56,11 @@ void givePrinters(TCustomSqlStatement* s) {
     if (auto* l = dynamic_cast<TDb2LoopStmt*>(s)) givePrinters(l->Statements.get());
 }
 
-// The script's statements printed, one text each, joined by "|".
-std::string printedScript(const std::string& sql) {
+// The script's statements printed, one text each, joined by "|"; `indent` blanks per level.
+std::string printedScript(const std::string& sql, int indent = 2) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
+    gFmtOpt->IdentLen = indent;
     Printed p(sql, DbVDB2);
     std::string out;
     for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
@@ -262,6 +265,57 @@ TEST(Db2Printers, RoutinesAndBlocks) {
         std::string last = all.substr(all.rfind('|') + 1);
         if (last.rfind("--", 0) == 0) last = last.substr(last.find('\n') + 1);
         EXPECT_EQ(last, c.expected) << c.sql;
+    }
+}
+
+// The indentation follows IdentLen at every level, none at all for 0.
+TEST(Db2Printers, IndentationFollowsIdentLen) {
+    const std::string sql =
+        "-- <ScriptOptions statementTerminator=\"@\"/>\n"
+        "create procedure p() begin if a = 1 then set b = 1; end if; end@";
+    auto last = [&](int indent) {
+        const std::string all = printedScript(sql, indent);
+        std::string text = all.substr(all.rfind('|') + 1);
+        return text.rfind("--", 0) == 0 ? text.substr(text.find('\n') + 1) : text;
+    };
+    EXPECT_EQ(last(4),
+              "CREATE PROCEDURE p ( )\n    BEGIN\n        IF a = 1 THEN\n            SET b = 1;\n"
+              "        END IF;\n    END@");
+    EXPECT_EQ(last(0), "CREATE PROCEDURE p ( )\nBEGIN\nIF a = 1 THEN\nSET b = 1;\nEND IF;\nEND@");
+}
+
+// Each DB2 statement class makes the printer named after it, once.
+TEST(Db2Printers, EveryStatementClassMakesItsPrinter) {
+    const std::vector<std::function<TCustomSqlStatement*()>> makers = {
+        [] { return new TDb2CreateProcedure(); }, [] { return new TDb2CreateFunction(); },
+        [] { return new TDb2CreateTrigger(); },
+        [] { return new TDb2ProcedureCompoundStatement(); },
+        [] { return new TDb2DynamicCompoundStatement(); },
+        [] { return new TDb2SqlVariableDeclaration(); },
+        [] { return new TDb2ConditionDeclaration(); },
+        [] { return new TDb2ReturnCodesDeclaration(); },
+        [] { return new TDb2StatementDeclaration(); },
+        [] { return new TDb2DeclareCursorStatement(); },
+        [] { return new TDb2HandlerDeclaration(); }, [] { return new TDb2IfStmt(); },
+        [] { return new TDb2CaseStmt(); }, [] { return new TDb2ForStmt(); },
+        [] { return new TDb2WhileStmt(); }, [] { return new TDb2RepeatStmt(); },
+        [] { return new TDb2LoopStmt(); }, [] { return new TDb2SqlProcedureStatement(); },
+        [] { return new TDb2LeaveStmt(); }, [] { return new TDb2IterateStmt(); },
+        [] { return new TDb2GotoStmt(); }, [] { return new TDb2ReturnStmt(); },
+        [] { return new TDb2CallStmt(); }, [] { return new TDb2OpenCursorStmt(); },
+        [] { return new TDb2FetchCursorStmt(); }, [] { return new TDb2CloseCursorStmt(); },
+        [] { return new TDb2SetVariableStatement(); }, [] { return new TDb2SignalStatement(); },
+        [] { return new TDb2DummyStmt(); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<TCustomSqlStatement> s(make());
+        SCOPED_TRACE(s->ClassName());
+        s->CreatePP();
+        ASSERT_NE(s->CustomPP, nullptr);
+        EXPECT_EQ(std::string(s->CustomPP->ClassName()), std::string(s->ClassName()) + "PP");
+        TCustomPP* first = s->CustomPP;
+        s->CreatePP();
+        EXPECT_EQ(s->CustomPP, first);
     }
 }
 
