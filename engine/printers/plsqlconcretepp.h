@@ -37,6 +37,8 @@ ZANT_PLSQL_PRINTER(TKxPlsql_ExceptionhandlerPP);
 ZANT_PLSQL_PRINTER(TKxPlsql_PackagePP);
 /// A procedure or function heading without body, on one line.
 ZANT_PLSQL_PRINTER(TKxPlsql_ProcedureSpecStmtPP);
+/// CREATE TRIGGER: timing and events, REFERENCING, FOR EACH ROW and WHEN indented, then the body.
+ZANT_PLSQL_PRINTER(TKxPlsql_TriggerPP);
 /// The script-level PL/SQL statement: its unit's printed text.
 ZANT_PLSQL_PRINTER(TPlsqlStatementPP);
 

@@ -1024,6 +1024,8 @@ class TKxPlsql_Trigger : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_Trigger(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_Trigger"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
 
     /// The triggered table's name token; nullptr until set.
     TSourceToken* TableToken = nullptr;

@@ -280,6 +280,9 @@ TEST(PlsqlPrinters, OwnerOfAnotherClassGetsTheOwnerMessage) {
     TKxPlsql_ProcSectPP sect(root);
     EXPECT_EQ(ToUtf8(sect.GetAsPrettyText()),
               "Owner class should be TKxPlsql_ProcSect, error classtype:TKxPlsql_Block");
+    TKxPlsql_TriggerPP trigger(root);
+    EXPECT_EQ(ToUtf8(trigger.GetAsPrettyText()),
+              "Owner class should be TKxPlsql_Trigger, error classtype:TKxPlsql_Block");
     TKxPlsql_PragmaDeclStmtPP pragma(root);
     EXPECT_EQ(ToUtf8(pragma.GetAsPrettyText()),
               "Owner class should be TKxPlsql_PragmaDeclstmt, error classtype:TKxPlsql_Block");
@@ -466,6 +469,74 @@ TEST(PlsqlPrinters, MovedLinesKeepLiteralsAndEmptyLines) {
     const WideString once = plsqlpp::moveLines(laidOut, 2);
     EXPECT_EQ(ToUtf8(once), "'SELECT a\r\n   FROM t\r\n  '");
     EXPECT_EQ(ToUtf8(plsqlpp::moveLines(u"x " + once, 2)), "x 'SELECT a\r\n     FROM t\r\n    '");
+}
+
+TEST(PlsqlPrinters, TriggerHeadingIndentedAndBodyFromColumnZero) {
+    runPlsqlCases({
+        {"row trigger with REFERENCING and WHEN",
+         "create or replace trigger emp_audit before insert or update of salary, bonus on emp\n"
+         "referencing old as o new as n for each row when (n.salary > 0)\n"
+         "begin x := 1; end;\n",
+         nullptr, "CREATE OR REPLACE TRIGGER emp_audit\n"
+         "  BEFORE INSERT OR UPDATE OF salary,bonus ON emp\n"
+         "  REFERENCING OLD AS o NEW AS n\n"
+         "  FOR EACH ROW\n"
+         "  WHEN ( n.salary > 0 )\n"
+         "BEGIN\n"
+         "  x := 1;\n"
+         "END;"},
+        {"statement trigger", "create trigger t_stmt after delete on emp begin null; end;\n",
+         nullptr, "CREATE TRIGGER t_stmt\n"
+         "  AFTER DELETE ON emp\n"
+         "BEGIN\n"
+         "  NULL;\n"
+         "END;"},
+        {"INSTEAD OF on a view", "create trigger t_v instead of insert on v for each row begin null; end;\n",
+         nullptr, "CREATE TRIGGER t_v\n"
+         "  INSTEAD OF INSERT ON v\n"
+         "  FOR EACH ROW\n"
+         "BEGIN\n"
+         "  NULL;\n"
+         "END;"},
+        {"CALL body", "create trigger t_c before update on emp for each row call audit_proc(1)\n",
+         nullptr, "CREATE TRIGGER t_c\n"
+         "  BEFORE UPDATE ON emp\n"
+         "  FOR EACH ROW\n"
+         "CALL audit_proc(1)"},
+        {"DDL events on a qualified schema",
+         "create or replace trigger t_ddl after create or drop on app.schema begin null; end;\n",
+         nullptr, "CREATE OR REPLACE TRIGGER t_ddl\n"
+         "  AFTER CREATE OR DROP ON app.schema\n"
+         "BEGIN\n"
+         "  NULL;\n"
+         "END;"},
+        {"database event", "create trigger t_logon after logon on database begin null; end;\n",
+         nullptr, "CREATE TRIGGER t_logon\n"
+         "  AFTER LOGON ON DATABASE\n"
+         "BEGIN\n"
+         "  NULL;\n"
+         "END;"},
+        {"indent of four",
+         "create trigger t_four before insert on emp for each row begin null; end;\n",
+         [] { gFmtOpt->SetIdentLen(4); }, "CREATE TRIGGER t_four\n"
+         "    BEFORE INSERT ON emp\n"
+         "    FOR EACH ROW\n"
+         "BEGIN\n"
+         "    NULL;\n"
+         "END;"},
+        // The tree does not keep a compound body: the unit comes out as written, every token kept.
+        {"compound body kept as written",
+         "create trigger t_cmp for insert on emp compound trigger\n"
+         "  before statement is begin null; end before statement;\nend t_cmp;\n",
+         nullptr,
+         "CREATE TRIGGER t_cmp FOR INSERT ON emp COMPOUND TRIGGER\n"
+         "  BEFORE STATEMENT IS BEGIN NULL; END BEFORE STATEMENT;\n"
+         "END t_cmp;"},
+        {"CALL body ended by its semicolon",
+         "create trigger t_c2 after insert on emp call audit_proc(2) ;\n", nullptr, "CREATE TRIGGER t_c2\n"
+         "  AFTER INSERT ON emp\n"
+         "CALL audit_proc(2) ;"},
+    });
 }
 
 TEST(PlsqlPrinters, ScriptStatementPrintsItsUnit) {
