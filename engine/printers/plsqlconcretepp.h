@@ -41,6 +41,9 @@ ZANT_PLSQL_PRINTER(TKxPlsql_ProcedureSpecStmtPP);
 ZANT_PLSQL_PRINTER(TKxPlsql_TriggerPP);
 /// The script-level PL/SQL statement: its unit's printed text.
 ZANT_PLSQL_PRINTER(TPlsqlStatementPP);
+/// A SQL*Plus command line as written: continued lines and a comment on its line kept, no
+/// token retyped.
+ZANT_PLSQL_PRINTER(TSqlplusCmdStatementPP);
 
 // Control and simple statements.
 ZANT_PLSQL_PRINTER(TKxPlsql_IfStmtPP);

@@ -1,8 +1,9 @@
 // The PL/SQL printers of the units at the top of a script or a package: the package
 // (heading or body), a procedure or function heading without body, and the script-level
-// PL/SQL statement that wraps a unit.
+// PL/SQL statement that wraps a unit, and the SQL*Plus command line.
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlunits.h"
 #include "dialects/oracle/plsqlunitstmt.h"
@@ -26,6 +27,10 @@ void TKxPlsql_ProcedureSpecStmt::CreatePP() {
 
 void TPlsqlStatement::CreatePP() {
     if (CustomPP == nullptr) CustomPP = new TPlsqlStatementPP(this);
+}
+
+void TSqlplusCmdStatement::CreatePP() {
+    if (CustomPP == nullptr) CustomPP = new TSqlplusCmdStatementPP(this);
 }
 
 WideString TKxPlsql_PackagePP::GetAsPrettyText() {
@@ -121,6 +126,26 @@ WideString TPlsqlStatementPP::GetAsPrettyText() {
     }
     // Any other unit (a type body) keeps its own text rather than printing as nothing.
     return s->GetAsText();
+}
+
+// The command from its first token on, continued lines included, each token by its own text:
+// a token's pretty text would bring the comments after it once more, and the command's words
+// keep the case they were written in. A comment on the command's line stays after it; no
+// token's type or text changes.
+WideString TSqlplusCmdStatementPP::GetAsPrettyText() {
+    auto* s = dynamic_cast<TSqlplusCmdStatement*>(Owner());
+    if (s == nullptr) return pp::ownerMessage("TSqlplusCmdStatement", Owner());
+    if (!s->Parsed) s->ParseStatement(nullptr, false);
+    if (!s->Parsed) return {};
+    WideString text;
+    for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
+        TSourceToken* t = s->SourceTokenList->GetItem(i);
+        if (t->TokenCode != 0) text += t->AsText;
+    }
+    while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' ||
+                             text.back() == u'\r' || text.back() == u'\n'))
+        text.pop_back();
+    return text;
 }
 
 }  // namespace zant

@@ -959,6 +959,8 @@ class TSqlplusCmdStatement : public TCustomSqlStatement {
 public:
     explicit TSqlplusCmdStatement(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TSqlplusCmdStatement"; }
+    /// Makes the printer TSqlplusCmdStatementPP (engine/printers) once.
+    void CreatePP() override;
     int DoCheckSyntax() override;
     /// A lone "/" becomes the statement delimiter; 0.
     int DoParseStatement(TCustomSqlStatement*) override;

@@ -539,6 +539,39 @@ TEST(PlsqlPrinters, TriggerHeadingIndentedAndBodyFromColumnZero) {
     });
 }
 
+TEST(PlsqlPrinters, SqlplusCommandLineKeepsEveryToken) {
+    // The command prints as written, its continued line and a comment on its line included;
+    // printing changes no token's type, so the comment is still a comment afterwards.
+    const struct {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"trailing line comment", "set serveroutput on -- keep it\nselect 1 from dual;\n",
+         "set serveroutput on -- keep it"},
+        {"continued on the next line", "set linesize -\n  100 /* wide */\nprompt done\n",
+         "set linesize -\n  100 /* wide */"},
+        {"comment between words", "set pages 0 /* none */ head off\n",
+         "set pages 0 /* none */ head off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        Printed p(c.sql, DbVOracle);
+        TCustomSqlStatement* s = p.statement(0);
+        ASSERT_NE(dynamic_cast<TSqlplusCmdStatement*>(s), nullptr);
+        std::vector<int> types;
+        for (int i = 0; i < s->SourceTokenList->Count(); ++i)
+            types.push_back(static_cast<int>(s->SourceTokenList->GetItem(i)->TokenType));
+        EXPECT_EQ(p.pretty(), c.expected);
+        for (int i = 0; i < s->SourceTokenList->Count(); ++i)
+            EXPECT_EQ(static_cast<int>(s->SourceTokenList->GetItem(i)->TokenType), types[i]) << i;
+        // A second request gives the same text.
+        EXPECT_EQ(lf(s->GetAsPrettyText()), c.expected);
+    }
+}
+
 TEST(PlsqlPrinters, ScriptStatementPrintsItsUnit) {
     // The script-level statement gives its unit's printed text; the tree's printers are made
     // from the statement down.
