@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/kxslab.h"
 #include "platform/widestring.h"
 
 namespace zant {
 
 /// TKxComponent – root of the engine's object tree. Not copyable: ownership is by identity.
-class TKxComponent {
+/// Its objects, made by the hundred thousand, come from the slabs.
+class TKxComponent : public TSlabAllocated {
 public:
     /// Creates the object; with an owner, the owner's InsertComponent takes it.
     explicit TKxComponent(TKxComponent* AOwner = nullptr);

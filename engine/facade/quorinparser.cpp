@@ -8,6 +8,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxerror.h"
 #include "core/kxlexlib.h"
+#include "core/kxslab.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 
@@ -81,6 +82,7 @@ TCustomQuorinParser::~TCustomQuorinParser() {
     SourceTokenList->Clear();
     GrammarParser_.reset();
     Lexer_.reset();
+    slab::trimIfIdle();
 }
 
 // A lexer's tables and stacks are the largest part of a facade, and many facades never tokenize

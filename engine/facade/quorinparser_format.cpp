@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxslab.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -118,6 +119,7 @@ std::vector<StatementBounds> boundsOf(const TKxStatementList& statements) {
 // The run
 
 int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
+    const slab::TRun run;
     ErrorCount_ = 0;
     gFmtOpt->SetsqlChanged(false);
     if (gFmtOpt->logs) gFmtOpt->logs->Clear();

@@ -1,0 +1,209 @@
+// Slabs: per size class (multiples of 16 bytes), a list of 2 MiB-aligned chunks that still have
+// room; a block's chunk is found by masking its address. A chunk whose last object goes is kept
+// for reuse by any class until trim(): the statements of a script are made and freed one after
+// another, and mapping fresh memory for each would have the kernel clear it every time. Huge pages
+// were tried and cost more in kernel time than they saved in faults.
+#include "core/kxslabheap.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdint>
+#include <new>
+
+namespace zant::slab {
+
+namespace {
+
+constexpr std::size_t kChunkSize = std::size_t{2} << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+}  // namespace
+
+struct THeap::Chunk {
+    Chunk* prev = nullptr;  // neighbours in a class's list of chunks with room, or the spare list
+    Chunk* next = nullptr;
+    FreeBlock* freed = nullptr;  // blocks given back
+    char* fresh = nullptr;       // first block never handed out
+    char* end = nullptr;
+    std::size_t live = 0;
+    std::size_t blockSize = 0;
+    bool listed = false;
+
+    bool hasRoom() const { return freed != nullptr || fresh + blockSize <= end; }
+};
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 128;
+
+/// Fresh memory aligned to its size: twice the size is mapped and the ends cut off.
+void* mapAligned() {
+    void* raw = mmap(nullptr, 2 * kChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                     -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + kChunkSize - 1) & ~(kChunkSize - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    const std::uintptr_t tail = aligned + kChunkSize;
+    if (start + 2 * kChunkSize > tail)
+        munmap(reinterpret_cast<void*>(tail), start + 2 * kChunkSize - tail);
+    return reinterpret_cast<void*>(aligned);
+}
+
+}  // namespace
+
+THeap::~THeap() {
+    trim(0);
+    for (Chunk*& head : open_) {
+        while (head != nullptr) {
+            Chunk* c = head;
+            head = c->next;
+            unmap(c);
+        }
+    }
+}
+
+void THeap::link(std::size_t index, Chunk* c) {
+    c->prev = nullptr;
+    c->next = open_[index];
+    if (c->next != nullptr) c->next->prev = c;
+    open_[index] = c;
+    c->listed = true;
+}
+
+void THeap::unlink(std::size_t index, Chunk* c) {
+    if (c->prev != nullptr)
+        c->prev->next = c->next;
+    else
+        open_[index] = c->next;
+    if (c->next != nullptr) c->next->prev = c->prev;
+    c->prev = c->next = nullptr;
+    c->listed = false;
+}
+
+THeap::Chunk* THeap::takeChunk(std::size_t blockSize) {
+    static_assert(sizeof(Chunk) <= kHeaderSize);
+    Chunk* c = spare_;
+    if (c != nullptr) {
+        spare_ = c->next;
+        --spareCount_;
+    } else {
+        c = new (mapAligned()) Chunk;
+        ++chunkTotal_;
+    }
+    *c = Chunk{};
+    c->blockSize = blockSize;
+    c->fresh = reinterpret_cast<char*>(c) + kHeaderSize;
+    c->end = reinterpret_cast<char*>(c) + kChunkSize;
+    return c;
+}
+
+void THeap::unmap(Chunk* c) noexcept {
+    c->~Chunk();
+    munmap(c, kChunkSize);
+    --chunkTotal_;
+}
+
+void* THeap::allocate(std::size_t size) {
+    if (size == 0) size = 1;
+    if (size > kMaxObjectSize) return ::operator new(size);
+    const std::size_t index = (size + kGranule - 1) / kGranule;
+    std::lock_guard<std::mutex> guard(lock_);
+    Chunk* c = open_[index];
+    if (c == nullptr) {
+        c = takeChunk(index * kGranule);
+        link(index, c);
+    }
+    void* block;
+    if (c->freed != nullptr) {
+        block = c->freed;
+        c->freed = c->freed->next;
+    } else {
+        block = c->fresh;
+        c->fresh += c->blockSize;
+    }
+    ++c->live;
+    if (!c->hasRoom()) unlink(index, c);
+    return block;
+}
+
+void THeap::release(void* block, std::size_t size) noexcept {
+    if (block == nullptr) return;
+    if (size == 0) size = 1;
+    if (size > kMaxObjectSize) {
+        ::operator delete(block, size);
+        return;
+    }
+    auto* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
+    std::lock_guard<std::mutex> guard(lock_);
+    const std::size_t index = c->blockSize / kGranule;
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = c->freed;
+    c->freed = freed;
+    if (!c->listed) link(index, c);
+    if (--c->live > 0) return;
+    unlink(index, c);
+    c->next = spare_;
+    spare_ = c;
+    ++spareCount_;
+}
+
+void THeap::trim(std::size_t keep) noexcept {
+    std::lock_guard<std::mutex> guard(lock_);
+    while (spareCount_ > keep) {
+        Chunk* c = spare_;
+        spare_ = c->next;
+        --spareCount_;
+        unmap(c);
+    }
+}
+
+std::size_t THeap::chunkCount() noexcept {
+    std::lock_guard<std::mutex> guard(lock_);
+    return chunkTotal_;
+}
+
+std::size_t THeap::spareCount() noexcept {
+    std::lock_guard<std::mutex> guard(lock_);
+    return spareCount_;
+}
+
+namespace {
+
+std::atomic<int> gOpenRuns{0};
+
+#if !defined(__SANITIZE_ADDRESS__)
+/// Never destroyed: objects may be freed by other static destructors at exit.
+THeap& processHeap() {
+    static THeap* heap = new THeap;
+    return *heap;
+}
+#endif
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+void* allocate(std::size_t size) { return ::operator new(size); }
+void release(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+void trim(std::size_t) noexcept {}
+#else
+void* allocate(std::size_t size) { return processHeap().allocate(size); }
+void release(void* block, std::size_t size) noexcept { processHeap().release(block, size); }
+void trim(std::size_t keep) noexcept { processHeap().trim(keep); }
+#endif
+
+TRun::TRun() noexcept { ++gOpenRuns; }
+
+TRun::~TRun() {
+    if (--gOpenRuns == 0) trim();
+}
+
+void trimIfIdle() noexcept {
+    if (gOpenRuns.load() == 0) trim();
+}
+
+}  // namespace zant::slab
