@@ -107,6 +107,9 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     }
     // The object report: the statements are parsed, not laid out, and the explorer reads the
     // names they collected. A statement that did not parse adds nothing; its errors are counted.
+    // The statements are split from the tokens just read; reading the text again would give the
+    // same tokens at the cost of a second pass.
+    if (readable) parser.ReuseTokenListOnce();
     if (format == ofdbobject) {
         const int parsed = readable ? parser.Parse() : -1;
         if (parsed >= 0 && parser.GetSqlStatements().Count() > 0) {
@@ -124,6 +127,8 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         }
         return result;
     }
+    // Only the text of the run is wanted.
+    parser.ReleaseTokensBeforeCheck = true;
     // Host-language code keeps the script's layout, so a script with a tokenizer error is still
     // written as code, each token escaped for its literal.
     if (readable || OutputLangSet.contains(format)) r = parser.ppv4(format);

@@ -69,8 +69,6 @@ TSourceTokenList::TSourceTokenList(bool OwnsTokens) : OwnsTokens(OwnsTokens) {}
 
 TSourceTokenList::~TSourceTokenList() { Clear(); }
 
-TSourceToken* TSourceTokenList::GetItem(int i) const { return Items_ ? at(i) : nullptr; }
-
 void TSourceTokenList::SetItem(int i, TSourceToken* token) {
     Index_.reset();
     if (Items_) (*Items_)[static_cast<std::size_t>(i)] = token;

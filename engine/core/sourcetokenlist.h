@@ -51,7 +51,7 @@ public:
     /// Number of tokens; 0 without storage.
     int Count() const { return Items_ ? static_cast<int>(Items_->size()) : 0; }
     /// The token at i; nullptr without storage. A bad index is the caller's error.
-    TSourceToken* GetItem(int i) const;
+    TSourceToken* GetItem(int i) const { return Items_ ? at(i) : nullptr; }
     /// Replaces the token at i without freeing the old one; nothing without storage.
     void SetItem(int i, TSourceToken* token);
     /// Appends (making the storage); the new index.

@@ -115,6 +115,7 @@ TWideStringList& TCustomQuorinParser::GetFormattedSqlText() {
 }
 
 void TCustomQuorinParser::SetSqlText(const TWideStringList& lines) {
+    ReuseTokenList_ = false;
     SqlText.Clear();
     for (int i = 0; i < lines.Count(); ++i) SqlText.Add(lines[i]);
 }

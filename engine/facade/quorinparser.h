@@ -150,6 +150,14 @@ public:
     /// Error count := 0; readsql; tokenizing. 0, or a negative number when reading (-count) or
     /// tokenizing (-1, entry "Tokenlizer error: " + message) failed.
     int SQLTextToTokenList();
+    /// Lets the next GetRawSqlStatements take the tokens the last SQLTextToTokenList made
+    /// instead of reading the text again. For a caller that tokenized without error and changed
+    /// nothing since; any other call that reads or tokenizes text drops the promise.
+    void ReuseTokenListOnce() { ReuseTokenList_ = true; }
+    /// For a caller that wants only the text of a run (the console, the converter): the input's
+    /// tokens are freed once the output is written, before the output check reads it back, so
+    /// the two never take memory at the same time. The token list is empty after such a run.
+    bool ReleaseTokensBeforeCheck = false;
     /// Fills the token with the lexer's next token, merging blanks at a line start into the line
     /// break before them and line breaks in a row into one; fires OnTokenlizerToken. The code.
     int GetANewSourceToken(TSourceToken*& token);
@@ -459,6 +467,8 @@ private:
     std::function<TKxCustomLexer*()> LexerMaker_;
     mutable std::unique_ptr<TKxCustomLexer> Lexer_;
     mutable bool LexerMade_ = false;
+    /// Set by ReuseTokenListOnce, cleared by the next read or split.
+    bool ReuseTokenList_ = false;
     /// The dialect's grammar parser; nullptr while the dialect has none.
     std::unique_ptr<TKxCustomParser> GrammarParser_;
     std::unique_ptr<TKxMemoryStream> LexerOutput_;

@@ -94,6 +94,7 @@ WideString vendorName(TDbVendor vendor) {
 // ---- Reading the input ---------------------------------------------------------------------
 
 int TCustomQuorinParser::readsql() {
+    ReuseTokenList_ = false;
     InputStream->Clear();
     freeStatements();
 

@@ -45,7 +45,12 @@ TCustomSqlStatement* newBareExecute(TDbVendor vendor) {
 }  // namespace
 
 int TCustomQuorinParser::GetRawSqlStatements() {
-    if (const int r = SQLTextToTokenList(); r != 0) return r;
+    if (ReuseTokenList_) {
+        ReuseTokenList_ = false;
+        ErrorCount_ = 0;
+    } else if (const int r = SQLTextToTokenList(); r != 0) {
+        return r;
+    }
     try {
         return DoGetRawSqlStatements();
     } catch (const std::exception& e) {

@@ -698,6 +698,42 @@ void TCustomQuorinParser::wrapHtml(TOutputFmt fmt) {
 // ---------------------------------------------------------------------------------------------
 // Output check
 
+namespace {
+
+/// The tokens the output check compares, taken from the input before its tokens may go: the
+/// texts one after another in one buffer, and per token where its text lies, its class, its
+/// position in the script and its index in the input list.
+struct CheckedInput {
+    struct Entry {
+        std::size_t start;
+        std::size_t length;
+        TTokenType type;
+        int32_t index;
+        int32_t line;
+        int32_t column;
+    };
+    WideString texts;
+    std::vector<Entry> entries;
+
+    std::u16string_view text(const Entry& e) const {
+        return std::u16string_view(texts).substr(e.start, e.length);
+    }
+};
+
+/// Blanks, line breaks, tokens the grammar never sees and the bracket-quoted strings are not
+/// compared: the layout may change them.
+bool skippedByCheck(const TSourceToken* t) {
+    return t->TokenCode == 0 || isBlankOrReturn(t) || t->TokenType == ttDBString ||
+           t->TokenType == ttBRString;
+}
+
+WideString positionText(int32_t line, int32_t column, std::u16string_view text) {
+    return u"(" + FromUtf8(std::to_string(line)) + u"," + FromUtf8(std::to_string(column)) +
+           u")" + WideString(text);
+}
+
+}  // namespace
+
 int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     if (sqlMaybeChangedAfterPP()) return 0;
     if (SqlText.Text().find_first_not_of(u" \t\r\n") == WideString::npos) return 0;
@@ -705,14 +741,37 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         msg = u"formatted sql text is empty";
         return -1;
     }
-    const TSourceTokenList* input = SourceTokenList.get();
-    if (input == nullptr) return 0;
+    if (SourceTokenList == nullptr) return 0;
+
+    // Beside the texts, the kinds of the tokens and the statement starts must be the same when
+    // the run kept a picture of the input's split (a GO moved into a line becomes a name, a
+    // statement start moved ends one statement elsewhere).
+    const bool compareKinds =
+        SplitTokens_.size() == static_cast<std::size_t>(SourceTokenList->Count());
+    const bool removeComment = gFmtOpt->remove_comment;
+    CheckedInput input;
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        const TSourceToken* t = SourceTokenList->GetItem(i);
+        if (skippedByCheck(t) || (removeComment && isRemovableComment(t))) continue;
+        input.entries.push_back({input.texts.size(), t->AsText.size(), t->TokenType, i, t->LineNo,
+                                 t->ColumnNo});
+        input.texts += t->AsText;
+    }
+    // A caller that wants only the text lets the input's tokens go now, so that they and the
+    // tokens read back from the output never take memory at the same time. Only once every
+    // statement is gone: statements point at the tokens.
+    if (ReleaseTokensBeforeCheck) {
+        bool statementsLeft = false;
+        for (int i = 0; i < SqlStatements.Count() && !statementsLeft; ++i)
+            statementsLeft = SqlStatements.GetStatement(i) != nullptr;
+        if (!statementsLeft) {
+            Records_.clear();
+            SourceTokenList->Clear();
+        }
+    }
 
     // The output read back and split by a facade of the same dialect; what it could read is
-    // compared. Beside the texts, the kinds of the tokens and the statement starts must be the
-    // same when the run kept a picture of the input's split (a GO moved into a line becomes a
-    // name, a statement start moved ends one statement elsewhere).
-    const bool compareKinds = SplitTokens_.size() == static_cast<std::size_t>(input->Count());
+    // compared.
     TQuorinParser reader(DbVendor);
     reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
     try {
@@ -738,40 +797,24 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     }
     // Compact mode writes a "--" comment as a slash-star one: the same comment.
     const bool compact = gFmtOpt->CompactMode == cpmugly;
-    const auto wrappedComment = [compact](const TSourceToken* in, const TSourceToken* out) {
-        return compact && in->TokenType == ttDoublehyphenComment &&
-               out->TokenType == ttSlashStarComment &&
-               comparewithouttoken(u"/* " + in->AsText + u" */", out->AsText, true);
-    };
-    // The input token at index i and the output token at index j.
-    const auto sameToken = [&](int i, int j) {
-        const TSourceToken* in = input->GetItem(i);
+    const auto sameToken = [&](const CheckedInput::Entry& in, int j) {
         const TSourceToken* out = output->GetItem(j);
-        if (wrappedComment(in, out)) return true;
-        if (!comparewithouttoken(in->AsText, out->AsText, true)) return false;
+        const std::u16string_view text = input.text(in);
+        if (compact && in.type == ttDoublehyphenComment && out->TokenType == ttSlashStarComment &&
+            comparewithouttoken(u"/* " + WideString(text) + u" */", out->AsText, true))
+            return true;
+        if (!comparewithouttoken(text, out->AsText, true)) return false;
         if (!compareKinds) return true;
-        const SplitToken& split = SplitTokens_[static_cast<std::size_t>(i)];
+        const SplitToken& split = SplitTokens_[static_cast<std::size_t>(in.index)];
         return split.type == out->TokenType && split.code == out->TokenCode &&
                split.startsStatement == outputStarts[static_cast<std::size_t>(j)];
     };
 
-    const auto skipped = [](const TSourceToken* t) {
-        return t->TokenCode == 0 || isBlankOrReturn(t) || t->TokenType == ttDBString ||
-               t->TokenType == ttBRString;
-    };
-    const auto position = [](const TSourceToken* t) {
-        return u"(" + FromUtf8(std::to_string(t->LineNo)) + u"," +
-               FromUtf8(std::to_string(t->ColumnNo)) + u")" + t->AsText;
-    };
-    const bool removeComment = gFmtOpt->remove_comment;
     int j = 0;
-    for (int i = 0; i < input->Count(); ++i) {
-        const TSourceToken* t = input->GetItem(i);
-        if (skipped(t) || (removeComment && isRemovableComment(t))) continue;
-        while (j < outputCount && skipped(output->GetItem(j))) ++j;
-        const TSourceToken* o = j < outputCount ? output->GetItem(j) : nullptr;
-        if (o == nullptr || !sameToken(i, j)) {
-            msg = position(t);
+    for (const CheckedInput::Entry& in : input.entries) {
+        while (j < outputCount && skippedByCheck(output->GetItem(j))) ++j;
+        if (j >= outputCount || !sameToken(in, j)) {
+            msg = positionText(in.line, in.column, input.text(in));
             return -1;
         }
         ++j;
@@ -779,8 +822,8 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     int result = 0;
     for (; j < outputCount; ++j) {
         const TSourceToken* o = output->GetItem(j);
-        if (skipped(o)) continue;
-        msg = position(o);
+        if (skippedByCheck(o)) continue;
+        msg = positionText(o->LineNo, o->ColumnNo, o->AsText);
         result = -1;
     }
     return result;

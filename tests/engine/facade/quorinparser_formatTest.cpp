@@ -457,6 +457,61 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
 }
 
+// A caller that wants only the text lets the input's tokens go before the output is read back;
+// the check finds the same differences, and the run's output is the same.
+TEST_F(FormatDriver, TheOutputCheckWorksWithoutTheInputTokens) {
+    const std::string script = "select a from t\nGO\nselect b -- why\nfrom u where c = 'x'";
+    const std::string kept = format(script);
+    ASSERT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+
+    parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    parser_->ReleaseTokensBeforeCheck = true;
+    parser_->SetSqlText(linesOf(script));
+    EXPECT_EQ(parser_->ppv4(ofSql), 0) << ToUtf8(parser_->GetErrorMessages());
+    std::string out;
+    const TWideStringList& lines = parser_->GetFormattedSqlText();
+    for (int i = 0; i < lines.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(lines[i]);
+    EXPECT_EQ(out, kept);
+    EXPECT_EQ(parser_->GetSourceTokenList()->Count(), 0);
+
+    // A word the writer adds is still found, at the input token it stands before.
+    parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    parser_->ReleaseTokensBeforeCheck = true;
+    parser_->SetSqlText(linesOf("checkpoint\n10;"));
+    parser_->SetBeforeBeforeGenerateFormattedSQL([this](TKxComponent*) {
+        TSourceTokenList* list = parser_->GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i) {
+            if (list->GetItem(i)->TokenType == ttReturn) {
+                list->GetItem(i)->NoFormat = true;
+                list->GetItem(i)->AsText = u"\r\nextra\r\n";
+                break;
+            }
+        }
+    });
+    EXPECT_EQ(parser_->ppv4(ofSql), 1);
+    EXPECT_EQ(ToUtf8(parser_->GetErrorMessages()), "pretty print error(pp check error:(2,1)10)");
+}
+
+// The split may take the tokens just read instead of reading the text again, but only once and
+// only for the text they were read from.
+TEST_F(FormatDriver, TheSplitReusesTheTokensJustRead) {
+    parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+    parser_->SetSqlText(linesOf("select a from t"));
+    ASSERT_EQ(parser_->SQLTextToTokenList(), 0);
+    // A mark on a token read: a second reading would make the token afresh, without it.
+    parser_->GetSourceTokenList()->GetItem(0)->Tag = 42;
+    parser_->ReuseTokenListOnce();
+    ASSERT_EQ(parser_->GetRawSqlStatements(), 0);
+    EXPECT_EQ(parser_->GetSourceTokenList()->GetItem(0)->Tag, 42);
+    EXPECT_EQ(parser_->GetSqlStatements().Count(), 1);
+
+    // New text drops the promise: the split reads it.
+    parser_->ReuseTokenListOnce();
+    parser_->SetSqlText(linesOf("update t set a = 1"));
+    ASSERT_EQ(parser_->GetRawSqlStatements(), 0);
+    EXPECT_EQ(ToUtf8(parser_->GetSourceTokenList()->GetItem(0)->AsText), "update");
+}
+
 TEST_F(FormatDriver, LineNumbersCountTheOutputLines) {
     std::string script;
     for (int i = 0; i < 6; ++i) script += "checkpoint\n";  // 6 statements: 11 lines and 1 more
