@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark: builds the Release tree (build/release, as scripts/try.sh does), writes the inputs
-# with tools/bench/gen.py and formats each with vorlan_cmd -mssql to /dev/null. Prints one line per
-# input with its size, wall time, throughput and peak memory, then the start-up time of a one-line
-# script. Each run is cut off after BENCH_TIMEOUT seconds (default 120) and then reads "timeout".
+# with tools/bench/gen.py (a 10 MB script per dialect among them) and formats each with vorlan_cmd
+# (-mssql, or the dialect of a dialect's script) to /dev/null. Prints one line per input with its
+# size, wall time, throughput and peak memory, then the start-up time of a one-line script. Each run is cut off after BENCH_TIMEOUT seconds (default 120) and then reads "timeout".
 # Throughput is given over wall time and over CPU time (user + system), as a shared machine makes
 # wall time noisy. Not a test: it asserts nothing. BENCH_SKIP_BUILD=1 uses the tree as it is;
 # BENCH_CMD=path runs another vorlan_cmd (an older build, say) over the same inputs.
@@ -19,11 +19,14 @@ work="$build/bench"
 mkdir -p "$work"
 gen="python3 $root/tools/bench/gen.py"
 
+dialects="oracle mysql db2 access mdx"
+
 # Inputs are written once, and again when the generator or this script is newer than they are.
 stamp="$work/.stamp"
 if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -nt "$stamp" ]; then
   $gen corpus "$work/corpus10mb.sql" --mb 10
   $gen corpus "$work/corpus1mb.sql" --mb 1
+  for d in $dialects; do $gen corpus "$work/corpus10mb-$d.sql" --mb 10 --dialect "$d"; done
   $gen oneline "$work/oneline.sql"
   $gen inlist "$work/inlist100k.sql" --count 100000
   $gen andchain "$work/and20k.sql" --count 20000
@@ -36,7 +39,8 @@ if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -n
 fi
 printf '[main]\r\nLineWidth=40\r\n' > "$work/width40.ini"
 
-# run NAME FILE [OPTIONS...]: one timed run, one line of output.
+# run NAME FILE [OPTIONS...]: one timed run, one line of output; $dialect (default -mssql) names
+# the dialect.
 run() {
   local name=$1 file=$2
   shift 2
@@ -44,7 +48,7 @@ run() {
   bytes=$(stat -c %s "$file")
   set +e
   /usr/bin/time -f '%e %U %S %M' -o "$work/time.out" \
-    timeout "$limit" "$cmd" -mssql "$@" "$file" >/dev/null 2>"$work/$name.err"
+    timeout "$limit" "$cmd" "${dialect:--mssql}" "$@" "$file" >/dev/null 2>"$work/$name.err"
   rc=$?
   set -e
   read -r wall user sys rssKb < <(tail -n 1 "$work/time.out")
@@ -65,6 +69,7 @@ build_of="commit $(git -C "$root" rev-parse --short HEAD)"
 echo "$cmd -mssql, $(date -u '+%Y-%m-%d %H:%M UTC'), $build_of, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 run corpus-1MB "$work/corpus1mb.sql"
 run corpus-10MB "$work/corpus10mb.sql"
+for d in $dialects; do dialect=-$d run "$d-10MB" "$work/corpus10mb-$d.sql"; done
 run in-100k "$work/inlist100k.sql"
 run and-20k "$work/and20k.sql"
 run and-100k "$work/and100k.sql"

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the inputs of scripts/bench.sh: a T-SQL script of procedures and queries built from the
-T-SQL scripts under tests/data, and the pathological inputs (long lists, deep nesting, a huge
-literal). Output is deterministic, so two runs of the benchmark read the same bytes.
+T-SQL scripts under tests/data, a script per other dialect made of that dialect's test scripts,
+and the pathological inputs (long lists, deep nesting, a huge literal). Output is deterministic,
+so two runs of the benchmark read the same bytes.
 
-    gen.py corpus OUT [--mb N] [--data DIR]
+    gen.py corpus OUT [--mb N] [--data DIR] [--dialect mssql|oracle|mysql|db2|access|mdx]
     gen.py inlist|andchain|parens|literal|begin|selectlist|oneline OUT [--count N]
 """
 import argparse
@@ -73,6 +74,42 @@ def corpus(out, megabytes, data_dir):
             written += len(chunk.encode("utf-8"))
 
 
+def dialect_scripts(data_dir, dialect):
+    """The scripts of a dialect under the corpus and golden folders, in a fixed order."""
+    found = []
+    for top in ("corpus", "golden"):
+        for folder, _, files in os.walk(os.path.join(data_dir, top)):
+            rel = os.path.relpath(folder, data_dir).replace(os.sep, "/").split("/")
+            if dialect not in rel or "fallback" in rel:
+                continue
+            found.extend(os.path.join(folder, n) for n in files if n.endswith((".sql", ".mdx")))
+    return sorted(found)
+
+
+def dialect_corpus(out, megabytes, data_dir, dialect):
+    """The dialect's scripts one after another, again and again, up to the size. A MySQL script
+    that leaves another delimiter set is followed by DELIMITER ; so that the next one reads as
+    written."""
+    pieces = []
+    for path in dialect_scripts(data_dir, dialect):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read().rstrip() + "\n"
+        if dialect == "mysql":
+            delimiters = re.findall(r"^\s*delimiter\s+(\S+)", text, re.IGNORECASE | re.MULTILINE)
+            if delimiters and delimiters[-1] != ";":
+                text += "DELIMITER ;\n"
+        pieces.append(text + "\n")
+    if not pieces:
+        sys.exit(f"no {dialect} scripts under {data_dir}")
+    target = megabytes * 1024 * 1024
+    written = 0
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        while written < target:
+            for piece in pieces:
+                f.write(piece)
+                written += len(piece.encode("utf-8"))
+
+
 def write(out, text):
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
@@ -97,13 +134,16 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--mb", type=int, default=10)
     parser.add_argument("--count", type=int)
+    parser.add_argument("--dialect", default="mssql")
     parser.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "..",
                                                        "tests", "data"))
     args = parser.parse_args()
     n = args.count
     kind = args.kind
-    if kind == "corpus":
+    if kind == "corpus" and args.dialect == "mssql":
         corpus(args.out, args.mb, args.data)
+    elif kind == "corpus":
+        dialect_corpus(args.out, args.mb, args.data, args.dialect)
     elif kind == "oneline":
         write(args.out, "select a from t where b = 1\n")
     elif kind == "inlist":
