@@ -333,6 +333,7 @@ private:
     const TKxLrPolicy& policy_;
     TKxLrHost<YYSType>& host_;
 
+    static constexpr std::size_t kInitialDepth = 64;
     std::vector<int> states_;
     std::vector<YYSType> values_;
     std::vector<SavedEntry> journal_;  ///< entries overwritten since the last shift
@@ -353,10 +354,12 @@ private:
 template <typename YYSType>
 int TKxLrDriver<YYSType>::yyparse() {
     if (host_.yyparseBase() == -1) return policy_.nothingToParseResult;
-    states_.assign(kLrStackSize + 1, 0);
-    values_.assign(kLrStackSize + 1, YYSType{});
+    // The stacks grow as the parse goes deeper (push): most statements need a few dozen of the
+    // kLrStackSize entries, and a driver is made for every statement.
+    states_.assign(kInitialDepth, 0);
+    values_.assign(kInitialDepth, YYSType{});
+    journaled_.assign(kInitialDepth, false);
     journal_.clear();
-    journaled_.assign(kLrStackSize + 1, false);
     yyval_ = YYSType{};
     lastMove_ = Move::None;
     retries_ = 0;
@@ -386,6 +389,14 @@ int TKxLrDriver<YYSType>::yyparse() {
 
 template <typename YYSType>
 void TKxLrDriver<YYSType>::push(int depth) {
+    if (static_cast<std::size_t>(depth) >= states_.size()) {
+        const std::size_t size = std::min<std::size_t>(
+            std::max<std::size_t>(states_.size() * 2, static_cast<std::size_t>(depth) + 1),
+            kLrStackSize + 1);
+        states_.resize(size, 0);
+        values_.resize(size, YYSType{});
+        journaled_.resize(size, false);
+    }
     // An entry that existed at the last shift is saved before it is overwritten, so a rollback
     // can put back every entry the reductions since then replaced, not only the top one.
     if (depth <= undoDepth_ && !journaled_[depth]) {
