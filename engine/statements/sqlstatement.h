@@ -782,13 +782,20 @@ public:
     /// Results of InspectDBObject; owned.
     std::vector<std::unique_ptr<TKxInspectDBObj>> InspectedDBObjs;
 
-    /// The factory of the statement's dialect; nullptr for a dialect without front end.
+    /// Makes ParserFactory, Parser and PlsqlParser on the first call and hands the parser the
+    /// handlers set so far. A parse calls it; a statement that is never parsed (the statements
+    /// the output check splits, say) never makes its parsers.
+    void makeParsers();
+    /// The factory of the statement's dialect; nullptr for a dialect without front end, and
+    /// until makeParsers.
     std::unique_ptr<TKxParserFactory> ParserFactory;
     /// The statement's own grammar parser; nullptr while the dialect has no grammar (a parse
     /// then records an error and the statement stays unparsed).
     std::unique_ptr<TKxCustomParser> Parser;
     /// Oracle's PL/SQL parser; nullptr for the other dialects.
     std::unique_ptr<TKxCustomParser> PlsqlParser;
+    /// Whether makeParsers ran.
+    bool ParsersMade_ = false;
     /// Whether SQL*Plus substitution variables are processed; true for Oracle.
     bool IsProcessSubstitutionVar = false;
     /// The facade that made the statement; not owned.

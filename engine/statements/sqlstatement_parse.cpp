@@ -72,6 +72,12 @@ bool neutraliseTrailingText(TSourceTokenList* list) {
 TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor, TKxComponent* AOwner)
     : TKx_Node(AOwner), SourceTokenList(std::make_unique<TSourceTokenList>(false)) {
     DBVendor = vendor == DbVGeneric ? DbVMssql : vendor;
+    IsProcessSubstitutionVar = DBVendor == DbVOracle;
+}
+
+void TCustomSqlStatement::makeParsers() {
+    if (ParsersMade_) return;
+    ParsersMade_ = true;
     // A dialect without a front end (or without a grammar yet) leaves the statement without a
     // parser: its parse then records an error instead of running.
     try {
@@ -81,13 +87,18 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor vendor, TKxComponent* AOwner)
     } catch (const EKxError&) {
         ParserFactory.reset();
     }
-    IsProcessSubstitutionVar = DBVendor == DbVOracle;
     auto handler = [this](TSyntaxParseError kind, const WideString& message,
                           const WideString& tokenText, int line, int column) {
         return ParseErrorMessageHandle(kind, message, tokenText, line, column);
     };
-    if (Parser) Parser->OnParseErrorMessage = handler;
     if (PlsqlParser) PlsqlParser->OnParseErrorMessage = handler;
+    if (!Parser) return;
+    Parser->OnParseErrorMessage = handler;
+    // The handlers given before the parser existed.
+    if (OnParserTokenEvent) Parser->SetOnParserTokenEvent(OnParserTokenEvent);
+    if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
+    if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
+    if (OnSqlVar) Parser->SetOnSqlVar(OnSqlVar);
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -222,6 +233,7 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
 int TCustomSqlStatement::DoCheckSyntax() {
     int result = -1;
     try {
+        makeParsers();
         clear();
         if (SourceTokenList->Count() == 0 && !trimmed(RawSqlText).empty()) {
             // The tokens of a text-only statement live as long as the statement.

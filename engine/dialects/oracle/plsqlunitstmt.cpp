@@ -78,6 +78,7 @@ TPlsqlStatement::TPlsqlStatement(TDbVendor vendor) : TCustomSqlStatement(vendor)
 int TPlsqlStatement::DoCheckSyntax() {
     int result = -1;
     try {
+        makeParsers();
         clear();
         if (!PlsqlParser) {
             SetErrorMessage(spError, u"This syntax is not supported! ", u"", 0, 0);

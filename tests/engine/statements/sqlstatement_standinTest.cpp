@@ -115,6 +115,7 @@ TEST_F(StandInGrammar, Outcomes) {
         SCOPED_TRACE(c.id);
         StandInParser::parses = 0;
         auto s = statement(c.sql, c.type);
+        s->makeParsers();
         ASSERT_NE(s->Parser, nullptr);
         EXPECT_EQ(s->ParseStatement(nullptr, false), c.result);
         EXPECT_EQ(s->Parsed, c.parsed);
