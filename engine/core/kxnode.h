@@ -12,6 +12,7 @@
 #include "core/kxbasetype.h"
 #include "core/kxbasevisitor.h"
 #include "core/kxerror.h"
+#include "core/kxsidetext.h"
 
 namespace zant {
 
@@ -86,8 +87,8 @@ public:
     int32_t PPStartPos = 0;
     int32_t PPLength = 0;
     int32_t NodeDummyTag = 0;
-    /// Text given by SetAsText; when not empty it stands for the node's text.
-    WideString AssignedText;
+    /// Text given by SetAsText; when not empty it stands for the node's text. Few nodes have one.
+    TSideText AssignedText;
     /// Tokens a grammar or statement collected for this node; made (not owning) by GetRawTokens.
     std::unique_ptr<TSourceTokenList> RawTokens;
     /// As a list item: the separator (normally a comma) written before the node; nullptr if none.
@@ -106,8 +107,8 @@ public:
     TKx_Node* ExprParent = nullptr;
     int32_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
 
-    // Scratch of the node-level writers:
-    WideString p3_text;
+    // Scratch of the node-level writers (statements use them):
+    TSideText p3_text;
     int32_t p3_linewidth = 0;
     /// The writer of p3_text and p3_linewidth; made by p3_outputsql or the first p3_write call
     /// and kept, so the calls of one text see each other; owned.

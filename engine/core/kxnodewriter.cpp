@@ -640,7 +640,7 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
 TKxNodeWriter& TKx_Node::p3_getwriter() {
     if (!p3_writer)
         p3_writer = std::make_unique<TKxNodeWriter>(
-            p3_text, p3_linewidth, DBVendor,
+            p3_text.edit(), p3_linewidth, DBVendor,
             [this](TSourceToken* token) { return p3_TokenOffset(token, true); });
     return *p3_writer;
 }

@@ -26,11 +26,6 @@ WideString cdata(const WideString& text) {
 
 }  // namespace
 
-const WideString& TSideText::str() const {
-    static const WideString kEmpty;
-    return text_ ? *text_ : kEmpty;
-}
-
 TSourceToken::TSourceToken(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
 
 TSourceToken::~TSourceToken() = default;

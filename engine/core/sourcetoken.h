@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/kxbasetype.h"
+#include "core/kxsidetext.h"
 #include "core/kxbasevisitor.h"
 
 namespace zant {
@@ -27,29 +28,6 @@ inline constexpr int32_t kTokenCodeOperator3 = 266;   ///< operator of more than
 inline constexpr int32_t kTokenCodeShiftLeft = 270;   ///< "<<"
 inline constexpr int32_t kTokenCodeShiftRight = 271;  ///< ">>"
 inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
-
-/// A text that few tokens have, kept out of line: it reads as the empty string while unset.
-class TSideText {
-public:
-    TSideText() = default;
-    TSideText(const TSideText& other) { *this = other.str(); }
-    TSideText& operator=(const TSideText& other) { return *this = other.str(); }
-    TSideText& operator=(const WideString& text) {
-        if (text.empty())
-            text_.reset();
-        else if (text_)
-            *text_ = text;
-        else
-            text_ = std::make_unique<WideString>(text);
-        return *this;
-    }
-    bool empty() const { return !text_; }
-    const WideString& str() const;
-    operator const WideString&() const { return str(); }
-
-private:
-    std::unique_ptr<WideString> text_;
-};
 
 /// TSourceToken – one token. Owned by the owning list it was created for (create it without a
 /// component owner then), or by the component owner given at creation; never by both.
