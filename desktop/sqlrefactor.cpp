@@ -39,7 +39,7 @@ TSourceToken* nameAfterDot(TSourceToken* token) {
 
 /// A table name's schema: the analysis' link, else the name written before its dot.
 TSourceToken* qualifierOf(TSourceToken* token) {
-    if (token->ParentObjectToken != nullptr) return token->ParentObjectToken;
+    if (token->GetParentObjectToken() != nullptr) return token->GetParentObjectToken();
     return nameBeforeDot(token);
 }
 
@@ -203,7 +203,7 @@ void TSQLRefactor::columnStep(TCustomSqlStatement* statement) {
     for (int i = 0; i < tables->Count(); ++i) {
         TSourceToken* token = tables->GetItem(i);
         if (token == nullptr || !matchesTable(token)) continue;
-        if (TSourceToken* alias = token->AliasOfToken) {
+        if (TSourceToken* alias = token->GetAliasOfToken()) {
             TSourceTokenList* uses = alias->GetRelatedTokens();
             for (int k = 0; k < uses->Count(); ++k) {
                 TSourceToken* name = uses->GetItem(k) ? nameAfterDot(uses->GetItem(k)) : nullptr;

@@ -30,6 +30,13 @@ TSourceToken::TSourceToken(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
 
 TSourceToken::~TSourceToken() = default;
 
+TSourceToken::Links::~Links() = default;
+
+TSourceToken::Links& TSourceToken::links() {
+    if (!Links_) Links_ = std::make_unique<Links>();
+    return *Links_;
+}
+
 void NewSourceToken(TSourceToken* token, const WideString& text, TTokenType tokenType,
                     TWordType wordType, TCommentStyle commentStyle, int lineNo, int columnNo) {
     if (token == nullptr) return;
@@ -158,8 +165,9 @@ WideString TSourceToken::GetPrefixText() const {
 }
 
 TSourceTokenList* TSourceToken::GetRelatedTokens() {
-    if (!RelatedTokens) RelatedTokens = std::make_unique<TSourceTokenList>(false);
-    return RelatedTokens.get();
+    Links& l = links();
+    if (!l.Related) l.Related = std::make_unique<TSourceTokenList>(false);
+    return l.Related.get();
 }
 
 TSourceToken* TSourceToken::NextSolidToken(int n, bool includeComments) const {

@@ -51,14 +51,9 @@ public:
     TSourceTokenList* Container = nullptr;
     TCustomSqlStatement* OwnerStmt = nullptr;  ///< statement the token belongs to
 
-    // Links (stored here, set by statements and nodes).
-    TSourceToken* SeparatorToken = nullptr;     ///< separator written before a list item
-    TSourceToken* ParentObjectToken = nullptr;  ///< column→table, table→schema, ...
-    TSourceToken* ChildObjectToken = nullptr;   ///< table→a column that refers to it
-    TSourceToken* AliasOfToken = nullptr;       ///< table↔alias
-    TSelectSqlStatement* TableStmt = nullptr;  ///< subquery a derived table or its alias stands for
-    /// Tokens referring to this one; made on first use by GetRelatedTokens; not owning its tokens.
-    std::unique_ptr<TSourceTokenList> RelatedTokens;
+    // Links (stored here, set by statements and nodes). Those between database objects, which
+    // only the names a statement resolved have, are kept out of line (see the accessors below).
+    TSourceToken* SeparatorToken = nullptr;  ///< separator written before a list item
     TKx_Attr* AttrNode = nullptr;   ///< qualified-name node the token is part of
     TKx_Node* OwnerNode = nullptr;  ///< innermost node whose layout first moved the token
 
@@ -107,6 +102,23 @@ public:
     /// `source`'s AssignTo with this token; nothing when `source` is null.
     void Assign(const TSourceToken* source);
 
+    /// column→table, table→schema, ...; nullptr when none.
+    TSourceToken* GetParentObjectToken() const { return Links_ ? Links_->ParentObject : nullptr; }
+    void SetParentObjectToken(TSourceToken* token) { setLink(&Links::ParentObject, token); }
+    /// table→a column that refers to it.
+    TSourceToken* GetChildObjectToken() const { return Links_ ? Links_->ChildObject : nullptr; }
+    void SetChildObjectToken(TSourceToken* token) { setLink(&Links::ChildObject, token); }
+    /// table↔alias.
+    TSourceToken* GetAliasOfToken() const { return Links_ ? Links_->AliasOf : nullptr; }
+    void SetAliasOfToken(TSourceToken* token) { setLink(&Links::AliasOf, token); }
+    /// The subquery a derived table or its alias stands for.
+    TSelectSqlStatement* GetTableStmt() const { return Links_ ? Links_->TableStmt : nullptr; }
+    void SetTableStmt(TSelectSqlStatement* stmt) { setLink(&Links::TableStmt, stmt); }
+    /// Tokens referring to this one (not owned); nullptr until GetRelatedTokens made the list.
+    TSourceTokenList* RelatedTokensIfAny() const {
+        return Links_ ? Links_->Related.get() : nullptr;
+    }
+
     const WideString& GetAsText() const { return AsText; }
     void SetAsText(const WideString& text) { AsText = text; }
     int GetTokenLen() const { return static_cast<int>(AsText.size()); }
@@ -144,7 +156,7 @@ public:
     int GetP3_tokenlength() const;
     /// The qualifier written directly before the token: "a.b" for the c of a.b.c.
     WideString GetPrefixText() const;
-    /// RelatedTokens, made empty (not owning) on first use.
+    /// The tokens referring to this one, the list made empty (not owning) on first use.
     TSourceTokenList* GetRelatedTokens();
 
     /// The Container's NextSolidToken from this token; nullptr without a Container.
@@ -166,6 +178,23 @@ public:
     void Setpp_spacebefore_afterprevtoken(int n);
 
 private:
+    struct Links {
+        TSourceToken* ParentObject = nullptr;
+        TSourceToken* ChildObject = nullptr;
+        TSourceToken* AliasOf = nullptr;
+        TSelectSqlStatement* TableStmt = nullptr;
+        std::unique_ptr<TSourceTokenList> Related;
+        ~Links();
+    };
+    /// Sets a link, making the links on the first one that is not null.
+    template <typename T>
+    void setLink(T* Links::*field, T* value) {
+        if (Links_ || value != nullptr) links().*field = value;
+    }
+    /// The links, made on first use.
+    Links& links();
+    std::unique_ptr<Links> Links_;
+
     /// The same-line comment that takes a request meant for this token, or nullptr.
     TSourceToken* sameLineCommentAfter() const;
 };

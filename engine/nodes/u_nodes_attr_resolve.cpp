@@ -153,8 +153,8 @@ void TKx_Attr::checkTable(TSourceToken* token) {
 void TKx_Attr::linkParts(TSourceToken* earlier, TSourceToken* later) {
     if (earlier == nullptr || later == nullptr) return;
     TSourceTokenList* related = earlier->GetRelatedTokens();
-    if (later->ParentObjectToken != earlier || related->IndexOf(later) < 0) related->Add(later);
-    later->ParentObjectToken = earlier;
+    if (later->GetParentObjectToken() != earlier || related->IndexOf(later) < 0) related->Add(later);
+    later->SetParentObjectToken(earlier);
 }
 
 TKxField* TKx_Attr::fieldForColumn(TKxComponent* columnOwner, TKxFieldType type,

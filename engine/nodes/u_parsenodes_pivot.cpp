@@ -253,8 +253,8 @@ void TKx_MssqlPivotTable::reportColumn(TCustomSqlStatement* stmt, TKxTable* tabl
         link(table->TableNameToken(), false);
     } else if (table != nullptr && table->TableType == lttSubquery && table->Subquery != nullptr) {
         TSourceToken* found = table->Subquery->isFieldInFields(token, false);
-        if (found != nullptr && found->ParentObjectToken != nullptr)
-            link(found->ParentObjectToken, true);
+        if (found != nullptr && found->GetParentObjectToken() != nullptr)
+            link(found->GetParentObjectToken(), true);
     }
     TCustomSqlStatement* outer = stmt->GetAncestorStmt();
     if (outer != nullptr && outer->OnFieldToken) outer->OnFieldToken(column, token, stmt);

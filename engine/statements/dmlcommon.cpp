@@ -109,12 +109,12 @@ void repairTableAliases(TCustomSqlStatement* statement) {
     std::vector<TSourceToken*> repaired;
     for (int i = 0; i < tokens->Count(); ++i) {
         TSourceToken* t = tokens->GetItem(i);
-        if (t->DBObjType != ttObjTable || t->AliasOfToken != nullptr) continue;
+        if (t->DBObjType != ttObjTable || t->GetAliasOfToken() != nullptr) continue;
         for (int j = 0; j < tokens->Count(); ++j) {
             TSourceToken* other = tokens->GetItem(j);
-            if (other == t || other->DBObjType != ttObjTable || other->AliasOfToken == nullptr)
+            if (other == t || other->DBObjType != ttObjTable || other->GetAliasOfToken() == nullptr)
                 continue;
-            TSourceToken* target = other->AliasOfToken;
+            TSourceToken* target = other->GetAliasOfToken();
             if (!MySameText(t->AsText, target->AsText)) continue;
             t->DBObjType = ttObjTableAlias;
             TSourceTokenList* related = t->GetRelatedTokens();

@@ -20,13 +20,13 @@ WideString trimmedText(const WideString& text) { return MyTrimQuotedChar(text, u
 
 /// Whether two qualifier chains (ParentObjectToken links) name the same objects, level by level.
 bool sameQualifiers(const TSourceToken* a, const TSourceToken* b) {
-    a = a->ParentObjectToken;
-    b = b->ParentObjectToken;
+    a = a->GetParentObjectToken();
+    b = b->GetParentObjectToken();
     // A chain that loops back must not hang the search; no real qualifier is this deep.
     for (int depth = 0; a != nullptr && b != nullptr && depth < 64; ++depth) {
         if (!MySameText(unquoted(a), unquoted(b))) return false;
-        a = a->ParentObjectToken;
-        b = b->ParentObjectToken;
+        a = a->GetParentObjectToken();
+        b = b->GetParentObjectToken();
     }
     return a == nullptr && b == nullptr;
 }
@@ -61,8 +61,8 @@ WideString TKxDBObject::GetObjectName() const {
 WideString TKxDBObject::GetObjectPrefix() const {
     if (ObjectToken == nullptr) return ObjectPrefix;
     WideString prefix;
-    const TSourceToken* t = ObjectToken->ParentObjectToken;
-    for (int depth = 0; t != nullptr && depth < 64; ++depth, t = t->ParentObjectToken)
+    const TSourceToken* t = ObjectToken->GetParentObjectToken();
+    for (int depth = 0; t != nullptr && depth < 64; ++depth, t = t->GetParentObjectToken())
         prefix = prefix.empty() ? t->AsText : t->AsText + u"." + prefix;
     return prefix;
 }

@@ -118,7 +118,7 @@ TSourceToken* TKxScriptExplorer::makeDefaultToken(const char16_t* text, TSourceT
     auto* token = new TSourceToken(this);
     token->AsText = text;
     token->TokenStatus = tsAddbyHand;
-    token->ParentObjectToken = parent;
+    token->SetParentObjectToken(parent);
     return token;
 }
 
@@ -196,8 +196,8 @@ TKxDBObject* TKxScriptExplorer::AddTokenToDBObjectList(TSourceToken* token, TKxD
 
 TKxDBObject* TKxScriptExplorer::AddDatabaseTokenToServer(TSourceToken* token) {
     if (token == nullptr) return nullptr;
-    TSourceToken* serverToken = token->ParentObjectToken != nullptr
-                                    ? token->ParentObjectToken
+    TSourceToken* serverToken = token->GetParentObjectToken() != nullptr
+                                    ? token->GetParentObjectToken()
                                     : makeDefaultToken(kDefaultServer, nullptr);
     TKxDBObject* server =
         AddTokenToDBObjectList(serverToken, TopLevelDBObjectList.get(), ttobjServer);
@@ -206,8 +206,8 @@ TKxDBObject* TKxScriptExplorer::AddDatabaseTokenToServer(TSourceToken* token) {
 
 TKxDBObject* TKxScriptExplorer::AddSchemaTokenToDatabase(TSourceToken* token) {
     if (token == nullptr) return nullptr;
-    TSourceToken* databaseToken = token->ParentObjectToken != nullptr
-                                      ? token->ParentObjectToken
+    TSourceToken* databaseToken = token->GetParentObjectToken() != nullptr
+                                      ? token->GetParentObjectToken()
                                       : makeDefaultToken(kDefaultDatabase, nullptr);
     TKxDBObject* database = AddDatabaseTokenToServer(databaseToken);
     return AddTokenToDBObjectList(token, database->ChildDBObjects.get(), ttobjSchema);
@@ -218,15 +218,15 @@ void TKxScriptExplorer::AddDBObjectTokenToSchema(TSourceTokenList* tokens, TDBOb
     for (int i = 0; i < tokens->Count(); ++i) {
         TSourceToken* token = tokens->GetItem(i);
         if (token == nullptr) continue;
-        TSourceToken* schemaToken = token->ParentObjectToken != nullptr
-                                        ? token->ParentObjectToken
+        TSourceToken* schemaToken = token->GetParentObjectToken() != nullptr
+                                        ? token->GetParentObjectToken()
                                         : makeDefaultToken(kDefaultSchema, CurrentDatabaseToken);
         TKxDBObject* schema = AddSchemaTokenToDatabase(schemaToken);
         TKxDBObject* object = AddTokenToDBObjectList(token, schema->ChildDBObjects.get(), kind);
         if (kind != ttObjTable) continue;
         // The other tokens that name this table (t of t.c, a later use of a CTE name).
-        if (token->RelatedTokens) {
-            TSourceTokenList* related = token->RelatedTokens.get();
+        if (token->RelatedTokensIfAny()) {
+            TSourceTokenList* related = token->RelatedTokensIfAny();
             for (int j = 0; j < related->Count(); ++j) {
                 TSourceToken* other = related->GetItem(j);
                 if (other != nullptr &&
@@ -244,27 +244,27 @@ void TKxScriptExplorer::AddFieldTokenToTable(TSourceToken* tableToken, TKxDBObje
     auto addColumn = [&](TSourceToken* column) {
         if (column != nullptr) AddTokenToDBObjectList(column, columns, ttObjField);
     };
-    TSourceTokenList* related = tableToken->RelatedTokens.get();
+    TSourceTokenList* related = tableToken->RelatedTokensIfAny();
     // Columns qualified by the table's name (t.c), and the columns a CTE name gives.
     for (int i = 0; related != nullptr && i < related->Count(); ++i) {
         TSourceToken* other = related->GetItem(i);
         if (other == nullptr) continue;
-        if (other->DBObjType == ttObjTable && other->ChildObjectToken != nullptr) {
-            addColumn(other->ChildObjectToken);
-        } else if (other->DBObjType == ttobjTableCTE && other->RelatedTokens) {
-            TSourceTokenList* inner = other->RelatedTokens.get();
+        if (other->DBObjType == ttObjTable && other->GetChildObjectToken() != nullptr) {
+            addColumn(other->GetChildObjectToken());
+        } else if (other->DBObjType == ttobjTableCTE && other->RelatedTokensIfAny()) {
+            TSourceTokenList* inner = other->RelatedTokensIfAny();
             for (int j = 0; j < inner->Count(); ++j)
                 if (TSourceToken* c = inner->GetItem(j); c != nullptr && c->DBObjType == ttObjField)
                     addColumn(c);
         }
     }
     // Columns qualified by the table's alias (a.c).
-    if (TSourceToken* alias = tableToken->AliasOfToken; alias != nullptr && alias->RelatedTokens) {
-        TSourceTokenList* uses = alias->RelatedTokens.get();
+    if (TSourceToken* alias = tableToken->GetAliasOfToken(); alias != nullptr && alias->RelatedTokensIfAny()) {
+        TSourceTokenList* uses = alias->RelatedTokensIfAny();
         for (int i = 0; i < uses->Count(); ++i) {
             TSourceToken* use = uses->GetItem(i);
             if (use != nullptr && use->DBObjType == ttObjTableAlias)
-                addColumn(use->ChildObjectToken);
+                addColumn(use->GetChildObjectToken());
         }
     }
     // Columns without qualifier that the statement gave to the table.

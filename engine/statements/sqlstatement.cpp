@@ -202,7 +202,7 @@ bool TCustomSqlStatement::isTableACTE(TSourceToken* token) {
         TSourceToken* name = cteNameToken(item);
         if (name == nullptr || name == token || MyCompareText(token->AsText, name->AsText) != 0)
             continue;
-        token->ParentObjectToken = name;
+        token->SetParentObjectToken(name);
         relate(name, token);
         return true;
     }
@@ -263,7 +263,7 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
         if (!entry.isAlias) {
             TSourceToken* name = table->GetIsPhysicalTable() ? table->TableNameToken() : nullptr;
             if (name != nullptr && name != token && sameName(name, token)) {
-                token->AliasOfToken = name;
+                token->SetAliasOfToken(name);
                 name->GetRelatedTokens()->Add(token);
                 token->DBObjType = ttObjTable;
                 return true;
@@ -272,7 +272,7 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
         }
         TSourceToken* alias = table->AliasToken();
         if (alias != nullptr && alias != token && sameName(alias, token)) {
-            token->AliasOfToken = alias;
+            token->SetAliasOfToken(alias);
             alias->GetRelatedTokens()->Add(token);
             token->DBObjType = ttObjTableAlias;
             return true;
@@ -282,7 +282,7 @@ bool TCustomSqlStatement::TableOrTableAlias(TSourceToken* token, TKxOwnerLocatio
         for (TKxVisitedAbs* item : CTE->CteItems->Items) {
             TSourceToken* name = cteNameToken(item);
             if (name == nullptr || name == token || !sameName(name, token)) continue;
-            token->AliasOfToken = name;
+            token->SetAliasOfToken(name);
             relate(name, token);
             token->DBObjType = ttobjTableCTE;
             return true;
@@ -411,27 +411,27 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
             case ttobjTableVar: {
                 if (flag) {
                     TSourceTokenList* related = tableToken->GetRelatedTokens();
-                    if (columnToken->ParentObjectToken != tableToken ||
+                    if (columnToken->GetParentObjectToken() != tableToken ||
                         related->IndexOf(columnToken) < 0)
                         related->Add(columnToken);
                 } else {
-                    tableToken->ChildObjectToken = columnToken;
+                    tableToken->SetChildObjectToken(columnToken);
                 }
-                columnToken->ParentObjectToken = tableToken;
+                columnToken->SetParentObjectToken(tableToken);
                 break;
             }
             case ttObjTableAlias: {
-                tableToken->ChildObjectToken = columnToken;
-                columnToken->ParentObjectToken = tableToken;
+                tableToken->SetChildObjectToken(columnToken);
+                columnToken->SetParentObjectToken(tableToken);
                 // An alias of a sub-query: the column links on to the select-list item it names.
-                TSelectSqlStatement* subquery = tableToken->TableStmt;
-                if (subquery == nullptr && tableToken->AliasOfToken != nullptr)
-                    subquery = tableToken->AliasOfToken->TableStmt;
+                TSelectSqlStatement* subquery = tableToken->GetTableStmt();
+                if (subquery == nullptr && tableToken->GetAliasOfToken() != nullptr)
+                    subquery = tableToken->GetAliasOfToken()->GetTableStmt();
                 if (subquery != nullptr) {
                     TSourceToken* item = subquery->isFieldInFields(columnToken, false);
-                    if (item != nullptr && item->ParentObjectToken != nullptr) {
-                        columnToken->ParentObjectToken = item->ParentObjectToken;
-                        relate(item->ParentObjectToken, columnToken);
+                    if (item != nullptr && item->GetParentObjectToken() != nullptr) {
+                        columnToken->SetParentObjectToken(item->GetParentObjectToken());
+                        relate(item->GetParentObjectToken(), columnToken);
                     }
                 }
                 break;
@@ -446,14 +446,14 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
         const bool found = isfieldintable(owner, columnToken, true, columnToken->Location);
         if (found && owner != nullptr) {
             relate(owner, columnToken);
-            columnToken->ParentObjectToken = owner;
-        } else if (!found && columnToken->RelatedTokens &&
-                   columnToken->RelatedTokens->Count() > 0) {
-            TSourceToken* first = columnToken->RelatedTokens->GetItem(0);
+            columnToken->SetParentObjectToken(owner);
+        } else if (!found && columnToken->RelatedTokensIfAny() &&
+                   columnToken->RelatedTokensIfAny()->Count() > 0) {
+            TSourceToken* first = columnToken->RelatedTokensIfAny()->GetItem(0);
             if (first != nullptr && isTableKind(first->DBObjType)) {
                 relate(first, columnToken);
-                columnToken->ParentObjectToken = first;
-                if (columnToken->RelatedTokens->Count() > 1) columnToken->UniqueLink = false;
+                columnToken->SetParentObjectToken(first);
+                if (columnToken->RelatedTokensIfAny()->Count() > 1) columnToken->UniqueLink = false;
             }
         }
     }
@@ -487,7 +487,7 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
         } else if (table->TableType == lttSubquery && table->Subquery != nullptr) {
             if (TSourceToken* item = table->Subquery->isFieldInFields(column, true)) {
                 found = true;
-                tableToken = item->ParentObjectToken;
+                tableToken = item->GetParentObjectToken();
             }
         }
     }
@@ -532,11 +532,11 @@ void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken
     if (token->DBObjType == ttObjTableAlias) {
         if (table != nullptr && table->TableType == lttAttr) {
             if (TSourceToken* name = table->TableNameToken()) {
-                name->AliasOfToken = token;
-                token->AliasOfToken = name;
+                name->SetAliasOfToken(token);
+                token->SetAliasOfToken(name);
             }
         } else if (table != nullptr && table->TableType == lttSubquery) {
-            token->TableStmt = table->Subquery;
+            token->SetTableStmt(table->Subquery);
         }
     } else if (token->DBObjType == ttObjTable) {
         if (table != nullptr) {

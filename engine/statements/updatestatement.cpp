@@ -125,7 +125,7 @@ void TUpdateSqlStatement::bindAssignment(TKx_Node* item) {
                 last->DBObjType = ttObjField;
                 last->Location = elUpdateSetList;
                 tableName->GetRelatedTokens()->Add(last);
-                last->ParentObjectToken = tableName;
+                last->SetParentObjectToken(tableName);
             }
         } else {
             e->doParse(this, elUpdateSetList, true, nullptr);

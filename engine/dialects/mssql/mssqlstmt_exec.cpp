@@ -316,13 +316,14 @@ void TMssqlExecute::copyObjectTokens(TCustomSqlStatement* nested) {
             TSourceToken* clone = cloneOf(token, clones);
             if (clone == nullptr) continue;
             // The links of the copy point at copies too.
-            clone->ParentObjectToken = cloneOf(token->ParentObjectToken, clones);
-            clone->ChildObjectToken = cloneOf(token->ChildObjectToken, clones);
-            clone->AliasOfToken = cloneOf(token->AliasOfToken, clones);
+            clone->SetParentObjectToken(cloneOf(token->GetParentObjectToken(), clones));
+            clone->SetChildObjectToken(cloneOf(token->GetChildObjectToken(), clones));
+            clone->SetAliasOfToken(cloneOf(token->GetAliasOfToken(), clones));
             TSourceTokenList* related = clone->GetRelatedTokens();
             related->Clear();
-            for (int k = 0; token->RelatedTokens && k < token->RelatedTokens->Count(); ++k) {
-                TSourceToken* other = token->RelatedTokens->GetItem(k);
+            const TSourceTokenList* source = token->RelatedTokensIfAny();
+            for (int k = 0; source != nullptr && k < source->Count(); ++k) {
+                TSourceToken* other = source->GetItem(k);
                 if (other->TokenCode == 0) break;
                 if (TSourceToken* copy = cloneOf(other, clones)) related->Add(copy);
             }

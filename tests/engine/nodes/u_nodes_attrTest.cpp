@@ -375,7 +375,7 @@ TEST_F(QualifiedName, TableColumnLinksOneFieldToTheTable) {
         EXPECT_EQ(field->FieldType, lftAttr);
         EXPECT_EQ(field->FieldAttr, attr);
         EXPECT_EQ(field->SourceTable, table);
-        EXPECT_EQ(script.find(u"c")->ParentObjectToken, script.find(u"t"));
+        EXPECT_EQ(script.find(u"c")->GetParentObjectToken(), script.find(u"t"));
         EXPECT_EQ(attr->ObjectNameToken, script.find(u"t"));
         EXPECT_EQ(attr->ColumnNameToken, script.find(u"c"));
         EXPECT_EQ(attr->ResolveKind, 1);
@@ -492,7 +492,7 @@ TEST_F(QualifiedName, OracleTriggerNewRowColumnLinksToTheTriggeredTable) {
     EXPECT_EQ(row->DBObjType, ttobjTriggeredTable);
     TSourceToken* c = script.find(u"c");
     EXPECT_EQ(c->DBObjType, ttObjField);
-    EXPECT_EQ(c->ParentObjectToken, tableToken);
+    EXPECT_EQ(c->GetParentObjectToken(), tableToken);
     EXPECT_EQ(tableToken->GetRelatedTokens()->IndexOf(c), 0);
     ASSERT_EQ(table->Fields->Count(), 1);
     EXPECT_EQ(table->Fields->GetField(0)->SourceTable, table);

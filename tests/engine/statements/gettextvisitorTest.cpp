@@ -351,7 +351,7 @@ TEST(StatementLinks, CommonTableExpressionsSubqueriesAndCandidateTables) {
         TSourceToken* source = script.token(u"C", 1);
         EXPECT_EQ(qualifier->DBObjType, ttobjTableCTE);
         EXPECT_EQ(source->DBObjType, ttobjTableCTE);
-        EXPECT_EQ(source->ParentObjectToken, declared);
+        EXPECT_EQ(source->GetParentObjectToken(), declared);
         TSourceTokenList* tables = script.stmt(0)->getTableTokens();
         ASSERT_EQ(tables->Count(), 2);
         EXPECT_EQ(tables->GetItem(0), declared);
@@ -363,17 +363,17 @@ TEST(StatementLinks, CommonTableExpressionsSubqueriesAndCandidateTables) {
         TSourceToken* outer = script.token(u"a", 0);
         TSourceToken* inner = script.token(u"a", 1);
         TSourceToken* table = script.token(u"t");
-        EXPECT_EQ(inner->ParentObjectToken, table);
-        EXPECT_EQ(outer->ParentObjectToken, table);
+        EXPECT_EQ(inner->GetParentObjectToken(), table);
+        EXPECT_EQ(outer->GetParentObjectToken(), table);
         EXPECT_GE(table->GetRelatedTokens()->IndexOf(outer), 0);
     }
     {
         // Without metadata a column among two tables goes to the first candidate, not uniquely.
         SplitScript script(u"select a from t1, t2");
         TSourceToken* column = script.token(u"a");
-        ASSERT_NE(column->RelatedTokens, nullptr);
-        EXPECT_EQ(column->RelatedTokens->Count(), 2);
-        EXPECT_EQ(column->ParentObjectToken, script.token(u"t1"));
+        ASSERT_NE(column->RelatedTokensIfAny(), nullptr);
+        EXPECT_EQ(column->RelatedTokensIfAny()->Count(), 2);
+        EXPECT_EQ(column->GetParentObjectToken(), script.token(u"t1"));
         EXPECT_FALSE(column->UniqueLink);
     }
 }

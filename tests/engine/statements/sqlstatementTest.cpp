@@ -24,7 +24,7 @@ TEST(StatementNames, QualifierOfAnEnclosingStatementsTable) {
     TKx_Attr* attr = buildName(script, &inner);
     attr->doParse(&inner, nullptr, elWhere);
     EXPECT_EQ(script.find(u"o")->DBObjType, ttObjTableAlias);
-    EXPECT_EQ(script.find(u"o")->AliasOfToken, table->AliasToken());
+    EXPECT_EQ(script.find(u"o")->GetAliasOfToken(), table->AliasToken());
     // The column is linked to the outer table and reported by the outermost statement.
     ASSERT_EQ(table->Fields->Count(), 1);
     EXPECT_EQ(outer.fieldEvents, std::vector<std::string>{"c"});
@@ -42,7 +42,7 @@ TEST(StatementNames, QualifierFindsTheFirstTableOfItsWord) {
         scripts.push_back(std::make_unique<Script>(qualifier + u".c"));
         Script& script = *scripts.back();
         buildName(script, &st.stmt)->doParse(&st.stmt, nullptr, elWhere);
-        return script.find(qualifier)->AliasOfToken;
+        return script.find(qualifier)->GetAliasOfToken();
     };
     EXPECT_EQ(resolve(u"T"), t->TableNameToken());
     EXPECT_EQ(resolve(u"a"), t->AliasToken());
@@ -106,8 +106,8 @@ TEST(StatementNames, NameTokensGatherOnTheOutermostStatement) {
     EXPECT_EQ(outer.stmt.getSchemaTokens()->Count(), 1);
     EXPECT_EQ(outer.stmt.getTableTokens()->Count(), 1);
     EXPECT_EQ(inner.getTableTokens()->Count(), 0);
-    EXPECT_EQ(script.find(u"s")->ParentObjectToken, script.find(u"d"));
-    EXPECT_EQ(script.find(u"t")->ParentObjectToken, script.find(u"s"));
+    EXPECT_EQ(script.find(u"s")->GetParentObjectToken(), script.find(u"d"));
+    EXPECT_EQ(script.find(u"t")->GetParentObjectToken(), script.find(u"s"));
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ TEST(ColumnDefinitionField, ConstraintsFollowTheColumn) {
 
 TEST(DBObject, NamePrefixAndFullName) {
     Script s(u"srv db s t c");
-    s.find(u"c")->ParentObjectToken = s.find(u"t");
-    s.find(u"t")->ParentObjectToken = s.find(u"s");
-    s.find(u"s")->ParentObjectToken = s.find(u"db");
+    s.find(u"c")->SetParentObjectToken(s.find(u"t"));
+    s.find(u"t")->SetParentObjectToken(s.find(u"s"));
+    s.find(u"s")->SetParentObjectToken(s.find(u"db"));
 
     TKx_Node owner;
     auto* column = new TKxDBObject(&owner, s.find(u"c"), ttObjField);
@@ -220,8 +220,8 @@ TEST(DBObject, Searches) {
     for (std::size_t i = 0; i < tok.size(); ++i) tok[i]->AsText = texts[i];
     TSourceToken* xItems = tok[5];
     TSourceToken* yItems = tok[7];
-    xItems->ParentObjectToken = tok[4];
-    yItems->ParentObjectToken = tok[6];
+    xItems->SetParentObjectToken(tok[4]);
+    yItems->SetParentObjectToken(tok[6]);
 
     TKxDBObjectList list(false);
     TKxDBObject* bracketed = list.AddDBObject(tok[0], ttObjTable);

@@ -592,16 +592,16 @@ TEST(SelectStatement, PivotOverADerivedTableLinksThroughItsSelectList) {
         TSourceToken* t = nthToken(q, "t", 0);
         ASSERT_NE(t, nullptr);
         // The derived table's select list itself is linked to t.
-        for (const char* name : {"a", "b"}) EXPECT_EQ(nthToken(q, name, 0)->ParentObjectToken, t);
+        for (const char* name : {"a", "b"}) EXPECT_EQ(nthToken(q, name, 0)->GetParentObjectToken(), t);
         TSourceToken* pivotColumn = nthToken(q, "b", 1);
-        EXPECT_EQ(pivotColumn->ParentObjectToken, t);
+        EXPECT_EQ(pivotColumn->GetParentObjectToken(), t);
         EXPECT_GE(t->GetRelatedTokens()->IndexOf(pivotColumn), 0);
     }
     auto* first = dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(0));
     TSourceToken* aggregated = nthToken(first, "a", 1);
-    EXPECT_EQ(aggregated->ParentObjectToken, nthToken(first, "t", 0));
+    EXPECT_EQ(aggregated->GetParentObjectToken(), nthToken(first, "t", 0));
     auto* second = dynamic_cast<TSelectSqlStatement*>(parser.SqlStatements.GetStatement(1));
-    EXPECT_EQ(nthToken(second, "c", 0)->ParentObjectToken, nullptr);
+    EXPECT_EQ(nthToken(second, "c", 0)->GetParentObjectToken(), nullptr);
     EXPECT_GE(std::count(heard.begin(), heard.end(), "c"), 1);
 }
 

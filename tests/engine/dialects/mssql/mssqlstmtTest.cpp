@@ -266,7 +266,7 @@ TEST_F(MssqlStatements, TriggerPseudoTablesLinkToTheTarget) {
         if (trigger->SourceTokenList->GetItem(i)->AsText == u"Total")
             total = trigger->SourceTokenList->GetItem(i);
     ASSERT_NE(total, nullptr);
-    EXPECT_EQ(total->ParentObjectToken, trigger->TableToken);
+    EXPECT_EQ(total->GetParentObjectToken(), trigger->TableToken);
 }
 
 // A procedure of 2,000 nested IF ... BEGIN levels: no crash; the refused depth is reported (the
