@@ -105,11 +105,11 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         // The envelope holds the errors itself.
         return result;
     }
-    // The object report: the statements are parsed, not laid out, and the explorer reads the
-    // names they collected. A statement that did not parse adds nothing; its errors are counted.
     // The statements are split from the tokens just read; reading the text again would give the
     // same tokens at the cost of a second pass.
     if (readable) parser.ReuseTokenListOnce();
+    // The object report: the statements are parsed, not laid out, and the explorer reads the
+    // names they collected. A statement that did not parse adds nothing; its errors are counted.
     if (format == ofdbobject) {
         const int parsed = readable ? parser.Parse() : -1;
         if (parsed >= 0 && parser.GetSqlStatements().Count() > 0) {

@@ -46,8 +46,10 @@ TCustomSqlStatement* newBareExecute(TDbVendor vendor) {
 
 int TCustomQuorinParser::GetRawSqlStatements() {
     if (ReuseTokenList_) {
+        // As a reading would: no error and no statement of before.
         ReuseTokenList_ = false;
         ErrorCount_ = 0;
+        freeStatements();
     } else if (const int r = SQLTextToTokenList(); r != 0) {
         return r;
     }
