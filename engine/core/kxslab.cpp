@@ -11,6 +11,18 @@
 #include <cstdint>
 #include <new>
 
+// GCC and clang name the address sanitizer differently.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZANT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZANT_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ZANT_ADDRESS_SANITIZER
+#define ZANT_ADDRESS_SANITIZER 0
+#endif
+
 namespace zant::slab {
 
 namespace {
@@ -135,7 +147,7 @@ void THeap::release(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
     if (size == 0) size = 1;
     if (size > kMaxObjectSize) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     auto* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
@@ -176,7 +188,7 @@ namespace {
 
 std::atomic<int> gOpenRuns{0};
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !ZANT_ADDRESS_SANITIZER
 /// Never destroyed: objects may be freed by other static destructors at exit.
 THeap& processHeap() {
     static THeap* heap = new THeap;
@@ -186,9 +198,9 @@ THeap& processHeap() {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if ZANT_ADDRESS_SANITIZER
 void* allocate(std::size_t size) { return ::operator new(size); }
-void release(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+void release(void* block, std::size_t) noexcept { ::operator delete(block); }
 void trim(std::size_t) noexcept {}
 #else
 void* allocate(std::size_t size) { return processHeap().allocate(size); }
