@@ -32,6 +32,37 @@ struct TRWord {
     TTokenType kind = ttUnknown;  ///< its token type (`ttIdentifier`, `ttKeyWord`, …)
 };
 
+/// TRWordTable – a dialect lexer's word table. The rows a dialect is built with are made once
+/// per process and shared by all its lexers (a script with SQL in its literals makes a lexer for
+/// each); a lexer that adds a row first takes a copy of its own.
+class TRWordTable {
+public:
+    /// The shared table of generated rows ({text, code, kind} each), after `leading` empty rows.
+    template <class Rows>
+    static std::shared_ptr<const std::vector<TRWord>> make(const Rows& rows, int leading = 0) {
+        auto table = std::make_shared<std::vector<TRWord>>(static_cast<std::size_t>(leading));
+        table->reserve(table->size() + std::size(rows));
+        for (const auto& row : rows) table->push_back(TRWord{WideString(row.text), row.code, row.kind});
+        return table;
+    }
+
+    /// Uses `rows` from now on, in place of whatever the table held.
+    void share(std::shared_ptr<const std::vector<TRWord>> rows) {
+        rows_ = std::move(rows);
+        own_.reset();
+    }
+    /// Appends one row (no sorting, no duplicate check).
+    void add(TRWord row);
+
+    const std::vector<TRWord>& rows() const;
+    std::size_t size() const { return rows().size(); }
+    const TRWord& operator[](std::size_t i) const { return rows()[i]; }
+
+private:
+    std::shared_ptr<const std::vector<TRWord>> rows_;
+    std::shared_ptr<std::vector<TRWord>> own_;  ///< rows_ once a row was added
+};
+
 /// TYYTRec – one transition of a lexer automaton: the set of table characters that take it
 /// (character c is bit c mod 32 of word c div 32) and the target state. 36 bytes.
 struct TYYTRec {

@@ -214,8 +214,8 @@ TKxDbConsts* TKxCustomParser::getdbconsts() {
 }
 
 TKxSqlCmds* TKxCustomParser::getSqlCmds() {
-    if (!sqlCmds_) sqlCmds_ = std::make_unique<TKxSqlCmds>();
-    return sqlCmds_.get();
+    thread_local TKxSqlCmds shared;
+    return &shared;
 }
 
 TKxObjectList* TKxCustomParser::getparsetreeobjs() {

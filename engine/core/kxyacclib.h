@@ -97,8 +97,9 @@ public:
 
     // Companion objects, made on first use and owned by the parser.
     TKxDbConsts* getdbconsts();
-    /// The parser's own statement recogniser (the SQL Server grammar asks it where raw statement
-    /// bodies end).
+    /// The statement recogniser the SQL Server grammar asks where raw statement bodies end. The
+    /// parsers of one thread share it, as they only look statements up: a script makes a parser
+    /// per statement, and the recogniser's tables would be copied for each.
     TKxSqlCmds* getSqlCmds();
     /// Owning: nodes made without an owner statement, subquery statements, recover tokens.
     TKxObjectList* getparsetreeobjs();
@@ -225,7 +226,6 @@ private:
     void reportVariable(TSourceToken* token, const TOnBindVarEvent& event, bool sqlVariable);
 
     std::unique_ptr<TKxDbConsts> dbConsts_;
-    std::unique_ptr<TKxSqlCmds> sqlCmds_;
     std::unique_ptr<TKxObjectList> parseTreeObjs_;
     std::unique_ptr<TKxObjectList> topObjs_;
     /// Variable tokens already reported in this parse: the token feed reads a token again after

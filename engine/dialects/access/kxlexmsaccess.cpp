@@ -41,13 +41,12 @@ bool TKxLexerMsaccess::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*
 // ---- Keyword table -------------------------------------------------------------------------
 
 void TKxLexerMsaccess::initdbkeywords() {
-    keywords_.clear();
-    keywords_.reserve(std::size(kw::keywords));
-    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+    static const auto builtIn = TRWordTable::make(kw::keywords);
+    keywords_.share(builtIn);
 }
 
 void TKxLexerMsaccess::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
-    keywords_.push_back(TRWord{text, code, kind});
+    keywords_.add(TRWord{text, code, kind});
 }
 
 bool TKxLexerMsaccess::erfenSearch(int low, int high, std::u16string_view text, int& index) const {

@@ -51,7 +51,7 @@ public:
     /// Characters that make a one-character operator come back as their own code.
     static bool isselfchar(WideChar c);
 
-    const std::vector<TRWord>& keywordTable() const { return keywords_; }
+    const std::vector<TRWord>& keywordTable() const { return keywords_.rows(); }
 
 protected:
     void yyaction(int n) override;
@@ -74,7 +74,7 @@ private:
     /// Rule 3: a single quote opens a string; '\' is a whole string of its own.
     void quoteAction(std::u16string_view text);
 
-    std::vector<TRWord> keywords_;
+    TRWordTable keywords_;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
 };

@@ -68,13 +68,12 @@ TKxLexerdb2::~TKxLexerdb2() = default;
 // ---- Keyword table -------------------------------------------------------------------------
 
 void TKxLexerdb2::initdbkeywords() {
-    keywords_.clear();
-    keywords_.reserve(std::size(kw::keywords));
-    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+    static const auto builtIn = TRWordTable::make(kw::keywords);
+    keywords_.share(builtIn);
 }
 
 void TKxLexerdb2::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
-    keywords_.push_back(TRWord{text, code, kind});
+    keywords_.add(TRWord{text, code, kind});
 }
 
 bool TKxLexerdb2::erfenSearch(int low, int high, std::u16string_view text, int& index) const {

@@ -48,7 +48,7 @@ public:
     /// Whether the character is one of , ( ) [ ] . ; $ : + - * / % ^ < > =.
     static bool isselfchar(WideChar c);
 
-    const std::vector<TRWord>& keywordTable() const { return keywords_; }
+    const std::vector<TRWord>& keywordTable() const { return keywords_.rows(); }
 
 protected:
     void yyaction(int n) override;
@@ -67,7 +67,7 @@ private:
     /// Rule 27: a keyword's code × 1000 + kind, or TOK_IDENT.
     void nameAction(std::u16string_view text);
 
-    std::vector<TRWord> keywords_;
+    TRWordTable keywords_;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
     /// The code an unterminated literal is handed on with at the end of the input.

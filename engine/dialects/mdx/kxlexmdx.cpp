@@ -51,15 +51,13 @@ TKxLexerMdx::~TKxLexerMdx() = default;
 // ---- Keyword table -------------------------------------------------------------------------
 
 void TKxLexerMdx::initdbkeywords() {
-    keywords_.clear();
-    keywords_.reserve(std::size(kw::keywords) + 1);
     // Row 0 is empty; it sorts before every word, so the binary search may include it.
-    keywords_.push_back(TRWord{});
-    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+    static const auto builtIn = TRWordTable::make(kw::keywords, 1);
+    keywords_.share(builtIn);
 }
 
 void TKxLexerMdx::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
-    keywords_.push_back(TRWord{text, code, kind});
+    keywords_.add(TRWord{text, code, kind});
 }
 
 bool TKxLexerMdx::erfenSearch(int low, int high, std::u16string_view text, int& index) const {

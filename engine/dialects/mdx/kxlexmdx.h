@@ -46,7 +46,7 @@ public:
     /// True when `text` is a keyword; then `value` = code × 1000 + kind (untouched otherwise).
     bool IsKeyword(std::u16string_view text, int& value) const;
 
-    const std::vector<TRWord>& keywordTable() const { return keywords_; }
+    const std::vector<TRWord>& keywordTable() const { return keywords_.rows(); }
 
 protected:
     void yyaction(int n) override;
@@ -71,7 +71,7 @@ private:
     /// Rule 26, the run of operator characters (outside and inside a comment).
     void operatorAction(std::u16string_view text);
 
-    std::vector<TRWord> keywords_;
+    TRWordTable keywords_;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
 };

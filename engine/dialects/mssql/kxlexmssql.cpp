@@ -51,26 +51,23 @@ TKxLexerMssql::~TKxLexerMssql() = default;
 // ---- Word tables ---------------------------------------------------------------------------
 
 void TKxLexerMssql::initdbkeywords() {
-    keywords_.clear();
-    keywords_.reserve(std::size(kw::keywords));
-    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+    static const auto builtIn = TRWordTable::make(kw::keywords);
+    keywords_.share(builtIn);
     keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerMssql::initsystemvariables() {
-    systemVariables_.clear();
-    systemVariables_.reserve(std::size(kw::systemVariables));
-    for (const auto& row : kw::systemVariables)
-        addsystemvariables(WideString(row.text), row.code, row.kind);
+    static const auto builtIn = TRWordTable::make(kw::systemVariables);
+    systemVariables_.share(builtIn);
 }
 
 void TKxLexerMssql::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
-    keywords_.push_back(TRWord{text, code, kind});
+    keywords_.add(TRWord{text, code, kind});
     keywordsAreBuiltIn_ = false;
 }
 
 void TKxLexerMssql::addsystemvariables(const WideString& text, int16_t code, TTokenType kind) {
-    systemVariables_.push_back(TRWord{text, code, kind});
+    systemVariables_.add(TRWord{text, code, kind});
 }
 
 bool TKxLexerMssql::erfenSearch(const std::vector<TRWord>& table, int low, int high,
@@ -92,7 +89,7 @@ bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
         const auto it = rows.find(folded);
         if (it == rows.end()) return false;
         index = it->second;
-    } else if (!erfenSearch(keywords_, 0, static_cast<int>(keywords_.size()) - 1, text, index))
+    } else if (!erfenSearch(keywords_.rows(), 0, static_cast<int>(keywords_.size()) - 1, text, index))
         return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
@@ -101,7 +98,7 @@ bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
 bool TKxLexerMssql::Issystemvariables(std::u16string_view text, int& code) const {
     if (text.size() <= 2 || text[0] != u'@' || text[1] != u'@') return false;
     int index = 0;
-    if (!erfenSearch(systemVariables_, 0, static_cast<int>(systemVariables_.size()) - 1,
+    if (!erfenSearch(systemVariables_.rows(), 0, static_cast<int>(systemVariables_.size()) - 1,
                      text.substr(2), index))
         return false;
     code = systemVariables_[index].code;

@@ -58,8 +58,8 @@ public:
     /// The token text of the last yylex: the match, or the literal buffer for literals.
     WideString tokenText() const;
 
-    const std::vector<TRWord>& keywordTable() const { return keywords_; }
-    const std::vector<TRWord>& systemVariableTable() const { return systemVariables_; }
+    const std::vector<TRWord>& keywordTable() const { return keywords_.rows(); }
+    const std::vector<TRWord>& systemVariableTable() const { return systemVariables_.rows(); }
 
 protected:
     void yyaction(int n) override;
@@ -88,8 +88,8 @@ private:
     /// Rule 32: a keyword's code × 1000 + kind, or IDENT.
     void nameAction(std::u16string_view text);
 
-    std::vector<TRWord> keywords_;
-    std::vector<TRWord> systemVariables_;
+    TRWordTable keywords_;
+    TRWordTable systemVariables_;
     /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
     /// IsKeyword may then use the shared index by folded text instead of the binary search.
     bool keywordsAreBuiltIn_ = false;

@@ -77,13 +77,12 @@ bool TKxLexerMySQL::isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^
 // ---- Keyword table -------------------------------------------------------------------------
 
 void TKxLexerMySQL::initdbkeywords() {
-    keywords_.clear();
-    keywords_.reserve(std::size(kw::keywords));
-    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+    static const auto builtIn = TRWordTable::make(kw::keywords);
+    keywords_.share(builtIn);
 }
 
 void TKxLexerMySQL::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
-    keywords_.push_back(TRWord{text, code, kind});
+    keywords_.add(TRWord{text, code, kind});
 }
 
 bool TKxLexerMySQL::erfenSearch(int low, int high, std::u16string_view text, int& index) const {

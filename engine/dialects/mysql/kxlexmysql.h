@@ -52,7 +52,7 @@ public:
     /// Characters that make a one-character operator come back as their own code.
     static bool isselfchar(WideChar c);
 
-    const std::vector<TRWord>& keywordTable() const { return keywords_; }
+    const std::vector<TRWord>& keywordTable() const { return keywords_.rows(); }
 
 protected:
     void yyaction(int n) override;
@@ -75,7 +75,7 @@ private:
     /// Rule 16: cuts the delimiter off a name that ends with it, then a keyword or a name.
     void nameAction(std::u16string_view text);
 
-    std::vector<TRWord> keywords_;
+    TRWordTable keywords_;
     /// Number of "/*" opened inside the current comment.
     int commentDepth_ = 0;
 };

@@ -52,14 +52,13 @@ TKxLexerOracle::~TKxLexerOracle() = default;
 // ---- Keyword table -------------------------------------------------------------------------
 
 void TKxLexerOracle::initdbkeywords() {
-    keywords_.clear();
-    keywords_.reserve(std::size(kw::keywords));
-    for (const auto& row : kw::keywords) addkeyword(WideString(row.text), row.code, row.kind);
+    static const auto builtIn = TRWordTable::make(kw::keywords);
+    keywords_.share(builtIn);
     keywordsAreBuiltIn_ = true;
 }
 
 void TKxLexerOracle::addkeyword(const WideString& text, int16_t code, TTokenType kind) {
-    keywords_.push_back(TRWord{text, code, kind});
+    keywords_.add(TRWord{text, code, kind});
     keywordsAreBuiltIn_ = false;
 }
 

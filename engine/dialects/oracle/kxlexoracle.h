@@ -53,7 +53,7 @@ public:
 
     /// The token text of the last yylex: the match, or the literal buffer for literals.
     WideString tokenText() const;
-    const std::vector<TRWord>& keywordTable() const { return keywords_; }
+    const std::vector<TRWord>& keywordTable() const { return keywords_.rows(); }
 
 protected:
     void yyaction(int n) override;
@@ -81,7 +81,7 @@ private:
     /// Rule 30: a keyword's code × 1000 + kind, or IDENT.
     void nameAction(std::u16string_view text);
 
-    std::vector<TRWord> keywords_;
+    TRWordTable keywords_;
     /// keywords_ holds exactly the keyword data (set by initdbkeywords, cleared by addkeyword):
     /// IsKeyword may then use the shared index by folded text instead of the binary search.
     bool keywordsAreBuiltIn_ = false;

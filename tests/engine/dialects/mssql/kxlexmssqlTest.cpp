@@ -87,6 +87,16 @@ TEST(KxLexMssqlTables, KeywordLookupFoldsCaseAndMatchesWholeWords) {
     EXPECT_EQ(value, 999 * 1000 + ttKeyWord);
     EXPECT_TRUE(lexer.IsKeyword(u"select", value));
     EXPECT_EQ(value, 301 * 1000 + ttKeyWord);
+    // The lexers share their built-in rows: the row added to one is not in another's table,
+    // made before or after it.
+    TKxLexerMssql before;
+    lexer.addkeyword(u"ZZZZZ", 998, ttKeyWord);
+    TKxLexerMssql after;
+    for (const TKxLexerMssql* other : {&before, &after}) {
+        EXPECT_FALSE(other->IsKeyword(u"zzzz", value));
+        EXPECT_EQ(other->keywordTable().size(), 433u);
+    }
+    EXPECT_EQ(lexer.keywordTable().size(), 435u);
 }
 
 TEST(KxLexMssqlTables, EveryRowOfTheKeywordDataIsFoundInAnyLetterCase) {
