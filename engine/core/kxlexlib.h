@@ -42,7 +42,8 @@ public:
     static std::shared_ptr<const std::vector<TRWord>> make(const Rows& rows, int leading = 0) {
         auto table = std::make_shared<std::vector<TRWord>>(static_cast<std::size_t>(leading));
         table->reserve(table->size() + std::size(rows));
-        for (const auto& row : rows) table->push_back(TRWord{WideString(row.text), row.code, row.kind});
+        for (const auto& row : rows)
+            table->push_back(TRWord{WideString(row.text), row.code, row.kind});
         return table;
     }
 

@@ -89,7 +89,8 @@ bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
         const auto it = rows.find(folded);
         if (it == rows.end()) return false;
         index = it->second;
-    } else if (!erfenSearch(keywords_.rows(), 0, static_cast<int>(keywords_.size()) - 1, text, index))
+    } else if (!erfenSearch(keywords_.rows(), 0, static_cast<int>(keywords_.size()) - 1, text,
+                            index))
         return false;
     value = keywords_[index].code * 1000 + static_cast<int>(keywords_[index].kind);
     return true;
