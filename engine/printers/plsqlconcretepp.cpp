@@ -81,6 +81,15 @@ WideString labelLine(TKxPlsql_Stmt* s) {
                           pp::tok(s->LabelEndToken));
 }
 
+WideString createOrReplaceText(TKx_Node* createOrReplace) {
+    auto* c = dynamic_cast<TKxCreateOrReplace*>(createOrReplace);
+    if (c == nullptr) return createOrReplace != nullptr ? pp::node(createOrReplace) : WideString();
+    WideString text = pp::tok(c->CreateToken);
+    pp::appendWord(text, pp::tok(c->OrToken));
+    pp::appendWord(text, pp::tok(c->ReplaceToken));
+    return text;
+}
+
 WideString terminator(TKx_Node* s) { return s != nullptr ? pp::tok(s->SemicolonToken) : WideString(); }
 
 void endLine(WideString& text) { text = PPAddLinebreak(text); }
@@ -293,15 +302,7 @@ int declaredNameWidth(TKx_List* decls) {
 WideString TKxPlsql_SubProgramPP::GetAsPrettyText() {
     auto* s = dynamic_cast<TKxPlsql_SubProgram*>(Owner());
     if (s == nullptr) return pp::ownerMessage("TKxPlsql_SubProgram", Owner());
-    WideString text;
-    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace))
-        text = tok(c->CreateToken);
-    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace)) {
-        pp::appendWord(text, tok(c->OrToken));
-        pp::appendWord(text, tok(c->ReplaceToken));
-    } else if (s->CreateOrReplace != nullptr) {
-        text = pp::node(s->CreateOrReplace);
-    }
+    WideString text = createOrReplaceText(s->CreateOrReplace);
     if (!text.empty()) text += DmChars;
     for (TSourceToken* m : {s->MethodKindToken, s->MapOrderToken, s->ConstructorToken})
         if (m != nullptr) text += tok(m) + DmChars;

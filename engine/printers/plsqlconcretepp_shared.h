@@ -17,6 +17,9 @@ namespace plsqlpp {
 WideString kw(TKx_Node* node, int n);
 /// "<<", the label and ">>" written together and the line ended; empty without a label.
 WideString labelLine(TKxPlsql_Stmt* s);
+/// CREATE, OR and REPLACE of a unit's head, a blank between; the node's pretty text when it is
+/// another node; empty when it is null.
+WideString createOrReplaceText(TKx_Node* createOrReplace);
 /// The ";" that ended the statement by its pretty text; empty when it has none.
 WideString terminator(TKx_Node* s);
 /// PPAddLinebreak in place.

@@ -593,16 +593,7 @@ namespace {
 template <typename Def>
 WideString typeHead(Def* s) {
     WideString text = labelLine(s);
-    if (s->CreateOrReplace != nullptr) {
-        if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace)) {
-            WideString words = tok(c->CreateToken);
-            pp::appendWord(words, tok(c->OrToken));
-            pp::appendWord(words, tok(c->ReplaceToken));
-            text += words + DmChars;
-        } else {
-            text += pp::node(s->CreateOrReplace) + DmChars;
-        }
-    }
+    if (s->CreateOrReplace != nullptr) text += createOrReplaceText(s->CreateOrReplace) + DmChars;
     text += kw(s, 1) + DmChars + pp::node(s->TypeName);
     if (s->OidToken != nullptr) text += DmChars + tok(s->OidToken) + DmChars + tok(s->OidValue);
     return text + DmChars + tok(s->IsToken);

@@ -127,14 +127,7 @@ WideString TKxPlsql_TriggerPP::GetAsPrettyText() {
     // each token in its letter case, so that none is lost.
     if (dynamic_cast<TKxCompoundDmlTriggerClause*>(s->TriggerClause) != nullptr)
         return writtenText(s);
-    WideString text;
-    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace)) {
-        text = tok(c->CreateToken);
-        pp::appendWord(text, tok(c->OrToken));
-        pp::appendWord(text, tok(c->ReplaceToken));
-    } else if (s->CreateOrReplace != nullptr) {
-        text = pp::node(s->CreateOrReplace);
-    }
+    WideString text = createOrReplaceText(s->CreateOrReplace);
     pp::appendWord(text, tok(s->TriggerToken));
     text += DmChars + pp::node(s->TriggerName);
 

@@ -38,14 +38,7 @@ WideString TKxPlsql_PackagePP::GetAsPrettyText() {
     if (s == nullptr) return pp::ownerMessage("TKxPlsql_Package", Owner());
     const WideString crlf(return_code);
     // A package without CREATE starts with PACKAGE, not with a blank.
-    WideString text;
-    if (auto* c = dynamic_cast<TKxCreateOrReplace*>(s->CreateOrReplace)) {
-        text = tok(c->CreateToken);
-        pp::appendWord(text, tok(c->OrToken));
-        pp::appendWord(text, tok(c->ReplaceToken));
-    } else if (s->CreateOrReplace != nullptr) {
-        text = pp::node(s->CreateOrReplace);
-    }
+    WideString text = createOrReplaceText(s->CreateOrReplace);
     pp::appendWord(text, kw(s, 1));
     if (s->IsBody) text += DmChars + kw(s, 3);
     text += DmChars + pp::node(s->PackageName);
