@@ -550,9 +550,13 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
             body = htmlSpacing(escapeHtml(text, type == ttSQString ? u"&#60;" : u"&lt;"), true);
             break;
         case ttWhiteSpace:
+            body = htmlSpacing(escapeHtml(text), false);
+            break;
         case ttDQString:
         case ttDBString:
-            body = htmlSpacing(escapeHtml(text), false);
+        case ttBRString:
+            // A quoted or bracketed name may run over a line end ([tbl3 / GO]): it shows as one.
+            body = htmlSpacing(escapeHtml(text), true);
             break;
         case ttDoublehyphenComment:
             body = replaceAll(htmlSpacing(escapeHtml(text), false), u"--", u"&#45;&#45;");
@@ -615,7 +619,9 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
     const std::string header =
         element >= 0 ? attributeOf(element).GetRTFStart(format) : plainRtfHeader();
     const bool multiLine = token->GetAsTextIsMultiLine() > 0;
-    if (type == ttSlashStarComment || (type == ttSQString && multiLine)) {
+    // A line end inside a token (a comment, a literal, a quoted or bracketed name) is a line
+    // end of the document too: RTF readers pass over the CR LF of the text itself.
+    if (type == ttSlashStarComment || multiLine) {
         const WideString text =
             multiLine && isFormattedString(token) ? reindented(token) : tokenText;
         // A line break inside the token is part of its text: compact mode neither turns it into
