@@ -561,10 +561,10 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             // Its lines stay lines in every format (compact mode included), with their indents.
             if (t->TokenType == ttReturn) {
                 writer().p3_writehardlinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
+                // The indentation is text of the command ("PROMPT a -" goes on with it).
                 const std::size_t indent = t->AsText.find_last_of(u"\r\n");
-                const int blanks = static_cast<int>(
-                    indent == WideString::npos ? 0 : t->AsText.size() - indent - 1);
-                if (blanks > 0) p4_writespace(blanks, fmt, true);
+                if (indent != WideString::npos)
+                    writer().writeIndentation(t->AsText.substr(indent + 1), fmt);
                 return;
             }
             // Written as a no-format zone is: its own letter case.

@@ -350,10 +350,12 @@ void TTessel::keepTokensApart() {
         lineBreaksBefore = 1;
     // The words of a line comment stay on its line.
     if (continuesComment) lineBreaksBefore = 0;
-    // A DB2 backslash that ended its line continues a command line there: the line break after
-    // it stays, or the backslash would stand inside the line.
-    if (vendor == DbVDB2 && prev > 0 && tokenText[prev] == "\\" && !protectedToken[prev] &&
-        precedingLineBreaks[p] >= 1 && lineBreaksBefore == 0)
+    // A DB2 backslash or an Oracle "-" that ended its line continues the line there (the
+    // command processor reads the next line on): the line break after it stays, or the mark
+    // would stand inside the line.
+    if (prev > 0 && !protectedToken[prev] && precedingLineBreaks[p] >= 1 && lineBreaksBefore == 0 &&
+        ((vendor == DbVDB2 && tokenText[prev] == "\\") ||
+         (vendor == DbVOracle && tokenText[prev] == "-")))
         lineBreaksBefore = 1;
     // A token that began a line with no blank before it must not join the token before it; a
     // comma, semicolon or closing bracket joins nothing, and a blank before it would come out
