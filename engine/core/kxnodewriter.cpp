@@ -100,6 +100,15 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     return isComparisonChar(a) && isComparisonChar(b);
 }
 
+/// Whether a statement end written right after `previous` would be read with it as one token:
+/// the DB2 "@" is an operator character there, so "=" "@" reads as the operator "=@".
+bool statementEndWouldJoin(std::u16string_view previous, std::u16string_view end,
+                           TDbVendor vendor) {
+    if (vendor != DbVDB2 || previous.empty() || end.empty() || end.front() != u'@') return false;
+    return std::u16string_view(u"!#$%&*+-./:<=>?@^|~\\`").find(previous.back()) !=
+           std::u16string_view::npos;
+}
+
 /// Calls `onBreak` for every line break (CR LF, CR or LF) with its characters and `onText` for
 /// the text between them.
 template <typename OnText, typename OnBreak>
@@ -202,10 +211,19 @@ bool isLineComment(const TSourceToken* token) {
     return token->TokenType == ttDoublehyphenComment && token->AsText != u";";
 }
 
+/// A "--" comment that a tool reads as a line of its own: the DB2 command processor's
+/// "--#SET TERMINATOR @" and the script-options comment (code 278) of a DB2 script.
+bool isToolLine(const TSourceToken* token) {
+    return token->DBVendor == DbVDB2 &&
+           (token->TokenCode == 278 || token->AsText.rfind(u"--#", 0) == 0);
+}
+
 /// Whether a "--" comment is written as a slash-star comment in compact mode: not when its text
-/// holds "*/", which would end the slash-star comment early and turn the rest into code.
+/// holds "*/", which would end the slash-star comment early and turn the rest into code, nor
+/// when a tool reads it.
 bool becomesBlockComment(const TSourceToken* token) {
-    return isCompact() && isLineComment(token) && token->AsText.find(u"*/") == WideString::npos;
+    return isCompact() && isLineComment(token) && token->AsText.find(u"*/") == WideString::npos &&
+           !isToolLine(token);
 }
 
 /// An Oracle "-" that ended its line in the script: the script runner reads the next line on as
@@ -522,10 +540,13 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         // Tokens stay tokens: nothing follows a "--" comment on its line, and two tokens that
         // would read as one are kept apart by a blank.
         if ((lineCommentOpen_ || lineGoesOn_) && !lineBrokenSinceToken_) writeHardLineBreak(format);
-        // A statement delimiter set by the script (END$$) is cut off by the lexer.
-        else if (!separatedSinceToken_ && !tokensAsInSource && token->TokenType != ttSemicolon &&
+        // A statement delimiter set by the script (END$$) is cut off by the lexer; the DB2 "@"
+        // only after a word.
+        else if (!separatedSinceToken_ && !tokensAsInSource &&
                  token->TokenType != ttSTMT_DELIMITER &&
-                 wouldJoin(lastTokenText_, token->AsText, vendor_))
+                 (token->TokenType == ttSemicolon
+                      ? statementEndWouldJoin(lastTokenText_, token->AsText, vendor_)
+                      : wouldJoin(lastTokenText_, token->AsText, vendor_)))
             p3_writespace(1, format, false);
     }
 

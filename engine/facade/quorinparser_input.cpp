@@ -272,12 +272,16 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
             SourceTokenList->Curpos >= 0 && SourceTokenList->Curpos < SourceTokenList->Count()
                 ? SourceTokenList->GetItem(SourceTokenList->Curpos)
                 : nullptr;
+        // A DB2 backslash has the line-break code, but it is text of its line: it joins no line
+        // break before it, and the blanks before it stand inside the line (the command
+        // processor joins the next line to "t \" as "t " + next line).
+        const bool isLineBreak = code == kCodeLineBreak && token->TokenType != ttBackSlash;
         const bool lastIsLineBreak = last != nullptr && last->TokenCode == kCodeLineBreak;
-        if ((code == kCodeBlank || code == kCodeLineBreak) && lastIsLineBreak) {
+        if ((code == kCodeBlank || isLineBreak) && lastIsLineBreak) {
             last->AsText += token->AsText;
             continue;
         }
-        if (code == kCodeLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {
+        if (isLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {
             last->OriginalText = last->AsText;
             last->AsText.clear();
         }

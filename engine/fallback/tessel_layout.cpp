@@ -357,6 +357,14 @@ void TTessel::keepTokensApart() {
         ((vendor == DbVDB2 && tokenText[prev] == "\\") ||
          (vendor == DbVOracle && tokenText[prev] == "-")))
         lineBreaksBefore = 1;
+    // The backslash joins the next line without a blank, so one stands before it:
+    //   FROM t \      not   FROM t\       (read as FROM tWHERE)
+    //   WHERE ...           WHERE ...
+    if (vendor == DbVDB2 && tokenText[p] == "\\" && !protectedToken[p] && lineBreaksBefore == 0 &&
+        precedingBlanks[p] == 0 && prev > 0) {
+        const int32_t next = skipToNextNonEmptyToken(p);
+        if (next <= tokenCount && precedingLineBreaks[next] >= 1) precedingBlanks[p] = 1;
+    }
     // A token that began a line with no blank before it must not join the token before it; a
     // comma, semicolon or closing bracket joins nothing, and a blank before it would come out
     // as "a ," from a leading-comma list and then as "a," in the next run.
