@@ -400,7 +400,11 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // The fallback formatter lays out a statement that did not parse; formats that keep the
         // layout write it as it stood.
         if (rec.NotParsed && !keepLayout) {
-            if (!fresh) fresh = std::make_unique<TQuorinParser>(DbVendor);
+            if (!fresh) {
+                fresh = std::make_unique<TQuorinParser>(DbVendor);
+                fresh->Setcustomized_keywords(customized_keywords);
+                fresh->Setcustomized_nonkeywords(customized_nonkeywords);
+            }
             layoutRecordByFallback(rec, *fresh);
         }
         // Compact mode runs the statements on in one text: a blank keeps them apart. GO stays
@@ -776,9 +780,11 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     }
 
     // The output read back and split by a facade of the same dialect; what it could read is
-    // compared.
+    // compared. The user's customized lists decide how words read: the reader takes them too.
     TQuorinParser reader(DbVendor);
     reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
+    reader.Setcustomized_keywords(customized_keywords);
+    reader.Setcustomized_nonkeywords(customized_nonkeywords);
     try {
         reader.SetSqlText(FormattedSqlText);
         if (compareKinds)

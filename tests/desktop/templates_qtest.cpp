@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QDialog>
 #include <QPushButton>
@@ -568,6 +569,8 @@ private slots:
         QVERIFY2(inWindow.contains(QStringLiteral("FOO")) &&
                      inWindow.contains(QStringLiteral("BAR")),
                  qPrintable(inWindow));
+        // The output check reads the output with the same lists: no difference is reported.
+        QCOMPARE(w.messageList()->count(), 0);
 
         QPlainTextEdit editor;
         editor.show();

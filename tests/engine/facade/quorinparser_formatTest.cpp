@@ -492,6 +492,36 @@ TEST_F(FormatDriver, TheOutputCheckWorksWithoutTheInputTokens) {
     EXPECT_EQ(ToUtf8(parser_->GetErrorMessages()), "pretty print error(pp check error:(2,1)10)");
 }
 
+// The user's customized keyword and non-keyword lists change how words read; the output is
+// read back with the same lists, so a word they turn into a keyword is no difference, also in a
+// statement the fallback formatter lays out.
+TEST_F(FormatDriver, TheOutputCheckReadsWithTheCustomizedLists) {
+    const struct {
+        const char* id;
+        const char* keywords;
+        const char* nonkeywords;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"custom.keyword", "foo", "", "select foo from t", "SELECT FOO\nFROM   t"},
+        {"custom.nonkeyword", "", "first", "select first from t", "SELECT first\nFROM   t"},
+        {"custom.fallback", "foo", "", "checkpoint foo", "CHECKPOINT FOO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+        parser_->Setcustomized_keywords(FromUtf8(c.keywords));
+        parser_->Setcustomized_nonkeywords(FromUtf8(c.nonkeywords));
+        parser_->SetSqlText(linesOf(c.script));
+        EXPECT_EQ(parser_->ppv4(ofSql), 0) << ToUtf8(parser_->GetErrorMessages());
+        EXPECT_FALSE(parser_->GetPPDifferenceTextError());
+        std::string out;
+        const TWideStringList& lines = parser_->GetFormattedSqlText();
+        for (int i = 0; i < lines.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(lines[i]);
+        EXPECT_EQ(out, c.expected);
+    }
+}
+
 // The split may take the tokens just read instead of reading the text again, but only once and
 // only for the text they were read from.
 TEST_F(FormatDriver, TheSplitReusesTheTokensJustRead) {
