@@ -169,8 +169,12 @@ void TKxLexerMdx::operatorAction(std::u16string_view whole) {
     while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-') && firstMarker >= n - 1) --n;
     if (n < whole.size()) yyless(static_cast<int>(n));
     const std::u16string_view t = whole.substr(0, n);
-    if (n == 1 && isOneOf(t[0], u",()[].;$:+-*/%^<>=@")) {
+    // The kept text has the code it has written alone: a character of rule 24 its own, a
+    // comparison rule 25's (x<=-1 is x, "<=", "-", 1).
+    if (n == 1 && isOneOf(t[0], u",()[].;$:+-*/%^<>=@|")) {
         returnc(t[0]);
+    } else if (t == u"<=" || t == u"<>" || t == u">=") {
+        returni(kw::SPACED_COMPARE_OP);
     } else if (n > 2 && t[0] == u'|' && t[1] == u'|') {
         yyless(2);
         returni(kw::OPERATOR);
