@@ -77,13 +77,25 @@ void TTessel::initArrayIndexByToken() {
     }
 }
 
-// State of one walk over the zones: the Oracle quoted-literal characters and the depth of
-// bracketed names.
+// State of one walk over the zones: the Oracle quoted-literal characters, the depth of bracketed
+// names and the quote of a quoted name.
 struct TTessel::ZoneScan {
     std::string quotedOpen = " ";
     std::string quotedClose = " ";
     int bracketDepth = 0;
+    /// The quote that opened the current quoted name.
+    std::string nameQuote;
 };
+
+void TTessel::joinEscapedChar(int32_t i, int32_t& next, bool& atEnd) {
+    if (!backslashEscapes || tokenText[i] != "\\" || next > tokenCount ||
+        !precedingWhitespace[next].empty())
+        return;
+    tokenText[i] += tokenText[next];
+    emptyToken(next);
+    next = skipToNextNonEmptyToken(i);
+    atEnd = atEnd || next > tokenCount;
+}
 
 // The zone steps for position i.
 void TTessel::scanZones(int32_t i, ZoneScan& z) {
@@ -137,11 +149,8 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
             oracle && precedingLineBreaks[i] >= 1 &&
             (sameWord(text, kw217) || sameWord(text, kw219) || sameWord(text, kw222) ||
              sameWord(text, kw227) || sameWord(text, kw228));
-        // In MySQL "#" and a blank begin a line comment too ("#abc" is a name).
-        const bool hashComment = vendor == DbVMysql && text == "#" && next <= tokenCount &&
-                                 precedingLineBreaks[next] == 0 &&
-                                 (precedingBlanks[next] > 0 || tokenText[next] == "\t" ||
-                                  tokenText[next] == "\f");
+        // In MySQL "#" begins a line comment too (the tokenizer cuts it off every word).
+        const bool hashComment = vendor == DbVMysql && text == "#";
         if (startsWithText(text, "--") || sameWord(text, "//") || scriptComment || hashComment) {
             inComment[i] = true;
             inLineComment[i] = true;
@@ -185,6 +194,7 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
     if (inLiteral[prev] && !literalEnd[prev]) {
         inLiteral[i] = true;
         protectedToken[i] = true;
+        joinEscapedChar(i, next, atEnd);
         if (sameText(text, quote)) {
             const bool quotedForm = oracle && z.quotedClose != " ";
             if (!quotedForm) {
@@ -269,19 +279,17 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
         if (bracketNameEnd[i]) z.bracketDepth = 0;
     }
 
-    // 12. Quoted names. A backslash-escaped double quote counts as a quote; its text is kept.
-    const auto isNameQuote = [&](const std::string& t) {
-        if (t == "\"") return true;
-        if (t == "`") return true;
-        return backslashEscapes && t == "\\\"";
-    };
+    // 12. Quoted names, between double quotes or back quotes: the quote that opened the name
+    // closes it.
     if (inQuotedName[prev] && !quotedNameEnd[prev]) {
         inQuotedName[i] = true;
         protectedToken[i] = true;
-        if (isNameQuote(text)) quotedNameEnd[i] = true;
-    } else if (!protectedToken[i] && isNameQuote(text)) {
+        if (z.nameQuote == "\"") joinEscapedChar(i, next, atEnd);
+        if (text == z.nameQuote) quotedNameEnd[i] = true;
+    } else if (!protectedToken[i] && (text == "\"" || text == "`")) {
         quotedNameStart[i] = true;
         inQuotedName[i] = true;
+        z.nameQuote = text;
     }
     if (atEnd && inQuotedName[i]) quotedNameEnd[i] = true;
     if (inQuotedName[i]) protectedToken[i] = true;
