@@ -247,10 +247,16 @@ void TKxLexerMdx::yyaction(int n) {
             start(kString);
             startlit();
             addlit(text);
-            // Quote, backslash, quote is one complete string.
+            // Quote, backslash, quote is one complete string. Each character read is given back
+            // at once when it does not fit: after the end of the input the run time drops a NUL
+            // given back, and the NUL read before it would go with it.
             const WideChar c1 = get_char();
+            if (c1 != u'\\') {
+                unget_char(c1);
+                return;
+            }
             const WideChar c2 = get_char();
-            if (c1 == u'\\' && c2 == u'\'') {
+            if (c2 == u'\'') {
                 start(kNormal);
                 addlitchar(c1);
                 addlitchar(c2);

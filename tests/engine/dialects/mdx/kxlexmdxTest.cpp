@@ -189,6 +189,9 @@ TEST(KxLexMdxEnd, TokenTextsRebuildTheInput) {
         u"[open",
         u"\"open",
         u"a" + nul + u"'b" + nul + u"'",
+        // A NUL right after the quote that opens the last string, and the backslash form.
+        u"('" + nul,
+        u"'\\" + nul,
         u"'\\' '\\x' 'a\\",
         u"[" + WideString(1500, u'x') + u"]",
         u"\u00e4\u00f6\U0001F600 'x\u4e2d' [\u4e2d]",
@@ -203,7 +206,8 @@ TEST(KxLexMdxEnd, TokenTextsRebuildTheInput) {
 }
 
 TEST(KxLexMdxEnd, RandomTextsAreRebuilt) {
-    const std::u16string_view alphabet = u"aN1.$@#&:;!=<>+-*/|'\"[]{}()\\ \t\r\n\0x";
+    // The length is given: the text holds a NUL character.
+    const std::u16string_view alphabet(u"aN1.$@#&:;!=<>+-*/|'\"[]{}()\\ \t\r\n\0x", 34);
     uint32_t seed = 4711;
     auto next = [&seed](uint32_t bound) {
         seed = seed * 1664525u + 1013904223u;
