@@ -507,7 +507,8 @@ WideString repeated(std::u16string_view piece, int count) {
 // The same over random texts made of the characters that start or end something, with runs long
 // enough to reach the cut of operator runs.
 TEST(KxLexMssqlEnd, RandomTextsAreRebuilt) {
-    const std::u16string_view alphabet = u"aN1.$@#:;!=<>+-*/|'\"[]{}() \t\r\n\0x";
+    // The length is given: the text holds a NUL character.
+    const std::u16string_view alphabet(u"aN1.$@#:;!=<>+-*/|'\"[]{}() \t\r\n\0x", 32);
     uint32_t seed = 12345;
     auto next = [&seed](uint32_t bound) {
         seed = seed * 1664525u + 1013904223u;
