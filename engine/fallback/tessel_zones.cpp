@@ -85,6 +85,8 @@ struct TTessel::ZoneScan {
     int bracketDepth = 0;
     /// The quote that opened the current quoted name.
     std::string nameQuote;
+    /// Inside a brace literal of SQL Server.
+    bool inBrace = false;
 };
 
 void TTessel::joinEscapedChar(int32_t i, int32_t& next, bool& atEnd) {
@@ -246,10 +248,35 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
     if (atEnd && inLiteral[i]) literalEnd[i] = true;
     if (inLiteral[i]) protectedToken[i] = true;
 
-    // 11. Bracketed names (SQL Server, Access, and the generic and MDX dialects).
+    // 11. Bracketed names (SQL Server, Access, and the generic and MDX dialects). A SQL Server
+    // brace literal ({fn f(a, b)}, {d '2024-01-01'}) is one name of the lexer's too: from a word
+    // that begins with "{" to the first "}" that is not doubled, kept as it stands.
     const bool bracketNames =
         vendor == DbVMssql || vendor == DbVAccess || vendor == DbVGeneric || vendor == DbVMdx;
-    if (bracketNames && !inLiteral[i] && !inComment[i]) {
+    const bool braceLiterals = vendor == DbVMssql || vendor == DbVGeneric;
+    const auto closesBrace = [](std::string_view t) {
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (t[k] != '}') continue;
+            if (k + 1 < t.size() && t[k + 1] == '}') {
+                ++k;
+                continue;
+            }
+            return true;
+        }
+        return false;
+    };
+    if (braceLiterals && !inLiteral[i] && !inComment[i] &&
+        (z.inBrace || (!protectedToken[i] && !text.empty() && text[0] == '{'))) {
+        inBracketName[i] = true;
+        protectedToken[i] = true;
+        if (!z.inBrace) bracketNameStart[i] = true;
+        const std::string_view rest = std::string_view(text).substr(z.inBrace ? 0 : 1);
+        z.inBrace = !closesBrace(rest);
+        if (!z.inBrace || atEnd) {
+            bracketNameEnd[i] = true;
+            z.inBrace = false;
+        }
+    } else if (bracketNames && !inLiteral[i] && !inComment[i]) {
         if (inBracketName[prev] && !bracketNameEnd[prev]) {
             inBracketName[i] = true;
             protectedToken[i] = true;
