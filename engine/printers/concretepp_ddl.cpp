@@ -27,11 +27,6 @@ namespace {
 using pp::newLine;
 using pp::tok;
 
-bool parsedNow(TCustomSqlStatement* s) {
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    return s->Parsed;
-}
-
 /// A clause on a new line by its pretty text; nothing for nullptr or an empty text.
 void appendLine(WideString& text, const WideString& clause) {
     if (clause.empty()) return;
@@ -47,10 +42,8 @@ int positionOf(const TSourceToken* t) { return t != nullptr ? t->PosInList : -1;
 // ---------------------------------------------------------------------------------------------
 // CREATE TABLE
 
-WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TCreateTableSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TCreateTableSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawCreateTable() == nullptr) return WideString();
+WideString TCreateTableSqlStatementPP::print(TCreateTableSqlStatement* s) {
+    if (s->rawCreateTable() == nullptr) return WideString();
     TKx_CreateTableStmt* raw = s->rawCreateTable();
     TKxFieldList* fields = s->TargetTable->Fields.get();
     TKxConstraintList* constraints = s->TargetTable->Constraints.get();
@@ -129,7 +122,7 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
     }
     if (!piece.empty()) {
         newLine(text, 2);
-        text += AdjustPos(piece, 2);
+        text += pp::indent(piece, 2);
     }
     if (hasElements) {
         text += DmChars;
@@ -167,7 +160,7 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
             s->IgnoreReplaceToken != nullptr ? tok(s->IgnoreReplaceToken) : WideString();
         pp::appendWord(words, tok(s->AsToken));
         if (!words.empty()) text = pp::breakLine(text + words);
-        text += pp::blanks(2) + AdjustPos(s->SelectStmt->GetAsPrettyText(), 2);
+        text += pp::blanks(2) + pp::indent(pp::node(s->SelectStmt), 2);
     }
     appendClauses(true);
     return text + tok(s->TerminatorToken);
@@ -176,10 +169,8 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // CREATE VIEW
 
-WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TCreateViewSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TCreateViewSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawView() == nullptr) return WideString();
+WideString TCreateViewSqlStatementPP::print(TCreateViewSqlStatement* s) {
+    if (s->rawView() == nullptr) return WideString();
     TKx_CreateViewSqlStatement* raw = s->rawView();
     // The words up to and with VIEW as written (CREATE, ALTER, CREATE OR ALTER, OR REPLACE,
     // FORCE).
@@ -200,7 +191,7 @@ WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
     appendLine(text, tok(s->asToken()));
     if (s->SubQuery != nullptr) {
         newLine(text, 2);
-        text += AdjustPos(s->SubQuery->GetAsPrettyText(), 2);
+        text += pp::indent(pp::node(s->SubQuery), 2);
     }
     if (s->ViewRestriction != vrtNone && raw->RestrictionNode != nullptr)
         appendLine(text,
@@ -211,10 +202,8 @@ WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // CREATE INDEX
 
-WideString TCreateIndexSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TCreateIndexSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TCreateIndexSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawIndex() == nullptr) return WideString();
+WideString TCreateIndexSqlStatementPP::print(TCreateIndexSqlStatement* s) {
+    if (s->rawIndex() == nullptr) return WideString();
     TKx_CreateIndexSqlStatement* raw = s->rawIndex();
     WideString text = tok(raw->_stCreate);
     pp::appendWord(text, tok(raw->_stIndexKind));
@@ -241,7 +230,7 @@ WideString TCreateIndexSqlStatementPP::GetAsPrettyText() {
         }
     }
     if (!columns.empty()) {
-        text = pp::breakLine(text) + pp::blanks(6) + AdjustPos(columns, 6);
+        text = pp::breakLine(text) + pp::blanks(6) + pp::indent(columns, 6);
     }
     text += tok(raw->_stRightParen);
     if (raw->ClauseAfterColumns != nullptr)
@@ -252,10 +241,8 @@ WideString TCreateIndexSqlStatementPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // ALTER TABLE, ALTER SESSION, REFERENCES
 
-WideString TAlterTableStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TAlterTableStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TAlterTableStatement", Owner());
-    if (!parsedNow(s) || s->rawAlterTable() == nullptr) return WideString();
+WideString TAlterTableStatementPP::print(TAlterTableStatement* s) {
+    if (s->rawAlterTable() == nullptr) return WideString();
     TKx_alterTableStmt* raw = s->rawAlterTable();
     WideString text = tok(raw->_stAlter);
     pp::appendWord(text, tok(raw->_stTable));
@@ -281,15 +268,15 @@ WideString TAlterTableStatementPP::GetAsPrettyText() {
     return text + tok(s->TerminatorToken);
 }
 
-WideString TAlterSessionStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TAlterSessionStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TAlterSessionStatement", Owner());
-    return s->GetPreparedSqlText();
+WideString TAlterSessionStatementPP::print(TAlterSessionStatement* s) {
+    // The prepared text leaves out the ";" that ends the statement; it is written after it.
+    WideString text = s->GetPreparedSqlText();
+    TSourceToken* last = s->SourceTokenList ? s->SourceTokenList->LastSolidToken(false) : nullptr;
+    if (last != nullptr && last->TokenType == ttSemicolon) text += tok(last);
+    return text;
 }
 
-WideString TKxConstraintRefClausePP::GetAsPrettyText() {
-    auto* clause = dynamic_cast<TKxConstraintRefClause*>(Owner());
-    if (clause == nullptr) return pp::ownerMessage("TKxConstraintRefClause", Owner());
+WideString TKxConstraintRefClausePP::print(TKxConstraintRefClause* clause) {
     return clause->GetAsText();
 }
 

@@ -30,34 +30,12 @@ using pp::newLine;
 using pp::nonBlank;
 using pp::tok;
 
-/// Parses the statement when it was not parsed yet; whether it is parsed now.
-bool parsedNow(TCustomSqlStatement* s) {
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    return s->Parsed;
-}
-
 /// The items of an ORDER BY node; the list's text starts with a blank that the keyword column
 /// already gives.
 WideString orderItems(TKx_DummyNode* orderBy) {
     WideString items = pp::node(orderBy->Node5);
     items.erase(0, std::min(items.find_first_not_of(DmChars), items.size()));
     return items;
-}
-
-/// Items joined by their separator tokens ("," when none), each continuing at the current
-/// column, separators placed by `style` and LinefeedsComma_options.
-template <typename Item>
-WideString joinItems(const std::vector<Item*>& items, TAlignStyle style) {
-    WideString text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            pp::placeSeparator(text,
-                               items[i]->SeparatorToken != nullptr ? tok(items[i]->SeparatorToken)
-                                                                   : WideString(u","),
-                               style, gFmtOpt->LinefeedsComma_options);
-        pp::appendAtColumn(text, items[i]->GetAsPrettyText());
-    }
-    return text;
 }
 
 std::vector<TKxField*> fieldsOf(TKxFieldList* list) {
@@ -99,7 +77,7 @@ void appendWhere(WideString& text, TCustomSqlStatement* s, TKx_Node* whereNode, 
     }
     newLine(text, 0);
     text += pp::keyword(pp::rawWords(whereNode, 0, pp::rawCount(whereNode) - 1), width, align) +
-            DmChars + AdjustPos(whereBody(s, whereNode), width + 1 - c);
+            DmChars + pp::indent(whereBody(s, whereNode), width + 1 - c);
 }
 
 /// A clause on a new line by its pretty text, when it is neither empty nor one blank.
@@ -128,10 +106,8 @@ WideString framed(TCustomSqlStatement* s, WideString text) {
 // ---------------------------------------------------------------------------------------------
 // INSERT
 
-WideString TInsertSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TInsertSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TInsertSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawInsert() == nullptr) return WideString();
+WideString TInsertSqlStatementPP::print(TInsertSqlStatement* s) {
+    if (s->rawInsert() == nullptr) return WideString();
     TKx_InsertStmt* raw = s->rawInsert();
     const TAlignOption align = gFmtOpt->Insert_keywords_align;
     const int W = s->IsWithInto ? 11 : 6;
@@ -139,16 +115,17 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
     if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
     if (s->IsWithInto) pp::appendWord(word, tok(pp::raw(raw, 1)));
     WideString text =
-        pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+        pp::keyword(word, W, align) + DmChars + pp::indent(pp::node(s->TargetTable), W + 1);
 
     // (a, b, c) under the table, in the target's own parentheses.
     const WideString columns =
-        joinItems(fieldsOf(s->getFields()), gFmtOpt->Insert_Columnlist_Style);
+        pp::joinItems(fieldsOf(s->getFields()), gFmtOpt->Insert_Columnlist_Style,
+                      gFmtOpt->LinefeedsComma_options);
     WideString line =
-        tok(pp::raw(s->TargetTable, 0)) + AdjustPos(columns, 1) + tok(pp::raw(s->TargetTable, 1));
+        tok(pp::raw(s->TargetTable, 0)) + pp::indent(columns, 1) + tok(pp::raw(s->TargetTable, 1));
     if (!line.empty()) {
         newLine(text, W);
-        text += AdjustPos(line, W);
+        text += pp::indent(line, W);
     }
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     // MySQL INSERT ... SET a = 1, b = 2: the assignments as UPDATE writes its SET clause.
@@ -160,7 +137,9 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
     if (setToken != nullptr) {
         newLine(text, 0);
         text += pp::keyword(tok(setToken), W, align) + DmChars +
-                AdjustPos(joinItems(assignments, gFmtOpt->Update_Columnlist_Style), W + 1);
+                pp::indent(pp::joinItems(assignments, gFmtOpt->Update_Columnlist_Style,
+                                         gFmtOpt->LinefeedsComma_options),
+                           W + 1);
     }
     switch (setToken != nullptr ? ivtNone : s->ValueType) {
         case ivtValue: {
@@ -172,13 +151,16 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
                 for (const TInsertValueRow& row : s->MultiValueList) {
                     rows += tok(row.SeparatorToken);
                     rows += row.LeftParen != nullptr ? tok(row.LeftParen) : WideString(u"(");
-                    pp::appendAtColumn(rows, joinItems(fieldsOf(row.Values.get()), asWrapped));
+                    pp::appendAtColumn(rows, pp::joinItems(fieldsOf(row.Values.get()), asWrapped,
+                                                           gFmtOpt->LinefeedsComma_options));
                     rows += row.RightParen != nullptr ? tok(row.RightParen) : WideString(u")");
                 }
-                text += AdjustPos(rows, W);
+                text += pp::indent(rows, W);
             } else if (s->ValueList && s->ValueList->Count() > 0) {
                 text += tok(s->valuesToken(1)) +
-                        AdjustPos(joinItems(fieldsOf(s->ValueList.get()), asWrapped), W + 1) +
+                        pp::indent(pp::joinItems(fieldsOf(s->ValueList.get()), asWrapped,
+                                                 gFmtOpt->LinefeedsComma_options),
+                                   W + 1) +
                         tok(s->valuesToken(2));
             } else {
                 text += tok(s->valuesToken(1)) + tok(s->valuesToken(2));
@@ -202,7 +184,7 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
             // VALUES rec
             newLine(text, 0);
             text += pp::keyword(tok(s->valuesToken(0)), W, align) + DmChars +
-                    AdjustPos(pp::node(raw->RecordValue), W + 1);
+                    pp::indent(pp::node(raw->RecordValue), W + 1);
             break;
         default:
             break;
@@ -215,28 +197,31 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // UPDATE
 
-WideString TUpdateSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TUpdateSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TUpdateSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawUpdate() == nullptr) return WideString();
+WideString TUpdateSqlStatementPP::print(TUpdateSqlStatement* s) {
+    if (s->rawUpdate() == nullptr) return WideString();
     TKx_UpdateStmt* raw = s->rawUpdate();
     const TAlignOption align = gFmtOpt->Update_keywords_align;
     WideString word = tok(s->updateKeyword());
     if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
     WideString text = pp::keyword(word, 6, align) + DmChars;
     const WideString target = s->UpdateTables->Count() > 0
-                                  ? joinItems(joinsOf(s->UpdateTables.get()), asWrapped)
+                                  ? pp::joinItems(joinsOf(s->UpdateTables.get()), asWrapped,
+                                                  gFmtOpt->LinefeedsComma_options)
                                   : pp::node(s->TargetTable);
-    text += AdjustPos(target, 7);
+    text += pp::indent(target, 7);
     newLine(text, 0);
     text += pp::keyword(tok(s->setKeyword()), 6, align) + DmChars +
-            AdjustPos(joinItems(fieldsOf(s->getFields()), gFmtOpt->Update_Columnlist_Style), 7);
+            pp::indent(pp::joinItems(fieldsOf(s->getFields()), gFmtOpt->Update_Columnlist_Style,
+                                     gFmtOpt->LinefeedsComma_options),
+                       7);
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
         text +=
             pp::keyword(tok(s->fromKeyword()), 6, align) + DmChars +
-            AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style), 7);
+            pp::indent(pp::joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style,
+                                     gFmtOpt->LinefeedsComma_options),
+                       7);
     }
     appendWhere(text, s, raw->WhereNode, 6, align);
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
@@ -246,14 +231,14 @@ WideString TUpdateSqlStatementPP::GetAsPrettyText() {
         newLine(text, 0);
         text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1),
                             6, gFmtOpt->Select_keywords_align) +
-                DmChars + AdjustPos(orderItems(raw->OrderByNode), 7);
+                DmChars + pp::indent(orderItems(raw->OrderByNode), 7);
     }
     if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
         const WideString limitText = limit->GetAsPrettyText();
         if (nonBlank(limitText)) {
             newLine(text, 0);
             text += pp::keyword(tok(limit->_stLimit), 6, gFmtOpt->Select_keywords_align) + DmChars +
-                    AdjustPos(limitText, 7);
+                    pp::indent(limitText, 7);
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
@@ -263,10 +248,8 @@ WideString TUpdateSqlStatementPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // DELETE
 
-WideString TDeleteSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TDeleteSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TDeleteSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawDelete() == nullptr) return WideString();
+WideString TDeleteSqlStatementPP::print(TDeleteSqlStatement* s) {
+    if (s->rawDelete() == nullptr) return WideString();
     TKx_DeleteStmt* raw = s->rawDelete();
     const TAlignOption align = gFmtOpt->Delete_keywords_align;
     WideString word = tok(raw->_stDelete);
@@ -277,13 +260,15 @@ WideString TDeleteSqlStatementPP::GetAsPrettyText() {
         W = 11;
     }
     WideString text =
-        pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+        pp::keyword(word, W, align) + DmChars + pp::indent(pp::node(s->TargetTable), W + 1);
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
-        text += pp::keyword(tok(s->secondFromKeyword()), W, align) + DmChars +
-                AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style),
-                          W + 1);
+        text +=
+            pp::keyword(tok(s->secondFromKeyword()), W, align) + DmChars +
+            pp::indent(pp::joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style,
+                                     gFmtOpt->LinefeedsComma_options),
+                       W + 1);
     }
     appendWhere(text, s, raw->WhereNode, W, align);
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
@@ -292,14 +277,14 @@ WideString TDeleteSqlStatementPP::GetAsPrettyText() {
         newLine(text, 0);
         text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1),
                             W, gFmtOpt->Select_keywords_align) +
-                DmChars + AdjustPos(orderItems(raw->OrderByNode), W + 1);
+                DmChars + pp::indent(orderItems(raw->OrderByNode), W + 1);
     }
     if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
         const WideString limitText = limit->GetAsPrettyText();
         if (nonBlank(limitText)) {
             newLine(text, 0);
             text += pp::keyword(tok(limit->_stLimit), W, gFmtOpt->Select_keywords_align) + DmChars +
-                    AdjustPos(limitText, W + 1);
+                    pp::indent(limitText, W + 1);
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
@@ -309,10 +294,8 @@ WideString TDeleteSqlStatementPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // MERGE
 
-WideString TMergeSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMergeSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMergeSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawMerge() == nullptr) return WideString();
+WideString TMergeSqlStatementPP::print(TMergeSqlStatement* s) {
+    if (s->rawMerge() == nullptr) return WideString();
     TKx_MergeStmt* raw = s->rawMerge();
     WideString text = tok(raw->_stMerge);
     if (raw->TopClause != nullptr) pp::appendWord(text, raw->TopClause->GetAsPrettyText());

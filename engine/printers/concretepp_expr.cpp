@@ -137,9 +137,7 @@ TSourceToken* separatorOf(TKxVisitedAbs* item) {
 // ---------------------------------------------------------------------------------------------
 // TKxCustomExpressionPP
 
-WideString TKxCustomExpressionPP::GetAsPrettyText() {
-    auto* root = dynamic_cast<TKxCustomExpression*>(Owner());
-    if (root == nullptr) return pp::ownerMessage("TKxCustomExpression", Owner());
+WideString TKxCustomExpressionPP::print(TKxCustomExpression* root) {
     // Texts of operands built by the loop and not yet taken by their parent.
     std::unordered_map<TKx_Node*, WideString> built;
     auto operand = [&](TKx_Node* n) -> WideString {
@@ -187,7 +185,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             const TNodeTag tag = e->lexpr->NodeTag;
             if (tag == T_Attr || tag == T_Const || tag == T_FuncCall)
                 return open + operand(e->lexpr) + close;
-            return open + AdjustPos(operand(e->lexpr), GetPPLength(open)) + close;
+            return open + pp::indent(operand(e->lexpr), pp::column(open)) + close;
         }
         case Expr_subquery:
             return operand(e->lexpr);
@@ -200,7 +198,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             text = op();
             const int width =
                 e->OperatorToken != nullptr ? static_cast<int>(e->OperatorToken->AsText.size()) : 0;
-            return text + AdjustPos(operand(e->lexpr), width);
+            return text + pp::indent(operand(e->lexpr), width);
         }
         case Expr_GroupingSets: {
             text = op() + kBlank + pp::tok(e->OperatorToken2);
@@ -208,7 +206,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             if (e->OperatorToken != nullptr) plain = e->OperatorToken->AsText;
             plain += kBlank;
             if (e->OperatorToken2 != nullptr) plain += e->OperatorToken2->AsText;
-            return text + AdjustPos(operand(e->lexpr), static_cast<int>(plain.size()));
+            return text + pp::indent(operand(e->lexpr), static_cast<int>(plain.size()));
         }
         case Expr_Attr:
         case Expr_Typename:
@@ -239,7 +237,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
                     if (TSourceToken* t = asToken(item)) part = t->GetAsPrettyText();
                     if (i > 0) {
                         text += u".";
-                        part = AdjustPos(part, GetPPLength(text));
+                        part = pp::indent(part, pp::column(text));
                     }
                     text += part;
                 }
@@ -405,9 +403,7 @@ WideString TKxCustomExpressionPP::ProcessComma(const WideString& first, const Wi
 // ---------------------------------------------------------------------------------------------
 // TKx_FuncCallPP
 
-WideString TKx_FuncCallPP::GetAsPrettyText() {
-    auto* call = dynamic_cast<TKx_FuncCall*>(Owner());
-    if (call == nullptr) return pp::ownerMessage("TKx_FuncCall", Owner());
+WideString TKx_FuncCallPP::print(TKx_FuncCall* call) {
     WideString text =
         call->funcname != nullptr ? call->funcname->GetAsPrettyText() : pp::tok(call->NameToken);
     text += pp::tok(call->LeftParen);
@@ -453,7 +449,7 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
                 return pp::tok(d->Token1) + kBlank + pp::node(d->Node1) + kBlank +
                        pp::tok(d->Token2);
             if (n->NodeTag == T_MySQLCastTypename) return n->GetAsPrettyText();
-            return AdjustPos(n->GetAsPrettyText(), GetPPLength(args));
+            return pp::indent(n->GetAsPrettyText(), pp::column(args));
         };
         for (int i = 0; i < list->Count(); ++i) {
             TKxVisitedAbs* item = list->GetItems(i);
@@ -482,7 +478,7 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
                 } else {
                     const bool stacked = gFmtOpt->functionparamsalignstyle == asStacked;
                     if (!stacked) args += sep;
-                    if (GetPPLength(args) > 40) args = PPAddLinebreak(args);
+                    if (pp::column(args) > 40) args = PPAddLinebreak(args);
                     if (stacked) {
                         switch (LinefeedsComma) {
                             case lfAfterComma:
@@ -502,10 +498,10 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
                 }
             }
             // A line of arguments longer than 40 characters ends before the next argument.
-            if (!decode && GetPPLength(args) > 40) args = PPAddLinebreak(args);
+            if (!decode && pp::column(args) > 40) args = PPAddLinebreak(args);
             const WideString a = argText(item);
             args += a;
-            if (decode && i == 0) indent = pp::blanks(GetPPLength(a));
+            if (decode && i == 0) indent = pp::blanks(pp::column(a));
         }
     }
     pp::appendAtColumn(text, args);
@@ -514,7 +510,7 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
     text += pp::tok(call->RightParen);
     if (call->AnalyticFunction != nullptr) {
         text = PPAddLinebreak(text) + pp::blanks(gFmtOpt->IdentLen) +
-               AdjustPos(call->AnalyticFunction->GetAsPrettyText(), gFmtOpt->IdentLen);
+               pp::indent(call->AnalyticFunction->GetAsPrettyText(), gFmtOpt->IdentLen);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 // A script parsed by a facade (SQL Server unless told otherwise), whose statements get their
 // printers through createTreePrinters, and the printed texts with LF line ends for readable
-// expectations.
+// expectations. It includes the statement classes whose printers the tests make directly (a
+// printer's owner check needs its owner class).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
 #include "printers/basepp.h"
+#include "statements/createdatabasestatement.h"
+#include "statements/ddlstatement.h"
+#include "statements/dropstatements.h"
 #include "statements/sqlstatement.h"
 #include "tools/fmtoptscope.h"
 
