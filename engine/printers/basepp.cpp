@@ -71,6 +71,8 @@ bool isHiddenBreak(WideChar c) { return c == kHiddenCR || c == kHiddenLF; }
 /// The print in progress on this thread: the tokens whose line breaks are hidden (with their
 /// texts as written) and the literals written laid out as the SQL they hold.
 struct PrintFrame {
+    /// The dialect the texts are read in: the outermost owner's statement's.
+    TDbVendor vendor = DbVMssql;
     std::vector<std::pair<TSourceToken*, WideString>> hidden;
     std::unordered_set<WideString> laidOut;
     /// Whether the statements inside the outermost one are checked each (the second print).
@@ -122,9 +124,14 @@ bool ownRange(TKx_Node* owner, OwnRange& range) {
             ownList = true;
         }
     }
+    // Only solid tokens: the start or end token of a statement not parsed yet may be a comment
+    // that belongs to the next statement.
+    auto takeSolid = [&](TSourceToken* t) {
+        if (t != nullptr && t->IsSolidToken() && !t->AsText.empty()) take(t);
+    };
     try {
-        take(owner->GetStartToken());
-        take(owner->GetEndToken());
+        takeSolid(owner->GetStartToken());
+        takeSolid(owner->GetEndToken());
     } catch (const std::exception&) {
         if (a == nullptr) return false;
     }
@@ -139,6 +146,39 @@ bool ownRange(TKx_Node* owner, OwnRange& range) {
            range.list->GetItem(range.first) == a && range.list->GetItem(range.last) == b;
 }
 
+/// The column at which the range's first token stands: the length of the text between the
+/// line break before it and the token.
+int firstColumn(const OwnRange& range) {
+    std::size_t column = 0;
+    for (int i = range.first - 1; i >= 0; --i) {
+        const WideString& text = range.list->GetItem(i)->AsText;
+        const std::size_t lineBreak = text.find_last_of(u"\r\n");
+        if (lineBreak != WideString::npos)
+            return static_cast<int>(column + text.size() - lineBreak - 1);
+        column += text.size();
+    }
+    return static_cast<int>(column);
+}
+
+/// `text` with up to `column` blanks or tabs taken from the start of every line but the first:
+/// a statement's text as written, from wherever it stood, with its lines kept where they stand
+/// against its first one, so that an enclosing printer can place it.
+WideString shiftedLeft(const WideString& text, int column) {
+    if (column <= 0) return text;
+    WideString out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const WideChar c = text[i++];
+        out += c;
+        if (c != u'\r' && c != u'\n') continue;
+        if (c == u'\r' && i < text.size() && text[i] == u'\n') out += text[i++];
+        for (int n = 0; n < column && i < text.size() && (text[i] == DmChars || text[i] == u'\t');
+             ++n)
+            ++i;
+    }
+    return out;
+}
+
 /// The range's text as a token's pretty text builds it (see pp::ownText). Building it applies
 /// the letter-case rule to the words in place; their texts are put back, so that reading a
 /// statement's own text changes nothing a printer reads afterwards.
@@ -151,7 +191,7 @@ WideString rangeText(const OwnRange& range) {
     WideString text;
     range.list->TokensToString(range.first, range.last, {}, text);
     for (auto& [token, before] : written) token->AsText = std::move(before);
-    return text;
+    return shiftedLeft(text, firstColumn(range));
 }
 
 /// Hides the line breaks inside the tokens of the owner and of the blanks and comments around
@@ -190,6 +230,9 @@ public:
         if (currentFrame != nullptr) return;
         currentFrame = &frame_;
         outermost_ = true;
+        auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+        if (stmt == nullptr) stmt = owner->OwnerStmt;
+        frame_.vendor = stmt != nullptr ? stmt->DBVendor : owner->DBVendor;
         hideBreaks(frame_, owner);
     }
     ~FrameScope() {
@@ -376,11 +419,34 @@ void extendToPrinted(OwnRange& range, const ReadTokens& printed) {
     }
 }
 
+/// Whether the statement is made of comments only while the script has words: a word's pretty
+/// text carries the comments around it (those above it, the one that ends its line), so the
+/// statement next to them writes them.
+bool onlyCommentsOfOthers(TCustomSqlStatement* stmt) {
+    TSourceTokenList* own = stmt->SourceTokenList.get();
+    if (own == nullptr || own->Count() == 0) return false;
+    TSourceTokenList* script = nullptr;
+    for (int i = 0; i < own->Count(); ++i) {
+        const TSourceToken* t = own->GetItem(i);
+        if (t->IsSolidToken() && !t->AsText.empty() && t->TokenCode != 0) return false;
+        if (script == nullptr) script = t->Container;
+    }
+    if (script == nullptr) return false;
+    for (int i = 0; i < script->Count(); ++i) {
+        const TSourceToken* t = script->GetItem(i);
+        if (t->IsSolidToken() && !t->AsText.empty() && t->TokenCode != 0) return true;
+    }
+    return false;
+}
+
 /// The statement's own text as written (its grammar did not read it).
 WideString writtenTextOf(TCustomSqlStatement* stmt) {
+    if (onlyCommentsOfOthers(stmt)) return {};
     OwnRange range;
     if (!ownRange(stmt, range)) return stmt->GetRawSqlText();
-    return pp::writtenText(range.list->GetItem(range.first), range.list->GetItem(range.last));
+    return shiftedLeft(
+        pp::writtenText(range.list->GetItem(range.first), range.list->GetItem(range.last)),
+        firstColumn(range));
 }
 
 /// The printed text of a parsed statement when it reads back as the statement's own tokens,
@@ -390,9 +456,10 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
 /// statement ends with): there the own text takes the printed text's terminator, and the
 /// enclosing printer's check sees the whole. Kept out of `framed`, whose stack frame every
 /// level of a deep tree repeats.
-[[gnu::noinline]] WideString checkedPrint(TCustomSqlStatement& stmt,
-                                          const std::function<WideString()>& print, bool nested,
-                                          bool report) {
+[[gnu::noinline]] WideString checkedPrint(TKx_Node& owner, const std::function<WideString()>& print,
+                                          bool nested, bool report) {
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(&owner);
+    const TDbVendor vendor = currentFrame != nullptr ? currentFrame->vendor : owner.DBVendor;
     StatementCheck check;
     WideString text;
     {
@@ -400,20 +467,45 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
         text = print();
     }
     OwnRange range;
-    const bool hasRange = ownRange(&stmt, range);
-    const auto printed = std::make_unique<ReadTokens>(text, stmt.DBVendor);
-    if (hasRange && range.extensible && printed->ok) extendToPrinted(range, *printed);
-    const WideString own = hasRange ? rangeText(range) : stmt.GetRawSqlText();
-    const auto ownTokens = std::make_unique<ReadTokens>(own, stmt.DBVendor);
+    const bool hasRange = ownRange(&owner, range);
+    // A node that keeps no tokens of its own (made by a statement, not by the grammar) has
+    // nothing to compare with.
+    if (!hasRange && stmt == nullptr) return text;
+    const auto printed = std::make_unique<ReadTokens>(text, vendor);
+    if (stmt != nullptr && hasRange && range.extensible && printed->ok)
+        extendToPrinted(range, *printed);
+    const WideString own = hasRange ? rangeText(range) : stmt->GetRawSqlText();
+    const auto ownTokens = std::make_unique<ReadTokens>(own, vendor);
+    const bool terminatorAside = nested && stmt != nullptr;
     if (printed->ok && ownTokens->ok &&
-        sameTokens(printed->tokens, ownTokens->tokens, stmt.DBVendor, nested, check.reordered))
+        sameTokens(printed->tokens, ownTokens->tokens, vendor, terminatorAside, check.reordered))
         return text;
+    // The words that follow the statement's terminator in its token list (the splitter gave it
+    // a conditional comment and the ";" after it) come after the printed statement as written.
+    if (stmt != nullptr && hasRange && ownTokens->ok) {
+        TSourceToken* end = stmt->TerminatorToken;
+        if (end != nullptr && end->Container == range.list && end->PosInList >= range.first &&
+            end->PosInList < range.last) {
+            TSourceToken* next = range.list->NextSolidToken(end->PosInList, 1, true);
+            if (next != nullptr && next->PosInList <= range.last) {
+                WideString whole = text;
+                while (!whole.empty() && (whole.back() == DmChars || whole.back() < 14))
+                    whole.pop_back();
+                whole += return_code;
+                whole += pp::writtenRange(next, range.list->GetItem(range.last));
+                const auto wholeTokens = std::make_unique<ReadTokens>(whole, vendor);
+                if (wholeTokens->ok && sameTokens(wholeTokens->tokens, ownTokens->tokens, vendor,
+                                                  terminatorAside, check.reordered))
+                    return whole;
+            }
+        }
+    }
     if (currentFrame != nullptr) currentFrame->failed = true;
     if (report && readBackFailureHandler)
-        readBackFailureHandler(stmt, currentFrame != nullptr && !currentFrame->hidden.empty()
-                                         ? pp::unhidden(text)
-                                         : text);
-    return nested ? withTerminatorOf(own, text, *printed, stmt.DBVendor) : own;
+        readBackFailureHandler(owner, currentFrame != nullptr && !currentFrame->hidden.empty()
+                                          ? pp::unhidden(text)
+                                          : text);
+    return terminatorAside ? withTerminatorOf(own, text, *printed, vendor) : own;
 }
 
 }  // namespace
@@ -424,26 +516,26 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
     if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
     FrameScope frame(owner);
-    if (stmt == nullptr) return frame.finish(print());
     // A statement the grammar did not read keeps its text as written.
-    if (!stmt->Parsed) return frame.finish(writtenTextOf(stmt));
-    // Inside another printer a statement is checked only when the outermost check failed, and
-    // then to find the statements that lose words: a tree is read back once when it prints
-    // well, and the text of the others stays formatted.
+    if (stmt != nullptr && !stmt->Parsed) return frame.finish(writtenTextOf(stmt));
+    // Inside another printer a node is checked only when the outermost check failed, and then
+    // to find the nodes that lose words: a tree is read back once when it prints well, and
+    // the text of everything around the faulty nodes stays formatted.
     if (!frame.isOutermost() && !currentFrame->checkNested) return print();
     const bool nested = !frame.isOutermost();
-    WideString text = checkedPrint(*stmt, print, nested, nested);
+    WideString text = checkedPrint(*owner, print, nested, nested);
     if (!nested && !frame.passed() && frame.printsAgain()) {
         currentFrame->checkNested = true;
-        text = checkedPrint(*stmt, print, false, true);
+        text = checkedPrint(*owner, print, false, true);
     }
     return frame.finish(std::move(text));
 }
 
-WideString ownText(TCustomSqlStatement* s) {
+WideString ownText(TKx_Node* node) {
     OwnRange range;
-    if (!ownRange(s, range)) return s->GetRawSqlText();
-    return rangeText(range);
+    if (ownRange(node, range)) return rangeText(range);
+    if (auto* s = dynamic_cast<TCustomSqlStatement*>(node)) return s->GetRawSqlText();
+    return node->GetAsText();
 }
 
 WideString writtenText(TSourceToken* first, TSourceToken* last) {
@@ -486,6 +578,148 @@ bool readsBackAs(const WideString& printed, const WideString& own, TDbVendor ven
     const ReadTokens a(printed, vendor);
     const ReadTokens b(own, vendor);
     return a.ok && b.ok && sameTokens(a.tokens, b.tokens, vendor, terminatorAside, false);
+}
+
+WideString writtenRange(TSourceToken* first, TSourceToken* last) {
+    if (first == nullptr || last == nullptr || first->Container == nullptr ||
+        first->Container != last->Container || first->PosInList > last->PosInList)
+        return {};
+    OwnRange range;
+    range.list = first->Container;
+    range.first = first->PosInList;
+    range.last = last->PosInList;
+    return rangeText(range);
+}
+
+WideString writtenBetween(TSourceToken* after, TSourceToken* before) {
+    if (after == nullptr || before == nullptr || after->Container == nullptr ||
+        after->Container != before->Container)
+        return {};
+    TSourceTokenList* list = after->Container;
+    TSourceToken* a = list->NextSolidToken(after->PosInList, 1, false);
+    TSourceToken* b = list->NextSolidToken(before->PosInList, -1, false);
+    if (a == nullptr || b == nullptr || a->PosInList >= before->PosInList ||
+        b->PosInList <= after->PosInList || a->PosInList > b->PosInList)
+        return {};
+    return writtenRange(a, b);
+}
+
+WideString checkedText(TKx_Node* node, const WideString& printed) {
+    OwnRange range;
+    if (node == nullptr || !ownRange(node, range)) return printed;
+    const WideString own = rangeText(range);
+    const TDbVendor vendor = currentFrame != nullptr ? currentFrame->vendor : node->DBVendor;
+    return readsBackAs(printed, own, vendor) ? printed : own;
+}
+
+TSourceToken* lastWordOf(TCustomSqlStatement* s) {
+    OwnRange range;
+    if (!ownRange(s, range)) return nullptr;
+    TSourceToken* last = range.list->GetItem(range.last);
+    if (isTerminator(last) && (last == s->TerminatorToken || last == s->SemicolonToken ||
+                               last->TokenType == ttSemicolon)) {
+        for (int i = range.last - 1; i >= range.first; --i) {
+            TSourceToken* t = range.list->GetItem(i);
+            if (t->IsSolidToken() && !t->AsText.empty()) return t;
+        }
+        return nullptr;
+    }
+    return last;
+}
+
+KnownPart partOf(TKx_Node* node, WideString text) {
+    KnownPart part;
+    part.text = std::move(text);
+    OwnRange range;
+    if (node != nullptr && ownRange(node, range)) {
+        part.first = range.list->GetItem(range.first);
+        part.last = range.list->GetItem(range.last);
+    }
+    return part;
+}
+
+std::vector<WideString> stretchLines(TSourceToken* after, TSourceToken* last,
+                                     std::vector<KnownPart> parts) {
+    std::vector<WideString> lines;
+    if (after == nullptr || last == nullptr || after->Container == nullptr ||
+        after->Container != last->Container || last->PosInList <= after->PosInList)
+        return lines;
+    TSourceTokenList* list = after->Container;
+    const int from = after->PosInList + 1;
+    const int to = last->PosInList;
+    // The known parts inside the stretch, in script order.
+    std::vector<KnownPart> inside;
+    for (KnownPart& part : parts)
+        if (part.first != nullptr && part.last != nullptr && part.first->Container == list &&
+            part.first->PosInList >= from && part.last->PosInList <= to)
+            inside.push_back(std::move(part));
+    std::stable_sort(inside.begin(), inside.end(), [](const KnownPart& a, const KnownPart& b) {
+        return a.first->PosInList < b.first->PosInList;
+    });
+    auto solidAt = [&](int i) {
+        const TSourceToken* t = list->GetItem(i);
+        return t->IsSolidToken() && !t->AsText.empty();
+    };
+    // A run of tokens no known part covers, as written; a run of separators only ends the line
+    // before it.
+    auto addRun = [&](int a, int b) {
+        TSourceToken* first = nullptr;
+        TSourceToken* end = nullptr;
+        bool onlySeparators = true;
+        for (int i = a; i <= b; ++i) {
+            if (!solidAt(i)) continue;
+            TSourceToken* t = list->GetItem(i);
+            if (first == nullptr) first = t;
+            end = t;
+            onlySeparators = onlySeparators && t->TokenType == ttComma;
+        }
+        if (first == nullptr) return;
+        const WideString run = writtenRange(first, end);
+        if (onlySeparators && !lines.empty())
+            lines.back() += run;
+        else
+            lines.push_back(run);
+    };
+    // Words right before a known part begin its line (WHEN before the clause that follows it).
+    int at = from;
+    for (const KnownPart& part : inside) {
+        if (part.first->PosInList < at) continue;
+        const std::size_t before = lines.size();
+        addRun(at, part.first->PosInList - 1);
+        if (lines.size() > before) {
+            lines.back() += DmChars;
+            lines.back() += indent(part.text, column(lines.back()));
+        } else {
+            lines.push_back(part.text);
+        }
+        at = part.last->PosInList + 1;
+    }
+    addRun(at, to);
+    return lines;
+}
+
+std::vector<WideString> writtenClauses(std::vector<TSourceToken*> starts, TSourceToken* last) {
+    std::vector<WideString> lines;
+    if (last == nullptr || last->Container == nullptr) return lines;
+    TSourceTokenList* list = last->Container;
+    starts.erase(std::remove_if(starts.begin(), starts.end(),
+                                [&](const TSourceToken* t) {
+                                    return t == nullptr || t->Container != list ||
+                                           t->PosInList > last->PosInList;
+                                }),
+                 starts.end());
+    std::sort(starts.begin(), starts.end(), [](const TSourceToken* a, const TSourceToken* b) {
+        return a->PosInList < b->PosInList;
+    });
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        TSourceToken* end = i + 1 < starts.size()
+                                ? list->NextSolidToken(starts[i + 1]->PosInList, -1, false)
+                                : last;
+        if (end != nullptr && end->PosInList >= starts[i]->PosInList)
+            lines.push_back(writtenRange(starts[i], end));
+    }
+    return lines;
 }
 
 bool holdsMultiLineToken(const WideString& text, TDbVendor vendor) {

@@ -80,14 +80,16 @@ WideString ownerMessage(const char* expected, const TKxComponent* owner);
 
 /// TPrinter – the frame every printer runs in; a printer class derives from it (through `Base`,
 /// TCustomPP or TFmtOptPP) and writes `print`. GetAsPrettyText checks the owner's class and
-/// answers the owner-check message for an owner of another class. For a statement it then
-/// parses the statement when it is not parsed yet, and answers the printed text only when that
-/// text reads back as the statement's own tokens (its words by code and letters, its literals,
-/// quoted names and comments byte for byte); otherwise, and for a statement that does not parse,
-/// it answers the statement's own text, so that no printer can lose, change or duplicate a word.
-/// While the outermost printer works, the line breaks inside the literals, quoted names and
-/// comments of its owner are hidden, so that no re-indenting, trimming or tab rule can reach
-/// inside them; the answer has them back.
+/// answers the owner-check message for an owner of another class. A statement that is not
+/// parsed yet is parsed; one that does not parse answers its text as written. Otherwise the
+/// printed text is answered only when it reads back as the owner's own tokens (its words by
+/// code and letters, its literals, quoted names and comments byte for byte); else the owner's
+/// own text stands (pp::ownText), so that no printer can lose, change, double or reorder a word.
+/// The outermost printer's text is read back once; when that fails the tree is printed again
+/// with every printer inside checked, so that only the statements and nodes at fault keep their
+/// own text. While the outermost printer works, the line breaks inside the literals, quoted
+/// names and comments around its owner are hidden, so that no re-indenting, trimming or tab
+/// rule can reach inside them; the answer has them back.
 template <class S, OwnerClassName Name, class Base = TCustomPP>
 class TPrinter : public Base {
 public:
@@ -120,11 +122,12 @@ void makePrinter(TKx_Node* node) {
     if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
 }
 
-/// The statement's own text: its tokens from the first to the last solid one as written, each
-/// word in the letter case of the options, with the comments that belong to them (the block
+/// The own text of a statement or node: its tokens from the first to the last solid one as written,
+/// each word in the letter case of the options, with the comments that belong to them (the block
 /// above the first token, the comment ending the last line) as a token's pretty text brings
-/// them.
-WideString ownText(TCustomSqlStatement* s);
+/// them; its later lines moved left by the column of its first token, so that the text does not
+/// depend on where the statement stood.
+WideString ownText(TKx_Node* node);
 /// The text of the tokens `first` to `last` of a script's token list as written: the comments
 /// above `first`, then the text up to `last` and the blanks and comment that end its line; up
 /// to the end of the script when nothing solid follows `last`. Empty when they are not in one
@@ -137,10 +140,10 @@ WideString writtenText(TSourceToken* first, TSourceToken* last);
 /// ends either text aside.
 bool readsBackAs(const WideString& printed, const WideString& own, TDbVendor vendor,
                  bool terminatorAside = false);
-/// Called, when set, each time a statement's printed text does not read back as its own tokens
-/// and its own text is answered instead: the statement and the printed text. For diagnostics
-/// (the tests of the corpora); empty by default. Per thread.
-using ReadBackFailureHandler = std::function<void(TCustomSqlStatement&, const WideString&)>;
+/// Called, when set, each time a printed text does not read back as its owner's own tokens and
+/// the owner's own text is answered instead: the owner (a statement or a node) and the printed
+/// text. For diagnostics (the tests of the corpora); empty by default. Per thread.
+using ReadBackFailureHandler = std::function<void(TKx_Node&, const WideString&)>;
 void setReadBackFailureHandler(ReadBackFailureHandler handler);
 /// Records that the printer of the statement being printed put its list items in another order
 /// on purpose (an option sorts them): its read-back check then compares the tokens whatever
@@ -150,6 +153,38 @@ void noteReorderedItems();
 /// laid out as the statement it holds, so that the read-back check compares its content by
 /// tokens. Only meaningful while a printer works.
 void noteLaidOutLiteral(const WideString& literal);
+/// The tokens `first` to `last` of a script's token list as written, as a token's pretty text
+/// builds them (words in the letter case of the options, the comments that belong to them), the
+/// later lines moved left by the column of `first`; empty when they are not in one list.
+WideString writtenRange(TSourceToken* first, TSourceToken* last);
+/// The solid tokens strictly between `after` and `before` (of one token list) as written
+/// (writtenRange); empty when there are none.
+WideString writtenBetween(TSourceToken* after, TSourceToken* before);
+/// `printed`, the text a printer made of `node`, when it reads back as the node's own tokens;
+/// else the node's own text as written. For the parts of a statement that have no printer of
+/// their own and whose text may leave words out.
+WideString checkedText(TKx_Node* node, const WideString& printed);
+/// The statement's last solid token before its terminator (its last one when it has none).
+TSourceToken* lastWordOf(TCustomSqlStatement* s);
+/// A part of a statement a printer writes by its own text: its first and last token in the
+/// script (nullptr when unknown) and the text.
+struct KnownPart {
+    TSourceToken* first = nullptr;
+    TSourceToken* last = nullptr;
+    WideString text;
+};
+/// The part that `node` covers, written as `text`.
+KnownPart partOf(TKx_Node* node, WideString text);
+/// The lines of the stretch of a statement after the token `after` up to `last` (of one token
+/// list), in script order: each known part that lies in it by its text, and each run of tokens
+/// that no known part covers as written, so that no word of a clause the printer does not know
+/// is lost. A run of commas only ends the line before it. Empty when the stretch is empty.
+std::vector<WideString> stretchLines(TSourceToken* after, TSourceToken* last,
+                                     std::vector<KnownPart> parts);
+/// The clauses of a stretch as written, one a line: clause i from `starts[i]` up to the solid
+/// token before the next start, the last one up to `last`. The starts are sorted and taken once;
+/// those not before `last` in its token list are left out.
+std::vector<WideString> writtenClauses(std::vector<TSourceToken*> starts, TSourceToken* last);
 /// Whether a literal, quoted name or comment of `text`, read in the dialect, spans lines.
 bool holdsMultiLineToken(const WideString& text, TDbVendor vendor);
 /// `text` with the line breaks hidden inside literals, quoted names and comments shown again.

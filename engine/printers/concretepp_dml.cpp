@@ -96,7 +96,7 @@ WideString isolationText(TKx_DummyNode* node) {
 }
 
 /// WITH part in front and the terminator at the end.
-WideString framed(TCustomSqlStatement* s, WideString text) {
+WideString withCteAndTerminator(TCustomSqlStatement* s, WideString text) {
     if (s->CTE != nullptr) text = pp::breakLine(s->CTE->GetAsPrettyText()) + text;
     return text + tok(s->TerminatorToken);
 }
@@ -106,8 +106,58 @@ WideString framed(TCustomSqlStatement* s, WideString text) {
 // ---------------------------------------------------------------------------------------------
 // INSERT
 
+namespace {
+
+/// An Oracle multi-table INSERT: INSERT ALL or FIRST, each INTO target and each WHEN part on a
+/// line of its own as written, two columns in, then the query:
+///   INSERT FIRST
+///     WHEN a > 10 THEN INTO big VALUES (a)
+///     ELSE INTO small VALUES (a)
+///   SELECT a
+///   FROM   t;
+WideString multiTableInsert(TInsertSqlStatement* s) {
+    TKx_InsertStmt* raw = s->rawInsert();
+    TSourceToken* insert = pp::raw(raw, 0);
+    std::vector<TSourceToken*> starts;
+    for (const TInsertCondition& c : s->InsertConditions)
+        if (c.Holder != nullptr) starts.push_back(c.Holder->GetStartToken());
+    for (const TInsertIntoTarget& target : s->InsertIntoValues) {
+        TSourceToken* t = target.Holder != nullptr ? target.Holder->GetStartToken() : nullptr;
+        // ELSE begins the line of the target after it.
+        if (t != nullptr && t->Container != nullptr && !s->InsertConditions.empty())
+            if (TSourceToken* before = t->Container->NextSolidToken(t->PosInList, -1, false);
+                before != nullptr && before->IsString(u"ELSE"))
+                t = before;
+        starts.push_back(t);
+    }
+    TSourceToken* queryStart = s->SubQuery != nullptr ? s->SubQuery->GetStartToken() : nullptr;
+    TSourceToken* lastClauseWord =
+        queryStart != nullptr && queryStart->Container != nullptr
+            ? queryStart->Container->NextSolidToken(queryStart->PosInList, -1, false)
+            : pp::lastWordOf(s);
+    // INSERT and the words up to the first clause (ALL, FIRST) as written.
+    TSourceToken* firstClause = nullptr;
+    for (TSourceToken* t : starts)
+        if (t != nullptr && (firstClause == nullptr || t->PosInList < firstClause->PosInList))
+            firstClause = t;
+    WideString text = tok(insert);
+    pp::appendWord(text, pp::writtenBetween(insert, firstClause));
+    for (const WideString& clause : pp::writtenClauses(starts, lastClauseWord)) {
+        newLine(text, 2);
+        text += pp::indent(clause, 2);
+    }
+    if (s->SubQuery != nullptr) {
+        newLine(text, 0);
+        text += pp::node(s->SubQuery);
+    }
+    return text;
+}
+
+}  // namespace
+
 WideString TInsertSqlStatementPP::print(TInsertSqlStatement* s) {
     if (s->rawInsert() == nullptr) return WideString();
+    if (s->ValueType == ivtMultiTable) return withCteAndTerminator(s, multiTableInsert(s));
     TKx_InsertStmt* raw = s->rawInsert();
     const TAlignOption align = gFmtOpt->Insert_keywords_align;
     const int W = s->IsWithInto ? 11 : 6;
@@ -191,7 +241,7 @@ WideString TInsertSqlStatementPP::print(TInsertSqlStatement* s) {
     }
     appendClause(text, isolationText(raw->IsolationClause));
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
-    return framed(s, text);
+    return withCteAndTerminator(s, text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -242,7 +292,7 @@ WideString TUpdateSqlStatementPP::print(TUpdateSqlStatement* s) {
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
-    return framed(s, text);
+    return withCteAndTerminator(s, text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,6 +304,19 @@ WideString TDeleteSqlStatementPP::print(TDeleteSqlStatement* s) {
     const TAlignOption align = gFmtOpt->Delete_keywords_align;
     WideString word = tok(raw->_stDelete);
     if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
+    // The words between DELETE (and TOP) and FROM that name what is deleted (DELETE t.* FROM t)
+    // as written.
+    TSourceToken* afterDelete =
+        s->TopClause != nullptr ? s->TopClause->GetEndToken() : raw->_stDelete;
+    if (raw->_stFrom != nullptr && afterDelete != nullptr && afterDelete->Container != nullptr &&
+        afterDelete->Container == raw->_stFrom->Container) {
+        TSourceTokenList* list = afterDelete->Container;
+        TSourceToken* a = list->NextSolidToken(afterDelete->PosInList, 1, false);
+        TSourceToken* b = list->NextSolidToken(raw->_stFrom->PosInList, -1, false);
+        if (a != nullptr && b != nullptr && a->PosInList <= b->PosInList &&
+            a->PosInList < raw->_stFrom->PosInList)
+            pp::appendWord(word, pp::writtenRange(a, b));
+    }
     int W = 6;
     if (raw->_stFrom != nullptr) {
         pp::appendWord(word, tok(raw->_stFrom));
@@ -288,7 +351,7 @@ WideString TDeleteSqlStatementPP::print(TDeleteSqlStatement* s) {
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
-    return framed(s, text);
+    return withCteAndTerminator(s, text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,35 +366,80 @@ WideString TMergeSqlStatementPP::print(TMergeSqlStatement* s) {
     pp::appendWord(text, pp::node(s->MergeTargetTable));
     newLine(text, 0);
     text += tok(raw->_stUsing);
-    // The source: a table, joined tables, or a query with its alias.
-    WideString source = s->MergeSourceJoin != nullptr    ? pp::node(s->MergeSourceJoin)
-                        : s->MergeSourceTable != nullptr ? pp::node(s->MergeSourceTable)
-                                                         : pp::node(raw->SourceObject);
+    WideString source;
+    if (s->SourceQuery != nullptr) {
+        // A query with its parentheses and its alias as written around it:
+        //   USING (SELECT a
+        //          FROM   t) s
+        TSourceToken* queryEnd = s->SourceQuery->GetEndToken();
+        source = pp::writtenBetween(raw->_stUsing, s->SourceQuery->GetStartToken());
+        pp::appendAtColumn(source, pp::node(s->SourceQuery));
+        const WideString alias = pp::writtenBetween(queryEnd, raw->_stOn);
+        // A blank after the query where the script has one: ") s", not ")s".
+        if (!alias.empty() && queryEnd != nullptr && queryEnd->Container != nullptr &&
+            queryEnd->PosInList + 1 < queryEnd->Container->Count() &&
+            !queryEnd->Container->GetItem(queryEnd->PosInList + 1)->IsSolidToken())
+            source += DmChars;
+        source += alias;
+    } else {
+        // A table or joined tables.
+        source = s->MergeSourceJoin != nullptr    ? pp::node(s->MergeSourceJoin)
+                 : s->MergeSourceTable != nullptr ? pp::node(s->MergeSourceTable)
+                                                  : pp::node(raw->SourceObject);
+        if (s->MergeSourceTable == nullptr && s->MergeSourceJoin == nullptr &&
+            raw->SourceAlias != nullptr)
+            pp::appendWord(source, raw->SourceAlias->GetAsPrettyText());
+    }
     if (!source.empty()) {
         text += DmChars;
         pp::appendAtColumn(text, source);
     }
-    if (s->MergeSourceTable == nullptr && s->MergeSourceJoin == nullptr &&
-        raw->SourceAlias != nullptr)
-        pp::appendWord(text, raw->SourceAlias->GetAsPrettyText());
     newLine(text, 0);
     text += tok(raw->_stOn) + DmChars;
     pp::appendAtColumn(text, pp::node(s->SearchCondition));
-    for (TKx_List* arms : {raw->WhenClauses, raw->Db2WhenClauses}) {
-        if (arms == nullptr) continue;
-        for (int i = 0; i < arms->Count(); ++i)
-            if (TKx_Node* arm = asNode(arms->GetItems(i)))
-                appendClause(text, arm->GetAsPrettyText());
+    TSourceToken* onEnd =
+        s->SearchCondition != nullptr ? s->SearchCondition->GetEndToken() : raw->_stOn;
+    TSourceToken* lastWord = pp::lastWordOf(s);
+    if (raw->WhenClauses != nullptr && raw->WhenClauses->Count() > 0) {
+        // SQL Server: each WHEN clause by its text (as written when that text would leave a
+        // word out), then OUTPUT and the clause after it; the words no clause holds as written.
+        std::vector<pp::KnownPart> clauses;
+        for (int i = 0; i < raw->WhenClauses->Count(); ++i)
+            if (TKx_Node* arm = asNode(raw->WhenClauses->GetItems(i)))
+                clauses.push_back(pp::partOf(arm, pp::checkedText(arm, arm->GetAsPrettyText())));
+        for (TKx_Node* clause : {raw->OutputClause, raw->TrailingClause})
+            if (clause != nullptr)
+                clauses.push_back(
+                    pp::partOf(clause, pp::checkedText(clause, clause->GetAsPrettyText())));
+        for (const WideString& clause : pp::stretchLines(onEnd, lastWord, clauses))
+            appendClause(text, clause);
+        return withCteAndTerminator(s, text);
     }
-    if (raw->ElseGroup != nullptr) {
-        WideString words = tok(raw->ElseGroup->Token1);
-        pp::appendWord(words, tok(raw->ElseGroup->Token2));
-        appendClause(text, words);
-    }
-    // OUTPUT and the clause after it stay, so that no part of the statement is lost.
-    if (raw->OutputClause != nullptr) appendClause(text, raw->OutputClause->GetAsPrettyText());
-    if (raw->TrailingClause != nullptr) appendClause(text, raw->TrailingClause->GetAsPrettyText());
-    return framed(s, text);
+    // The Oracle and DB2 forms: each WHEN clause, and the ELSE words of the DB2 form, on a line
+    // of its own as written:
+    //   WHEN MATCHED THEN UPDATE SET a = s.a
+    //   WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id)
+    std::vector<TSourceToken*> starts;
+    auto startAt = [&](TKx_Node* clause) {
+        TSourceToken* t = clause != nullptr ? clause->GetStartToken() : nullptr;
+        if (t != nullptr && onEnd != nullptr && t->Container == onEnd->Container &&
+            t->PosInList > onEnd->PosInList)
+            starts.push_back(t);
+    };
+    for (int i = 0; raw->Db2WhenClauses != nullptr && i < raw->Db2WhenClauses->Count(); ++i)
+        startAt(asNode(raw->Db2WhenClauses->GetItems(i)));
+    startAt(s->MatchedClause);
+    startAt(s->NotMatchedClause);
+    if (raw->ElseGroup != nullptr && raw->ElseGroup->Token1 != nullptr && onEnd != nullptr &&
+        raw->ElseGroup->Token1->Container == onEnd->Container)
+        starts.push_back(raw->ElseGroup->Token1);
+    // Words between the ON condition and the first WHEN, if any, stay before it.
+    if (!starts.empty() && onEnd != nullptr && lastWord != nullptr)
+        if (TSourceToken* first = onEnd->Container->NextSolidToken(onEnd->PosInList, 1, false))
+            starts.push_back(first);
+    for (const WideString& clause : pp::writtenClauses(starts, lastWord))
+        appendClause(text, clause);
+    return withCteAndTerminator(s, text);
 }
 
 }  // namespace zant

@@ -15,15 +15,6 @@ namespace zant::db2pp {
 
 using pp::makePrinter;
 
-/// The statement's tokens as written: the text of a statement the grammar could not read.
-inline WideString asWritten(TCustomSqlStatement& s) {
-    if (s.SourceTokenList == nullptr || s.SourceTokenList->Count() == 0) return s.GetAsText();
-    WideString text;
-    for (int i = 0; i < s.SourceTokenList->Count(); ++i)
-        text += s.SourceTokenList->GetItem(i)->GetAsText();
-    return text;
-}
-
 /// The frame of every DB2 printer: `body` builds the text from the owner's root R; the terminator
 /// follows it with nothing between.
 template <typename S, typename R, typename Body>

@@ -116,7 +116,10 @@ void appendRoutineTail(WideString& text, TKx_List* characteristics, TKx_Node* bl
 
 /// The routine's terminator as written: ";" or a delimiter such as $$, which the lexer reads as
 /// several tokens that end with the terminator token; a blank before it when the script has one.
-WideString routineTerminator(TCustomSqlStatement* s) {
+/// The words between the body and the terminator that no part of the routine holds come first,
+/// as written: the ";" of a body of one statement before the delimiter.
+WideString routineTerminator(TCustomSqlStatement* s, TKx_Node* block,
+                             const TKxStatementList* statements) {
     TSourceToken* last = s->TerminatorToken;
     if (last == nullptr) return WideString();
     const TSourceTokenList* list = s->SourceTokenList.get();
@@ -125,9 +128,25 @@ WideString routineTerminator(TCustomSqlStatement* s) {
     int first = i;
     while (first > 0 && list->GetItem(first - 1)->TokenCode == last->TokenCode) --first;
     if (i < 0) return tok(last);
-    // The terminator keeps its place: right after the last word, or a blank apart.
     WideString text;
-    if (first > 0 && !list->GetItem(first - 1)->IsSolidToken()) text = DmChars;
+    TSourceToken* bodyEnd = nullptr;
+    if (auto* b = dynamic_cast<TKx_MySQLBlock*>(block))
+        bodyEnd = b->EndLabel != nullptr ? b->EndLabel : b->EndToken;
+    else if (statements != nullptr && statements->Count() > 0)
+        if (TCustomSqlStatement* lastStatement = statements->GetStatement(statements->Count() - 1))
+            bodyEnd = lastStatement->GetEndToken();
+    TSourceToken* terminatorStart = list->GetItem(first);
+    if (bodyEnd != nullptr && bodyEnd->Container != nullptr &&
+        bodyEnd->Container == terminatorStart->Container) {
+        TSourceToken* a = bodyEnd->Container->NextSolidToken(bodyEnd->PosInList, 1, false);
+        TSourceToken* b =
+            terminatorStart->Container->NextSolidToken(terminatorStart->PosInList, -1, false);
+        if (a != nullptr && b != nullptr && a->PosInList <= b->PosInList &&
+            b->PosInList < terminatorStart->PosInList)
+            text += pp::writtenRange(a, b);
+    }
+    // The terminator keeps its place: right after the last word, or a blank apart.
+    if (first > 0 && !list->GetItem(first - 1)->IsSolidToken()) text += DmChars;
     for (int k = first; k <= i; ++k) text += tok(list->GetItem(k));
     return text;
 }
@@ -177,7 +196,7 @@ WideString TMySQLCreateFunctionPP::print(TMySQLCreateFunction* s) {
     text += tok(r->ReturnsToken);
     appendWord(text, pp::node(r->ReturnType));
     appendRoutineTail(text, r->Characteristics, r->Block, s->Statements.get());
-    return text + routineTerminator(s);
+    return text + routineTerminator(s, r->Block, s->Statements.get());
 }
 
 WideString TMySQLCreateProcedurePP::print(TMySQLCreateProcedure* s) {
@@ -194,7 +213,7 @@ WideString TMySQLCreateProcedurePP::print(TMySQLCreateProcedure* s) {
     appendWord(text, pp::node(r->RoutineName));
     text += tok(r->LeftParenToken) + paramsText(r->Params) + tok(r->RightParenToken);
     appendRoutineTail(text, r->Characteristics, r->Block, s->Statements.get());
-    return text + routineTerminator(s);
+    return text + routineTerminator(s, r->Block, s->Statements.get());
 }
 
 WideString TMySQLCreateTriggerPP::print(TMySQLCreateTrigger* s) {
@@ -213,7 +232,7 @@ WideString TMySQLCreateTriggerPP::print(TMySQLCreateTrigger* s) {
     appendWord(text, tok(r->EachToken));
     appendWord(text, tok(r->RowToken));
     appendRoutineTail(text, nullptr, r->Block, s->Statements.get());
-    return text + routineTerminator(s);
+    return text + routineTerminator(s, r->Block, s->Statements.get());
 }
 
 // ---------------------------------------------------------------------------------------------

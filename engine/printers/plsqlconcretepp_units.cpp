@@ -113,16 +113,20 @@ WideString TPlsqlStatementPP::print(TPlsqlStatement* s) {
     return s->GetAsText();
 }
 
-// The command from its first token on, continued lines included, each token by its own text:
-// a token's pretty text would bring the comments after it once more, and the command's words
-// keep the case they were written in. A comment on the command's line stays after it; no
-// token's type or text changes.
+// The command as written, continued lines included: a token's pretty text would give its words
+// the letter case of SQL, and the command keeps the case it was written in. Like every token,
+// its first word brings the comments on the lines above it, and its last one the comment that
+// ends its line; a comment on a later line belongs to the statement after it.
 WideString TSqlplusCmdStatementPP::print(TSqlplusCmdStatement* s) {
-    WideString text;
+    TSourceToken* first = nullptr;
+    TSourceToken* last = nullptr;
     for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
         TSourceToken* t = s->SourceTokenList->GetItem(i);
-        if (t->TokenCode != 0) text += t->AsText;
+        if (t->TokenCode == 0 || !t->IsSolidToken()) continue;
+        if (first == nullptr) first = t;
+        last = t;
     }
+    WideString text = pp::writtenText(first, last);
     while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r' ||
                              text.back() == u'\n'))
         text.pop_back();

@@ -1,11 +1,15 @@
-// Every statement of every dialect's corpus that parses and has a printer prints tokens that
-// all stand in its own text, in their order: a printer may leave out what the statement model
-// does not keep, but never changes, merges, splits or reorders a token.
+// The printers over every dialect's corpus. Each statement is printed (one without a printer
+// gives its own text) and the tests' own token comparison, which does not use the engine's
+// tokenizer, finds in it the tokens of the statement's part of the script: its words as written
+// and the comments that belong to it (those on the lines above its first word, and the one that
+// ends its last line), so that a comment at a statement boundary is printed once. No printer
+// falls back to its statement's own text, and printing the printed script again gives the same
+// text.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,75 +17,119 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "engine/printers/printedsql.h"
+#include "tools/tokcompare.h"
 
 namespace zant::testing {
 namespace {
 
-/// The solid tokens of a text read in `vendor`'s dialect, comments left out: words upper-cased,
-/// literals without their white space (SQL inside an EXEC string may be laid out).
-std::vector<std::string> solidTokens(const std::string& sql, TDbVendor vendor) {
-    TQuorinParser reader(vendor);
-    reader.SqlText.SetText(FromUtf8(sql));
-    std::vector<std::string> out;
-    if (reader.SQLTextToTokenList() != 0) return out;
-    TSourceTokenList* list = reader.GetSourceTokenList();
-    for (int i = 0; i < list->Count(); ++i) {
-        TSourceToken* t = list->GetItem(i);
-        if (!t->IsSolidToken()) continue;
-        std::string text;
-        for (char c : ToUtf8(t->AsText))
-            if (t->TokenType != ttSQString || (c != ' ' && c != '\r' && c != '\n'))
-                text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        out.push_back(text);
+struct CorpusDialect {
+    const char* folder;
+    TDbVendor vendor;
+    tokcompare::Dialect dialect;
+};
+
+const CorpusDialect kDialects[] = {
+    {"mssql", DbVMssql, tokcompare::Dialect::Mssql},
+    {"oracle", DbVOracle, tokcompare::Dialect::Oracle},
+    {"mysql", DbVMysql, tokcompare::Dialect::Mysql},
+    {"db2", DbVDB2, tokcompare::Dialect::Db2},
+    {"access", DbVAccess, tokcompare::Dialect::Access},
+};
+
+/// One statement's part of the script as written: from the comments on the lines above its first
+/// solid token (up to the solid token before it) to the comment that ends the line of its last
+/// one, or to the end of the script after the script's last solid token.
+std::string inputPart(TCustomSqlStatement* s) {
+    TSourceToken* first = nullptr;
+    TSourceToken* last = nullptr;
+    for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
+        TSourceToken* t = s->SourceTokenList->GetItem(i);
+        if (!t->IsSolidToken() || t->AsText.empty()) continue;
+        if (first == nullptr) first = t;
+        last = t;
     }
-    return out;
+    if (first == nullptr || first->Container == nullptr) return {};
+    TSourceTokenList* list = first->Container;
+    auto solid = [&](int i) {
+        const TSourceToken* t = list->GetItem(i);
+        return t->IsSolidToken() && !t->AsText.empty() && t->TokenCode != 0;
+    };
+    int from = first->PosInList;
+    while (from > 0 && !solid(from - 1)) --from;
+    // A comment on the line of the solid token before stays with that token.
+    if (from > 0) {
+        const int previousLine = list->GetItem(from - 1)->LineNo;
+        while (from < first->PosInList && list->GetItem(from)->LineNo == previousLine) ++from;
+    }
+    int to = last->PosInList;
+    bool solidAfter = false;
+    for (int i = to + 1; i < list->Count() && !solidAfter; ++i) solidAfter = solid(i);
+    while (to + 1 < list->Count() && !solid(to + 1) &&
+           (!solidAfter || (list->GetItem(to + 1)->LineNo == last->LineNo &&
+                            list->GetItem(to + 1)->TokenType != ttReturn)))
+        ++to;
+    std::string text;
+    for (int i = from; i <= to; ++i) text += ToUtf8(list->GetItem(i)->AsText);
+    return text;
 }
 
-/// Whether `part` is `whole` with some tokens left out.
-bool isSubsequence(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
-    std::size_t k = 0;
-    for (const std::string& t : whole)
-        if (k < part.size() && part[k] == t) ++k;
-    return k == part.size();
+/// The script printed: every statement's pretty text after its tree got its printers, one line
+/// break after each; `fallbacks` gets a line for each statement whose printer answered its own
+/// text instead of what it printed; `check`, when set, is called with each statement and its
+/// printed text.
+std::string printedScript(
+    const std::string& script, TDbVendor vendor, std::vector<std::string>& fallbacks,
+    const std::function<void(TCustomSqlStatement*, const std::string&)>& check = nullptr) {
+    Printed p(script, vendor);
+    pp::setReadBackFailureHandler([&](TKx_Node& s, const WideString& printed) {
+        fallbacks.push_back(std::string(s.ClassName()) + ":\n" + ToUtf8(pp::ownText(&s)) +
+                            "\n--- printed ---\n" + ToUtf8(printed));
+    });
+    std::string text;
+    for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
+        TCustomSqlStatement* s = p.statement(i);
+        createTreePrinters(s);
+        WideString one = pp::node(s);
+        if (check) check(s, ToUtf8(one));
+        while (!one.empty() && (one.back() == u'\n' || one.back() == u'\r')) one.pop_back();
+        text += ToUtf8(one) + "\n";
+    }
+    pp::setReadBackFailureHandler(nullptr);
+    return text;
 }
 
-TEST(PrintersOverTheCorpus, NeverChangeOrReorderAToken) {
-    const struct {
-        const char* folder;
-        TDbVendor vendor;
-    } dialects[] = {{"mssql", DbVMssql},
-                    {"oracle", DbVOracle},
-                    {"mysql", DbVMysql},
-                    {"db2", DbVDB2},
-                    {"access", DbVAccess}};
-    int printed = 0;
-    for (const auto& d : dialects) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(ZANT_TEST_DATA) +
-                                                                     "/corpus/" + d.folder)) {
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {
+    int scripts = 0;
+    for (const CorpusDialect& d : kDialects) {
+        const std::filesystem::path folder =
+            std::filesystem::path(ZANT_TEST_DATA) / "corpus" / d.folder;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() != ".sql") continue;
             SCOPED_TRACE(entry.path().string());
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string script((std::istreambuf_iterator<char>(in)), {});
+            ++scripts;
             FmtOptScope scope;
             gFmtOpt->InitDefaultConfig();
-            Printed p(script, d.vendor);
-            for (int i = 0; i < p.parser.SqlStatements.Count(); ++i) {
-                TCustomSqlStatement* s = p.statement(i);
-                std::string input;
-                for (int k = 0; k < s->SourceTokenList->Count(); ++k)
-                    input += ToUtf8(s->SourceTokenList->GetItem(k)->AsText);
-                const std::string text = p.pretty(i);
-                if (!s->Parsed || s->CustomPP == nullptr) continue;
-                ++printed;
-                EXPECT_TRUE(
-                    isSubsequence(solidTokens(text, d.vendor), solidTokens(input, d.vendor)))
-                    << s->ClassName() << "\n"
-                    << input << "\n---\n"
-                    << text;
-            }
+            const std::string script = readFile(entry.path());
+            std::vector<std::string> fallbacks;
+            const std::string once = printedScript(
+                script, d.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
+                    const std::string input = inputPart(s);
+                    const tokcompare::Result same = tokcompare::compare(input, text, d.dialect);
+                    EXPECT_TRUE(same.equal) << s->ClassName() << ": " << same.report << "\n"
+                                            << input << "\n--- printed ---\n"
+                                            << text;
+                });
+            for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+            std::vector<std::string> again;
+            EXPECT_EQ(printedScript(once, d.vendor, again), once);
         }
     }
-    EXPECT_GT(printed, 100);
+    EXPECT_GT(scripts, 20);
 }
 
 }  // namespace

@@ -551,6 +551,11 @@ TEST(PlsqlPrinters, SqlplusCommandLineKeepsEveryToken) {
          "set linesize -\n  100 /* wide */"},
         {"comment between words", "set pages 0 /* none */ head off\n",
          "set pages 0 /* none */ head off"},
+        // The comments above a command are its own; one below it belongs to the next statement.
+        {"comment above the command", "-- setup\nset echo on\nselect 1 from dual;\n",
+         "-- setup\nset echo on"},
+        {"comment below the command", "set echo on\n-- the query\nselect 1 from dual;\n",
+         "set echo on"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
