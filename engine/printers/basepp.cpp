@@ -608,8 +608,18 @@ WideString checkedText(TKx_Node* node, const WideString& printed) {
     OwnRange range;
     if (node == nullptr || !ownRange(node, range)) return printed;
     const WideString own = rangeText(range);
+    if (printed == own) return printed;
+    if (printed.find_first_not_of(u" \t\r\n") == WideString::npos) return own;
     const TDbVendor vendor = currentFrame != nullptr ? currentFrame->vendor : node->DBVendor;
-    return readsBackAs(printed, own, vendor) ? printed : own;
+    const auto a = std::make_unique<ReadTokens>(printed, vendor);
+    const auto b = std::make_unique<ReadTokens>(own, vendor);
+    if (!a->ok || !b->ok || a->tokens.size() >= b->tokens.size()) return printed;
+    // Only a text that leaves words out gives way: one that writes more than the node's tokens
+    // (the words around a node whose range is narrower than its text) stays.
+    std::size_t k = 0;
+    for (const TSourceToken* t : b->tokens)
+        if (k < a->tokens.size() && sameToken(a->tokens[k], t, vendor)) ++k;
+    return k == a->tokens.size() ? own : printed;
 }
 
 TSourceToken* lastWordOf(TCustomSqlStatement* s) {

@@ -160,9 +160,9 @@ WideString writtenRange(TSourceToken* first, TSourceToken* last);
 /// The solid tokens strictly between `after` and `before` (of one token list) as written
 /// (writtenRange); empty when there are none.
 WideString writtenBetween(TSourceToken* after, TSourceToken* before);
-/// `printed`, the text a printer made of `node`, when it reads back as the node's own tokens;
-/// else the node's own text as written. For the parts of a statement that have no printer of
-/// their own and whose text may leave words out.
+/// `printed`, the text a printer made of `node`; the node's own text as written instead when
+/// `printed` leaves out some of the node's words (its tokens are the node's with some missing).
+/// For the parts of a statement whose text may leave out words the tree does not keep.
 WideString checkedText(TKx_Node* node, const WideString& printed);
 /// The statement's last solid token before its terminator (its last one when it has none).
 TSourceToken* lastWordOf(TCustomSqlStatement* s);

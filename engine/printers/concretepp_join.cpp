@@ -37,7 +37,10 @@ WideString TkxJoinPP::print(TKxJoin* join) {
     if (n > 0) body = pp::indent(body, n);
     WideString text = prefix + body + suffix;
     if (join->JoinAlias != nullptr) text += DmChars + join->JoinAlias->GetAsPrettyText();
-    return text;
+    if (!items.empty()) return text;
+    // A source with words the tree keeps out (the arguments of XMLTABLE) is written as it
+    // stands.
+    return pp::checkedText(join, text);
 }
 
 WideString TkxJoinPP::GetJoinItemsPrettyText() {

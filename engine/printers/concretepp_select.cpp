@@ -175,6 +175,29 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         text += pp::keyword(word, W, align) + DmChars + pp::indent(intoText, a + b + W + 1);
     };
     if (!s->IntoAtEnd) into();
+    // Words the tree keeps out between two clauses (PIVOT or UNPIVOT after the FROM list, a
+    // MODEL clause) are written as they stand on a line of their own, from where the clause
+    // before them ends up to the next clause, an inner closing parenthesis or the end.
+    TSourceToken* clauseEnd = nullptr;
+    auto endOf = [&](TKx_Node* clause) {
+        if (TSourceToken* t = clause != nullptr ? clause->GetEndToken() : nullptr)
+            if (t->Container != nullptr) clauseEnd = t;
+    };
+    auto wordsBefore = [&](TSourceToken* next) {
+        if (clauseEnd == nullptr || next == nullptr || next->Container != clauseEnd->Container ||
+            next->PosInList <= clauseEnd->PosInList)
+            return;
+        for (int i = 0; i < a + b; ++i) {
+            TSourceToken* c = i < b ? s->innerCloseParen(i) : s->outerCloseParen(i - b);
+            if (c != nullptr && c->Container == next->Container &&
+                c->PosInList > clauseEnd->PosInList && c->PosInList < next->PosInList)
+                next = c;
+        }
+        const WideString words = pp::writtenBetween(clauseEnd, next);
+        if (words.empty()) return;
+        newLine(text, P);
+        text += pp::indent(words, P);
+    };
     if (!s->GetFromClausetext().empty()) {
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->FromNode, 0)), W, align) + DmChars;
@@ -183,20 +206,26 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
             text = pp::breakLine(text) + unit + pp::indent(from, indent);
         else
             text += pp::indent(from, P + W + 1);
+        if (s->JoinTables->Count() > 0) endOf(s->JoinTables->GetItem(s->JoinTables->Count() - 1));
     }
     if (s->GetIsWhereClauseTextReadyForPP()) {
+        wordsBefore(pp::raw(raw->WhereNode, 0));
         int c = 0;
         if (gFmtOpt->AndOrUnderWhere && isAndOr(s->WhereClause)) c = left ? W + 1 : 4;
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->WhereNode, 0)), W, align) + DmChars +
                 pp::indent(s->GetWhereClauseAsPrettyText(), P + W + 1 - c);
+        endOf(s->WhereClause);
     }
     if (raw->HierarchicalClause != nullptr) {
+        wordsBefore(raw->HierarchicalClause->GetStartToken());
         newLine(text, P);
         text += pp::indent(raw->HierarchicalClause->GetAsPrettyText(), P);
+        endOf(raw->HierarchicalClause);
     }
     if (hasGroup) {
         TKxGroupBy* g = s->GroupbyClause;
+        wordsBefore(g->GroupToken);
         newLine(text, P);
         WideString clause;
         if (left) {
@@ -212,12 +241,27 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         if (g->WithToken != nullptr)
             clause += DmChars + tok(g->WithToken) + DmChars + tok(g->WithOptionToken);
         text += pp::indent(clause, W + 1 + P);
+        endOf(g);
+        if (g->WithOptionToken != nullptr && g->WithOptionToken->Container != nullptr)
+            clauseEnd = g->WithOptionToken;
     }
     if (s->HavingClause != nullptr && nonBlank(s->HavingClause->GetAsText())) {
+        wordsBefore(pp::raw(raw->HavingNode, 0));
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->HavingNode, 0)), W, align) + DmChars +
                 pp::indent(s->HavingClause->GetAsPrettyText(), P + W + 1);
+        endOf(s->HavingClause);
     }
+    const bool trailingClauses =
+        raw->OrderByTrailer != nullptr || nonBlank(s->Getlimitclausetext()) ||
+        nonBlank(s->GetComputeClauseText()) || s->FetchFirstClause != nullptr || s->IntoAtEnd ||
+        s->ForUpdateClause != nullptr || s->OptimizeForClause != nullptr ||
+        s->IsolationClause != nullptr || nonBlank(mssqlForText(s)) ||
+        nonBlank(s->GetMssqlOptionClauseText()) || s->SubqueryRestrictionClause != nullptr;
+    if (hasSort)
+        wordsBefore(pp::raw(raw->OrderByNode, 0));
+    else if (!trailingClauses)
+        wordsBefore(s->TerminatorToken);
     if (hasSort) {
         text += innerClosers(s);
         // ORDER [SIBLINGS] BY as written.
