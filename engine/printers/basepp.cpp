@@ -604,22 +604,48 @@ WideString writtenBetween(TSourceToken* after, TSourceToken* before) {
     return writtenRange(a, b);
 }
 
-WideString checkedText(TKx_Node* node, const WideString& printed) {
-    OwnRange range;
-    if (node == nullptr || !ownRange(node, range)) return printed;
+namespace {
+
+/// checkedText over the range's own text.
+WideString checkedAgainst(const OwnRange& range, const WideString& printed, TDbVendor vendor) {
     const WideString own = rangeText(range);
     if (printed == own) return printed;
     if (printed.find_first_not_of(u" \t\r\n") == WideString::npos) return own;
-    const TDbVendor vendor = currentFrame != nullptr ? currentFrame->vendor : node->DBVendor;
     const auto a = std::make_unique<ReadTokens>(printed, vendor);
     const auto b = std::make_unique<ReadTokens>(own, vendor);
-    if (!a->ok || !b->ok || a->tokens.size() >= b->tokens.size()) return printed;
-    // Only a text that leaves words out gives way: one that writes more than the node's tokens
-    // (the words around a node whose range is narrower than its text) stays.
-    std::size_t k = 0;
-    for (const TSourceToken* t : b->tokens)
-        if (k < a->tokens.size() && sameToken(a->tokens[k], t, vendor)) ++k;
-    return k == a->tokens.size() ? own : printed;
+    if (!a->ok || !b->ok || a->tokens.size() > b->tokens.size()) return printed;
+    if (sameTokens(a->tokens, b->tokens, vendor, false, false)) return printed;
+    // A text that leaves words out or puts them elsewhere gives way; one that writes words the
+    // node's tokens do not hold (the words around a node whose range is narrower than its text)
+    // stays.
+    std::vector<std::pair<int, WideString>> mine;
+    std::vector<std::pair<int, WideString>> theirs;
+    for (const TSourceToken* t : a->tokens) mine.push_back(tokenKey(t));
+    for (const TSourceToken* t : b->tokens) theirs.push_back(tokenKey(t));
+    std::sort(mine.begin(), mine.end());
+    std::sort(theirs.begin(), theirs.end());
+    return std::includes(theirs.begin(), theirs.end(), mine.begin(), mine.end()) ? own : printed;
+}
+
+}  // namespace
+
+WideString checkedText(TKx_Node* node, const WideString& printed) {
+    OwnRange range;
+    if (node == nullptr || !ownRange(node, range)) return printed;
+    return checkedAgainst(range, printed,
+                          currentFrame != nullptr ? currentFrame->vendor : node->DBVendor);
+}
+
+WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString& printed) {
+    if (first == nullptr || last == nullptr || first->Container == nullptr ||
+        first->Container != last->Container || first->PosInList > last->PosInList)
+        return printed;
+    OwnRange range;
+    range.list = first->Container;
+    range.first = first->PosInList;
+    range.last = last->PosInList;
+    return checkedAgainst(range, printed,
+                          currentFrame != nullptr ? currentFrame->vendor : DbVMssql);
 }
 
 TSourceToken* lastWordOf(TCustomSqlStatement* s) {
@@ -690,7 +716,8 @@ std::vector<WideString> stretchLines(TSourceToken* after, TSourceToken* last,
         else
             lines.push_back(run);
     };
-    // Words right before a known part begin its line (WHEN before the clause that follows it).
+    // Words right before a known part begin its line (WHEN before the clause that follows it);
+    // words right after one go on with its line (ADD c AS expression).
     int at = from;
     for (const KnownPart& part : inside) {
         if (part.first->PosInList < at) continue;
@@ -703,6 +730,28 @@ std::vector<WideString> stretchLines(TSourceToken* after, TSourceToken* last,
             lines.push_back(part.text);
         }
         at = part.last->PosInList + 1;
+        // The next part's start, or the end: the run up to it follows this part on its line,
+        // unless a comma comes first.
+        int next = to + 1;
+        for (const KnownPart& other : inside)
+            if (other.first->PosInList >= at) {
+                next = other.first->PosInList;
+                break;
+            }
+        int runEnd = at - 1;
+        for (int i = at; i < next; ++i) {
+            if (!solidAt(i)) continue;
+            if (list->GetItem(i)->TokenType == ttComma) break;
+            runEnd = i;
+        }
+        if (runEnd >= at) {
+            TSourceToken* first = list->NextSolidToken(at - 1, 1, false);
+            if (first != nullptr && first->PosInList <= runEnd) {
+                lines.back() += DmChars;
+                lines.back() += writtenRange(first, list->GetItem(runEnd));
+            }
+            at = runEnd + 1;
+        }
     }
     addRun(at, to);
     return lines;

@@ -164,6 +164,8 @@ WideString writtenBetween(TSourceToken* after, TSourceToken* before);
 /// `printed` leaves out some of the node's words (its tokens are the node's with some missing).
 /// For the parts of a statement whose text may leave out words the tree does not keep.
 WideString checkedText(TKx_Node* node, const WideString& printed);
+/// The same for a part of a statement from token `first` to `last`.
+WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString& printed);
 /// The statement's last solid token before its terminator (its last one when it has none).
 TSourceToken* lastWordOf(TCustomSqlStatement* s);
 /// A part of a statement a printer writes by its own text: its first and last token in the

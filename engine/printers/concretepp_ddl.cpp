@@ -291,13 +291,32 @@ WideString TAlterTableStatementPP::print(TAlterTableStatement* s) {
     // the statement model knows by its text (as written when that text would leave a word out
     // or put one elsewhere), the words no action holds (DISABLE TABLE LOCK, table options, SET
     // ( ... )) as written.
+    // An action reaches up to the comma before the next one, or to the end: its node may end
+    // before its last words (DEFAULT (0) FOR v WITH VALUES).
+    TSourceToken* headEnd = raw->TableName != nullptr ? raw->TableName->GetEndToken() : nullptr;
+    TSourceToken* lastWord = pp::lastWordOf(s);
     std::vector<pp::KnownPart> actions;
     for (int i = 0; i < s->AlterTableOptionList.Count(); ++i) {
         TKxAlterTableOption* option = s->AlterTableOptionList.GetItem(i);
-        actions.push_back(pp::partOf(option, pp::checkedText(option, option->GetAsPrettyText())));
+        pp::KnownPart part = pp::partOf(option, option->GetAsPrettyText());
+        if (part.first != nullptr) actions.push_back(part);
     }
-    TSourceToken* headEnd = raw->TableName != nullptr ? raw->TableName->GetEndToken() : nullptr;
-    for (const WideString& line : pp::stretchLines(headEnd, pp::lastWordOf(s), actions))
+    std::sort(actions.begin(), actions.end(), [](const pp::KnownPart& x, const pp::KnownPart& y) {
+        return x.first->PosInList < y.first->PosInList;
+    });
+    for (std::size_t i = 0; i < actions.size() && lastWord != nullptr; ++i) {
+        pp::KnownPart& part = actions[i];
+        TSourceToken* end = lastWord;
+        if (i + 1 < actions.size()) {
+            TSourceToken* next = actions[i + 1].first;
+            end = next->Container->NextSolidToken(next->PosInList, -1, false);
+            if (end != nullptr && end->TokenType == ttComma)
+                end = end->Container->NextSolidToken(end->PosInList, -1, false);
+        }
+        if (end != nullptr && end->PosInList >= part.last->PosInList) part.last = end;
+        part.text = pp::checkedText(part.first, part.last, part.text);
+    }
+    for (const WideString& line : pp::stretchLines(headEnd, lastWord, actions))
         appendLine(text, line);
     return text + tok(s->TerminatorToken);
 }
