@@ -371,6 +371,11 @@ WideString laidOutDynamicSql(const WideString& quoted) {
         const TWideStringList& out = nested.GetFormattedSqlText();
         for (int i = 0; i < out.Count(); ++i) formatted += out[i] + WideString(return_code);
     }
+    // One line break before the closing quote, however many blank lines the statement text
+    // ends with: a text laid out before (a second print) gives the same literal again.
+    const std::size_t end = formatted.find_last_not_of(u" \t\r\n");
+    if (end == WideString::npos) return {};
+    formatted = formatted.substr(0, end + 1) + WideString(return_code);
     const WideString moved = pp::indent(formatted, 1);
     std::vector<WideString> before;
     std::vector<WideString> after;
