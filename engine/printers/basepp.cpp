@@ -962,8 +962,13 @@ int column(const WideString& text) {
 
 WideString indent(const WideString& text, int column) {
     const std::size_t lead = static_cast<std::size_t>(std::max(column, 0));
+    // Room for the lead of each line break: a part written at a far column costs its own
+    // length, not the column's.
+    std::size_t breaks = 0;
+    for (const WideChar c : text)
+        if (c == u'\n' || c == u'\r') ++breaks;
     WideString out;
-    out.reserve(text.size() + (text.size() / 16 + 1) * lead);
+    out.reserve(text.size() + breaks * lead);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const WideChar c = text[i];
         out += c;

@@ -197,15 +197,16 @@ WideString TInsertSqlStatementPP::print(TInsertSqlStatement* s) {
             text += pp::keyword(tok(s->valuesToken(0)), W, align);
             if (!s->MultiValueList.empty()) {
                 // VALUES(1, 2),(3, 4): each row in its parentheses.
-                WideString rows;
+                // One line of many rows costs each row once: LineText knows the column.
+                pp::LineText rows;
                 for (const TInsertValueRow& row : s->MultiValueList) {
-                    rows += tok(row.SeparatorToken);
-                    rows += row.LeftParen != nullptr ? tok(row.LeftParen) : WideString(u"(");
-                    pp::appendAtColumn(rows, pp::joinItems(fieldsOf(row.Values.get()), asWrapped,
-                                                           gFmtOpt->LinefeedsComma_options));
-                    rows += row.RightParen != nullptr ? tok(row.RightParen) : WideString(u")");
+                    rows.append(tok(row.SeparatorToken));
+                    rows.append(row.LeftParen != nullptr ? tok(row.LeftParen) : WideString(u"("));
+                    rows.appendAtColumn(pp::joinItems(fieldsOf(row.Values.get()), asWrapped,
+                                                      gFmtOpt->LinefeedsComma_options));
+                    rows.append(row.RightParen != nullptr ? tok(row.RightParen) : WideString(u")"));
                 }
-                text += pp::indent(rows, W);
+                text += pp::indent(rows.text, W);
             } else if (s->ValueList && s->ValueList->Count() > 0) {
                 text += tok(s->valuesToken(1)) +
                         pp::indent(pp::joinItems(fieldsOf(s->ValueList.get()), asWrapped,

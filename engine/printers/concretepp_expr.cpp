@@ -576,17 +576,21 @@ WideString TKx_FuncCallPP::print(TKx_FuncCall* call) {
                 } else {
                     const bool stacked = gFmtOpt->functionparamsalignstyle == asStacked;
                     if (!stacked) args += sep;
-                    if (pp::column(args) > 40) args = PPAddLinebreak(args);
+                    // Line breaks in place: a list of many arguments is never copied whole.
+                    if (pp::column(args) > 40) pp::addLinebreak(args);
                     if (stacked) {
                         switch (LinefeedsComma) {
                             case lfAfterComma:
-                                args = PPAddLinebreak(args + sep);
+                                args += sep;
+                                pp::addLinebreak(args);
                                 break;
                             case lfBeforeComma:
-                                args = PPAddLinebreak(args) + sep;
+                                pp::addLinebreak(args);
+                                args += sep;
                                 break;
                             case lfbeforeCommaWithSpace:
-                                args = PPAddLinebreak(args) + sep + kBlank;
+                                pp::addLinebreak(args);
+                                args += sep + kBlank;
                                 break;
                             default:
                                 args += sep;
@@ -596,7 +600,7 @@ WideString TKx_FuncCallPP::print(TKx_FuncCall* call) {
                 }
             }
             // A line of arguments longer than 40 characters ends before the next argument.
-            if (!decode && pp::column(args) > 40) args = PPAddLinebreak(args);
+            if (!decode && pp::column(args) > 40) pp::addLinebreak(args);
             const WideString a = argText(item);
             args += a;
             if (decode && i == 0) indent = pp::blanks(pp::column(a));
