@@ -102,9 +102,11 @@ void TCustomSqlStatement::makeParsers() {
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
-    // The parse objects go first: the child-node list only points at some of them.
+    // A nested statement freed with this one leaves the child-node lists itself; a statement
+    // listed here that outlives this one forgets it.
+    unlistFromParents();
     YaccObjs_.reset();
-    if (ChildNodes_) ChildNodes_->Clear();
+    ClearChildNodes();
     SourceTokenList->Clear();
     if (mysourcetokenlist_) mysourcetokenlist_->Clear();
     PlsqlParser.reset();
