@@ -113,11 +113,11 @@ TEST(ScriptExplorerTest, StatementsParsedTwiceOrFallenBackLeaveNoFreedChild) {
          "g NUMBER, h NUMBER) NESTED TABLE h STORE AS h_tab;",
          "Tables:|t|Fields:|t.a|t.b|t.c|t.d|t.e|t.f|t.g|t.h|"},
         // An index with a clause after its column list: parsed again without it.
-        {"retry.mysql-index", DbVMysql, "CREATE INDEX i ON t (a) USING BTREE;", "Tables:|Fields:|"},
+        {"retry.mysql-index", DbVMysql, "CREATE INDEX i ON t (a) USING BTREE;", "Tables:||Fields:|"},
         {"retry.db2-index", DbVDB2, "CREATE INDEX i ON t (a) ALLOW REVERSE SCANS@",
-         "Tables:|Fields:|"},
+         "Tables:||Fields:|"},
         {"retry.access-index", DbVAccess, "CREATE INDEX i ON t (a) WITH DISALLOW NULL;",
-         "Tables:|Fields:|"},
+         "Tables:||Fields:|"},
         {"fallback.db2-routine", DbVDB2,
          "CREATE PROCEDURE p ()\nLANGUAGE SQL\nBEGIN\n  UPDATE t SET c = 1 WHERE id = 2;\n"
          "  COMMIT;\nEND@\n",

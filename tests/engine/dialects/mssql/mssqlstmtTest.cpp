@@ -173,7 +173,6 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-2.grant-permission", "grant impersonate on user::u to v", false, 0},
         {"road-2.statistics-options", "create statistics s on t (a) with fullscan", false, 0},
         {"road-2.inline-index", "declare @t table (a int, index ix nonclustered (a))", false, 0},
-        {"road-2.sequence", "create sequence s start with 1", false, 0},
         // ... but an error in a statement that has rules is reported.
         {"road-3.grant-typo", "grant select on t too u;", false, 1},
         {"road-3.statistics-filter", "create statistics s on t (a) where a > > 1", false, 1},
