@@ -167,7 +167,7 @@ void TKxScriptExplorer::AnalyzeStmt(TCustomSqlStatement* statement) {
         AddDBObjectTokenToSchema(s->getTriggerTokens(), ttObjTrigger);
         AddDBObjectTokenToSchema(s->getSequenceTokens(), ttobjSequence);
         AddDBObjectTokenToSchema(s->getPackageTokens(), ttobjPackage);
-        TKx_List* children = s->getChildNodes();
+        const TKx_List* children = s->getChildNodes();
         for (int i = children->Count() - 1; i >= 0; --i)
             if (auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItems(i)))
                 if (child != s) pending.push_back(child);

@@ -204,13 +204,15 @@ TEST(Db2BodyStatements, NestedStatementsOfControlStatementsAndHandlers) {
 }
 
 // CALL, SET, RETURN and the raw-token statements of the script are bound by their classes when
-// the grammar reads them whole; a refused one stays unparsed, without an error entry.
+// the grammar reads them whole; a refused one stays unparsed with its error entry, unless the
+// parse stopped at a form no rule reads (CALL p ()).
 TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
     struct Case {
         const char* sql;
         TSqlStatementType type;
         const char* className;
         bool bound;
+        int errors = 0;
     };
     const Case cases[] = {
         {"CALL s.p(1, 'a')@", sstDb2CallStmt, "TDb2CallStmt", true},
@@ -218,7 +220,10 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         {"CONNECT TO sample USER u USING pw@", sstDb2DummyStmt, "TDb2DummyStmt", true},
         {"TERMINATE@", sstDb2DummyStmt, "TDb2DummyStmt", true},
         {"REFRESH TABLE t1@", sstDb2DummyStmt, "TDb2DummyStmt", true},
-        {"CALL p(1,@", sstDb2CallStmt, "TDb2CallStmt", false},
+        {"CALL p(1,@", sstDb2CallStmt, "TDb2CallStmt", false, 1},
+        {"CALL P(1,,2)@", sstDb2CallStmt, "TDb2CallStmt", false, 1},
+        {"SET A = = 1@", sstDb2Set, "TDb2SetVariableStatement", false, 1},
+        {"CALL p ()@", sstDb2CallStmt, "TDb2CallStmt", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -232,7 +237,7 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         EXPECT_STREQ(s->ClassName(), c.className);
         s->ParseStatement(nullptr, false);
         EXPECT_EQ(!s->isnotParsedOrParseError(), c.bound);
-        EXPECT_EQ(s->GetErrorCount(), 0);
+        EXPECT_EQ(s->GetErrorCount(), c.errors) << ToUtf8(s->GetErrorMessages());
     }
 }
 

@@ -698,7 +698,9 @@ TEST(OracleSqlGrammar, SyntaxErrorAtTheEnd) {
     ASSERT_EQ(p.facade.GetErrorCount(), 1);
     const TSyntaxError& e = p.facade.GetSyntaxError(0);
     EXPECT_EQ(ToUtf8(e.errorstr), "end of input");
-    EXPECT_EQ(e.errorxpos, -1);
+    // The entry names the place of the last word.
+    EXPECT_EQ(e.errorxpos, 1);
+    EXPECT_EQ(e.errorypos, 17);
 }
 
 TEST(OracleSqlGrammar, CaseAndMoreTableClauses) {
