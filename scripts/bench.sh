@@ -40,6 +40,11 @@ if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -n
   $gen literal "$work/literal5mb.sql"
   $gen begin "$work/begin100k.sql" --count 100000
   $gen selectlist "$work/select20k.sql" --count 20000
+  $gen call "$work/call10k.sql" --count 10000
+  $gen call "$work/call100k.sql" --count 100000
+  $gen values "$work/values10k.sql" --count 10000
+  $gen values "$work/values100k.sql" --count 100000
+  $gen statements "$work/statements16k.sql" --count 16000
   touch "$stamp"
 fi
 printf '[main]\r\nLineWidth=40\r\n' > "$work/width40.ini"
@@ -82,6 +87,11 @@ run parens-10k "$work/parens10k.sql"
 run literal-5MB "$work/literal5mb.sql"
 run begin-100k "$work/begin100k.sql"
 run select-20k-w40 "$work/select20k.sql" -config="$work/width40.ini"
+run call-10k "$work/call10k.sql"
+run call-100k "$work/call100k.sql"
+run values-10k "$work/values10k.sql"
+run values-100k "$work/values100k.sql"
+run xml-16k-stmts "$work/statements16k.sql" -xml
 
 # Start-up: the median wall time of 21 runs over a one-line script, and the peak memory of one.
 times=()

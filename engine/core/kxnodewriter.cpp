@@ -321,6 +321,10 @@ const TKxHighlighterAttributes& attributeOf(int element) {
 
 }  // namespace
 
+bool tokensWouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor vendor) {
+    return wouldJoin(previous, next, vendor);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Breakable positions of compact mode.
 
@@ -482,6 +486,9 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
     if (piece == u" " && !text_.empty() && text_.back() == u' ') return;
     // At the start of a line a wrap would only add an empty line.
     if (breakable && lineWidth_ > 0 && lineWidth_ + length > gFmtOpt->LineWidth) {
+        // The blank before the wrap would trail the line; read again it is the blank that
+        // decides the wrap, so the text settles only without it.
+        if (format == ofSql && !text_.empty() && text_.back() == u' ') text_.pop_back();
         lineWidth_ = 0;
         p3_writelinebreak(1, format);
         lineWidth_ = length;

@@ -135,4 +135,8 @@ private:
     int32_t column_ = 0;
 };
 
+/// Whether `next` written right after `previous` would be read as one token with it (or start a
+/// comment); the writer keeps such tokens apart by a blank.
+bool tokensWouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor vendor);
+
 }  // namespace zant

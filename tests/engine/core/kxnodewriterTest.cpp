@@ -155,13 +155,13 @@ TEST_F(NodeWriter, CompactModeWrapsAtBreakableTokens) {
     options().LineWidth = 12;
     Script s(u"aaaaa bbbbb ccccc ddddd");
     blanksFromInput(s.list);
-    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb <CR><LF>ccccc ddddd");
+    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb<CR><LF>ccccc ddddd");
 
     // A token longer than the line starts no empty line before it, and a blank never starts a
-    // line: the token after it wraps.
+    // line: the token after it wraps, and the blank does not trail the line.
     Script longer(u"aaaaaaaaaaaaaaa b");
     blanksFromInput(longer.list);
-    EXPECT_EQ(show(write(longer, ofSql)), "aaaaaaaaaaaaaaa <CR><LF>b");
+    EXPECT_EQ(show(write(longer, ofSql)), "aaaaaaaaaaaaaaa<CR><LF>b");
 
     // A line break of the layout inside a line becomes one blank; two blanks are written once.
     lay(s.find(u"bbbbb"), 0, 1, 0, 1);
@@ -199,7 +199,7 @@ TEST_F(NodeWriter, CompactModeKeepsDottedNamesAndSignsTogether) {
     EXPECT_EQ(show(write(s, ofSql, 0, s.pos(u"bbbb"))), "x aaaa.bbbb");
     Script t(u"x aaaa bbbb");
     blanksFromInput(t.list);
-    EXPECT_EQ(show(write(t, ofSql)), "x aaaa <CR><LF>bbbb");
+    EXPECT_EQ(show(write(t, ofSql)), "x aaaa<CR><LF>bbbb");
 }
 
 TEST_F(NodeWriter, CompactModeTurnsLineCommentsIntoBlockComments) {
