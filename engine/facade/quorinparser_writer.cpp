@@ -343,6 +343,11 @@ WideString TCustomQuorinParser::rawTextInFormat(TOutputFmt fmt) {
         p4_writertfhead();
         WideString text = std::move(OutputBuffer_);
         OutputBuffer_.clear();
+        // The head ends with a control word: the text starts as a plain run, so that its first
+        // characters are not read as part of that word (\itap0 and 123 as \itap0123).
+        text +=
+            FromUtf8("\\plain\\f0\\fs" +
+                     std::to_string(2 * gFmtOpt->HighlighterAttributes[sfkComment_dh]->Size) + " ");
         for (int i = 0; i < count; ++i) {
             if (i > 0) text += kCrLf + u"\\line ";
             WideString line = SqlText[i];
@@ -556,10 +561,10 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             // Its lines stay lines in every format (compact mode included), with their indents.
             if (t->TokenType == ttReturn) {
                 writer().p3_writehardlinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
+                // The indentation is text of the command ("PROMPT a -" goes on with it).
                 const std::size_t indent = t->AsText.find_last_of(u"\r\n");
-                const int blanks = static_cast<int>(
-                    indent == WideString::npos ? 0 : t->AsText.size() - indent - 1);
-                if (blanks > 0) p4_writespace(blanks, fmt, true);
+                if (indent != WideString::npos)
+                    writer().writeIndentation(t->AsText.substr(indent + 1), fmt);
                 return;
             }
             // Written as a no-format zone is: its own letter case.
@@ -876,8 +881,14 @@ void TCustomQuorinParser::p3_addlinenumber(TOutputFmt fmt) {
                 out.Add(line);
                 continue;
             }
-            const WideString label =
-                left + FromUtf8(start + KxMakeRTFStr(printfText(pattern.c_str(), value++), false, true)) + right;
+            WideString label =
+                left +
+                FromUtf8(start + KxMakeRTFStr(printfText(pattern.c_str(), value++), false, true)) +
+                right;
+            // After the head's last control word a blank of the margin would end that word and
+            // not be shown: one more blank ends it.
+            if (keep == marker.size() && !label.empty() && label[0] != u'\\')
+                label.insert(0, 1, u' ');
             out.Add(line.substr(0, keep) + label + line.substr(keep));
         }
     } else {

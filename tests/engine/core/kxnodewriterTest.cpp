@@ -212,11 +212,12 @@ TEST_F(NodeWriter, CompactModeTurnsLineCommentsIntoBlockComments) {
               "<font color = \"maroon\">a</font> <font color = \"green\"><i>/* "
               "&#45;&#45;&nbsp;note*/</i></font> <font color = \"maroon\">b</font>");
 
-    // A comment holding "*/" cannot become one: it stays and the line ends after it.
+    // A comment holding "*/" cannot become one: it stays and the line ends right after it (the
+    // blank of the layout after it would trail the line).
     Script t(u"a -- x */ y\nb");
     lay(t.find(u"a"), 0, 0, 1);
     lay(t.find(u"-- x */ y"), 0, 0, 0, 1);
-    EXPECT_EQ(show(write(t, ofSql)), "a -- x */ y <CR><LF>b");
+    EXPECT_EQ(show(write(t, ofSql)), "a -- x */ y<CR><LF>b");
 }
 
 // --- HTML --------------------------------------------------------------------------------------
