@@ -80,6 +80,18 @@ static_assert(std::size(kSqlplusCommands) == 76);
 
 bool isSolid(const TSourceToken* t) { return t != nullptr && t->IsSolidToken(); }
 
+/// True when `word` after SET makes a SQL statement, not the SQL*Plus SET command:
+///   SET TRANSACTION READ ONLY;   SET ROLE ALL;   SET CONSTRAINTS ALL DEFERRED;
+/// Such a statement runs to its ";" and may go on over several lines.
+bool isSqlWordAfterSet(const WideString& word) {
+    static constexpr std::u16string_view kWords[] = {u"TRANSACTION", u"ROLE", u"CONSTRAINT",
+                                                     u"CONSTRAINTS"};
+    const WideString upper = WideUpperCase(word);
+    for (std::u16string_view w : kWords)
+        if (MyCompareTextLocaleIndependant(upper, w) == 0) return true;
+    return false;
+}
+
 /// The n-th solid token before the token in its list, comments not counted; nullptr when none.
 TSourceToken* solidBefore(const TSourceToken* token, int n) {
     if (token == nullptr || token->Container == nullptr || token->PosInList < 0) return nullptr;
@@ -409,6 +421,11 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
     bool afterSemicolon = false;
     TSourceToken* pendingDiv = nullptr;
     TSourceToken* pendingInnerOrNot = nullptr;
+    // The word that started the current command line, with the code and type it had before,
+    // while no other word of the line has been read.
+    TSourceToken* commandWord = nullptr;
+    int32_t commandWordCode = 0;
+    TTokenType commandWordType = ttUnknown;
     // A "." alone on its line ends a statement as the "/" line does, but runs nothing:
     //   SELECT * FROM t
     //   .
@@ -481,6 +498,18 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                 else
                     startExecuteCommand();
             }
+            if (inCommand && commandWord != nullptr && MySameText(commandWord->AsText, u"set") &&
+                isSqlWordAfterSet(t->AsText)) {
+                // SET TRANSACTION, SET ROLE, SET CONSTRAINTS: a SQL statement after all. The
+                // SET gets its keyword back and the blanks after it leave the command line.
+                commandWord->TokenCode = commandWordCode;
+                commandWord->TokenType = commandWordType;
+                for (int i = commandWord->PosInList + 1; i < t->PosInList; ++i)
+                    SourceTokenList->GetItem(i)->InSqlplusCmd = false;
+                inCommand = false;
+                Lexer_->inSqlPlusLine = false;
+            }
+            commandWord = nullptr;
             if (inCommand) {
                 t->InSqlplusCmd = true;
                 continuation = t->AsText == u"-";
@@ -497,6 +526,9 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                 afterSemicolon = t->TokenType == ttSemicolon;
                 continuation = t->AsText == u"-";
                 if (commandMayStart && isvalidsqlpluscmd(t->AsText)) {
+                    commandWord = t;
+                    commandWordCode = t->TokenCode;
+                    commandWordType = t->TokenType;
                     t->TokenCode = kTokenCodeSqlplusCmd;
                     if (t->TokenType != ttDiv) t->TokenType = ttsqlpluscmd;
                     Lexer_->inSqlPlusLine = true;

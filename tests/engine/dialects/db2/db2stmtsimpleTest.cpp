@@ -55,8 +55,16 @@ const TextCase kTexts[] = {
      "RESIGNAL SQLSTATE VALUE SQLSTATE;"},
     {"signal-3", u"SIGNAL overflow SET MESSAGE_TEXT = 'x' || v;", "TDb2SignalStatement",
      "SIGNAL overflow SET MESSAGE_TEXT = 'x' || v;"},
+    // The older form: the message in parentheses right after the state.
+    {"signal-4", u"SIGNAL SQLSTATE '75002' ('mark out of range');", "TDb2SignalStatement",
+     "SIGNAL SQLSTATE '75002' ('mark out of range');"},
     {"set-1", u"SET qty = 1, total = total + 1;", "TDb2SetVariableStatement",
      "SET qty = 1,total = total + 1;"},
+    // A scalar fullselect keeps its trailing clauses: every one of their words is walked.
+    {"set-3", u"SET g = (SELECT grade FROM scale WHERE m BETWEEN lo AND hi FETCH FIRST 1 ROW ONLY);",
+     "TDb2SetVariableStatement",
+     "SET g = (Select grade\r\nFrom scale\r\nWhere m BETWEEN lo AND hi\r\nFETCH FIRST 1 ROW "
+     "ONLY);"},
     // The words after SET are kept as they come; a comment between them is not part of the text.
     {"set-2", u"SET INTEGRITY FOR t1 /* now */ OFF;", "TDb2SetVariableStatement",
      "SET INTEGRITY FOR t1 OFF;"},

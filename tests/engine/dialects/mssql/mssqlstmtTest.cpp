@@ -228,6 +228,9 @@ TEST_F(MssqlStatements, RebuiltTextsOfBlocks) {
         {"text-1.try", "begin try select 1; end try begin catch print 'x'; end catch;",
          "begin try\r\nSelect 1;\r\n\r\nend try\r\n\r\nbegin catch\r\nprint 'x';\r\n\r\nend "
          "catch\r\n;"},
+        {"text-1.try-semicolons", "begin try; select 1; end try begin catch; print 'x'; end catch;",
+         "begin try;\r\nSelect 1;\r\n\r\nend try\r\n\r\nbegin catch;\r\nprint 'x';\r\n\r\nend "
+         "catch\r\n;"},
         {"text-1.empty-try", "begin try end try begin catch end catch",
          "begin try\r\n\r\nend try\r\n\r\nbegin catch\r\n\r\nend catch\r\n"},
         {"text-1.if-else", "if @a > 1 print 'a' else print 'b'",
