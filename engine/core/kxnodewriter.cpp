@@ -220,10 +220,11 @@ bool isToolLine(const TSourceToken* token) {
 
 /// Whether a "--" comment is written as a slash-star comment in compact mode: not when its text
 /// holds "*/", which would end the slash-star comment early and turn the rest into code, nor
-/// when a tool reads it.
+/// "/*", which nests where comments nest and leaves it open to the end of the script, nor when a
+/// tool reads it.
 bool becomesBlockComment(const TSourceToken* token) {
     return isCompact() && isLineComment(token) && token->AsText.find(u"*/") == WideString::npos &&
-           !isToolLine(token);
+           token->AsText.find(u"/*") == WideString::npos && !isToolLine(token);
 }
 
 /// An Oracle "-" that ended its line in the script: the script runner reads the next line on as
@@ -626,7 +627,7 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
             break;
         case ttDoublehyphenComment:
             body = replaceAll(htmlSpacing(escapeHtml(text), false), u"--", u"&#45;&#45;");
-            if (!tokensAsInSource && becomesBlockComment(token)) body = u"/* " + body + u"*/";
+            if (!tokensAsInSource && becomesBlockComment(token)) body = u"/* " + body + u" */";
             break;
         default:
             body = escapeHtml(text);

@@ -63,7 +63,8 @@ std::string_view trimRightBlanks(std::string_view s) {
 // Dialect rules
 
 struct Rules {
-    std::string_view extraWordChars;  ///< besides letters, digits, "_" and non-ASCII
+    std::string_view wordStartChars;  ///< besides letters, "_" and non-ASCII
+    std::string_view wordChars;       ///< besides letters, digits, "_" and non-ASCII
     bool nestedBlockComments = false;
     bool bracketNames = false;        ///< [name]
     bool backquoteNames = false;      ///< `name`
@@ -86,7 +87,9 @@ struct Rules {
 const Rules& rulesOf(Dialect d) {
     static const Rules mssql = [] {
         Rules r;
-        r.extraWordChars = "@#$";
+        // @var, #temp, $action; a$b
+        r.wordStartChars = "@#$";
+        r.wordChars = "@#$";
         r.nestedBlockComments = true;
         r.bracketNames = true;
         r.hexNumbers = true;
@@ -95,7 +98,9 @@ const Rules& rulesOf(Dialect d) {
     }();
     static const Rules oracle = [] {
         Rules r;
-        r.extraWordChars = "$#@";
+        // A name begins with a letter ("#log" is "#" and a name); @script, emp@link.
+        r.wordStartChars = "@";
+        r.wordChars = "$#@";
         r.floatSuffix = true;
         r.sqlplus = true;
         r.literalPrefixes = {"NQ", "N", "Q"};
@@ -103,7 +108,8 @@ const Rules& rulesOf(Dialect d) {
     }();
     static const Rules mysql = [] {
         Rules r;
-        r.extraWordChars = "$@";
+        r.wordStartChars = "$@";
+        r.wordChars = "$@";
         r.backquoteNames = true;
         r.doubleQuoteIsString = true;
         r.backslashEscapes = true;
@@ -118,14 +124,15 @@ const Rules& rulesOf(Dialect d) {
     }();
     static const Rules db2 = [] {
         Rules r;
-        r.extraWordChars = "$#";
+        r.wordStartChars = "$#";
+        r.wordChars = "$#";
         r.backslashJoinsLines = true;
         r.literalPrefixes = {"GX", "UX", "BX", "X", "N", "G"};
         return r;
     }();
     static const Rules access = [] {
         Rules r;
-        r.extraWordChars = "$";
+        r.wordChars = "$";  // Left$
         r.bracketNames = true;
         r.doubleQuoteIsString = true;
         r.hashDates = true;
@@ -133,7 +140,8 @@ const Rules& rulesOf(Dialect d) {
     }();
     static const Rules mdx = [] {
         Rules r;
-        r.extraWordChars = "$@";
+        r.wordStartChars = "$@";
+        r.wordChars = "$@";
         r.bracketNames = true;
         r.doubleQuoteIsString = true;
         r.slashSlashComments = true;
@@ -195,9 +203,12 @@ private:
     // -- character classes of the dialect
     bool isWordStart(unsigned char c) const {
         return isAsciiLetter(c) || c == '_' || c >= 0x80 ||
-               (c != 0 && r_.extraWordChars.find(char(c)) != std::string_view::npos);
+               (c != 0 && r_.wordStartChars.find(char(c)) != std::string_view::npos);
     }
-    bool isWordChar(unsigned char c) const { return isWordStart(c) || isDigit(c); }
+    bool isWordChar(unsigned char c) const {
+        return isAsciiLetter(c) || c == '_' || c >= 0x80 || isDigit(c) ||
+               (c != 0 && r_.wordChars.find(char(c)) != std::string_view::npos);
+    }
     unsigned char at(std::size_t k) const { return k < s_.size() ? s_[k] : 0; }
     bool startsWith(std::size_t k, std::string_view w) const { return s_.substr(k, w.size()) == w; }
     bool delimiterAt(std::size_t k) const {
@@ -580,15 +591,21 @@ std::vector<std::string_view> splitLines(std::string_view t) {
 }
 
 /// A block comment with its continuation lines moved: equal but for their leading blanks and
-/// tabs and the line ends between them.
-bool sameBlockCommentMoved(std::string_view a, std::string_view b) {
+/// tabs and the line ends between them (and, when `endingBlanks`, the blanks that end its lines).
+bool sameBlockCommentMoved(std::string_view a, std::string_view b, bool endingBlanks) {
     if (a.substr(0, 2) != "/*" || b.substr(0, 2) != "/*") return false;
     const auto la = splitLines(a), lb = splitLines(b);
-    if (la.size() != lb.size() || la.size() < 2 || la[0] != lb[0]) return false;
-    for (std::size_t k = 1; k < la.size(); ++k) {
+    if (la.size() != lb.size() || la.size() < 2) return false;
+    for (std::size_t k = 0; k < la.size(); ++k) {
         std::string_view x = la[k], y = lb[k];
-        while (!x.empty() && (x[0] == ' ' || x[0] == '\t')) x.remove_prefix(1);
-        while (!y.empty() && (y[0] == ' ' || y[0] == '\t')) y.remove_prefix(1);
+        if (k > 0) {
+            while (!x.empty() && (x[0] == ' ' || x[0] == '\t')) x.remove_prefix(1);
+            while (!y.empty() && (y[0] == ' ' || y[0] == '\t')) y.remove_prefix(1);
+        }
+        if (endingBlanks) {
+            x = trimRightBlanks(x);
+            y = trimRightBlanks(y);
+        }
         if (x != y) return false;
     }
     return true;
@@ -602,7 +619,7 @@ bool sameComment(std::string_view a, std::string_view b, const Options& options)
         if (!options.wrappedLineComments) return false;
         return b == "/* " + std::string(ta) + " */" || b == "/* " + std::string(a) + " */";
     }
-    return sameBlockCommentMoved(a, b);
+    return sameBlockCommentMoved(a, b, options.blanksEndingCommentLines);
 }
 
 /// Whether tokens[k], a literal, is the SQL that EXEC('...') runs or the query that ends an
@@ -775,6 +792,14 @@ Result compareAt(std::string_view input, std::string_view output, Dialect dialec
                 ", output " + describe(b.list, k, output, b.origin) + "\n  input  … " + context(a.list, k) +
                 " …\n  output … " + context(b.list, k) + " …";
     if (!nested.empty()) r.report += "\n  inside the literal: " + nested;
+    auto placed = [](const Tokens& t, std::size_t i) {
+        if (i >= t.list.size()) return Token{};
+        Token x = t.list[i];
+        if (!t.origin.empty()) x.offset = t.origin[x.offset];
+        return x;
+    };
+    r.inputToken = placed(a, k);
+    r.outputToken = placed(b, k);
     return r;
 }
 

@@ -75,6 +75,10 @@ struct Options {
     /// `/* # x */`, `/* // x */`): compact mode writes a script as one line, where a line comment
     /// would swallow the rest.
     bool wrappedLineComments = false;
+    /// The lines of a block comment may end in more or fewer blanks and tabs: host-language code
+    /// writes each line of the script into a string of its own, ended by a blank, so that lines
+    /// the program joins stay apart.
+    bool blanksEndingCommentLines = false;
 };
 
 /// The verdict of a comparison.
@@ -83,6 +87,9 @@ struct Result {
     /// Empty when equal; else the first difference: the token index, both tokens with their
     /// line and column, and a few tokens of context on each side.
     std::string report;
+    /// The first two tokens that differ, the input's and the output's (offsets in the texts
+    /// given; a token of kind Other and no text where a text ended first). Empty when equal.
+    Token inputToken, outputToken;
 };
 
 /// Compares the tokens of `input` with those of `output`, both read by `dialect`'s rules.

@@ -55,6 +55,8 @@ const ScanCase kScans[] = {
     {"cmt-1.not-nested", Dialect::Oracle, "/* a /* b */ c", "comment:/* a /* b */ | word:c"},
     {"cmt-1.mysql-hash", Dialect::Mysql, "#x\n1", "comment:#x | number:1"},
     {"cmt-1.mssql-hash-name", Dialect::Mssql, "#x", "word:#x"},
+    {"word-1.oracle-hash-start", Dialect::Oracle, "#log a#b", "operator:# | word:log | word:a#b"},
+    {"word-1.access-dollar", Dialect::Access, "Left$(a) $x", "word:Left$ | operator:( | word:a | operator:) | operator:$ | word:x"},
     {"cmt-1.mysql-dashes-operators", Dialect::Mysql, "5--1", "number:5 | operator:- | operator:- | number:1"},
     {"cmt-1.mysql-dashes-blank", Dialect::Mysql, "5-- 1", "number:5 | comment:-- 1"},
     {"cmt-1.mysql-dashes-tab", Dialect::Mysql, "5--\t1", "number:5 | comment:--\t1"},
@@ -118,6 +120,12 @@ tokcompare::Options semicolons() {
     return o;
 }
 
+tokcompare::Options endingBlanks() {
+    tokcompare::Options o;
+    o.blanksEndingCommentLines = true;
+    return o;
+}
+
 tokcompare::Options wrapped() {
     tokcompare::Options o;
     o.wrappedLineComments = true;
@@ -162,6 +170,10 @@ const CompareCase kCompares[] = {
     {"cmt-1.block-first-line", Dialect::Mssql, "/* a\n b */", "/*  a\n b */", false},
     {"cmt-1.block-joined", Dialect::Mssql, "/* a\n b */", "/* a b */", false},
     {"cmt-1.block-trailing", Dialect::Mssql, "/* a  \n b */", "/* a\n b */", false},
+    {"cmt-1.block-line-end-blanks", Dialect::Mssql, "/* a\n   b */", "/* a \n b */ ", true, endingBlanks()},
+    {"cmt-1.block-line-end-blanks-only", Dialect::Mssql, "/* a\n b */", "/* a b */", false, endingBlanks()},
+    {"cmt-1.block-line-end-blanks-inside", Dialect::Mssql, "/* a b\n c */", "/* a  b\n c */", false,
+     endingBlanks()},
     {"wrap-1.dashes", Dialect::Mssql, "SELECT 1 -- one\nFROM t", "SELECT 1 /* -- one */ FROM t", true, wrapped()},
     {"wrap-1.dashes-off", Dialect::Mssql, "SELECT 1 -- one\nFROM t", "SELECT 1 /* -- one */ FROM t", false},
     {"wrap-1.hash", Dialect::Mysql, "SELECT 1 # one\nFROM t", "SELECT 1 /* # one */ FROM t", true, wrapped()},
@@ -241,6 +253,9 @@ TEST(TokcompareReport, NamesTheFirstDifferenceWithItsPlaceAndContext) {
 TEST(TokcompareReport, CountsTokensWhenOneTextEndsFirst) {
     const tokcompare::Result r = tokcompare::compare("SELECT a, b", "SELECT a,", Dialect::Mssql);
     ASSERT_FALSE(r.equal);
+    EXPECT_EQ(r.inputToken.text, "b");
+    EXPECT_EQ(r.outputToken.kind, Kind::Other);
+    EXPECT_EQ(r.outputToken.text, "");
     EXPECT_NE(r.report.find("the input has 4 tokens, the output 3"), std::string::npos) << r.report;
     EXPECT_NE(r.report.find("(end of text)"), std::string::npos) << r.report;
 }
@@ -248,6 +263,8 @@ TEST(TokcompareReport, CountsTokensWhenOneTextEndsFirst) {
 TEST(TokcompareReport, PlacesDb2TokensInTheTextAsGiven) {
     const tokcompare::Result r = tokcompare::compare("A\\\nB\nC", "AB\nD", Dialect::Db2);
     ASSERT_FALSE(r.equal);
+    EXPECT_EQ(r.inputToken.offset, 5u);
+    EXPECT_EQ(r.outputToken.text, "D");
     EXPECT_NE(r.report.find("word \"C\" at 3:1"), std::string::npos) << r.report;
 }
 

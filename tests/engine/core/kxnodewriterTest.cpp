@@ -210,14 +210,17 @@ TEST_F(NodeWriter, CompactModeTurnsLineCommentsIntoBlockComments) {
     EXPECT_EQ(show(write(s, ofSql)), "a /* -- note */ b");
     EXPECT_EQ(ToUtf8(write(s, ofhtml2)),
               "<font color = \"maroon\">a</font> <font color = \"green\"><i>/* "
-              "&#45;&#45;&nbsp;note*/</i></font> <font color = \"maroon\">b</font>");
+              "&#45;&#45;&nbsp;note */</i></font> <font color = \"maroon\">b</font>");
 
-    // A comment holding "*/" cannot become one: it stays and the line ends right after it (the
-    // blank of the layout after it would trail the line).
-    Script t(u"a -- x */ y\nb");
-    lay(t.find(u"a"), 0, 0, 1);
-    lay(t.find(u"-- x */ y"), 0, 0, 0, 1);
-    EXPECT_EQ(show(write(t, ofSql)), "a -- x */ y<CR><LF>b");
+    // A comment holding "*/" or "/*" cannot become one ("*/" would end it early, and a nested
+    // "/*" would leave it open to the end of the script): it stays and the line ends right after
+    // it (the blank of the layout after it would trail the line).
+    for (const char16_t* comment : {u"-- x */ y", u"-- x /* y"}) {
+        Script t(u"a " + std::u16string(comment) + u"\nb");
+        lay(t.find(u"a"), 0, 0, 1);
+        lay(t.find(comment), 0, 0, 0, 1);
+        EXPECT_EQ(show(write(t, ofSql)), "a " + ToUtf8(comment) + "<CR><LF>b");
+    }
 }
 
 // --- HTML --------------------------------------------------------------------------------------
