@@ -218,6 +218,8 @@ void TKxScriptExplorer::AddDBObjectTokenToSchema(TSourceTokenList* tokens, TDBOb
     for (int i = 0; i < tokens->Count(); ++i) {
         TSourceToken* token = tokens->GetItem(i);
         if (token == nullptr) continue;
+        // A WITH entry's name lives only in its statement: no object of the database.
+        if (kind == ttObjTable && token->DBObjType == ttobjTableCTE) continue;
         TSourceToken* schemaToken = token->GetParentObjectToken() != nullptr
                                         ? token->GetParentObjectToken()
                                         : makeDefaultToken(kDefaultSchema, CurrentDatabaseToken);

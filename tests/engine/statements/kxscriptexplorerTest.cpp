@@ -63,8 +63,11 @@ TEST(ScriptExplorerTest, Reports) {
          "Tables:|t|a.b|a.t|z.t|Fields:|schema:|a|z|"},
         {"report-3.functions", "select dbo.f(a), getdate() from t",
          "Tables:|t|Fields:|t.a|schema:|dbo|Functions:|getdate|dbo.f|"},
+        // A WITH entry's name is no table of the database; its query's tables are.
         {"report-3.cte", "with c (k) as (select k from base) select k from c",
-         "Tables:|base|c|Fields:|base.k|c.k|"},
+         "Tables:|base|Fields:|base.k|"},
+        {"report-3.cte-join", "with c as (select id from base) select x.v from c join dbo.x x on x.id = c.id",
+         "Tables:|base|dbo.x|Fields:|base.id|dbo.x.id|dbo.x.v|schema:|dbo|"},
         // Statements that change tables: targets, their columns and the tables they read.
         {"report-3.dml",
          "insert into dbo.t2 (a) select x from src; update t3 set q = 1 where r = 2; "
