@@ -264,8 +264,8 @@ TEST_F(VorlanCmdTest, OtherFormatsOnStandardOutput) {
 
 TEST_F(VorlanCmdTest, ObjectReportOnStandardOutput) {
     // Tables with their columns and the qualifiers they were named with, from queries, from
-    // statements that change tables and from CREATE TABLE; a statement the grammar refuses adds
-    // nothing, and the run still ends with 0.
+    // statements that change tables and from CREATE TABLE; a WITH entry's name is no table; a
+    // statement the grammar refuses adds nothing, and the run still ends with 0.
     writeFile(dir / "r.sql",
               "create table staff (id int, name varchar(20));\n"
               "select s.name, d.title from hr.staff s join Sales.dbo.dept d on s.id = d.id;\n"
@@ -277,8 +277,8 @@ TEST_F(VorlanCmdTest, ObjectReportOnStandardOutput) {
               "select getdate() from staff\n");
     const RunResult r = run({"-dbobject", "r.sql"});
     EXPECT_EQ(r.out,
-              "Tables:\narchive\nrecent\nstaff\nhr.staff\nSales.dbo.dept\n"
-              "Fields:\narchive.id\narchive.note\nrecent.id\nstaff.id\nstaff.name\nhr.staff.id\n"
+              "Tables:\narchive\nstaff\nhr.staff\nSales.dbo.dept\n"
+              "Fields:\narchive.id\narchive.note\nstaff.id\nstaff.name\nhr.staff.id\n"
               "hr.staff.name\nSales.dbo.dept.budget\nSales.dbo.dept.id\nSales.dbo.dept.title\n"
               "database:\nSales\nschema:\nhr\nSales.dbo\nFunctions:\ngetdate\n");
     EXPECT_NE(r.err.find("expected token:"), std::string::npos) << r.err;

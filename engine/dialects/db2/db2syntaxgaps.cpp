@@ -92,7 +92,12 @@ constexpr std::array<FormWithoutRule, 11> kFormsWithoutRule = {{
          return call >= 0;
      }},
     {"CREATE OR REPLACE of a routine",
-     [](const Words& w) { return isWord(w.back(0), u"or") && isWord(w.back(1), u"create"); }},
+     // The parse stops at OR, or at the routine word after REPLACE.
+     [](const Words& w) {
+         for (int n = 0; n <= 2; ++n)
+             if (isWord(w.back(n), u"or") && isWord(w.back(n + 1), u"create")) return true;
+         return false;
+     }},
     // CREATE PROCEDURE p LANGUAGE SQL ... without a parameter list.
     {"CREATE PROCEDURE without parentheses",
      [](const Words& w) {

@@ -224,6 +224,11 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         {"CALL P(1,,2)@", sstDb2CallStmt, "TDb2CallStmt", false, 1},
         {"SET A = = 1@", sstDb2Set, "TDb2SetVariableStatement", false, 1},
         {"CALL p ()@", sstDb2CallStmt, "TDb2CallStmt", false, 0},
+        // CREATE OR REPLACE of a routine: no rule reads it, whichever word the parse stops at.
+        {"CREATE OR REPLACE PROCEDURE s.p (IN a INT) LANGUAGE SQL BEGIN SET a = 1; END@",
+         sstDb2CreateProcedure, "TDb2CreateProcedure", false, 0},
+        {"CREATE OR REPLACE FUNCTION f (p INT) RETURNS INT LANGUAGE SQL RETURN p + 1@",
+         sstDb2Createfunction, "TDb2CreateFunction", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
