@@ -78,6 +78,16 @@ void TTessel::outputFormattedSQL() {
                 addToFormattedSQL(indentationText(line));
         }
         if (!omitTokenText) {
+            // Inside a comment, on the line it was written on, the input's own blanks, tabs and
+            // form feeds stay: a comment's text is never changed.
+            const std::string& input = precedingWhitespace[p];
+            if (inComment[p] && !commentStart[p] && outputLineBreaks[p] == 0 && !input.empty() &&
+                input.find_first_of("\r\n") == std::string::npos) {
+                addToFormattedSQL(input);
+                addToFormattedSQL(tokenText[p]);
+                wroteText = true;
+                continue;
+            }
             addToFormattedSQL(blankStrings[std::clamp(precedingBlanks[p], 0, maxBlanks)]);
             addToFormattedSQL(tokenText[p]);
             wroteText = true;

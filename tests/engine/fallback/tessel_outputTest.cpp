@@ -88,6 +88,23 @@ TEST(TesselOutput, NoFormatZonesAreWrittenAsRead) {
     EXPECT_TRUE(KeepsEveryToken(input, output, DbVOracle));
 }
 
+TEST(TesselOutput, CommentsKeepTheirTabsAndFormFeeds) {
+    // Between the words of a comment the input's own whitespace is written, not blanks.
+    const struct {
+        const char* id;
+        std::string input;
+        std::string comment;
+    } cases[] = {
+        {"line-tab", "select a -- x\ty\nfrom t", "-- x\ty"},
+        {"line-form-feed", "select a -- the end\forders  cursor\nfrom t", "-- the end\forders  cursor"},
+        {"block-tab", "select a /* p\t\fq */ from t", "/* p\t\fq */"},
+    };
+    for (const auto& c : cases) {
+        const std::string output = Layout(c.input, DbVMssql);
+        EXPECT_NE(output.find(c.comment), std::string::npos) << c.id << "\n" << WithLf(output);
+    }
+}
+
 TEST(TesselOutput, FallbackRoadLaysOutOneStatement) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
