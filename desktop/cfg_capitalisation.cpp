@@ -65,15 +65,18 @@ public:
     void Write() override {
         // The word separator goes last after the two lists; the order changes no value.
         TfrOptionPage::Write();
-        if (host() != nullptr) {
-            const TDbVendor vendor = Engine::DbVendor();
-            host()->engine().SetCustomizedKeywords(keywords_->text(), vendor, true);
-            host()->engine().SetCustomizedKeywords(nonkeywords_->text(), vendor, false);
+        // The lists go back to the dialect they were read for: the dialect may have changed on
+        // the database page since, and its own lists were never shown here.
+        if (host() != nullptr && listsShown_) {
+            host()->engine().SetCustomizedKeywords(keywords_->text(), listsVendor_, true);
+            host()->engine().SetCustomizedKeywords(nonkeywords_->text(), listsVendor_, false);
         }
     }
 
     void Activate() override {
         const TDbVendor vendor = Engine::DbVendor();
+        listsVendor_ = vendor;
+        listsShown_ = true;
         const QString word = Engine::DbVendorWord(vendor);
         keywordsLabel_->setText(QStringLiteral("Customized keywords for ") + word +
                                 QStringLiteral(", delimited by comma."));
@@ -125,6 +128,9 @@ private:
 
     QLineEdit* keywords_;
     QLineEdit* nonkeywords_;
+    /// The dialect whose lists the two edits hold; set each time the page is shown.
+    TDbVendor listsVendor_ = DbVMssql;
+    bool listsShown_ = false;
     QLabel* keywordsLabel_;
     QLabel* nonkeywordsLabel_;
 };

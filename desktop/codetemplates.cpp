@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "desktop/enginebridge.h"
 #include "desktop/hotkeymanager.h"
@@ -80,10 +81,18 @@ QString orNA(const QString& text) { return text.isEmpty() ? kNA : text; }
 
 }  // namespace
 
+bool IsCodeTemplateAction(const QString& actionName) {
+    for (const TemplateRow& row : kTemplates)
+        if (actionName == QLatin1String(row.action)) return true;
+    return false;
+}
+
 TCodeTemplatePanel::TCodeTemplatePanel(HotKeyManager* hotKeys,
                                        std::function<QAction*(const QString&)> findAction,
-                                       QWidget* parent)
-    : QGroupBox(QStringLiteral("Code templates"), parent), hotKeys_(hotKeys) {
+                                       std::function<QString(int)> fixedKeyOwner, QWidget* parent)
+    : QGroupBox(QStringLiteral("Code templates"), parent),
+      hotKeys_(hotKeys),
+      fixedKeyOwner_(std::move(fixedKeyOwner)) {
     for (int i = 0; i < kCount; ++i) {
         TCodeTemplateEntry& e = entries_[i];
         e.Title = QString::fromLatin1(kTemplates[i].title);
@@ -170,6 +179,9 @@ void TCodeTemplatePanel::CreateCodeTemplates(const IniSettings& settings) {
                                              isSql ? QStringLiteral("F2") : QString());
         if (!e.ShortCutText.isEmpty()) {
             e.ShortCut = textToShortCut(e.ShortCutText);
+            // A fixed key of the window stays with it, like a text that names no key: shown
+            // and written back, not in effect.
+            if (!fixedKeyOwner(e.ShortCut).isEmpty()) e.ShortCut = 0;
             if (e.ShortCut != 0 && e.Action != nullptr) e.Action->setShortcut(QKeySequence(e.ShortCut));
         } else if (e.Action != nullptr) {
             // A shortcut the user removed stays removed: the action's own key does not come back.
@@ -203,6 +215,10 @@ TOutputFmt TCodeTemplatePanel::FormatForHotKey(uint32_t hotKey) const {
         if (e.HotKey != 0 && e.HotKey == hotKey) return e.OutputFmt;
     }
     return ofSql;
+}
+
+QString TCodeTemplatePanel::fixedKeyOwner(int combinedKey) const {
+    return combinedKey != 0 && fixedKeyOwner_ ? fixedKeyOwner_(combinedKey) : QString();
 }
 
 int TCodeTemplatePanel::selectedRow() const {
@@ -276,6 +292,14 @@ void TCodeTemplatePanel::btnshortcutOkClick() {
     if (scCtrl_->isChecked()) combined |= Qt::ControlModifier;
     if (scShift_->isChecked()) combined |= Qt::ShiftModifier;
     if (scAlt_->isChecked()) combined |= Qt::AltModifier;
+    const QString owner = fixedKeyOwner(combined);
+    if (!owner.isEmpty()) {
+        ShowUserMessage(this, MessageKind::Warning,
+                        QStringLiteral("Shortcut ") + shortCutToText(combined) +
+                            QStringLiteral(" is taken by \"") + owner +
+                            QStringLiteral("\", please choose other shortcut!"));
+        return;
+    }
     for (const TCodeTemplateEntry& other : entries_) {
         if (other.ShortCut == combined) {
             ShowUserMessage(this, MessageKind::Warning,

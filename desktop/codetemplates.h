@@ -34,14 +34,20 @@ struct TCodeTemplateEntry {
     TOutputFmt OutputFmt = ofSql;
 };
 
+/// Whether the main window's action of this name belongs to a code template (its shortcut is the
+/// template's to set).
+bool IsCodeTemplateAction(const QString& actionName);
+
 /// TCodeTemplatePanel – the code templates and their group on the "Settings" tab: the list
 /// ("Name", "ShortCut", "Hotkey"), the hot-key and shortcut editors and their buttons.
 class TCodeTemplatePanel : public QGroupBox {
 public:
     static constexpr int kCount = 29;
 
-    /// `findAction` gives the main window's action by name (null when there is none).
+    /// `findAction` gives the main window's action by name (null when there is none);
+    /// `fixedKeyOwner` names what a fixed key of the window does (empty for a free key).
     TCodeTemplatePanel(HotKeyManager* hotKeys, std::function<QAction*(const QString&)> findAction,
+                       std::function<QString(int combinedKey)> fixedKeyOwner = {},
                        QWidget* parent = nullptr);
 
     /// CreateCodeTemplates: reads both keys of every template and registers them.
@@ -76,7 +82,11 @@ private:
     void showRow(int i);
     bool needsSelection();
 
+    /// What a fixed key does; a shortcut may not take such a key, or neither would fire.
+    QString fixedKeyOwner(int combinedKey) const;
+
     HotKeyManager* hotKeys_;
+    std::function<QString(int)> fixedKeyOwner_;
     std::array<TCodeTemplateEntry, kCount> entries_;
     QTreeWidget* list_ = nullptr;
     QComboBox* hotKeyList_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,12 +21,14 @@
 #include "converter/fileconverter.h"
 #include "converter/fileutils.h"
 #include "converter/jcfregistrysettings.h"
+#include "desktop/busyclaim.h"
 #include "desktop/enginebridge.h"
 #include "desktop/usermessages.h"
 
 namespace zant {
 
-Tfrmbatchconvert::Tfrmbatchconvert(QWidget* parent) : QDialog(parent) {
+Tfrmbatchconvert::Tfrmbatchconvert(QWidget* parent, std::atomic<bool>* busy)
+    : QDialog(parent), busy_(busy) {
     setModal(true);
     auto* layout = new QVBoxLayout(this);
 
@@ -146,6 +149,18 @@ void Tfrmbatchconvert::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormActivate();
 }
 
+void Tfrmbatchconvert::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void Tfrmbatchconvert::reject() {
+    if (!running_) QDialog::reject();
+}
+
 void Tfrmbatchconvert::FormActivate() {
     setWindowTitle(QStringLiteral("Vorlan"));
     UpdateControls();
@@ -188,6 +203,9 @@ void Tfrmbatchconvert::btnConvertClick() {
     const bool byFolder = rbconvertdir->isChecked();
     if ((!byFolder && edfiles->toPlainText().isEmpty()) || (byFolder && Eddir->text().isEmpty()))
         return;
+    const BusyClaim claim(busy_);
+    if (!claim) return;
+    running_ = true;
     btnConvert->setEnabled(false);
     btnClose->setEnabled(false);
     TFileConverter converter;
@@ -230,6 +248,7 @@ void Tfrmbatchconvert::btnConvertClick() {
     }
     btnConvert->setEnabled(true);
     btnClose->setEnabled(true);
+    running_ = false;
 }
 
 }  // namespace zant

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 
 class QButtonGroup;
@@ -20,16 +21,19 @@ namespace zant {
 /// Tfrmbatchconvert – created once by the main window, shown modally by "Batch".
 class Tfrmbatchconvert : public QDialog {
 public:
-    explicit Tfrmbatchconvert(QWidget* parent);
+    /// `busy` is the program's busy flag, held for the length of a run (none: never held).
+    explicit Tfrmbatchconvert(QWidget* parent, std::atomic<bool>* busy = nullptr);
 
     /// FormActivate: caption "Vorlan" and UpdateControls.
     void FormActivate();
     void UpdateControls();
     void btnSelectfilesClick();
     void btndirClick();
-    /// "&Start": runs the batch. An error that ends the run is shown, and the buttons are
-    /// enabled again.
+    /// "&Start": runs the batch, holding the busy flag (nothing happens while another run has
+    /// it). An error that ends the run is shown, and the buttons are enabled again.
     void btnConvertClick();
+    /// Whether a run goes on (the dialog handles events between the files of a folder).
+    bool IsRunning() const { return running_; }
 
     /// The files chosen with "&Browse", in the dialog's order.
     QStringList ChosenFiles;
@@ -55,6 +59,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// The close box does nothing while a run goes on.
+    void closeEvent(QCloseEvent* event) override;
+    /// Esc does nothing while a run goes on.
+    void reject() override;
+
+private:
+    std::atomic<bool>* busy_;
+    bool running_ = false;
 };
 
 }  // namespace zant

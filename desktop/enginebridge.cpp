@@ -4,7 +4,9 @@
 
 #include <array>
 #include <map>
+#include <stdexcept>
 
+#include "facade/quorinparser_mysql.h"
 #include "zant.h"
 
 namespace zant {
@@ -124,10 +126,34 @@ const CustomizedList* customizedOf(TDbVendor vendor) {
 struct Engine::Facades {
     std::map<TDbVendor, std::unique_ptr<TQuorinParser>> parsers;
     std::map<TDbVendor, std::unique_ptr<TQuorinParser>> readers;
+    /// The customized lists each facade was last handed (keywords, non-keywords).
+    std::map<const TQuorinParser*, std::pair<WideString, WideString>> handed;
 
     Facades() {
         for (TDbVendor v : {DbVAccess, DbVDB2, DbVMysql, DbVMssql, DbVGeneric, DbVOracle, DbVMdx})
             parsers[v] = std::make_unique<TQuorinParser>(v);
+    }
+
+    /// Hands a facade a customized list when it differs from the one it holds.
+    void hand(TQuorinParser& parser, const WideString& words, bool keywords) {
+        auto& lists = handed[&parser];
+        WideString& held = keywords ? lists.first : lists.second;
+        if (held == words) return;
+        held = words;
+        if (keywords)
+            parser.Setcustomized_keywords(words);
+        else
+            parser.Setcustomized_nonkeywords(words);
+    }
+
+    /// Hands a facade of `vendor` the stored lists of that vendor, so that every run reads the
+    /// words the options hold now (also after the options file was read again).
+    void handStoredLists(TQuorinParser& parser, TDbVendor vendor) {
+        const CustomizedList* c = customizedOf(vendor);
+        if (c == nullptr) return;
+        const TKxFmtOpt& opt = *gFmtOpt;
+        hand(parser, opt.*c->keywords, true);
+        hand(parser, opt.*c->nonkeywords, false);
     }
 };
 
@@ -170,6 +196,7 @@ TDbVendor Engine::HighlighterDialect(TDbVendor vendor) {
 EngineRun Engine::Format(const QString& sql, TOutputFmt fmt) {
     lastFacade_ = ParserForVendor(gFmtOpt->DbVendor);
     TQuorinParser& parser = *facades_->parsers.at(lastFacade_);
+    facades_->handStoredLists(parser, lastFacade_);
     parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
         parser.EH_IgnoreTableKeyword(sender, token, v);
     });
@@ -222,22 +249,46 @@ QString Engine::FromLanguage(const QString& code, TOutputFmt fmt) {
     }
 }
 
-QList<EditorSpan> Engine::EditorSpans(const QString& text, TDbVendor dialect) {
-    QList<EditorSpan> spans;
-    auto& reader = facades_->readers[dialect];
-    if (!reader) reader = std::make_unique<TQuorinParser>(dialect);
-    TWideStringList lines;
-    lines.SetText(toWide(text));
-    if (lines.Count() == 0) return spans;
-    reader->SetSqlText(lines);
-    try {
-        reader->SQLTextToTokenList();
-    } catch (const std::exception&) {
-        return spans;
-    }
-    const TSourceTokenList* tokens = reader->GetSourceTokenList();
-    if (tokens == nullptr) return spans;
+namespace {
 
+bool isBlankToken(const TSourceToken& t) {
+    return t.TokenType == ttWhiteSpace || t.TokenType == ttReturn;
+}
+
+/// Whether the lexer of `dialect` starts afresh after `lastSolid`, the last token before a line
+/// that is neither blank nor comment (none at the text's start), so that reading from that line
+/// on gives the tokens that reading the whole text gives. SQL Server, the generic dialect and
+/// DB2 look back one word at most (EXTERNAL NAME, WITH UR, a name after "."): a line after a
+/// name, number, string or symbol other than "." is such a place. Oracle is in a SQL*Plus
+/// command, or may not start one, until a statement or command has ended; MySQL after a
+/// DELIMITER line reads with another delimiter.
+bool startsAfresh(TDbVendor dialect, const TSourceToken* lastSolid, bool defaultDelimiter) {
+    if (lastSolid == nullptr) return true;
+    switch (dialect) {
+        case DbVOracle:
+            return lastSolid->TokenType == ttSemicolon ||
+                   lastSolid->TokenCode == kTokenCodeSqlplusCmd ||
+                   (lastSolid->InSqlplusCmd && lastSolid->AsText != u"-");
+        case DbVMysql:
+            return defaultDelimiter && lastSolid->TokenType == ttSemicolon;
+        default:
+            switch (lastSolid->TokenType) {
+                case ttKeyWord:
+                case ttKeyWord_NotUsed:
+                case ttReservedWord:
+                case ttPlsqlKeyword:
+                case ttDot:
+                    return false;
+                default:
+                    return true;
+            }
+    }
+}
+
+}  // namespace
+
+EditorLexing Engine::LexForEditor(const QString& text, TDbVendor dialect) {
+    EditorLexing lexed;
     // Tokens carry their line and column; the editor's own line starts place them, whatever
     // line ends the engine joined the lines with.
     QList<int> lineStart{0};
@@ -245,12 +296,45 @@ QList<EditorSpan> Engine::EditorSpans(const QString& text, TDbVendor dialect) {
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         if (text[i] == u'\n' || text[i] == u'\r') lineStart.append(static_cast<int>(i + 1));
     }
+    lexed.lineFlags.fill(LineAtTokenBoundary | LineRestartable, lineStart.size());
+
+    auto& reader = facades_->readers[dialect];
+    if (!reader) reader = std::make_unique<TQuorinParser>(dialect);
+    facades_->handStoredLists(*reader, dialect);
+    TWideStringList lines;
+    lines.SetText(toWide(text));
+    if (lines.Count() == 0) return lexed;
+    reader->SetSqlText(lines);
+    try {
+        reader->SQLTextToTokenList();
+    } catch (const std::exception&) {
+        return lexed;
+    }
+    const TSourceTokenList* tokens = reader->GetSourceTokenList();
+    if (tokens == nullptr) return lexed;
+
+    QList<bool> boundary(lineStart.size(), true);
+    QList<const TSourceToken*> lastSolidBefore(lineStart.size(), nullptr);
+    QList<bool> defaultDelimiterAt(lineStart.size(), true);
+    const TSourceToken* lastSolid = nullptr;
+    bool defaultDelimiter = true;
+    WideString delimiter;  // the text a DELIMITER line sets, gathered over its tokens
+    int nextLine = 1;      // the next line start whose context is still to be noted
     for (int i = 0; i < tokens->Count(); ++i) {
         const TSourceToken& t = *tokens->GetItem(i);
-        const EditorTokenClass kind = classOf(t);
-        if (kind == EditorTokenClass::Default || t.LineNo < 1 || t.LineNo > lineStart.size())
-            continue;
+        if (t.LineNo < 1 || t.LineNo > lineStart.size()) continue;
         const int start = lineStart[t.LineNo - 1] + std::max(t.ColumnNo, 1) - 1;
+        // Every line start up to this token sees the tokens before it.
+        while (nextLine < lineStart.size() && lineStart[nextLine] <= start) {
+            if (!delimiter.empty()) {
+                defaultDelimiter = delimiter == u";";
+                delimiter.clear();
+            }
+            lastSolidBefore[nextLine] = lastSolid;
+            defaultDelimiterAt[nextLine] = defaultDelimiter;
+            ++nextLine;
+        }
+        if (isBlankToken(t)) continue;
         int endLine = t.LineNo - 1;
         int endColumn = std::max(t.ColumnNo, 1) - 1;
         const WideString& s = t.AsText;
@@ -264,10 +348,35 @@ QList<EditorSpan> Engine::EditorSpans(const QString& text, TDbVendor dialect) {
             }
         }
         if (endLine >= lineStart.size()) continue;
+        for (int line = t.LineNo; line <= endLine; ++line) boundary[line] = false;
         const int end = std::min<int>(lineStart[endLine] + endColumn, static_cast<int>(text.size()));
-        if (end > start) spans.append({start, end - start, kind});
+        if (end > start) lexed.spans.append({start, end - start, classOf(t)});
+        lexed.lastTokenAtEnd = end >= text.size();
+        if (!t.IsComment()) lastSolid = &t;
+        if (t.TokenCode == kCodeMySQLDelimiterText) delimiter += t.AsText;
     }
-    return spans;
+    for (; nextLine < lineStart.size(); ++nextLine) {
+        if (!delimiter.empty()) {
+            defaultDelimiter = delimiter == u";";
+            delimiter.clear();
+        }
+        lastSolidBefore[nextLine] = lastSolid;
+        defaultDelimiterAt[nextLine] = defaultDelimiter;
+    }
+    for (int line = 1; line < lineStart.size(); ++line) {
+        int flags = 0;
+        if (boundary[line]) {
+            flags |= LineAtTokenBoundary;
+            if (startsAfresh(dialect, lastSolidBefore[line], defaultDelimiterAt[line]))
+                flags |= LineRestartable;
+        }
+        lexed.lineFlags[line] = flags;
+    }
+    return lexed;
+}
+
+QString Engine::EditorWords(TDbVendor dialect) {
+    return GetCustomizedKeywords(dialect, true) + u'\n' + GetCustomizedKeywords(dialect, false);
 }
 
 EditorStyle Engine::StyleOf(EditorTokenClass kind) {
@@ -311,6 +420,15 @@ QString Engine::LoadTextFile(const QString& path) {
     QString text;
     for (int i = 0; i < lines.Count(); ++i) {
         if (i > 0) text += toQt(lines.LineBreak());
+        // The editors end their text at a NUL: a file holding one is refused, never cut.
+        if (const qsizetype nul = toQt(lines[i]).indexOf(QChar(0)); nul >= 0)
+            throw std::runtime_error(
+                QStringLiteral("%1 holds a NUL character at line %2, column %3; it is not "
+                               "opened, as the editor would lose the text after it.")
+                    .arg(path)
+                    .arg(i + 1)
+                    .arg(nul + 1)
+                    .toStdString());
         text += toQt(lines[i]);
     }
     if (lines.Count() > 0 && lines.EndsWithLineBreak()) text += toQt(lines.LineBreak());
@@ -321,14 +439,6 @@ void Engine::SaveTextFile(const QString& path, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     ReplaceFileAtomically(std::filesystem::path(path.toStdString()),
                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-bool Engine::ReadOptionsFile(const QString& path) {
-    try {
-        return gFmtOpt->ReadConfigFromFile(toWide(path)) == 0;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 void Engine::SetDictionaryFile(const QString& path) { gFmtOpt->SetDictionaryFile(toWide(path)); }
@@ -345,11 +455,7 @@ void Engine::SetCustomizedKeywords(const QString& text, TDbVendor vendor, bool k
     const WideString words = toWide(text);
     TKxFmtOpt& opt = *gFmtOpt;
     (opt.*(keywords ? c->setKeywords : c->setNonkeywords))(words);
-    TQuorinParser& parser = *facades_->parsers.at(vendor);
-    if (keywords)
-        parser.Setcustomized_keywords(words);
-    else
-        parser.Setcustomized_nonkeywords(words);
+    facades_->hand(*facades_->parsers.at(vendor), words, keywords);
 }
 
 QString Engine::GetCustomizedKeywords(TDbVendor vendor, bool keywords) {
@@ -360,11 +466,8 @@ QString Engine::GetCustomizedKeywords(TDbVendor vendor, bool keywords) {
 }
 
 void Engine::PushCustomizedKeywords() {
-    const TKxFmtOpt& opt = *gFmtOpt;
-    for (const CustomizedList& c : kCustomized) {
-        facades_->parsers.at(c.vendor)->Setcustomized_keywords(opt.*c.keywords);
-        facades_->parsers.at(c.vendor)->Setcustomized_nonkeywords(opt.*c.nonkeywords);
-    }
+    for (const CustomizedList& c : kCustomized)
+        facades_->handStoredLists(*facades_->parsers.at(c.vendor), c.vendor);
 }
 
 // ---------------------------------------------------------------------------------------------

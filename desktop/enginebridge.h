@@ -42,6 +42,24 @@ struct EditorSpan {
     EditorTokenClass kind = EditorTokenClass::Default;
 };
 
+/// What the editors' highlighter knows of the start of a line of the text it read.
+enum EditorLineFlag : int {
+    /// No token runs across the line start (only blanks and line breaks may).
+    LineAtTokenBoundary = 1,
+    /// Reading may start afresh here: the tokens from this line on come out as they do when the
+    /// whole text is read (the lexer keeps no state across it that a fresh start lacks).
+    LineRestartable = 2,
+};
+
+/// The editor token classes of a stretch of text, and the flags of each of its line starts.
+struct EditorLexing {
+    QList<EditorSpan> spans;  ///< in text order, not overlapping
+    QList<int> lineFlags;     ///< EditorLineFlag bits; one per line start, the text's own first
+    /// Whether the last token that is not a blank or a line break reaches the end of the text:
+    /// a comment, string or name may then go on beyond it.
+    bool lastTokenAtEnd = false;
+};
+
 /// Colour and style of one editor token class, from the options' highlighting attributes.
 struct EditorStyle {
     QColor foreground;
@@ -66,7 +84,8 @@ public:
     /// own, every other dialect the generic one.
     static TDbVendor HighlighterDialect(TDbVendor vendor);
 
-    /// One formatting request on the facade of the options' dialect: the token event
+    /// One formatting request on the facade of the options' dialect: the facade takes the
+    /// customized keyword lists the options hold for its dialect, the token event
     /// EH_IgnoreTableKeyword is installed for the run and removed afterwards, the text is set,
     /// and RunEngine runs. Engine exceptions reach the caller.
     EngineRun Format(const QString& sql, TOutputFmt fmt);
@@ -78,7 +97,12 @@ public:
     static QString FromLanguage(const QString& code, TOutputFmt fmt);
 
     /// The engine's token classes of `text` read by the facade of `dialect`, for the editors.
-    QList<EditorSpan> EditorSpans(const QString& text, TDbVendor dialect);
+    /// `text` starts at a line start of the editor's text where reading may start afresh (its
+    /// start, or a line flagged LineRestartable by an earlier reading).
+    EditorLexing LexForEditor(const QString& text, TDbVendor dialect);
+    /// The customized keyword and non-keyword lists the editors of `dialect` read with; when
+    /// they change, what the editors coloured must be read again.
+    static QString EditorWords(TDbVendor dialect);
     /// Colour and style of a token class from the options' highlighting attributes.
     static EditorStyle StyleOf(EditorTokenClass kind);
 
@@ -98,13 +122,16 @@ public:
     static bool IsRtfFormat(TOutputFmt fmt);
 
     /// The text of a file: a byte-order mark of UTF-8 or UTF-16 decides, else valid UTF-8 is
-    /// UTF-8 and anything else Windows-1252. Throws std::exception when it cannot be read.
+    /// UTF-8 and anything else Windows-1252. Throws std::exception when it cannot be read, and
+    /// when it holds a NUL character (the editors would end the text there); the message names
+    /// its line and column.
     static QString LoadTextFile(const QString& path);
     /// Writes the text as UTF-8 without a mark, replacing the file atomically. Throws
     /// std::exception when it cannot be written.
     static void SaveTextFile(const QString& path, const QString& text);
 
-    /// Reads an options file into the options; false when it is missing or unreadable.
+    /// Reads an options file into the options; false when it is missing or unreadable. The
+    /// dialect comes back as the file names it, also one the engine reads as the generic one.
     static bool ReadOptionsFile(const QString& path);
     /// The options' dictionary file := `path`.
     static void SetDictionaryFile(const QString& path);
@@ -135,7 +162,8 @@ public:
     // The options file and the changed flag.
     static QString ConfigFile();
     static void SetConfigFile(const QString& path);
-    /// Reads the options file; 0 when read, -1 otherwise (a load error included).
+    /// Reads the options file; 0 when read, -1 otherwise (a load error included). As
+    /// ReadOptionsFile, the dialect comes back as the file names it.
     static int ReadConfig();
     /// Saves the options file; 0 when saved, -1 otherwise.
     static int SaveConfig();

@@ -40,7 +40,39 @@ int32_t fromQColor(const QColor& colour) {
     return static_cast<int32_t>(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
 }
 
+/// The engine reads a few dialect words of an options file (teradata among them) as the generic
+/// dialect. The desktop saves whichever dialect its database page offers, so it reads back the
+/// dialect the file names, keeping the changed flag as the read left it.
+void readBackSavedDialect(const std::filesystem::path& file) {
+    TKxIniFile ini;
+    try {
+        ini.LoadFromFile(file);
+    } catch (const std::exception&) {
+        return;
+    }
+    const QString word = toQt(ini.ReadString(u"main", u"database", u"")).trimmed();
+    for (std::size_t v = 0; v < std::size(DbVendorStr); ++v) {
+        if (word.compare(toQt(DbVendorStr[v]), Qt::CaseInsensitive) != 0) continue;
+        if (gFmtOpt->DbVendor != static_cast<TDbVendor>(v)) {
+            const bool dirty = gFmtOpt->Dirty;
+            gFmtOpt->SetDbVendor(static_cast<TDbVendor>(v));
+            gFmtOpt->SetDirty(dirty);
+        }
+        return;
+    }
+}
+
 }  // namespace
+
+bool Engine::ReadOptionsFile(const QString& path) {
+    try {
+        if (gFmtOpt->ReadConfigFromFile(toWide(path)) != 0) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    readBackSavedDialect(std::filesystem::path(path.toStdString()));
+    return true;
+}
 
 bool Engine::HasOption(const char* name) { return FindFmtOpt(name) != nullptr; }
 
@@ -76,11 +108,14 @@ QString Engine::ConfigFile() { return toQt(gFmtOpt->ConfigFile); }
 void Engine::SetConfigFile(const QString& path) { gFmtOpt->SetConfigFile(toWide(path)); }
 
 int Engine::ReadConfig() {
+    int result = -1;
     try {
-        return gFmtOpt->ReadConfig();
+        result = gFmtOpt->ReadConfig();
     } catch (const std::exception&) {
         return -1;
     }
+    if (result == 0) readBackSavedDialect(std::filesystem::path(ToUtf8(gFmtOpt->ConfigFile)));
+    return result;
 }
 
 int Engine::SaveConfig() {

@@ -68,19 +68,10 @@ constexpr const char* kFormatterPages[] = {
     "Parameters",  "Refactor",    "Select",         "SubQuery",       "Syntax Highlighting",
     "Update",      "WhiteSpaces"};
 
-/// A claim of the main window's busy flag for the length of a scope.
-class BusyClaim {
-public:
-    explicit BusyClaim(Tfrmmain* main) : main_(main), held_(main == nullptr || main->ClaimBusy()) {}
-    ~BusyClaim() {
-        if (main_ != nullptr && held_) main_->ReleaseBusy();
-    }
-    explicit operator bool() const { return held_; }
-
-private:
-    Tfrmmain* main_;
-    bool held_;
-};
+/// The busy flag of the main window; none without a main window.
+std::atomic<bool>* busyFlagOf(Tfrmmain* main) {
+    return main != nullptr ? main->BusyFlag() : nullptr;
+}
 
 }  // namespace
 
@@ -283,7 +274,7 @@ void TFormAllSettings::ApplyEditorSettings() {
 void TFormAllSettings::PageChanged(TfrSettingsFrame* page) {
     // While another run holds the busy flag the change waits for the page's next change or
     // the release of the pages.
-    const BusyClaim claim(main_);
+    const BusyClaim claim(busyFlagOf(main_));
     if (!claim) return;
     page->Write();
     ApplyEditorSettings();
@@ -301,35 +292,41 @@ void TFormAllSettings::ReleasePages(bool writeFirst) {
 }
 
 void TFormAllSettings::btnsaveClick() {
-    const BusyClaim claim(main_);
+    const BusyClaim claim(busyFlagOf(main_));
     if (!claim) return;
     Engine::SaveConfig();
     main_->ShowStatusInfo();
 }
 
 void TFormAllSettings::bbOKClick() {
-    {
-        const BusyClaim claim(main_);
-        if (!claim) return;
-        ReleasePages(true);
-        if (Engine::IsDirty()) Engine::SaveConfig();
-        main_->ShowStatusInfo();
-    }
-    close();
+    const BusyClaim claim(busyFlagOf(main_));
+    if (!claim) return;
+    ReleasePages(true);
+    if (Engine::IsDirty()) Engine::SaveConfig();
+    main_->ShowStatusInfo();
+    closeWithClaim();
 }
 
 void TFormAllSettings::bbCancelClick() {
-    {
-        const BusyClaim claim(main_);
-        if (!claim) return;
-        ReleasePages(false);
-        if (Engine::IsDirty()) {
-            Engine::ReadConfig();
-            Engine::SetDirty(false);
-        }
-        main_->ShowStatusInfo();
-    }
+    const BusyClaim claim(busyFlagOf(main_));
+    if (!claim) return;
+    ReleasePages(false);
+    if (Engine::IsDirty()) ReadOptionsBack();
+    main_->ShowStatusInfo();
+    closeWithClaim();
+}
+
+void TFormAllSettings::closeWithClaim() {
+    holdingClaim_ = true;
     close();
+    holdingClaim_ = false;
+}
+
+void TFormAllSettings::ReadOptionsBack() {
+    Engine::ReadConfig();
+    Engine::SetDirty(false);
+    // The main window's editors showed the discarded colours, font and margin.
+    main_->RefreshHighlighters();
 }
 
 void TFormAllSettings::reject() { bbCancelClick(); }
@@ -350,7 +347,20 @@ void TFormAllSettings::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TFormAllSettings::closeEvent(QCloseEvent* event) {
-    if (isVisible()) FormClose();
+    if (isVisible()) {
+        if (holdingClaim_) {
+            FormClose();
+        } else {
+            // The close box asks the closing question, which may save or read the options:
+            // while a hot-key run holds the flag the window stays open.
+            const BusyClaim claim(busyFlagOf(main_));
+            if (!claim) {
+                event->ignore();
+                return;
+            }
+            FormClose();
+        }
+    }
     event->accept();
 }
 
@@ -361,8 +371,7 @@ void TFormAllSettings::FormClose() {
             Engine::SaveConfig();
         } else {
             ReleasePages(false);
-            Engine::ReadConfig();
-            Engine::SetDirty(false);
+            ReadOptionsBack();
         }
     } else {
         ReleasePages(false);

@@ -89,7 +89,13 @@ private:
     /// The nodes in depth-first order.
     QList<QTreeWidgetItem*> allNodes() const;
     /// Ends a showing: the closing question when the options changed, then hides the window.
+    /// Runs while the busy flag is held.
     void FormClose();
+    /// Closes the window from OK or Cancel, whose claim of the busy flag covers FormClose.
+    void closeWithClaim();
+    /// Reads the options file again (Cancel, No at the closing question) and shows its values in
+    /// the main window's editors.
+    void ReadOptionsBack();
 
     Tfrmmain* main_;
     QTreeWidget* tvFrames_ = nullptr;
@@ -100,6 +106,8 @@ private:
     QString SampleSql_;
     TfrSettingsFrame* shownPage_ = nullptr;
     QHash<QTreeWidgetItem*, TfrSettingsFrame*> pages_;
+    /// OK or Cancel holds the busy flag while it closes the window.
+    bool holdingClaim_ = false;
 };
 
 }  // namespace zant

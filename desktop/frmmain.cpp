@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -79,7 +80,9 @@ Tfrmmain::Tfrmmain(bool previousInstance) {
     buildActions();
     hotKeys_ = std::make_unique<HotKeyManager>();
     hotKeys_->OnHotKeyPressed = [this](uint32_t hotKey, int index) { HotKeyPressed(hotKey, index); };
-    codeTemplates_ = new TCodeTemplatePanel(hotKeys_.get(), [this](const QString& n) { return action(n); });
+    codeTemplates_ = new TCodeTemplatePanel(
+        hotKeys_.get(), [this](const QString& n) { return action(n); },
+        [this](int key) { return FixedKeyOwner(key); });
     static_cast<QVBoxLayout*>(tabs_->widget(PageSettings)->layout())->insertWidget(0, codeTemplates_);
     codeTemplates_->CreateCodeTemplates(*settings_);
     ReadMainSettings();
@@ -98,6 +101,10 @@ Tfrmmain::Tfrmmain(bool previousInstance) {
         }
     }
     UpdateActionStates();
+    // The settings reach the disk also when the desktop session ends, not only at shutdown.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { SaveSettings(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { SaveSettings(); });
     // Under Wayland without X11 no key can be grabbed: say so instead of failing silently.
     if (!hotKeys_->Available())
         ShowMessageLine(QStringLiteral("Global hot keys are not available: no X11 display."));
@@ -107,10 +114,15 @@ Tfrmmain::~Tfrmmain() {
     if (secondInstance_) return;
     WaitForWorkers();
     engine_.reset();
-    codeTemplates_->SaveCodeTemplates(*settings_);
+    SaveSettings();
     hotKeys_->UnregisterAll();
-    templates_.WriteSections(*settings_);
+}
+
+void Tfrmmain::SaveSettings() {
+    if (secondInstance_) return;
     WriteMainSettings();
+    codeTemplates_->SaveCodeTemplates(*settings_);
+    templates_.WriteSections(*settings_);
     settings_->Update();
 }
 
@@ -131,6 +143,7 @@ void Tfrmmain::buildEditors() {
         editor->setEdgeMode(QsciScintilla::EdgeLine);
         editor->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTH, columns * 8);
         editor->SendScintilla(QsciScintilla::SCI_SETSELALPHA, 256);
+        editor->installEventFilter(this);
         connect(editor, &QsciScintilla::cursorPositionChanged, this, [this, editor] {
             if (editor == currentEditor_) showCaret();
         });
@@ -430,6 +443,17 @@ void Tfrmmain::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool Tfrmmain::eventFilter(QObject* watched, QEvent* event) {
+    const bool editor = watched == inputEditor_ || watched == outputEditor_;
+    if (editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        HideToTray();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Tfrmmain::showEvent(QShowEvent* event) {

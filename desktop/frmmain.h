@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "desktop/busyclaim.h"
 #include "desktop/enginebridge.h"
 #include "desktop/templatemanager.h"
 
@@ -67,6 +68,11 @@ public:
     /// FormDestroy: the first instance writes its settings file.
     ~Tfrmmain() override;
 
+    /// Writes [main], [codetemplate] and the template sections into the settings file and the
+    /// file to disk. Runs at shutdown, and when the desktop session ends or the program is told
+    /// to terminate, so that nothing set while it ran is lost. The second instance writes nothing.
+    void SaveSettings();
+
     bool IsSecondInstance() const { return secondInstance_; }
     /// Whether the window took the instance socket.
     bool IsListening() const;
@@ -87,6 +93,8 @@ public:
     bool ClaimBusy() { return !busy_.exchange(true); }
     void ReleaseBusy() { busy_ = false; }
     bool IsBusy() const { return busy_; }
+    /// The flag itself, for the windows that claim it with BusyClaim.
+    std::atomic<bool>* BusyFlag() { return &busy_; }
     /// The options file loaded into the options now (the layout template in use).
     QString ActiveOptionsFile() const;
     /// Opens the options dialog on `fileName` (the loaded options file when empty) and disables
@@ -173,6 +181,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    /// Esc reaches the window ahead of the editors, which would otherwise take it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -185,6 +195,9 @@ private:
     void buildCommandWindows();
     QAction* addAction(const QString& name, const QString& caption, const QKeySequence& key,
                        std::function<void()> run);
+    /// The fixed keys of the window (the actions' own shortcuts and F5, Shift+F5, Esc) with what
+    /// they do; a code template may not take one of them.
+    QString FixedKeyOwner(int combinedKey) const;
     void InitDataFolders();
     void ReadMainSettings();
     void WriteMainSettings();

@@ -27,7 +27,9 @@
 #include <QVBoxLayout>
 
 #include "converter/fileutils.h"
+#include "desktop/codetemplates.h"
 #include "desktop/frmmain.h"
+#include "desktop/usermessages.h"
 
 namespace zant {
 
@@ -91,6 +93,24 @@ QAction* Tfrmmain::addAction(const QString& name, const QString& caption, const 
 }
 
 QAction* Tfrmmain::action(const QString& name) const { return actions_.value(name); }
+
+QString Tfrmmain::FixedKeyOwner(int combinedKey) const {
+    const QKeySequence key(combinedKey);
+    // The tab keys and Esc are handled by the window itself.
+    const struct {
+        QKeyCombination key;
+        const char* what;
+    } windowKeys[] = {{Qt::Key_F5, "previous tab"},
+                      {Qt::SHIFT | Qt::Key_F5, "next tab"},
+                      {Qt::Key_Escape, "Hide Window"}};
+    for (const auto& w : windowKeys)
+        if (key == QKeySequence(w.key)) return QString::fromLatin1(w.what);
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+        if (IsCodeTemplateAction(it.key())) continue;
+        if (it.value()->shortcuts().contains(key)) return it.value()->text().remove(u'&');
+    }
+    return {};
+}
 
 void Tfrmmain::buildActions() {
     auto format = [this](TOutputFmt f) { return [this, f] { FormatEditorText(f); }; };
@@ -299,7 +319,7 @@ void Tfrmmain::OpenFile(const QString& path) {
         inputEditor_->setText(Engine::LoadTextFile(path));
         sqlFileFolder_ = dataFolder_;
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+        ShowUserMessage(this, MessageKind::Error, QString::fromUtf8(e.what()));
     }
 }
 
@@ -308,7 +328,7 @@ void Tfrmmain::SaveFile(const QString& path) {
         Engine::SaveTextFile(path, outputEditor_->text());
         sqlFileFolder_ = dataFolder_;
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+        ShowUserMessage(this, MessageKind::Error, QString::fromUtf8(e.what()));
     }
 }
 
@@ -437,6 +457,8 @@ void Tfrmmain::RunSearch(bool replace, bool backwards) {
 // Code back to SQL, help, About, tray
 
 void Tfrmmain::ConvertFromLanguage(TOutputFmt fmt) {
+    const BusyClaim claim(BusyFlag());
+    if (!claim) return;
     messages_->clear();
     inputEditor_->clear();
     ShowPage(PageSql);

@@ -3,9 +3,11 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include "converter/jcfregistrysettings.h"
 #include "desktop/convertwizard.h"
@@ -18,13 +20,23 @@
 namespace zant {
 
 void Tfrmmain::buildCommandWindows() {
-    batchDialog_ = new Tfrmbatchconvert(this);
+    batchDialog_ = new Tfrmbatchconvert(this, BusyFlag());
     renameDialog_ = new TfrmRenameTable(this);
     portableDialog_ = new TfrmCreatePortableVersion(this);
     // The batch log opens in the user's program for text files; the name is one argument of
     // the opener, never a command line.
     GetRegSettings().OnViewLog = [](const std::filesystem::path& log) {
-        QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(log.string())});
+        const QString name = QString::fromStdString(log.string());
+        QString reason;
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            reason = QStringLiteral("the program xdg-open was not found.");
+        else if (!QProcess::startDetached(QStringLiteral("xdg-open"), {name}))
+            reason = QStringLiteral("xdg-open could not be started.");
+        // The log is shown after a batch run: its dialog is the one in front.
+        if (!reason.isEmpty())
+            ShowUserMessage(QApplication::activeModalWidget(), MessageKind::Error,
+                            QStringLiteral("Can not show the log ") + name + QStringLiteral(": ") +
+                                reason);
     };
 }
 
@@ -57,6 +69,8 @@ void Tfrmmain::RunRename(bool column, const QString& oldName, const QString& new
                         QStringLiteral("Target %1 name can not be empty.").arg(what));
         return;
     }
+    const BusyClaim claim(BusyFlag());
+    if (!claim) return;
     QString message;
     try {
         TSQLRefactor refactor(Engine::ParserForVendor(Engine::DbVendor()), inputEditor_->text());

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "desktop/frmmain.h"
+#include "desktop/sessionend.h"
 #include "desktop/singleinstance.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,12 @@ int main(int argc, char** argv) {
     const bool previousInstance = zant::FindPreviousInstance();
     zant::Tfrmmain window(previousInstance);
     if (window.IsSecondInstance()) return 0;
+    // A shutdown or the end of the session closes the program as its Exit command does: the
+    // settings are written before it ends.
+    zant::CatchSessionEnd([&window] {
+        window.SaveSettings();
+        QApplication::quit();
+    });
     window.show();
     return QApplication::exec();
 }

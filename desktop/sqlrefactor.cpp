@@ -154,7 +154,7 @@ void TSQLRefactor::walk(TCustomSqlStatement* root) {
             tableStep(statement);
         else
             columnStep(statement);
-        TKx_List* children = statement->getChildNodes();
+        const TKx_List* children = statement->getChildNodes();
         for (int i = children->Count() - 1; i >= 0; --i) {
             if (auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItems(i)))
                 pending.push_back(child);

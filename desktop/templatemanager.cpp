@@ -23,21 +23,10 @@ namespace {
 
 QString sectionName(int n) { return QStringLiteral("template_") + QString::number(n); }
 
-/// Holds the busy flag for one command; a command does nothing while a hot-key run has it.
-class BusyScope {
-public:
-    explicit BusyScope(Tfrmmain* main) : main_(main), held_(main == nullptr || main->ClaimBusy()) {}
-    ~BusyScope() {
-        if (main_ != nullptr && held_) main_->ReleaseBusy();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-    bool held() const { return held_; }
-
-private:
-    Tfrmmain* main_;
-    bool held_;
-};
+/// The main window's busy flag; a command does nothing while a hot-key run has it.
+std::atomic<bool>* busyFlagOf(Tfrmmain* main) {
+    return main != nullptr ? main->BusyFlag() : nullptr;
+}
 
 }  // namespace
 
@@ -226,8 +215,8 @@ bool Tfrtemplatemanager::activateSelected() {
 
 void Tfrtemplatemanager::ActivateClick() {
     if (selectedSlot() < 0) return;
-    const BusyScope busy(host());
-    if (!busy.held() || !activateSelected()) return;
+    const BusyClaim busy(busyFlagOf(host()));
+    if (!busy || !activateSelected()) return;
     templates().SaveTemplateList(host()->SettingsFileName());
     FillTemplateList();
     host()->RefreshHighlighters();
@@ -238,8 +227,8 @@ void Tfrtemplatemanager::SetOptionsClick() {
     if (selectedSlot() < 0) return;
     QString file;
     {
-        const BusyScope busy(host());
-        if (!busy.held() || !activateSelected()) return;
+        const BusyClaim busy(busyFlagOf(host()));
+        if (!busy || !activateSelected()) return;
         file = Engine::ConfigFile();
         FillTemplateList();
     }
@@ -260,8 +249,8 @@ void Tfrtemplatemanager::RemoveClick() {
     if (ShowUserMessage(this, MessageKind::Question,
                         QStringLiteral("Do you want to remove this template: ") + slot.Title +
                             QStringLiteral(" ?"))) {
-        const BusyScope busy(host());
-        if (busy.held()) {
+        const BusyClaim busy(busyFlagOf(host()));
+        if (busy) {
             Engine::SaveConfig();
             if (slot.IsActive) {
                 // "Default" is loaded but not marked active: the status shows "N/A".
@@ -283,8 +272,8 @@ void Tfrtemplatemanager::RemoveClick() {
 void Tfrtemplatemanager::RestoreDefaultClick() {
     const int index = selectedSlot();
     if (index < 0) return;
-    const BusyScope busy(host());
-    if (!busy.held()) return;
+    const BusyClaim busy(busyFlagOf(host()));
+    if (!busy) return;
     const TemplateSlot slot = templates().Slots[index];
     QString remembered;
     if (!slot.IsActive) {

@@ -3,6 +3,8 @@
 # with tools/bench/gen.py (a 10 MB script per dialect among them) and formats each with vorlan_cmd
 # (-mssql, or the dialect of a dialect's script) to /dev/null. Prints one line per input with its
 # size, wall time, throughput and peak memory, then the start-up time of a one-line script. Each run is cut off after BENCH_TIMEOUT seconds (default 120) and then reads "timeout".
+# Last, the desktop program's highlighter: typing in a 2 MB script in its editor (built into the
+# same tree when Qt 6 and QScintilla are there, run without a display).
 # Throughput is given over wall time and over CPU time (user + system), as a shared machine makes
 # wall time noisy. Not a test: it asserts nothing. BENCH_SKIP_BUILD=1 uses the tree as it is;
 # BENCH_CMD=path runs another vorlan_cmd (an older build, say) over the same inputs.
@@ -26,6 +28,9 @@ stamp="$work/.stamp"
 if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -nt "$stamp" ]; then
   $gen corpus "$work/corpus10mb.sql" --mb 10
   $gen corpus "$work/corpus1mb.sql" --mb 1
+  # The editor ends a text at a NUL, and refuses a file holding one: the test data's NULs go.
+  $gen corpus "$work/corpus2mb.sql" --mb 2
+  tr -d '\000' < "$work/corpus2mb.sql" > "$work/editor2mb.sql"
   for d in $dialects; do $gen corpus "$work/corpus10mb-$d.sql" --mb 10 --dialect "$d"; done
   $gen oneline "$work/oneline.sql"
   $gen inlist "$work/inlist100k.sql" --count 100000
@@ -35,6 +40,11 @@ if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -n
   $gen literal "$work/literal5mb.sql"
   $gen begin "$work/begin100k.sql" --count 100000
   $gen selectlist "$work/select20k.sql" --count 20000
+  $gen call "$work/call10k.sql" --count 10000
+  $gen call "$work/call100k.sql" --count 100000
+  $gen values "$work/values10k.sql" --count 10000
+  $gen values "$work/values100k.sql" --count 100000
+  $gen statements "$work/statements16k.sql" --count 16000
   touch "$stamp"
 fi
 printf '[main]\r\nLineWidth=40\r\n' > "$work/width40.ini"
@@ -77,6 +87,11 @@ run parens-10k "$work/parens10k.sql"
 run literal-5MB "$work/literal5mb.sql"
 run begin-100k "$work/begin100k.sql"
 run select-20k-w40 "$work/select20k.sql" -config="$work/width40.ini"
+run call-10k "$work/call10k.sql"
+run call-100k "$work/call100k.sql"
+run values-10k "$work/values10k.sql"
+run values-100k "$work/values100k.sql"
+run xml-16k-stmts "$work/statements16k.sql" -xml
 
 # Start-up: the median wall time of 21 runs over a one-line script, and the peak memory of one.
 times=()
@@ -89,3 +104,23 @@ done
 /usr/bin/time -f '%M' -o "$work/time.out" "$cmd" -mssql "$work/oneline.sql" >/dev/null 2>&1 || true
 printf '%s\n' "${times[@]}" | sort -n | awk -v m="$(tail -n 1 "$work/time.out")" 'NR == 11 {
   printf "%-16s %8.1f ms (median of 21)  peak %8.1f MB\n", "start-up", $1 / 1000, m / 1024 }'
+
+# The highlighter: CPU time of opening the script, jumping into it, and typing (each keystroke
+# painted), and the highlighter's part of each.
+highlighter="$build/desktop/vorlan_bench_highlighter"
+if [ "${BENCH_SKIP_BUILD:-0}" != 1 ]; then
+  if cmake -S "$root" -B "$build" -DZANT_BUILD_DESKTOP=ON >/dev/null 2>&1; then
+    cmake --build "$build" -j "$(nproc)" --target vorlan_bench_highlighter >/dev/null
+  else
+    # No Qt here: the tree goes back to the console program alone.
+    cmake -S "$root" -B "$build" -DZANT_BUILD_DESKTOP=OFF >/dev/null
+    rm -f "$highlighter"
+  fi
+fi
+if [ -x "$highlighter" ]; then
+  echo "highlighter, typing in $(stat -c %s "$work/editor2mb.sql" | awk '{ printf "%.2f MB", $1 / 1048576 }') of T-SQL (CPU time):"
+  QT_QPA_PLATFORM=offscreen timeout "$limit" "$highlighter" "$work/editor2mb.sql" 20 2>/dev/null ||
+    echo "  timeout or failure after $limit s"
+else
+  echo "highlighter: skipped (the desktop program needs Qt 6 and QScintilla)"
+fi

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer target with clang (AddressSanitizer and UndefinedBehaviorSanitizer) in
-# build/fuzz and runs it for a bounded time on a seed corpus made of every script under
-# tests/data/. Exits non-zero when the fuzzer finds a crash, a hang or a lost token; the input that
-# found it is left in build/fuzz/findings/.
-#   scripts/fuzz.sh [-crash-only] [seconds]      (default 60)
+# build/fuzz and runs it on a seed corpus made of every script under tests/data/. Exits non-zero
+# when the fuzzer finds a crash, a hang or a changed token; the input that found it is left in
+# build/fuzz/findings/.
+#   scripts/fuzz.sh [-crash-only] [seconds]   a run for a time (default 60), its corpus kept
+#   scripts/fuzz.sh [-crash-only] -ci         a reproducible run of each dialect on its own
+#                                             scripts: seed 1, a fresh corpus, ZANT_FUZZ_RUNS
+#                                             inputs (default 600)
 # -crash-only leaves out the token comparison (no crash and no hang are still checked).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = "-crash-only" ]; then
   export ZANT_FUZZ_TOKENS=0
+  shift
+fi
+ci=0
+if [ "${1:-}" = "-ci" ]; then
+  ci=1
   shift
 fi
 seconds=${1:-60}
@@ -25,20 +33,56 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLA
   -DZANT_FUZZ=ON -DZANT_SANITIZE=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz_facade
 
-# Seeds: every script of the test data (kept apart from what the fuzzer adds to its corpus).
-seeds="$build/seeds"
-corpus="$build/corpus"
-findings="$build/findings"
-rm -rf "$seeds"
-mkdir -p "$seeds" "$corpus" "$findings"
-n=0
-while IFS= read -r -d '' f; do
-  n=$((n + 1))
-  cp "$f" "$seeds/$n-$(basename "$f")"
-done < <(find "$root/tests/data" -name '*.sql' -not -path '*/heavy/*' -print0)
-
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$build/tests/fuzz_facade" "$corpus" "$seeds" \
-  -max_total_time="$seconds" -timeout=20 -max_len=1024 -rss_limit_mb=2048 \
-  -artifact_prefix="$findings/" -print_final_stats=1
+findings="$build/findings"
+mkdir -p "$findings"
+
+# The dialect a script is written in: the first folder of its path below tests/data/ that
+# names one; SQL Server for the rest (as the property checks read it).
+dialect_of() {
+  local part
+  IFS=/ read -ra parts <<<"${1#"$root/tests/data/"}"
+  for part in "${parts[@]}"; do
+    case "$part" in mssql | generic | oracle | mysql | db2 | access | mdx) echo "$part"; return ;; esac
+  done
+  echo mssql
+}
+
+# Copies the seeds (every script of the test data but the heavy ones; with a dialect, the scripts
+# of that dialect only) into a fresh folder $1.
+make_seeds() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  local n=0 f
+  while IFS= read -r -d '' f; do
+    [ -n "${2:-}" ] && [ "$(dialect_of "$f")" != "$2" ] && continue
+    n=$((n + 1))
+    cp "$f" "$1/$n-$(basename "$f")"
+  done < <(find "$root/tests/data" -name '*.sql' -not -path '*/heavy/*' -print0 | sort -z)
+}
+
+run() {
+  "$build/tests/fuzz_facade" "$@" -timeout=20 -max_len=1024 -rss_limit_mb=2048 \
+    -artifact_prefix="$findings/" -print_final_stats=1
+}
+
+if [ "$ci" = 0 ]; then
+  # Seeds kept apart from what the fuzzer adds to its corpus, which the next run goes on from.
+  make_seeds "$build/seeds"
+  mkdir -p "$build/corpus"
+  run "$build/corpus" "$build/seeds" -max_total_time="$seconds"
+  exit
+fi
+
+# The reproducible run: each dialect alone on the scripts of its own folders (another dialect's
+# scripts read differently by design: a T-SQL #temp is a MySQL comment), from the seeds alone,
+# with a fixed seed and number of runs. Allocation stacks are not recorded: that halves the time.
+export ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=0"
+for dialect in mssql generic oracle mysql db2 access mdx; do
+  echo "== fuzz_facade, $dialect"
+  make_seeds "$build/ci-seeds" "$dialect"
+  rm -rf "$build/ci-corpus"
+  mkdir -p "$build/ci-corpus"
+  ZANT_FUZZ_DIALECT=$dialect run "$build/ci-corpus" "$build/ci-seeds" -seed=1 -runs="${ZANT_FUZZ_RUNS:-600}"
+done

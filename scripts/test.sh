@@ -12,10 +12,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build" && ctest --output-on-failure -j "$(nproc)"
 
-# Then the fuzzer, for a bounded time (its clang build tree is build/fuzz). While known property
-# failures are listed, their lost tokens would stop it at once: it checks crashes and hangs only.
-if grep -qv '^[[:space:]]*\(#\|$\)' "$root/tests/property/known_failures.txt"; then
-  bash "$root/scripts/fuzz.sh" -crash-only 60
-else
-  bash "$root/scripts/fuzz.sh" 60
-fi
+# Then the fuzzer, reproducibly (a fixed seed and number of runs; its clang build tree is
+# build/fuzz), with its token check: a changed token fails as a crash does.
+bash "$root/scripts/fuzz.sh" -ci

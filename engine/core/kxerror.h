@@ -7,10 +7,22 @@
 
 namespace zant {
 
+class TSourceToken;
+
 /// EKxError – an engine error; what() carries the message in UTF-8.
 class EKxError : public std::runtime_error {
 public:
     explicit EKxError(const std::string& message) : std::runtime_error(message) {}
+};
+
+/// EKxTokenError – an error raised at a token of the script (a grammar action that refuses a
+/// word); the handler that turns it into an error entry names the token's place.
+class EKxTokenError : public EKxError {
+public:
+    EKxTokenError(const std::string& message, const TSourceToken* at)
+        : EKxError(message), Token(at) {}
+    /// The token the error stands at; not owned, nullptr when unknown.
+    const TSourceToken* Token;
 };
 
 }  // namespace zant

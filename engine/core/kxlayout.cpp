@@ -8,6 +8,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxlinewalk.h"
 #include "core/kxnode.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -62,16 +63,27 @@ struct NestingGuard {
 /// current line: blanks are passed over, a token with a line break after it stops the walk
 /// before it, a token with a line break before it or spanning several lines stops it after it.
 /// `stopAt` (index, inclusive) bounds the walk; -1 walks to the start of the list.
-int32_t addLineWidthsBefore(const TSourceTokenList* list, int pos, int stopAt, int32_t column) {
-    for (int i = pos - 1; i >= 0 && i >= stopAt; --i) {
+/// The walk of addLineWidthsBefore down to index `lowest` (inclusive); true when the end of the
+/// line stopped it.
+bool walkLineBack(const TSourceTokenList* list, int pos, int lowest, int32_t& column) {
+    for (int i = pos - 1; i >= 0 && i >= lowest; --i) {
         const TSourceToken* t = list->GetItem(i);
         if (isBlankToken(t)) continue;
-        if (t->pp_linebreakafter > 0) break;
+        if (t->pp_linebreakafter > 0) return true;
         column += t->GetP3_tokenlength();
-        if (t->pp_linebreakbefore > 0 || t->GetAsTextIsMultiLine() > 0) break;
+        if (t->pp_linebreakbefore > 0 || t->GetAsTextIsMultiLine() > 0) return true;
     }
+    return false;
+}
+
+int32_t addLineWidthsBefore(const TSourceTokenList* list, int pos, int stopAt, int32_t column) {
+    walkLineBack(list, pos, stopAt, column);
     return column;
 }
+
+// The list item p3_layoutListItem lays out and the walk it carries on.
+thread_local const TKx_Node* gWalkItem = nullptr;
+thread_local TKxLineWalk* gWalk = nullptr;
 
 }  // namespace
 
@@ -152,7 +164,36 @@ int32_t TKx_Node::columnFromAnchor(TSourceToken* anchorToken) {
     if (list == nullptr) return column;
     int stopAt = -1;
     if (anchorToken != nullptr && anchorToken->Container == list) stopAt = anchorToken->PosInList;
-    return addLineWidthsBefore(list, start->PosInList, stopAt, column);
+    if (this != gWalkItem || gWalk == nullptr)
+        return addLineWidthsBefore(list, start->PosInList, stopAt, column);
+    // An item of a list: walk back only to where the item before it began; the tokens before
+    // that are laid out and kept their widths.
+    TKxLineWalk& walk = *gWalk;
+    const int pos = start->PosInList;
+    const bool continues =
+        walk.list == list && walk.stopAt == stopAt && walk.pos >= 0 && walk.pos <= pos;
+    int32_t width = 0;
+    const int lowest = continues ? std::max(walk.pos, stopAt) : stopAt;
+    if (!walkLineBack(list, pos, lowest, width) && continues && walk.pos > std::max(stopAt, 0))
+        width += walk.width;
+    walk = {list, stopAt, pos, width};
+    return column + width;
+}
+
+void layoutListItem(TKx_Node* parent, TKx_Node* item, TSourceToken* anchorToken,
+                    TKxLineWalk& walk) {
+    if (item == nullptr) return;
+    struct Restore {
+        const TKx_Node* item;
+        TKxLineWalk* walk;
+        ~Restore() {
+            gWalkItem = item;
+            gWalk = walk;
+        }
+    } restore{gWalkItem, gWalk};
+    gWalkItem = item;
+    gWalk = &walk;
+    item->ppv3(parent, false, 0, 0, anchorToken, elUnknown);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -287,12 +328,14 @@ WideString TKx_Node::formatlfcomma(const WideString& text, const WideString& com
 
 void TKx_Node::p3_KxFormat(TSourceToken* token, int32_t width, bool padAfter) {
     if (token == nullptr) return;
-    const int32_t missing = width - token->GetTokenLen();
-    if (missing <= 0) return;
-    if (padAfter)
-        token->pp_spaceafter += missing;
-    else
-        token->pp_spacebefore += missing;
+    const int32_t missing = std::max(0, width - token->GetTokenLen());
+    if (padAfter) {
+        // One blank after the word whether or not the source had one (FROM(SELECT ...) and
+        // FROM (SELECT ...) take the same column), then the padding up to the width.
+        token->pp_spaceafter = std::max(token->pp_spaceafter, 1) + missing;
+        return;
+    }
+    if (missing > 0) token->pp_spacebefore += missing;
 }
 
 TSourceTokenList* TKx_Node::getp3_aligntokens() {

@@ -232,6 +232,13 @@ public:
     }
     /// Text appended to "end of input" in a syntax error at the end (unbalanced blocks).
     virtual WideString EndOfInputNotes() const { return {}; }
+    /// A syntax error that recovery did not report because the state it was found in shifts
+    /// the error token itself: the grammar's error rule may report it (with the current
+    /// token's place) instead of a bare recovery notice. Base: nothing.
+    virtual void NoteUnreportedSyntaxError(const WideString& expected, const WideString& errorText) {
+        (void)expected;
+        (void)errorText;
+    }
 };
 
 /// How a statement held as raw tokens ends at ';' and at the end of input.
@@ -326,6 +333,8 @@ private:
     Step overflow();
     void rollback();
     void reportSyntaxError(int state);
+    /// The expected-token text of `state` and the error text of the current token.
+    void syntaxErrorTexts(int state, WideString& expected, WideString& text);
     void sendAbort();
     bool isSkipped(int code) const;
 
@@ -624,7 +633,13 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverStatement() {
     while (depth_ >= 1 && !(tables_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
         --depth_;
     const int popped = topBefore - depth_;
-    if (popped > 0) reportSyntaxError(errorState);
+    if (popped > 0) {
+        reportSyntaxError(errorState);
+    } else if (host_.HasErrorMessageHandler()) {
+        WideString expected, text;
+        syntaxErrorTexts(errorState, expected, text);
+        host_.NoteUnreportedSyntaxError(expected, text);
+    }
     if (depth_ == 0) {
         if (host_.HasErrorMessageHandler())
             host_.ErrorMessage(spError, u"error recover failed", u"error");
@@ -724,14 +739,19 @@ void TKxLrDriver<YYSType>::sendAbort() {
 }
 
 template <typename YYSType>
-void TKxLrDriver<YYSType>::reportSyntaxError(int state) {
-    if (!host_.HasErrorMessageHandler()) return;
-    const WideString expected = GetExpectedTokensText(tables_, policy_, state);
-    WideString text;
+void TKxLrDriver<YYSType>::syntaxErrorTexts(int state, WideString& expected, WideString& text) {
+    expected = GetExpectedTokensText(tables_, policy_, state);
     if (host_.yychar() == 0 && policy_.endOfInputText)
         text = *policy_.endOfInputText + host_.EndOfInputNotes();
     else
         text = host_.CurrentTokenText();
+}
+
+template <typename YYSType>
+void TKxLrDriver<YYSType>::reportSyntaxError(int state) {
+    if (!host_.HasErrorMessageHandler()) return;
+    WideString expected, text;
+    syntaxErrorTexts(state, expected, text);
     host_.ErrorMessage(policy_.syntaxErrorKind, expected, text);
 }
 

@@ -66,7 +66,10 @@ TKx_Node::~TKx_Node() {
 
 void TKx_Node::SetOwnerStmt(TCustomSqlStatement* stmt) {
     OwnerStmt = stmt;
-    if (stmt != nullptr) stmt->getChildNodes()->Add(this);
+    // Only statements are listed: the list is walked for nested statements, and a grammar node
+    // has nothing to add to it (and would cost one entry per node).
+    if (stmt != nullptr)
+        if (TCustomSqlStatement* self = AsStatement()) stmt->AddChildNode(self);
 }
 
 TSourceTokenList* TKx_Node::GetRawTokens() {

@@ -65,6 +65,8 @@ public:
     ~TKx_Node() override;
     const char* ClassName() const override { return "TKx_Node"; }
     TKx_Node* AsKxNode() override { return this; }
+    /// The node as a statement; nullptr for every node that is not one.
+    virtual TCustomSqlStatement* AsStatement() { return nullptr; }
 
     // Set by grammar actions and statements:
     /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
@@ -128,7 +130,8 @@ public:
     // Setters.
     void setStartToken(TSourceToken* token) { StartToken = token; }
     void setEndToken(TSourceToken* token) { EndToken = token; }
-    /// Sets OwnerStmt; a given statement also lists the node among its child nodes.
+    /// Sets OwnerStmt; when this node is itself a statement, a given statement also lists it
+    /// among its child nodes (its nested statements).
     void SetOwnerStmt(TCustomSqlStatement* stmt);
     void SetMyOwner(TKxComponent* value) { MyOwner = value; }
     void SetOwnerParser(TKxComponent* value) { OwnerParser = value; }

@@ -100,6 +100,15 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     return isComparisonChar(a) && isComparisonChar(b);
 }
 
+/// Whether a statement end written right after `previous` would be read with it as one token:
+/// the DB2 "@" is an operator character there, so "=" "@" reads as the operator "=@".
+bool statementEndWouldJoin(std::u16string_view previous, std::u16string_view end,
+                           TDbVendor vendor) {
+    if (vendor != DbVDB2 || previous.empty() || end.empty() || end.front() != u'@') return false;
+    return std::u16string_view(u"!#$%&*+-./:<=>?@^|~\\`").find(previous.back()) !=
+           std::u16string_view::npos;
+}
+
 /// Calls `onBreak` for every line break (CR LF, CR or LF) with its characters and `onText` for
 /// the text between them.
 template <typename OnText, typename OnBreak>
@@ -202,10 +211,36 @@ bool isLineComment(const TSourceToken* token) {
     return token->TokenType == ttDoublehyphenComment && token->AsText != u";";
 }
 
+/// A "--" comment that a tool reads as a line of its own: the DB2 command processor's
+/// "--#SET TERMINATOR @" and the script-options comment (code 278) of a DB2 script.
+bool isToolLine(const TSourceToken* token) {
+    return token->DBVendor == DbVDB2 &&
+           (token->TokenCode == 278 || token->AsText.rfind(u"--#", 0) == 0);
+}
+
 /// Whether a "--" comment is written as a slash-star comment in compact mode: not when its text
-/// holds "*/", which would end the slash-star comment early and turn the rest into code.
+/// holds "*/", which would end the slash-star comment early and turn the rest into code, nor
+/// "/*", which nests where comments nest and leaves it open to the end of the script, nor when a
+/// tool reads it.
 bool becomesBlockComment(const TSourceToken* token) {
-    return isCompact() && isLineComment(token) && token->AsText.find(u"*/") == WideString::npos;
+    return isCompact() && isLineComment(token) && token->AsText.find(u"*/") == WideString::npos &&
+           token->AsText.find(u"/*") == WideString::npos && !isToolLine(token);
+}
+
+/// An Oracle "-" that ended its line in the script: the script runner reads the next line on as
+/// part of this one, so the line ends after it in every layout:
+///   VALUES (1726-          not   VALUES (1726 -, 'US')
+///   , 'US')
+bool goesOnNextLine(const TSourceToken* token, TDbVendor vendor) {
+    if (vendor != DbVOracle || token->AsText != u"-") return false;
+    const TSourceTokenList* list = token->Container;
+    const int pos = indexInList(token);
+    if (pos < 0) return false;
+    for (int i = pos + 1; i < list->Count(); ++i) {
+        const TSourceToken* next = list->GetItem(i);
+        if (next->TokenType != ttWhiteSpace) return next->TokenType == ttReturn;
+    }
+    return false;
 }
 
 /// The highlighting element of a name token (identifier, quoted or bracketed name).
@@ -287,6 +322,10 @@ const TKxHighlighterAttributes& attributeOf(int element) {
 
 }  // namespace
 
+bool tokensWouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor vendor) {
+    return wouldJoin(previous, next, vendor);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Breakable positions of compact mode.
 
@@ -354,7 +393,7 @@ void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutput
     text_.clear();
     lastTokenText_.clear();
     separatedSinceToken_ = lineBrokenSinceToken_ = true;
-    lineCommentOpen_ = false;
+    lineCommentOpen_ = lineGoesOn_ = false;
 
     const TSourceTokenList* list = start->Container;
     const int first = indexInList(start);
@@ -405,6 +444,9 @@ void TKxNodeWriter::p3_writelinebreak(int32_t n, TOutputFmt format) {
 
 void TKxNodeWriter::p3_writespace(int32_t n, TOutputFmt format, bool atLineStart) {
     if (n <= 0) return;
+    // No blank after a "--" comment or a "-" that goes on on the next line: it would trail a
+    // line that ends there; the next token starts the next line.
+    if ((lineCommentOpen_ || lineGoesOn_) && !lineBrokenSinceToken_) return;
     const TKxFmtOpt& options = *gFmtOpt;
     column_ += isCompact() ? 1 : n;
     if (isCompact()) {
@@ -445,6 +487,9 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
     if (piece == u" " && !text_.empty() && text_.back() == u' ') return;
     // At the start of a line a wrap would only add an empty line.
     if (breakable && lineWidth_ > 0 && lineWidth_ + length > gFmtOpt->LineWidth) {
+        // The blank before the wrap would trail the line; read again it is the blank that
+        // decides the wrap, so the text settles only without it.
+        if (format == ofSql && !text_.empty() && text_.back() == u' ') text_.pop_back();
         lineWidth_ = 0;
         p3_writelinebreak(1, format);
         lineWidth_ = length;
@@ -452,6 +497,22 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
         lineWidth_ += length;
     }
     append(piece);
+}
+
+void TKxNodeWriter::writeIndentation(const WideString& whitespace, TOutputFmt format) {
+    if (whitespace.empty()) return;
+    WideString piece;
+    if (isHtml(format))
+        piece = htmlSpacing(whitespace, false);
+    else if (OutputRTFSet.contains(format))
+        piece = FromUtf8(plainRtfHeader()) + tabsAsRtf(whitespace);
+    else
+        piece = whitespace;
+    if (isCompact() && !OutputKeepLayout.contains(format))
+        lineWidth_ += static_cast<int32_t>(whitespace.size());
+    append(piece);
+    column_ += static_cast<int32_t>(whitespace.size());
+    separatedSinceToken_ = true;
 }
 
 void TKxNodeWriter::writeHardLineBreak(TOutputFmt format) {
@@ -478,7 +539,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     if (text_.empty()) {
         // A new text (a statement starts its own by emptying p3_text): nothing came before.
         lastTokenText_.clear();
-        lineCommentOpen_ = false;
+        lineCommentOpen_ = lineGoesOn_ = false;
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
         column_ = 0;
     }
@@ -486,12 +547,14 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     if (!isBlank) {
         // Tokens stay tokens: nothing follows a "--" comment on its line, and two tokens that
         // would read as one are kept apart by a blank.
-        if (lineCommentOpen_ && !lineBrokenSinceToken_)
-            writeHardLineBreak(format);
-        // A statement delimiter set by the script (END$$) is cut off by the lexer.
-        else if (!separatedSinceToken_ && !tokensAsInSource && token->TokenType != ttSemicolon &&
+        if ((lineCommentOpen_ || lineGoesOn_) && !lineBrokenSinceToken_) writeHardLineBreak(format);
+        // A statement delimiter set by the script (END$$) is cut off by the lexer; the DB2 "@"
+        // only after a word.
+        else if (!separatedSinceToken_ && !tokensAsInSource &&
                  token->TokenType != ttSTMT_DELIMITER &&
-                 wouldJoin(lastTokenText_, token->AsText, vendor_))
+                 (token->TokenType == ttSemicolon
+                      ? statementEndWouldJoin(lastTokenText_, token->AsText, vendor_)
+                      : wouldJoin(lastTokenText_, token->AsText, vendor_)))
             p3_writespace(1, format, false);
     }
 
@@ -508,9 +571,12 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         written = isLongComment ? reindented(token) : token->AsText;
         writeRtf(token, written, format);
     } else if (isCompact()) {
-        const bool asBlock = becomesBlockComment(token);
+        // A line written as it stood (a SQL*Plus command) keeps its "--" comment and is never
+        // wrapped.
+        const bool asBlock = !tokensAsInSource && becomesBlockComment(token);
         written = asBlock ? u"/* " + token->AsText + u" */" : token->AsText;
-        p3_writestring(written, GetPPLength(written), false, format, asBlock || isBreakable(token));
+        p3_writestring(written, GetPPLength(written), false, format,
+                       !tokensAsInSource && (asBlock || isBreakable(token)));
     } else {
         const bool reindent = isLongComment || (multiLine && isFormattedString(token));
         written = reindent ? reindented(token) : token->AsText;
@@ -530,8 +596,9 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     lastTokenText_ = token->TokenType == ttSemicolon ? WideString(u";") : token->AsText;
     separatedSinceToken_ = lineBrokenSinceToken_ = false;
     // Compact mode writes a "--" comment as a slash-star comment, except in RTF.
-    lineCommentOpen_ = isLineComment(token) &&
-                       !(becomesBlockComment(token) && !OutputRTFSet.contains(format));
+    lineCommentOpen_ = isLineComment(token) && !(!tokensAsInSource && becomesBlockComment(token) &&
+                                                 !OutputRTFSet.contains(format));
+    lineGoesOn_ = goesOnNextLine(token, vendor_);
 }
 
 void TKxNodeWriter::p3_writetokeninhtml(TSourceToken* token, TOutputFmt format) {
@@ -550,13 +617,17 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
             body = htmlSpacing(escapeHtml(text, type == ttSQString ? u"&#60;" : u"&lt;"), true);
             break;
         case ttWhiteSpace:
+            body = htmlSpacing(escapeHtml(text), false);
+            break;
         case ttDQString:
         case ttDBString:
-            body = htmlSpacing(escapeHtml(text), false);
+        case ttBRString:
+            // A quoted or bracketed name may run over a line end ([tbl3 / GO]): it shows as one.
+            body = htmlSpacing(escapeHtml(text), true);
             break;
         case ttDoublehyphenComment:
             body = replaceAll(htmlSpacing(escapeHtml(text), false), u"--", u"&#45;&#45;");
-            if (becomesBlockComment(token)) body = u"/* " + body + u"*/";
+            if (!tokensAsInSource && becomesBlockComment(token)) body = u"/* " + body + u" */";
             break;
         default:
             body = escapeHtml(text);
@@ -564,14 +635,14 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
     }
     const int element =
         type == ttReturn || type == ttWhiteSpace ? -1 : elementOf(token, vendor_, false);
+    const bool breakable = !tokensAsInSource && isBreakable(token);
     if (element >= 0) {
         const TKxHighlighterAttributes& attribute = attributeOf(element);
         body = FromUtf8(attribute.GetHtmlStart(format)) + body +
                FromUtf8(attribute.GetHtmlEnd(format));
     }
     if (isCompact())
-        p3_writestring(body, GetPPLength(token->AsText), type == ttReturn, format,
-                       isBreakable(token));
+        p3_writestring(body, GetPPLength(token->AsText), type == ttReturn, format, breakable);
     else
         p3_writestring(body, 0, type == ttReturn, format, false);
 }
@@ -581,7 +652,7 @@ void TKxNodeWriter::writeRtfPiece(const std::string& header, const WideString& p
     const WideString text = FromUtf8(header) + escapeRtf(piece);
     if (isCompact())
         p3_writestring(text, GetPPLength(token->AsText), false, format,
-                       !continuation && isBreakable(token));
+                       !continuation && !tokensAsInSource && isBreakable(token));
     else
         p3_writestring(text, 0, false, format, true);
 }
@@ -615,7 +686,9 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
     const std::string header =
         element >= 0 ? attributeOf(element).GetRTFStart(format) : plainRtfHeader();
     const bool multiLine = token->GetAsTextIsMultiLine() > 0;
-    if (type == ttSlashStarComment || (type == ttSQString && multiLine)) {
+    // A line end inside a token (a comment, a literal, a quoted or bracketed name) is a line
+    // end of the document too: RTF readers pass over the CR LF of the text itself.
+    if (type == ttSlashStarComment || multiLine) {
         const WideString text =
             multiLine && isFormattedString(token) ? reindented(token) : tokenText;
         // A line break inside the token is part of its text: compact mode neither turns it into

@@ -61,17 +61,25 @@ public:
     /// The token's text escaped for RTF, after the run header of its highlighting attribute.
     void p3_writetokeninrtf(TSourceToken* token, TOutputFmt format);
 
-    /// Whether the last token written was a "--" comment with nothing after it yet, not even a
-    /// line break: whatever comes next must start a new line.
-    bool endsInLineComment() const { return lineCommentOpen_ && !lineBrokenSinceToken_; }
+    /// Whether the last token written was a "--" comment (or an Oracle "-" that ended its line
+    /// in the script) with nothing after it yet, not even a line break: whatever comes next must
+    /// start a new line.
+    bool endsInLineComment() const {
+        return (lineCommentOpen_ || lineGoesOn_) && !lineBrokenSinceToken_;
+    }
     /// n line breaks that compact mode keeps as line breaks (a line that must stay a line).
     void p3_writehardlinebreak(int32_t n, TOutputFmt format) {
         for (int32_t i = 0; i < n; ++i) writeHardLineBreak(format);
     }
+    /// Blanks and tabs that begin a line, written as they stand in every mode (compact mode
+    /// and UseTab neither shorten nor convert them): the indentation of a line that goes on a
+    /// SQL*Plus command.
+    void writeIndentation(const WideString& whitespace, TOutputFmt format);
 
     /// Set by a caller that writes tokens next to each other exactly as they stood in the
     /// source (a SQL*Plus command line): no blank is added between two of them, as they read
-    /// back as they were read. A "--" comment still ends its line. False at construction.
+    /// back as they were read; compact mode neither wraps them nor writes a "--" comment as a
+    /// slash-star one. A "--" comment still ends its line. False at construction.
     bool tokensAsInSource = false;
 
     /// Whether compact mode may start a new line before the token: true for line breaks, blanks,
@@ -121,9 +129,14 @@ private:
     bool separatedSinceToken_ = true;   ///< a blank or line break was written since
     bool lineBrokenSinceToken_ = true;  ///< a line break was written since
     bool lineCommentOpen_ = false;      ///< the last token was a "--" comment still open
+    bool lineGoesOn_ = false;           ///< the last token was an Oracle line-ending "-"
     /// The column the output has reached in plain text (markup not counted): what a token
     /// written now starts at.
     int32_t column_ = 0;
 };
+
+/// Whether `next` written right after `previous` would be read as one token with it (or start a
+/// comment); the writer keeps such tokens apart by a blank.
+bool tokensWouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor vendor);
 
 }  // namespace zant

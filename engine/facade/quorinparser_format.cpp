@@ -9,6 +9,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxslab.h"
 #include "core/kxfmtopt.h"
+#include "core/kxnodewriter.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
@@ -263,10 +264,17 @@ void TCustomQuorinParser::p3_preprocess() {
     TSourceToken* prev = nullptr;
     bool lineBreakSeen = false;
     bool inZone = false;
+    bool adjacent = false;  // nothing stood between prev and the token
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
         if (t->TokenCode == 0 && !isBlankOrReturn(t)) continue;
         t->NoFormat = inZone;
+        // Two tokens the writer must keep apart (1.0Test, N 'x' read as one) count with the blank
+        // it writes, so columns and alignment are the ones a second run sees.
+        if (adjacent && prev != nullptr && prev->pp_spaceafter == 0 && !isBlankOrReturn(t) &&
+            tokensWouldJoin(prev->AsText, t->AsText, DbVendor))
+            prev->setpp_spaceafter(1);
+        adjacent = !isBlankOrReturn(t);
         switch (t->TokenType) {
             case ttWhiteSpace:
                 if (prev != nullptr) prev->setpp_spaceafter(1);

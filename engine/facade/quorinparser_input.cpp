@@ -50,6 +50,7 @@ constexpr int32_t kCodeConstraint = 515;
 constexpr int32_t kCodeForeign = 516;
 constexpr int32_t kCodeDirectLoad = 525;
 constexpr int32_t kCodeIs = 526;
+constexpr int32_t kCodeImmediate = 414;
 constexpr int32_t kCodeMysqlDelimiter = 531;
 constexpr int32_t kCodeErrors = 560;
 constexpr int32_t kCodeType = 565;
@@ -79,10 +80,44 @@ static_assert(std::size(kSqlplusCommands) == 76);
 
 bool isSolid(const TSourceToken* t) { return t != nullptr && t->IsSolidToken(); }
 
+/// True when `word` after SET makes a SQL statement, not the SQL*Plus SET command:
+///   SET TRANSACTION READ ONLY;   SET ROLE ALL;   SET CONSTRAINTS ALL DEFERRED;
+/// Such a statement runs to its ";" and may go on over several lines.
+bool isSqlWordAfterSet(const WideString& word) {
+    static constexpr std::u16string_view kWords[] = {u"TRANSACTION", u"ROLE", u"CONSTRAINT",
+                                                     u"CONSTRAINTS"};
+    const WideString upper = WideUpperCase(word);
+    for (std::u16string_view w : kWords)
+        if (MyCompareTextLocaleIndependant(upper, w) == 0) return true;
+    return false;
+}
+
 /// The n-th solid token before the token in its list, comments not counted; nullptr when none.
 TSourceToken* solidBefore(const TSourceToken* token, int n) {
     if (token == nullptr || token->Container == nullptr || token->PosInList < 0) return nullptr;
     return token->Container->NextSolidToken(token->PosInList, -n, false);
+}
+
+/// Whether nothing but blanks stands before the token on its line.
+bool startsLine(const TSourceToken* token) {
+    const TSourceTokenList* list = token->Container;
+    for (int i = token->PosInList - 1; list != nullptr && i >= 0; --i) {
+        const TSourceToken* before = list->GetItem(i);
+        if (before->TokenType == ttWhiteSpace) continue;
+        return before->TokenType == ttReturn;
+    }
+    return true;
+}
+
+/// A name that is no keyword of the lexer: no statement and no SQL*Plus command begins with
+/// it. Substitution variables and quoted names are not plain names.
+bool isPlainName(const TSourceToken* token) {
+    if (token->TokenCode != kTokenCodeIdentifier || token->TokenType != ttIdentifier ||
+        token->AsText.empty())
+        return false;
+    const WideChar c = token->AsText[0];
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'#' ||
+           c == u'$' || c >= 0x80;
 }
 
 WideString vendorName(TDbVendor vendor) {
@@ -249,12 +284,16 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
             SourceTokenList->Curpos >= 0 && SourceTokenList->Curpos < SourceTokenList->Count()
                 ? SourceTokenList->GetItem(SourceTokenList->Curpos)
                 : nullptr;
+        // A DB2 backslash has the line-break code, but it is text of its line: it joins no line
+        // break before it, and the blanks before it stand inside the line (the command
+        // processor joins the next line to "t \" as "t " + next line).
+        const bool isLineBreak = code == kCodeLineBreak && token->TokenType != ttBackSlash;
         const bool lastIsLineBreak = last != nullptr && last->TokenCode == kCodeLineBreak;
-        if ((code == kCodeBlank || code == kCodeLineBreak) && lastIsLineBreak) {
+        if ((code == kCodeBlank || isLineBreak) && lastIsLineBreak) {
             last->AsText += token->AsText;
             continue;
         }
-        if (code == kCodeLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {
+        if (isLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {
             last->OriginalText = last->AsText;
             last->AsText.clear();
         }
@@ -382,6 +421,36 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
     bool afterSemicolon = false;
     TSourceToken* pendingDiv = nullptr;
     TSourceToken* pendingInnerOrNot = nullptr;
+    // The word that started the current command line, with the code and type it had before,
+    // while no other word of the line has been read.
+    TSourceToken* commandWord = nullptr;
+    int32_t commandWordCode = 0;
+    TTokenType commandWordType = ttUnknown;
+    // A "." alone on its line ends a statement as the "/" line does, but runs nothing:
+    //   SELECT * FROM t
+    //   .
+    //   REM the next line may be a command again
+    TSourceToken* pendingDot = nullptr;
+    // A line that begins with a plain name where a command may begin (LOAD data.dat) is a
+    // command the script runner does not know, and it reads such a line alone: a command may
+    // begin on the next line, unless the line ends in "-" and goes on.
+    bool unknownCommandLine = false;
+    // EXECUTE where a command may begin is the command EXEC written in full, unless
+    // IMMEDIATE follows (the PL/SQL statement): decided at the next token that is no blank or
+    // comment, before the lexer reads anything that its command-line mode would change.
+    TSourceToken* pendingExecute = nullptr;
+
+    // EXECUTE becomes a command line up to the current token.
+    const auto startExecuteCommand = [&] {
+        pendingExecute->TokenCode = kTokenCodeSqlplusCmd;
+        pendingExecute->TokenType = ttsqlpluscmd;
+        for (int i = pendingExecute->PosInList + 1; i < SourceTokenList->Count(); ++i)
+            SourceTokenList->GetItem(i)->InSqlplusCmd = true;
+        pendingExecute = nullptr;
+        Lexer_->inSqlPlusLine = true;
+        inCommand = true;
+        continuation = false;
+    };
 
     auto token = std::make_unique<TSourceToken>();
     TSourceToken* t = token.get();
@@ -390,7 +459,13 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
         const int32_t code = t->TokenCode;
         if (code == 257 || code == 258 || code == kCodeBlank) {
             if (inCommand) t->InSqlplusCmd = true;
+            // ". -- note" is no "." line.
+            if (code != kCodeBlank) pendingDot = nullptr;
         } else if (code == kCodeLineBreak) {
+            if (pendingExecute != nullptr) {
+                startExecuteCommand();
+                t->InSqlplusCmd = false;  // the line break ends the command line
+            }
             if (inCommand) {
                 if (continuation) {
                     // A command line ending in "-" goes on on the next line.
@@ -400,34 +475,70 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                     commandMayStart = true;
                     inCommand = false;
                 }
+            } else if (unknownCommandLine && !continuation) {
+                commandMayStart = true;
+                unknownCommandLine = false;
             }
             if (pendingDiv != nullptr) {
                 pendingDiv->TokenCode = kTokenCodeSqlplusCmd;  // type stays ttDiv
                 pendingDiv = nullptr;
+                commandMayStart = true;
+            } else if (pendingDot != nullptr) {
+                pendingDot->TokenCode = kTokenCodeSqlplusCmd;  // type stays ttDot
+                pendingDot = nullptr;
                 commandMayStart = true;
             } else {
                 commandMayStart = commandMayStart || afterSemicolon;
             }
             Lexer_->inSqlPlusLine = inCommand;
         } else {
+            if (pendingExecute != nullptr) {
+                if (code == kCodeImmediate)
+                    pendingExecute = nullptr;
+                else
+                    startExecuteCommand();
+            }
+            if (inCommand && commandWord != nullptr && MySameText(commandWord->AsText, u"set") &&
+                isSqlWordAfterSet(t->AsText)) {
+                // SET TRANSACTION, SET ROLE, SET CONSTRAINTS: a SQL statement after all. The
+                // SET gets its keyword back and the blanks after it leave the command line.
+                commandWord->TokenCode = commandWordCode;
+                commandWord->TokenType = commandWordType;
+                for (int i = commandWord->PosInList + 1; i < t->PosInList; ++i)
+                    SourceTokenList->GetItem(i)->InSqlplusCmd = false;
+                inCommand = false;
+                Lexer_->inSqlPlusLine = false;
+            }
+            commandWord = nullptr;
             if (inCommand) {
                 t->InSqlplusCmd = true;
                 continuation = t->AsText == u"-";
                 afterSemicolon = false;
                 pendingDiv = nullptr;
+                pendingDot = nullptr;
             } else {
                 pendingDiv = t->TokenType == ttDiv &&
                                      (commandMayStart || IsValidPlaceForDivToSqlplusCmd(
                                                              SourceTokenList.get(), t->PosInList))
                                  ? t
                                  : nullptr;
+                pendingDot = t->TokenType == ttDot && startsLine(t) ? t : nullptr;
                 afterSemicolon = t->TokenType == ttSemicolon;
-                continuation = false;
+                continuation = t->AsText == u"-";
                 if (commandMayStart && isvalidsqlpluscmd(t->AsText)) {
+                    commandWord = t;
+                    commandWordCode = t->TokenCode;
+                    commandWordType = t->TokenType;
                     t->TokenCode = kTokenCodeSqlplusCmd;
                     if (t->TokenType != ttDiv) t->TokenType = ttsqlpluscmd;
                     Lexer_->inSqlPlusLine = true;
                     inCommand = true;
+                    continuation = false;
+                } else if (commandMayStart && IsProcessSqlplusCmd &&
+                           MySameText(t->AsText, u"execute")) {
+                    pendingExecute = t;
+                } else if (commandMayStart) {
+                    unknownCommandLine = IsProcessSqlplusCmd && isPlainName(t);
                 }
             }
 
@@ -498,6 +609,8 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
     // The script's end ends the line of a "/" as a line break would: a script whose last line
     // is "/" ends its last unit there.
     if (pendingDiv != nullptr) pendingDiv->TokenCode = kTokenCodeSqlplusCmd;
+    if (pendingDot != nullptr) pendingDot->TokenCode = kTokenCodeSqlplusCmd;
+    if (pendingExecute != nullptr) startExecuteCommand();
 }
 
 void TCustomQuorinParser::DoDb2SQLTextToTokenList() {

@@ -150,6 +150,8 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
         if (t->TokenCode == kTokenCodeSqlplusCmd) {
             FindSqlState = stSqlplus;
             CurrentSqlStatement = MakeStatementOfType(sstSqlplusCmd, DbVendor);
+            // A "." line is a statement end as it is after a unit: no grammar reads it.
+            if (t->TokenType == ttDot) t->TokenStatus = tsIgnoreByYacc;
             link(t);
             return;
         }
@@ -308,6 +310,12 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
             case stError:
                 appendPlain(t);
                 if (t->TokenType == ttSemicolon) {
+                    report(CurrentSqlStatement);
+                    FindSqlState = stNormal;
+                } else if (CurrentSqlStatement->SqlStatementType == sstInvalid &&
+                           list->SqlplusAfterCurToken()) {
+                    // A line that starts no statement (LOAD data.dat) ends before a command
+                    // line, as a statement without ";" does.
                     report(CurrentSqlStatement);
                     FindSqlState = stNormal;
                 }

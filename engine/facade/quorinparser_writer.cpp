@@ -343,6 +343,11 @@ WideString TCustomQuorinParser::rawTextInFormat(TOutputFmt fmt) {
         p4_writertfhead();
         WideString text = std::move(OutputBuffer_);
         OutputBuffer_.clear();
+        // The head ends with a control word: the text starts as a plain run, so that its first
+        // characters are not read as part of that word (\itap0 and 123 as \itap0123).
+        text +=
+            FromUtf8("\\plain\\f0\\fs" +
+                     std::to_string(2 * gFmtOpt->HighlighterAttributes[sfkComment_dh]->Size) + " ");
         for (int i = 0; i < count; ++i) {
             if (i > 0) text += kCrLf + u"\\line ";
             WideString line = SqlText[i];
@@ -395,7 +400,11 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // The fallback formatter lays out a statement that did not parse; formats that keep the
         // layout write it as it stood.
         if (rec.NotParsed && !keepLayout) {
-            if (!fresh) fresh = std::make_unique<TQuorinParser>(DbVendor);
+            if (!fresh) {
+                fresh = std::make_unique<TQuorinParser>(DbVendor);
+                fresh->Setcustomized_keywords(customized_keywords);
+                fresh->Setcustomized_nonkeywords(customized_nonkeywords);
+            }
             layoutRecordByFallback(rec, *fresh);
         }
         // Compact mode runs the statements on in one text: a blank keeps them apart. GO stays
@@ -556,10 +565,10 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             // Its lines stay lines in every format (compact mode included), with their indents.
             if (t->TokenType == ttReturn) {
                 writer().p3_writehardlinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
+                // The indentation is text of the command ("PROMPT a -" goes on with it).
                 const std::size_t indent = t->AsText.find_last_of(u"\r\n");
-                const int blanks = static_cast<int>(
-                    indent == WideString::npos ? 0 : t->AsText.size() - indent - 1);
-                if (blanks > 0) p4_writespace(blanks, fmt, true);
+                if (indent != WideString::npos)
+                    writer().writeIndentation(t->AsText.substr(indent + 1), fmt);
                 return;
             }
             // Written as a no-format zone is: its own letter case.
@@ -708,6 +717,8 @@ struct CheckedInput {
         std::size_t start;
         std::size_t length;
         TTokenType type;
+        /// A string literal whose SQL the engine laid out (an EXEC string).
+        bool laidOut;
         int32_t index;
         int32_t line;
         int32_t column;
@@ -720,11 +731,63 @@ struct CheckedInput {
     }
 };
 
-/// Blanks, line breaks, tokens the grammar never sees and the bracket-quoted strings are not
-/// compared: the layout may change them.
-bool skippedByCheck(const TSourceToken* t) {
-    return t->TokenCode == 0 || isBlankOrReturn(t) || t->TokenType == ttDBString ||
-           t->TokenType == ttBRString;
+/// Blanks, line breaks and tokens the grammar never sees are not compared.
+bool skippedByCheck(const TSourceToken* t) { return t->TokenCode == 0 || isBlankOrReturn(t); }
+
+bool isCommentType(TTokenType type) {
+    return type == ttSlashStarComment || type == ttDoublehyphenComment || type == ttCPPComment;
+}
+
+/// Literals and quoted names: their text is the user's data and is compared byte for byte.
+bool isLiteralOrQuotedName(TTokenType type, std::u16string_view text) {
+    return type == ttSQString || type == ttDQString || type == ttDBString || type == ttBRString ||
+           (!text.empty() && text.front() == u'`');
+}
+
+/// The lines of a text, without the blanks that end each line.
+std::vector<std::u16string_view> linesWithoutTrailingBlanks(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find_first_of(u"\r\n", start);
+        std::u16string_view line = text.substr(
+            start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start);
+        while (!line.empty() && (line.back() == u' ' || line.back() == u'\t'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::u16string_view::npos) break;
+        start =
+            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+/// A token's text without the blanks and line breaks that end it: a token that runs to the end
+/// of its line (the continuation "\" of DB2) takes the line break and the blanks after it.
+std::u16string_view withoutLineEnd(std::u16string_view text) {
+    while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r' ||
+                             text.back() == u'\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+/// The same text but for what the writer does to a comment, or to a string literal holding SQL
+/// that the engine laid out, when it moves them: their later lines move with them (the leading
+/// blanks change), blanks at a line end go, and line ends take the script's form.
+bool sameMovedText(std::u16string_view in, std::u16string_view out) {
+    const auto a = linesWithoutTrailingBlanks(in);
+    const auto b = linesWithoutTrailingBlanks(out);
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        std::u16string_view x = a[k];
+        std::u16string_view y = b[k];
+        if (k > 0) {
+            while (!x.empty() && (x.front() == u' ' || x.front() == u'\t')) x.remove_prefix(1);
+            while (!y.empty() && (y.front() == u' ' || y.front() == u'\t')) y.remove_prefix(1);
+        }
+        if (x != y) return false;
+    }
+    return true;
 }
 
 WideString positionText(int32_t line, int32_t column, std::u16string_view text) {
@@ -753,8 +816,9 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     for (int i = 0; i < SourceTokenList->Count(); ++i) {
         const TSourceToken* t = SourceTokenList->GetItem(i);
         if (skippedByCheck(t) || (removeComment && isRemovableComment(t))) continue;
-        input.entries.push_back({input.texts.size(), t->AsText.size(), t->TokenType, i, t->LineNo,
-                                 t->ColumnNo});
+        const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
+        input.entries.push_back({input.texts.size(), t->AsText.size(), t->TokenType, laidOut, i,
+                                 t->LineNo, t->ColumnNo});
         input.texts += t->AsText;
     }
     // A caller that wants only the text lets the input's tokens go now, so that they and the
@@ -771,9 +835,11 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     }
 
     // The output read back and split by a facade of the same dialect; what it could read is
-    // compared.
+    // compared. The user's customized lists decide how words read: the reader takes them too.
     TQuorinParser reader(DbVendor);
     reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
+    reader.Setcustomized_keywords(customized_keywords);
+    reader.Setcustomized_nonkeywords(customized_nonkeywords);
     try {
         reader.SetSqlText(FormattedSqlText);
         if (compareKinds)
@@ -795,18 +861,30 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
                 outputStarts[static_cast<std::size_t>(first->PosInList)] = true;
         }
     }
-    // Compact mode writes a "--" comment as a slash-star one: the same comment.
-    const bool compact = gFmtOpt->CompactMode == cpmugly;
+    // Literals, quoted names and comments are compared byte for byte, the other tokens by their
+    // text with letter case folded and by their code (a GO moved into a line becomes a name), and
+    // the statement starts with them (a statement start moved ends one statement elsewhere). Not
+    // by their class: a word's class follows the statement the split saw, and a statement the
+    // grammar rejects may be laid out on fewer lines and seen as another one.
     const auto sameToken = [&](const CheckedInput::Entry& in, int j) {
         const TSourceToken* out = output->GetItem(j);
         const std::u16string_view text = input.text(in);
-        if (compact && in.type == ttDoublehyphenComment && out->TokenType == ttSlashStarComment &&
-            comparewithouttoken(u"/* " + WideString(text) + u" */", out->AsText, true))
-            return true;
-        if (!comparewithouttoken(text, out->AsText, true)) return false;
+        if (isCommentType(in.type)) {
+            // The compact modes write a "--" comment as a slash-star one: the same comment.
+            if (in.type == ttDoublehyphenComment && out->TokenType == ttSlashStarComment)
+                return out->AsText == u"/* " + WideString(text) + u" */";
+            return out->TokenType == in.type && sameMovedText(text, out->AsText);
+        }
+        if (in.laidOut) {
+            if (!sameMovedText(text, out->AsText)) return false;
+        } else if (isLiteralOrQuotedName(in.type, text)) {
+            if (out->AsText != text) return false;
+        } else if (!MySameText(withoutLineEnd(text), withoutLineEnd(out->AsText))) {
+            return false;
+        }
         if (!compareKinds) return true;
         const SplitToken& split = SplitTokens_[static_cast<std::size_t>(in.index)];
-        return split.type == out->TokenType && split.code == out->TokenCode &&
+        return split.code == out->TokenCode &&
                split.startsStatement == outputStarts[static_cast<std::size_t>(j)];
     };
 
@@ -876,8 +954,14 @@ void TCustomQuorinParser::p3_addlinenumber(TOutputFmt fmt) {
                 out.Add(line);
                 continue;
             }
-            const WideString label =
-                left + FromUtf8(start + KxMakeRTFStr(printfText(pattern.c_str(), value++), false, true)) + right;
+            WideString label =
+                left +
+                FromUtf8(start + KxMakeRTFStr(printfText(pattern.c_str(), value++), false, true)) +
+                right;
+            // After the head's last control word a blank of the margin would end that word and
+            // not be shown: one more blank ends it.
+            if (keep == marker.size() && !label.empty() && label[0] != u'\\')
+                label.insert(0, 1, u' ');
             out.Add(line.substr(0, keep) + label + line.substr(keep));
         }
     } else {

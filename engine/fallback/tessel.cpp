@@ -582,11 +582,18 @@ void TTessel::formatsqltext(std::string_view text) {
     outputBuilder.clear();
     processedBuilder.clear();
     // 8-9.
-    tokenizer = std::make_unique<TStringTokenizer>(sourceText, tokenSeparatorArray());
+    // In MySQL "#" begins a comment wherever it stands (a#b is a and a comment): it is cut off
+    // as a token of its own.
+    if (vendor == DbVMysql) {
+        std::vector<std::string> separators = tokenSeparatorArray();
+        separators.emplace_back("#");
+        tokenizer = std::make_unique<TStringTokenizer>(sourceText, separators);
+    } else {
+        tokenizer = std::make_unique<TStringTokenizer>(sourceText, tokenSeparatorArray());
+    }
     initTokenArray();
     // 10.
     mergeSignOfComment();
-    mergeEscapeChar();
     // 11-12.
     initArrayIndexByToken();
     setNonFormatZone();

@@ -275,7 +275,6 @@ public:
 
     void initTokenArray();
     void mergeSignOfComment();
-    void mergeEscapeChar();
     void initArrayIndexByToken();
     void setNonFormatZone();
     void changePrecedingBlankFrom0to1();
@@ -774,8 +773,8 @@ public:
     std::string noFormatBeginMarker;
     /// Comment text that closes it.
     std::string noFormatEndMarker;
-    /// A backslash joins the next character to itself, and a backslash-escaped double quote counts
-    /// as a quote.
+    /// Inside a string literal or a double-quoted name a backslash joins the next character to
+    /// itself, so that an escaped quote neither ends nor doubles anything.
     bool backslashEscapes;
     /// Line break before the "(" of a column-list bracket.
     bool columnListLeftParenInNewline;
@@ -894,6 +893,9 @@ private:
     /// The zone steps of one position (used by both zone passes).
     struct ZoneScan;
     void scanZones(int32_t i, ZoneScan& z);
+    /// With backslash escapes, a lone backslash at i inside a literal or a double-quoted name
+    /// takes the token written right after it; `next` and `atEnd` follow.
+    void joinEscapedChar(int32_t i, int32_t& next, bool& atEnd);
     /// Every per-token flag array, so that sizing and clearing cannot miss one.
     std::vector<std::vector<bool>*> tokenFlagArrays();
     void allocateTokenArrays(int32_t size);

@@ -350,11 +350,21 @@ void TTessel::keepTokensApart() {
         lineBreaksBefore = 1;
     // The words of a line comment stay on its line.
     if (continuesComment) lineBreaksBefore = 0;
-    // A DB2 backslash that ended its line continues a command line there: the line break after
-    // it stays, or the backslash would stand inside the line.
-    if (vendor == DbVDB2 && prev > 0 && tokenText[prev] == "\\" && !protectedToken[prev] &&
-        precedingLineBreaks[p] >= 1 && lineBreaksBefore == 0)
+    // A DB2 backslash or an Oracle "-" that ended its line continues the line there (the
+    // command processor reads the next line on): the line break after it stays, or the mark
+    // would stand inside the line.
+    if (prev > 0 && !protectedToken[prev] && precedingLineBreaks[p] >= 1 && lineBreaksBefore == 0 &&
+        ((vendor == DbVDB2 && tokenText[prev] == "\\") ||
+         (vendor == DbVOracle && tokenText[prev] == "-")))
         lineBreaksBefore = 1;
+    // The backslash joins the next line without a blank, so one stands before it:
+    //   FROM t \      not   FROM t\       (read as FROM tWHERE)
+    //   WHERE ...           WHERE ...
+    if (vendor == DbVDB2 && tokenText[p] == "\\" && !protectedToken[p] && lineBreaksBefore == 0 &&
+        precedingBlanks[p] == 0 && prev > 0) {
+        const int32_t next = skipToNextNonEmptyToken(p);
+        if (next <= tokenCount && precedingLineBreaks[next] >= 1) precedingBlanks[p] = 1;
+    }
     // A token that began a line with no blank before it must not join the token before it; a
     // comma, semicolon or closing bracket joins nothing, and a blank before it would come out
     // as "a ," from a leading-comma list and then as "a," in the next run.

@@ -16,38 +16,30 @@ bool isOneOf(std::string_view text, std::initializer_list<const char*> chars) {
 }
 }  // namespace
 
-// "a--b": the two hyphens become "--"; "---" is one token, "/*", "*/" and "//" are joined.
+// "a--b": the two hyphens become "--"; "---" is one token, "/*", "*/" and "//" are joined. In
+// MySQL "--" opens a comment only before a blank or a control character: 5--1 keeps its two
+// minus signs apart (5 - -1), and x--- y is x, "-" and a comment.
 void TTessel::mergeSignOfComment() {
+    const auto opensMysqlComment = [this](int32_t second) {
+        const int32_t after = skipToNextNonEmptyToken(second);
+        if (after > tokenCount || !precedingWhitespace[after].empty()) return true;
+        const unsigned char c = static_cast<unsigned char>(tokenText[after][0]);
+        return c <= 0x20 || c == 0x7F;
+    };
     for (int32_t i = skipToNonEmptyToken(1); i < tokenCount; i = skipToNextNonEmptyToken(i)) {
         for (;;) {
             const int32_t next = skipToNextNonEmptyToken(i);
             if (next > tokenCount || !precedingWhitespace[next].empty()) break;
             const std::string& t = tokenText[i];
             const std::string& u = tokenText[next];
-            const bool joins = (endsWithText(t, "-") && sameWord(u, "-")) ||
-                               (sameWord(t, "/") && sameWord(u, "/")) ||
+            const bool dashes = vendor == DbVMysql
+                                    ? t == "-" && sameWord(u, "-") && opensMysqlComment(next)
+                                    : endsWithText(t, "-") && sameWord(u, "-");
+            const bool joins = dashes || (sameWord(t, "/") && sameWord(u, "/")) ||
                                (sameWord(t, "/") && sameWord(u, "*")) ||
                                (sameWord(t, "*") && sameWord(u, "/"));
             if (!joins) break;
             absorbToken(i, next, false);
-        }
-    }
-}
-
-// With backslash escapes, a quote, a backslash and a quote are one token, and a backslash takes
-// the character written right after it.
-void TTessel::mergeEscapeChar() {
-    for (int32_t i = skipToNonEmptyToken(1); i < tokenCount; i = skipToNextNonEmptyToken(i)) {
-        // Only where the dialect has backslash escapes: in T-SQL 'C:\temp\' ends at its last
-        // quote, and '\' is a literal holding one backslash.
-        if (!backslashEscapes) break;
-        if (i < tokenCount - 1 && sameText(tokenText[i], literalQuote) &&
-            sameText(tokenText[i + 1], "\\") && sameText(tokenText[i + 2], literalQuote)) {
-            absorbToken(i, i + 1, true);
-            absorbToken(i, i + 2, true);
-        } else if (backslashEscapes && sameWord(tokenText[i], "\\") && !isEmpty(i + 1) &&
-                   precedingWhitespace[i + 1].empty()) {
-            absorbToken(i, i + 1, false);
         }
     }
 }
@@ -111,12 +103,12 @@ void TTessel::concateSpecialChar() {
                    u == "=") {
             // "%", "&" and "^" are no delimiters: "@a%=2" comes as "@a%" "=" "2".
             joinNext = true;
-        } else if ((t == "-" && u == "-") || t == ":" || (t == "*" && isOneOf(u, {"=", "*"})) ||
-            (t == "!" && u == "=") || (t == "<" && isOneOf(u, {">", "=", "<"})) ||
-            (t == "(" && u == ")") || (t == "=" && isOneOf(u, {"*", ">"})) ||
-            (t == "|" && u == "|") || (t == ">" && isOneOf(u, {"=", ">"})) ||
-            (t == "\xC3\xBE" && u == "=") || (t == "-" && u == ">") ||
-            (endsWithText(t, ".") && u == "*")) {
+        } else if ((t == "-" && u == "-" && vendor != DbVMysql) || t == ":" ||
+                   (t == "*" && isOneOf(u, {"=", "*"})) || (t == "!" && u == "=") ||
+                   (t == "<" && isOneOf(u, {">", "=", "<"})) || (t == "(" && u == ")") ||
+                   (t == "=" && isOneOf(u, {"*", ">"})) || (t == "|" && u == "|") ||
+                   (t == ">" && isOneOf(u, {"=", ">"})) || (t == "\xC3\xBE" && u == "=") ||
+                   (t == "-" && u == ">") || (endsWithText(t, ".") && u == "*")) {
             joinNext = true;
         } else if (matchByPattern(kw267, false, joinModeOwnBlanks, 1, i)) {
             joinNext = true;

@@ -77,13 +77,27 @@ void TTessel::initArrayIndexByToken() {
     }
 }
 
-// State of one walk over the zones: the Oracle quoted-literal characters and the depth of
-// bracketed names.
+// State of one walk over the zones: the Oracle quoted-literal characters, the depth of bracketed
+// names and the quote of a quoted name.
 struct TTessel::ZoneScan {
     std::string quotedOpen = " ";
     std::string quotedClose = " ";
     int bracketDepth = 0;
+    /// The quote that opened the current quoted name.
+    std::string nameQuote;
+    /// Inside a brace literal of SQL Server.
+    bool inBrace = false;
 };
+
+void TTessel::joinEscapedChar(int32_t i, int32_t& next, bool& atEnd) {
+    if (!backslashEscapes || tokenText[i] != "\\" || next > tokenCount ||
+        !precedingWhitespace[next].empty())
+        return;
+    tokenText[i] += tokenText[next];
+    emptyToken(next);
+    next = skipToNextNonEmptyToken(i);
+    atEnd = atEnd || next > tokenCount;
+}
 
 // The zone steps for position i.
 void TTessel::scanZones(int32_t i, ZoneScan& z) {
@@ -137,11 +151,8 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
             oracle && precedingLineBreaks[i] >= 1 &&
             (sameWord(text, kw217) || sameWord(text, kw219) || sameWord(text, kw222) ||
              sameWord(text, kw227) || sameWord(text, kw228));
-        // In MySQL "#" and a blank begin a line comment too ("#abc" is a name).
-        const bool hashComment = vendor == DbVMysql && text == "#" && next <= tokenCount &&
-                                 precedingLineBreaks[next] == 0 &&
-                                 (precedingBlanks[next] > 0 || tokenText[next] == "\t" ||
-                                  tokenText[next] == "\f");
+        // In MySQL "#" begins a line comment too (the tokenizer cuts it off every word).
+        const bool hashComment = vendor == DbVMysql && text == "#";
         if (startsWithText(text, "--") || sameWord(text, "//") || scriptComment || hashComment) {
             inComment[i] = true;
             inLineComment[i] = true;
@@ -185,6 +196,7 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
     if (inLiteral[prev] && !literalEnd[prev]) {
         inLiteral[i] = true;
         protectedToken[i] = true;
+        joinEscapedChar(i, next, atEnd);
         if (sameText(text, quote)) {
             const bool quotedForm = oracle && z.quotedClose != " ";
             if (!quotedForm) {
@@ -236,10 +248,35 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
     if (atEnd && inLiteral[i]) literalEnd[i] = true;
     if (inLiteral[i]) protectedToken[i] = true;
 
-    // 11. Bracketed names (SQL Server, Access, and the generic and MDX dialects).
+    // 11. Bracketed names (SQL Server, Access, and the generic and MDX dialects). A SQL Server
+    // brace literal ({fn f(a, b)}, {d '2024-01-01'}) is one name of the lexer's too: from a word
+    // that begins with "{" to the first "}" that is not doubled, kept as it stands.
     const bool bracketNames =
         vendor == DbVMssql || vendor == DbVAccess || vendor == DbVGeneric || vendor == DbVMdx;
-    if (bracketNames && !inLiteral[i] && !inComment[i]) {
+    const bool braceLiterals = vendor == DbVMssql || vendor == DbVGeneric;
+    const auto closesBrace = [](std::string_view t) {
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (t[k] != '}') continue;
+            if (k + 1 < t.size() && t[k + 1] == '}') {
+                ++k;
+                continue;
+            }
+            return true;
+        }
+        return false;
+    };
+    if (braceLiterals && !inLiteral[i] && !inComment[i] &&
+        (z.inBrace || (!protectedToken[i] && !text.empty() && text[0] == '{'))) {
+        inBracketName[i] = true;
+        protectedToken[i] = true;
+        if (!z.inBrace) bracketNameStart[i] = true;
+        const std::string_view rest = std::string_view(text).substr(z.inBrace ? 0 : 1);
+        z.inBrace = !closesBrace(rest);
+        if (!z.inBrace || atEnd) {
+            bracketNameEnd[i] = true;
+            z.inBrace = false;
+        }
+    } else if (bracketNames && !inLiteral[i] && !inComment[i]) {
         if (inBracketName[prev] && !bracketNameEnd[prev]) {
             inBracketName[i] = true;
             protectedToken[i] = true;
@@ -269,19 +306,17 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
         if (bracketNameEnd[i]) z.bracketDepth = 0;
     }
 
-    // 12. Quoted names. A backslash-escaped double quote counts as a quote; its text is kept.
-    const auto isNameQuote = [&](const std::string& t) {
-        if (t == "\"") return true;
-        if (t == "`") return true;
-        return backslashEscapes && t == "\\\"";
-    };
+    // 12. Quoted names, between double quotes or back quotes: the quote that opened the name
+    // closes it.
     if (inQuotedName[prev] && !quotedNameEnd[prev]) {
         inQuotedName[i] = true;
         protectedToken[i] = true;
-        if (isNameQuote(text)) quotedNameEnd[i] = true;
-    } else if (!protectedToken[i] && isNameQuote(text)) {
+        if (z.nameQuote == "\"") joinEscapedChar(i, next, atEnd);
+        if (text == z.nameQuote) quotedNameEnd[i] = true;
+    } else if (!protectedToken[i] && (text == "\"" || text == "`")) {
         quotedNameStart[i] = true;
         inQuotedName[i] = true;
+        z.nameQuote = text;
     }
     if (atEnd && inQuotedName[i]) quotedNameEnd[i] = true;
     if (inQuotedName[i]) protectedToken[i] = true;

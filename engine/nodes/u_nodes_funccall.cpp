@@ -5,6 +5,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxlinewalk.h"
 #include "core/kxlrdriver.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -495,13 +496,17 @@ void TKx_FuncCall::p3_subnode() {
         const bool stacked = opt.FunctionCall_Parameters_Style == asStacked;
         const bool commaFirst = opt.FunctionCall_Parameters_Comma == lfBeforeComma ||
                                 opt.FunctionCall_Parameters_Comma == lfbeforeCommaWithSpace;
+        TKxLineWalk walk;
         for (int i = 0; i < Args->Count(); ++i) {
             TKxVisitedAbs* item = Args->GetItems(i);
             if (TKx_Node* n = asNode(item)) {
                 const bool ownColumn = dynamic_cast<TKx_CastArg*>(n) != nullptr ||
                                        dynamic_cast<TKx_MySQLGroupConcat*>(n) != nullptr ||
                                        IsA(n, T_MySQLCastTypename);
-                n->ppv3(this, false, 0, 0, ownColumn ? nullptr : anchor, elUnknown);
+                if (ownColumn)
+                    n->ppv3(this, false, 0, 0, nullptr, elUnknown);
+                else
+                    layoutListItem(this, n, anchor, walk);
             }
             TSourceToken* end = lastTokenOf(item);
             if (!stacked || i == 0) {

@@ -2,6 +2,9 @@
 #include "printers/basepp.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -11,7 +14,9 @@
 #include "core/kxobjectlist.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/quorinparser.h"
 #include "nodes/u_nodes_small.h"
+#include "platform/widecase.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -48,6 +53,768 @@ void TFmtOptPP::handDownTo(TFmtOptPP* operand) const {
     operand->LinefeedsAndOr = LinefeedsAndOr;
     operand->ExpressionAlign = ExpressionAlign;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The frame of every printer
+
+namespace {
+
+// While the outermost printer works, a line break inside a token (a literal, a quoted name, a
+// comment) is written as one of these noncharacters, which no text of a script needs: the
+// re-indenting, trimming and tab rules of the printers and of the nodes' texts see no line
+// there and leave the token as it stands.
+constexpr WideChar kHiddenCR = u'\xFDD0';
+constexpr WideChar kHiddenLF = u'\xFDD1';
+
+bool isHiddenBreak(WideChar c) { return c == kHiddenCR || c == kHiddenLF; }
+
+/// The print in progress on this thread: the tokens whose line breaks are hidden (with their
+/// texts as written) and the literals written laid out as the SQL they hold.
+struct PrintFrame {
+    /// The dialect the texts are read in: the outermost owner's statement's.
+    TDbVendor vendor = DbVMssql;
+    std::vector<std::pair<TSourceToken*, WideString>> hidden;
+    std::unordered_set<WideString> laidOut;
+    /// Whether the statements inside the outermost one are checked each (the second print).
+    bool checkNested = false;
+    /// Whether a check failed during the print.
+    bool failed = false;
+};
+thread_local PrintFrame* currentFrame = nullptr;
+
+/// The statement being checked innermost on this thread: whether its printer put list items
+/// in another order on purpose (the option that sorts declared variables).
+struct StatementCheck {
+    bool reordered = false;
+};
+thread_local StatementCheck* currentCheck = nullptr;
+thread_local pp::ReadBackFailureHandler readBackFailureHandler;
+
+/// Where an owner stands in its script's token list: its first and last solid token.
+struct OwnRange {
+    TSourceTokenList* list = nullptr;
+    int first = 0;
+    int last = 0;
+    /// A statement that keeps no token list of its own (a node of a PL/SQL unit, a body
+    /// statement of a routine) knows its start and end tokens only; its printer may rightly
+    /// write the script's tokens that follow (a trigger's CALL body, the ";" after a cursor's
+    /// query).
+    bool extensible = false;
+};
+
+/// The range of an owner: the tokens of a statement's own token list, its start and end
+/// tokens, and the ";" that ends it.
+bool ownRange(TKx_Node* owner, OwnRange& range) {
+    TSourceToken* a = nullptr;
+    TSourceToken* b = nullptr;
+    auto take = [&](TSourceToken* t) {
+        if (t == nullptr || t->Container == nullptr || t->PosInList < 0) return;
+        if (a != nullptr && t->Container != a->Container) return;
+        if (a == nullptr || t->PosInList < a->PosInList) a = t;
+        if (b == nullptr || t->PosInList > b->PosInList) b = t;
+    };
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+    bool ownList = false;
+    if (stmt != nullptr && stmt->SourceTokenList) {
+        TSourceTokenList* own = stmt->SourceTokenList.get();
+        for (int i = 0; i < own->Count(); ++i) {
+            TSourceToken* t = own->GetItem(i);
+            if (!t->IsSolidToken() || t->AsText.empty()) continue;
+            take(t);
+            ownList = true;
+        }
+    }
+    // Only solid tokens: the start or end token of a statement not parsed yet may be a comment
+    // that belongs to the next statement.
+    auto takeSolid = [&](TSourceToken* t) {
+        if (t != nullptr && t->IsSolidToken() && !t->AsText.empty()) take(t);
+    };
+    try {
+        takeSolid(owner->GetStartToken());
+        takeSolid(owner->GetEndToken());
+    } catch (const std::exception&) {
+        if (a == nullptr) return false;
+    }
+    take(owner->SemicolonToken);
+    if (stmt != nullptr) take(stmt->TerminatorToken);
+    if (a == nullptr || b == nullptr) return false;
+    range.list = a->Container;
+    range.first = a->PosInList;
+    range.last = b->PosInList;
+    range.extensible = !ownList;
+    return range.first <= range.last && range.last < range.list->Count() &&
+           range.list->GetItem(range.first) == a && range.list->GetItem(range.last) == b;
+}
+
+/// The column at which the range's first token stands: the length of the text between the
+/// line break before it and the token.
+int firstColumn(const OwnRange& range) {
+    std::size_t column = 0;
+    for (int i = range.first - 1; i >= 0; --i) {
+        const WideString& text = range.list->GetItem(i)->AsText;
+        const std::size_t lineBreak = text.find_last_of(u"\r\n");
+        if (lineBreak != WideString::npos)
+            return static_cast<int>(column + text.size() - lineBreak - 1);
+        column += text.size();
+    }
+    return static_cast<int>(column);
+}
+
+/// `text` with up to `column` blanks or tabs taken from the start of every line but the first:
+/// a statement's text as written, from wherever it stood, with its lines kept where they stand
+/// against its first one, so that an enclosing printer can place it.
+WideString shiftedLeft(const WideString& text, int column) {
+    if (column <= 0) return text;
+    WideString out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const WideChar c = text[i++];
+        out += c;
+        if (c != u'\r' && c != u'\n') continue;
+        if (c == u'\r' && i < text.size() && text[i] == u'\n') out += text[i++];
+        for (int n = 0; n < column && i < text.size() && (text[i] == DmChars || text[i] == u'\t');
+             ++n)
+            ++i;
+    }
+    return out;
+}
+
+/// The range's text as a token's pretty text builds it (see pp::ownText). Building it applies
+/// the letter-case rule to the words in place; their texts are put back, so that reading a
+/// statement's own text changes nothing a printer reads afterwards.
+WideString rangeText(const OwnRange& range) {
+    std::vector<std::pair<TSourceToken*, WideString>> written;
+    for (int i = range.first; i <= range.last; ++i) {
+        TSourceToken* t = range.list->GetItem(i);
+        if (t->IsSolidToken()) written.emplace_back(t, t->AsText);
+    }
+    WideString text;
+    range.list->TokensToString(range.first, range.last, {}, text);
+    for (auto& [token, before] : written) token->AsText = std::move(before);
+    return shiftedLeft(text, firstColumn(range));
+}
+
+/// Hides the line breaks inside the tokens of the owner and of the blanks and comments around
+/// it; nothing when one of them already holds a hiding character.
+void hideBreaks(PrintFrame& frame, TKx_Node* owner) {
+    OwnRange range;
+    if (!ownRange(owner, range)) return;
+    TSourceTokenList* list = range.list;
+    int first = range.first;
+    // A node's printer may write the rest of its unit (see OwnRange::extensible).
+    int last = range.extensible ? list->Count() - 1 : range.last;
+    while (first > 0 && !list->GetItem(first - 1)->IsSolidToken()) --first;
+    while (last + 1 < list->Count() && !list->GetItem(last + 1)->IsSolidToken()) ++last;
+    std::vector<TSourceToken*> multiLine;
+    for (int i = first; i <= last; ++i) {
+        TSourceToken* t = list->GetItem(i);
+        if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+        const WideString& text = t->AsText;
+        if (std::any_of(text.begin(), text.end(), isHiddenBreak)) return;
+        if (text.find_first_of(u"\r\n") != WideString::npos) multiLine.push_back(t);
+    }
+    for (TSourceToken* t : multiLine) {
+        frame.hidden.emplace_back(t, t->AsText);
+        for (WideChar& c : t->AsText) {
+            if (c == u'\r') c = kHiddenCR;
+            if (c == u'\n') c = kHiddenLF;
+        }
+    }
+}
+
+/// Sets up the frame of the outermost printer and takes it down again, the tokens' texts
+/// restored also when the print raises.
+class FrameScope {
+public:
+    explicit FrameScope(TKx_Node* owner) {
+        if (currentFrame != nullptr) return;
+        currentFrame = &frame_;
+        outermost_ = true;
+        auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+        if (stmt == nullptr) stmt = owner->OwnerStmt;
+        frame_.vendor = stmt != nullptr ? stmt->DBVendor : owner->DBVendor;
+        hideBreaks(frame_, owner);
+    }
+    ~FrameScope() {
+        if (!outermost_) return;
+        for (auto& [token, text] : frame_.hidden) token->AsText = std::move(text);
+        currentFrame = nullptr;
+    }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+    bool isOutermost() const { return outermost_; }
+    /// Whether the outermost check passed.
+    bool passed() const { return !frame_.failed; }
+    /// Sets up the second print, with every statement inside checked; false when that was
+    /// done already.
+    bool printsAgain() {
+        if (frame_.checkNested) return false;
+        frame_.failed = false;
+        return true;
+    }
+    /// The finished text: the hidden line breaks shown again by the outermost frame.
+    WideString finish(WideString text) const {
+        if (outermost_ && !frame_.hidden.empty()) return pp::unhidden(text);
+        return text;
+    }
+
+private:
+    PrintFrame frame_;
+    bool outermost_ = false;
+};
+
+/// Makes `check` the innermost statement check while it lives.
+class CheckScope {
+public:
+    explicit CheckScope(StatementCheck& check) : outer_(currentCheck) { currentCheck = &check; }
+    ~CheckScope() { currentCheck = outer_; }
+    CheckScope(const CheckScope&) = delete;
+    CheckScope& operator=(const CheckScope&) = delete;
+
+private:
+    StatementCheck* outer_;
+};
+
+bool isWord(const TSourceToken* t) {
+    switch (t->TokenType) {
+        case ttIdentifier:
+        case ttKeyWord:
+        case ttKeyWord_NotUsed:
+        case ttReservedWord:
+        case ttPlsqlKeyword:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// The tokens of a text read in a dialect: solid tokens and comments, blanks and line breaks
+/// left out. `ok` is false when the text does not tokenize.
+class ReadTokens {
+public:
+    ReadTokens(const WideString& text, TDbVendor vendor) : reader_(vendor) {
+        reader_.SqlText.SetText(text);
+        ok = reader_.SQLTextToTokenList() == 0;
+        if (!ok) return;
+        TSourceTokenList* list = reader_.GetSourceTokenList();
+        for (int i = 0; i < list->Count(); ++i) {
+            TSourceToken* t = list->GetItem(i);
+            if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace || t->AsText.empty())
+                continue;
+            tokens.push_back(t);
+        }
+    }
+    bool ok = false;
+    std::vector<TSourceToken*> tokens;
+
+private:
+    TQuorinParser reader_;
+};
+
+/// A statement terminator: ";", or the "@", "/" or delimiter that a script uses instead.
+bool isTerminator(const TSourceToken* t) {
+    if (t->TokenType == ttSemicolon || t->TokenType == ttSemicolon2 || t->TokenType == ttSemicolon3)
+        return true;
+    const WideString& text = t->AsText;
+    return text == u"@" || text == u"/" || text == u"//" || text == u"$$";
+}
+
+/// The text a string literal holds: between its quotes, doubled quotes made single.
+WideString literalContent(const WideString& literal) {
+    const std::size_t open = literal.find(u'\'');
+    if (open == WideString::npos || literal.size() < open + 2 || literal.back() != u'\'') return {};
+    WideString content;
+    const WideString body = literal.substr(open + 1, literal.size() - open - 2);
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        content += body[i];
+        if (body[i] == u'\'' && i + 1 < body.size() && body[i + 1] == u'\'') ++i;
+    }
+    return content;
+}
+
+bool sameToken(const TSourceToken* x, const TSourceToken* y, TDbVendor vendor) {
+    if (x->TokenCode == y->TokenCode &&
+        (isWord(x) && isWord(y) ? WideSameText(x->AsText, y->AsText) : x->AsText == y->AsText))
+        return true;
+    // Dynamic SQL that a printer laid out: the same statement inside.
+    return currentFrame != nullptr && currentFrame->laidOut.count(y->AsText) != 0 &&
+           x->TokenType == ttSQString && y->TokenType == ttSQString &&
+           pp::readsBackAs(pp::unhidden(literalContent(x->AsText)),
+                           pp::unhidden(literalContent(y->AsText)), vendor);
+}
+
+/// Key of a token for comparing token sets: its code and its case-folded or exact text.
+std::pair<int, WideString> tokenKey(const TSourceToken* t) {
+    return {t->TokenCode, isWord(t) ? WideFoldCase(t->AsText) : t->AsText};
+}
+
+/// Whether the printed tokens are the own tokens: in the same order, or, when the printer
+/// reordered list items on purpose, the same tokens in any order.
+bool sameTokens(std::vector<TSourceToken*> printed, std::vector<TSourceToken*> own,
+                TDbVendor vendor, bool terminatorAside, bool reordered) {
+    if (terminatorAside) {
+        if (!printed.empty() && isTerminator(printed.back())) printed.pop_back();
+        if (!own.empty() && isTerminator(own.back())) own.pop_back();
+    }
+    if (printed.size() != own.size()) return false;
+    bool inOrder = true;
+    for (std::size_t i = 0; i < printed.size() && inOrder; ++i)
+        inOrder = sameToken(printed[i], own[i], vendor);
+    if (inOrder || !reordered) return inOrder;
+    std::vector<std::pair<int, WideString>> a;
+    std::vector<std::pair<int, WideString>> b;
+    for (const TSourceToken* t : printed) a.push_back(tokenKey(t));
+    for (const TSourceToken* t : own) b.push_back(tokenKey(t));
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+/// Where the final terminator of a text stands (its offset and length), when the text's last
+/// solid token is one; false otherwise.
+bool finalTerminator(const WideString& text, const ReadTokens& read, std::size_t& at,
+                     std::size_t& length) {
+    if (!read.ok || read.tokens.empty() || !isTerminator(read.tokens.back())) return false;
+    // The tokens stand in the text in their order with only blanks and line breaks between
+    // them; each is found from where the one before it ended.
+    std::size_t cursor = 0;
+    for (const TSourceToken* t : read.tokens) {
+        const std::size_t found = text.find(t->AsText, cursor);
+        if (found == WideString::npos) return false;
+        at = found;
+        cursor = found + t->AsText.size();
+    }
+    length = read.tokens.back()->AsText.size();
+    return true;
+}
+
+/// `own` ended by the terminator that ends `printed` (none when `printed` has none).
+WideString withTerminatorOf(const WideString& own, const WideString& printed,
+                            const ReadTokens& printedTokens, TDbVendor vendor) {
+    WideString text = own;
+    std::size_t at = 0;
+    std::size_t length = 0;
+    if (finalTerminator(own, ReadTokens(own, vendor), at, length)) text.erase(at, length);
+    if (finalTerminator(printed, printedTokens, at, length)) {
+        while (!text.empty() && (text.back() == DmChars || text.back() <= 13)) text.pop_back();
+        text += printed.substr(at, length);
+    }
+    return text;
+}
+
+/// Moves the end of an extensible range over as many of the script's solid tokens as the
+/// printed text holds, so that the script's next tokens that the printer wrote count as the
+/// statement's own.
+void extendToPrinted(OwnRange& range, const ReadTokens& printed) {
+    std::size_t words = 0;
+    for (const TSourceToken* t : printed.tokens)
+        if (!t->IsComment()) ++words;
+    std::size_t seen = 0;
+    for (int i = range.first; i < range.list->Count() && seen < words; ++i) {
+        const TSourceToken* t = range.list->GetItem(i);
+        if (!t->IsSolidToken() || t->AsText.empty()) continue;
+        if (t->TokenCode == 0) break;
+        ++seen;
+        if (seen == words && i > range.last) range.last = i;
+    }
+}
+
+/// Whether the statement is made of comments only while the script has words: a word's pretty
+/// text carries the comments around it (those above it, the one that ends its line), so the
+/// statement next to them writes them.
+bool onlyCommentsOfOthers(TCustomSqlStatement* stmt) {
+    TSourceTokenList* own = stmt->SourceTokenList.get();
+    if (own == nullptr || own->Count() == 0) return false;
+    TSourceTokenList* script = nullptr;
+    for (int i = 0; i < own->Count(); ++i) {
+        const TSourceToken* t = own->GetItem(i);
+        if (t->IsSolidToken() && !t->AsText.empty() && t->TokenCode != 0) return false;
+        if (script == nullptr) script = t->Container;
+    }
+    if (script == nullptr) return false;
+    for (int i = 0; i < script->Count(); ++i) {
+        const TSourceToken* t = script->GetItem(i);
+        if (t->IsSolidToken() && !t->AsText.empty() && t->TokenCode != 0) return true;
+    }
+    return false;
+}
+
+/// The statement's own text as written (its grammar did not read it).
+WideString writtenTextOf(TCustomSqlStatement* stmt) {
+    if (onlyCommentsOfOthers(stmt)) return {};
+    OwnRange range;
+    if (!ownRange(stmt, range)) return stmt->GetRawSqlText();
+    return shiftedLeft(
+        pp::writtenText(range.list->GetItem(range.first), range.list->GetItem(range.last)),
+        firstColumn(range));
+}
+
+/// The printed text of a parsed statement when it reads back as the statement's own tokens,
+/// else the statement's own text. A printer that leaves out, changes, doubles or reorders a
+/// word would lose the user's SQL. Inside another printer (`nested`) the terminator after the
+/// statement is the enclosing printer's business (a wrapper may write it, or the query the
+/// statement ends with): there the own text takes the printed text's terminator, and the
+/// enclosing printer's check sees the whole. Kept out of `framed`, whose stack frame every
+/// level of a deep tree repeats.
+[[gnu::noinline]] WideString checkedPrint(TKx_Node& owner, const std::function<WideString()>& print,
+                                          bool nested, bool report) {
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(&owner);
+    const TDbVendor vendor = currentFrame != nullptr ? currentFrame->vendor : owner.DBVendor;
+    StatementCheck check;
+    WideString text;
+    {
+        CheckScope scope(check);
+        text = print();
+    }
+    OwnRange range;
+    const bool hasRange = ownRange(&owner, range);
+    // A node that keeps no tokens of its own (made by a statement, not by the grammar) has
+    // nothing to compare with.
+    if (!hasRange && stmt == nullptr) return text;
+    const auto printed = std::make_unique<ReadTokens>(text, vendor);
+    if (stmt != nullptr && hasRange && range.extensible && printed->ok)
+        extendToPrinted(range, *printed);
+    const WideString own = hasRange ? rangeText(range) : stmt->GetRawSqlText();
+    const auto ownTokens = std::make_unique<ReadTokens>(own, vendor);
+    const bool terminatorAside = nested && stmt != nullptr;
+    if (printed->ok && ownTokens->ok &&
+        sameTokens(printed->tokens, ownTokens->tokens, vendor, terminatorAside, check.reordered))
+        return text;
+    // The words that follow the statement's terminator in its token list (the splitter gave it
+    // a conditional comment and the ";" after it) come after the printed statement as written.
+    if (stmt != nullptr && hasRange && ownTokens->ok) {
+        TSourceToken* end = stmt->TerminatorToken;
+        if (end != nullptr && end->Container == range.list && end->PosInList >= range.first &&
+            end->PosInList < range.last) {
+            TSourceToken* next = range.list->NextSolidToken(end->PosInList, 1, true);
+            if (next != nullptr && next->PosInList <= range.last) {
+                WideString whole = text;
+                while (!whole.empty() && (whole.back() == DmChars || whole.back() < 14))
+                    whole.pop_back();
+                whole += return_code;
+                whole += pp::writtenRange(next, range.list->GetItem(range.last));
+                const auto wholeTokens = std::make_unique<ReadTokens>(whole, vendor);
+                if (wholeTokens->ok && sameTokens(wholeTokens->tokens, ownTokens->tokens, vendor,
+                                                  terminatorAside, check.reordered))
+                    return whole;
+            }
+        }
+    }
+    if (currentFrame != nullptr) currentFrame->failed = true;
+    if (report && readBackFailureHandler)
+        readBackFailureHandler(owner, currentFrame != nullptr && !currentFrame->hidden.empty()
+                                          ? pp::unhidden(text)
+                                          : text);
+    return terminatorAside ? withTerminatorOf(own, text, *printed, vendor) : own;
+}
+
+}  // namespace
+
+namespace pp {
+
+WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+    if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
+    FrameScope frame(owner);
+    // A statement the grammar did not read keeps its text as written.
+    if (stmt != nullptr && !stmt->Parsed) return frame.finish(writtenTextOf(stmt));
+    // Inside another printer a node is checked only when the outermost check failed, and then
+    // to find the nodes that lose words: a tree is read back once when it prints well, and
+    // the text of everything around the faulty nodes stays formatted.
+    if (!frame.isOutermost() && !currentFrame->checkNested) return print();
+    const bool nested = !frame.isOutermost();
+    WideString text = checkedPrint(*owner, print, nested, nested);
+    if (!nested && !frame.passed() && frame.printsAgain()) {
+        currentFrame->checkNested = true;
+        text = checkedPrint(*owner, print, false, true);
+    }
+    return frame.finish(std::move(text));
+}
+
+WideString ownText(TKx_Node* node) {
+    OwnRange range;
+    if (ownRange(node, range)) return rangeText(range);
+    if (auto* s = dynamic_cast<TCustomSqlStatement*>(node)) return s->GetRawSqlText();
+    return node->GetAsText();
+}
+
+WideString writtenText(TSourceToken* first, TSourceToken* last) {
+    if (first == nullptr || last == nullptr || first->Container == nullptr ||
+        first->Container != last->Container)
+        return {};
+    TSourceTokenList* list = first->Container;
+    WideString text;
+    const int comments = list->AcceptableCommentBeforeThisToken(first);
+    if (comments != -1) {
+        text = FromUtf8(list->GetAcceptableCommentBeforeThisToken(first, comments, 0));
+        if (LinesAtTheEndofStr(text) == 0) text += return_code;
+    }
+    TSourceToken* nextSolid = nullptr;
+    for (int i = last->PosInList + 1; i < list->Count() && nextSolid == nullptr; ++i)
+        if (list->GetItem(i)->IsSolidToken()) nextSolid = list->GetItem(i);
+    if (nextSolid == nullptr || nextSolid->TokenCode == 0) {
+        // Nothing follows in the script: the rest of it comes along.
+        for (int i = first->PosInList; i < list->Count(); ++i) {
+            if (list->GetItem(i)->TokenCode == 0 && list->GetItem(i)->IsSolidToken()) break;
+            text += list->GetItem(i)->AsText;
+        }
+        return text;
+    }
+    for (int i = first->PosInList; i <= last->PosInList; ++i) text += list->GetItem(i)->AsText;
+    // The blanks and the comment that end the last token's line stay with the statement.
+    for (int i = last->PosInList + 1; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if ((t->IsSolidToken() && !t->IsComment()) || t->TokenType == ttReturn ||
+            t->LineNo > last->LineNo || t->TokenCode == 0)
+            break;
+        text += t->AsText;
+    }
+    return text;
+}
+
+bool readsBackAs(const WideString& printed, const WideString& own, TDbVendor vendor,
+                 bool terminatorAside) {
+    if (printed == own) return true;
+    const ReadTokens a(printed, vendor);
+    const ReadTokens b(own, vendor);
+    return a.ok && b.ok && sameTokens(a.tokens, b.tokens, vendor, terminatorAside, false);
+}
+
+WideString writtenRange(TSourceToken* first, TSourceToken* last) {
+    if (first == nullptr || last == nullptr || first->Container == nullptr ||
+        first->Container != last->Container || first->PosInList > last->PosInList)
+        return {};
+    OwnRange range;
+    range.list = first->Container;
+    range.first = first->PosInList;
+    range.last = last->PosInList;
+    return rangeText(range);
+}
+
+WideString writtenBetween(TSourceToken* after, TSourceToken* before) {
+    if (after == nullptr || before == nullptr || after->Container == nullptr ||
+        after->Container != before->Container)
+        return {};
+    TSourceTokenList* list = after->Container;
+    TSourceToken* a = list->NextSolidToken(after->PosInList, 1, false);
+    TSourceToken* b = list->NextSolidToken(before->PosInList, -1, false);
+    if (a == nullptr || b == nullptr || a->PosInList >= before->PosInList ||
+        b->PosInList <= after->PosInList || a->PosInList > b->PosInList)
+        return {};
+    return writtenRange(a, b);
+}
+
+namespace {
+
+/// checkedText over the range's own text.
+WideString checkedAgainst(const OwnRange& range, const WideString& printed, TDbVendor vendor) {
+    const WideString own = rangeText(range);
+    if (printed == own) return printed;
+    if (printed.find_first_not_of(u" \t\r\n") == WideString::npos) return own;
+    const auto a = std::make_unique<ReadTokens>(printed, vendor);
+    const auto b = std::make_unique<ReadTokens>(own, vendor);
+    if (!a->ok || !b->ok || a->tokens.size() > b->tokens.size()) return printed;
+    if (sameTokens(a->tokens, b->tokens, vendor, false, false)) return printed;
+    // A text that leaves words out or puts them elsewhere gives way; one that writes words the
+    // node's tokens do not hold (the words around a node whose range is narrower than its text)
+    // stays.
+    std::vector<std::pair<int, WideString>> mine;
+    std::vector<std::pair<int, WideString>> theirs;
+    for (const TSourceToken* t : a->tokens) mine.push_back(tokenKey(t));
+    for (const TSourceToken* t : b->tokens) theirs.push_back(tokenKey(t));
+    std::sort(mine.begin(), mine.end());
+    std::sort(theirs.begin(), theirs.end());
+    return std::includes(theirs.begin(), theirs.end(), mine.begin(), mine.end()) ? own : printed;
+}
+
+}  // namespace
+
+WideString checkedText(TKx_Node* node, const WideString& printed) {
+    OwnRange range;
+    if (node == nullptr || !ownRange(node, range)) return printed;
+    return checkedAgainst(range, printed,
+                          currentFrame != nullptr ? currentFrame->vendor : node->DBVendor);
+}
+
+WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString& printed) {
+    if (first == nullptr || last == nullptr || first->Container == nullptr ||
+        first->Container != last->Container || first->PosInList > last->PosInList)
+        return printed;
+    OwnRange range;
+    range.list = first->Container;
+    range.first = first->PosInList;
+    range.last = last->PosInList;
+    return checkedAgainst(range, printed,
+                          currentFrame != nullptr ? currentFrame->vendor : DbVMssql);
+}
+
+TSourceToken* lastWordOf(TCustomSqlStatement* s) {
+    OwnRange range;
+    if (!ownRange(s, range)) return nullptr;
+    TSourceToken* last = range.list->GetItem(range.last);
+    if (isTerminator(last) && (last == s->TerminatorToken || last == s->SemicolonToken ||
+                               last->TokenType == ttSemicolon)) {
+        for (int i = range.last - 1; i >= range.first; --i) {
+            TSourceToken* t = range.list->GetItem(i);
+            if (t->IsSolidToken() && !t->AsText.empty()) return t;
+        }
+        return nullptr;
+    }
+    return last;
+}
+
+KnownPart partOf(TKx_Node* node, WideString text) {
+    KnownPart part;
+    part.text = std::move(text);
+    OwnRange range;
+    if (node != nullptr && ownRange(node, range)) {
+        part.first = range.list->GetItem(range.first);
+        part.last = range.list->GetItem(range.last);
+    }
+    return part;
+}
+
+std::vector<WideString> stretchLines(TSourceToken* after, TSourceToken* last,
+                                     std::vector<KnownPart> parts) {
+    std::vector<WideString> lines;
+    if (after == nullptr || last == nullptr || after->Container == nullptr ||
+        after->Container != last->Container || last->PosInList <= after->PosInList)
+        return lines;
+    TSourceTokenList* list = after->Container;
+    const int from = after->PosInList + 1;
+    const int to = last->PosInList;
+    // The known parts inside the stretch, in script order.
+    std::vector<KnownPart> inside;
+    for (KnownPart& part : parts)
+        if (part.first != nullptr && part.last != nullptr && part.first->Container == list &&
+            part.first->PosInList >= from && part.last->PosInList <= to)
+            inside.push_back(std::move(part));
+    std::stable_sort(inside.begin(), inside.end(), [](const KnownPart& a, const KnownPart& b) {
+        return a.first->PosInList < b.first->PosInList;
+    });
+    auto solidAt = [&](int i) {
+        const TSourceToken* t = list->GetItem(i);
+        return t->IsSolidToken() && !t->AsText.empty();
+    };
+    // A run of tokens no known part covers, as written; a run of separators only ends the line
+    // before it.
+    auto addRun = [&](int a, int b) {
+        TSourceToken* first = nullptr;
+        TSourceToken* end = nullptr;
+        bool onlySeparators = true;
+        for (int i = a; i <= b; ++i) {
+            if (!solidAt(i)) continue;
+            TSourceToken* t = list->GetItem(i);
+            if (first == nullptr) first = t;
+            end = t;
+            onlySeparators = onlySeparators && t->TokenType == ttComma;
+        }
+        if (first == nullptr) return;
+        const WideString run = writtenRange(first, end);
+        if (onlySeparators && !lines.empty())
+            lines.back() += run;
+        else
+            lines.push_back(run);
+    };
+    // Words right before a known part begin its line (WHEN before the clause that follows it);
+    // words right after one go on with its line (ADD c AS expression).
+    int at = from;
+    for (const KnownPart& part : inside) {
+        if (part.first->PosInList < at) continue;
+        const std::size_t before = lines.size();
+        addRun(at, part.first->PosInList - 1);
+        if (lines.size() > before) {
+            lines.back() += DmChars;
+            lines.back() += indent(part.text, column(lines.back()));
+        } else {
+            lines.push_back(part.text);
+        }
+        at = part.last->PosInList + 1;
+        // The next part's start, or the end: the run up to it follows this part on its line,
+        // unless a comma comes first.
+        int next = to + 1;
+        for (const KnownPart& other : inside)
+            if (other.first->PosInList >= at) {
+                next = other.first->PosInList;
+                break;
+            }
+        int runEnd = at - 1;
+        for (int i = at; i < next; ++i) {
+            if (!solidAt(i)) continue;
+            if (list->GetItem(i)->TokenType == ttComma) break;
+            runEnd = i;
+        }
+        if (runEnd >= at) {
+            TSourceToken* first = list->NextSolidToken(at - 1, 1, false);
+            if (first != nullptr && first->PosInList <= runEnd) {
+                lines.back() += DmChars;
+                lines.back() += writtenRange(first, list->GetItem(runEnd));
+            }
+            at = runEnd + 1;
+        }
+    }
+    addRun(at, to);
+    return lines;
+}
+
+std::vector<WideString> writtenClauses(std::vector<TSourceToken*> starts, TSourceToken* last) {
+    std::vector<WideString> lines;
+    if (last == nullptr || last->Container == nullptr) return lines;
+    TSourceTokenList* list = last->Container;
+    starts.erase(std::remove_if(starts.begin(), starts.end(),
+                                [&](const TSourceToken* t) {
+                                    return t == nullptr || t->Container != list ||
+                                           t->PosInList > last->PosInList;
+                                }),
+                 starts.end());
+    std::sort(starts.begin(), starts.end(), [](const TSourceToken* a, const TSourceToken* b) {
+        return a->PosInList < b->PosInList;
+    });
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        TSourceToken* end = i + 1 < starts.size()
+                                ? list->NextSolidToken(starts[i + 1]->PosInList, -1, false)
+                                : last;
+        if (end != nullptr && end->PosInList >= starts[i]->PosInList)
+            lines.push_back(writtenRange(starts[i], end));
+    }
+    return lines;
+}
+
+bool holdsMultiLineToken(const WideString& text, TDbVendor vendor) {
+    const ReadTokens read(text, vendor);
+    if (!read.ok) return true;
+    return std::any_of(read.tokens.begin(), read.tokens.end(), [](const TSourceToken* t) {
+        return t->AsText.find_first_of(u"\r\n") != WideString::npos;
+    });
+}
+
+void setReadBackFailureHandler(ReadBackFailureHandler handler) {
+    readBackFailureHandler = std::move(handler);
+}
+
+void noteLaidOutLiteral(const WideString& literal) {
+    if (currentFrame != nullptr) currentFrame->laidOut.insert(literal);
+}
+
+void noteReorderedItems() {
+    if (currentCheck != nullptr) currentCheck->reordered = true;
+}
+
+WideString unhidden(const WideString& text) {
+    WideString out = text;
+    for (WideChar& c : out) {
+        if (c == kHiddenCR) c = u'\r';
+        if (c == kHiddenLF) c = u'\n';
+    }
+    return out;
+}
+
+bool holdsHiddenBreak(const WideString& text) {
+    return std::any_of(text.begin(), text.end(), isHiddenBreak);
+}
+
+}  // namespace pp
 
 // ---------------------------------------------------------------------------------------------
 // createTreePrinters
@@ -133,7 +900,12 @@ WideString tok(TSourceToken* token) {
     return token != nullptr ? token->GetAsPrettyText() : WideString();
 }
 
-WideString node(TKx_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); }
+WideString node(TKx_Node* n) {
+    if (n == nullptr) return {};
+    if (n->CustomPP == nullptr)
+        if (auto* s = dynamic_cast<TCustomSqlStatement*>(n)) return ownText(s);
+    return n->GetAsPrettyText();
+}
 
 TSourceToken* raw(TKx_Node* n, int i) {
     if (n == nullptr || !n->RawTokens || i < 0 || i >= n->RawTokens->Count()) return nullptr;
@@ -165,11 +937,50 @@ void addLinebreak(WideString& text) {
     text += return_code;
 }
 
-WideString breakLine(const WideString& text) { return PPAddLinebreak(TrimRightSpace(text)); }
+WideString breakLine(const WideString& text) {
+    WideString out = text;
+    while (!out.empty() && (out.back() == DmChars || out.back() < 10)) out.pop_back();
+    addLinebreak(out);
+    return out;
+}
 
 void newLine(WideString& text, int column) {
-    text = breakLine(text);
-    text += blanks(column);
+    while (!text.empty() && (text.back() == DmChars || text.back() < 10)) text.pop_back();
+    addLinebreak(text);
+    text.append(static_cast<std::size_t>(std::max(column, 0)), DmChars);
+}
+
+namespace {
+bool endsLine(WideChar c) { return c == u'\r' || c == u'\n' || isHiddenBreak(c); }
+}  // namespace
+
+int column(const WideString& text) {
+    std::size_t n = 0;
+    for (std::size_t i = text.size(); i > 0 && !endsLine(text[i - 1]); --i) ++n;
+    return static_cast<int>(n);
+}
+
+WideString indent(const WideString& text, int column) {
+    const std::size_t lead = static_cast<std::size_t>(std::max(column, 0));
+    // Room for the lead of each line break: a part written at a far column costs its own
+    // length, not the column's.
+    std::size_t breaks = 0;
+    for (const WideChar c : text)
+        if (c == u'\n' || c == u'\r') ++breaks;
+    WideString out;
+    out.reserve(text.size() + breaks * lead);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const WideChar c = text[i];
+        out += c;
+        if (c != u'\r' && c != u'\n') continue;
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') out += text[++i];
+        // An empty line stays empty.
+        if (i + 1 < text.size() && text[i + 1] != u'\r' && text[i + 1] != u'\n')
+            out.append(lead, DmChars);
+    }
+    while (!out.empty() && (out.back() == DmChars || out.back() < 10)) out.pop_back();
+    if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
+    return out;
 }
 
 WideString indentUnit() {
@@ -190,7 +1001,7 @@ void appendWord(WideString& text, const WideString& word) {
 }
 
 void appendAtColumn(WideString& text, const WideString& part) {
-    text += AdjustPos(part, GetPPLength(text));
+    text += indent(part, column(text));
 }
 
 void placeSeparator(WideString& text, const WideString& separator, TAlignStyle style,
@@ -201,18 +1012,66 @@ void placeSeparator(WideString& text, const WideString& separator, TAlignStyle s
     }
     switch (commaOption) {
         case lfAfterComma:
-            text = PPAddLinebreak(text + separator);
+            text += separator;
+            addLinebreak(text);
             break;
         case lfBeforeComma:
-            text = PPAddLinebreak(text) + separator;
+            addLinebreak(text);
+            text += separator;
             break;
         case lfbeforeCommaWithSpace:
-            text = PPAddLinebreak(text) + separator + DmChars;
+            addLinebreak(text);
+            text += separator;
+            text += DmChars;
             break;
         default:
             text += separator;
             break;
     }
+}
+
+// LineText: every change keeps lineStart_ at the start of the last line, looking only at the
+// characters it appended. Trimming (PPAddLinebreak) removes blanks only, never a line break, so
+// a known start stays right.
+
+int LineText::column() const {
+    return static_cast<int>(text.size() - std::min(lineStart_, text.size()));
+}
+
+void LineText::advance(std::size_t from) {
+    lineStart_ = std::min(lineStart_, text.size());
+    for (std::size_t i = text.size(); i > from; --i)
+        if (endsLine(text[i - 1])) {
+            lineStart_ = i;
+            return;
+        }
+}
+
+void LineText::append(const WideString& part) {
+    const std::size_t from = text.size();
+    text += part;
+    advance(from);
+}
+
+void LineText::appendAtColumn(const WideString& part) {
+    const std::size_t from = text.size();
+    text += indent(part, column());
+    advance(from);
+}
+
+void LineText::addLinebreak() {
+    const std::size_t from = text.size();
+    pp::addLinebreak(text);
+    advance(std::min(from, text.size()));
+}
+
+void LineText::placeSeparator(const WideString& separator, TAlignStyle style,
+                              TLinefeedsCommaOption commaOption) {
+    // A line break first trims the blanks that end the text; what follows them is new.
+    std::size_t start = text.size();
+    while (start > 0 && (text[start - 1] == DmChars || text[start - 1] < 10)) --start;
+    pp::placeSeparator(text, separator, style, commaOption);
+    advance(std::min(start, text.size()));
 }
 
 WideString holderText(TKx_Node* clause) {

@@ -12,17 +12,35 @@
 
 namespace zant {
 
+class TAlterSessionStatement;
+class TAlterTableStatement;
+class TCreateIndexSqlStatement;
+class TCreateTableSqlStatement;
+class TCreateViewSqlStatement;
+class TDeleteSqlStatement;
+class TDropIndexSqlStatement;
+class TDropTableSqlStatement;
+class TDropViewSqlStatement;
+class TInsertSqlStatement;
+class TKxConstraintRefClause;
+class TKxJoin;
+class TKxJoinItem;
+class TKx_FuncCall;
+class TMergeSqlStatement;
+class TUpdateSqlStatement;
+
 class TKxCustomExpression;
 class TSelectSqlStatement;
 
 /// TKxCustomExpressionPP – printer of an expression node (TKxCustomExpression and its kinds).
 /// Operand expressions that have printers of this class are printed in the same loop, with an
 /// explicit stack, so a chain of thousands of operators does not deepen the call stack.
-class TKxCustomExpressionPP : public TFmtOptPP {
+class TKxCustomExpressionPP
+    : public TPrinter<TKxCustomExpression, "TKxCustomExpression", TFmtOptPP> {
 public:
-    using TFmtOptPP::TFmtOptPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TKxCustomExpressionPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TKxCustomExpression* owner) override;
     /// `first` and `second` joined as a list separator is placed: reloads the working values
     /// from gFmtOpt, then wraps, or by LinefeedsComma puts the line break after or before.
     WideString ProcessComma(const WideString& first, const WideString& second);
@@ -34,20 +52,20 @@ public:
 
 /// TKx_FuncCallPP – printer of a function call: name, arguments with their separators placed by
 /// the list options (DECODE pairs one per line), the trailing keywords and the OVER part.
-class TKx_FuncCallPP : public TFmtOptPP {
+class TKx_FuncCallPP : public TPrinter<TKx_FuncCall, "TKx_FuncCall", TFmtOptPP> {
 public:
-    using TFmtOptPP::TFmtOptPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TKx_FuncCallPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TKx_FuncCall* owner) override;
 };
 
 /// TSelectSqlStatementPP – printer of a query: a plain query block with its keyword column, a
 /// VALUES query, or a set operation of two queries.
-class TSelectSqlStatementPP : public TCustomPP {
+class TSelectSqlStatementPP : public TPrinter<TSelectSqlStatement, "TSelectSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TSelectSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TSelectSqlStatement* owner) override;
 
 private:
     WideString plainQuery(TSelectSqlStatement* s);
@@ -55,130 +73,133 @@ private:
 };
 
 /// TInsertSqlStatementPP – printer of an INSERT statement.
-class TInsertSqlStatementPP : public TCustomPP {
+class TInsertSqlStatementPP : public TPrinter<TInsertSqlStatement, "TInsertSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TInsertSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TInsertSqlStatement* owner) override;
 };
 
 /// TUpdateSqlStatementPP – printer of an UPDATE statement (keyword column of width 6).
-class TUpdateSqlStatementPP : public TCustomPP {
+class TUpdateSqlStatementPP : public TPrinter<TUpdateSqlStatement, "TUpdateSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TUpdateSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TUpdateSqlStatement* owner) override;
 };
 
 /// TDeleteSqlStatementPP – printer of a DELETE statement.
-class TDeleteSqlStatementPP : public TCustomPP {
+class TDeleteSqlStatementPP : public TPrinter<TDeleteSqlStatement, "TDeleteSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TDeleteSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TDeleteSqlStatement* owner) override;
 };
 
 /// TMergeSqlStatementPP – printer of a MERGE statement (no keyword column).
-class TMergeSqlStatementPP : public TCustomPP {
+class TMergeSqlStatementPP : public TPrinter<TMergeSqlStatement, "TMergeSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMergeSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMergeSqlStatement* owner) override;
 };
 
 /// TkxJoinPP – printer of one FROM entry: its left-most source and its join items.
-class TkxJoinPP : public TCustomPP {
+class TkxJoinPP : public TPrinter<TKxJoin, "TKxJoin"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TkxJoinPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TKxJoin* owner) override;
     /// The join items' pretty texts, one per line; empty without items.
     WideString GetJoinItemsPrettyText();
 };
 
 /// TKxJoinItemPP – printer of one join item: its keywords as written, the joined source and the
 /// ON or USING qualification on the next line.
-class TKxJoinItemPP : public TCustomPP {
+class TKxJoinItemPP : public TPrinter<TKxJoinItem, "TKxJoinItem"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TKxJoinItemPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TKxJoinItem* owner) override;
     /// The item written with fixed lower-case join keywords around the table text `table`.
     WideString GetQualPrettyStr(const WideString& table);
 };
 
 /// TCreateTableSqlStatementPP – printer of CREATE TABLE: column and constraint lists on their
 /// own lines, placed by the CREATE TABLE list options.
-class TCreateTableSqlStatementPP : public TCustomPP {
+class TCreateTableSqlStatementPP
+    : public TPrinter<TCreateTableSqlStatement, "TCreateTableSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TCreateTableSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TCreateTableSqlStatement* owner) override;
 };
 
 /// TCreateViewSqlStatementPP – printer of CREATE VIEW (and ALTER VIEW).
-class TCreateViewSqlStatementPP : public TCustomPP {
+class TCreateViewSqlStatementPP
+    : public TPrinter<TCreateViewSqlStatement, "TCreateViewSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TCreateViewSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TCreateViewSqlStatement* owner) override;
 };
 
 /// TCreateIndexSqlStatementPP – printer of CREATE INDEX: the indexed columns one per line.
-class TCreateIndexSqlStatementPP : public TCustomPP {
+class TCreateIndexSqlStatementPP
+    : public TPrinter<TCreateIndexSqlStatement, "TCreateIndexSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TCreateIndexSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TCreateIndexSqlStatement* owner) override;
 };
 
 /// TAlterTableStatementPP – printer of ALTER TABLE: the actions one per line.
-class TAlterTableStatementPP : public TCustomPP {
+class TAlterTableStatementPP : public TPrinter<TAlterTableStatement, "TAlterTableStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TAlterTableStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TAlterTableStatement* owner) override;
 };
 
 /// TAlterSessionStatementPP – printer of ALTER SESSION: the statement's prepared text.
-class TAlterSessionStatementPP : public TCustomPP {
+class TAlterSessionStatementPP : public TPrinter<TAlterSessionStatement, "TAlterSessionStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TAlterSessionStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TAlterSessionStatement* owner) override;
 };
 
 /// TDropTableSqlStatementPP – printer of DROP TABLE: its words on one line, the tables joined
 /// by ", ".
-class TDropTableSqlStatementPP : public TCustomPP {
+class TDropTableSqlStatementPP : public TPrinter<TDropTableSqlStatement, "TDropTableSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TDropTableSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TDropTableSqlStatement* owner) override;
 };
 
 /// TDropViewSqlStatementPP – printer of DROP VIEW: its words on one line.
-class TDropViewSqlStatementPP : public TCustomPP {
+class TDropViewSqlStatementPP : public TPrinter<TDropViewSqlStatement, "TDropViewSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TDropViewSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TDropViewSqlStatement* owner) override;
 };
 
 /// TDropIndexSqlStatementPP – printer of DROP INDEX: its words on one line.
-class TDropIndexSqlStatementPP : public TCustomPP {
+class TDropIndexSqlStatementPP : public TPrinter<TDropIndexSqlStatement, "TDropIndexSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TDropIndexSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TDropIndexSqlStatement* owner) override;
 };
 
 /// TKxConstraintRefClausePP – printer of a REFERENCES clause: its plain text.
-class TKxConstraintRefClausePP : public TCustomPP {
+class TKxConstraintRefClausePP : public TPrinter<TKxConstraintRefClause, "TKxConstraintRefClause"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TKxConstraintRefClausePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TKxConstraintRefClause* owner) override;
 };
 
 }  // namespace zant

@@ -15,14 +15,7 @@
 
 namespace zant {
 
-namespace {
-
-template <typename Printer>
-void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
-}
-
-}  // namespace
+using pp::makePrinter;
 
 void TKxCustomExpression::CreatePP() { makePrinter<TKxCustomExpressionPP>(this); }
 void TKx_FuncCall::CreatePP() { makePrinter<TKx_FuncCallPP>(this); }

@@ -27,11 +27,6 @@ namespace {
 using pp::newLine;
 using pp::tok;
 
-bool parsedNow(TCustomSqlStatement* s) {
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    return s->Parsed;
-}
-
 /// A clause on a new line by its pretty text; nothing for nullptr or an empty text.
 void appendLine(WideString& text, const WideString& clause) {
     if (clause.empty()) return;
@@ -39,18 +34,13 @@ void appendLine(WideString& text, const WideString& clause) {
     text += clause;
 }
 
-/// Position of a token in its script; -1 for nullptr.
-int positionOf(const TSourceToken* t) { return t != nullptr ? t->PosInList : -1; }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // CREATE TABLE
 
-WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TCreateTableSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TCreateTableSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawCreateTable() == nullptr) return WideString();
+WideString TCreateTableSqlStatementPP::print(TCreateTableSqlStatement* s) {
+    if (s->rawCreateTable() == nullptr) return WideString();
     TKx_CreateTableStmt* raw = s->rawCreateTable();
     TKxFieldList* fields = s->TargetTable->Fields.get();
     TKxConstraintList* constraints = s->TargetTable->Constraints.get();
@@ -107,13 +97,15 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
             pp::placeSeparator(
                 piece, f->SeparatorToken != nullptr ? tok(f->SeparatorToken) : WideString(u","),
                 style, comma);
-        pp::appendAtColumn(piece, f->GetAsPrettyText());
+        // A column or constraint whose text would leave out a word (the columns of a key the
+        // statement model did not collect) is written as it stands.
+        pp::appendAtColumn(piece, pp::checkedText(f, f->GetAsPrettyText()));
     }
     WideString constraintPiece;
     for (int i = 0; i < constraintCount; ++i) {
         TKxConstraint* c = constraints->GetConstraint(i);
         if (i > 0) constraintPiece = pp::breakLine(constraintPiece + tok(c->SeparatorToken));
-        WideString constraint = c->GetAsPrettyText();
+        WideString constraint = pp::checkedText(c, c->GetAsPrettyText());
         // An unnamed constraint's text starts with blanks: its lines start at the column's.
         constraint.erase(0, constraint.find_first_not_of(DmChars) == WideString::npos
                                 ? 0
@@ -129,57 +121,81 @@ WideString TCreateTableSqlStatementPP::GetAsPrettyText() {
     }
     if (!piece.empty()) {
         newLine(text, 2);
-        text += AdjustPos(piece, 2);
+        text += pp::indent(piece, 2);
     }
     if (hasElements) {
         text += DmChars;
         text += tok(raw->_stTrailingComma);
         text += tok(pp::raw(raw, 3));
     }
-    if (raw->StorageClause != nullptr) appendLine(text, raw->StorageClause->GetAsPrettyText());
+    // The clauses after the head, one a line, each known one by its text (the filegroup, the
+    // TEXTIMAGE_ON words, the dialects' table clauses: MySQL table options, DB2 table spaces,
+    // the clauses of a materialized query table), the words between them that no known clause
+    // holds (Oracle physical properties, ON COMMIT, LOB storage, ORGANIZATION, partitions) as
+    // written; those written after the query come after it.
+    std::vector<pp::KnownPart> clauses;
+    if (raw->StorageClause != nullptr)
+        clauses.push_back(pp::partOf(raw->StorageClause, raw->StorageClause->GetAsPrettyText()));
     if (TKx_DummyNode* textImage = raw->TextImageClause) {
         // TEXTIMAGE_ON and the filegroup are the holder's tokens; it has no text of its own.
-        WideString words;
-        for (int n = 1; n <= 8; ++n) pp::appendWord(words, tok(textImage->tokenAt(n)));
-        appendLine(text, words);
-    }
-    // The dialects' table clauses (MySQL table options, DB2 table spaces and the clauses of a
-    // materialized query table), one a line, each after its separator when it has one; those
-    // written after the query come after it.
-    const int queryAt = s->SelectStmt != nullptr ? positionOf(s->SelectStmt->GetStartToken()) : -1;
-    auto appendClauses = [&](bool afterQuery) {
-        if (raw->ClauseList == nullptr) return;
-        bool first = true;
-        for (TKxVisitedAbs* item : raw->ClauseList->Items) {
-            TKx_Node* clause = asNode(item);
-            if (clause == nullptr) continue;
-            const bool after = queryAt >= 0 && positionOf(clause->GetStartToken()) > queryAt;
-            if (after != afterQuery) continue;
-            if (!first && clause->SeparatorToken != nullptr) text += tok(clause->SeparatorToken);
-            first = false;
-            appendLine(text, pp::holderText(clause));
+        pp::KnownPart part;
+        for (int n = 1; n <= 8; ++n) {
+            TSourceToken* t = textImage->tokenAt(n);
+            if (t == nullptr) continue;
+            pp::appendWord(part.text, tok(t));
+            if (part.first == nullptr || t->PosInList < part.first->PosInList) part.first = t;
+            if (part.last == nullptr || t->PosInList > part.last->PosInList) part.last = t;
         }
+        clauses.push_back(part);
+    }
+    if (raw->ClauseList != nullptr)
+        for (TKxVisitedAbs* item : raw->ClauseList->Items)
+            if (TKx_Node* clause = asNode(item))
+                clauses.push_back(pp::partOf(clause, pp::holderText(clause)));
+    // Where the head ends: the closing parenthesis of the elements or of the column names, or
+    // the table named by LIKE or by the statement.
+    TSourceToken* headEnd = nullptr;
+    auto later = [&headEnd](TSourceToken* t) {
+        if (t != nullptr && t->Container != nullptr &&
+            (headEnd == nullptr || t->PosInList > headEnd->PosInList))
+            headEnd = t;
     };
-    appendClauses(false);
+    later(raw->TableName != nullptr ? raw->TableName->GetEndToken() : nullptr);
+    later(raw->LikeName != nullptr ? raw->LikeName->GetEndToken() : nullptr);
+    later(dynamic_cast<TSourceToken*>(raw->LikeParenthesised));
+    if (hasElements || (raw->NameList != nullptr && raw->NameList->Count() > 0))
+        later(pp::raw(raw, 3));
+    TSourceToken* queryStart = nullptr;
+    for (TSourceToken* t : {s->IgnoreReplaceToken, s->AsToken,
+                            s->SelectStmt != nullptr ? s->SelectStmt->GetStartToken() : nullptr})
+        if (t != nullptr && t->Container != nullptr && t->PosInList >= 0 &&
+            (queryStart == nullptr || t->PosInList < queryStart->PosInList))
+            queryStart = t;
+    TSourceToken* lastWord = pp::lastWordOf(s);
+    TSourceToken* beforeQuery = lastWord;
+    if (queryStart != nullptr && queryStart->Container != nullptr)
+        beforeQuery = queryStart->Container->NextSolidToken(queryStart->PosInList, -1, false);
+    for (const WideString& line : pp::stretchLines(headEnd, beforeQuery, clauses))
+        appendLine(text, line);
     if (s->SelectStmt != nullptr) {
         newLine(text, 0);
         WideString words =
             s->IgnoreReplaceToken != nullptr ? tok(s->IgnoreReplaceToken) : WideString();
         pp::appendWord(words, tok(s->AsToken));
         if (!words.empty()) text = pp::breakLine(text + words);
-        text += pp::blanks(2) + AdjustPos(s->SelectStmt->GetAsPrettyText(), 2);
+        text += pp::blanks(2) + pp::indent(pp::node(s->SelectStmt), 2);
+        for (const WideString& line :
+             pp::stretchLines(s->SelectStmt->GetEndToken(), lastWord, clauses))
+            appendLine(text, line);
     }
-    appendClauses(true);
     return text + tok(s->TerminatorToken);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CREATE VIEW
 
-WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TCreateViewSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TCreateViewSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawView() == nullptr) return WideString();
+WideString TCreateViewSqlStatementPP::print(TCreateViewSqlStatement* s) {
+    if (s->rawView() == nullptr) return WideString();
     TKx_CreateViewSqlStatement* raw = s->rawView();
     // The words up to and with VIEW as written (CREATE, ALTER, CREATE OR ALTER, OR REPLACE,
     // FORCE).
@@ -200,7 +216,7 @@ WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
     appendLine(text, tok(s->asToken()));
     if (s->SubQuery != nullptr) {
         newLine(text, 2);
-        text += AdjustPos(s->SubQuery->GetAsPrettyText(), 2);
+        text += pp::indent(pp::node(s->SubQuery), 2);
     }
     if (s->ViewRestriction != vrtNone && raw->RestrictionNode != nullptr)
         appendLine(text,
@@ -211,15 +227,22 @@ WideString TCreateViewSqlStatementPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // CREATE INDEX
 
-WideString TCreateIndexSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TCreateIndexSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TCreateIndexSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawIndex() == nullptr) return WideString();
+WideString TCreateIndexSqlStatementPP::print(TCreateIndexSqlStatement* s) {
+    if (s->rawIndex() == nullptr) return WideString();
     TKx_CreateIndexSqlStatement* raw = s->rawIndex();
-    WideString text = tok(raw->_stCreate);
-    pp::appendWord(text, tok(raw->_stIndexKind));
-    pp::appendWord(text, tok(raw->_stClustered));
-    pp::appendWord(text, tok(raw->_stIndex));
+    // The words from CREATE to INDEX as written (UNIQUE, CLUSTERED, BITMAP, PRIMARY XML, ...).
+    WideString text;
+    if (raw->_stCreate != nullptr && raw->_stIndex != nullptr &&
+        raw->_stCreate->Container == raw->_stIndex->Container) {
+        TSourceTokenList* list = raw->_stCreate->Container;
+        for (int i = raw->_stCreate->PosInList; i <= raw->_stIndex->PosInList; ++i)
+            if (list->GetItem(i)->IsSolidToken()) pp::appendWord(text, tok(list->GetItem(i)));
+    } else {
+        text = tok(raw->_stCreate);
+        pp::appendWord(text, tok(raw->_stIndexKind));
+        pp::appendWord(text, tok(raw->_stClustered));
+        pp::appendWord(text, tok(raw->_stIndex));
+    }
     pp::appendWord(text, pp::node(raw->IndexName));
     pp::appendWord(text, tok(raw->_stOn));
     pp::appendWord(text, pp::node(raw->TableName));
@@ -241,56 +264,75 @@ WideString TCreateIndexSqlStatementPP::GetAsPrettyText() {
         }
     }
     if (!columns.empty()) {
-        text = pp::breakLine(text) + pp::blanks(6) + AdjustPos(columns, 6);
+        text = pp::breakLine(text) + pp::blanks(6) + pp::indent(columns, 6);
     }
     text += tok(raw->_stRightParen);
+    // The clauses after the columns, one a line: the known clause by its words, the others
+    // (INCLUDE, storage and partitioning, WITH options) as written.
+    std::vector<pp::KnownPart> clauses;
     if (raw->ClauseAfterColumns != nullptr)
-        appendLine(text, pp::holderText(raw->ClauseAfterColumns));
+        clauses.push_back(
+            pp::partOf(raw->ClauseAfterColumns, pp::holderText(raw->ClauseAfterColumns)));
+    for (const WideString& line : pp::stretchLines(raw->_stRightParen, pp::lastWordOf(s), clauses))
+        appendLine(text, line);
     return text + tok(s->TerminatorToken);
 }
 
 // ---------------------------------------------------------------------------------------------
 // ALTER TABLE, ALTER SESSION, REFERENCES
 
-WideString TAlterTableStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TAlterTableStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TAlterTableStatement", Owner());
-    if (!parsedNow(s) || s->rawAlterTable() == nullptr) return WideString();
+WideString TAlterTableStatementPP::print(TAlterTableStatement* s) {
+    if (s->rawAlterTable() == nullptr) return WideString();
     TKx_alterTableStmt* raw = s->rawAlterTable();
     WideString text = tok(raw->_stAlter);
     pp::appendWord(text, tok(raw->_stTable));
     pp::appendWord(text, pp::node(raw->TableName));
-    WideString options;
+    // The actions one a line, each after the separator that ends the line before it: an action
+    // the statement model knows by its text (as written when that text would leave a word out
+    // or put one elsewhere), the words no action holds (DISABLE TABLE LOCK, table options, SET
+    // ( ... )) as written.
+    // An action reaches up to the comma before the next one, or to the end: its node may end
+    // before its last words (DEFAULT (0) FOR v WITH VALUES).
+    TSourceToken* headEnd = raw->TableName != nullptr ? raw->TableName->GetEndToken() : nullptr;
+    TSourceToken* lastWord = pp::lastWordOf(s);
+    std::vector<pp::KnownPart> actions;
     for (int i = 0; i < s->AlterTableOptionList.Count(); ++i) {
         TKxAlterTableOption* option = s->AlterTableOptionList.GetItem(i);
-        if (i > 0) options = pp::breakLine(options + tok(option->SeparatorToken));
-        options += option->GetAsPrettyText();
+        pp::KnownPart part = pp::partOf(option, option->GetAsPrettyText());
+        if (part.first != nullptr) actions.push_back(part);
     }
-    appendLine(text, options);
-    if (raw->_stSet != nullptr) {
-        // SET ( ... ) as written, one blank between its words.
-        pp::appendWord(text, tok(raw->_stSet));
-        if (raw->_stSetLeftParen != nullptr && raw->_stSetRightParen != nullptr &&
-            raw->_stSetLeftParen->Container == raw->_stSetRightParen->Container) {
-            TSourceTokenList* list = raw->_stSetLeftParen->Container;
-            for (int i = raw->_stSetLeftParen->PosInList; i <= raw->_stSetRightParen->PosInList;
-                 ++i)
-                if (list->GetItem(i)->IsSolidToken()) pp::appendWord(text, tok(list->GetItem(i)));
+    std::sort(actions.begin(), actions.end(), [](const pp::KnownPart& x, const pp::KnownPart& y) {
+        return x.first->PosInList < y.first->PosInList;
+    });
+    for (std::size_t i = 0; i < actions.size() && lastWord != nullptr; ++i) {
+        pp::KnownPart& part = actions[i];
+        TSourceToken* end = lastWord;
+        if (i + 1 < actions.size()) {
+            TSourceToken* next = actions[i + 1].first;
+            end = next->Container->NextSolidToken(next->PosInList, -1, false);
+            if (end != nullptr && end->TokenType == ttComma)
+                end = end->Container->NextSolidToken(end->PosInList, -1, false);
         }
+        if (end != nullptr && end->PosInList >= part.last->PosInList) part.last = end;
+        part.text = pp::checkedText(part.first, part.last, part.text);
     }
+    for (const WideString& line : pp::stretchLines(headEnd, lastWord, actions))
+        appendLine(text, line);
     return text + tok(s->TerminatorToken);
 }
 
-WideString TAlterSessionStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TAlterSessionStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TAlterSessionStatement", Owner());
-    return s->GetPreparedSqlText();
+WideString TAlterSessionStatementPP::print(TAlterSessionStatement* s) {
+    // The prepared text leaves out the ";" that ends the statement; it is written after it.
+    WideString text = s->GetPreparedSqlText();
+    TSourceToken* last = s->SourceTokenList ? s->SourceTokenList->LastSolidToken(false) : nullptr;
+    if (last != nullptr && last->TokenType == ttSemicolon) text += tok(last);
+    return text;
 }
 
-WideString TKxConstraintRefClausePP::GetAsPrettyText() {
-    auto* clause = dynamic_cast<TKxConstraintRefClause*>(Owner());
-    if (clause == nullptr) return pp::ownerMessage("TKxConstraintRefClause", Owner());
-    return clause->GetAsText();
+WideString TKxConstraintRefClausePP::print(TKxConstraintRefClause* clause) {
+    // The plain text holds the referenced columns the statement model collected; when it
+    // collected none of those written, the clause is written as it stands.
+    return pp::checkedText(clause, clause->GetAsText());
 }
 
 }  // namespace zant

@@ -30,34 +30,12 @@ using pp::newLine;
 using pp::nonBlank;
 using pp::tok;
 
-/// Parses the statement when it was not parsed yet; whether it is parsed now.
-bool parsedNow(TCustomSqlStatement* s) {
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    return s->Parsed;
-}
-
 /// The items of an ORDER BY node; the list's text starts with a blank that the keyword column
 /// already gives.
 WideString orderItems(TKx_DummyNode* orderBy) {
     WideString items = pp::node(orderBy->Node5);
     items.erase(0, std::min(items.find_first_not_of(DmChars), items.size()));
     return items;
-}
-
-/// Items joined by their separator tokens ("," when none), each continuing at the current
-/// column, separators placed by `style` and LinefeedsComma_options.
-template <typename Item>
-WideString joinItems(const std::vector<Item*>& items, TAlignStyle style) {
-    WideString text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            pp::placeSeparator(text,
-                               items[i]->SeparatorToken != nullptr ? tok(items[i]->SeparatorToken)
-                                                                   : WideString(u","),
-                               style, gFmtOpt->LinefeedsComma_options);
-        pp::appendAtColumn(text, items[i]->GetAsPrettyText());
-    }
-    return text;
 }
 
 std::vector<TKxField*> fieldsOf(TKxFieldList* list) {
@@ -99,7 +77,7 @@ void appendWhere(WideString& text, TCustomSqlStatement* s, TKx_Node* whereNode, 
     }
     newLine(text, 0);
     text += pp::keyword(pp::rawWords(whereNode, 0, pp::rawCount(whereNode) - 1), width, align) +
-            DmChars + AdjustPos(whereBody(s, whereNode), width + 1 - c);
+            DmChars + pp::indent(whereBody(s, whereNode), width + 1 - c);
 }
 
 /// A clause on a new line by its pretty text, when it is neither empty nor one blank.
@@ -118,7 +96,7 @@ WideString isolationText(TKx_DummyNode* node) {
 }
 
 /// WITH part in front and the terminator at the end.
-WideString framed(TCustomSqlStatement* s, WideString text) {
+WideString withCteAndTerminator(TCustomSqlStatement* s, WideString text) {
     if (s->CTE != nullptr) text = pp::breakLine(s->CTE->GetAsPrettyText()) + text;
     return text + tok(s->TerminatorToken);
 }
@@ -128,10 +106,58 @@ WideString framed(TCustomSqlStatement* s, WideString text) {
 // ---------------------------------------------------------------------------------------------
 // INSERT
 
-WideString TInsertSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TInsertSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TInsertSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawInsert() == nullptr) return WideString();
+namespace {
+
+/// An Oracle multi-table INSERT: INSERT ALL or FIRST, each INTO target and each WHEN part on a
+/// line of its own as written, two columns in, then the query:
+///   INSERT FIRST
+///     WHEN a > 10 THEN INTO big VALUES (a)
+///     ELSE INTO small VALUES (a)
+///   SELECT a
+///   FROM   t;
+WideString multiTableInsert(TInsertSqlStatement* s) {
+    TKx_InsertStmt* raw = s->rawInsert();
+    TSourceToken* insert = pp::raw(raw, 0);
+    std::vector<TSourceToken*> starts;
+    for (const TInsertCondition& c : s->InsertConditions)
+        if (c.Holder != nullptr) starts.push_back(c.Holder->GetStartToken());
+    for (const TInsertIntoTarget& target : s->InsertIntoValues) {
+        TSourceToken* t = target.Holder != nullptr ? target.Holder->GetStartToken() : nullptr;
+        // ELSE begins the line of the target after it.
+        if (t != nullptr && t->Container != nullptr && !s->InsertConditions.empty())
+            if (TSourceToken* before = t->Container->NextSolidToken(t->PosInList, -1, false);
+                before != nullptr && before->IsString(u"ELSE"))
+                t = before;
+        starts.push_back(t);
+    }
+    TSourceToken* queryStart = s->SubQuery != nullptr ? s->SubQuery->GetStartToken() : nullptr;
+    TSourceToken* lastClauseWord =
+        queryStart != nullptr && queryStart->Container != nullptr
+            ? queryStart->Container->NextSolidToken(queryStart->PosInList, -1, false)
+            : pp::lastWordOf(s);
+    // INSERT and the words up to the first clause (ALL, FIRST) as written.
+    TSourceToken* firstClause = nullptr;
+    for (TSourceToken* t : starts)
+        if (t != nullptr && (firstClause == nullptr || t->PosInList < firstClause->PosInList))
+            firstClause = t;
+    WideString text = tok(insert);
+    pp::appendWord(text, pp::writtenBetween(insert, firstClause));
+    for (const WideString& clause : pp::writtenClauses(starts, lastClauseWord)) {
+        newLine(text, 2);
+        text += pp::indent(clause, 2);
+    }
+    if (s->SubQuery != nullptr) {
+        newLine(text, 0);
+        text += pp::node(s->SubQuery);
+    }
+    return text;
+}
+
+}  // namespace
+
+WideString TInsertSqlStatementPP::print(TInsertSqlStatement* s) {
+    if (s->rawInsert() == nullptr) return WideString();
+    if (s->ValueType == ivtMultiTable) return withCteAndTerminator(s, multiTableInsert(s));
     TKx_InsertStmt* raw = s->rawInsert();
     const TAlignOption align = gFmtOpt->Insert_keywords_align;
     const int W = s->IsWithInto ? 11 : 6;
@@ -139,16 +165,17 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
     if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
     if (s->IsWithInto) pp::appendWord(word, tok(pp::raw(raw, 1)));
     WideString text =
-        pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+        pp::keyword(word, W, align) + DmChars + pp::indent(pp::node(s->TargetTable), W + 1);
 
     // (a, b, c) under the table, in the target's own parentheses.
     const WideString columns =
-        joinItems(fieldsOf(s->getFields()), gFmtOpt->Insert_Columnlist_Style);
+        pp::joinItems(fieldsOf(s->getFields()), gFmtOpt->Insert_Columnlist_Style,
+                      gFmtOpt->LinefeedsComma_options);
     WideString line =
-        tok(pp::raw(s->TargetTable, 0)) + AdjustPos(columns, 1) + tok(pp::raw(s->TargetTable, 1));
+        tok(pp::raw(s->TargetTable, 0)) + pp::indent(columns, 1) + tok(pp::raw(s->TargetTable, 1));
     if (!line.empty()) {
         newLine(text, W);
-        text += AdjustPos(line, W);
+        text += pp::indent(line, W);
     }
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     // MySQL INSERT ... SET a = 1, b = 2: the assignments as UPDATE writes its SET clause.
@@ -160,7 +187,9 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
     if (setToken != nullptr) {
         newLine(text, 0);
         text += pp::keyword(tok(setToken), W, align) + DmChars +
-                AdjustPos(joinItems(assignments, gFmtOpt->Update_Columnlist_Style), W + 1);
+                pp::indent(pp::joinItems(assignments, gFmtOpt->Update_Columnlist_Style,
+                                         gFmtOpt->LinefeedsComma_options),
+                           W + 1);
     }
     switch (setToken != nullptr ? ivtNone : s->ValueType) {
         case ivtValue: {
@@ -168,17 +197,21 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
             text += pp::keyword(tok(s->valuesToken(0)), W, align);
             if (!s->MultiValueList.empty()) {
                 // VALUES(1, 2),(3, 4): each row in its parentheses.
-                WideString rows;
+                // One line of many rows costs each row once: LineText knows the column.
+                pp::LineText rows;
                 for (const TInsertValueRow& row : s->MultiValueList) {
-                    rows += tok(row.SeparatorToken);
-                    rows += row.LeftParen != nullptr ? tok(row.LeftParen) : WideString(u"(");
-                    pp::appendAtColumn(rows, joinItems(fieldsOf(row.Values.get()), asWrapped));
-                    rows += row.RightParen != nullptr ? tok(row.RightParen) : WideString(u")");
+                    rows.append(tok(row.SeparatorToken));
+                    rows.append(row.LeftParen != nullptr ? tok(row.LeftParen) : WideString(u"("));
+                    rows.appendAtColumn(pp::joinItems(fieldsOf(row.Values.get()), asWrapped,
+                                                      gFmtOpt->LinefeedsComma_options));
+                    rows.append(row.RightParen != nullptr ? tok(row.RightParen) : WideString(u")"));
                 }
-                text += AdjustPos(rows, W);
+                text += pp::indent(rows.text, W);
             } else if (s->ValueList && s->ValueList->Count() > 0) {
                 text += tok(s->valuesToken(1)) +
-                        AdjustPos(joinItems(fieldsOf(s->ValueList.get()), asWrapped), W + 1) +
+                        pp::indent(pp::joinItems(fieldsOf(s->ValueList.get()), asWrapped,
+                                                 gFmtOpt->LinefeedsComma_options),
+                                   W + 1) +
                         tok(s->valuesToken(2));
             } else {
                 text += tok(s->valuesToken(1)) + tok(s->valuesToken(2));
@@ -202,41 +235,44 @@ WideString TInsertSqlStatementPP::GetAsPrettyText() {
             // VALUES rec
             newLine(text, 0);
             text += pp::keyword(tok(s->valuesToken(0)), W, align) + DmChars +
-                    AdjustPos(pp::node(raw->RecordValue), W + 1);
+                    pp::indent(pp::node(raw->RecordValue), W + 1);
             break;
         default:
             break;
     }
     appendClause(text, isolationText(raw->IsolationClause));
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
-    return framed(s, text);
+    return withCteAndTerminator(s, text);
 }
 
 // ---------------------------------------------------------------------------------------------
 // UPDATE
 
-WideString TUpdateSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TUpdateSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TUpdateSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawUpdate() == nullptr) return WideString();
+WideString TUpdateSqlStatementPP::print(TUpdateSqlStatement* s) {
+    if (s->rawUpdate() == nullptr) return WideString();
     TKx_UpdateStmt* raw = s->rawUpdate();
     const TAlignOption align = gFmtOpt->Update_keywords_align;
     WideString word = tok(s->updateKeyword());
     if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
     WideString text = pp::keyword(word, 6, align) + DmChars;
     const WideString target = s->UpdateTables->Count() > 0
-                                  ? joinItems(joinsOf(s->UpdateTables.get()), asWrapped)
+                                  ? pp::joinItems(joinsOf(s->UpdateTables.get()), asWrapped,
+                                                  gFmtOpt->LinefeedsComma_options)
                                   : pp::node(s->TargetTable);
-    text += AdjustPos(target, 7);
+    text += pp::indent(target, 7);
     newLine(text, 0);
     text += pp::keyword(tok(s->setKeyword()), 6, align) + DmChars +
-            AdjustPos(joinItems(fieldsOf(s->getFields()), gFmtOpt->Update_Columnlist_Style), 7);
+            pp::indent(pp::joinItems(fieldsOf(s->getFields()), gFmtOpt->Update_Columnlist_Style,
+                                     gFmtOpt->LinefeedsComma_options),
+                       7);
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
         text +=
             pp::keyword(tok(s->fromKeyword()), 6, align) + DmChars +
-            AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style), 7);
+            pp::indent(pp::joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style,
+                                     gFmtOpt->LinefeedsComma_options),
+                       7);
     }
     appendWhere(text, s, raw->WhereNode, 6, align);
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
@@ -246,44 +282,57 @@ WideString TUpdateSqlStatementPP::GetAsPrettyText() {
         newLine(text, 0);
         text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1),
                             6, gFmtOpt->Select_keywords_align) +
-                DmChars + AdjustPos(orderItems(raw->OrderByNode), 7);
+                DmChars + pp::indent(orderItems(raw->OrderByNode), 7);
     }
     if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
         const WideString limitText = limit->GetAsPrettyText();
         if (nonBlank(limitText)) {
             newLine(text, 0);
             text += pp::keyword(tok(limit->_stLimit), 6, gFmtOpt->Select_keywords_align) + DmChars +
-                    AdjustPos(limitText, 7);
+                    pp::indent(limitText, 7);
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
-    return framed(s, text);
+    return withCteAndTerminator(s, text);
 }
 
 // ---------------------------------------------------------------------------------------------
 // DELETE
 
-WideString TDeleteSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TDeleteSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TDeleteSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawDelete() == nullptr) return WideString();
+WideString TDeleteSqlStatementPP::print(TDeleteSqlStatement* s) {
+    if (s->rawDelete() == nullptr) return WideString();
     TKx_DeleteStmt* raw = s->rawDelete();
     const TAlignOption align = gFmtOpt->Delete_keywords_align;
     WideString word = tok(raw->_stDelete);
     if (s->TopClause != nullptr) pp::appendWord(word, s->TopClause->GetAsPrettyText());
+    // The words between DELETE (and TOP) and FROM that name what is deleted (DELETE t.* FROM t)
+    // as written.
+    TSourceToken* afterDelete =
+        s->TopClause != nullptr ? s->TopClause->GetEndToken() : raw->_stDelete;
+    if (raw->_stFrom != nullptr && afterDelete != nullptr && afterDelete->Container != nullptr &&
+        afterDelete->Container == raw->_stFrom->Container) {
+        TSourceTokenList* list = afterDelete->Container;
+        TSourceToken* a = list->NextSolidToken(afterDelete->PosInList, 1, false);
+        TSourceToken* b = list->NextSolidToken(raw->_stFrom->PosInList, -1, false);
+        if (a != nullptr && b != nullptr && a->PosInList <= b->PosInList &&
+            a->PosInList < raw->_stFrom->PosInList)
+            pp::appendWord(word, pp::writtenRange(a, b));
+    }
     int W = 6;
     if (raw->_stFrom != nullptr) {
         pp::appendWord(word, tok(raw->_stFrom));
         W = 11;
     }
     WideString text =
-        pp::keyword(word, W, align) + DmChars + AdjustPos(pp::node(s->TargetTable), W + 1);
+        pp::keyword(word, W, align) + DmChars + pp::indent(pp::node(s->TargetTable), W + 1);
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);
-        text += pp::keyword(tok(s->secondFromKeyword()), W, align) + DmChars +
-                AdjustPos(joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style),
-                          W + 1);
+        text +=
+            pp::keyword(tok(s->secondFromKeyword()), W, align) + DmChars +
+            pp::indent(pp::joinItems(joinsOf(s->JoinTables.get()), gFmtOpt->Select_fromclause_Style,
+                                     gFmtOpt->LinefeedsComma_options),
+                       W + 1);
     }
     appendWhere(text, s, raw->WhereNode, W, align);
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
@@ -292,27 +341,25 @@ WideString TDeleteSqlStatementPP::GetAsPrettyText() {
         newLine(text, 0);
         text += pp::keyword(pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1),
                             W, gFmtOpt->Select_keywords_align) +
-                DmChars + AdjustPos(orderItems(raw->OrderByNode), W + 1);
+                DmChars + pp::indent(orderItems(raw->OrderByNode), W + 1);
     }
     if (auto* limit = dynamic_cast<TKx_SelectLimitClause*>(raw->LimitClause)) {
         const WideString limitText = limit->GetAsPrettyText();
         if (nonBlank(limitText)) {
             newLine(text, 0);
             text += pp::keyword(tok(limit->_stLimit), W, gFmtOpt->Select_keywords_align) + DmChars +
-                    AdjustPos(limitText, W + 1);
+                    pp::indent(limitText, W + 1);
         }
     }
     appendClause(text, s->GetMssqlOptionClauseText());
-    return framed(s, text);
+    return withCteAndTerminator(s, text);
 }
 
 // ---------------------------------------------------------------------------------------------
 // MERGE
 
-WideString TMergeSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMergeSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMergeSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawMerge() == nullptr) return WideString();
+WideString TMergeSqlStatementPP::print(TMergeSqlStatement* s) {
+    if (s->rawMerge() == nullptr) return WideString();
     TKx_MergeStmt* raw = s->rawMerge();
     WideString text = tok(raw->_stMerge);
     if (raw->TopClause != nullptr) pp::appendWord(text, raw->TopClause->GetAsPrettyText());
@@ -320,35 +367,80 @@ WideString TMergeSqlStatementPP::GetAsPrettyText() {
     pp::appendWord(text, pp::node(s->MergeTargetTable));
     newLine(text, 0);
     text += tok(raw->_stUsing);
-    // The source: a table, joined tables, or a query with its alias.
-    WideString source = s->MergeSourceJoin != nullptr    ? pp::node(s->MergeSourceJoin)
-                        : s->MergeSourceTable != nullptr ? pp::node(s->MergeSourceTable)
-                                                         : pp::node(raw->SourceObject);
+    WideString source;
+    if (s->SourceQuery != nullptr) {
+        // A query with its parentheses and its alias as written around it:
+        //   USING (SELECT a
+        //          FROM   t) s
+        TSourceToken* queryEnd = s->SourceQuery->GetEndToken();
+        source = pp::writtenBetween(raw->_stUsing, s->SourceQuery->GetStartToken());
+        pp::appendAtColumn(source, pp::node(s->SourceQuery));
+        const WideString alias = pp::writtenBetween(queryEnd, raw->_stOn);
+        // A blank after the query where the script has one: ") s", not ")s".
+        if (!alias.empty() && queryEnd != nullptr && queryEnd->Container != nullptr &&
+            queryEnd->PosInList + 1 < queryEnd->Container->Count() &&
+            !queryEnd->Container->GetItem(queryEnd->PosInList + 1)->IsSolidToken())
+            source += DmChars;
+        source += alias;
+    } else {
+        // A table or joined tables.
+        source = s->MergeSourceJoin != nullptr    ? pp::node(s->MergeSourceJoin)
+                 : s->MergeSourceTable != nullptr ? pp::node(s->MergeSourceTable)
+                                                  : pp::node(raw->SourceObject);
+        if (s->MergeSourceTable == nullptr && s->MergeSourceJoin == nullptr &&
+            raw->SourceAlias != nullptr)
+            pp::appendWord(source, raw->SourceAlias->GetAsPrettyText());
+    }
     if (!source.empty()) {
         text += DmChars;
         pp::appendAtColumn(text, source);
     }
-    if (s->MergeSourceTable == nullptr && s->MergeSourceJoin == nullptr &&
-        raw->SourceAlias != nullptr)
-        pp::appendWord(text, raw->SourceAlias->GetAsPrettyText());
     newLine(text, 0);
     text += tok(raw->_stOn) + DmChars;
     pp::appendAtColumn(text, pp::node(s->SearchCondition));
-    for (TKx_List* arms : {raw->WhenClauses, raw->Db2WhenClauses}) {
-        if (arms == nullptr) continue;
-        for (int i = 0; i < arms->Count(); ++i)
-            if (TKx_Node* arm = asNode(arms->GetItems(i)))
-                appendClause(text, arm->GetAsPrettyText());
+    TSourceToken* onEnd =
+        s->SearchCondition != nullptr ? s->SearchCondition->GetEndToken() : raw->_stOn;
+    TSourceToken* lastWord = pp::lastWordOf(s);
+    if (raw->WhenClauses != nullptr && raw->WhenClauses->Count() > 0) {
+        // SQL Server: each WHEN clause by its text (as written when that text would leave a
+        // word out), then OUTPUT and the clause after it; the words no clause holds as written.
+        std::vector<pp::KnownPart> clauses;
+        for (int i = 0; i < raw->WhenClauses->Count(); ++i)
+            if (TKx_Node* arm = asNode(raw->WhenClauses->GetItems(i)))
+                clauses.push_back(pp::partOf(arm, pp::checkedText(arm, arm->GetAsPrettyText())));
+        for (TKx_Node* clause : {raw->OutputClause, raw->TrailingClause})
+            if (clause != nullptr)
+                clauses.push_back(
+                    pp::partOf(clause, pp::checkedText(clause, clause->GetAsPrettyText())));
+        for (const WideString& clause : pp::stretchLines(onEnd, lastWord, clauses))
+            appendClause(text, clause);
+        return withCteAndTerminator(s, text);
     }
-    if (raw->ElseGroup != nullptr) {
-        WideString words = tok(raw->ElseGroup->Token1);
-        pp::appendWord(words, tok(raw->ElseGroup->Token2));
-        appendClause(text, words);
-    }
-    // OUTPUT and the clause after it stay, so that no part of the statement is lost.
-    if (raw->OutputClause != nullptr) appendClause(text, raw->OutputClause->GetAsPrettyText());
-    if (raw->TrailingClause != nullptr) appendClause(text, raw->TrailingClause->GetAsPrettyText());
-    return framed(s, text);
+    // The Oracle and DB2 forms: each WHEN clause, and the ELSE words of the DB2 form, on a line
+    // of its own as written:
+    //   WHEN MATCHED THEN UPDATE SET a = s.a
+    //   WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id)
+    std::vector<TSourceToken*> starts;
+    auto startAt = [&](TKx_Node* clause) {
+        TSourceToken* t = clause != nullptr ? clause->GetStartToken() : nullptr;
+        if (t != nullptr && onEnd != nullptr && t->Container == onEnd->Container &&
+            t->PosInList > onEnd->PosInList)
+            starts.push_back(t);
+    };
+    for (int i = 0; raw->Db2WhenClauses != nullptr && i < raw->Db2WhenClauses->Count(); ++i)
+        startAt(asNode(raw->Db2WhenClauses->GetItems(i)));
+    startAt(s->MatchedClause);
+    startAt(s->NotMatchedClause);
+    if (raw->ElseGroup != nullptr && raw->ElseGroup->Token1 != nullptr && onEnd != nullptr &&
+        raw->ElseGroup->Token1->Container == onEnd->Container)
+        starts.push_back(raw->ElseGroup->Token1);
+    // Words between the ON condition and the first WHEN, if any, stay before it.
+    if (!starts.empty() && onEnd != nullptr && lastWord != nullptr)
+        if (TSourceToken* first = onEnd->Container->NextSolidToken(onEnd->PosInList, 1, false))
+            starts.push_back(first);
+    for (const WideString& clause : pp::writtenClauses(starts, lastWord))
+        appendClause(text, clause);
+    return withCteAndTerminator(s, text);
 }
 
 }  // namespace zant

@@ -12,17 +12,8 @@ namespace zant {
 namespace {
 
 using pp::appendWord;
+using pp::makePrinter;
 using pp::tok;
-
-bool parsedNow(TCustomSqlStatement* s) {
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    return s->Parsed;
-}
-
-template <typename Printer>
-void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
-}
 
 }  // namespace
 
@@ -30,10 +21,8 @@ void TDropTableSqlStatement::CreatePP() { makePrinter<TDropTableSqlStatementPP>(
 void TDropViewSqlStatement::CreatePP() { makePrinter<TDropViewSqlStatementPP>(this); }
 void TDropIndexSqlStatement::CreatePP() { makePrinter<TDropIndexSqlStatementPP>(this); }
 
-WideString TDropTableSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TDropTableSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TDropTableSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawDropTable() == nullptr) return WideString();
+WideString TDropTableSqlStatementPP::print(TDropTableSqlStatement* s) {
+    if (s->rawDropTable() == nullptr) return WideString();
     TKx_DropTableStmt* raw = s->rawDropTable();
     WideString text = tok(pp::raw(raw, 0));
     appendWord(text, tok(s->temporaryToken(0)));
@@ -53,10 +42,8 @@ WideString TDropTableSqlStatementPP::GetAsPrettyText() {
     return text + tok(s->TerminatorToken);
 }
 
-WideString TDropViewSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TDropViewSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TDropViewSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawDropView() == nullptr) return WideString();
+WideString TDropViewSqlStatementPP::print(TDropViewSqlStatement* s) {
+    if (s->rawDropView() == nullptr) return WideString();
     TKx_DropViewSqlStatement* raw = s->rawDropView();
     WideString text = tok(pp::raw(raw, 0));
     appendWord(text, tok(pp::raw(raw, 1)));
@@ -68,10 +55,8 @@ WideString TDropViewSqlStatementPP::GetAsPrettyText() {
     return text + tok(s->TerminatorToken);
 }
 
-WideString TDropIndexSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TDropIndexSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TDropIndexSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawDropIndex() == nullptr) return WideString();
+WideString TDropIndexSqlStatementPP::print(TDropIndexSqlStatement* s) {
+    if (s->rawDropIndex() == nullptr) return WideString();
     TKx_DropIndexSqlStatement* raw = s->rawDropIndex();
     WideString text = tok(pp::raw(raw, 0));
     appendWord(text, tok(pp::raw(raw, 1)));

@@ -137,9 +137,7 @@ TSourceToken* separatorOf(TKxVisitedAbs* item) {
 // ---------------------------------------------------------------------------------------------
 // TKxCustomExpressionPP
 
-WideString TKxCustomExpressionPP::GetAsPrettyText() {
-    auto* root = dynamic_cast<TKxCustomExpression*>(Owner());
-    if (root == nullptr) return pp::ownerMessage("TKxCustomExpression", Owner());
+WideString TKxCustomExpressionPP::print(TKxCustomExpression* root) {
     // Texts of operands built by the loop and not yet taken by their parent.
     std::unordered_map<TKx_Node*, WideString> built;
     auto operand = [&](TKx_Node* n) -> WideString {
@@ -187,7 +185,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             const TNodeTag tag = e->lexpr->NodeTag;
             if (tag == T_Attr || tag == T_Const || tag == T_FuncCall)
                 return open + operand(e->lexpr) + close;
-            return open + AdjustPos(operand(e->lexpr), GetPPLength(open)) + close;
+            return open + pp::indent(operand(e->lexpr), pp::column(open)) + close;
         }
         case Expr_subquery:
             return operand(e->lexpr);
@@ -200,7 +198,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             text = op();
             const int width =
                 e->OperatorToken != nullptr ? static_cast<int>(e->OperatorToken->AsText.size()) : 0;
-            return text + AdjustPos(operand(e->lexpr), width);
+            return text + pp::indent(operand(e->lexpr), width);
         }
         case Expr_GroupingSets: {
             text = op() + kBlank + pp::tok(e->OperatorToken2);
@@ -208,12 +206,20 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             if (e->OperatorToken != nullptr) plain = e->OperatorToken->AsText;
             plain += kBlank;
             if (e->OperatorToken2 != nullptr) plain += e->OperatorToken2->AsText;
-            return text + AdjustPos(operand(e->lexpr), static_cast<int>(plain.size()));
+            return text + pp::indent(operand(e->lexpr), static_cast<int>(plain.size()));
         }
         case Expr_Attr:
         case Expr_Typename:
         case Expr_Const:
             return operand(e->lexpr);
+        case Expr_NextValueFor:
+            // NEXT VALUE FOR s OVER (ORDER BY c)
+            text = op();
+            pp::appendWord(text, pp::tok(e->OperatorToken2));
+            pp::appendWord(text, pp::tok(e->OperatorToken3));
+            pp::appendWord(text, operand(e->lexpr));
+            if (e->OverClause != nullptr) pp::appendWord(text, pp::node(e->OverClause));
+            return text;
         case Expr_Comma: {
             // a, b, c, d
             // e, ...      a line break after every fourth item
@@ -239,7 +245,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
                     if (TSourceToken* t = asToken(item)) part = t->GetAsPrettyText();
                     if (i > 0) {
                         text += u".";
-                        part = AdjustPos(part, GetPPLength(text));
+                        part = pp::indent(part, pp::column(text));
                     }
                     text += part;
                 }
@@ -307,8 +313,20 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
     WideString opText;
     if (isSpannedOperator(e->ExprType) && pp::rawCount(e) > 0) {
         TSourceToken* first = pp::raw(e, 0);
-        first->PrettySpan = pp::rawCount(e);
-        opText = first->GetAsPrettyText();
+        // The operator's words are all those up to the right operand: a word the raw tokens
+        // leave out stays (MULTISET UNION DISTINCT).
+        TSourceToken* right = e->rexpr != nullptr ? e->rexpr->GetStartToken() : nullptr;
+        TSourceToken* last = right != nullptr && right->Container != nullptr &&
+                                     right->Container == first->Container &&
+                                     right->PosInList > first->PosInList
+                                 ? right->Container->NextSolidToken(right->PosInList, -1, false)
+                                 : nullptr;
+        if (last != nullptr && last->PosInList >= first->PosInList) {
+            opText = pp::writtenRange(first, last);
+        } else {
+            first->PrettySpan = pp::rawCount(e);
+            opText = first->GetAsPrettyText();
+        }
     } else if (const char16_t* fixed = fixedOperator(e->ExprType)) {
         opText = fixed;
     } else if (e->OperatorToken != nullptr) {
@@ -405,11 +423,92 @@ WideString TKxCustomExpressionPP::ProcessComma(const WideString& first, const Wi
 // ---------------------------------------------------------------------------------------------
 // TKx_FuncCallPP
 
-WideString TKx_FuncCallPP::GetAsPrettyText() {
-    auto* call = dynamic_cast<TKx_FuncCall*>(Owner());
-    if (call == nullptr) return pp::ownerMessage("TKx_FuncCall", Owner());
+namespace {
+
+/// Whether every word between the call's parentheses is one the printer writes: a qualifier,
+/// the arguments and their separators (or the XML or CONVERT parts), USING and its target. The
+/// tree leaves some words out (PARSE(x AS type USING culture), FIRST_VALUE(x IGNORE NULLS),
+/// XMLAGG(x ORDER BY y)).
+bool writesEveryArgumentWord(TKx_FuncCall* call, TKx_Node* xmlNode) {
+    TSourceToken* open = call->LeftParen;
+    TSourceToken* close = call->RightParen;
+    if (open == nullptr || close == nullptr || open->Container == nullptr ||
+        open->Container != close->Container || close->PosInList <= open->PosInList)
+        return true;
+    TSourceTokenList* list = open->Container;
+    const int base = open->PosInList + 1;
+    std::vector<bool> covered(static_cast<std::size_t>(close->PosInList - base), false);
+    auto cover = [&](TSourceToken* first, TSourceToken* last) {
+        if (first == nullptr || last == nullptr || first->Container != list ||
+            last->Container != list)
+            return;
+        for (int i = std::max(first->PosInList, base); i <= last->PosInList && i < close->PosInList;
+             ++i)
+            covered[static_cast<std::size_t>(i - base)] = true;
+    };
+    auto coverToken = [&](TSourceToken* t) { cover(t, t); };
+    auto coverNode = [&](TKx_Node* n) {
+        if (n == nullptr) return;
+        cover(n->GetStartToken(), n->GetEndToken());
+        coverToken(n->SeparatorToken);
+    };
+    coverToken(call->QualifierToken);
+    coverToken(call->UsingToken);
+    coverToken(call->UsingTarget);
+    if (xmlNode != nullptr) {
+        coverNode(xmlNode);
+    } else if (call->FuncType == fntConvert && call->DBVendor == DbVMssql) {
+        for (TKx_Node* part : {call->ConvertType, call->ConvertExpr, call->ConvertStyle})
+            coverNode(part);
+        coverToken(call->ConvertTypeToken1);
+        coverToken(call->ConvertTypeToken2);
+    } else {
+        for (int i = 0; call->Args != nullptr && i < call->Args->Count(); ++i) {
+            TKxVisitedAbs* item = call->Args->GetItems(i);
+            if (TSourceToken* t = asToken(item)) {
+                coverToken(t);
+                coverToken(t->SeparatorToken);
+            } else if (TKx_Node* n = asNode(item)) {
+                coverNode(n);
+                if (n->NodeTag == T_MSSQLLangTerm || n->NodeTag == T_MySQLAddDateInterval)
+                    if (auto* d = dynamic_cast<TKx_DummyNode*>(n)) {
+                        coverToken(d->Token1);
+                        coverToken(d->Token2);
+                        coverNode(d->Node1);
+                    }
+            }
+        }
+    }
+    for (int i = base; i < close->PosInList; ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->IsSolidToken() && !t->AsText.empty() && !covered[static_cast<std::size_t>(i - base)])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WideString TKx_FuncCallPP::print(TKx_FuncCall* call) {
     WideString text =
         call->funcname != nullptr ? call->funcname->GetAsPrettyText() : pp::tok(call->NameToken);
+    TKx_Node* xmlNode = call->FuncType == fntXmlQuery       ? call->XmlQuery
+                        : call->FuncType == fntXmlSerialize ? call->XmlSerialize
+                        : call->FuncType == fntXmlElement   ? call->XmlElement
+                        : call->FuncType == fntXmlRoot      ? call->XmlRoot
+                                                            : nullptr;
+    if (!writesEveryArgumentWord(call, xmlNode)) {
+        // Words the tree does not keep: the part between the parentheses as written.
+        text += pp::tok(call->LeftParen);
+        pp::appendAtColumn(text, pp::writtenBetween(call->LeftParen, call->RightParen));
+        text += pp::tok(call->RightParen);
+        if (call->AnalyticFunction != nullptr) {
+            pp::addLinebreak(text);
+            text += pp::blanks(gFmtOpt->IdentLen) +
+                    pp::indent(call->AnalyticFunction->GetAsPrettyText(), gFmtOpt->IdentLen);
+        }
+        return text;
+    }
     text += pp::tok(call->LeftParen);
     // DISTINCT a, and a lone star: COUNT(*)
     const bool hasArgs = call->Args != nullptr && call->Args->Count() > 0;
@@ -417,11 +516,6 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
         text += pp::tok(call->QualifierToken) + (hasArgs ? kBlank : WideString());
 
     WideString args;
-    TKx_Node* xmlNode = call->FuncType == fntXmlQuery       ? call->XmlQuery
-                        : call->FuncType == fntXmlSerialize ? call->XmlSerialize
-                        : call->FuncType == fntXmlElement   ? call->XmlElement
-                        : call->FuncType == fntXmlRoot      ? call->XmlRoot
-                                                            : nullptr;
     if (xmlNode != nullptr) {
         args = xmlNode->GetAsPrettyText();
     } else if (call->FuncType == fntConvert && call->DBVendor == DbVMssql) {
@@ -453,7 +547,7 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
                 return pp::tok(d->Token1) + kBlank + pp::node(d->Node1) + kBlank +
                        pp::tok(d->Token2);
             if (n->NodeTag == T_MySQLCastTypename) return n->GetAsPrettyText();
-            return AdjustPos(n->GetAsPrettyText(), GetPPLength(args));
+            return pp::indent(n->GetAsPrettyText(), pp::column(args));
         };
         for (int i = 0; i < list->Count(); ++i) {
             TKxVisitedAbs* item = list->GetItems(i);
@@ -482,17 +576,21 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
                 } else {
                     const bool stacked = gFmtOpt->functionparamsalignstyle == asStacked;
                     if (!stacked) args += sep;
-                    if (GetPPLength(args) > 40) args = PPAddLinebreak(args);
+                    // Line breaks in place: a list of many arguments is never copied whole.
+                    if (pp::column(args) > 40) pp::addLinebreak(args);
                     if (stacked) {
                         switch (LinefeedsComma) {
                             case lfAfterComma:
-                                args = PPAddLinebreak(args + sep);
+                                args += sep;
+                                pp::addLinebreak(args);
                                 break;
                             case lfBeforeComma:
-                                args = PPAddLinebreak(args) + sep;
+                                pp::addLinebreak(args);
+                                args += sep;
                                 break;
                             case lfbeforeCommaWithSpace:
-                                args = PPAddLinebreak(args) + sep + kBlank;
+                                pp::addLinebreak(args);
+                                args += sep + kBlank;
                                 break;
                             default:
                                 args += sep;
@@ -502,10 +600,10 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
                 }
             }
             // A line of arguments longer than 40 characters ends before the next argument.
-            if (!decode && GetPPLength(args) > 40) args = PPAddLinebreak(args);
+            if (!decode && pp::column(args) > 40) pp::addLinebreak(args);
             const WideString a = argText(item);
             args += a;
-            if (decode && i == 0) indent = pp::blanks(GetPPLength(a));
+            if (decode && i == 0) indent = pp::blanks(pp::column(a));
         }
     }
     pp::appendAtColumn(text, args);
@@ -514,7 +612,7 @@ WideString TKx_FuncCallPP::GetAsPrettyText() {
     text += pp::tok(call->RightParen);
     if (call->AnalyticFunction != nullptr) {
         text = PPAddLinebreak(text) + pp::blanks(gFmtOpt->IdentLen) +
-               AdjustPos(call->AnalyticFunction->GetAsPrettyText(), gFmtOpt->IdentLen);
+               pp::indent(call->AnalyticFunction->GetAsPrettyText(), gFmtOpt->IdentLen);
     }
     return text;
 }

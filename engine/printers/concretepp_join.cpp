@@ -21,9 +21,7 @@ TSourceToken* rawOr(TKx_Node* node, int i, TSourceToken* fallback) {
 
 }  // namespace
 
-WideString TkxJoinPP::GetAsPrettyText() {
-    auto* join = dynamic_cast<TKxJoin*>(Owner());
-    if (join == nullptr) return pp::ownerMessage("TKxJoin", Owner());
+WideString TkxJoinPP::print(TKxJoin* join) {
     if (join->JoinTableType != jttJoin && join->JoinTable == nullptr) return WideString();
     const int n = join->NestLevel;
     WideString prefix;
@@ -36,10 +34,13 @@ WideString TkxJoinPP::GetAsPrettyText() {
         join->JoinTableType == jttJoin ? pp::node(join->JoinJoin) : pp::node(join->JoinTable);
     const WideString items = GetJoinItemsPrettyText();
     if (!items.empty()) body = pp::breakLine(body) + items;
-    if (n > 0) body = AdjustPos(body, n);
+    if (n > 0) body = pp::indent(body, n);
     WideString text = prefix + body + suffix;
     if (join->JoinAlias != nullptr) text += DmChars + join->JoinAlias->GetAsPrettyText();
-    return text;
+    if (!items.empty()) return text;
+    // A source with words the tree keeps out (the arguments of XMLTABLE) is written as it
+    // stands.
+    return pp::checkedText(join, text);
 }
 
 WideString TkxJoinPP::GetJoinItemsPrettyText() {
@@ -53,15 +54,13 @@ WideString TkxJoinPP::GetJoinItemsPrettyText() {
     return text;
 }
 
-WideString TKxJoinItemPP::GetAsPrettyText() {
-    auto* item = dynamic_cast<TKxJoinItem*>(Owner());
-    if (item == nullptr) return pp::ownerMessage("TKxJoinItem", Owner());
+WideString TKxJoinItemPP::print(TKxJoinItem* item) {
     if (item->JoinItemTableType != jttJoin && item->JoinItemTable == nullptr) return WideString();
     WideString words = pp::rawWords(item, 0, pp::rawCount(item) - 1);
     if (words.empty()) words = item->joinKeywordText();
     WideString target = item->JoinItemTableType == jttTable ? pp::node(item->JoinItemTable)
                                                             : pp::node(item->JoinItemJoin);
-    WideString text = words + DmChars + AdjustPos(target, static_cast<int>(words.size()) + 1);
+    WideString text = words + DmChars + pp::indent(target, static_cast<int>(words.size()) + 1);
     if (item->JoinQual == nullptr) return text;
     TKx_Node* qual = item->QualNode;
     if (item->JoinQualType == sjqUsing) {
@@ -85,12 +84,12 @@ WideString TKxJoinItemPP::GetQualPrettyStr(const WideString& table) {
     WideString qual;
     if (item->JoinQual != nullptr) {
         if (item->JoinQualType == sjqUsing)
-            qual = u"  using(" + AdjustPos(item->JoinQual->GetAsPrettyText(), 8) + u" )";
+            qual = u"  using(" + pp::indent(item->JoinQual->GetAsPrettyText(), 8) + u" )";
         else if (item->JoinQualType == sjqOn)
-            qual = u"  on " + AdjustPos(item->JoinQual->GetAsPrettyText(), 5);
+            qual = u"  on " + pp::indent(item->JoinQual->GetAsPrettyText(), 5);
     }
     auto joined = [&](const WideString& word, bool withQual) {
-        WideString text = word + AdjustPos(table, static_cast<int>(word.size()));
+        WideString text = word + pp::indent(table, static_cast<int>(word.size()));
         if (withQual) text += WideString(return_code) + qual;
         return text;
     };

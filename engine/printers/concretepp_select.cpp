@@ -28,29 +28,13 @@ using pp::newLine;
 using pp::nonBlank;
 using pp::tok;
 
-/// Items of a list written with their separator tokens ("," when none), each item continuing
-/// at the current column; separators placed by `style` and the comma option.
-template <typename Item>
-WideString joinItems(const std::vector<Item*>& items, TAlignStyle style) {
-    WideString text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            const WideString sep = items[i]->SeparatorToken != nullptr
-                                       ? tok(items[i]->SeparatorToken)
-                                       : WideString(u",");
-            pp::placeSeparator(text, sep, style, gFmtOpt->LinefeedsComma_options);
-        }
-        pp::appendAtColumn(text, items[i]->GetAsPrettyText());
-    }
-    return text;
-}
-
 /// The select list: the columns' pretty texts.
 WideString selectListText(TSelectSqlStatement* s) {
     std::vector<TKxField*> fields;
     TKxFieldList* list = s->getFields();
     for (int i = 0; i < list->Count(); ++i) fields.push_back(list->GetField(i));
-    WideString text = joinItems(fields, gFmtOpt->Select_Columnlist_Style);
+    WideString text =
+        pp::joinItems(fields, gFmtOpt->Select_Columnlist_Style, gFmtOpt->LinefeedsComma_options);
     // A trailing comma that SQL Server accepts stays.
     if (list->TrailingToken != nullptr) text += tok(list->TrailingToken);
     return text;
@@ -60,7 +44,7 @@ WideString selectListText(TSelectSqlStatement* s) {
 WideString fromListText(TSelectSqlStatement* s) {
     std::vector<TKxJoin*> joins;
     for (int i = 0; i < s->JoinTables->Count(); ++i) joins.push_back(s->JoinTables->GetItem(i));
-    return joinItems(joins, gFmtOpt->Select_fromclause_Style);
+    return pp::joinItems(joins, gFmtOpt->Select_fromclause_Style, gFmtOpt->LinefeedsComma_options);
 }
 
 /// The ORDER BY items' pretty texts.
@@ -69,7 +53,7 @@ WideString sortItemsText(TSelectSqlStatement* s) {
     if (s->SortClause != nullptr)
         for (int i = 0; i < s->SortClause->Count(); ++i)
             items.push_back(s->SortClause->GetValue(i));
-    return joinItems(items, gFmtOpt->Select_Orderby_Style);
+    return pp::joinItems(items, gFmtOpt->Select_Orderby_Style, gFmtOpt->LinefeedsComma_options);
 }
 
 /// FETCH FIRST n ROWS ONLY from its tokens' pretty texts.
@@ -118,11 +102,8 @@ bool isAndOr(TKx_Node* condition) {
 
 }  // namespace
 
-WideString TSelectSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TSelectSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TSelectSqlStatement", Owner());
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    if (!s->Parsed || s->rawQuery() == nullptr) return WideString();
+WideString TSelectSqlStatementPP::print(TSelectSqlStatement* s) {
+    if (s->rawQuery() == nullptr) return WideString();
     return s->SetOperator == sltNone ? plainQuery(s) : setQuery(s);
 }
 
@@ -157,7 +138,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     const bool distinctOnOwnLine = !distinct.empty() && gFmtOpt->SelectItemInNewLine;
     if (!distinct.empty()) {
         if (distinctOnOwnLine) {
-            text = pp::breakLine(text) + unit + AdjustPos(distinct, indent);
+            text = pp::breakLine(text) + unit + pp::indent(distinct, indent);
         } else {
             text += distinct + DmChars;
         }
@@ -165,7 +146,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     if (s->MySQLSelectHints != nullptr) {
         const WideString hints = s->MySQLSelectHints->GetAsPrettyText();
         if (gFmtOpt->SelectItemInNewLine)
-            text = pp::breakLine(text) + unit + AdjustPos(hints, indent);
+            text = pp::breakLine(text) + unit + pp::indent(hints, indent);
         else
             text = pp::breakLine(text) + pp::blanks(indent) + hints + DmChars;
     }
@@ -177,10 +158,10 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     }
     const WideString columns = selectListText(s);
     if (gFmtOpt->SelectItemInNewLine) {
-        text = pp::breakLine(text) + unit + AdjustPos(columns, indent);
+        text = pp::breakLine(text) + unit + pp::indent(columns, indent);
     } else if (!s->OracleHint.empty()) {
         newLine(text, 7);
-        text += AdjustPos(columns, 7);
+        text += pp::indent(columns, 7);
     } else {
         pp::appendAtColumn(text, columns);
     }
@@ -191,31 +172,60 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         const WideString word =
             s->BulkCollectInto ? pp::rawWords(raw->IntoNode, 0, 2) : tok(pp::raw(raw->IntoNode, 0));
         newLine(text, a + b);
-        text += pp::keyword(word, W, align) + DmChars + AdjustPos(intoText, a + b + W + 1);
+        text += pp::keyword(word, W, align) + DmChars + pp::indent(intoText, a + b + W + 1);
     };
     if (!s->IntoAtEnd) into();
+    // Words the tree keeps out between two clauses (PIVOT or UNPIVOT after the FROM list, a
+    // MODEL clause) are written as they stand on a line of their own, from where the clause
+    // before them ends up to the next clause, an inner closing parenthesis or the end.
+    TSourceToken* clauseEnd = nullptr;
+    auto endOf = [&](TKx_Node* clause) {
+        if (TSourceToken* t = clause != nullptr ? clause->GetEndToken() : nullptr)
+            if (t->Container != nullptr) clauseEnd = t;
+    };
+    auto wordsBefore = [&](TSourceToken* next) {
+        if (clauseEnd == nullptr || next == nullptr || next->Container != clauseEnd->Container ||
+            next->PosInList <= clauseEnd->PosInList)
+            return;
+        for (int i = 0; i < a + b; ++i) {
+            TSourceToken* c = i < b ? s->innerCloseParen(i) : s->outerCloseParen(i - b);
+            if (c != nullptr && c->Container == next->Container &&
+                c->PosInList > clauseEnd->PosInList && c->PosInList < next->PosInList)
+                next = c;
+        }
+        const WideString words = pp::writtenBetween(clauseEnd, next);
+        if (words.empty()) return;
+        newLine(text, P);
+        text += pp::indent(words, P);
+    };
     if (!s->GetFromClausetext().empty()) {
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->FromNode, 0)), W, align) + DmChars;
         const WideString from = fromListText(s);
         if (gFmtOpt->FromClauseInNewLine)
-            text = pp::breakLine(text) + unit + AdjustPos(from, indent);
+            text = pp::breakLine(text) + unit + pp::indent(from, indent);
         else
-            text += AdjustPos(from, P + W + 1);
+            text += pp::indent(from, P + W + 1);
+        if (s->JoinTables->Count() > 0) endOf(s->JoinTables->GetItem(s->JoinTables->Count() - 1));
     }
     if (s->GetIsWhereClauseTextReadyForPP()) {
+        wordsBefore(pp::raw(raw->WhereNode, 0));
         int c = 0;
         if (gFmtOpt->AndOrUnderWhere && isAndOr(s->WhereClause)) c = left ? W + 1 : 4;
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->WhereNode, 0)), W, align) + DmChars +
-                AdjustPos(s->GetWhereClauseAsPrettyText(), P + W + 1 - c);
+                pp::indent(s->GetWhereClauseAsPrettyText(), P + W + 1 - c);
+        endOf(s->WhereClause);
     }
     if (raw->HierarchicalClause != nullptr) {
+        wordsBefore(raw->HierarchicalClause->GetStartToken());
         newLine(text, P);
-        text += AdjustPos(raw->HierarchicalClause->GetAsPrettyText(), P);
+        text += pp::indent(raw->HierarchicalClause->GetAsPrettyText(), P);
+        endOf(raw->HierarchicalClause);
     }
     if (hasGroup) {
         TKxGroupBy* g = s->GroupbyClause;
+        wordsBefore(g->GroupToken);
         newLine(text, P);
         WideString clause;
         if (left) {
@@ -230,13 +240,28 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         }
         if (g->WithToken != nullptr)
             clause += DmChars + tok(g->WithToken) + DmChars + tok(g->WithOptionToken);
-        text += AdjustPos(clause, W + 1 + P);
+        text += pp::indent(clause, W + 1 + P);
+        endOf(g);
+        if (g->WithOptionToken != nullptr && g->WithOptionToken->Container != nullptr)
+            clauseEnd = g->WithOptionToken;
     }
     if (s->HavingClause != nullptr && nonBlank(s->HavingClause->GetAsText())) {
+        wordsBefore(pp::raw(raw->HavingNode, 0));
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->HavingNode, 0)), W, align) + DmChars +
-                AdjustPos(s->HavingClause->GetAsPrettyText(), P + W + 1);
+                pp::indent(s->HavingClause->GetAsPrettyText(), P + W + 1);
+        endOf(s->HavingClause);
     }
+    const bool trailingClauses =
+        raw->OrderByTrailer != nullptr || nonBlank(s->Getlimitclausetext()) ||
+        nonBlank(s->GetComputeClauseText()) || s->FetchFirstClause != nullptr || s->IntoAtEnd ||
+        s->ForUpdateClause != nullptr || s->OptimizeForClause != nullptr ||
+        s->IsolationClause != nullptr || nonBlank(mssqlForText(s)) ||
+        nonBlank(s->GetMssqlOptionClauseText()) || s->SubqueryRestrictionClause != nullptr;
+    if (hasSort)
+        wordsBefore(pp::raw(raw->OrderByNode, 0));
+    else if (!trailingClauses)
+        wordsBefore(s->TerminatorToken);
     if (hasSort) {
         text += innerClosers(s);
         // ORDER [SIBLINGS] BY as written.
@@ -248,23 +273,23 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         else
             clause = pp::keyword(tok(pp::raw(raw->OrderByNode, 0)), W, align) + DmChars +
                      pp::rawWords(raw->OrderByNode, 1, words - 1);
-        text += AdjustPos(clause + DmChars + sortItemsText(s), W + 1 + a);
+        text += pp::indent(clause + DmChars + sortItemsText(s), W + 1 + a);
     }
     if (raw->OrderByTrailer != nullptr) {
         newLine(text, a);
-        text += AdjustPos(raw->OrderByTrailer->GetAsPrettyText(), a);
+        text += pp::indent(raw->OrderByTrailer->GetAsPrettyText(), a);
     }
     const WideString limit = s->Getlimitclausetext();
     if (nonBlank(limit) && raw->LimitClause != nullptr) {
         newLine(text, P);
         text += pp::keyword(tok(raw->LimitClause->_stLimit), W, align) + DmChars +
-                AdjustPos(limit, P + W + 1);
+                pp::indent(limit, P + W + 1);
     }
     auto trailing = [&](const WideString& clause, bool innerFirst) {
         if (!nonBlank(clause)) return;
         if (innerFirst) text += innerClosers(s);
         newLine(text, a);
-        text += AdjustPos(clause, a);
+        text += pp::indent(clause, a);
     };
     if (nonBlank(s->GetComputeClauseText())) trailing(s->ComputeClause->GetAsPrettyText(), false);
     trailing(fetchFirstText(s), false);
@@ -316,30 +341,30 @@ WideString TSelectSqlStatementPP::setQuery(TSelectSqlStatement* top) {
         TKx_SelectStmt* raw = s->rawQuery();
         const int a = s->OuterParenCount;
         const int b = s->InnerParenCount;
-        WideString t = openers(s) + AdjustPos(text, a + b);
+        WideString t = openers(s) + pp::indent(text, a + b);
         newLine(t, a + b);
         t += tok(raw != nullptr ? raw->_stSetOperator : nullptr);
         if (raw != nullptr && raw->_stSetQualifier != nullptr)
             t += DmChars + tok(raw->_stSetQualifier);
         newLine(t, a + b);
-        t += AdjustPos(pp::node(s->RightStmt), a + b);
+        t += pp::indent(pp::node(s->RightStmt), a + b);
         t += innerClosers(s);
         const WideString sort = s->GetSortClauseText();
         if (!sort.empty() && raw != nullptr) {
             newLine(t, a);
             t += pp::rawWords(raw->OrderByNode, 0, pp::rawCount(raw->OrderByNode) - 1) + DmChars +
-                 AdjustPos(sort, a + 9);
+                 pp::indent(sort, a + 9);
         }
         const WideString limit = s->Getlimitclausetext();
         if (nonBlank(limit) && raw != nullptr && raw->LimitClause != nullptr) {
             newLine(t, a);
             const WideString word = tok(raw->LimitClause->_stLimit);
-            t += word + DmChars + AdjustPos(limit, static_cast<int>(word.size()) + a + 1);
+            t += word + DmChars + pp::indent(limit, static_cast<int>(word.size()) + a + 1);
         }
         auto clause = [&](const WideString& c, bool reindent, bool always) {
             if (always ? c.empty() : !nonBlank(c)) return;
             newLine(t, a);
-            t += reindent ? AdjustPos(c, a) : c;
+            t += reindent ? pp::indent(c, a) : c;
         };
         if (nonBlank(s->GetComputeClauseText()))
             clause(s->ComputeClause->GetAsPrettyText(), true, false);

@@ -56,9 +56,9 @@ void TDb2LoopStmt::CreatePP() { makePrinter<TDb2LoopStmtPP>(this); }
 // A condition of several lines continues under its first character, as under WHILE. The
 // ELSEIF branches are written from their tokens and the statements bound for them, so that
 // their statements give their printers' texts like those of THEN and ELSE.
-WideString TDb2IfStmtPP::GetAsPrettyText() {
+WideString TDb2IfStmtPP::print(TDb2IfStmt* owner) {
     return printed<TDb2IfStmt, _TDb2IfStmt>(
-        Owner(), "TDb2IfStmt", [](TDb2IfStmt& s, _TDb2IfStmt& r, WideString& text) {
+        *owner, [](TDb2IfStmt& s, _TDb2IfStmt& r, WideString& text) {
             text = tok(r.IfToken);
             appendAligned(text, pp::node(r.ConditionNode));
             appendWord(text, tok(r.ThenToken));
@@ -82,45 +82,45 @@ WideString TDb2IfStmtPP::GetAsPrettyText() {
 
 // Each WHEN item starts a line, its THEN a line two blanks in with the statements after it;
 // ELSE starts a line with its statements two blanks in below it. The items stand IdentLen in.
-WideString TDb2CaseStmtPP::GetAsPrettyText() {
-    return printed<TDb2CaseStmt, _TDb2CaseStmt>(
-        Owner(), "TDb2CaseStmt", [](TDb2CaseStmt& s, _TDb2CaseStmt& r, WideString& text) {
-            TKx_List* whenItems = nullptr;
-            TKx_Node* elseClause = nullptr;
-            text = tok(r.CaseToken);
-            if (auto* simple = dynamic_cast<_TDb2SimpleCaseStatementWhenClause*>(r.SimpleCaseBody)) {
-                appendWord(text, pp::node(simple->CaseOperandNode));
-                whenItems = simple->WhenClauseList;
-                elseClause = simple->ElseClause;
-            } else if (auto* searched = dynamic_cast<_TDb2SearchedCaseStatementWhenClause*>(
-                           r.SearchedCaseBody)) {
-                whenItems = searched->WhenClauseList;
-                elseClause = searched->ElseClause;
-            }
-            WideString clause;
-            const auto items = itemsOf<_TDb2CaseStmtWhenClause>(whenItems);
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (i > 0) pp::addLinebreak(clause);
-                WideString item = tok(items[i]->WhenToken);
-                appendAligned(item, pp::node(items[i]->ConditionNode));
-                appendLine(item, u"  " + tok(items[i]->ThenToken));
-                appendAligned(item, statementList(branch(s.WhenStatements, i)));
-                clause += item;
-            }
-            if (auto* e = dynamic_cast<TKx_DummyNode*>(elseClause)) {
-                if (!clause.empty()) pp::addLinebreak(clause);
-                clause += tok(e->Token1);
-                pp::addLinebreak(clause);
-                clause += u"  " + AdjustPos(statementList(s.ElseStatements.get()), 2);
-            }
-            if (!clause.empty()) appendBlock(text, clause);
-            appendEnd(text, r.EndKeywordToken, r.EndCaseToken, nullptr);
-        });
+WideString TDb2CaseStmtPP::print(TDb2CaseStmt* owner) {
+    return printed<TDb2CaseStmt, _TDb2CaseStmt>(*owner, [](TDb2CaseStmt& s, _TDb2CaseStmt& r,
+                                                           WideString& text) {
+        TKx_List* whenItems = nullptr;
+        TKx_Node* elseClause = nullptr;
+        text = tok(r.CaseToken);
+        if (auto* simple = dynamic_cast<_TDb2SimpleCaseStatementWhenClause*>(r.SimpleCaseBody)) {
+            appendWord(text, pp::node(simple->CaseOperandNode));
+            whenItems = simple->WhenClauseList;
+            elseClause = simple->ElseClause;
+        } else if (auto* searched =
+                       dynamic_cast<_TDb2SearchedCaseStatementWhenClause*>(r.SearchedCaseBody)) {
+            whenItems = searched->WhenClauseList;
+            elseClause = searched->ElseClause;
+        }
+        WideString clause;
+        const auto items = itemsOf<_TDb2CaseStmtWhenClause>(whenItems);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) pp::addLinebreak(clause);
+            WideString item = tok(items[i]->WhenToken);
+            appendAligned(item, pp::node(items[i]->ConditionNode));
+            appendLine(item, u"  " + tok(items[i]->ThenToken));
+            appendAligned(item, statementList(branch(s.WhenStatements, i)));
+            clause += item;
+        }
+        if (auto* e = dynamic_cast<TKx_DummyNode*>(elseClause)) {
+            if (!clause.empty()) pp::addLinebreak(clause);
+            clause += tok(e->Token1);
+            pp::addLinebreak(clause);
+            clause += u"  " + pp::indent(statementList(s.ElseStatements.get()), 2);
+        }
+        if (!clause.empty()) appendBlock(text, clause);
+        appendEnd(text, r.EndKeywordToken, r.EndCaseToken, nullptr);
+    });
 }
 
-WideString TDb2ForStmtPP::GetAsPrettyText() {
+WideString TDb2ForStmtPP::print(TDb2ForStmt* owner) {
     return printed<TDb2ForStmt, _TDb2ForStmt>(
-        Owner(), "TDb2ForStmt", [](TDb2ForStmt& s, _TDb2ForStmt& r, WideString& text) {
+        *owner, [](TDb2ForStmt& s, _TDb2ForStmt& r, WideString& text) {
             text = label(r) + tok(r.ForToken);
             appendWord(text, tok(r.LoopNameToken));
             appendWord(text, tok(r.AsToken));
@@ -133,7 +133,7 @@ WideString TDb2ForStmtPP::GetAsPrettyText() {
             WideString body = tok(r.DoToken);
             pp::addLinebreak(body);
             body += statementList(s.Statements.get());
-            WideString loop = s.SelectStatement != nullptr ? s.SelectStatement->GetAsPrettyText()
+            WideString loop = s.SelectStatement != nullptr ? pp::node(s.SelectStatement.get())
                                                            : pp::node(r.SelectNode);
             appendBlock(loop, body);
             appendBlock(text, loop);
@@ -141,9 +141,9 @@ WideString TDb2ForStmtPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2WhileStmtPP::GetAsPrettyText() {
+WideString TDb2WhileStmtPP::print(TDb2WhileStmt* owner) {
     return printed<TDb2WhileStmt, _TDb2WhileStmt>(
-        Owner(), "TDb2WhileStmt", [](TDb2WhileStmt& s, _TDb2WhileStmt& r, WideString& text) {
+        *owner, [](TDb2WhileStmt& s, _TDb2WhileStmt& r, WideString& text) {
             text = label(r) + tok(r.WhileToken);
             appendAligned(text, pp::node(r.ConditionNode));
             appendWord(text, tok(r.DoToken));
@@ -152,9 +152,9 @@ WideString TDb2WhileStmtPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2RepeatStmtPP::GetAsPrettyText() {
+WideString TDb2RepeatStmtPP::print(TDb2RepeatStmt* owner) {
     return printed<TDb2RepeatStmt, _TDb2RepeatStmt>(
-        Owner(), "TDb2RepeatStmt", [](TDb2RepeatStmt& s, _TDb2RepeatStmt& r, WideString& text) {
+        *owner, [](TDb2RepeatStmt& s, _TDb2RepeatStmt& r, WideString& text) {
             text = label(r) + tok(r.RepeatToken);
             appendBlock(text, statementList(s.Statements.get()));
             appendLine(text, tok(r.UntilToken));
@@ -163,9 +163,9 @@ WideString TDb2RepeatStmtPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2LoopStmtPP::GetAsPrettyText() {
+WideString TDb2LoopStmtPP::print(TDb2LoopStmt* owner) {
     return printed<TDb2LoopStmt, _TDb2LoopStmt>(
-        Owner(), "TDb2LoopStmt", [](TDb2LoopStmt& s, _TDb2LoopStmt& r, WideString& text) {
+        *owner, [](TDb2LoopStmt& s, _TDb2LoopStmt& r, WideString& text) {
             text = label(r) + tok(r.LoopToken);
             appendBlock(text, statementList(s.Statements.get()));
             appendEnd(text, r.EndKeywordToken, r.EndLoopToken, r.EndLabelToken);

@@ -53,10 +53,9 @@ void TDb2StatementDeclaration::CreatePP() { makePrinter<TDb2StatementDeclaration
 void TDb2DeclareCursorStatement::CreatePP() { makePrinter<TDb2DeclareCursorStatementPP>(this); }
 void TDb2HandlerDeclaration::CreatePP() { makePrinter<TDb2HandlerDeclarationPP>(this); }
 
-WideString TDb2SqlVariableDeclarationPP::GetAsPrettyText() {
+WideString TDb2SqlVariableDeclarationPP::print(TDb2SqlVariableDeclaration* owner) {
     return printed<TDb2SqlVariableDeclaration, _TDb2SqlVariableDeclaration>(
-        Owner(), "TDb2SqlVariableDeclaration",
-        [](TDb2SqlVariableDeclaration&, _TDb2SqlVariableDeclaration& r, WideString& text) {
+        *owner, [](TDb2SqlVariableDeclaration&, _TDb2SqlVariableDeclaration& r, WideString& text) {
             text = tok(r.DeclareToken);
             if (r.VariableList != nullptr)
                 appendWord(text, NamelistAsPrettyText(r.VariableList, false));
@@ -68,10 +67,9 @@ WideString TDb2SqlVariableDeclarationPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2ConditionDeclarationPP::GetAsPrettyText() {
+WideString TDb2ConditionDeclarationPP::print(TDb2ConditionDeclaration* owner) {
     return printed<TDb2ConditionDeclaration, _TDb2ConditionDeclaration>(
-        Owner(), "TDb2ConditionDeclaration",
-        [](TDb2ConditionDeclaration&, _TDb2ConditionDeclaration& r, WideString& text) {
+        *owner, [](TDb2ConditionDeclaration&, _TDb2ConditionDeclaration& r, WideString& text) {
             text = tok(r.DeclareToken);
             for (TSourceToken* t : {r.ConditionNameToken, r.ConditionToken, r.ForToken})
                 appendWord(text, tok(t));
@@ -80,14 +78,13 @@ WideString TDb2ConditionDeclarationPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2ReturnCodesDeclarationPP::GetAsPrettyText() {
+WideString TDb2ReturnCodesDeclarationPP::print(TDb2ReturnCodesDeclaration* owner) {
     return printed<TDb2ReturnCodesDeclaration, _TDb2ReturnCodesDeclaration>(
-        Owner(), "TDb2ReturnCodesDeclaration",
-        [](TDb2ReturnCodesDeclaration&, _TDb2ReturnCodesDeclaration& r, WideString& text) {
+        *owner, [](TDb2ReturnCodesDeclaration&, _TDb2ReturnCodesDeclaration& r, WideString& text) {
             text = tok(r.DeclareToken);
-            for (TSourceToken* t : {r.SqlstateToken, r.CharTypeToken, r.LeftParenToken,
-                                    r.LengthToken, r.RightParenToken, r.SqlcodeToken,
-                                    r.IntTypeToken})
+            for (TSourceToken* t :
+                 {r.SqlstateToken, r.CharTypeToken, r.LeftParenToken, r.LengthToken,
+                  r.RightParenToken, r.SqlcodeToken, r.IntTypeToken})
                 appendWord(text, tok(t));
             if (auto* d = dynamic_cast<TKx_DummyNode*>(r.DefaultClause)) {
                 appendWord(text, tok(d->Token1));
@@ -96,10 +93,9 @@ WideString TDb2ReturnCodesDeclarationPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2StatementDeclarationPP::GetAsPrettyText() {
+WideString TDb2StatementDeclarationPP::print(TDb2StatementDeclaration* owner) {
     return printed<TDb2StatementDeclaration, _TDb2StatementDeclaration>(
-        Owner(), "TDb2StatementDeclaration",
-        [](TDb2StatementDeclaration&, _TDb2StatementDeclaration& r, WideString& text) {
+        *owner, [](TDb2StatementDeclaration&, _TDb2StatementDeclaration& r, WideString& text) {
             text = tok(r.DeclareToken);
             if (r.StatementNameList != nullptr)
                 appendWord(text, NamelistAsPrettyText(r.StatementNameList, false));
@@ -107,9 +103,9 @@ WideString TDb2StatementDeclarationPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2DeclareCursorStatementPP::GetAsPrettyText() {
+WideString TDb2DeclareCursorStatementPP::print(TDb2DeclareCursorStatement* owner) {
     return printed<TDb2DeclareCursorStatement, _TDb2DeclareCursorStatement>(
-        Owner(), "TDb2DeclareCursorStatement",
+        *owner,
         [](TDb2DeclareCursorStatement& s, _TDb2DeclareCursorStatement& r, WideString& text) {
             text = tok(r.DeclareToken);
             for (TSourceToken* t : {r.CursorNameToken, r.CursorToken, r.WithToken, r.HoldToken})
@@ -119,22 +115,21 @@ WideString TDb2DeclareCursorStatementPP::GetAsPrettyText() {
                 for (TSourceToken* t : {c->Token2, c->Token3, c->Token4}) appendWord(text, tok(t));
             }
             appendLine(text, tok(r.ForToken));
-            appendAligned(text, s.SelectStatement != nullptr ? s.SelectStatement->GetAsPrettyText()
+            appendAligned(text, s.SelectStatement != nullptr ? pp::node(s.SelectStatement.get())
                                                              : pp::node(r.SelectNode));
         });
 }
 
-WideString TDb2HandlerDeclarationPP::GetAsPrettyText() {
+WideString TDb2HandlerDeclarationPP::print(TDb2HandlerDeclaration* owner) {
     return printed<TDb2HandlerDeclaration, _TDb2HandlerDeclaration>(
-        Owner(), "TDb2HandlerDeclaration",
-        [](TDb2HandlerDeclaration& s, _TDb2HandlerDeclaration& r, WideString& text) {
+        *owner, [](TDb2HandlerDeclaration& s, _TDb2HandlerDeclaration& r, WideString& text) {
             text = tok(r.DeclareToken);
             for (TSourceToken* t : {r.HandlerKindToken, r.HandlerToken, r.ForToken})
                 appendWord(text, tok(t));
             const WideString c = conditions(r);
             if (!c.empty()) appendLine(text, c);
             if (s.HandlerStatement != nullptr)
-                appendBlock(text, s.HandlerStatement->GetAsPrettyText());
+                appendBlock(text, pp::node(s.HandlerStatement.get()));
         });
 }
 

@@ -57,8 +57,8 @@ WideString lineList(TKx_List* list) {
 
 /// CREATE, the routine word, the name and the parameters in parentheses; the parameters a line
 /// each, IdentLen in.
-WideString routineHead(TSourceToken* create, TSourceToken* kind, TKx_Node* name,
-                       TSourceToken* open, TKx_List* params, TSourceToken* close) {
+WideString routineHead(TSourceToken* create, TSourceToken* kind, TKx_Node* name, TSourceToken* open,
+                       TKx_List* params, TSourceToken* close) {
     WideString text = tok(create);
     appendWord(text, tok(kind));
     appendWord(text, pp::node(name));
@@ -85,10 +85,9 @@ void TDb2ProcedureCompoundStatement::CreatePP() {
 }
 void TDb2DynamicCompoundStatement::CreatePP() { makePrinter<TDb2DynamicCompoundStatementPP>(this); }
 
-WideString TDb2CreateProcedurePP::GetAsPrettyText() {
+WideString TDb2CreateProcedurePP::print(TDb2CreateProcedure* owner) {
     return printed<TDb2CreateProcedure, _TDb2CreateProcedure>(
-        Owner(), "TDb2CreateProcedure",
-        [](TDb2CreateProcedure& s, _TDb2CreateProcedure& r, WideString& text) {
+        *owner, [](TDb2CreateProcedure& s, _TDb2CreateProcedure& r, WideString& text) {
             text = routineHead(r.CreateToken, r.ProcedureToken, r.ProcedureName, r.LeftParenToken,
                                r.ParameterList, r.RightParenToken);
             const WideString options = lineList(r.OptionList);
@@ -107,23 +106,21 @@ WideString TDb2CreateProcedurePP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2CreateFunctionPP::GetAsPrettyText() {
+WideString TDb2CreateFunctionPP::print(TDb2CreateFunction* owner) {
     return printed<TDb2CreateFunction, _TDb2CreateFunction>(
-        Owner(), "TDb2CreateFunction",
-        [](TDb2CreateFunction& s, _TDb2CreateFunction& r, WideString& text) {
+        *owner, [](TDb2CreateFunction& s, _TDb2CreateFunction& r, WideString& text) {
             text = routineHead(r.CreateToken, r.FunctionToken, r.FunctionName, r.LeftParenToken,
                                r.ParameterList, r.RightParenToken);
             appendBlock(text, pp::node(r.ReturnsNode));
             const WideString options = lineList(r.OptionList);
             if (!options.empty()) appendBlock(text, options);
-            if (s.BodyStatement != nullptr) appendBlock(text, s.BodyStatement->GetAsPrettyText());
+            if (s.BodyStatement != nullptr) appendBlock(text, pp::node(s.BodyStatement.get()));
         });
 }
 
-WideString TDb2CreateTriggerPP::GetAsPrettyText() {
+WideString TDb2CreateTriggerPP::print(TDb2CreateTrigger* owner) {
     return printed<TDb2CreateTrigger, _TDb2CreateTrigger>(
-        Owner(), "TDb2CreateTrigger",
-        [](TDb2CreateTrigger& s, _TDb2CreateTrigger& r, WideString& text) {
+        *owner, [](TDb2CreateTrigger& s, _TDb2CreateTrigger& r, WideString& text) {
             text = words({r.CreateToken, r.TriggerToken});
             appendWord(text, pp::node(r.TriggerName));
             if (auto* t = dynamic_cast<TKx_DummyNode*>(r.TimingNode))
@@ -158,15 +155,14 @@ WideString TDb2CreateTriggerPP::GetAsPrettyText() {
                 const WideString when = pp::node(a->WhenNode);
                 if (!when.empty()) appendBlock(text, when);
             }
-            if (s.BodyStatement != nullptr) appendBlock(text, s.BodyStatement->GetAsPrettyText());
+            if (s.BodyStatement != nullptr) appendBlock(text, pp::node(s.BodyStatement.get()));
         });
 }
 
-WideString TDb2ProcedureCompoundStatementPP::GetAsPrettyText() {
+WideString TDb2ProcedureCompoundStatementPP::print(TDb2ProcedureCompoundStatement* owner) {
     return printed<TDb2ProcedureCompoundStatement, _TDb2ProcedureCompoundStatement>(
-        Owner(), "TDb2ProcedureCompoundStatement",
-        [](TDb2ProcedureCompoundStatement& s, _TDb2ProcedureCompoundStatement& r,
-           WideString& text) {
+        *owner, [](TDb2ProcedureCompoundStatement& s, _TDb2ProcedureCompoundStatement& r,
+                   WideString& text) {
             text = label(r) + tok(r.BeginToken);
             if (auto* a = dynamic_cast<TKx_DummyNode*>(r.AtomicNode)) {
                 appendWord(text, tok(a->Token1));
@@ -178,11 +174,10 @@ WideString TDb2ProcedureCompoundStatementPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2DynamicCompoundStatementPP::GetAsPrettyText() {
+WideString TDb2DynamicCompoundStatementPP::print(TDb2DynamicCompoundStatement* owner) {
     return printed<TDb2DynamicCompoundStatement, _TDb2DynamicCompoundStatement>(
-        Owner(), "TDb2DynamicCompoundStatement",
-        [](TDb2DynamicCompoundStatement& s, _TDb2DynamicCompoundStatement& r,
-           WideString& text) {
+        *owner,
+        [](TDb2DynamicCompoundStatement& s, _TDb2DynamicCompoundStatement& r, WideString& text) {
             text = label(r) + tok(r.BeginToken);
             appendWord(text, tok(r.AtomicToken));
             const WideString statements = statementList(s.Statements.get());

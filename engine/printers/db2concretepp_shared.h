@@ -1,5 +1,6 @@
-// What the DB2 printers share: the frame every printer runs in (owner check, parsing on demand,
-// terminator) and the pieces their texts are made of (indented block, statement list, labels).
+// What the DB2 printers share: the frame of every DB2 printer inside TPrinter's (the owner's
+// root and its terminator) and the pieces their texts are made of (indented block, statement
+// list, labels).
 #pragma once
 
 #include "core/kxbasetype_text.h"
@@ -12,33 +13,15 @@
 
 namespace zant::db2pp {
 
-template <typename Printer>
-void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
-}
+using pp::makePrinter;
 
-/// The statement's tokens as written: the text of a statement the grammar could not read.
-inline WideString asWritten(TCustomSqlStatement& s) {
-    if (s.SourceTokenList == nullptr || s.SourceTokenList->Count() == 0) return s.GetAsText();
-    WideString text;
-    for (int i = 0; i < s.SourceTokenList->Count(); ++i)
-        text += s.SourceTokenList->GetItem(i)->GetAsText();
-    return text;
-}
-
-/// The owner as its class, parsed, with its root as raw node R: the frame every printer runs in.
-/// `body` builds the text from the root; the terminator follows it with nothing between. The
-/// owner-check message for an owner of another class; an owner that does not parse answers its
-/// plain text, so that none of its words is lost.
+/// The frame of every DB2 printer: `body` builds the text from the owner's root R; the terminator
+/// follows it with nothing between.
 template <typename S, typename R, typename Body>
-WideString printed(TKxComponent* owner, const char* ownerClass, Body&& body) {
-    auto* s = dynamic_cast<S*>(owner);
-    if (s == nullptr) return pp::ownerMessage(ownerClass, owner);
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    if (!s->Parsed) return asWritten(*s);
+WideString printed(S& s, Body&& body) {
     WideString text;
-    if (auto* r = dynamic_cast<R*>(s->GetRoot())) body(*s, *r, text);
-    text += pp::tok(s->TerminatorToken);
+    if (auto* r = dynamic_cast<R*>(s.GetRoot())) body(s, *r, text);
+    text += pp::tok(s.TerminatorToken);
     return text;
 }
 
@@ -46,7 +29,7 @@ WideString printed(TKxComponent* owner, const char* ownerClass, Body&& body) {
 inline void appendAligned(WideString& text, const WideString& part) {
     if (part.empty()) return;
     text += DmChars;
-    text += AdjustPos(part, GetPPLength(text));
+    text += pp::indent(part, pp::column(text));
 }
 
 /// A new line, IdentLen blanks, and `block` with every later line IdentLen further in.
@@ -54,7 +37,7 @@ inline void appendBlock(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;
     pp::addLinebreak(text);
     text += WideString(static_cast<std::size_t>(indent < 0 ? 0 : indent), DmChars);
-    text += AdjustPos(block, indent);
+    text += pp::indent(block, indent);
 }
 
 /// A new line, then `part`.
@@ -70,7 +53,7 @@ inline WideString statementList(const TKxStatementList* list) {
         TCustomSqlStatement* s = list->GetStatement(i);
         if (s == nullptr) continue;
         if (i > 0) pp::addLinebreak(text);
-        text += s->GetAsPrettyText();
+        text += pp::node(s);
     }
     return text;
 }

@@ -42,8 +42,8 @@ std::vector<TSourceToken*> rawWords(TKx_Node& node) {
 
 /// The jump statements: the keyword and the label.
 template <typename S, typename R>
-WideString jump(TKxComponent* owner, const char* ownerClass, TSourceToken* R::*keyword) {
-    return printed<S, R>(owner, ownerClass, [&](S&, R& r, WideString& text) {
+WideString jump(S& owner, TSourceToken* R::*keyword) {
+    return printed<S, R>(owner, [&](S&, R& r, WideString& text) {
         text = tok(r.*keyword);
         appendWord(text, tok(r.TargetLabelToken));
     });
@@ -64,9 +64,9 @@ void TDb2GotoStmt::CreatePP() { makePrinter<TDb2GotoStmtPP>(this); }
 void TDb2ReturnStmt::CreatePP() { makePrinter<TDb2ReturnStmtPP>(this); }
 void TDb2SqlProcedureStatement::CreatePP() { makePrinter<TDb2SqlProcedureStatementPP>(this); }
 
-WideString TDb2CallStmtPP::GetAsPrettyText() {
+WideString TDb2CallStmtPP::print(TDb2CallStmt* owner) {
     return printed<TDb2CallStmt, _TDb2CallStmt>(
-        Owner(), "TDb2CallStmt", [](TDb2CallStmt&, _TDb2CallStmt& r, WideString& text) {
+        *owner, [](TDb2CallStmt&, _TDb2CallStmt& r, WideString& text) {
             text = tok(r.CallToken);
             appendWord(text, pp::node(r.ProcedureNameNode));
             // CALL p() keeps its parentheses although it has no argument list.
@@ -77,10 +77,9 @@ WideString TDb2CallStmtPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2OpenCursorStmtPP::GetAsPrettyText() {
+WideString TDb2OpenCursorStmtPP::print(TDb2OpenCursorStmt* owner) {
     return printed<TDb2OpenCursorStmt, _TDb2OpenCursorStmt>(
-        Owner(), "TDb2OpenCursorStmt",
-        [](TDb2OpenCursorStmt&, _TDb2OpenCursorStmt& r, WideString& text) {
+        *owner, [](TDb2OpenCursorStmt&, _TDb2OpenCursorStmt& r, WideString& text) {
             text = tok(r.OpenToken);
             appendWord(text, tok(r.CursorNameToken));
             if (r.UsingToken == nullptr) return;
@@ -92,10 +91,9 @@ WideString TDb2OpenCursorStmtPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2FetchCursorStmtPP::GetAsPrettyText() {
+WideString TDb2FetchCursorStmtPP::print(TDb2FetchCursorStmt* owner) {
     return printed<TDb2FetchCursorStmt, _TDb2FetchCursorStmt>(
-        Owner(), "TDb2FetchCursorStmt",
-        [](TDb2FetchCursorStmt&, _TDb2FetchCursorStmt& r, WideString& text) {
+        *owner, [](TDb2FetchCursorStmt&, _TDb2FetchCursorStmt& r, WideString& text) {
             text = tok(r.FetchToken);
             appendWord(text, tok(r.FromToken));
             appendWord(text, tok(r.CursorNameToken));
@@ -114,10 +112,9 @@ WideString TDb2FetchCursorStmtPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2CloseCursorStmtPP::GetAsPrettyText() {
+WideString TDb2CloseCursorStmtPP::print(TDb2CloseCursorStmt* owner) {
     return printed<TDb2CloseCursorStmt, _TDb2CloseCursorStmt>(
-        Owner(), "TDb2CloseCursorStmt",
-        [](TDb2CloseCursorStmt&, _TDb2CloseCursorStmt& r, WideString& text) {
+        *owner, [](TDb2CloseCursorStmt&, _TDb2CloseCursorStmt& r, WideString& text) {
             text = tok(r.CloseToken);
             appendWord(text, tok(r.CursorNameToken));
             appendWord(text, tok(r.WithToken));
@@ -125,10 +122,9 @@ WideString TDb2CloseCursorStmtPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2SetVariableStatementPP::GetAsPrettyText() {
+WideString TDb2SetVariableStatementPP::print(TDb2SetVariableStatement* owner) {
     return printed<TDb2SetVariableStatement, _TDb2SetVariableStatement>(
-        Owner(), "TDb2SetVariableStatement",
-        [](TDb2SetVariableStatement&, _TDb2SetVariableStatement& r, WideString& text) {
+        *owner, [](TDb2SetVariableStatement&, _TDb2SetVariableStatement& r, WideString& text) {
             text = tok(r.SetToken);
             if (r.SetForm == 1 && r.AssignmentList != nullptr)
                 appendWord(text, ExprlistAsPrettyText(r.AssignmentList, elUnknown));
@@ -137,13 +133,12 @@ WideString TDb2SetVariableStatementPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2SignalStatementPP::GetAsPrettyText() {
+WideString TDb2SignalStatementPP::print(TDb2SignalStatement* owner) {
     return printed<TDb2SignalStatement, _TDb2SignalStatement>(
-        Owner(), "TDb2SignalStatement",
-        [](TDb2SignalStatement&, _TDb2SignalStatement& r, WideString& text) {
+        *owner, [](TDb2SignalStatement&, _TDb2SignalStatement& r, WideString& text) {
             text = tok(r.SignalToken);
-            for (TSourceToken* t : {r.SqlstateToken, r.ValueKeywordToken, r.SqlstateValueToken,
-                                    r.ConditionNameToken})
+            for (TSourceToken* t :
+                 {r.SqlstateToken, r.ValueKeywordToken, r.SqlstateValueToken, r.ConditionNameToken})
                 appendWord(text, tok(t));
             if (auto* m = dynamic_cast<TKx_DummyNode*>(r.MessageClause)) {
                 for (TSourceToken* t : {m->Token1, m->Token2, m->Token3}) appendWord(text, tok(t));
@@ -152,43 +147,40 @@ WideString TDb2SignalStatementPP::GetAsPrettyText() {
         });
 }
 
-WideString TDb2DummyStmtPP::GetAsPrettyText() {
+WideString TDb2DummyStmtPP::print(TDb2DummyStmt* owner) {
     return printed<TDb2DummyStmt, _TDb2DummyStmt>(
-        Owner(), "TDb2DummyStmt", [](TDb2DummyStmt&, _TDb2DummyStmt& r, WideString& text) {
+        *owner, [](TDb2DummyStmt&, _TDb2DummyStmt& r, WideString& text) {
             for (TSourceToken* t : rawWords(r)) appendWord(text, tok(t));
         });
 }
 
-WideString TDb2LeaveStmtPP::GetAsPrettyText() {
-    return jump<TDb2LeaveStmt, _TDb2LeaveStmt>(Owner(), "TDb2LeaveStmt",
-                                               &_TDb2LeaveStmt::LeaveToken);
+WideString TDb2LeaveStmtPP::print(TDb2LeaveStmt* owner) {
+    return jump<TDb2LeaveStmt, _TDb2LeaveStmt>(*owner, &_TDb2LeaveStmt::LeaveToken);
 }
 
-WideString TDb2IterateStmtPP::GetAsPrettyText() {
-    return jump<TDb2IterateStmt, _TDb2IterateStmt>(Owner(), "TDb2IterateStmt",
-                                                   &_TDb2IterateStmt::IterateToken);
+WideString TDb2IterateStmtPP::print(TDb2IterateStmt* owner) {
+    return jump<TDb2IterateStmt, _TDb2IterateStmt>(*owner, &_TDb2IterateStmt::IterateToken);
 }
 
-WideString TDb2GotoStmtPP::GetAsPrettyText() {
-    return jump<TDb2GotoStmt, _TDb2GotoStmt>(Owner(), "TDb2GotoStmt", &_TDb2GotoStmt::GotoToken);
+WideString TDb2GotoStmtPP::print(TDb2GotoStmt* owner) {
+    return jump<TDb2GotoStmt, _TDb2GotoStmt>(*owner, &_TDb2GotoStmt::GotoToken);
 }
 
-WideString TDb2ReturnStmtPP::GetAsPrettyText() {
+WideString TDb2ReturnStmtPP::print(TDb2ReturnStmt* owner) {
     return printed<TDb2ReturnStmt, _TDb2ReturnStmt>(
-        Owner(), "TDb2ReturnStmt", [](TDb2ReturnStmt& s, _TDb2ReturnStmt& r, WideString& text) {
+        *owner, [](TDb2ReturnStmt& s, _TDb2ReturnStmt& r, WideString& text) {
             text = tok(r.ReturnToken);
             appendAligned(text, pp::node(r.ReturnValueNode));
             if (s.SelectStatement != nullptr)
-                appendAligned(text, s.SelectStatement->GetAsPrettyText());
+                appendAligned(text, pp::node(s.SelectStatement.get()));
         });
 }
 
-WideString TDb2SqlProcedureStatementPP::GetAsPrettyText() {
+WideString TDb2SqlProcedureStatementPP::print(TDb2SqlProcedureStatement* owner) {
     return printed<TDb2SqlProcedureStatement, _TDb2SqlProcedureStatement>(
-        Owner(), "TDb2SqlProcedureStatement",
-        [](TDb2SqlProcedureStatement& s, _TDb2SqlProcedureStatement& r, WideString& text) {
+        *owner, [](TDb2SqlProcedureStatement& s, _TDb2SqlProcedureStatement& r, WideString& text) {
             if (r.LabelToken != nullptr) text = tok(r.LabelToken) + DmChars;
-            if (s.InnerStatement != nullptr) text += s.InnerStatement->GetAsPrettyText();
+            if (s.InnerStatement != nullptr) text += pp::node(s.InnerStatement.get());
         });
 }
 

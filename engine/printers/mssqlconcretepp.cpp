@@ -17,14 +17,7 @@ namespace zant {
 // ---------------------------------------------------------------------------------------------
 // CreatePP of the owner classes: each makes its printer once, owned by the node.
 
-namespace {
-
-template <typename Printer>
-void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
-}
-
-}  // namespace
+using pp::makePrinter;
 
 void TMssqlCreateProcedure::CreatePP() { makePrinter<TMssqlCreateProcedurePP>(this); }
 void TMssqlCreateFunction::CreatePP() { makePrinter<TMssqlCreateFunctionPP>(this); }
@@ -54,11 +47,6 @@ void _TMssqlStmt::CreatePP() { makePrinter<_TMssqlStmtPP>(this); }
 
 namespace mssqlpp {
 
-bool parsedNow(TCustomSqlStatement* s) {
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    return s->Parsed;
-}
-
 WideString withTerminator(TCustomSqlStatement* s, const WideString& text) {
     if (s == nullptr) return text;
     TSourceToken* t = s->TerminatorToken;
@@ -83,7 +71,7 @@ WideString bodyText(const std::vector<TCustomSqlStatement*>& body) {
     WideString text;
     for (std::size_t i = 0; i < body.size(); ++i) {
         TCustomSqlStatement* s = body[i];
-        text += TrimRightSpace(withTerminator(s, TrimRightSpace(s->GetAsPrettyText())));
+        text += TrimRightSpace(withTerminator(s, TrimRightSpace(pp::node(s))));
         const int n = LinesAtTheEndofStr(text);
         if (n == 0) text += return_code;
         if (i + 1 < body.size() && gFmtOpt->InsertBlankLineInBatchSqls && n <= 1)
@@ -256,7 +244,7 @@ WideString elementList(TSourceToken* open, TSourceToken* close, TAlignStyle styl
 }
 
 WideString indented(const WideString& text, int column) {
-    const WideString shifted = AdjustPos(text, column);
+    const WideString shifted = pp::indent(text, column);
     WideString out;
     out.reserve(shifted.size());
     for (char16_t c : shifted) {
@@ -268,37 +256,7 @@ WideString indented(const WideString& text, int column) {
 }
 
 WideString inputText(TSourceToken* first, TSourceToken* last) {
-    if (first == nullptr || last == nullptr || first->Container == nullptr ||
-        first->Container != last->Container)
-        return {};
-    TSourceTokenList* list = first->Container;
-    WideString text;
-    const int comments = list->AcceptableCommentBeforeThisToken(first);
-    if (comments != -1) {
-        text = FromUtf8(list->GetAcceptableCommentBeforeThisToken(first, comments, 0));
-        if (LinesAtTheEndofStr(text) == 0) text += return_code;
-    }
-    TSourceToken* nextSolid = nullptr;
-    for (int i = last->PosInList + 1; i < list->Count() && nextSolid == nullptr; ++i)
-        if (list->GetItem(i)->IsSolidToken()) nextSolid = list->GetItem(i);
-    if (nextSolid == nullptr || nextSolid->TokenCode == 0) {
-        // Nothing follows in the script: the rest of it comes along.
-        for (int i = first->PosInList; i < list->Count(); ++i) {
-            if (list->GetItem(i)->TokenCode == 0 && list->GetItem(i)->IsSolidToken()) break;
-            text += list->GetItem(i)->AsText;
-        }
-        return text;
-    }
-    for (int i = first->PosInList; i <= last->PosInList; ++i) text += list->GetItem(i)->AsText;
-    // The blanks and the comment that end the last token's line stay with the statement.
-    for (int i = last->PosInList + 1; i < list->Count(); ++i) {
-        const TSourceToken* t = list->GetItem(i);
-        if ((t->IsSolidToken() && !t->IsComment()) || t->TokenType == ttReturn ||
-            t->LineNo > last->LineNo || t->TokenCode == 0)
-            break;
-        text += t->AsText;
-    }
-    return text;
+    return pp::writtenText(first, last);
 }
 
 }  // namespace mssqlpp

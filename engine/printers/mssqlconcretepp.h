@@ -12,197 +12,219 @@
 
 namespace zant {
 
+class TMssqlBlock;
+class TMssqlCreateFunction;
+class TMssqlCreateProcedure;
+class TMssqlCreateTrigger;
+class TMssqlDeclare;
+class TMssqlDropTable;
+class TMssqlDummyStmt;
+class TMssqlErrorStmt;
+class TMssqlExecute;
+class TMssqlFetch;
+class TMssqlGo;
+class TMssqlIfElse;
+class TMssqlPrint;
+class TMssqlRaiserror;
+class TMssqlReturn;
+class TMssqlSet;
+class TMssqlUse;
+class TMssqlWithas;
+class _TMssqlStmt;
+class _TMssql_ParameterDecl;
+class _TMssql_declare_var;
+class _TMssql_opt_declaration_expr;
+
 class TCustomSqlStatement;
 class TKx_List;
 
 /// TMssqlCreateProcedurePP – CREATE (or ALTER) PROCEDURE: the parameters one a line under the
 /// procedure's name, AS on its own line, the body indented by IdentLen.
-class TMssqlCreateProcedurePP : public TCustomPP {
+class TMssqlCreateProcedurePP : public TPrinter<TMssqlCreateProcedure, "TMssqlCreateProcedure"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlCreateProcedurePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlCreateProcedure* owner) override;
 };
 
 /// TMssqlCreateFunctionPP – CREATE (or ALTER) FUNCTION of the three return kinds.
-class TMssqlCreateFunctionPP : public TCustomPP {
+class TMssqlCreateFunctionPP : public TPrinter<TMssqlCreateFunction, "TMssqlCreateFunction"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlCreateFunctionPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlCreateFunction* owner) override;
 };
 
 /// TMssqlCreateTriggerPP – CREATE (or ALTER) TRIGGER: ON, each clause and AS on lines of their
 /// own, the body indented by IdentLen.
-class TMssqlCreateTriggerPP : public TCustomPP {
+class TMssqlCreateTriggerPP : public TPrinter<TMssqlCreateTrigger, "TMssqlCreateTrigger"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlCreateTriggerPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlCreateTrigger* owner) override;
 };
 
 /// TMssqlBlockPP – BEGIN ... END with its statements indented by IdentLen.
-class TMssqlBlockPP : public TCustomPP {
+class TMssqlBlockPP : public TPrinter<TMssqlBlock, "TMssqlBlock"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlBlockPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlBlock* owner) override;
 };
 
 /// TMssqlDeclarePP – DECLARE of variables (aligned like parameters) or of a cursor.
-class TMssqlDeclarePP : public TCustomPP {
+class TMssqlDeclarePP : public TPrinter<TMssqlDeclare, "TMssqlDeclare"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlDeclarePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlDeclare* owner) override;
 };
 
 /// TMssqlReturnPP – RETURN; a returned sub-query goes on the next line.
-class TMssqlReturnPP : public TCustomPP {
+class TMssqlReturnPP : public TPrinter<TMssqlReturn, "TMssqlReturn"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlReturnPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlReturn* owner) override;
 };
 
 /// _TMssql_ParameterDeclPP – one routine parameter, its name padded to AlignWidth.
-class _TMssql_ParameterDeclPP : public TCustomPP {
+class _TMssql_ParameterDeclPP : public TPrinter<_TMssql_ParameterDecl, "_TMssql_ParameterDecl"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "_TMssql_ParameterDeclPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(_TMssql_ParameterDecl* owner) override;
 };
 
 /// _TMssql_declare_varPP – one declared variable, its name padded to AlignWidth.
-class _TMssql_declare_varPP : public TCustomPP {
+class _TMssql_declare_varPP : public TPrinter<_TMssql_declare_var, "_TMssql_declare_var"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "_TMssql_declare_varPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(_TMssql_declare_var* owner) override;
 };
 
 /// _TMssql_opt_declaration_exprPP – what follows a parameter's type: VARYING, the default value,
 /// OUTPUT or READONLY.
-class _TMssql_opt_declaration_exprPP : public TCustomPP {
+class _TMssql_opt_declaration_exprPP
+    : public TPrinter<_TMssql_opt_declaration_expr, "_TMssql_opt_declaration_expr"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "_TMssql_opt_declaration_exprPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(_TMssql_opt_declaration_expr* owner) override;
 };
 
 /// TMssqlIfElsePP – IF ... ELSE and WHILE: each branch on its own line, indented unless
 /// AlignIFStatement is set.
-class TMssqlIfElsePP : public TCustomPP {
+class TMssqlIfElsePP : public TPrinter<TMssqlIfElse, "TMssqlIfElse"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlIfElsePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlIfElse* owner) override;
 };
 
 /// TMssqlSetPP – SET of a variable, a cursor variable or an option.
-class TMssqlSetPP : public TCustomPP {
+class TMssqlSetPP : public TPrinter<TMssqlSet, "TMssqlSet"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlSetPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlSet* owner) override;
 };
 
 /// TMssqlExecutePP – EXECUTE of a procedure (its arguments one a line), of a string (the SQL in
 /// it laid out when it reads back as the same tokens), or a call without EXEC (as written).
-class TMssqlExecutePP : public TCustomPP {
+class TMssqlExecutePP : public TPrinter<TMssqlExecute, "TMssqlExecute"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlExecutePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlExecute* owner) override;
 };
 
 /// TMssqlPrintPP – PRINT and its expression.
-class TMssqlPrintPP : public TCustomPP {
+class TMssqlPrintPP : public TPrinter<TMssqlPrint, "TMssqlPrint"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlPrintPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlPrint* owner) override;
 };
 
 /// TMssqlUsePP – USE and the database name.
-class TMssqlUsePP : public TCustomPP {
+class TMssqlUsePP : public TPrinter<TMssqlUse, "TMssqlUse"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlUsePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlUse* owner) override;
 };
 
 /// TMssqlGoPP – GO and its repeat count.
-class TMssqlGoPP : public TCustomPP {
+class TMssqlGoPP : public TPrinter<TMssqlGo, "TMssqlGo"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlGoPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlGo* owner) override;
 };
 
 /// TMssqlFetchPP – FETCH; the INTO variables one a line under the first.
-class TMssqlFetchPP : public TCustomPP {
+class TMssqlFetchPP : public TPrinter<TMssqlFetch, "TMssqlFetch"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlFetchPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlFetch* owner) override;
 };
 
 /// TMssqlWithasPP – a common-table-expression part and its query on the next lines.
-class TMssqlWithasPP : public TCustomPP {
+class TMssqlWithasPP : public TPrinter<TMssqlWithas, "TMssqlWithas"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlWithasPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlWithas* owner) override;
 };
 
 /// TMssqlRaiserrorPP – RAISERROR in its three forms, with its WITH options.
-class TMssqlRaiserrorPP : public TCustomPP {
+class TMssqlRaiserrorPP : public TPrinter<TMssqlRaiserror, "TMssqlRaiserror"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlRaiserrorPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlRaiserror* owner) override;
 };
 
 /// TMssqlDropTablePP – DROP TABLE and the table names on one line.
-class TMssqlDropTablePP : public TCustomPP {
+class TMssqlDropTablePP : public TPrinter<TMssqlDropTable, "TMssqlDropTable"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlDropTablePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlDropTable* owner) override;
 };
 
 /// TMssqlDummyStmtPP – a statement kept as its tokens: its words one blank apart, dotted names
 /// kept whole.
-class TMssqlDummyStmtPP : public TCustomPP {
+class TMssqlDummyStmtPP : public TPrinter<TMssqlDummyStmt, "TMssqlDummyStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlDummyStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlDummyStmt* owner) override;
 };
 
 /// TMssqlErrprStmtPP – a statement the grammar skipped: its text as written, with the comments
 /// above it and the comment that ends its last line.
-class TMssqlErrprStmtPP : public TCustomPP {
+class TMssqlErrprStmtPP : public TPrinter<TMssqlErrorStmt, "TMssqlErrorStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMssqlErrprStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMssqlErrorStmt* owner) override;
 };
 
 /// _TMssqlStmtPP – the wrapper of a nested statement: that statement's pretty text.
-class _TMssqlStmtPP : public TCustomPP {
+class _TMssqlStmtPP : public TPrinter<_TMssqlStmt, "_TMssqlStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "_TMssqlStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(_TMssqlStmt* owner) override;
 };
 
 /// Pieces shared by the SQL Server printers.
 namespace mssqlpp {
 
-/// Parses a statement that is not parsed yet; whether it is parsed now.
-bool parsedNow(TCustomSqlStatement* s);
 /// `text` followed by the statement's terminator, unless it has none or `text` (its trailing
 /// blanks and line breaks aside) already ends with it.
 WideString withTerminator(TCustomSqlStatement* s, const WideString& text);

@@ -23,9 +23,9 @@ namespace zant {
 
 namespace {
 
-using mssqlpp::parsedNow;
 using mssqlpp::withTerminator;
 using pp::appendWord;
+using pp::newLine;
 using pp::tok;
 
 /// The raw tokens of `root` that stand before `anchor` in the script: OR ALTER of CREATE OR
@@ -55,22 +55,17 @@ void appendBody(WideString& text, const WideString& body) {
     text += pp::blanks(gFmtOpt->IdentLen) + mssqlpp::indented(body, gFmtOpt->IdentLen);
 }
 
-void newLine(WideString& text) { text = PPAddLinebreak(TrimRightSpace(text)); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // CREATE PROCEDURE
 
-WideString TMssqlCreateProcedurePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlCreateProcedure*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlCreateProcedure", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlCreateProcedurePP::print(TMssqlCreateProcedure* s) {
     auto* r = dynamic_cast<_TMssqlCreateProcedure*>(s->GetRoot());
     if (r == nullptr) return {};
     const int lead = leadingRawTokens(r, r->ProcToken);
     WideString text = routineHead(r->CreateToken, r, lead, r->ProcToken);
-    const int w0 = GetPPLength(text);
+    const int w0 = pp::column(text);
     appendWord(text, pp::node(r->ProcName));
     int next = lead;
     if (r->NumberToken != nullptr) text += tok(pp::raw(r, next++)) + tok(r->NumberToken);
@@ -81,11 +76,11 @@ WideString TMssqlCreateProcedurePP::GetAsPrettyText() {
         if (list.empty())
             text += DmChars;
         else
-            text += WideString(return_code) + pp::blanks(w0) + AdjustPos(list, w0);
+            text += WideString(return_code) + pp::blanks(w0) + pp::indent(list, w0);
         text += tok(pp::raw(r, next + 1));
     } else if (!list.empty()) {
         newLine(text);
-        text += pp::blanks(w0) + AdjustPos(list, w0);
+        text += pp::blanks(w0) + pp::indent(list, w0);
     }
     if (r->Options != nullptr) {
         newLine(text);
@@ -111,10 +106,7 @@ WideString TMssqlCreateProcedurePP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // CREATE FUNCTION
 
-WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlCreateFunction*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlCreateFunction", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlCreateFunctionPP::print(TMssqlCreateFunction* s) {
     auto* r = dynamic_cast<_TMssqlCreateFunction*>(s->GetRoot());
     if (r == nullptr) return {};
     // Raw tokens after OR ALTER: FUNCTION, "(", ")", RETURNS.
@@ -124,7 +116,7 @@ WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
         1;
     const int at = std::max(lead, 0);
     WideString text = routineHead(r->CreateToken, r, at, pp::raw(r, at));
-    const int w0 = GetPPLength(text);
+    const int w0 = pp::column(text);
     appendWord(text, pp::node(r->FunctionName));
     const WideString list = mssqlpp::alignedList(r->Parameters, gFmtOpt->Parameters_Style,
                                                  gFmtOpt->Parameters_LinefeedsComma_option, true);
@@ -132,7 +124,7 @@ WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
         text += tok(pp::raw(r, at + 1)) + DmChars + tok(pp::raw(r, at + 2));
     } else {
         newLine(text);
-        text += pp::blanks(w0) + tok(pp::raw(r, at + 1)) + AdjustPos(list, w0 + 1) +
+        text += pp::blanks(w0) + tok(pp::raw(r, at + 1)) + pp::indent(list, w0 + 1) +
                 tok(pp::raw(r, at + 2));
     }
     newLine(text);
@@ -168,7 +160,7 @@ WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
                                     : nullptr;
     if (body != nullptr) {
         newLine(text);
-        appendBody(text, withTerminator(body, body->GetAsPrettyText()));
+        appendBody(text, withTerminator(body, pp::node(body)));
     }
     return withTerminator(s, text);
 }
@@ -176,10 +168,7 @@ WideString TMssqlCreateFunctionPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // CREATE TRIGGER
 
-WideString TMssqlCreateTriggerPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlCreateTrigger*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlCreateTrigger", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlCreateTriggerPP::print(TMssqlCreateTrigger* s) {
     auto* r = dynamic_cast<_TMssqlCreatetrigger*>(s->GetRoot());
     if (r == nullptr) return {};
     WideString text =
@@ -233,10 +222,7 @@ WideString TMssqlCreateTriggerPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // BEGIN ... END
 
-WideString TMssqlBlockPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlBlock*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlBlock", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlBlockPP::print(TMssqlBlock* s) {
     auto* r = dynamic_cast<_TMssqlBlock*>(s->GetRoot());
     if (r == nullptr) return {};
     WideString text = tok(r->BeginToken);
@@ -254,10 +240,7 @@ WideString TMssqlBlockPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // DECLARE
 
-WideString TMssqlDeclarePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlDeclare*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlDeclare", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlDeclarePP::print(TMssqlDeclare* s) {
     TKx_Node* r = s->GetRoot();
     WideString text = tok(pp::raw(r, 0));
     if (s->DeclareKind == 2) {
@@ -294,15 +277,16 @@ WideString TMssqlDeclarePP::GetAsPrettyText() {
         std::stable_sort(nodes.begin(), nodes.end(), [&](TKx_Node* a, TKx_Node* b) {
             return MyCompareText(name(a), name(b)) < 0;
         });
+        pp::noteReorderedItems();
     }
     const WideString list = mssqlpp::alignedList(nodes, separators, gFmtOpt->Parameters_Style,
                                                  gFmtOpt->Parameters_LinefeedsComma_option, false);
     if (gFmtOpt->LinebreakAfterDeclare) {
         newLine(text);
-        text += pp::blanks(2) + AdjustPos(list, 2);
+        text += pp::blanks(2) + pp::indent(list, 2);
     } else {
-        const int column = GetPPLength(text) + 2;
-        text += pp::blanks(2) + AdjustPos(list, column);
+        const int column = pp::column(text) + 2;
+        text += pp::blanks(2) + pp::indent(list, column);
     }
     return withTerminator(s, text);
 }
@@ -310,10 +294,7 @@ WideString TMssqlDeclarePP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // RETURN
 
-WideString TMssqlReturnPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlReturn*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlReturn", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlReturnPP::print(TMssqlReturn* s) {
     WideString text = tok(pp::raw(s->GetRoot(), 0));
     if (TKx_Node* value = s->ReturnValue) {
         auto* e = dynamic_cast<TKxCustomExpression*>(value);
@@ -331,9 +312,7 @@ WideString TMssqlReturnPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // Parameter, variable and default items
 
-WideString _TMssql_ParameterDeclPP::GetAsPrettyText() {
-    auto* p = dynamic_cast<_TMssql_ParameterDecl*>(Owner());
-    if (p == nullptr) return pp::ownerMessage("_TMssql_ParameterDecl", Owner());
+WideString _TMssql_ParameterDeclPP::print(_TMssql_ParameterDecl* p) {
     WideString text =
         KxFormat(AlignWidth, tok(p->ParamName), gFmtOpt->Parameters_align_option == aloLeft);
     appendWord(text, tok(p->AsToken));
@@ -348,9 +327,7 @@ WideString _TMssql_ParameterDeclPP::GetAsPrettyText() {
     return text;
 }
 
-WideString _TMssql_opt_declaration_exprPP::GetAsPrettyText() {
-    auto* d = dynamic_cast<_TMssql_opt_declaration_expr*>(Owner());
-    if (d == nullptr) return pp::ownerMessage("_TMssql_opt_declaration_expr", Owner());
+WideString _TMssql_opt_declaration_exprPP::print(_TMssql_opt_declaration_expr* d) {
     // VARYING(10) = 'x' OUTPUT
     WideString text = tok(d->PrefixToken);
     if (d->PrefixWords != nullptr)
@@ -365,9 +342,7 @@ WideString _TMssql_opt_declaration_exprPP::GetAsPrettyText() {
     return text;
 }
 
-WideString _TMssql_declare_varPP::GetAsPrettyText() {
-    auto* v = dynamic_cast<_TMssql_declare_var*>(Owner());
-    if (v == nullptr) return pp::ownerMessage("_TMssql_declare_var", Owner());
+WideString _TMssql_declare_varPP::print(_TMssql_declare_var* v) {
     WideString text =
         KxFormat(AlignWidth, tok(v->VarName), gFmtOpt->Parameters_align_option == aloLeft) +
         DmChars;
@@ -383,13 +358,13 @@ WideString _TMssql_declare_varPP::GetAsPrettyText() {
     // @t TABLE(a INT,
     //          b INT)
     text += DmChars + tok(v->TableToken) + tok(v->OpenParen);
-    const int column = GetPPLength(text);
+    const int column = pp::column(text);
     const WideString elements =
         mssqlpp::elementList(v->OpenParen, v->CloseParen, gFmtOpt->Createtable_Fieldlist_Style,
                              gFmtOpt->Createtable_Fieldlist_Comma_option);
     if (!elements.empty()) {
         newLine(text);
-        text += pp::blanks(column) + AdjustPos(elements, column);
+        text += pp::blanks(column) + pp::indent(elements, column);
     }
     return text + tok(v->CloseParen);
 }

@@ -23,12 +23,10 @@ namespace zant {
 
 namespace {
 
-using mssqlpp::parsedNow;
 using mssqlpp::withTerminator;
 using pp::appendWord;
+using pp::newLine;
 using pp::tok;
-
-void newLine(WideString& text) { text = PPAddLinebreak(TrimRightSpace(text)); }
 
 /// The tokens joined by one blank, none around a dot, so that dotted names stay whole.
 WideString wordsAtDots(const std::vector<TSourceToken*>& tokens) {
@@ -81,10 +79,7 @@ WideString branchText(TKx_Node* wrapper) {
 // ---------------------------------------------------------------------------------------------
 // IF ... ELSE, WHILE
 
-WideString TMssqlIfElsePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlIfElse*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlIfElse", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlIfElsePP::print(TMssqlIfElse* s) {
     // IF @a > 0
     //   PRINT 'a'
     // ELSE
@@ -114,10 +109,7 @@ WideString TMssqlIfElsePP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // SET
 
-WideString TMssqlSetPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlSet*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlSet", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlSetPP::print(TMssqlSet* s) {
     auto* r = dynamic_cast<_TMssqlSet*>(s->GetRoot());
     if (r == nullptr) return {};
     WideString text;
@@ -143,7 +135,7 @@ WideString TMssqlSetPP::GetAsPrettyText() {
             appendWord(text, tok(t));
         appendWord(text, tok(r->ForToken));
         text += DmChars;
-        pp::appendAtColumn(text, s->CursorQueryStmt->GetAsPrettyText());
+        pp::appendAtColumn(text, pp::node(s->CursorQueryStmt));
     }
     return withTerminator(s, text);
 }
@@ -161,16 +153,18 @@ WideString formattedLiteral(TSourceToken* literal) {
         return {};
     TSourceToken copy(nullptr);
     copy.Assign(literal);
+    copy.AsText = pp::unhidden(copy.AsText);
     if (!LayOutSqlInLiteral(&copy)) return {};
+    // Its line breaks are layout and move with the enclosing text; a literal or comment inside
+    // that spans lines would move with them.
+    if (pp::holdsMultiLineToken(NestedSqlOfLiteral(copy.AsText), DbVMssql)) return {};
+    pp::noteLaidOutLiteral(literal->AsText);
     return copy.AsText;
 }
 
 }  // namespace
 
-WideString TMssqlExecutePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlExecute*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlExecute", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlExecutePP::print(TMssqlExecute* s) {
     auto* r = dynamic_cast<_TMssqlExecute*>(s->GetRoot());
     if (r == nullptr) return {};
     if (!s->BoundFromNode) {
@@ -222,7 +216,7 @@ WideString TMssqlExecutePP::GetAsPrettyText() {
         if (!arguments.empty()) {
             if (gFmtOpt->LinebreakBeforeParamInExec) {
                 newLine(text);
-                text += pp::blanks(gFmtOpt->IdentLen) + AdjustPos(arguments, gFmtOpt->IdentLen);
+                text += pp::blanks(gFmtOpt->IdentLen) + pp::indent(arguments, gFmtOpt->IdentLen);
             } else {
                 text += DmChars;
                 pp::appendAtColumn(text, arguments);
@@ -249,10 +243,7 @@ WideString TMssqlExecutePP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // PRINT, USE, GO
 
-WideString TMssqlPrintPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlPrint*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlPrint", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlPrintPP::print(TMssqlPrint* s) {
     WideString text = tok(pp::raw(s->GetRoot(), 0));
     if (s->PrintExpr != nullptr) {
         text += DmChars;
@@ -261,18 +252,13 @@ WideString TMssqlPrintPP::GetAsPrettyText() {
     return withTerminator(s, text);
 }
 
-WideString TMssqlUsePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlUse*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlUse", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlUsePP::print(TMssqlUse* s) {
     WideString text = tok(pp::raw(s->GetRoot(), 0));
     appendWord(text, tok(s->DatabaseToken));
     return withTerminator(s, text);
 }
 
-WideString TMssqlGoPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlGo*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlGo", Owner());
+WideString TMssqlGoPP::print(TMssqlGo* s) {
     if (s->GetRoot() == nullptr) return {};
     WideString text = tok(pp::raw(s->GetRoot(), 0));
     appendWord(text, tok(s->CountToken));
@@ -282,10 +268,7 @@ WideString TMssqlGoPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // FETCH
 
-WideString TMssqlFetchPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlFetch*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlFetch", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlFetchPP::print(TMssqlFetch* s) {
     auto* r = dynamic_cast<_TMssqlFetch*>(s->GetRoot());
     if (r == nullptr) return {};
     // FETCH NEXT FROM c
@@ -309,28 +292,21 @@ WideString TMssqlFetchPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // WITH ... AS
 
-WideString TMssqlWithasPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlWithas*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlWithas", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlWithasPP::print(TMssqlWithas* s) {
     TKx_Node* r = s->GetRoot();
-    WideString text = tok(pp::raw(r, 0)) + DmChars + AdjustPos(pp::node(s->CtePart), 5);
+    WideString text = tok(pp::raw(r, 0)) + DmChars + pp::indent(pp::node(s->CtePart), 5);
     // The keyword after the named part is its own only when it is not the one before it.
     if (TSourceToken* as = pp::raw(r, 1); as != nullptr && as != pp::raw(r, 0))
         appendWord(text, tok(as));
     if (s->QueryStmt != nullptr)
-        text +=
-            WideString(return_code) + pp::blanks(2) + AdjustPos(s->QueryStmt->GetAsPrettyText(), 2);
+        text += WideString(return_code) + pp::blanks(2) + pp::indent(pp::node(s->QueryStmt), 2);
     return withTerminator(s, text);
 }
 
 // ---------------------------------------------------------------------------------------------
 // RAISERROR
 
-WideString TMssqlRaiserrorPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlRaiserror*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlRaiserror", Owner());
-    if (!parsedNow(s)) return {};
+WideString TMssqlRaiserrorPP::print(TMssqlRaiserror* s) {
     auto* r = dynamic_cast<_TMssqlRaiserror*>(s->GetRoot());
     if (r == nullptr) return {};
     WideString text = tok(r->RaiserrorToken);
@@ -360,9 +336,7 @@ WideString TMssqlRaiserrorPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // DROP TABLE, statements kept as tokens, skipped statements, the wrapper
 
-WideString TMssqlDropTablePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlDropTable*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlDropTable", Owner());
+WideString TMssqlDropTablePP::print(TMssqlDropTable* s) {
     auto* r = dynamic_cast<_TMssqlDropTable*>(s->GetRoot());
     if (r == nullptr) return {};
     WideString text = tok(r->DropToken);
@@ -371,26 +345,20 @@ WideString TMssqlDropTablePP::GetAsPrettyText() {
     return withTerminator(s, text);
 }
 
-WideString TMssqlDummyStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlDummyStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlDummyStmt", Owner());
+WideString TMssqlDummyStmtPP::print(TMssqlDummyStmt* s) {
     if (s->GetRoot() == nullptr) return {};
     return withTerminator(s, wordsAtDots(solidRaw(s->GetRoot())));
 }
 
-WideString TMssqlErrprStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMssqlErrorStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMssqlErrorStmt", Owner());
+WideString TMssqlErrprStmtPP::print(TMssqlErrorStmt* s) {
     TSourceTokenList* tokens = s->SourceTokenList.get();
     if (s->GetRoot() == nullptr || tokens == nullptr || tokens->Count() == 0) return {};
     return mssqlpp::inputText(tokens->GetItem(0), tokens->GetItem(tokens->Count() - 1));
 }
 
-WideString _TMssqlStmtPP::GetAsPrettyText() {
-    auto* w = dynamic_cast<_TMssqlStmt*>(Owner());
-    if (w == nullptr) return pp::ownerMessage("_TMssqlStmt", Owner());
+WideString _TMssqlStmtPP::print(_TMssqlStmt* w) {
     TCustomSqlStatement* s = NestedStatementOf(w);
-    return s != nullptr ? s->GetAsPrettyText() : WideString();
+    return pp::node(s);
 }
 
 }  // namespace zant

@@ -25,12 +25,8 @@ namespace zant {
 namespace {
 
 using pp::appendWord;
+using pp::makePrinter;
 using pp::tok;
-
-template <typename Printer>
-void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
-}
 
 /// The owner's root when it has the tag; nullptr otherwise.
 template <typename R>
@@ -53,15 +49,15 @@ WideString listText(const TKxStatementList* list) {
         TCustomSqlStatement* s = list->GetStatement(i);
         if (s == nullptr) continue;
         if (!text.empty()) pp::addLinebreak(text);
-        text += s->GetAsPrettyText();
+        text += pp::node(s);
     }
     return text;
 }
 
 /// `part` with its further lines moved `n` columns right.
-WideString indent(const WideString& part, int n) { return AdjustPos(part, n); }
+WideString indent(const WideString& part, int n) { return pp::indent(part, n); }
 
-int column(const WideString& text) { return GetPPLength(text); }
+int column(const WideString& text) { return pp::column(text); }
 
 /// A new line, two blanks and the block indented by two.
 void appendBody(WideString& text, const WideString& block) {
@@ -120,7 +116,10 @@ void appendRoutineTail(WideString& text, TKx_List* characteristics, TKx_Node* bl
 
 /// The routine's terminator as written: ";" or a delimiter such as $$, which the lexer reads as
 /// several tokens that end with the terminator token; a blank before it when the script has one.
-WideString routineTerminator(TCustomSqlStatement* s) {
+/// The words between the body and the terminator that no part of the routine holds come first,
+/// as written: the ";" of a body of one statement before the delimiter.
+WideString routineTerminator(TCustomSqlStatement* s, TKx_Node* block,
+                             const TKxStatementList* statements) {
     TSourceToken* last = s->TerminatorToken;
     if (last == nullptr) return WideString();
     const TSourceTokenList* list = s->SourceTokenList.get();
@@ -129,16 +128,27 @@ WideString routineTerminator(TCustomSqlStatement* s) {
     int first = i;
     while (first > 0 && list->GetItem(first - 1)->TokenCode == last->TokenCode) --first;
     if (i < 0) return tok(last);
-    // The terminator keeps its place: right after the last word, or a blank apart.
     WideString text;
-    if (first > 0 && !list->GetItem(first - 1)->IsSolidToken()) text = DmChars;
+    TSourceToken* bodyEnd = nullptr;
+    if (auto* b = dynamic_cast<TKx_MySQLBlock*>(block))
+        bodyEnd = b->EndLabel != nullptr ? b->EndLabel : b->EndToken;
+    else if (statements != nullptr && statements->Count() > 0)
+        if (TCustomSqlStatement* lastStatement = statements->GetStatement(statements->Count() - 1))
+            bodyEnd = lastStatement->GetEndToken();
+    TSourceToken* terminatorStart = list->GetItem(first);
+    if (bodyEnd != nullptr && bodyEnd->Container != nullptr &&
+        bodyEnd->Container == terminatorStart->Container) {
+        TSourceToken* a = bodyEnd->Container->NextSolidToken(bodyEnd->PosInList, 1, false);
+        TSourceToken* b =
+            terminatorStart->Container->NextSolidToken(terminatorStart->PosInList, -1, false);
+        if (a != nullptr && b != nullptr && a->PosInList <= b->PosInList &&
+            b->PosInList < terminatorStart->PosInList)
+            text += pp::writtenRange(a, b);
+    }
+    // The terminator keeps its place: right after the last word, or a blank apart.
+    if (first > 0 && !list->GetItem(first - 1)->IsSolidToken()) text += DmChars;
     for (int k = first; k <= i; ++k) text += tok(list->GetItem(k));
     return text;
-}
-
-bool parsedNow(TCustomSqlStatement* s) {
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    return s->Parsed;
 }
 
 /// END, blank, the closing keyword and, when set, a blank and the end label.
@@ -152,7 +162,9 @@ void appendClosing(WideString& text, TSourceToken* end, TSourceToken* keyword,
 
 }  // namespace
 
-void TCreateDatabaseSqlStatement::CreatePP() { makePrinter<TMySQLCreateDatbaseSqlStatementPP>(this); }
+void TCreateDatabaseSqlStatement::CreatePP() {
+    makePrinter<TMySQLCreateDatbaseSqlStatementPP>(this);
+}
 void TMySQLCreateFunction::CreatePP() { makePrinter<TMySQLCreateFunctionPP>(this); }
 void TMySQLCreateProcedure::CreatePP() { makePrinter<TMySQLCreateProcedurePP>(this); }
 void TMySQLCreateTrigger::CreatePP() { makePrinter<TMySQLCreateTriggerPP>(this); }
@@ -172,10 +184,7 @@ void TMySQLWhileStmt::CreatePP() { makePrinter<TMySQLWhileStmtPP>(this); }
 // which the statement's own text keeps, are written too: after CREATE, on lines of their own
 // after the head, and right after the body.
 
-WideString TMySQLCreateFunctionPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLCreateFunction*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLCreateFunction", Owner());
-    if (!parsedNow(s)) return WideString();
+WideString TMySQLCreateFunctionPP::print(TMySQLCreateFunction* s) {
     auto* r = rootOf<_TMySQLCreateFunction>(s, T_MySQLCreateFunction);
     if (r == nullptr) return WideString();
     WideString text = tok(r->CreateToken);
@@ -187,13 +196,10 @@ WideString TMySQLCreateFunctionPP::GetAsPrettyText() {
     text += tok(r->ReturnsToken);
     appendWord(text, pp::node(r->ReturnType));
     appendRoutineTail(text, r->Characteristics, r->Block, s->Statements.get());
-    return text + routineTerminator(s);
+    return text + routineTerminator(s, r->Block, s->Statements.get());
 }
 
-WideString TMySQLCreateProcedurePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLCreateProcedure*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLCreateProcedure", Owner());
-    if (!parsedNow(s)) return WideString();
+WideString TMySQLCreateProcedurePP::print(TMySQLCreateProcedure* s) {
     auto* r = rootOf<_TMySQLCreateProcedure>(s, T_MySQLCreateProcedure);
     if (r == nullptr) return WideString();
     WideString text = tok(r->CreateToken);
@@ -207,13 +213,10 @@ WideString TMySQLCreateProcedurePP::GetAsPrettyText() {
     appendWord(text, pp::node(r->RoutineName));
     text += tok(r->LeftParenToken) + paramsText(r->Params) + tok(r->RightParenToken);
     appendRoutineTail(text, r->Characteristics, r->Block, s->Statements.get());
-    return text + routineTerminator(s);
+    return text + routineTerminator(s, r->Block, s->Statements.get());
 }
 
-WideString TMySQLCreateTriggerPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLCreateTrigger*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLCreateTrigger", Owner());
-    if (!parsedNow(s)) return WideString();
+WideString TMySQLCreateTriggerPP::print(TMySQLCreateTrigger* s) {
     auto* r = rootOf<_TMySQLCreateTrigger>(s, T_MySQLCreateTrigger);
     if (r == nullptr) return WideString();
     WideString text = tok(r->CreateToken);
@@ -229,15 +232,13 @@ WideString TMySQLCreateTriggerPP::GetAsPrettyText() {
     appendWord(text, tok(r->EachToken));
     appendWord(text, tok(r->RowToken));
     appendRoutineTail(text, nullptr, r->Block, s->Statements.get());
-    return text + routineTerminator(s);
+    return text + routineTerminator(s, r->Block, s->Statements.get());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Control flow
 
-WideString TMySQLCaseStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLCaseStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLCaseStmt", Owner());
+WideString TMySQLCaseStmtPP::print(TMySQLCaseStmt* s) {
     auto* r = rootOf<_TMysqlCaseStmt>(s, T_MySQLCaseStmt);
     if (r == nullptr) return WideString();
     WideString text = tok(r->CaseToken);
@@ -264,9 +265,7 @@ WideString TMySQLCaseStmtPP::GetAsPrettyText() {
     return text + semicolon(s);
 }
 
-WideString TMySQLIfStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLIfStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLIfStmt", Owner());
+WideString TMySQLIfStmtPP::print(TMySQLIfStmt* s) {
     auto* r = rootOf<_TMySQLIfStmt>(s, T_MySQLIfStmt);
     if (r == nullptr) return WideString();
     WideString text = tok(r->IfToken);
@@ -284,7 +283,8 @@ WideString TMySQLIfStmtPP::GetAsPrettyText() {
         appendAligned(elseIfs, pp::node(e->Condition));
         appendWord(elseIfs, tok(e->ThenToken));
         if (static_cast<std::size_t>(i) < s->ElseIfStatements.size())
-            appendAligned(elseIfs, listText(s->ElseIfStatements[static_cast<std::size_t>(i)].get()));
+            appendAligned(elseIfs,
+                          listText(s->ElseIfStatements[static_cast<std::size_t>(i)].get()));
     }
     pp::addLinebreak(text);
     if (!elseIfs.empty()) text += u"  " + indent(elseIfs, 2);
@@ -297,9 +297,7 @@ WideString TMySQLIfStmtPP::GetAsPrettyText() {
     return text + semicolon(s);
 }
 
-WideString TMySQLLoopStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLLoopStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLLoopStmt", Owner());
+WideString TMySQLLoopStmtPP::print(TMySQLLoopStmt* s) {
     auto* r = rootOf<_TMySQLLoopStmt>(s, T_MySQLLoopStmt);
     if (r == nullptr) return WideString();
     WideString text = tok(r->BeginLabel);
@@ -313,9 +311,7 @@ WideString TMySQLLoopStmtPP::GetAsPrettyText() {
     return text + semicolon(s);
 }
 
-WideString TMySQLRepeatStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLRepeatStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLRepeatStmt", Owner());
+WideString TMySQLRepeatStmtPP::print(TMySQLRepeatStmt* s) {
     auto* r = rootOf<_TMySQLRepeatStmt>(s, T_MySQLRepeatStmt);
     if (r == nullptr) return WideString();
     WideString text = tok(r->BeginLabel);
@@ -328,9 +324,7 @@ WideString TMySQLRepeatStmtPP::GetAsPrettyText() {
     return text + semicolon(s);
 }
 
-WideString TMySQLWhileStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLWhileStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLWhileStmt", Owner());
+WideString TMySQLWhileStmtPP::print(TMySQLWhileStmt* s) {
     auto* r = rootOf<_TMySQLWhileStmt>(s, T_MySQLWhileStmt);
     if (r == nullptr) return WideString();
     // The WHILE word follows a blank, also without a label.
@@ -347,9 +341,7 @@ WideString TMySQLWhileStmtPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // Declarations and simple statements
 
-WideString TMySQLDeclarePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLDeclare*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLDeclare", Owner());
+WideString TMySQLDeclarePP::print(TMySQLDeclare* s) {
     auto* r = rootOf<_TMysqlDeclare>(s, T_MySQLDeclare);
     if (r == nullptr) return WideString();
     WideString text = tok(r->DeclareToken);
@@ -390,7 +382,7 @@ WideString TMySQLDeclarePP::GetAsPrettyText() {
             }
             appendWord(text, conditions);
             if (s->HandlerStatement != nullptr)
-                appendBody(text, s->HandlerStatement->GetAsPrettyText());
+                appendBody(text, pp::node(s->HandlerStatement.get()));
             break;
         }
         default:
@@ -399,9 +391,7 @@ WideString TMySQLDeclarePP::GetAsPrettyText() {
     return text + semicolon(s);
 }
 
-WideString TMySQLFetchCursorPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLFetchCursor*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLFetchCursor", Owner());
+WideString TMySQLFetchCursorPP::print(TMySQLFetchCursor* s) {
     auto* r = rootOf<_TMysqlFetchCursor>(s, T_MySQLFetchCursor);
     if (r == nullptr) return WideString();
     WideString text = tok(r->FetchToken);
@@ -413,9 +403,7 @@ WideString TMySQLFetchCursorPP::GetAsPrettyText() {
     return text + semicolon(s);
 }
 
-WideString TMySQLOpenCursorPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLOpenCursor*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLOpenCursor", Owner());
+WideString TMySQLOpenCursorPP::print(TMySQLOpenCursor* s) {
     auto* r = rootOf<_TMysqlOpenCursor>(s, T_MySQLOpenCursor);
     if (r == nullptr) return WideString();
     WideString text = tok(r->OpenToken);
@@ -423,9 +411,7 @@ WideString TMySQLOpenCursorPP::GetAsPrettyText() {
     return text + semicolon(s);
 }
 
-WideString TMySQLReturnPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLReturn*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLReturn", Owner());
+WideString TMySQLReturnPP::print(TMySQLReturn* s) {
     auto* r = rootOf<_TMySQLReturn>(s, T_MySQLReturn);
     if (r == nullptr) return WideString();
     WideString text = tok(r->ReturnToken);
@@ -435,9 +421,7 @@ WideString TMySQLReturnPP::GetAsPrettyText() {
 
 // The raw tokens hold the blanks and line breaks between the words, so they are joined as they
 // stand.
-WideString TMySQLSetPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TMySQLSet*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TMySQLSet", Owner());
+WideString TMySQLSetPP::print(TMySQLSet* s) {
     TKx_Node* r = s->GetRoot();
     if (r == nullptr || r->NodeTag != T_MySQLSet) return WideString();
     WideString text;
@@ -448,10 +432,8 @@ WideString TMySQLSetPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // CREATE DATABASE
 
-WideString TMySQLCreateDatbaseSqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TCreateDatabaseSqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TCreateDatabaseSqlStatement", Owner());
-    if (!parsedNow(s) || s->rawCreateDatabase() == nullptr) return WideString();
+WideString TMySQLCreateDatbaseSqlStatementPP::print(TCreateDatabaseSqlStatement* s) {
+    if (s->rawCreateDatabase() == nullptr) return WideString();
     WideString text = tok(s->createToken());
     appendWord(text, tok(s->databaseToken()));
     if (s->ifNotExistsToken(0) != nullptr)

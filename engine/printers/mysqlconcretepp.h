@@ -8,117 +8,142 @@
 
 namespace zant {
 
-/// TMySQLCreateFunctionPP – printer of CREATE FUNCTION: the head with its parameters on one line, RETURNS and the characteristics on lines of their own, the body indented by two blanks between BEGIN and END.
-class TMySQLCreateFunctionPP : public TCustomPP {
+class TCreateDatabaseSqlStatement;
+class TMySQLCaseStmt;
+class TMySQLCreateFunction;
+class TMySQLCreateProcedure;
+class TMySQLCreateTrigger;
+class TMySQLDeclare;
+class TMySQLFetchCursor;
+class TMySQLIfStmt;
+class TMySQLLoopStmt;
+class TMySQLOpenCursor;
+class TMySQLRepeatStmt;
+class TMySQLReturn;
+class TMySQLSet;
+class TMySQLWhileStmt;
+
+/// TMySQLCreateFunctionPP – printer of CREATE FUNCTION: the head with its parameters on one line,
+/// RETURNS and the characteristics on lines of their own, the body indented by two blanks between
+/// BEGIN and END.
+class TMySQLCreateFunctionPP : public TPrinter<TMySQLCreateFunction, "TMySQLCreateFunction"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLCreateFunctionPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLCreateFunction* owner) override;
 };
 
-/// TMySQLCreateProcedurePP – printer of CREATE PROCEDURE: as the function printer, the closing parenthesis right after the last parameter, no RETURNS part.
-class TMySQLCreateProcedurePP : public TCustomPP {
+/// TMySQLCreateProcedurePP – printer of CREATE PROCEDURE: as the function printer, the closing
+/// parenthesis right after the last parameter, no RETURNS part.
+class TMySQLCreateProcedurePP : public TPrinter<TMySQLCreateProcedure, "TMySQLCreateProcedure"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLCreateProcedurePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLCreateProcedure* owner) override;
 };
 
-/// TMySQLCreateTriggerPP – printer of CREATE TRIGGER: the head, ON table and FOR EACH ROW on lines of their own, then the body.
-class TMySQLCreateTriggerPP : public TCustomPP {
+/// TMySQLCreateTriggerPP – printer of CREATE TRIGGER: the head, ON table and FOR EACH ROW on lines
+/// of their own, then the body.
+class TMySQLCreateTriggerPP : public TPrinter<TMySQLCreateTrigger, "TMySQLCreateTrigger"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLCreateTriggerPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLCreateTrigger* owner) override;
 };
 
-/// TMySQLCaseStmtPP – printer of CASE: each WHEN branch on a line of its own, its statements aligned after THEN.
-class TMySQLCaseStmtPP : public TCustomPP {
+/// TMySQLCaseStmtPP – printer of CASE: each WHEN branch on a line of its own, its statements
+/// aligned after THEN.
+class TMySQLCaseStmtPP : public TPrinter<TMySQLCaseStmt, "TMySQLCaseStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLCaseStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLCaseStmt* owner) override;
 };
 
 /// TMySQLDeclarePP – printer of DECLARE of variables, a condition, a cursor or a handler.
-class TMySQLDeclarePP : public TCustomPP {
+class TMySQLDeclarePP : public TPrinter<TMySQLDeclare, "TMySQLDeclare"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLDeclarePP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLDeclare* owner) override;
 };
 
 /// TMySQLFetchCursorPP – printer of FETCH: the words and the variables on one line.
-class TMySQLFetchCursorPP : public TCustomPP {
+class TMySQLFetchCursorPP : public TPrinter<TMySQLFetchCursor, "TMySQLFetchCursor"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLFetchCursorPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLFetchCursor* owner) override;
 };
 
-/// TMySQLIfStmtPP – printer of IF: the THEN statements after THEN, the ELSEIF and ELSE branches indented by two blanks.
-class TMySQLIfStmtPP : public TCustomPP {
+/// TMySQLIfStmtPP – printer of IF: the THEN statements after THEN, the ELSEIF and ELSE branches
+/// indented by two blanks.
+class TMySQLIfStmtPP : public TPrinter<TMySQLIfStmt, "TMySQLIfStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLIfStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLIfStmt* owner) override;
 };
 
-/// TMySQLLoopStmtPP – printer of LOOP: the body indented by two blanks, the END line starting with one blank.
-class TMySQLLoopStmtPP : public TCustomPP {
+/// TMySQLLoopStmtPP – printer of LOOP: the body indented by two blanks, the END line starting with
+/// one blank.
+class TMySQLLoopStmtPP : public TPrinter<TMySQLLoopStmt, "TMySQLLoopStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLLoopStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLLoopStmt* owner) override;
 };
 
 /// TMySQLOpenCursorPP – printer of OPEN (CLOSE, ITERATE, LEAVE) and the name.
-class TMySQLOpenCursorPP : public TCustomPP {
+class TMySQLOpenCursorPP : public TPrinter<TMySQLOpenCursor, "TMySQLOpenCursor"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLOpenCursorPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLOpenCursor* owner) override;
 };
 
-/// TMySQLRepeatStmtPP – printer of REPEAT: the body indented by two blanks, UNTIL and END REPEAT on lines of their own.
-class TMySQLRepeatStmtPP : public TCustomPP {
+/// TMySQLRepeatStmtPP – printer of REPEAT: the body indented by two blanks, UNTIL and END REPEAT on
+/// lines of their own.
+class TMySQLRepeatStmtPP : public TPrinter<TMySQLRepeatStmt, "TMySQLRepeatStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLRepeatStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLRepeatStmt* owner) override;
 };
 
 /// TMySQLReturnPP – printer of RETURN and the expression.
-class TMySQLReturnPP : public TCustomPP {
+class TMySQLReturnPP : public TPrinter<TMySQLReturn, "TMySQLReturn"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLReturnPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLReturn* owner) override;
 };
 
 /// TMySQLSetPP – printer of SET: its tokens as written.
-class TMySQLSetPP : public TCustomPP {
+class TMySQLSetPP : public TPrinter<TMySQLSet, "TMySQLSet"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLSetPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLSet* owner) override;
 };
 
-/// TMySQLWhileStmtPP – printer of WHILE: the condition and DO, the body indented by two blanks, END WHILE.
-class TMySQLWhileStmtPP : public TCustomPP {
+/// TMySQLWhileStmtPP – printer of WHILE: the condition and DO, the body indented by two blanks, END
+/// WHILE.
+class TMySQLWhileStmtPP : public TPrinter<TMySQLWhileStmt, "TMySQLWhileStmt"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLWhileStmtPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TMySQLWhileStmt* owner) override;
 };
 
 /// TMySQLCreateDatbaseSqlStatementPP – printer of CREATE DATABASE: the words on one line, the
 /// character-set and collation clauses together on a second line after two blanks.
-class TMySQLCreateDatbaseSqlStatementPP : public TCustomPP {
+class TMySQLCreateDatbaseSqlStatementPP
+    : public TPrinter<TCreateDatabaseSqlStatement, "TCreateDatabaseSqlStatement"> {
 public:
-    using TCustomPP::TCustomPP;
+    using TPrinter::TPrinter;
     const char* ClassName() const override { return "TMySQLCreateDatbaseSqlStatementPP"; }
-    WideString GetAsPrettyText() override;
+    WideString print(TCreateDatabaseSqlStatement* owner) override;
 };
 
 }  // namespace zant

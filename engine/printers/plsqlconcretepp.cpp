@@ -20,14 +20,7 @@ namespace zant {
 // ---------------------------------------------------------------------------------------------
 // CreatePP of the owner classes: each makes its printer once, owned by the node.
 
-namespace {
-
-template <typename Printer>
-void makePrinter(TKx_Node* node) {
-    if (node->CustomPP == nullptr) node->CustomPP = new Printer(node);
-}
-
-}  // namespace
+using pp::makePrinter;
 
 void TKxPlsql_SubProgram::CreatePP() { makePrinter<TKxPlsql_SubProgramPP>(this); }
 void TKxPlsql_ParameterDecl::CreatePP() { makePrinter<TKxPlsql_ParameterDeclPP>(this); }
@@ -90,115 +83,13 @@ WideString createOrReplaceText(TKx_Node* createOrReplace) {
     return text;
 }
 
-WideString terminator(TKx_Node* s) { return s != nullptr ? pp::tok(s->SemicolonToken) : WideString(); }
+WideString terminator(TKx_Node* s) {
+    return s != nullptr ? pp::tok(s->SemicolonToken) : WideString();
+}
 
 void endLine(WideString& text) { text = PPAddLinebreak(text); }
 
-namespace {
-
-/// The literals whose line breaks are layout: dynamic SQL laid out by an EXECUTE IMMEDIATE
-/// printer, and the same texts after an enclosing printer moved their lines.
-std::unordered_set<WideString>& movableLiterals() {
-    static std::unordered_set<WideString> literals;
-    return literals;
-}
-
-/// The end (one past the closing quote) of the quoted text that starts at `from`.
-std::size_t quotedEnd(const WideString& text, std::size_t from) {
-    const WideChar quote = text[from];
-    std::size_t i = from + 1;
-    while (i < text.size()) {
-        if (text[i] == quote) {
-            if (quote == u'\'' && i + 1 < text.size() && text[i + 1] == quote) {
-                i += 2;
-                continue;
-            }
-            return i + 1;
-        }
-        ++i;
-    }
-    return text.size();
-}
-
-/// Every line break of `text` followed by `blanks`, empty lines left empty.
-WideString shiftBreaks(const WideString& text, const WideString& blanks) {
-    const WideString crlf(return_code);
-    WideString out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            out += crlf;
-            ++i;
-            const bool emptyLine = text.compare(i + 1, 2, crlf) == 0;
-            if (!emptyLine && i + 1 < text.size()) out += blanks;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-}  // namespace
-
-void markMovableLiteral(const WideString& literal) {
-    auto& literals = movableLiterals();
-    if (literals.size() > 4096) literals.clear();
-    literals.insert(literal);
-}
-
-WideString moveLines(const WideString& block, int column) {
-    // Like AdjustPos, except that a line break inside a quoted literal, a quoted name or a
-    // /* */ comment moves nothing (the user's literal keeps its text) unless the literal is
-    // laid-out dynamic SQL, and an empty line (between two statements) stays empty instead of
-    // holding the blanks.
-    const WideString blanks = pp::blanks(column);
-    WideString out;
-    out.reserve(block.size());
-    std::size_t plain = 0;  // start of the text not yet copied
-    auto copyPlain = [&](std::size_t upTo) {
-        out += shiftBreaks(block.substr(plain, upTo - plain), blanks);
-        plain = upTo;
-    };
-    bool lineComment = false;
-    for (std::size_t i = 0; i < block.size();) {
-        const WideChar c = block[i];
-        const WideChar next = i + 1 < block.size() ? block[i + 1] : WideChar(0);
-        if (c == u'\r' || c == u'\n') lineComment = false;
-        if (lineComment) {
-            ++i;
-            continue;
-        }
-        if (c == u'-' && next == u'-') {
-            lineComment = true;
-            i += 2;
-            continue;
-        }
-        std::size_t end = 0;
-        if (c == u'\'' || c == u'"') {
-            end = quotedEnd(block, i);
-        } else if (c == u'/' && next == u'*') {
-            const std::size_t close = block.find(u"*/", i + 2);
-            end = close == WideString::npos ? block.size() : close + 2;
-        } else {
-            ++i;
-            continue;
-        }
-        copyPlain(i);
-        const WideString quoted = block.substr(i, end - i);
-        if (movableLiterals().count(quoted) != 0) {
-            const WideString moved = shiftBreaks(quoted, blanks);
-            markMovableLiteral(moved);
-            out += moved;
-        } else {
-            out += quoted;
-        }
-        plain = end;
-        i = end;
-    }
-    copyPlain(block.size());
-    out = TrimRightSpace(out);
-    if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
-    return out;
-}
+WideString moveLines(const WideString& block, int column) { return pp::indent(block, column); }
 
 void appendIndented(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;
@@ -207,7 +98,7 @@ void appendIndented(WideString& text, const WideString& block) {
 }
 
 void appendAligned(WideString& text, const WideString& part, int k) {
-    text += moveLines(part, GetPPLength(text) + k);
+    text += moveLines(part, pp::column(text) + k);
 }
 
 TKx_Node* itemAt(TKx_List* list, int i) {
@@ -270,8 +161,10 @@ WideString parameterList(TKx_Node* listNode, TKx_List* params) {
             auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(params, i));
             if (p == nullptr || p->NameToken == nullptr) continue;
             const int len = static_cast<int>(p->NameToken->GetAsPrettyText().size());
-            if (i == 0) w = len;
-            else if (len + c > w) w = len + c;
+            if (i == 0)
+                w = len;
+            else if (len + c > w)
+                w = len + c;
         }
     }
     WideString list;
@@ -279,7 +172,7 @@ WideString parameterList(TKx_Node* listNode, TKx_List* params) {
         TKx_Node* p = itemAt(params, i);
         if (p == nullptr) continue;
         if (p->CustomPP != nullptr) p->CustomPP->AlignWidth = i == 0 ? w : w - c;
-        list += moveLines(pp::node(p), GetPPLength(list));
+        list += moveLines(pp::node(p), pp::column(list));
         if (i + 1 < countOf(params))
             pp::placeSeparator(list, separatorOf(params->GetItems(i + 1)),
                                gFmtOpt->Parameters_Style,
@@ -299,9 +192,7 @@ int declaredNameWidth(TKx_List* decls) {
 
 }  // namespace
 
-WideString TKxPlsql_SubProgramPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_SubProgram*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_SubProgram", Owner());
+WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
     WideString text = createOrReplaceText(s->CreateOrReplace);
     if (!text.empty()) text += DmChars;
     for (TSourceToken* m : {s->MethodKindToken, s->MapOrderToken, s->ConstructorToken})
@@ -371,9 +262,7 @@ WideString TKxPlsql_SubProgramPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_ParameterDeclPP::GetAsPrettyText() {
-    auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(Owner());
-    if (p == nullptr) return pp::ownerMessage("TKxPlsql_ParameterDecl", Owner());
+WideString TKxPlsql_ParameterDeclPP::print(TKxPlsql_ParameterDecl* p) {
     const WideString name = tok(p->NameToken);
     if (name.empty()) return u" ";
     const TAlignOption align = gFmtOpt->Parameters_align_option;
@@ -403,9 +292,7 @@ WideString TKxPlsql_ParameterDeclPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // Block, sections, handlers
 
-WideString TKxPlsql_BlockPP::GetAsPrettyText() {
-    auto* b = dynamic_cast<TKxPlsql_Block*>(Owner());
-    if (b == nullptr) return pp::ownerMessage("TKxPlsql_Block", Owner());
+WideString TKxPlsql_BlockPP::print(TKxPlsql_Block* b) {
     WideString text = pp::node(b->DeclSection);
     // A label line already ends in its line break; BEGIN follows it without an empty line.
     if (!text.empty()) endLine(text);
@@ -419,9 +306,7 @@ WideString TKxPlsql_BlockPP::GetAsPrettyText() {
     return text + terminator(b);
 }
 
-WideString TKxPlsql_DeclPP::GetAsPrettyText() {
-    auto* d = dynamic_cast<TKxPlsql_Decl*>(Owner());
-    if (d == nullptr) return pp::ownerMessage("TKxPlsql_Decl", Owner());
+WideString TKxPlsql_DeclPP::print(TKxPlsql_Decl* d) {
     WideString text;
     if (d->LabelToken != nullptr) {
         text = kw(d->LabelNode, 1) + tok(d->LabelToken) + kw(d->LabelNode, 2);
@@ -460,7 +345,7 @@ WideString TKxPlsql_DeclPP::GetAsPrettyText() {
             item->CustomPP->AlignWidth = first ? w : w - c;
             first = false;
         }
-        items += moveLines(pp::node(item), GetPPLength(items));
+        items += moveLines(pp::node(item), pp::column(items));
         if (i + 1 < countOf(decls)) {
             items += separatorOf(decls->GetItems(i + 1));
             endLine(items);
@@ -473,15 +358,13 @@ WideString TKxPlsql_DeclPP::GetAsPrettyText() {
     return text;
 }
 
-WideString TKxPlsql_ProcSectPP::GetAsPrettyText() {
-    auto* p = dynamic_cast<TkxPlsql_ProcSect*>(Owner());
-    if (p == nullptr) return pp::ownerMessage("TKxPlsql_ProcSect", Owner());
+WideString TKxPlsql_ProcSectPP::print(TkxPlsql_ProcSect* p) {
     WideString text;
     const int n = p->Stmts ? p->Stmts->Count() : 0;
     for (int i = 0; i < n; ++i) {
         TCustomSqlStatement* s = p->Stmts->GetStatement(i);
         if (s == nullptr) continue;
-        text += s->GetAsPrettyText();
+        text += pp::node(s);
         if (i + 1 == n) break;
         const int breaks = LinesAtTheEndofStr(text);
         const bool blank = gFmtOpt->InsertBlankLineInBatchSqls;
@@ -495,9 +378,7 @@ WideString TKxPlsql_ProcSectPP::GetAsPrettyText() {
     return text;
 }
 
-WideString TKxPlsql_ExceptionhandlerPP::GetAsPrettyText() {
-    auto* h = dynamic_cast<TKxPlsql_Exceptionhandler*>(Owner());
-    if (h == nullptr) return pp::ownerMessage("TKxPlsql_Exceptionhandler", Owner());
+WideString TKxPlsql_ExceptionhandlerPP::print(TKxPlsql_Exceptionhandler* h) {
     WideString text = kw(h, 1);
     if (h->HandlerKind == 1) {
         text += DmChars + kw(h, 2) + DmChars + kw(h, 3);

@@ -24,12 +24,9 @@ WideString createOrReplaceText(TKx_Node* createOrReplace);
 WideString terminator(TKx_Node* s);
 /// PPAddLinebreak in place.
 void endLine(WideString& text);
-/// AdjustPos of `block` by `column`, except that the lines inside a quoted literal, a quoted
-/// name or a /* */ comment stay as written (unless the literal was marked movable), and empty
-/// lines are left without blanks.
+/// The later lines of `block` moved `column` columns right (pp::indent): the inside of a
+/// literal, quoted name or comment is never touched, empty lines stay empty.
 WideString moveLines(const WideString& block, int column);
-/// Marks a literal whose line breaks are layout (laid-out dynamic SQL): moveLines moves them.
-void markMovableLiteral(const WideString& literal);
 /// IdentLen blanks and `block` with its later lines moved IdentLen columns right.
 void appendIndented(WideString& text, const WideString& block);
 /// `part` with its later lines under its first character, which goes k columns after the

@@ -24,9 +24,7 @@ using pp::tok;
 // ---------------------------------------------------------------------------------------------
 // IF, loops, FORALL, CASE
 
-WideString TKxPlsql_IfStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_IfStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_IfStmt", Owner());
+WideString TKxPlsql_IfStmtPP::print(TKxPlsql_IfStmt* s) {
     WideString text = labelLine(s) + kw(s, 1) + DmChars;
     text += moveLines(pp::node(s->Condition), 3);
     text += DmChars + kw(s, 2) + WideString(return_code);
@@ -52,18 +50,14 @@ WideString TKxPlsql_IfStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_ElsifStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_ElsifStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ElsifStmt", Owner());
+WideString TKxPlsql_ElsifStmtPP::print(TKxPlsql_ElsifStmt* s) {
     WideString text = kw(s, 1) + DmChars + moveLines(pp::node(s->Condition), 6);
     text += DmChars + kw(s, 2) + WideString(return_code);
     appendIndented(text, pp::node(s->ThenSect.get()));
     return text;
 }
 
-WideString TKxPlsql_LoopStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_LoopStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_LoopStmt", Owner());
+WideString TKxPlsql_LoopStmtPP::print(TKxPlsql_LoopStmt* s) {
     WideString text = labelLine(s);
     const int n = pp::rawCount(s);
     // END LOOP are the last two keywords in every form.
@@ -93,7 +87,7 @@ WideString TKxPlsql_LoopStmtPP::GetAsPrettyText() {
             break;
         case 5:
             forHead();
-            appendAligned(text, s->Query ? s->Query->GetAsPrettyText() : WideString(), 0);
+            appendAligned(text, pp::node(s->Query.get()), 0);
             endLine(text);
             text += kw(s, 3);
             break;
@@ -122,11 +116,9 @@ WideString TKxPlsql_LoopStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_ForallStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_ForallStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ForallStmt", Owner());
-    WideString text = kw(s, 1) + DmChars + tok(s->IndexVar) + DmChars + kw(s, 2) + DmChars +
-                      pp::node(s->Bounds);
+WideString TKxPlsql_ForallStmtPP::print(TKxPlsql_ForallStmt* s) {
+    WideString text =
+        kw(s, 1) + DmChars + tok(s->IndexVar) + DmChars + kw(s, 2) + DmChars + pp::node(s->Bounds);
     if (s->SaveToken != nullptr)
         text += DmChars + tok(s->SaveToken) + DmChars + tok(s->ExceptionsToken);
     endLine(text);
@@ -134,9 +126,7 @@ WideString TKxPlsql_ForallStmtPP::GetAsPrettyText() {
     return text;
 }
 
-WideString TKxPlsql_CaseStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_CaseStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_CaseStmt", Owner());
+WideString TKxPlsql_CaseStmtPP::print(TKxPlsql_CaseStmt* s) {
     WideString text = labelLine(s) + pp::node(s->CaseExpr) + DmChars + kw(s, 1);
     if (s->EndLabel != nullptr) {
         text += DmChars;
@@ -145,9 +135,7 @@ WideString TKxPlsql_CaseStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_CaseExprPP::GetAsPrettyText() {
-    auto* c = dynamic_cast<TKxPlsql_CaseExpr*>(Owner());
-    if (c == nullptr) return pp::ownerMessage("TKxPlsql_CaseExpr", Owner());
+WideString TKxPlsql_CaseExprPP::print(TKxPlsql_CaseExpr* c) {
     WideString text = kw(c, 1);
     if (c->Selector != nullptr) {
         text += DmChars;
@@ -175,9 +163,7 @@ WideString TKxPlsql_CaseExprPP::GetAsPrettyText() {
     return text + kw(c, 2);
 }
 
-WideString TKxPlsql_CaseExprWhenClausePP::GetAsPrettyText() {
-    auto* w = dynamic_cast<TKxPlsql_CaseExprWhenClause*>(Owner());
-    if (w == nullptr) return pp::ownerMessage("TKxPlsql_CaseExprWhenClause", Owner());
+WideString TKxPlsql_CaseExprWhenClausePP::print(TKxPlsql_CaseExprWhenClause* w) {
     WideString text = kw(w, 1) + DmChars + moveLines(pp::node(w->WhenExpr), 5);
     if (gFmtOpt->CaseWhenThenInSameLine) {
         text += DmChars + kw(w, 2);
@@ -198,9 +184,7 @@ WideString TKxPlsql_CaseExprWhenClausePP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // Simple statements
 
-WideString TKxPlsql_ExitStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_ExitStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ExitStmt", Owner());
+WideString TKxPlsql_ExitStmtPP::print(TKxPlsql_ExitStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->ExitLabelToken != nullptr) text += DmChars + tok(s->ExitLabelToken);
     if (s->Condition != nullptr) {
@@ -210,25 +194,19 @@ WideString TKxPlsql_ExitStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_GotoStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_GotoStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_GotoStmt", Owner());
+WideString TKxPlsql_GotoStmtPP::print(TKxPlsql_GotoStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->GotoLabelToken != nullptr) text += DmChars + tok(s->GotoLabelToken);
     return text + terminator(s);
 }
 
-WideString TKxPlsql_RaiseStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_RaiseStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_RaiseStmt", Owner());
+WideString TKxPlsql_RaiseStmtPP::print(TKxPlsql_RaiseStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->ExceptionName != nullptr) text += DmChars + pp::node(s->ExceptionName);
     return text + terminator(s);
 }
 
-WideString TKxPlsql_ReturnStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_ReturnStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ReturnStmt", Owner());
+WideString TKxPlsql_ReturnStmtPP::print(TKxPlsql_ReturnStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->Expression != nullptr) {
         text += DmChars;
@@ -237,17 +215,13 @@ WideString TKxPlsql_ReturnStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_CloseStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_CloseStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_CloseStmt", Owner());
+WideString TKxPlsql_CloseStmtPP::print(TKxPlsql_CloseStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->CursorName != nullptr) text += DmChars + pp::node(s->CursorName);
     return text + terminator(s);
 }
 
-WideString TKxPlsql_OpenStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_OpenStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_OpenStmt", Owner());
+WideString TKxPlsql_OpenStmtPP::print(TKxPlsql_OpenStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->CursorName != nullptr) text += DmChars + pp::node(s->CursorName);
     if (s->Arguments != nullptr || pp::rawCount(s) >= 3) {
@@ -258,9 +232,7 @@ WideString TKxPlsql_OpenStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_FetchStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_FetchStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_FetchStmt", Owner());
+WideString TKxPlsql_FetchStmtPP::print(TKxPlsql_FetchStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->CursorName != nullptr) text += DmChars + pp::node(s->CursorName);
     if (s->BulkToken != nullptr)
@@ -273,9 +245,7 @@ WideString TKxPlsql_FetchStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_OpenforStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_OpenforStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_OpenforStmt", Owner());
+WideString TKxPlsql_OpenforStmtPP::print(TKxPlsql_OpenforStmt* s) {
     WideString text = labelLine(s) + tok(s->OpenToken);
     if (s->CursorVariableToken != nullptr) text += DmChars + tok(s->CursorVariableToken);
     text += DmChars + tok(s->ForToken);
@@ -293,66 +263,39 @@ WideString TKxPlsql_OpenforStmtPP::GetAsPrettyText() {
     }
     if (s->SelectStatement) {
         endLine(text);
-        text += u"  " + moveLines(s->SelectStatement->GetAsPrettyText(), 2);
+        text += u"  " + moveLines(pp::node(s->SelectStatement.get()), 2);
     }
     return text + terminator(s);
 }
 
-WideString TKxPlsql_AssignStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_AssignStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_AssignStmt", Owner());
+WideString TKxPlsql_AssignStmtPP::print(TKxPlsql_AssignStmt* s) {
     WideString text = labelLine(s) + pp::node(s->LeftSide) + DmChars + kw(s, 1) + DmChars;
     appendAligned(text, pp::node(s->Value), 0);
     return text + terminator(s);
 }
 
-WideString TKxPlsql_ExprLeftSidePP::GetAsPrettyText() {
-    auto* n = dynamic_cast<TKxPlsql_ExprLeftSide*>(Owner());
-    if (n == nullptr) return pp::ownerMessage("TKxPlsql_ExprLeftSide", Owner());
+WideString TKxPlsql_ExprLeftSidePP::print(TKxPlsql_ExprLeftSide* n) {
     return pp::node(n->Expression);
 }
 
-WideString TKxPlsql_ProcBasicStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_ProcBasicStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ProcBasicStmt", Owner());
+WideString TKxPlsql_ProcBasicStmtPP::print(TKxPlsql_ProcBasicStmt* s) {
     if (s->Expression == nullptr) return {};
     // A label belongs to the statement like to every other one; the table of statements
     // that write it leaves this one out, which would drop its tokens.
     return labelLine(s) + pp::node(s->Expression) + terminator(s);
 }
 
-namespace {
-bool solidTokens(const WideString& text, std::vector<WideString>& out);
-/// Equal token lists, the statement's terminator aside (a printer may write it or not).
-bool sameWords(std::vector<WideString> a, std::vector<WideString> b) {
-    for (auto* v : {&a, &b})
-        if (!v->empty() && v->back() == u";") v->pop_back();
-    return a == b;
-}
-}  // namespace
-
-WideString TKxPlsql_SqlStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_SqlStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_SqlStmt", Owner());
+WideString TKxPlsql_SqlStmtPP::print(TKxPlsql_SqlStmt* s) {
     WideString text = labelLine(s);
     TCustomSqlStatement* sql = s->SqlStatement.get();
     if (sql == nullptr) return text;
-    if (!sql->Parsed) sql->ParseStatement(nullptr, false);
-    // A statement that does not parse keeps its comments: its plain text, not the text
-    // without them.
-    WideString body = sql->Parsed ? sql->GetAsPrettyText() : sql->GetRawSqlText();
-    // A printer that leaves out a part of the statement would lose the user's tokens: the
-    // statement's own text is written instead.
-    std::vector<WideString> printed;
-    std::vector<WideString> source;
-    if (sql->Parsed && (!solidTokens(body, printed) ||
-                        !solidTokens(sql->GetRawSqlText(), source) ||
-                        !sameWords(printed, source)))
-        body = sql->GetRawSqlText();
+    // The statement's printer answers its own text when it would lose a word, and so does a
+    // statement without a printer.
+    WideString body = pp::node(sql);
     // The ";" belongs to the wrapped statement; a statement without a printer of its own
     // gives its text without it.
-    TSourceToken* end = sql->TerminatorToken != nullptr ? sql->TerminatorToken
-                                                        : sql->SemicolonToken;
+    TSourceToken* end =
+        sql->TerminatorToken != nullptr ? sql->TerminatorToken : sql->SemicolonToken;
     if (end == nullptr) end = s->SemicolonToken;
     if (end != nullptr) {
         const WideString trimmed = TrimRightSpaceAndLinebreak(body);
@@ -361,9 +304,7 @@ WideString TKxPlsql_SqlStmtPP::GetAsPrettyText() {
     return text + body;
 }
 
-WideString TKxPlsql_DummyStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_DummyStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_DummyStmt", Owner());
+WideString TKxPlsql_DummyStmtPP::print(TKxPlsql_DummyStmt* s) {
     WideString text;
     for (int i = 0; s->Tokens && i < s->Tokens->Count(); ++i) text += tok(s->Tokens->GetItem(i));
     return text;
@@ -430,10 +371,18 @@ WideString laidOutDynamicSql(const WideString& quoted) {
         const TWideStringList& out = nested.GetFormattedSqlText();
         for (int i = 0; i < out.Count(); ++i) formatted += out[i] + WideString(return_code);
     }
-    const WideString moved = AdjustPos(formatted, 1);
+    // One line break before the closing quote, however many blank lines the statement text
+    // ends with: a text laid out before (a second print) gives the same literal again.
+    const std::size_t end = formatted.find_last_not_of(u" \t\r\n");
+    if (end == WideString::npos) return {};
+    formatted = formatted.substr(0, end + 1) + WideString(return_code);
+    const WideString moved = pp::indent(formatted, 1);
     std::vector<WideString> before;
     std::vector<WideString> after;
     if (!solidTokens(inner, before) || !solidTokens(moved, after) || before != after) return {};
+    // Its line breaks are layout and move with the enclosing text; a literal or comment inside
+    // that spans lines would move with them.
+    if (pp::holdsMultiLineToken(moved, DbVOracle)) return {};
     return WideString(u"'") + replaceAll(moved, u"'", u"''") + u"'";
 }
 
@@ -446,22 +395,22 @@ WideString trimmed(const WideString& text) {
 
 }  // namespace
 
-WideString TKxPlsql_ExecImmeStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_ExecImmeStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ExecImmeStmt", Owner());
-    WideString sql = trimmed(pp::node(s->DynamicString));
-    const WideString laidOut = laidOutDynamicSql(sql);
-    if (!laidOut.empty()) sql = laidOut;
+WideString TKxPlsql_ExecImmeStmtPP::print(TKxPlsql_ExecImmeStmt* s) {
+    const WideString written = trimmed(pp::node(s->DynamicString));
+    WideString sql = written;
+    // The statement in the literal as the nested run lays it out; its line breaks are layout,
+    // so they move under the first line here and in every enclosing printer.
+    const WideString laidOut = laidOutDynamicSql(pp::unhidden(written));
+    if (!laidOut.empty()) {
+        sql = laidOut;
+        pp::noteLaidOutLiteral(written);
+    }
     WideString text = labelLine(s) + kw(s, 1) + DmChars + kw(s, 2) + DmChars;
-    // A laid-out text holds no literal that spans lines (it reads as the same tokens after
-    // its lines moved), so its lines may move under the first, here and in every enclosing
-    // printer; a text as written keeps its literals.
-    if (!laidOut.empty()) markMovableLiteral(sql);
     text += moveLines(sql, 18);
     if (s->BulkToken != nullptr)
         text += DmChars + tok(s->BulkToken) + DmChars + tok(s->CollectToken);
     if (s->IntoToken != nullptr) {
-        const int col = GetPPLength(text);
+        const int col = pp::column(text);
         text += DmChars + tok(s->IntoToken) + DmChars;
         text += moveLines(s->IntoExpr != nullptr ? pp::node(s->IntoExpr) : listText(s->IntoTargets),
                           col + 5);
@@ -499,13 +448,11 @@ WideString TKxPlsql_ExecImmeStmtPP::GetAsPrettyText() {
 // ---------------------------------------------------------------------------------------------
 // Declarations
 
-WideString TKxPlsql_VarDeclStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_VarDeclStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_VarDeclStmt", Owner());
+WideString TKxPlsql_VarDeclStmtPP::print(TKxPlsql_VarDeclStmt* s) {
     WideString text = labelLine(s);
     if (s->DeclKind == 6) {
-        text += kw(s, 1) + DmChars + kw(s, 2) + kw(s, 3) + s->GetVarNameAsPrettyText() +
-                kw(s, 4) + pp::node(s->DefaultPart) + kw(s, 5);
+        text += kw(s, 1) + DmChars + kw(s, 2) + kw(s, 3) + s->GetVarNameAsPrettyText() + kw(s, 4) +
+                pp::node(s->DefaultPart) + kw(s, 5);
         return text + terminator(s);
     }
     const WideString name = s->GetVarNameAsPrettyText();
@@ -529,9 +476,7 @@ WideString TKxPlsql_VarDeclStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_opt_declaration_exprPP::GetAsPrettyText() {
-    auto* d = dynamic_cast<TKxPlsql_opt_declaration_expr*>(Owner());
-    if (d == nullptr) return pp::ownerMessage("TKxPlsql_opt_declaration_expr", Owner());
+WideString TKxPlsql_opt_declaration_exprPP::print(TKxPlsql_opt_declaration_expr* d) {
     WideString text = kw(d, 1);
     if (d->Expression != nullptr) {
         text += DmChars;
@@ -540,9 +485,7 @@ WideString TKxPlsql_opt_declaration_exprPP::GetAsPrettyText() {
     return text;
 }
 
-WideString TKxPlsql_CursorDeclStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_CursorDeclStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_CursorDeclStmt", Owner());
+WideString TKxPlsql_CursorDeclStmtPP::print(TKxPlsql_CursorDeclStmt* s) {
     WideString text = labelLine(s) + kw(s, 1);
     if (s->IsRefCursor) {
         text += DmChars + pp::node(s->TypeName) + DmChars + tok(s->IsAsToken) + DmChars +
@@ -557,26 +500,24 @@ WideString TKxPlsql_CursorDeclStmtPP::GetAsPrettyText() {
         text += kw(part, 1);
         WideString list;
         for (int i = 0; i < countOf(params); ++i) {
-            list += moveLines(pp::node(itemAt(params, i)), GetPPLength(list));
+            list += moveLines(pp::node(itemAt(params, i)), pp::column(list));
             if (i + 1 < countOf(params))
                 pp::placeSeparator(list, separatorOf(params->GetItems(i + 1)),
                                    gFmtOpt->Parameters_Style,
                                    gFmtOpt->Parameters_LinefeedsComma_option);
         }
-        text += moveLines(list, GetPPLength(text)) + kw(part, 2);
+        text += moveLines(list, pp::column(text)) + kw(part, 2);
     }
     if (s->ReturnToken != nullptr)
         text += DmChars + tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
     if (s->SelectStatement) {
         text += DmChars + tok(s->IsAsToken) + WideString(return_code);
-        text += u"  " + moveLines(s->SelectStatement->GetAsPrettyText(), 2);
+        text += u"  " + moveLines(pp::node(s->SelectStatement.get()), 2);
     }
     return text + terminator(s);
 }
 
-WideString TKxPlsql_CursorParamDeclPP::GetAsPrettyText() {
-    auto* p = dynamic_cast<TKxPlsql_CursorParamDecl*>(Owner());
-    if (p == nullptr) return pp::ownerMessage("TKxPlsql_CursorParamDecl", Owner());
+WideString TKxPlsql_CursorParamDeclPP::print(TKxPlsql_CursorParamDecl* p) {
     WideString text = tok(p->ParameterName);
     if (p->InToken != nullptr) text += DmChars + tok(p->InToken);
     text += DmChars + pp::node(p->DataType);
@@ -607,9 +548,7 @@ void notNull(WideString& text, Def* s) {
 
 }  // namespace
 
-WideString TKxPlsql_TableTypeDefStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_TableTypeDefStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_TableTypeDefStmt", Owner());
+WideString TKxPlsql_TableTypeDefStmtPP::print(TKxPlsql_TableTypeDefStmt* s) {
     WideString text = typeHead(s);
     text += DmChars + kw(s, 2) + DmChars + kw(s, 3) + DmChars + pp::node(s->ElementType);
     notNull(text, s);
@@ -617,13 +556,11 @@ WideString TKxPlsql_TableTypeDefStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_VarrayTypeDefStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_VarrayTypeDefStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_VarrayTypeDefStmt", Owner());
+WideString TKxPlsql_VarrayTypeDefStmtPP::print(TKxPlsql_VarrayTypeDefStmt* s) {
     WideString text = typeHead(s);
     if (s->ArrayForm == 2)
-        text += DmChars + kw(s, 2) + DmChars + kw(s, 3) + kw(s, 4) + tok(s->SizeLimit) +
-                kw(s, 5) + DmChars + kw(s, 6);
+        text += DmChars + kw(s, 2) + DmChars + kw(s, 3) + kw(s, 4) + tok(s->SizeLimit) + kw(s, 5) +
+                DmChars + kw(s, 6);
     else
         text += DmChars + kw(s, 2) + kw(s, 3) + tok(s->SizeLimit) + kw(s, 4) + DmChars + kw(s, 5);
     text += DmChars + pp::node(s->ElementType);
@@ -631,9 +568,7 @@ WideString TKxPlsql_VarrayTypeDefStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_RecordTypeDefStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_RecordTypeDefStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_RecordTypeDefStmt", Owner());
+WideString TKxPlsql_RecordTypeDefStmtPP::print(TKxPlsql_RecordTypeDefStmt* s) {
     WideString text = labelLine(s) + kw(s, 1) + DmChars + pp::node(s->TypeName) + DmChars +
                       kw(s, 2) + DmChars + kw(s, 3) + kw(s, 4);
     WideString fields;
@@ -644,13 +579,11 @@ WideString TKxPlsql_RecordTypeDefStmtPP::GetAsPrettyText() {
             endLine(fields);
         }
     }
-    text += moveLines(fields, GetPPLength(text) + 1) + kw(s, 5);
+    text += moveLines(fields, pp::column(text) + 1) + kw(s, 5);
     return text + terminator(s);
 }
 
-WideString TKxPlsql_FieldDeclPP::GetAsPrettyText() {
-    auto* f = dynamic_cast<TKxPlsql_FieldDecl*>(Owner());
-    if (f == nullptr) return pp::ownerMessage("TKxPlsql_FieldDecl", Owner());
+WideString TKxPlsql_FieldDeclPP::print(TKxPlsql_FieldDecl* f) {
     WideString text = tok(f->FieldName) + DmChars + pp::node(f->DataType);
     notNull(text, f);
     if (f->DefaultValue != nullptr) {
@@ -660,16 +593,13 @@ WideString TKxPlsql_FieldDeclPP::GetAsPrettyText() {
     return text;
 }
 
-WideString TKxPlsql_PragmaDeclStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_PragmaDeclStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_PragmaDeclstmt", Owner());
+WideString TKxPlsql_PragmaDeclStmtPP::print(TKxPlsql_PragmaDeclStmt* s) {
     WideString text = labelLine(s) + kw(s, 1) + DmChars + kw(s, 2);
     const int n = pp::rawCount(s);
     auto names = [&] {
-        const WideString list = s->PragmaNames != nullptr
-                                    ? NamelistAsPrettyText(s->PragmaNames, false)
-                                    : WideString();
-        text += moveLines(list, GetPPLength(text));
+        const WideString list =
+            s->PragmaNames != nullptr ? NamelistAsPrettyText(s->PragmaNames, false) : WideString();
+        text += moveLines(list, pp::column(text));
     };
     if (s->IsTimestamp) {
         text += kw(s, 3) + kw(s, 4) + kw(s, 5);

@@ -60,9 +60,11 @@ WideString eventsText(TKx_List* events) {
 WideString dmlEventsText(TKxDmlEventClause* c) {
     if (c == nullptr) return {};
     WideString text = eventsText(c->Events) + DmChars + tok(c->OnToken);
-    if (c->NestedToken != nullptr) text += DmChars + tok(c->NestedToken) + DmChars + tok(c->TableToken);
+    if (c->NestedToken != nullptr)
+        text += DmChars + tok(c->NestedToken) + DmChars + tok(c->TableToken);
     text += DmChars + pp::node(c->ObjectName);
-    if (c->OfToken != nullptr) text += DmChars + tok(c->OfToken) + DmChars + pp::node(c->ObjectName2);
+    if (c->OfToken != nullptr)
+        text += DmChars + tok(c->OfToken) + DmChars + pp::node(c->ObjectName2);
     const WideString indent = pp::blanks(gFmtOpt->IdentLen);
     if (c->ReferencingClause != nullptr) {
         endLine(text);
@@ -120,9 +122,7 @@ WideString writtenText(TKxPlsql_Trigger* s) {
 
 }  // namespace
 
-WideString TKxPlsql_TriggerPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_Trigger*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_Trigger", Owner());
+WideString TKxPlsql_TriggerPP::print(TKxPlsql_Trigger* s) {
     // A compound body is not kept in the tree: the unit is written as it stands in the script,
     // each token in its letter case, so that none is lost.
     if (dynamic_cast<TKxCompoundDmlTriggerClause*>(s->TriggerClause) != nullptr)

@@ -33,9 +33,7 @@ void TSqlplusCmdStatement::CreatePP() {
     if (CustomPP == nullptr) CustomPP = new TSqlplusCmdStatementPP(this);
 }
 
-WideString TKxPlsql_PackagePP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_Package*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_Package", Owner());
+WideString TKxPlsql_PackagePP::print(TKxPlsql_Package* s) {
     const WideString crlf(return_code);
     // A package without CREATE starts with PACKAGE, not with a blank.
     WideString text = createOrReplaceText(s->CreateOrReplace);
@@ -72,9 +70,7 @@ WideString TKxPlsql_PackagePP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TKxPlsql_ProcedureSpecStmtPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TKxPlsql_ProcedureSpecStmt*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TKxPlsql_ProcedureSpecStmt", Owner());
+WideString TKxPlsql_ProcedureSpecStmtPP::print(TKxPlsql_ProcedureSpecStmt* s) {
     WideString text = labelLine(s);
     for (TSourceToken* m : {s->MethodKindToken, s->MapOrderToken})
         if (m != nullptr) text += tok(m) + DmChars;
@@ -86,7 +82,7 @@ WideString TKxPlsql_ProcedureSpecStmtPP::GetAsPrettyText() {
             if (i > 0) params += separatorOf(s->ParamDeclList->GetItems(i));
             params += pp::node(itemAt(s->ParamDeclList, i));
         }
-        text += moveLines(params, GetPPLength(text) + 1) + kw(s->ParamListNode, 2);
+        text += moveLines(params, pp::column(text) + 1) + kw(s->ParamListNode, 2);
     }
     if (s->ReturnToken != nullptr)
         text += DmChars + tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
@@ -97,11 +93,7 @@ WideString TKxPlsql_ProcedureSpecStmtPP::GetAsPrettyText() {
     return text + terminator(s);
 }
 
-WideString TPlsqlStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TPlsqlStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TPlsqlStatement", Owner());
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    if (!s->Parsed) return {};
+WideString TPlsqlStatementPP::print(TPlsqlStatement* s) {
     switch (s->SqlStatementType) {
         case sstplsql_block:
         case sstplsql_createprocedure:
@@ -121,22 +113,22 @@ WideString TPlsqlStatementPP::GetAsPrettyText() {
     return s->GetAsText();
 }
 
-// The command from its first token on, continued lines included, each token by its own text:
-// a token's pretty text would bring the comments after it once more, and the command's words
-// keep the case they were written in. A comment on the command's line stays after it; no
-// token's type or text changes.
-WideString TSqlplusCmdStatementPP::GetAsPrettyText() {
-    auto* s = dynamic_cast<TSqlplusCmdStatement*>(Owner());
-    if (s == nullptr) return pp::ownerMessage("TSqlplusCmdStatement", Owner());
-    if (!s->Parsed) s->ParseStatement(nullptr, false);
-    if (!s->Parsed) return {};
-    WideString text;
+// The command as written, continued lines included: a token's pretty text would give its words
+// the letter case of SQL, and the command keeps the case it was written in. Like every token,
+// its first word brings the comments on the lines above it, and its last one the comment that
+// ends its line; a comment on a later line belongs to the statement after it.
+WideString TSqlplusCmdStatementPP::print(TSqlplusCmdStatement* s) {
+    TSourceToken* first = nullptr;
+    TSourceToken* last = nullptr;
     for (int i = 0; i < s->SourceTokenList->Count(); ++i) {
         TSourceToken* t = s->SourceTokenList->GetItem(i);
-        if (t->TokenCode != 0) text += t->AsText;
+        if (t->TokenCode == 0 || !t->IsSolidToken()) continue;
+        if (first == nullptr) first = t;
+        last = t;
     }
-    while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' ||
-                             text.back() == u'\r' || text.back() == u'\n'))
+    WideString text = pp::writtenText(first, last);
+    while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r' ||
+                             text.back() == u'\n'))
         text.pop_back();
     return text;
 }

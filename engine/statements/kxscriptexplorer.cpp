@@ -167,7 +167,7 @@ void TKxScriptExplorer::AnalyzeStmt(TCustomSqlStatement* statement) {
         AddDBObjectTokenToSchema(s->getTriggerTokens(), ttObjTrigger);
         AddDBObjectTokenToSchema(s->getSequenceTokens(), ttobjSequence);
         AddDBObjectTokenToSchema(s->getPackageTokens(), ttobjPackage);
-        TKx_List* children = s->getChildNodes();
+        const TKx_List* children = s->getChildNodes();
         for (int i = children->Count() - 1; i >= 0; --i)
             if (auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItems(i)))
                 if (child != s) pending.push_back(child);
@@ -218,6 +218,8 @@ void TKxScriptExplorer::AddDBObjectTokenToSchema(TSourceTokenList* tokens, TDBOb
     for (int i = 0; i < tokens->Count(); ++i) {
         TSourceToken* token = tokens->GetItem(i);
         if (token == nullptr) continue;
+        // A WITH entry's name lives only in its statement: no object of the database.
+        if (kind == ttObjTable && token->DBObjType == ttobjTableCTE) continue;
         TSourceToken* schemaToken = token->GetParentObjectToken() != nullptr
                                         ? token->GetParentObjectToken()
                                         : makeDefaultToken(kDefaultSchema, CurrentDatabaseToken);

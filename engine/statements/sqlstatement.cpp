@@ -109,9 +109,36 @@ TCustomSqlStatement* TCustomSqlStatement::GetAncestorStmt() {
     return s;
 }
 
-TKx_List* TCustomSqlStatement::getChildNodes() {
+const TKx_List* TCustomSqlStatement::getChildNodes() {
     if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
     return ChildNodes_.get();
+}
+
+void TCustomSqlStatement::AddChildNode(TCustomSqlStatement* child) {
+    if (child == nullptr || child == this) return;
+    for (const auto& [parent, index] : child->ListedIn_)
+        if (parent == this) return;
+    if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
+    child->ListedIn_.emplace_back(this, ChildNodes_->Add(child));
+}
+
+void TCustomSqlStatement::ClearChildNodes() {
+    if (!ChildNodes_) return;
+    for (TKxVisitedAbs* item : ChildNodes_->Items) {
+        auto* child = static_cast<TCustomSqlStatement*>(item);
+        if (child == nullptr) continue;
+        auto& listed = child->ListedIn_;
+        listed.erase(std::remove_if(listed.begin(), listed.end(),
+                                    [this](const auto& entry) { return entry.first == this; }),
+                     listed.end());
+    }
+    ChildNodes_->Clear();
+}
+
+void TCustomSqlStatement::unlistFromParents() {
+    for (const auto& [parent, index] : ListedIn_)
+        parent->ChildNodes_->Items[static_cast<std::size_t>(index)] = nullptr;
+    ListedIn_.clear();
 }
 
 TCustomSqlStatement* TCustomSqlStatement::GetAncestorSubProgram() {

@@ -465,6 +465,7 @@ public:
     explicit TCustomSqlStatement(TDbVendor vendor = DbVMssql, TKxComponent* AOwner = nullptr);
     ~TCustomSqlStatement() override;
     const char* ClassName() const override { return "TCustomSqlStatement"; }
+    TCustomSqlStatement* AsStatement() override { return this; }
 
     /// Records the statement in the token and appends the token to SourceTokenList; the index.
     int AddTokenToList(TSourceToken* token);
@@ -479,9 +480,15 @@ public:
     TCustomSqlStatement* GetAncestorStmt();
     /// The enclosing statement of a nested one; nullptr for a top-level statement.
     TCustomSqlStatement* GetOwnerStmt() const { return OwnerStmt; }
-    /// The nodes that named this statement as their OwnerStmt, in that order; made empty on
-    /// first use, not owning its items.
-    TKx_List* getChildNodes();
+    /// The statements that named this one as their owner statement, in that order; made empty
+    /// on first use, not owning its items. A listed statement that is freed leaves a nullptr in
+    /// its place (indexes of the others stay), and a statement freed before the statements it
+    /// lists forgets them: the list never holds a freed object.
+    const TKx_List* getChildNodes();
+    /// Lists `child` among the child nodes, once (nothing for itself or nullptr).
+    void AddChildNode(TCustomSqlStatement* child);
+    /// Empties the child-node list; the statements it held are not freed.
+    void ClearChildNodes();
     /// The nearest enclosing statement (not this one) that is a PL/SQL subprogram or block;
     /// nullptr when there is none.
     TCustomSqlStatement* GetAncestorSubProgram();
@@ -877,6 +884,10 @@ private:
     const TKxTable* TableNamesLast_ = nullptr;
 
     std::unique_ptr<TKx_List> ChildNodes_;
+    /// Where this statement stands in other statements' child-node lists: (statement, index).
+    std::vector<std::pair<TCustomSqlStatement*, int>> ListedIn_;
+    /// Takes this statement out of every child-node list that holds it.
+    void unlistFromParents();
     std::unique_ptr<TKxFieldList> Fields_;
     std::unique_ptr<TKxTableList> Tables_;
     std::unique_ptr<TKxFieldList> UnlinkedFields_;

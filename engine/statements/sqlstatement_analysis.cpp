@@ -13,6 +13,7 @@
 #include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "nodes/u_parsenodes_tablesource.h"
+#include "statements/mergestatement.h"
 #include "statements/sqlstatement.h"
 #include "nodes/u_parsenodes_helpers.h"
 
@@ -311,6 +312,21 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             // One field list per row, which the constructor writes and walks.
             auto* tvc = static_cast<TKx_TableValueConstructor*>(inner);
             if (tvc->FieldLists->Count() == 0) tvc->DoParse(statement, table);
+            break;
+        }
+        case T_MergeStmt: {
+            // (MERGE ... OUTPUT ...) AS x: the rows of the OUTPUT clause as a table.
+            table->TableType = lttMssqlMerge;
+            auto* merge = new TMergeSqlStatement(statement->DBVendor);
+            statement->getyaccobj()->Add(merge);
+            merge->Root = inner;
+            merge->Location = eltable;
+            merge->SetOnTableToken(statement->OnTableToken);
+            merge->SetOnFieldToken(statement->OnFieldToken);
+            // The table's other-source slot holds the nested statement, which writes, walks
+            // and lays out the MERGE node.
+            table->OtherSourceNode = merge;
+            merge->DoParseStatement(statement);
             break;
         }
         case T_MssqlOpenXml:

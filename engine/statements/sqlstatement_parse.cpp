@@ -102,9 +102,11 @@ void TCustomSqlStatement::makeParsers() {
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
-    // The parse objects go first: the child-node list only points at some of them.
+    // A nested statement freed with this one leaves the child-node lists itself; a statement
+    // listed here that outlives this one forgets it.
+    unlistFromParents();
     YaccObjs_.reset();
-    if (ChildNodes_) ChildNodes_->Clear();
+    ClearChildNodes();
     SourceTokenList->Clear();
     if (mysourcetokenlist_) mysourcetokenlist_->Clear();
     PlsqlParser.reset();
@@ -152,15 +154,57 @@ TActionOnParseError TCustomSqlStatement::ParseErrorMessageHandle(TSyntaxParseErr
     return aopContinue;
 }
 
+namespace {
+
+const TSourceToken* placedToken(const TSourceToken* t) {
+    return t != nullptr && t->LineNo >= 1 ? t : nullptr;
+}
+
+const TSourceToken* lastPlacedToken(const TSourceTokenList* list) {
+    if (list == nullptr) return nullptr;
+    for (int i = list->Count() - 1; i >= 0; --i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->IsSolidToken() && placedToken(t) != nullptr) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void TCustomSqlStatement::SetErrorMessage(TSyntaxParseError kind, const WideString& message,
                                           const WideString& tokenText, int line, int column) {
     TCustomSqlStatement* top = GetAncestorStmt();
+    // One refusal is one entry: the recovery notice after its syntax error and the abort after
+    // either add nothing. Alone they are the refusal's entry.
+    if (top->ErrorCount > 0) {
+        const TSyntaxParseError last =
+            top->SyntaxErrors[static_cast<std::size_t>(top->ErrorCount - 1)].ErrorType;
+        if (kind == spmssqlrecover && last == spSyntaxError) return;
+        if (kind == spFatalAbort) return;
+    }
     TSyntaxError err;
     err.ErrorType = kind;
     err.psMessage = message;
     err.errorstr = tokenText;
     err.errorxpos = line;
     err.errorypos = column;
+    if (line < 1) {
+        // An error at the end of the input, or one raised without a token, still names a place
+        // of the script: the token the parser stood at, else the last word of the statement.
+        const TSourceToken* at = nullptr;
+        for (TKxCustomParser* p : {Parser.get(), PlsqlParser.get(), top->Parser.get()})
+            if (at == nullptr && p != nullptr) at = placedToken(p->currentToken);
+        if (at == nullptr) at = lastPlacedToken(SourceTokenList.get());
+        if (at == nullptr) at = lastPlacedToken(top->SourceTokenList.get());
+        if (at == nullptr) at = lastPlacedToken(top->mysourcetokenlist_.get());
+        if (at != nullptr) {
+            err.errorxpos = at->LineNo;
+            err.errorypos = at->ColumnNo;
+            if (err.errorstr.empty()) err.errorstr = at->AsText;
+        } else if (err.errorxpos < 1) {
+            err.errorxpos = 1;
+        }
+    }
     AddSyntaxError(top->SyntaxErrors.get(), top->ErrorCount, err);
 }
 
@@ -265,6 +309,10 @@ int TCustomSqlStatement::DoCheckSyntax() {
         }
         Parser->rootNode = nullptr;
         return GetAncestorStmt()->GetErrorCount();
+    } catch (const EKxTokenError& e) {
+        const int line = e.Token != nullptr ? e.Token->LineNo : -1;
+        const int column = e.Token != nullptr ? e.Token->ColumnNo : -1;
+        SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", line, column);
     } catch (const std::exception& e) {
         SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
     }

@@ -30,6 +30,14 @@ constexpr int32_t kCodeFrom = 329;
 
 bool isSetOperation(const TSelectSqlStatement* s) { return s != nullptr && s->SetOperator != sltNone; }
 
+/// A trailing clause kept as keyword slots (FETCH FIRST, OPTIMIZE FOR, WITH UR): the holder,
+/// then each of its words, so a walk offers every token of the query.
+void visitWords(TKx_DummyNode* clause, TKxVisitorAbs* visitor) {
+    if (clause == nullptr) return;
+    visit(clause, visitor);
+    clause->IterateAllTokens(visitor);
+}
+
 /// The first answer of `fn` that is not empty, asked of each query block of a set-operation tree
 /// left operand first; the tree is walked with a stack, so long chains cannot overflow it.
 template <class Fn>
@@ -693,10 +701,10 @@ void TSelectSqlStatement::IterateNonSet(TKxVisitorAbs* visitor) {
         if (LimitClause != nullptr) visit(LimitClause, visitor);
         if (IntoAtEnd) visitInto();
         visit(ComputeClause, visitor);
-        visit(FetchFirstClause, visitor);
+        visitWords(FetchFirstClause, visitor);
         if (!forUpdateDone) visit(ForUpdateClause, visitor);
-        visit(OptimizeForClause, visitor);
-        visit(IsolationClause, visitor);
+        visitWords(OptimizeForClause, visitor);
+        visitWords(IsolationClause, visitor);
         for (TSourceToken* t : forClauseTokens(MssqlForClause)) visit(t, visitor);
         if (MssqlOptionClause != nullptr) {
             if (SortClause == nullptr)
@@ -757,10 +765,10 @@ void TSelectSqlStatement::IteratePostOrderTraverse(TKxVisitorAbs* visitor) {
             }
             visit(node->LimitClause, visitor);
             visit(node->ComputeClause, visitor);
-            visit(node->FetchFirstClause, visitor);
+            visitWords(node->FetchFirstClause, visitor);
             visit(node->ForUpdateClause, visitor);
-            visit(node->OptimizeForClause, visitor);
-            visit(node->IsolationClause, visitor);
+            visitWords(node->OptimizeForClause, visitor);
+            visitWords(node->IsolationClause, visitor);
             for (TSourceToken* t : forClauseTokens(node->MssqlForClause)) visit(t, visitor);
             visit(node->MssqlOptionClause, visitor);
             if (node->SortClause == nullptr)

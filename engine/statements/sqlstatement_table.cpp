@@ -128,8 +128,8 @@ WideString TKxTable::GetTablename() {
         case lttMssqlOpenXml:
         case lttTableValueConstructor:
         case lttMssqlChangeTable:
-        case lttDataChangeTableRef:
-        case lttMssqlMerge: return nodeText(OtherSourceNode);
+        case lttDataChangeTableRef: return nodeText(OtherSourceNode);
+        case lttMssqlMerge: return u"(" + nodeText(OtherSourceNode) + u")";
         default: return {};
     }
 }
@@ -318,7 +318,7 @@ WideString TKxTable::GetAsPrettyText() {
     if (PivotTable != nullptr) text = PPAddLinebreak(text) + PivotTable->GetAsPrettyText();
     if (TrailingClause != nullptr) text = PPAddLinebreak(text) + TrailingClause->GetAsPrettyText();
     if (DBVendor == DbVDB2) word(SampleClause);
-    if (LeftParen != nullptr && TableType != lttMssqlMerge)
+    if (LeftParen != nullptr)
         text = LeftParen->GetAsPrettyText() + u" " + AdjustPos(text, 2) + u" " +
                (RightParen != nullptr ? RightParen->GetAsPrettyText() : WideString(u")"));
     return text;
@@ -388,8 +388,13 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
             case lttMssqlOpenRowSet:
             case lttMssqlOpenXml:
             case lttTableValueConstructor:
-            case lttDataChangeTableRef:
-            case lttMssqlMerge: visit(OtherSourceNode); break;
+            case lttDataChangeTableRef: visit(OtherSourceNode); break;
+            case lttMssqlMerge:
+                // The parentheses belong to the MERGE: no alias or hint stands inside them.
+                visit(LeftParen);
+                visit(OtherSourceNode);
+                visit(RightParen);
+                break;
             default: break;
         }
         if (DBVendor == DbVOracle) {

@@ -302,12 +302,12 @@ TEST_F(VorlanCmdTest, DialectWithoutFrontEndExitsWith104) {
 TEST_F(VorlanCmdTest, AccessScriptIsFormatted) {
     writeFile(dir / "q.sql",
               "PARAMETERS [Start] DateTime;\n"
-              "select [Order ID], d from [Order Details] where d >= #1/2/2003#;\n");
+              "select [Order ID], d from [Docket Lines] where d >= #1/2/2003#;\n");
     const RunResult r = run({"-access", "q.sql"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "PARAMETERS [Start] DATETIME;\n\n"
-              "SELECT [Order ID],\n       d\nFROM   [Order Details]\nWHERE  d >= #1/2/2003#;\n");
+              "SELECT [Order ID],\n       d\nFROM   [Docket Lines]\nWHERE  d >= #1/2/2003#;\n");
 }
 
 TEST_F(VorlanCmdTest, MySQLScriptIsFormatted) {

@@ -3,6 +3,7 @@
 // columns, and the portable copy.
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -17,11 +18,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "converter/jcfregistrysettings.h"
 #include "desktop/convertwizard.h"
 #include "desktop/createportableversion.h"
+#include "desktop/fallsettings.h"
 #include "desktop/frmmain.h"
 #include "desktop/renametabledialog.h"
 #include "desktop/sqlrefactor.h"
@@ -86,13 +90,13 @@ class CommandsTest : public QObject {
     bool answer_ = true;
     QString stateHome_;
 
-    Tfrmmain& open() {
+    /// A new main window; the batch log is read by the tests and not shown, unless `showLog`.
+    Tfrmmain& open(bool showLog = false) {
         window_.reset();
         home_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", home_->path().toUtf8());
         window_ = std::make_unique<Tfrmmain>(false);
-        // The log is read by the tests, never opened in another program.
-        GetRegSettings().OnViewLog = [](const std::filesystem::path&) {};
+        if (!showLog) GetRegSettings().OnViewLog = [](const std::filesystem::path&) {};
         return *window_;
     }
 
@@ -368,6 +372,127 @@ private slots:
         program.terminate();
         program.waitForFinished(10000);
         QVERIFY(!QFileInfo::exists(config.path() + QStringLiteral("/vorlan")));
+    }
+
+    // While another run holds the busy flag (a hot-key run), the commands that run the engine
+    // or read the options do nothing; once it is free they act.
+    void commandsWaitForTheBusyFlag() {
+        Tfrmmain& w = open();
+        QTemporaryDir work;
+        const QString file = work.path() + QStringLiteral("/a.sql");
+        Tfrmbatchconvert* batch = w.BatchDialog();
+        TFormAllSettings* options = w.OptionsDialog();
+        int asked = 0;
+        const struct {
+            const char* name;
+            std::function<void()> prepare, run;
+            std::function<bool()> done;
+        } commands[] = {
+            {"Rename table",
+             [&] { w.inputEditor()->setText(QStringLiteral("select a from t")); },
+             [&] {
+                 TfrmRenameTable* d = w.RenameDialog();
+                 QTimer::singleShot(0, d, [d] {
+                     d->edSource()->setText(QStringLiteral("t"));
+                     d->edTarget()->setText(QStringLiteral("u"));
+                     d->accept();
+                 });
+                 w.action(QStringLiteral("acRenameTable"))->trigger();
+             },
+             [&] { return w.inputEditor()->text() == QStringLiteral("select a from u"); }},
+            {"C# to SQL",
+             [&] {
+                 w.inputEditor()->setText(QStringLiteral("select b from t"));
+                 w.FormatEditorText(ofCsharp);
+                 w.inputEditor()->setText(QStringLiteral("kept"));
+             },
+             [&] { w.action(QStringLiteral("AcFromCSharp"))->trigger(); },
+             [&] { return w.inputEditor()->text() == QStringLiteral("select b from t"); }},
+            {"Batch",
+             [&] {
+                 writeFile(file, "select a,b from t\n");
+                 Tfrmbatchconvert::OpenFilesDialog() = [&](QWidget*) { return QStringList{file}; };
+                 batch->FormActivate();
+                 batch->rbconvertfile->click();
+                 batch->btnSelectfiles->click();
+             },
+             [&] { batch->btnConvert->click(); },
+             [&] { return readFile(file).startsWith("SELECT a,"); }},
+            {"closing question of the options",
+             [&] {
+                 w.ShowOptionsDialog();
+                 options->ShownPage()->findChild<QButtonGroup*>()->button(1)->click();  // Oracle
+                 options->AskSave = [&asked] {
+                     ++asked;
+                     return false;
+                 };
+             },
+             [&] { options->close(); },
+             [&] { return asked == 1 && !options->isVisible(); }},
+        };
+        for (const auto& c : commands) {
+            c.prepare();
+            QVERIFY(w.ClaimBusy());
+            c.run();
+            QVERIFY2(!c.done(), c.name);
+            w.ReleaseBusy();
+            c.run();
+            QVERIFY2(c.done(), c.name);
+            QVERIFY2(!w.IsBusy(), c.name);
+        }
+        Tfrmbatchconvert::OpenFilesDialog() = nullptr;
+    }
+
+    // During a run the dialog can be closed neither by Esc nor by its close box; afterwards
+    // both close it again.
+    void batchDialogStaysDuringRun() {
+        Tfrmmain& w = open();
+        QTemporaryDir work;
+        for (const char* name : {"/a.sql", "/b.sql", "/c.sql"})
+            writeFile(work.path() + QString::fromLatin1(name), "select a,b from t\n");
+        Tfrmbatchconvert* d = w.BatchDialog();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d->rbconvertdir->click();
+        d->Eddir->setText(work.path());
+        bool tried = false;
+        bool busy = false;
+        QTimer::singleShot(0, d, [&] {
+            tried = d->IsRunning();
+            busy = w.IsBusy();
+            QTest::keyClick(d, Qt::Key_Escape);
+            d->close();
+        });
+        d->btnConvert->click();
+        QVERIFY(tried);
+        QVERIFY(busy);
+        QVERIFY(d->isVisible());
+        QCOMPARE(readFile(work.path() + QStringLiteral("/c.sql")),
+                 QByteArray("SELECT a,\n       b\nFROM   t\n"));
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+    }
+
+    // Where no program shows the log, the user is told so, with the log's name.
+    void logWithoutViewer() {
+        Tfrmmain& w = open(true);
+        QTemporaryDir work;
+        QTemporaryDir noPrograms;
+        const QString file = work.path() + QStringLiteral("/a.sql");
+        writeFile(file, "select 1\n");
+        Tfrmbatchconvert* d = w.BatchDialog();
+        d->FormActivate();
+        d->rbconvertfile->click();
+        Tfrmbatchconvert::OpenFilesDialog() = [&](QWidget*) { return QStringList{file}; };
+        d->btnSelectfiles->click();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", noPrograms.path().toUtf8());
+        d->btnConvert->click();
+        qputenv("PATH", path);
+        Tfrmbatchconvert::OpenFilesDialog() = nullptr;
+        const QString log = stateHome_ + QStringLiteral("/vorlan/vorlan.log");
+        QCOMPARE(messages_, QStringList{QStringLiteral("Can not show the log ") + log +
+                                        QStringLiteral(": the program xdg-open was not found.")});
     }
 };
 

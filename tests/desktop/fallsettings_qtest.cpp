@@ -24,6 +24,7 @@
 
 #include "desktop/fallsettings.h"
 #include "desktop/frmmain.h"
+#include "desktop/sqllexer.h"
 
 using namespace zant;
 
@@ -171,17 +172,16 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QVariant>("expected");
         QTest::addColumn<bool>("layoutChanges");
-        QTest::addColumn<QVariant>("fromFile");
 
         auto row = [](const char* caption, const char* cls, const char* control, QVariant value,
-                      const char* option, QVariant expected, bool changes, QVariant fromFile = {}) {
+                      const char* option, QVariant expected, bool changes) {
             QTest::newRow(caption)
                 << QString::fromLatin1(caption) << QString::fromLatin1(cls)
                 << QString::fromLatin1(control) << value << QString::fromLatin1(option) << expected
-                << changes << (fromFile.isValid() ? fromFile : expected);
+                << changes;
         };
-        // Teradata has no front end of its own, so the options file reads it back as generic.
-        row("Databases", "Tfrdatabase", "rgdatabase", 11, "DbVendor", 11, false, 4);
+        // Teradata has no front end of its own; the options file still reads it back as saved.
+        row("Databases", "Tfrdatabase", "rgdatabase", 11, "DbVendor", 11, false);
         row("Alignments", "Tfralignments", "cmbSelect_keywords_alignOption", 1,
             "Select_keywords_align", 1, true);
         row("BlankLines", "Tfrblanklines", "cmbemptylines", 2, "EmptyLines", 2, true);
@@ -230,7 +230,6 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QVariant, expected);
         QFETCH(bool, layoutChanges);
-        QFETCH(QVariant, fromFile);
         const QByteArray name = option.toLatin1();
         QVERIFY(Engine::HasOption(name.constData()));
 
@@ -257,7 +256,7 @@ private slots:
         resetOptions();
         QVERIFY(Engine::OptionValue(name.constData()) != expected.toLongLong());
         QVERIFY(Engine::ReadOptionsFile(file));
-        QCOMPARE(Engine::OptionValue(name.constData()), fromFile.toLongLong());
+        QCOMPARE(Engine::OptionValue(name.constData()), expected.toLongLong());
     }
 
     // Showing: the caption names the file, "Databases" is selected and shown, the general sample
@@ -693,6 +692,78 @@ private slots:
         QCOMPARE(topic, 10);
         TfrSettingsFrame::HelpSystem() = [](int) { return false; };
         dialog().bbCancelClick();
+    }
+
+    // The customized lists go back to the dialect they were shown for: choosing another dialect
+    // after the page was shown, then OK, leaves that dialect's lists alone.
+    void capitalisationListsKeepTheirDialect() {
+        const QString file = newOptionsFile();
+        showPage(file, QStringLiteral("Databases"));
+        main().engine().SetCustomizedKeywords(QStringLiteral("foo,bar"), DbVMssql, true);
+        main().engine().SetCustomizedKeywords(QStringLiteral("go2"), DbVMssql, false);
+        select(QStringLiteral("Capitalisation"));
+        QCOMPARE(find<QLineEdit>("edkeywords")->text(), QStringLiteral("foo,bar"));
+        select(QStringLiteral("Databases"));
+        setControl(find<QGroupBox>("rgdatabase"), 1);  // Oracle
+        dialog().findChild<QPushButton*>(QStringLiteral("bbOK"))->click();
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(Engine::GetCustomizedKeywords(DbVOracle, true), QString());
+        QCOMPARE(Engine::GetCustomizedKeywords(DbVOracle, false), QString());
+        QCOMPARE(Engine::GetCustomizedKeywords(DbVMssql, true), QStringLiteral("foo,bar"));
+        QCOMPARE(Engine::GetCustomizedKeywords(DbVMssql, false), QStringLiteral("go2"));
+        const QByteArray saved = readBytes(file);
+        QVERIFY(saved.contains("\nmssql_customized_keywords=foo,bar"));
+        QVERIFY(saved.contains("\noracle_customized_keywords=\r\n") ||
+                saved.contains("\noracle_customized_keywords=\n"));
+    }
+
+    // Cancel, and No at the closing question, take the changed line width, font and colours
+    // back out of the main window's editors too.
+    void discardedOptionsLeaveTheEditors_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("No at the closing question") << true;
+    }
+    void discardedOptionsLeaveTheEditors() {
+        QFETCH(bool, closeBox);
+        main().RefreshHighlighters();  // the editors show the options as they stand
+        QsciScintilla* editor = main().inputEditor();
+        const auto number = int(EditorTokenClass::Number);
+        const int edge = editor->edgeColumn();
+        const QColor colour = editor->lexer()->color(number);
+        const int size = editor->lexer()->font(number).pointSize();
+
+        showPage(newOptionsFile(), QStringLiteral("Linewidth"));
+        find<QLineEdit>("edLineWidth")->setText(QStringLiteral("120"));
+        setControl(find<QComboBox>("cmbCompactMode"), 1);
+        select(QStringLiteral("Syntax Highlighting"));
+        setControl(find<QComboBox>("cmbHighlightingElements"), 1);  // Number
+        auto* colours = find<QComboBox>("colorbForegroundInRGB");
+        setControl(colours, colours->findText(QStringLiteral("Red")));
+        SyntaxHighlightingFontDialog() = [](QFont& font, QWidget*) {
+            font = QFont(QStringLiteral("Monospace"), 17);
+            return true;
+        };
+        dialog().ShownPage()->findChild<QPushButton*>(QStringLiteral("btnfont"))->click();
+        SyntaxHighlightingFontDialog() = [](QFont&, QWidget*) { return false; };
+        QCOMPARE(editor->edgeColumn(), 120);
+        QCOMPARE(editor->lexer()->color(number), QColor(Qt::red));
+        QCOMPARE(editor->lexer()->font(number).pointSize(), 17);
+
+        int asked = 0;
+        dialog().AskSave = [&asked] {
+            ++asked;
+            return false;
+        };
+        if (closeBox)
+            dialog().close();
+        else
+            dialog().findChild<QPushButton*>(QStringLiteral("bbCancel"))->click();
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(asked, closeBox ? 1 : 0);
+        QCOMPARE(editor->edgeColumn(), edge);
+        QCOMPARE(editor->lexer()->color(number), colour);
+        QCOMPARE(editor->lexer()->font(number).pointSize(), size);
     }
 };
 

@@ -5,11 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,10 +24,17 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
+#include <csignal>
 #include <memory>
 
+#include "desktop/codetemplates.h"
+#include "desktop/fallsettings.h"
 #include "desktop/frmmain.h"
 #include "desktop/singleinstance.h"
+#include "desktop/sqllexer.h"
+#include "desktop/usermessages.h"
 
 using namespace zant;
 
@@ -61,13 +75,35 @@ QColor colourOf(const QTextDocument& doc, const QString& text) {
     return {};
 }
 
+/// Whether the program listening on `server` answers a hand-off message that changes nothing:
+/// it does once its event loop runs.
+bool answers(const QString& server) {
+    QLocalSocket socket;
+    socket.connectToServer(server);
+    if (!socket.waitForConnected(500)) return false;
+    socket.write(zant::HandOffMessage(51));
+    while (socket.bytesAvailable() < 4)
+        if (!socket.waitForReadyRead(500)) return false;
+    return true;
+}
+
 }  // namespace
+
+/// Receives the addresses the desktop would open, instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 class FrmmainTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<Tfrmmain> window_;
+    QStringList messages_;
 
     /// A new first instance whose settings live in a folder of its own; `ini` is written into
     /// it first when given.
@@ -99,7 +135,12 @@ private slots:
         static QTemporaryDir runtime;
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
         Engine::SetDbVendor(DbVMssql);
+        UserMessageHook() = [this](QWidget*, MessageKind, const QString& text) {
+            messages_ << text;
+            return true;
+        };
     }
+    void init() { messages_.clear(); }
     void cleanup() {
         window_.reset();
         Engine::SetDbVendor(DbVMssql);
@@ -443,6 +484,265 @@ private slots:
         Engine::SetDictionaryFile(home_->path() + QStringLiteral("/none/english.dic"));
         w.RefreshDictCommand();
         QCOMPARE(w.statusText(1), QStringLiteral("Dictionary file does not exists"));
+    }
+
+    // Esc hides the window also while an editor has the focus; the editors would take the key.
+    void escapeFromEditors_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("SQL") << int(Tfrmmain::PageSql);
+        QTest::newRow("Output") << int(Tfrmmain::PageOutput);
+    }
+    void escapeFromEditors() {
+        QFETCH(int, page);
+        Tfrmmain& w = open();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.ShowPage(Tfrmmain::Page(page));
+        QsciScintilla* editor = page == Tfrmmain::PageSql ? w.inputEditor() : w.outputEditor();
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(w.isMinimized() || !w.isVisible());
+    }
+
+    // A file that holds a NUL character is refused with a message naming where; the editor
+    // keeps its text. A NUL byte of UTF-16 is no such character.
+    void openFileWithNul_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("opened");  // empty: refused
+        QTest::addColumn<QString>("where");
+        QTest::newRow("utf-8") << QByteArray("select 1\0, 2 from t\n", 20) << QString()
+                               << QStringLiteral("line 1, column 9");
+        QTest::newRow("later line") << QByteArray("select 1\nfrom t\0x\n", 18) << QString()
+                                    << QStringLiteral("line 2, column 7");
+        QTest::newRow("utf-16 character") << QByteArray("\xFF\xFE" "a\0\0\0b\0", 8) << QString()
+                                          << QStringLiteral("line 1, column 2");
+        QTest::newRow("utf-16 text") << QByteArray("\xFF\xFE" "s\0e\0l\0\n\0", 10)
+                                     << QStringLiteral("sel\n") << QString();
+    }
+    void openFileWithNul() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, opened);
+        QFETCH(QString, where);
+        Tfrmmain& w = open();
+        w.inputEditor()->setText(QStringLiteral("kept"));
+        const QString path = home_->path() + QStringLiteral("/in.sql");
+        writeFile(path, bytes);
+        w.OpenFile(path);
+        if (opened.isEmpty()) {
+            QCOMPARE(w.inputEditor()->text(), QStringLiteral("kept"));
+            QCOMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].contains(path) && messages_[0].contains(QStringLiteral("NUL")) &&
+                         messages_[0].contains(where),
+                     qPrintable(messages_[0]));
+        } else {
+            QCOMPARE(w.inputEditor()->text(), opened);
+            QVERIFY(messages_.isEmpty());
+        }
+    }
+
+    // The program ended by a signal (shutdown, the end of the session) writes its settings
+    // first; here the folder it corrects at run time.
+    void settingsOnTerminationSignal_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void settingsOnTerminationSignal() {
+        QFETCH(int, signal);
+        QTemporaryDir config;
+        QTemporaryDir runtime;  // a runtime folder of its own: it starts as the first instance
+        QDir().mkpath(config.path() + QStringLiteral("/vorlan"));
+        const QString ini = config.path() + QStringLiteral("/vorlan/vorlan.ini");
+        writeFile(ini, "[main]\nsqlfiledir=" + config.path().toUtf8() + "/gone\n");
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VORLAN_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        const QString server = runtime.path() + QStringLiteral("/brenmorvorlan-") +
+                               qEnvironmentVariable("DISPLAY").replace(u'/', u'_');
+        QTRY_VERIFY_WITH_TIMEOUT(answers(server), 30000);
+        QVERIFY(!readFile(ini).contains(QStringLiteral("[codetemplate]")));
+        ::kill(program.processId(), signal);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString saved = readFile(ini);
+        const QString dataFolder = config.path() + QStringLiteral("/vorlan/");
+        for (const QString& line :
+             {QStringLiteral("sqlfiledir=") + dataFolder, QStringLiteral("[codetemplate]"),
+              QStringLiteral("ofSqlhotkey="), QStringLiteral("opendemosql=1")})
+            QVERIFY2(saved.contains(line), qPrintable(saved));
+    }
+
+    // The dialects the database page offers come back as they were saved, at the next start.
+    void dialectReadBack_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<TDbVendor>("dialect");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Sybase") << 6 << DbVSybase << QStringLiteral("sybase");
+        QTest::newRow("Informix") << 7 << DbVInformix << QStringLiteral("informix");
+        QTest::newRow("Postgresql") << 8 << DbVPostgresql << QStringLiteral("postgres");
+        QTest::newRow("Firebird") << 9 << DbVfirebird << QStringLiteral("firebird");
+        QTest::newRow("MDX") << 10 << DbVMdx << QStringLiteral("mdx");
+        QTest::newRow("Teradata") << 11 << dbvTeradata << QStringLiteral("teradata");
+    }
+    void dialectReadBack() {
+        QFETCH(int, item);
+        QFETCH(TDbVendor, dialect);
+        QFETCH(QString, word);
+        Tfrmmain& w = open();
+        w.ShowOptionsDialog();
+        TFormAllSettings* d = w.OptionsDialog();
+        QCOMPARE(d->tree()->currentItem()->text(0), QStringLiteral("Databases"));
+        auto* group = d->ShownPage()->findChild<QGroupBox*>(QStringLiteral("rgdatabase"));
+        group->findChild<QButtonGroup*>()->button(item)->click();
+        d->findChild<QPushButton*>(QStringLiteral("bbOK"))->click();
+        Engine::SetDbVendor(DbVMssql);
+        Tfrmmain& again = reopen();
+        QCOMPARE(Engine::DbVendor(), dialect);
+        QVERIFY2(again.statusText(0).startsWith(word + u'/'), qPrintable(again.statusText(0)));
+        QVERIFY(!Engine::IsDirty());
+    }
+
+    // The help page lies beside the program and tells of every command of the menus, every
+    // code template and every page of the options dialog; "Help Topic" opens it.
+    void helpPage() {
+        const QString page =
+            QFileInfo(QStringLiteral(VORLAN_PROGRAM)).dir().filePath(QStringLiteral("vorlan.html"));
+        const QString text = readFile(page).simplified();
+        QVERIFY2(text.contains(QStringLiteral("</html>")), qPrintable(page));
+        Tfrmmain& w = open();
+        QStringList missing;
+        for (QAction* menu : w.menuBar()->actions())
+            for (QAction* a : menu->menu()->actions())
+                if (!a->isSeparator() && !text.contains(a->text().remove(u'&')))
+                    missing << a->text();
+        for (int i = 0; i < TCodeTemplatePanel::kCount; ++i) {
+            const QString title = w.CodeTemplates()->Entry(i).Title;
+            if (!text.contains(title)) missing << title;
+        }
+        for (QTreeWidgetItemIterator it(w.OptionsDialog()->tree()); *it; ++it)
+            if (!text.contains((*it)->text(0))) missing << (*it)->text(0);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+
+        // Here the test program stands for the program: the page goes beside it, as it lies
+        // beside the program.
+        const QString beside =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/vorlan.html");
+        QFile::remove(beside);
+        QVERIFY(QFile::copy(page, beside));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        w.action(QStringLiteral("acHelpTopic"))->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QFile::remove(beside);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(beside)});
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Typing colours the text as reading the whole of it would: an edit is read again from a
+    // line where reading may start afresh, and a comment or string opened or closed by it
+    // recolours the lines after it, also those not shown yet.
+    void highlighterFollowsEdits_data() {
+        QTest::addColumn<TDbVendor>("dialect");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("removed");  // characters deleted at the place first
+        QTest::addColumn<QString>("typed");
+        const QString tsql = QStringLiteral(
+            "-- totals\ncreate procedure p @a int as\nbegin\n  select a, 'x''y' as b -- c\n"
+            "  from t where n = 1.5e3 and s like N'%z%'\n  /* note\n  more */\n"
+            "  update t set a = @a\nend\ngo\n");
+        const QString oracle = QStringLiteral(
+            "set serveroutput on\nselect a from dual;\nprompt done\nupdate t\n"
+            "set a = 1\nwhere b = 'q';\n/\nbegin\n  null; -- n\nend;\n/\n");
+        const QString tsqlPlain = QString(tsql).remove(QStringLiteral("/* note\n  more */\n"));
+        const QString mysql = QStringLiteral(
+            "select 1;\ncreate procedure p()\nbegin\n  select \"a\" from t;\nend$$\n"
+            "select `c` from d$$\n");
+        const QString db2 = QStringLiteral("select a from t with\nur;\nvalues 'x';\n");
+        QTest::newRow("comment opened at the top")
+            << DbVMssql << tsql.repeated(20) << 0 << 0 << 0 << "/*";
+        QTest::newRow("comment closed below")
+            << DbVMssql << "/*\n" + tsqlPlain.repeated(20) << 60 << 0 << 0 << "*/";
+        QTest::newRow("quote typed in the middle")
+            << DbVMssql << tsql.repeated(20) << 93 << 9 << 0 << "'";
+        QTest::newRow("quote deleted") << DbVMssql << tsql.repeated(20) << 3 << 12 << 1 << "";
+        QTest::newRow("lines joined") << DbVMssql << tsql.repeated(20) << 6 << 9 << 1 << "";
+        QTest::newRow("oracle: SET under UPDATE")
+            << DbVOracle << oracle.repeated(10) << 26 << 0 << 0 << "set c = 2\n";
+        QTest::newRow("oracle: command after a removed semicolon")
+            << DbVOracle << oracle.repeated(10) << 12 << 18 << 1 << "";
+        QTest::newRow("oracle: command line typed")
+            << DbVOracle << oracle.repeated(10) << 33 << 0 << 0 << "spool out.txt\n";
+        QTest::newRow("mysql: delimiter set")
+            << DbVMysql << mysql.repeated(10) << 6 << 0 << 0 << "delimiter $$\n";
+        QTest::newRow("mysql: string opened")
+            << DbVMysql << mysql.repeated(10) << 9 << 2 << 0 << "\"";
+        QTest::newRow("db2: isolation clause on its own line")
+            << DbVDB2 << db2.repeated(10) << 10 << 3 << 0 << " ";
+    }
+    void highlighterFollowsEdits() {
+        QFETCH(TDbVendor, dialect);
+        QFETCH(QString, script);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(int, removed);
+        QFETCH(QString, typed);
+        Tfrmmain& w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Engine::SetDbVendor(dialect);
+        w.RefreshHighlighters();
+        QsciScintilla* editor = w.inputEditor();
+        editor->setText(script);
+        editor->setFocus();
+        editor->setCursorPosition(line, column);
+        editor->ensureCursorVisible();
+        editor->viewport()->repaint();
+        for (int i = 0; i < removed; ++i) {
+            QTest::keyClick(editor, Qt::Key_Delete);
+            editor->viewport()->repaint();
+        }
+        for (const QChar c : typed) {
+            if (c == u'\n')
+                QTest::keyClick(editor, Qt::Key_Return);
+            else
+                QTest::keyClicks(editor, QString(c));
+            editor->viewport()->repaint();
+        }
+        QVERIFY(editor->text() != script || removed > 0);
+        // What is not shown yet is styled too, going on from where styling stopped (as
+        // scrolling down does), not from the start.
+        editor->recolor(int(editor->SendScintilla(QsciScintilla::SCI_GETENDSTYLED)), -1);
+
+        QsciScintilla whole;
+        auto* lexer = new SqlLexer(w.engine(), &whole);
+        whole.setUtf8(true);
+        whole.setLexer(lexer);
+        lexer->SetDialect(Engine::HighlighterDialect(dialect));
+        whole.setText(editor->text());
+        whole.recolor();
+        const int length = editor->length();
+        QCOMPARE(whole.length(), length);
+        for (int pos = 0; pos < length; ++pos) {
+            const auto styled = editor->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos);
+            const auto expected = whole.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos);
+            if (styled != expected) {
+                int l = 0, i = 0;
+                editor->lineIndexFromPosition(pos, &l, &i);
+                QFAIL(qPrintable(QStringLiteral("style %1 instead of %2 at line %3, column %4: %5")
+                                     .arg(styled)
+                                     .arg(expected)
+                                     .arg(l)
+                                     .arg(i)
+                                     .arg(editor->text(l))));
+            }
+        }
     }
 };
 

@@ -7,14 +7,21 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
 #include <stdexcept>
 
+#include <Qsci/qsciscintilla.h>
+
 #include "desktop/codetemplates.h"
+#include "desktop/fallsettings.h"
 #include "desktop/frmmain.h"
 #include "desktop/hotkeymanager.h"
 #include "desktop/startpp.h"
@@ -467,6 +474,115 @@ private slots:
         QTest::qWait(1200);
         QCOMPARE(editor.toPlainText(), QStringLiteral("select x from y"));
         w.ReleaseBusy();
+    }
+
+    // A shortcut may not take a key of the window's own commands: both would stay silent.
+    void fixedKeysRefused_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QString>("taken");  // the shortcut's text and what has it
+        const struct {
+            const char* key;
+            bool ctrl, shift;
+            const char* taken;
+        } rows[] = {
+            {"F3", false, false, "F3 is taken by \"Next\""},
+            {"F3", true, false, "Ctrl+F3 is taken by \"Prev\""},
+            {"F9", false, false, "F9 is taken by \"Batch\""},
+            {"F5", false, false, "F5 is taken by \"previous tab\""},
+            {"F5", false, true, "Shift+F5 is taken by \"next tab\""},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.taken) << QString::fromLatin1(r.key) << r.ctrl << r.shift
+                                   << QString::fromLatin1(r.taken);
+    }
+    void fixedKeysRefused() {
+        QFETCH(QString, key);
+        QFETCH(bool, ctrl);
+        QFETCH(bool, shift);
+        QFETCH(QString, taken);
+        Tfrmmain& w = open();
+        TCodeTemplatePanel* panel = w.CodeTemplates();
+        w.ShowPage(Tfrmmain::PageSettings);
+        panel->List()->setCurrentItem(panel->List()->topLevelItem(3));  // To VB
+        panel->ShortCutCtrl()->setChecked(ctrl);
+        panel->ShortCutShift()->setChecked(shift);
+        panel->ShortCutList()->setCurrentIndex(panel->ShortCutList()->findText(key));
+        panel->btnshortcutOkClick();
+        QCOMPARE(messages_, QStringList{QStringLiteral("Shortcut ") + taken +
+                                        QStringLiteral(", please choose other shortcut!")});
+        QCOMPARE(panel->List()->topLevelItem(3)->text(1), QStringLiteral("N/A"));
+        QVERIFY(w.action(QStringLiteral("AcToVB"))->shortcut().isEmpty());
+    }
+
+    // A fixed key given to a template in the settings file stays with the window: F3 still
+    // searches on, and the key is written back as it was.
+    void fixedKeyFromTheFile() {
+        Tfrmmain& w = open("[codetemplate]\nofvbshortcut=F3\n");
+        QCOMPARE(w.CodeTemplates()->List()->topLevelItem(3)->text(1), QStringLiteral("F3"));
+        QVERIFY(w.action(QStringLiteral("AcToVB"))->shortcut().isEmpty());
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.inputEditor()->setText(QStringLiteral("a x a x"));
+        Tfrmmain::Search() = {};
+        // Ctrl+F, "x", OK selects the first x; F3 goes on to the second.
+        QTimer::singleShot(0, &w, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog != nullptr);
+            dialog->findChild<QComboBox*>()->setCurrentText(QStringLiteral("x"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        w.inputEditor()->setFocus();
+        QTest::keyClick(w.inputEditor(), Qt::Key_F, Qt::ControlModifier);
+        auto selectionStart = [&w] {
+            int line = 0, index = 0, toLine = 0, toIndex = 0;
+            w.inputEditor()->getSelection(&line, &index, &toLine, &toIndex);
+            return index;
+        };
+        QCOMPARE(selectionStart(), 2);
+        QTest::keyClick(w.inputEditor(), Qt::Key_F3);
+        QCOMPARE(selectionStart(), 6);
+        QCOMPARE(w.inputEditor()->selectedText(), QStringLiteral("x"));
+        Tfrmmain::Search() = {};
+        window_.reset();
+        QVERIFY(readFile(iniPath()).contains(QStringLiteral("ofvbshortcut=F3")));
+    }
+
+    // The user's own keywords reach the hot key's run as they reach the window's: both give the
+    // same text.
+    void customizedKeywordsReachTheHotKey() {
+        Tfrmmain& w = open("[main]\ndelayedtimeinmillis=100\n");
+        QVERIFY(w.HotKeys()->Available());
+        w.ShowOptionsDialog();
+        TFormAllSettings* d = w.OptionsDialog();
+        d->tree()->setCurrentItem(d->FindNode(QStringLiteral("Capitalisation")));
+        QTest::keyClicks(d->ShownPage()->findChild<QLineEdit*>(QStringLiteral("edkeywords")),
+                         QStringLiteral("foo,bar"));
+        d->findChild<QPushButton*>(QStringLiteral("bbOK"))->click();
+        QVERIFY(!d->isVisible());
+
+        w.inputEditor()->setText(QStringLiteral("select foo, bar from t"));
+        w.FormatEditorText(ofSql);
+        const QString inWindow = w.outputEditor()->text();
+        QVERIFY2(inWindow.contains(QStringLiteral("FOO")) &&
+                     inWindow.contains(QStringLiteral("BAR")),
+                 qPrintable(inWindow));
+        // The output check reads the output with the same lists: no difference is reported.
+        QCOMPARE(w.messageList()->count(), 0);
+
+        QPlainTextEdit editor;
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        editor.setPlainText(QStringLiteral("select foo, bar from t"));
+        editor.selectAll();
+        QVERIFY(PressKeys({QStringLiteral("Control_L")}, QStringLiteral("q")));
+        QTRY_VERIFY_WITH_TIMEOUT(editor.toPlainText() != QStringLiteral("select foo, bar from t"),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.IsBusy(), 10000);
+        QCOMPARE(editor.toPlainText(), inWindow + u'\n');
     }
 };
 

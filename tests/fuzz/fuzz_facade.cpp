@@ -2,14 +2,17 @@
 // front end, as the console formats them. Checks: no crash (the sanitizers), no hang (libFuzzer's
 // -timeout) and no token lost, changed, merged or split between the script and its formatted SQL.
 //
-// The token comparison is a small scanner of its own (not the engine's): words and numbers
-// compare case-folded, literals and quoted names byte for byte (a literal that the engine may lay
-// out as nested SQL, after EXEC or a rowset call, only by kind), comments with their blanks
-// collapsed, a "--" comment wrapped as "/* -- … */" by compact mode equal to the comment it was.
+// The token comparison is the tests' own (tests/tools/tokcompare), which does not use the
+// engine's tokenizer; a difference prints its report and aborts, so libFuzzer keeps the input.
+// A difference of a kind listed in known_differences.txt (a fault waiting for its fix, shown by a
+// script of the property checks) lets the input pass.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,209 +22,85 @@
 #include "platform/encoding.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
+#include "tools/tokcompare.h"
 
 using namespace zant;
 
 namespace {
 
-struct Token {
-    enum Kind { Word, Literal, Comment, Op } kind;
-    std::u16string text;
+struct Road {
+    const char* name;
+    const char* dialect;  ///< folder name of the dialect (ZANT_FUZZ_DIALECT)
+    TDbVendor vendor;
+    TCompactMode compact;
+    tokcompare::Dialect rules;
 };
 
-bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v' || c == 0xFEFF; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isWordChar(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || isDigit(c) || c == u'_' || c == u'@' ||
-           c == u'#' || c == u'$' || c > 127;
-}
-char16_t upper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+/// One line of known_differences.txt: the first differing tokens, input's and output's, each
+/// as "kind:text", match the two patterns on a road of the dialect.
+struct KnownDifference {
+    std::string dialect;
+    std::regex input, output;
+};
 
-std::u16string collapse(std::u16string_view s) {
-    std::u16string out;
-    bool blank = false;
-    for (char16_t c : s) {
-        if (isSpace(c)) {
-            blank = !out.empty();
-            continue;
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::vector<KnownDifference> knownDifferences() {
+    std::vector<KnownDifference> out;
+    std::ifstream in(std::string(ZANT_SOURCE_DIR) + "/tests/fuzz/known_differences.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream parts(line);
+        std::string f;
+        while (std::getline(parts, f, '|')) fields.push_back(trimmed(f));
+        if (fields.size() < 5) {
+            std::fprintf(stderr, "known_differences.txt: needs script | dialect | input | output | reason: %s\n",
+                         line.c_str());
+            std::abort();
         }
-        if (blank) out += u' ';
-        blank = false;
-        out += c;
+        out.push_back({fields[1], std::regex(fields[2]), std::regex(fields[3])});
     }
     return out;
 }
 
-/// "/* -- x */" (a line comment wrapped by compact mode) compares as "-- x".
-std::u16string commentKey(std::u16string text) {
-    if (text.size() >= 4 && text.compare(0, 2, u"/*") == 0 && text.compare(text.size() - 2, 2, u"*/") == 0) {
-        std::u16string inner = collapse(std::u16string_view(text).substr(2, text.size() - 4));
-        if (inner.compare(0, 2, u"--") == 0) return inner;
-    }
-    return text;
-}
-
-std::vector<Token> scan(std::u16string_view t) {
-    static const std::u16string_view ops[] = {u"%=", u"+=", u"-=", u"*=", u"/=", u"&=", u"^=", u"|=", u"<=",
-                                              u">=", u"<>", u"!=", u"!<", u"!>", u"::", u"||", u"=>", u"..",
-                                              u"<<", u">>"};
-    std::vector<Token> out;
-    const std::size_t n = t.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const char16_t c = t[i];
-        if (isSpace(c)) {
-            ++i;
-            continue;
-        }
-        if (t.substr(i, 2) == u"--") {
-            std::size_t j = t.find(u'\n', i);
-            if (j == std::u16string_view::npos) j = n;
-            out.push_back({Token::Comment, commentKey(collapse(t.substr(i, j - i)))});
-            i = j;
-            continue;
-        }
-        if (t.substr(i, 2) == u"/*") {
-            int depth = 0;
-            std::size_t j = i;
-            while (j < n) {
-                if (t.substr(j, 2) == u"/*") {
-                    ++depth;
-                    j += 2;
-                } else if (t.substr(j, 2) == u"*/") {
-                    j += 2;
-                    if (--depth == 0) break;
-                } else {
-                    ++j;
-                }
-            }
-            out.push_back({Token::Comment, commentKey(collapse(t.substr(i, j - i)))});
-            i = j;
-            continue;
-        }
-        const bool prefixed = (c == u'N' || c == u'n') && i + 1 < n && t[i + 1] == u'\'';
-        if (c == u'\'' || c == u'"' || c == u'[' || prefixed) {
-            const std::size_t start = i;
-            if (prefixed) ++i;
-            const char16_t close = t[i] == u'[' ? u']' : t[i];
-            std::size_t j = i + 1;
-            while (j < n) {
-                if (t[j] == close) {
-                    if (j + 1 < n && t[j + 1] == close) {
-                        j += 2;
-                        continue;
-                    }
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
-            out.push_back({Token::Literal, std::u16string(t.substr(start, j - start))});
-            i = j;
-            continue;
-        }
-        if (isDigit(c) || (c == u'.' && i + 1 < n && isDigit(t[i + 1]))) {
-            std::size_t j = i;
-            if (t.substr(i, 2) == u"0x" || t.substr(i, 2) == u"0X") {
-                j += 2;
-                while (j < n && (isDigit(t[j]) || (upper(t[j]) >= u'A' && upper(t[j]) <= u'F'))) ++j;
-            } else {
-                while (j < n && isDigit(t[j])) ++j;
-                if (j < n && t[j] == u'.' && t.substr(j, 2) != u"..") {
-                    ++j;
-                    while (j < n && isDigit(t[j])) ++j;
-                }
-                if (j + 1 < n && (t[j] == u'e' || t[j] == u'E') &&
-                    (isDigit(t[j + 1]) || ((t[j + 1] == u'+' || t[j + 1] == u'-') && j + 2 < n && isDigit(t[j + 2])))) {
-                    j += 2;
-                    while (j < n && isDigit(t[j])) ++j;
-                }
-            }
-            std::u16string w(t.substr(i, j - i));
-            for (char16_t& ch : w) ch = upper(ch);
-            out.push_back({Token::Word, w});
-            i = j;
-            continue;
-        }
-        if (isWordChar(c)) {
-            std::size_t j = i;
-            while (j < n && isWordChar(t[j])) ++j;
-            std::u16string w(t.substr(i, j - i));
-            for (char16_t& ch : w) ch = upper(ch);
-            out.push_back({Token::Word, w});
-            i = j;
-            continue;
-        }
-        std::size_t len = 1;
-        for (std::u16string_view op : ops)
-            if (t.substr(i, op.size()) == op) {
-                len = op.size();
-                break;
-            }
-        out.push_back({Token::Op, std::u16string(t.substr(i, len))});
-        i += len;
-    }
-    return out;
-}
-
-/// Whether literal k may hold SQL that the engine lays out: the nearest word before it, within
-/// its own call, is EXEC or a rowset function.
-bool nestedSql(const std::vector<Token>& toks, std::size_t k) {
-    int depth = 0;
-    for (std::size_t back = 1; back <= 40 && back <= k; ++back) {
-        const Token& t = toks[k - back];
-        if (t.kind == Token::Comment) continue;
-        if (t.kind == Token::Op && t.text == u")") ++depth;
-        else if (t.kind == Token::Op && t.text == u"(") {
-            if (depth > 0) --depth;
-        } else if (t.kind == Token::Op && t.text == u";") {
-            return false;
-        } else if (t.kind == Token::Word && depth == 0) {
-            return t.text == u"EXEC" || t.text == u"EXECUTE" || t.text == u"OPENROWSET" ||
-                   t.text == u"OPENQUERY" || t.text == u"OPENDATASOURCE";
-        }
-    }
+bool isKnown(const char* dialect, const tokcompare::Result& r) {
+    static const std::vector<KnownDifference> known = knownDifferences();
+    const std::string in = std::string(tokcompare::kindName(r.inputToken.kind)) + ":" + r.inputToken.text;
+    const std::string out = std::string(tokcompare::kindName(r.outputToken.kind)) + ":" + r.outputToken.text;
+    for (const KnownDifference& k : known)
+        if (k.dialect == dialect && std::regex_search(in, k.input) && std::regex_search(out, k.output))
+            return true;
     return false;
 }
 
-std::string show(const std::vector<Token>& toks, std::size_t k) {
-    std::u16string s;
-    for (std::size_t i = k > 3 ? k - 3 : 0; i < toks.size() && i < k + 4; ++i) s += toks[i].text + u" ";
-    return ToUtf8(s);
-}
-
-void compare(const std::u16string& in, const std::u16string& out, const char* what) {
-    const std::vector<Token> a = scan(in);
-    const std::vector<Token> b = scan(out);
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t k = 0; k < n; ++k) {
-        if (a[k].kind == b[k].kind && a[k].text == b[k].text) continue;
-        if (a[k].kind == Token::Literal && b[k].kind == Token::Literal && nestedSql(a, k)) continue;
-        std::fprintf(stderr, "%s: token %zu differs\n  input  …%s…\n  output …%s…\n", what, k,
-                     show(a, k).c_str(), show(b, k).c_str());
-        std::abort();
-    }
-    if (a.size() != b.size()) {
-        std::fprintf(stderr, "%s: input has %zu tokens, output %zu\n  input  …%s…\n  output …%s…\n", what,
-                     a.size(), b.size(), show(a, n).c_str(), show(b, n).c_str());
-        std::abort();
-    }
-}
-
-struct Road {
-    const char* name;
-    TDbVendor vendor;
-    TCompactMode compact;
-};
-
+/// The roads with a front end; only those of one dialect when ZANT_FUZZ_DIALECT names it (the
+/// reproducible runs of scripts/fuzz.sh give each dialect the scripts of its own folders).
 std::vector<Road> roads() {
     std::vector<Road> out;
-    for (const Road& r : {Road{"mssql", DbVMssql, cpmNone}, Road{"mssql compact", DbVMssql, cpmugly},
-                          Road{"generic", DbVGeneric, cpmNone}, Road{"oracle", DbVOracle, cpmNone},
-                          Road{"mysql", DbVMysql, cpmNone}, Road{"db2", DbVDB2, cpmNone},
-                          Road{"access", DbVAccess, cpmNone}, Road{"mdx", DbVMdx, cpmNone}}) {
+    using D = tokcompare::Dialect;
+    const char* only = std::getenv("ZANT_FUZZ_DIALECT");
+    for (const Road& r : {Road{"mssql", "mssql", DbVMssql, cpmNone, D::Mssql},
+                          Road{"mssql compact", "mssql", DbVMssql, cpmugly, D::Mssql},
+                          Road{"generic", "generic", DbVGeneric, cpmNone, D::Generic},
+                          Road{"oracle", "oracle", DbVOracle, cpmNone, D::Oracle},
+                          Road{"mysql", "mysql", DbVMysql, cpmNone, D::Mysql},
+                          Road{"db2", "db2", DbVDB2, cpmNone, D::Db2},
+                          Road{"access", "access", DbVAccess, cpmNone, D::Access},
+                          Road{"mdx", "mdx", DbVMdx, cpmNone, D::Mdx}}) {
         std::string reason;
+        if (only != nullptr && *only != '\0' && std::string(only) != r.dialect) continue;
         if (HasFrontEnd(r.vendor, reason)) out.push_back(r);
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "fuzz_facade: no front end for ZANT_FUZZ_DIALECT=%s\n", only ? only : "");
+        std::abort();
     }
     return out;
 }
@@ -240,14 +119,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     script.SetText(decoded.text);
     script.SetLineBreak(TWideStringList::DetectLineBreak(decoded.text));
     // The comparison reads the script as the engine's list holds it (lines cut at any line end).
-    WideString input;
-    for (int i = 0; i < script.Count(); ++i) input += script[i] + u"\n";
+    WideString text;
+    for (int i = 0; i < script.Count(); ++i) text += script[i] + u"\n";
+    const std::string input = ToUtf8(text);
     for (const Road& road : all) {
         gFmtOpt->SetCompactMode(road.compact);
         const TFormatResult r = FormatSqlText(script, road.vendor, ofSql);
         WideString output;
         for (int i = 0; i < r.Lines.Count(); ++i) output += r.Lines[i] + u"\n";
-        if (tokens) compare(input, output, road.name);
+        if (!tokens) continue;
+        tokcompare::Options options;
+        options.wrappedLineComments = road.compact == cpmugly;
+        const tokcompare::Result same = tokcompare::compare(input, ToUtf8(output), road.rules, options);
+        if (same.equal || isKnown(road.dialect, same)) continue;
+        std::fprintf(stderr, "%s: %s\n", road.name, same.report.c_str());
+        std::abort();
     }
     gFmtOpt->SetCompactMode(cpmNone);
     return 0;

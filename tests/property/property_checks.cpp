@@ -1,16 +1,20 @@
 // End-to-end property checks: every script under tests/data/ goes through every output the engine
-// writes, under a few option sets, and the outputs are checked against the input with tools that
-// do not use the engine's own tokenizer (tokstream.py, xmllint).
+// writes, under a few option sets and the option files of the golden folders, and the outputs
+// are checked against the input with the tests' own token comparison (tests/tools/tokcompare,
+// which does not use the engine's tokenizer) and libxml2's parsers.
 //
-// One test per script. Each option set runs in a child process, so a crash or a hang in one
-// output is reported as that output's failure and the other option sets still run. Failures that
-// are known and waiting for a fix are listed in known_failures.txt; a listed case that passes
-// fails the test, so the list only shrinks.
+// One test per script. Its option sets run in a child process, so a crash or a hang in one
+// output is reported as that output's failure and the other option sets still run (in a new
+// child). A script of
+// the valid corpus (not under an errors/ folder) gets no error entry and no failed output check.
+// Failures that are known and waiting for a fix are listed in known_failures.txt; a listed case
+// that passes fails the test, so the list only shrinks.
 #include <gtest/gtest.h>
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 
 #include <fcntl.h>
-#include <fnmatch.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,14 +37,22 @@
 #include "core/kxfmtopt.h"
 #include "facade/langconverter.h"
 #include "facade/quorinparser.h"
+#include "platform/encoding.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
-
-extern char** environ;
+#include "tools/fmtoptscope.h"
+#include "tools/tokcompare.h"
 
 using namespace zant;
 namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+/// No allocation and free stacks in the sanitizer's reports: recording one per allocation takes
+/// half of this program's time (every child of a fork writes to the stack store anew). A fault is
+/// still found and its own stack shown; ASAN_OPTIONS=malloc_context_size=30 brings the others back.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=0"; }
+#endif
 
 namespace {
 
@@ -49,11 +61,11 @@ namespace {
 
 struct Script {
     std::string rel;      ///< path below tests/data, '/' separated
-    std::string dialect;  ///< tokstream's dialect name, from the folders of the path
+    std::string dialect;  ///< folder name of the dialect, from the folders of the path
 };
 
-/// The dialect a script is written in: the first folder of its path that names one; SQL Server
-/// for the rest.
+/// The dialect a path is written in: the first folder of it that names one; SQL Server for the
+/// rest.
 std::string dialectOf(const std::string& rel) {
     static const char* const names[] = {"mssql", "generic", "oracle", "mysql", "db2", "access", "mdx"};
     std::stringstream parts(rel);
@@ -71,6 +83,17 @@ TDbVendor vendorOf(const std::string& dialect) {
     return vendors.at(dialect);
 }
 
+bool inFolder(const std::string& rel, const std::string& folder) {
+    return rel.rfind(folder + "/", 0) == 0 || rel.find("/" + folder + "/") != std::string::npos;
+}
+
+/// Scripts under an errors/ folder hold syntax errors on purpose; every other script is valid
+/// and gets no error entry.
+bool holdsErrors(const Script& s) { return inFolder(s.rel, "errors"); }
+
+/// Scripts under a heavy/ folder (very deep or very long input) run with the defaults only.
+bool isHeavy(const Script& s) { return inFolder(s.rel, "heavy"); }
+
 std::vector<Script> allScripts() {
     std::vector<Script> out;
     const fs::path root = ZANT_TEST_DATA;
@@ -86,11 +109,23 @@ std::vector<Script> allScripts() {
 // ---------------------------------------------------------------------------------------------
 // Option sets
 
+/// What an option set writes.
+enum class Outputs {
+    Everything,  ///< SQL and its second run, HTML, RTF (host-language code when asked)
+    KeepLayout,  ///< the keep-layout outputs: letter-case-only text, HTML and RTF
+    SqlOnly,     ///< SQL and its second run
+};
+
 struct OptionSet {
-    const char* name;
-    std::function<void(TKxFmtOpt&)> apply;
-    bool ignoreSemicolons = false;
-    bool keepLayout = false;  ///< run the keep-layout outputs instead of the laid-out ones
+    std::string name;
+    std::function<void(TKxFmtOpt&)> apply;  ///< run on the default options
+    Outputs outputs = Outputs::Everything;
+    /// Host-language code as well. Code escapes each statement's text whatever layout made it,
+    /// so the two layouts that differ most (laid out, and one line) carry it.
+    bool hostCode = false;
+    /// Only the scripts of this dialect ("" all): an option file of a golden folder was written
+    /// for that folder's dialect.
+    std::string dialect;
 };
 
 void setCase(TKxFmtOpt& o, TCaseOption c) {
@@ -108,40 +143,85 @@ void setCase(TKxFmtOpt& o, TCaseOption c) {
     o.Setcase_column_alias(c);
 }
 
+/// The option files of the golden folders (data/golden/<dialect>/.../<name>.ini), each an option
+/// set named after its path below data/ without ".ini"; SQL and its second run only.
+std::vector<OptionSet> goldenOptionSets() {
+    std::vector<OptionSet> out;
+    const fs::path data = ZANT_TEST_DATA;
+    for (const auto& entry : fs::recursive_directory_iterator(data / "golden")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".ini") continue;
+        std::string rel = fs::relative(entry.path(), data).generic_string();
+        rel.erase(rel.size() - 4);
+        const std::string path = entry.path().string();
+        out.push_back({rel,
+                       [path](TKxFmtOpt& o) {
+                           if (o.ReadConfigFromFile(FromUtf8(path)) != 0)
+                               throw std::runtime_error("cannot read " + path);
+                       },
+                       Outputs::SqlOnly, false, dialectOf(rel)});
+    }
+    std::sort(out.begin(), out.end(), [](const OptionSet& a, const OptionSet& b) { return a.name < b.name; });
+    return out;
+}
+
+OptionSet builtIn(std::string name, std::function<void(TKxFmtOpt&)> apply,
+                  Outputs outputs = Outputs::Everything, bool hostCode = false) {
+    return {std::move(name), std::move(apply), outputs, hostCode, ""};
+}
+
 const std::vector<OptionSet>& optionSets() {
-    static const std::vector<OptionSet> sets = {
-        {"defaults", [](TKxFmtOpt&) {}},
-        {"compact", [](TKxFmtOpt& o) { o.SetCompactMode(cpmugly); }},
-        {"upper", [](TKxFmtOpt& o) { setCase(o, coUppercase); }},
-        {"lower", [](TKxFmtOpt& o) { setCase(o, coLowercase); }},
-        {"keeplayout", [](TKxFmtOpt& o) { setCase(o, coLowercase); }, false, true},
-        {"width40", [](TKxFmtOpt& o) { o.SetLineWidth(40); }},
-        {"leadingcomma",
-         [](TKxFmtOpt& o) {
-             o.SetDefaultCommaOption(lfBeforeComma);
-             o.SetSelect_Columnlist_Comma(lfBeforeComma);
-             o.SetSelect_fromclause_Comma(lfBeforeComma);
-             o.SetCreatetable_Fieldlist_Comma_option(lfBeforeComma);
-             o.SetParameters_LinefeedsComma_option(lfBeforeComma);
-             o.SetFunctionCall_Parameters_Comma(lfBeforeComma);
-             o.Setdeclare_comma_option(lfBeforeComma);
-             o.Setexec_parameters_comma_option(lfBeforeComma);
-             o.SetCTEComma(lfBeforeComma);
-         }},
-        {"semicolon", [](TKxFmtOpt& o) { o.SetaddMissingSemicolon(true); }, true},
-    };
+    static const std::vector<OptionSet> sets = [] {
+        std::vector<OptionSet> s = {
+            builtIn("defaults", [](TKxFmtOpt&) {}, Outputs::Everything, true),
+            builtIn("compact", [](TKxFmtOpt& o) { o.SetCompactMode(cpmugly); }, Outputs::Everything, true),
+            builtIn("upper", [](TKxFmtOpt& o) { setCase(o, coUppercase); }),
+            builtIn("lower", [](TKxFmtOpt& o) { setCase(o, coLowercase); }),
+            builtIn("keeplayout", [](TKxFmtOpt& o) { setCase(o, coLowercase); }, Outputs::KeepLayout),
+            builtIn("width40", [](TKxFmtOpt& o) { o.SetLineWidth(40); }),
+            builtIn("leadingcomma",
+             [](TKxFmtOpt& o) {
+                 o.SetDefaultCommaOption(lfBeforeComma);
+                 o.SetSelect_Columnlist_Comma(lfBeforeComma);
+                 o.SetSelect_fromclause_Comma(lfBeforeComma);
+                 o.SetCreatetable_Fieldlist_Comma_option(lfBeforeComma);
+                 o.SetParameters_LinefeedsComma_option(lfBeforeComma);
+                 o.SetFunctionCall_Parameters_Comma(lfBeforeComma);
+                 o.Setdeclare_comma_option(lfBeforeComma);
+                 o.Setexec_parameters_comma_option(lfBeforeComma);
+                 o.SetCTEComma(lfBeforeComma);
+             }),
+            builtIn("semicolon", [](TKxFmtOpt& o) { o.SetaddMissingSemicolon(true); }),
+        };
+        for (OptionSet& g : goldenOptionSets()) s.push_back(std::move(g));
+        return s;
+    }();
     return sets;
+}
+
+bool appliesTo(const OptionSet& set, const Script& script) {
+    if (isHeavy(script) && set.name != "defaults") return false;
+    return set.dialect.empty() || set.dialect == script.dialect;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Known failures
 
+/// The names of the outputs and checks a failure is reported under (see runAll).
+const std::set<std::string>& outputNames() {
+    static const std::set<std::string> names = {
+        "sql", "sql-again", "sql-check", "errors", "modifycase", "modifycase-again", "html", "html2",
+        "html-keep", "html-keep2", "html-keep-case", "html-keep2-case", "rtf", "rtf-keep",
+        "rtf-keep-case", "xml", "dbobject", "rebuild", "code-csharp", "code-csharp-sb", "code-vb",
+        "code-vb-sb", "code-java", "code-java-sb", "code-c", "code-pascal", "code-php", "code-proc",
+        "code-procobol", "start", "exception"};
+    return names;
+}
+
 struct KnownFailure {
     std::string script, set, output, reason;
     int line = 0;
     bool matches(const std::string& s, const std::string& o, const std::string& k) const {
-        return script == s && fnmatch(set.c_str(), o.c_str(), 0) == 0 &&
-               fnmatch(output.c_str(), k.c_str(), 0) == 0;
+        return script == s && set == o && output == k;
     }
 };
 
@@ -151,8 +231,8 @@ std::string trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
-/// Lines `script | option set | output | reason`; the second and third fields are shell patterns
-/// (`*` every option set, `code-*` every host language); `#` starts a comment line.
+/// Lines `script | option set | output | reason`, each field one name, no pattern; `#` starts a
+/// comment line.
 std::vector<KnownFailure> knownFailures() {
     std::vector<KnownFailure> out;
     std::ifstream in(std::string(ZANT_SOURCE_DIR) + "/tests/property/known_failures.txt");
@@ -170,13 +250,15 @@ std::vector<KnownFailure> knownFailures() {
             ADD_FAILURE() << "known_failures.txt:" << number << ": needs script | set | output | reason";
             continue;
         }
+        // A reason may hold "|" itself.
+        for (std::size_t k = 4; k < fields.size(); ++k) fields[3] += " | " + fields[k];
         out.push_back({fields[0], fields[1], fields[2], fields[3], number});
     }
     return out;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Files and programs
+// Files
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -185,39 +267,26 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
-void writeFile(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+// ---------------------------------------------------------------------------------------------
+// Well-formed HTML and XML, by libxml2 (the parsers of xmllint)
 
-struct RunResult {
-    int code = -1;
-    std::string output;  ///< standard output and standard error together
-};
-
-/// Runs a program without a shell, its output caught in a file.
-RunResult run(const std::vector<std::string>& args, const fs::path& outFile) {
-    RunResult r;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int e = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (e != 0) {
-        r.output = std::string("cannot start ") + args[0] + ": " + std::strerror(e);
-        return r;
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.output = readFile(outFile);
-    return r;
+/// Empty when libxml2 reads the text without a complaint; else its first messages.
+std::string wellFormed(const std::string& text, bool html) {
+    std::string messages;
+    xmlSetStructuredErrorFunc(&messages, [](void* sink, xmlErrorPtr e) {
+        auto& out = *static_cast<std::string*>(sink);
+        if (out.size() > 600) return;
+        out += "line " + std::to_string(e->line) + ": " + trim(e->message ? e->message : "?") + "\n";
+    });
+    // Huge: a deeply nested expression nests its XML deeper than the default limit.
+    const int options = XML_PARSE_NONET | XML_PARSE_HUGE;
+    const int size = int(text.size());
+    xmlDocPtr doc = html ? htmlReadMemory(text.data(), size, "output.html", "UTF-8", options)
+                         : xmlReadMemory(text.data(), size, "output.xml", "UTF-8", options);
+    if (doc == nullptr && messages.empty()) messages = "not read";
+    if (doc != nullptr) xmlFreeDoc(doc);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    return messages.empty() ? std::string() : (html ? "HTML: " : "XML: ") + trim(messages);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -236,7 +305,7 @@ void appendUtf8(std::string& out, unsigned cp) {
 }
 
 /// The text an HTML output shows: tags dropped (`<br/>` a line break), entities decoded, the
-/// source's own line breaks blank.
+/// source's own line breaks blank (none before a `<br/>`).
 std::string htmlText(const std::string& html) {
     std::string out;
     for (std::size_t i = 0; i < html.size();) {
@@ -268,7 +337,16 @@ std::string htmlText(const std::string& html) {
             }
             i = end + 1;
         } else {
-            out += (c == '\r' || c == '\n') ? ' ' : c;
+            if (c == '\r' || c == '\n') {
+                // A line break of the source is a blank, but none right before a <br/>: a blank at
+                // the end of a shown line shows nothing.
+                std::size_t next = i;
+                while (next < html.size() && (html[next] == '\r' || html[next] == '\n')) ++next;
+                if (html.compare(next, 3, "<br") != 0) out += ' ';
+                i = next;
+                continue;
+            }
+            out += c;
             ++i;
         }
     }
@@ -353,18 +431,16 @@ std::string rtfText(const std::string& rtf, std::string& problem) {
 // ---------------------------------------------------------------------------------------------
 // One option set over one script, in a child process
 
-/// What the child writes to its parent, one line each: "step KIND" before an output is made,
-/// "fail KIND\tMESSAGE" for a failed check, "done" at the end.
+/// What the child writes to its parent, one line each: "set I" before option set I, "step KIND"
+/// before an output is made, "fail KIND\tMESSAGE" for a failed check, "done" at the end.
 class Reporter {
 public:
     explicit Reporter(int fd) : fd_(fd) {}
+    void set(std::size_t index) { put("set " + std::to_string(index) + "\n"); }
     void step(const std::string& kind) { put("step " + kind + "\n"); }
     void fail(const std::string& kind, std::string message) {
         std::replace(message.begin(), message.end(), '\n', '\x1f');
         put("fail " + kind + "\t" + message + "\n");
-    }
-    void compare(const std::string& kind, const std::string& file) {
-        put("compare " + kind + "\t" + file + "\n");
     }
     void done() { put("done\n"); }
 
@@ -380,13 +456,26 @@ private:
     int fd_;
 };
 
+std::string safeName(std::string s) {
+    for (char& c : s)
+        if (c == '/') c = '_';
+    return s;
+}
+
+/// Whether the outputs are kept in the scratch folder to be looked at (ZANT_PROPERTY_KEEP set).
+bool keepOutputs() {
+    static const bool keep = std::getenv("ZANT_PROPERTY_KEEP") != nullptr;
+    return keep;
+}
+
 struct Child {
     const Script& script;
     const OptionSet& set;
-    fs::path dir;  ///< scratch folder of this child
+    fs::path dir;  ///< scratch folder of this option set
     Reporter& report;
     std::string inputText;  ///< the script as read, UTF-8, its own line ends
     TWideStringList input;
+    tokcompare::Options compareOptions;
 
     /// The text with the script's line end: CR LF becomes LF when the script has no CR.
     std::string withScriptLineEnds(std::string text) const {
@@ -395,52 +484,67 @@ struct Child {
         return text;
     }
 
-    /// Writes the text for the token comparison, which the parent runs over all outputs of the
-    /// option set at once (one tokstream process instead of one per output).
-    void sameTokens(const std::string& text, const std::string& kind) {
-        const fs::path out = dir / (kind + ".tokens.txt");
-        writeFile(out, text);
-        report.compare(kind, out.string());
-    }
-
-    /// Empty when xmllint reads the text without a complaint.
-    std::string wellFormed(const std::string& text, const std::string& name, bool html) const {
-        const fs::path file = dir / (name + (html ? ".html" : ".xml"));
-        writeFile(file, text);
-        // --huge: a deeply nested expression nests its XML deeper than xmllint's default limit.
-        std::vector<std::string> args = {"xmllint", "--noout", "--nonet", "--huge"};
-        if (html) args.push_back("--html");
-        args.push_back(file.string());
-        const RunResult r = run(args, dir / "xmllint.log");
-        if (r.code == 0 && trim(r.output).empty()) return {};
-        std::string out = trim(r.output);
-        if (out.size() > 600) out = out.substr(0, 600) + "…";
-        return "xmllint: " + out;
-    }
-
-    std::string format(TOutputFmt fmt, const TWideStringList& lines) const {
-        // Joined as the console writes them: each line ended by the script's line end.
-        const TFormatResult r = FormatSqlText(lines, vendorOf(script.dialect), fmt);
-        WideString text;
-        for (int i = 0; i < r.Lines.Count(); ++i) text += r.Lines[i] + r.Lines.LineBreak();
-        return ToUtf8(text);
+    /// The text holds the input's tokens. `hostCode`: it came back from host-language code,
+    /// which ends each line of the script with a blank.
+    void sameTokens(const std::string& text, const std::string& kind, bool hostCode = false) {
+        if (keepOutputs()) std::ofstream(dir / (kind + ".txt"), std::ios::binary) << text;
+        tokcompare::Options options = compareOptions;
+        options.blanksEndingCommentLines = hostCode;
+        const tokcompare::Result r = tokcompare::compare(
+            inputText, text, *tokcompare::dialectFromName(script.dialect), options);
+        if (!r.equal) report.fail(kind, "tokens differ: " + r.report);
     }
 
     void check(const std::string& kind, const std::string& problem) {
         if (!problem.empty()) report.fail(kind, problem);
     }
 
-    /// SQL output: the input's tokens, and a second run over it changes nothing.
+    TFormatResult run(TOutputFmt fmt, const TWideStringList& lines) const {
+        return FormatSqlText(lines, vendorOf(script.dialect), fmt);
+    }
+
+    /// The lines joined as the console writes them: each ended by the script's line end.
+    static std::string text(const TFormatResult& r) {
+        WideString out;
+        for (int i = 0; i < r.Lines.Count(); ++i) out += r.Lines[i] + r.Lines.LineBreak();
+        return ToUtf8(out);
+    }
+
+    std::string format(TOutputFmt fmt) const { return text(run(fmt, input)); }
+
+    /// The error entries of a run: a layout failure or a failed output check ("pretty print
+    /// error") under every option set; other entries (the script's syntax) under the defaults
+    /// only, as they do not depend on the layout. Scripts under errors/ may hold syntax errors.
+    void errorEntries(const TFormatResult& r, const std::string& kind) {
+        if (r.ErrorCount == 0) return;
+        std::string layout, syntax;
+        std::stringstream lines(ToUtf8(r.ErrorMessages));
+        std::string line;
+        while (std::getline(lines, line)) {
+            line = trim(line);
+            if (line.empty()) continue;
+            (line.rfind("pretty print error", 0) == 0 ? layout : syntax) += line + "\n";
+        }
+        if (!layout.empty()) report.fail(kind + "-check", trim(layout));
+        if (set.name == "defaults" && !holdsErrors(script)) {
+            if (syntax.empty() && layout.empty()) syntax = std::to_string(r.ErrorCount) + " errors";
+            if (!syntax.empty()) report.fail("errors", trim(syntax));
+        }
+    }
+
+    /// SQL output: no error entry, the input's tokens, and a second run over it changes nothing.
     void sqlOutput(const std::string& kind, TOutputFmt fmt) {
         report.step(kind);
-        const std::string out = format(fmt, input);
+        const TFormatResult first = run(fmt, input);
+        const std::string out = text(first);
+        if (fmt == ofSql) errorEntries(first, kind);
         sameTokens(out, kind);
         const std::string again = kind + "-again";
         report.step(again);
         TWideStringList lines;
         lines.SetText(FromUtf8(out));
         lines.SetLineBreak(input.LineBreak());
-        const std::string second = format(fmt, lines);
+        const std::string second = text(run(fmt, lines));
         if (second != out) {
             std::size_t at = 0;
             while (at < out.size() && at < second.size() && out[at] == second[at]) ++at;
@@ -453,29 +557,37 @@ struct Child {
 
     void htmlOutput(const std::string& kind, TOutputFmt fmt) {
         report.step(kind);
-        const std::string html = format(fmt, input);
-        check(kind, wellFormed(html, kind, true));
+        const std::string html = format(fmt);
+        if (keepOutputs()) std::ofstream(dir / (kind + ".html"), std::ios::binary) << html;
+        check(kind, wellFormed(html, true));
         sameTokens(withScriptLineEnds(htmlText(html)), kind);
     }
 
     void rtfOutput(const std::string& kind, TOutputFmt fmt) {
         report.step(kind);
-        const std::string rtf = format(fmt, input);
+        const std::string rtf = format(fmt);
+        if (keepOutputs()) std::ofstream(dir / (kind + ".rtf"), std::ios::binary) << rtf;
         std::string problem;
-        const std::string text = rtfText(rtf, problem);
+        const std::string shown = rtfText(rtf, problem);
         check(kind, problem);
-        sameTokens(withScriptLineEnds(text), kind);
+        sameTokens(withScriptLineEnds(shown), kind);
     }
 
     void xmlOutput() {
         report.step("xml");
-        check("xml", wellFormed(format(ofxml, input), "xml", false));
+        check("xml", wellFormed(format(ofxml), false));
+    }
+
+    /// The object report: made without a crash (the child process catches one).
+    void dbobjectOutput() {
+        report.step("dbobject");
+        run(ofdbobject, input);
     }
 
     /// Host-language code converted back to SQL holds the input's tokens.
     void hostOutput(const std::string& kind, TOutputFmt fmt) {
         report.step(kind);
-        const WideString code = FromUtf8(format(fmt, input));
+        const WideString code = FromUtf8(format(fmt));
         TKxLangConverter back(nullptr);
         WideString sql;
         switch (fmt) {
@@ -490,7 +602,7 @@ struct Child {
             case ofprocobol: return;  // embedded SQL: no reverse converter, no crash is the check
             default: sql = back.DoFromCSharp(code); break;
         }
-        sameTokens(withScriptLineEnds(ToUtf8(sql)), kind);
+        sameTokens(withScriptLineEnds(ToUtf8(sql)), kind, true);
     }
 
     /// Every query and every INSERT, UPDATE, DELETE and MERGE of a SQL Server script parses and
@@ -509,8 +621,7 @@ struct Child {
                  s->Root->NodeTag == T_DeleteStmt || s->Root->NodeTag == T_MergeStmt);
             if (s->SqlStatementType != sstSelect && !dataChange) continue;
             if (s->GetErrorCount() > 0 || !s->Parsed) {
-                // Scripts under an errors/ folder hold syntax errors on purpose.
-                if (script.rel.find("/errors/") != std::string::npos) continue;
+                if (holdsErrors(script)) continue;
                 report.fail("rebuild", "query " + std::to_string(i + 1) + " does not parse: " +
                                            ToUtf8(s->GetErrorMessages()));
                 continue;
@@ -522,11 +633,15 @@ struct Child {
     }
 
     void runAll() {
-        input.LoadFromFile(fs::path(ZANT_TEST_DATA) / script.rel);
-        inputText = readFile(fs::path(ZANT_TEST_DATA) / script.rel);
-        writeFile(dir / "input.sql", inputText);
+        const fs::path file = fs::path(ZANT_TEST_DATA) / script.rel;
+        input.LoadFromFile(file);
+        // The script's text as the engine decodes it, its line ends as they stand.
+        inputText = ToUtf8(DecodeText(readFile(file)).text);
         set.apply(*gFmtOpt);
-        if (set.keepLayout) {
+        // The layout differences the options ask for on purpose.
+        compareOptions.wrappedLineComments = gFmtOpt->CompactMode == cpmugly;
+        compareOptions.ignoreSemicolons = gFmtOpt->addMissingSemicolon;
+        if (set.outputs == Outputs::KeepLayout) {
             sqlOutput("modifycase", oftxtmodifycase);
             htmlOutput("html-keep", ofhtmlkeeplayout);
             htmlOutput("html-keep2", ofhtmlkeeplayout2);
@@ -537,18 +652,23 @@ struct Child {
             return;
         }
         sqlOutput("sql", ofSql);
+        if (set.outputs == Outputs::SqlOnly) return;
         htmlOutput("html", ofhtml);
         htmlOutput("html2", ofhtml2);
         rtfOutput("rtf", ofrtf);
-        static const std::pair<const char*, TOutputFmt> languages[] = {
-            {"code-csharp", ofCsharp}, {"code-csharp-sb", ofCsharpsbd}, {"code-vb", ofvb},
-            {"code-vb-sb", ofvbsbd},   {"code-java", ofjava},           {"code-java-sb", ofjavasbf},
-            {"code-c", ofvc},          {"code-pascal", ofpascal},       {"code-php", ofphp},
-            {"code-proc", ofproc},     {"code-procobol", ofprocobol}};
-        for (const auto& [kind, fmt] : languages) hostOutput(kind, fmt);
-        if (std::string(set.name) == "defaults") {
-            // The tree's XML and the rebuilt text do not depend on the layout options.
+        if (set.hostCode) {
+            static const std::pair<const char*, TOutputFmt> languages[] = {
+                {"code-csharp", ofCsharp}, {"code-csharp-sb", ofCsharpsbd}, {"code-vb", ofvb},
+                {"code-vb-sb", ofvbsbd},   {"code-java", ofjava},           {"code-java-sb", ofjavasbf},
+                {"code-c", ofvc},          {"code-pascal", ofpascal},       {"code-php", ofphp},
+                {"code-proc", ofproc},     {"code-procobol", ofprocobol}};
+            for (const auto& [kind, fmt] : languages) hostOutput(kind, fmt);
+        }
+        if (set.name == "defaults") {
+            // The tree's XML, the object report and the rebuilt text do not depend on the
+            // layout options.
             xmlOutput();
+            dbobjectOutput();
             if (script.dialect == "mssql") rebuild();
         }
     }
@@ -564,104 +684,100 @@ struct SetResult {
 };
 
 /// Seconds an option set may take on one script before it counts as a hang.
-constexpr unsigned kChildSeconds = 300;
+constexpr unsigned kSetSeconds = 300;
 
-/// The token comparisons of one option set, by tokstream.py in one process.
-void compareTokens(const Script& script, const OptionSet& set, const fs::path& dir,
-                   const std::vector<std::pair<std::string, std::string>>& compares, SetResult& result) {
-    if (compares.empty()) return;
-    std::vector<std::string> args = {
-        "python3", std::string(ZANT_SOURCE_DIR) + "/tests/property/tokstream_many.py",
-        std::string(ZANT_SOURCE_DIR) + "/../shared/tools/tokstream.py", "--dialect", script.dialect};
-    if (set.ignoreSemicolons) args.push_back("--ignore-semicolons");
-    args.push_back((dir / "input.sql").string());
-    for (const auto& c : compares) args.push_back(c.second);
-    const RunResult r = run(args, dir / "tokstream.log");
-    std::map<std::string, std::pair<int, std::string>> verdicts;
-    std::stringstream lines(r.output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::size_t a = line.find('\t');
-        const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-        if (b == std::string::npos) continue;
-        std::string report = line.substr(b + 1);
-        std::replace(report.begin(), report.end(), '\x1f', '\n');
-        verdicts[line.substr(0, a)] = {std::atoi(line.substr(a + 1, b - a - 1).c_str()), report};
-    }
-    for (const auto& [kind, file] : compares) {
-        const auto v = verdicts.find(file);
-        if (v == verdicts.end())
-            result.failures.push_back({kind, "tokstream gave no verdict: " + trim(r.output)});
-        else if (v->second.first != 0)
-            result.failures.push_back({kind, "tokens differ: " + v->second.second});
-    }
-}
-
-SetResult runSet(const Script& script, const OptionSet& set, const fs::path& dir) {
-    SetResult result;
-    fs::create_directories(dir);
+/// Runs sets[from...] over the script in a child process, one after the other, each on the
+/// default options; reports "set I" before set I. Returns the child's process id (-1 on failure)
+/// and the reading end of its report pipe.
+pid_t startChild(const Script& script, const std::vector<const OptionSet*>& sets, std::size_t from,
+                 const fs::path& dir, const fs::path& errFile, int& readEnd) {
     int fds[2];
-    if (pipe(fds) != 0) {
-        result.failures.push_back({"start", "pipe failed"});
-        return result;
-    }
-    const fs::path errFile = dir / "stderr.log";
+    if (pipe(fds) != 0) return -1;
     fflush(nullptr);
     const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (err >= 0) dup2(err, 2);
-        alarm(kChildSeconds);
-        Reporter report(fds[1]);
-        Child child{script, set, dir, report, {}, {}};
+    if (pid != 0) {
+        close(fds[1]);
+        readEnd = fds[0];
+        return pid;
+    }
+    close(fds[0]);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err >= 0) dup2(err, 2);
+    Reporter report(fds[1]);
+    for (std::size_t i = from; i < sets.size(); ++i) {
+        report.set(i);
+        alarm(kSetSeconds);
+        const fs::path setDir = dir / safeName(sets[i]->name);
+        if (keepOutputs()) fs::create_directories(setDir);
+        zant::testing::FmtOptScope scope;
+        Child child{script, *sets[i], setDir, report, {}, {}, {}};
         try {
             child.runAll();
         } catch (const std::exception& e) {
             report.fail("exception", e.what());
         }
-        report.done();
-        _exit(0);
     }
-    close(fds[1]);
-    std::string text;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buf, std::size_t(n));
-    }
-    close(fds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    std::string current;
-    bool done = false;
-    std::vector<std::pair<std::string, std::string>> compares;  // output kind, file
-    std::stringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("step ", 0) == 0) {
-            current = line.substr(5);
-            result.ran.insert(current);
-        } else if (line.rfind("fail ", 0) == 0) {
-            const std::size_t tab = line.find('\t');
-            std::string message = line.substr(tab + 1);
-            std::replace(message.begin(), message.end(), '\x1f', '\n');
-            const std::string kind = line.substr(5, tab - 5);
-            result.ran.insert(kind);
-            result.failures.push_back({kind, message});
-        } else if (line.rfind("compare ", 0) == 0) {
-            const std::size_t tab = line.find('\t');
-            compares.emplace_back(line.substr(8, tab - 8), line.substr(tab + 1));
-        } else if (line == "done") {
-            done = true;
+    report.done();
+    _exit(0);
+}
+
+/// Every option set that applies to the script, in child processes: one child runs them all in
+/// turn; after a crash or a hang, which is the failure of the output it was making, a new child
+/// goes on with the next set.
+std::map<std::string, SetResult> runScript(const Script& script, const fs::path& dir) {
+    std::vector<const OptionSet*> sets;
+    for (const OptionSet& set : optionSets())
+        if (appliesTo(set, script)) sets.push_back(&set);
+    std::map<std::string, SetResult> results;
+    fs::create_directories(dir);
+    for (std::size_t from = 0; from < sets.size();) {
+        const fs::path errFile = dir / ("stderr-" + std::to_string(from) + ".log");
+        int readEnd = -1;
+        const pid_t pid = startChild(script, sets, from, dir, errFile, readEnd);
+        if (pid < 0) {
+            results[sets[from]->name].failures.push_back({"start", "cannot start a child process"});
+            ++from;
+            continue;
         }
-    }
-    if (!done) {
+        std::string text;
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = read(readEnd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            text.append(buf, std::size_t(n));
+        }
+        close(readEnd);
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        std::size_t current = from;
+        std::string step;
+        bool done = false;
+        std::stringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            SetResult& result = results[sets[current]->name];
+            if (line.rfind("set ", 0) == 0) {
+                current = std::stoul(line.substr(4));
+                step.clear();
+            } else if (line.rfind("step ", 0) == 0) {
+                step = line.substr(5);
+                result.ran.insert(step);
+            } else if (line.rfind("fail ", 0) == 0) {
+                const std::size_t tab = line.find('\t');
+                std::string message = line.substr(tab + 1);
+                std::replace(message.begin(), message.end(), '\x1f', '\n');
+                const std::string kind = line.substr(5, tab - 5);
+                result.ran.insert(kind);
+                result.failures.push_back({kind, message});
+            } else if (line == "done") {
+                done = true;
+            }
+        }
+        if (done) break;
         std::string why = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM
-                              ? "hang: not done after " + std::to_string(kChildSeconds) + " s"
+                              ? "hang: not done after " + std::to_string(kSetSeconds) + " s"
                               : WIFSIGNALED(status) ? "crash: signal " + std::to_string(WTERMSIG(status))
                                                     : "crash: exit " + std::to_string(WEXITSTATUS(status));
         std::string err = readFile(errFile);
@@ -669,10 +785,10 @@ SetResult runSet(const Script& script, const OptionSet& set, const fs::path& dir
         std::size_t cut = 0;
         for (int n = 0; n < 12 && cut != std::string::npos; ++n) cut = err.find('\n', cut + 1);
         if (cut != std::string::npos) err = err.substr(0, cut) + "\n…";
-        result.failures.push_back({current.empty() ? "start" : current, why + "\n" + err});
+        results[sets[current]->name].failures.push_back({step.empty() ? "start" : step, why + "\n" + err});
+        from = current + 1;
     }
-    compareTokens(script, set, dir, compares, result);
-    return result;
+    return results;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -691,11 +807,13 @@ fs::path scratchRoot() {
     return root;
 }
 
-/// Removes the scratch folder at the end, unless ZANT_PROPERTY_KEEP is set (to look at outputs).
+/// Removes the scratch folder (a crashed child's sanitizer report) at the end, unless
+/// ZANT_PROPERTY_KEEP is set: then the text each output's tokens were compared from stays in it
+/// too, one file per option set and output.
 class ScratchCleanup : public ::testing::Environment {
 public:
     void TearDown() override {
-        if (std::getenv("ZANT_PROPERTY_KEEP") != nullptr) {
+        if (keepOutputs()) {
             std::printf("outputs kept under %s\n", scratchRoot().c_str());
             return;
         }
@@ -706,6 +824,26 @@ public:
 [[maybe_unused]] ::testing::Environment* const kCleanup =
     ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
+/// Makes the engine build its tables (keywords, lexer and parser tables, highlighting) once, in
+/// this process, before the children are forked: each child inherits them instead of building
+/// them anew.
+class EngineWarmUp : public ::testing::Environment {
+public:
+    void SetUp() override {
+        zant::testing::FmtOptScope scope;
+        TWideStringList script;
+        script.SetText(u"SELECT a FROM t WHERE b = 'c' -- d\n");
+        for (const char* dialect : {"mssql", "generic", "oracle", "mysql", "db2", "access", "mdx"}) {
+            std::string reason;
+            if (!HasFrontEnd(vendorOf(dialect), reason)) continue;
+            for (TOutputFmt fmt : {ofSql, ofhtml, ofrtf, ofxml, ofCsharp, ofdbobject})
+                FormatSqlText(script, vendorOf(dialect), fmt);
+        }
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kWarmUp =
+    ::testing::AddGlobalTestEnvironment(new EngineWarmUp);
+
 TEST_P(Property, EveryOutputKeepsTheScript) {
     const Script& script = GetParam();
     std::string reason;
@@ -715,28 +853,23 @@ TEST_P(Property, EveryOutputKeepsTheScript) {
     const std::vector<KnownFailure> known = knownFailures();
     std::vector<bool> seen(known.size(), false);
     std::vector<bool> applies(known.size(), false);
-    std::string safe = script.rel;
-    std::replace(safe.begin(), safe.end(), '/', '_');
-    // Scripts under a heavy/ folder (very deep or very long input) run with the defaults only.
-    const bool heavy = script.rel.find("/heavy/") != std::string::npos;
-    for (const OptionSet& set : optionSets()) {
-        if (heavy && std::string(set.name) != "defaults") continue;
-        const SetResult r = runSet(script, set, scratchRoot() / safe / set.name);
+    const std::map<std::string, SetResult> results = runScript(script, scratchRoot() / safeName(script.rel));
+    for (const auto& [setName, r] : results) {
         for (const Finding& f : r.failures) {
             bool listed = false;
             for (std::size_t i = 0; i < known.size(); ++i) {
-                if (!known[i].matches(script.rel, set.name, f.kind)) continue;
+                if (!known[i].matches(script.rel, setName, f.kind)) continue;
                 seen[i] = true;
                 listed = true;
             }
             if (listed) continue;
-            ADD_FAILURE() << script.rel << " | " << set.name << " | " << f.kind << "\n" << f.message;
+            ADD_FAILURE() << script.rel << " | " << setName << " | " << f.kind << "\n" << f.message;
         }
         // An entry applies when one of the outputs it names was made.
         for (std::size_t i = 0; i < known.size(); ++i) {
             const KnownFailure& k = known[i];
             for (const std::string& kind : r.ran)
-                if (k.matches(script.rel, set.name, kind)) applies[i] = true;
+                if (k.matches(script.rel, setName, kind)) applies[i] = true;
         }
     }
     for (std::size_t i = 0; i < known.size(); ++i)
@@ -753,15 +886,39 @@ std::string testName(const ::testing::TestParamInfo<Script>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Property, ::testing::ValuesIn(allScripts()), testName);
 
-/// A listed entry must name a script that exists, so a renamed script does not leave a stale line.
-TEST(PropertyList, EntriesNameExistingScripts) {
-    std::set<std::string> scripts;
-    for (const Script& s : allScripts()) scripts.insert(s.rel);
+/// Every entry names a script that exists, an option set that runs on it and an output that set
+/// makes, so a renamed script, set or output leaves no stale line and no entry hides more than
+/// its cause.
+TEST(PropertyList, EntriesNameOneScriptSetAndOutput) {
+    std::map<std::string, Script> scripts;
+    for (const Script& s : allScripts()) scripts[s.rel] = s;
     for (const KnownFailure& k : knownFailures()) {
-        EXPECT_TRUE(scripts.count(k.script)) << "known_failures.txt:" << k.line << ": no script " << k.script;
-        bool set = false;
-        for (const OptionSet& s : optionSets()) set = set || fnmatch(k.set.c_str(), s.name, 0) == 0;
-        EXPECT_TRUE(set) << "known_failures.txt:" << k.line << ": no option set " << k.set;
+        const std::string where = "known_failures.txt:" + std::to_string(k.line) + ": ";
+        const auto s = scripts.find(k.script);
+        EXPECT_TRUE(s != scripts.end()) << where << "no script " << k.script;
+        const auto set = std::find_if(optionSets().begin(), optionSets().end(),
+                                      [&](const OptionSet& o) { return o.name == k.set; });
+        EXPECT_TRUE(set != optionSets().end()) << where << "no option set " << k.set;
+        if (s != scripts.end() && set != optionSets().end()) {
+            EXPECT_TRUE(appliesTo(*set, s->second)) << where << k.set << " does not run on " << k.script;
+        }
+        EXPECT_TRUE(outputNames().count(k.output)) << where << "no output " << k.output;
+    }
+}
+
+/// Every known difference of the fuzzer names a script of the property checks that still has a
+/// known failure, so the fuzzer's line goes when the fault is fixed.
+TEST(PropertyList, FuzzerDifferencesNameAListedScript) {
+    std::set<std::string> listed;
+    for (const KnownFailure& k : knownFailures()) listed.insert(k.script);
+    std::ifstream in(std::string(ZANT_SOURCE_DIR) + "/tests/fuzz/known_differences.txt");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = trim(line);
+        if (line.empty() || line[0] == '#') continue;
+        const std::string script = trim(line.substr(0, line.find('|')));
+        EXPECT_TRUE(listed.count(script)) << "tests/fuzz/known_differences.txt:" << number << ": " << script
+                                          << " has no entry in known_failures.txt";
     }
 }
 

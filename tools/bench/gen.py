@@ -5,7 +5,8 @@ and the pathological inputs (long lists, deep nesting, a huge literal). Output i
 so two runs of the benchmark read the same bytes.
 
     gen.py corpus OUT [--mb N] [--data DIR] [--dialect mssql|oracle|mysql|db2|access|mdx]
-    gen.py inlist|andchain|parens|literal|begin|selectlist|oneline OUT [--count N]
+    gen.py inlist|andchain|parens|literal|begin|selectlist|call|values|statements|oneline OUT
+           [--count N]
 """
 import argparse
 import os
@@ -175,6 +176,17 @@ def main():
         n = n or 20_000
         items = [f"col{i}" for i in range(n)]
         write(args.out, "SELECT " + ", ".join(items) + " FROM t\n")
+    elif kind == "call":
+        n = n or 100_000
+        items = [f"a{i}" for i in range(n)]
+        write(args.out, "SELECT COALESCE(" + ", ".join(items) + ") FROM t\n")
+    elif kind == "values":
+        n = n or 100_000
+        rows = [f"({i}, 'n{i}')" for i in range(n)]
+        write(args.out, "INSERT INTO t (a, b) VALUES " + ",\n".join(rows) + "\n")
+    elif kind == "statements":
+        n = n or 16_000
+        write(args.out, "".join(f"SELECT a, b FROM t{i} WHERE c = {i};\n" for i in range(n)))
     else:
         sys.exit("unknown kind " + kind)
 

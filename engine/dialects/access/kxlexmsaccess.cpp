@@ -92,28 +92,11 @@ void TKxLexerMsaccess::literalLineBreak(std::u16string_view text, int code) {
     returnLiteral(code);
 }
 
-void TKxLexerMsaccess::quoteAction(std::u16string_view text) {
-    // '\' is a whole string: the backslash does not take the closing quote along.
-    const WideChar first = get_char();
-    if (first == u'\\') {
-        const WideChar second = get_char();
-        if (second == u'\'') {
-            startlit();
-            addlit(text);
-            addlit(u"\\'");
-            returnLiteral(kw::STRING_LITERAL);
-            return;
-        }
-        unget_char(second);
-    }
-    unget_char(first);
-    openLiteral(kQuotedString, text);
-}
-
 void TKxLexerMsaccess::operatorAction(std::u16string_view whole) {
     // The rule takes at most kMaxOperatorRun characters; when it took that many, the last one
     // may begin a "/*" or "--" with the next: it is given back unless a marker comes earlier.
     const bool mayGoOn = whole.size() >= kMaxOperatorRun;
+    const WideChar next = mayGoOn ? 0 : peekChar();
     std::size_t n = whole.size();
     for (std::u16string_view opener : {u"/*", u"--"}) {
         const std::size_t at = whole.find(opener);
@@ -121,57 +104,61 @@ void TKxLexerMsaccess::operatorAction(std::u16string_view whole) {
     }
     if (n == whole.size() && mayGoOn) --n;
     if (n == 0) n = 1;
-    // A "#" that ends a run begins a date literal or a name: =#1/2/2003# is "=" and the date,
-    // and so is >=#1/2/2003#.
-    if (n == whole.size() && n >= 2 && whole[n - 1] == u'#') --n;
-    // Trailing "@"s before a name begin a variable (=@x is "=" and @x).
-    if (n == whole.size() && whole[n - 1] == u'@' && isNameChar(peekChar())) {
-        std::size_t op = n;
-        while (op > 0 && whole[op - 1] == u'@') --op;
-        if (op > 0) n = op;
+    if (n == whole.size()) {
+        // Trailing "@"s before a name begin a variable (=@x is "=" and @x).
+        if (whole[n - 1] == u'@' && isNameChar(next)) {
+            std::size_t op = n;
+            while (op > 0 && whole[op - 1] == u'@') --op;
+            if (op > 0) n = op;
+        }
+        // A "." that ends the run before a digit begins a number: -.5 is "-" and .5 (but 1..5
+        // keeps its "..").
+        if (n >= 2 && whole[n - 1] == u'.' && whole[n - 2] != u'.' && next >= u'0' &&
+            next <= u'9')
+            --n;
     }
-    // Trailing signs belong to what follows (=-5), unless the run holds a character that makes
-    // it an operator of its own (?-).
-    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-')) {
-        bool keeps = false;
-        for (std::size_t i = 0; i + 1 < n && !keeps; ++i) keeps = isopchar(whole[i]);
-        if (keeps) break;
-        --n;
+    // The kept text is cut again until it stands as it is: written alone, with a blank after
+    // it, it must scan back as the same token (b>=@x is b, ">=", @x).
+    OperatorCut cut;
+    for (;;) {
+        cut = cutOperator(whole.substr(0, n));
+        if (cut.keep == n) break;
+        n = cut.keep;
     }
     if (n < whole.size()) yyless(static_cast<int>(n));
-    const std::u16string_view t = whole.substr(0, n);
+    if (cut.code < 256)
+        returnc(static_cast<WideChar>(cut.code));
+    else
+        returni(cut.code);
+}
+
+TKxLexerMsaccess::OperatorCut TKxLexerMsaccess::cutOperator(std::u16string_view t) {
+    const std::size_t n = t.size();
+    // A "#" that ends a run begins a date literal or a name: =#1/2/2003# is "=" and the date,
+    // and so is >=#1/2/2003#.
+    if (n >= 2 && t[n - 1] == u'#') return {n - 1, 0};
+    // Trailing signs belong to what follows (=-5), unless the run holds a character that makes
+    // it an operator of its own (?-).
+    if (n > 1 && (t[n - 1] == u'+' || t[n - 1] == u'-')) {
+        bool keeps = false;
+        for (std::size_t i = 0; i + 1 < n && !keeps; ++i) keeps = isopchar(t[i]);
+        if (!keeps) return {n - 1, 0};
+    }
     const WideChar first = t[0];
     const WideChar last = t[n - 1];
     const WideChar beforeLast = n >= 2 ? t[n - 2] : 0;
-
-    if (n == 1 && (isselfchar(first) || first == u'@')) {
-        returnc(first);
-    } else if (isTwoCharComparison(t)) {
-        returni(kw::COMPARE_OP);
-    } else if (n >= 2 && isOneOf(beforeLast, u"*+-/<=>") && (last == u':' || last == u'@')) {
-        yyless(static_cast<int>(n) - 1);
-        if (n == 2)
-            returnc(first);
-        else if (isTwoCharComparison(t.substr(0, n - 1)))
-            returni(kw::COMPARE_OP);
-        else
-            returni(kw::OPERATOR);
-    } else if (t == u".*") {
-        yyless(1);
-        returnc(u'.');
-    } else if (n >= 2 && first == u'@') {
-        yyless(1);
-        returnc(u'@');
-    } else if (n > 2 && first == u'|' && t[1] == u'|') {
-        yyless(2);
-        returni(kw::OPERATOR);
-    } else {
-        returni(kw::OPERATOR);
-    }
+    if (n == 1 && (isselfchar(first) || first == u'@')) return {1, first};
+    if (isTwoCharComparison(t)) return {n, kw::COMPARE_OP};
+    if (n >= 2 && isOneOf(beforeLast, u"*+-/<=>") && (last == u':' || last == u'@'))
+        return {n - 1, 0};
+    if (t == u".*") return {1, 0};
+    if (n >= 2 && first == u'@') return {1, 0};
+    if (n > 2 && first == u'|' && t[1] == u'|') return {2, 0};
+    return {n, kw::OPERATOR};
 }
 
 void TKxLexerMsaccess::yyaction(int n) {
-    // Actions only shorten the match (yyless) and read at most two characters ahead (given
+    // Actions only shorten the match (yyless) and read at most one character ahead (given
     // back), except the line comment, which does not use the view.
     const std::u16string_view text = matchText();
     switch (n) {
@@ -184,7 +171,7 @@ void TKxLexerMsaccess::yyaction(int n) {
             openLiteral(kQuotedString, text);
             return;
         case 3:
-            quoteAction(text);
+            openLiteral(kQuotedString, text);
             return;
         case 4:
             openLiteral(kDoubleQuoted, text);
@@ -271,7 +258,6 @@ void TKxLexerMsaccess::yyaction(int n) {
         case 23:
         case 24:  // '' in a string
         case 25:
-        case 26:
             addlit(text);
             return;
         case 27:

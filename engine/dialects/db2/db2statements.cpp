@@ -54,8 +54,6 @@ bool Db2TreeHasOwnClauses(TKx_Node* root) {
     // INCLUDE (columns) after the index columns.
     if (auto* i = dynamic_cast<TKx_CreateIndexSqlStatement*>(root))
         return i->ClauseAfterColumns != nullptr;
-    // The DB2 actions of ALTER TABLE.
-    if (root->NodeTag == T_AlterTableStmt) return true;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2statements.h"
 #include "dialects/db2/db2stmt.h"
+#include "dialects/db2/db2stmtroutines.h"
 #include "dialects/db2/db2stmtcontrol.h"
 #include "dialects/db2/db2stmtdecl.h"
 #include "dialects/db2/db2stmtsimple.h"
@@ -260,13 +261,8 @@ bool walkCoversTokens(TCustomSqlStatement* s) {
 class TDb2ScriptBlock : public TDb2ProcedureCompoundStatement {
 public:
     using TDb2ProcedureCompoundStatement::TDb2ProcedureCompoundStatement;
-    /// A block the grammar refuses is no error of the script yet: it stays unparsed, without an
-    /// error entry, like the blocks no class binds.
     int DoCheckSyntax() override {
-        if (TDb2ProcedureCompoundStatement::DoCheckSyntax() == 0 && Root != nullptr) return 0;
-        clear();
-        Root = nullptr;
-        return 0;
+        return CheckDb2ScriptSyntax(this, TDb2ProcedureCompoundStatement::DoCheckSyntax());
     }
     int DoParseStatement(TCustomSqlStatement* owner) override {
         // The ';' or '@' that ends the block in the script.

@@ -157,13 +157,6 @@ void takeTerminator(TCustomSqlStatement* s) {
 
 }  // namespace
 
-int CheckDb2RoutineSyntax(TCustomSqlStatement* s, int grammarResult) {
-    if (grammarResult == 0 && s->Root != nullptr) return 0;
-    s->clear();
-    s->Root = nullptr;
-    return 0;
-}
-
 // ---- TDb2CreateProcedure ----------------------------------------------------------------------
 
 TDb2CreateProcedure::TDb2CreateProcedure(TDbVendor vendor)
@@ -172,7 +165,7 @@ TDb2CreateProcedure::TDb2CreateProcedure(TDbVendor vendor)
 }
 
 int TDb2CreateProcedure::DoCheckSyntax() {
-    return CheckDb2RoutineSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
+    return CheckDb2ScriptSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
 }
 
 void TDb2CreateProcedure::clear() {
@@ -304,7 +297,7 @@ TDb2CreateFunction::TDb2CreateFunction(TDbVendor vendor) : TCustomDb2Stmt(vendor
 }
 
 int TDb2CreateFunction::DoCheckSyntax() {
-    return CheckDb2RoutineSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
+    return CheckDb2ScriptSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
 }
 
 void TDb2CreateFunction::clear() {

@@ -7,8 +7,8 @@
 //     END
 // A statement keeps its binding only when the classes of its body cover every statement and
 // every word of it; otherwise it stays unparsed and the fallback formatter lays it out whole.
-// A statement the grammar refuses stays unparsed too, without an error entry: the grammar does
-// not know every form of these statements yet (CREATE PROCEDURE p without parentheses).
+// A statement the grammar refuses stays unparsed too, with an error entry, unless the parse
+// stopped at a form DB2 accepts that no rule reads (CREATE PROCEDURE p without parentheses).
 #pragma once
 
 #include <memory>
@@ -74,9 +74,14 @@ public:
     std::unique_ptr<TCustomSqlStatement> BodyStatement;
 };
 
-/// The syntax check of the three statements: a refused statement is cleared and left without
-/// a tree and without an error entry; 0 either way.
-int CheckDb2RoutineSyntax(TCustomSqlStatement* s, int grammarResult);
+/// The syntax check of the DB2 statements of a script that hold SQL PL (routines, triggers,
+/// BEGIN blocks, CALL, SET, RETURN, the statements kept as their words), after the grammar ran
+/// with `grammarResult`: 0 for a statement the grammar read. A refused statement keeps its
+/// error entries and `grammarResult`, unless the parse stopped at a form DB2 accepts that no
+/// rule reads (a COMMIT in a body, GET DIAGNOSTICS, CREATE OR REPLACE, CALL p (), ...; the
+/// list is in db2syntaxgaps.cpp): then it is cleared and left without a tree and without an
+/// entry, and the result is 0.
+int CheckDb2ScriptSyntax(TCustomSqlStatement* s, int grammarResult);
 
 /// A new routine or trigger statement of the script for a registry type; nullptr for the other
 /// types.

@@ -9,6 +9,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2stmtcontrol.h"
+#include "dialects/db2/db2stmtroutines.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 
@@ -392,14 +393,7 @@ template <typename Base>
 class TDb2ScriptStatement : public Base {
 public:
     TDb2ScriptStatement(TDbVendor vendor, int tag) : Base(vendor), tag_(tag) {}
-    /// A statement the grammar refuses is no error of the script: it stays unparsed, as it did
-    /// before these statements had a class.
-    int DoCheckSyntax() override {
-        if (Base::DoCheckSyntax() == 0 && this->Root != nullptr) return 0;
-        this->clear();
-        this->Root = nullptr;
-        return 0;
-    }
+    int DoCheckSyntax() override { return CheckDb2ScriptSyntax(this, Base::DoCheckSyntax()); }
     int DoParseStatement(TCustomSqlStatement* owner) override {
         if (this->Root == nullptr || this->Root->NodeTag != tag_) return unbound(owner);
         if (this->TerminatorToken == nullptr) this->TerminatorToken = this->SemicolonToken;

@@ -93,8 +93,8 @@ public:
 
 /// A new statement for a CALL, SET, RETURN or raw-token statement of the script (`found` as the
 /// splitter classed it); nullptr for any other type. It keeps its binding only when the grammar
-/// reads it whole and its walk offers every word; otherwise it stays unparsed, without an error
-/// entry, and the fallback formatter lays it out.
+/// reads it whole and its walk offers every word; otherwise it stays unparsed and the fallback
+/// formatter lays it out, with the grammar's error entry (CheckDb2ScriptSyntax).
 TCustomSqlStatement* MakeDb2ScriptStatement(TSqlStatementType found, TDbVendor vendor);
 
 }  // namespace zant

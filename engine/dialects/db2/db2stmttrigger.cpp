@@ -80,7 +80,7 @@ TDb2CreateTrigger::TDb2CreateTrigger(TDbVendor vendor) : TCustomDb2Stmt(vendor) 
 }
 
 int TDb2CreateTrigger::DoCheckSyntax() {
-    return CheckDb2RoutineSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
+    return CheckDb2ScriptSyntax(this, TCustomDb2Stmt::DoCheckSyntax());
 }
 
 void TDb2CreateTrigger::clear() {

@@ -806,9 +806,11 @@ signal_keyword
     : SIGNAL { $$ = $1; } | RESIGNAL { $$ = $1; }
     ;
 
-/* Token1 SET, Token2 MESSAGE_TEXT, Token3 "=", Node1 the value. */
+/* Token1 SET, Token2 MESSAGE_TEXT, Token3 "=", Node1 the value; the older form, the text in
+ * parentheses right after the state, keeps only Node1: the parenthesised value. */
 opt_message_text
     : SET MESSAGE_TEXT '=' expr     { $$.clause = tokenClause({$1.token, $2.token, $3.token}); $$.clause->Node1 = $4.node; }
+    | '(' expr ')'                  { $$.clause = tokenClause({}); $$.clause->Node1 = parenthesis($1.token, $2.node, $3.token); }
     | /* empty */                   { $$.clause = nullptr; }
     ;
 

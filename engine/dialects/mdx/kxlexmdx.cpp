@@ -169,8 +169,12 @@ void TKxLexerMdx::operatorAction(std::u16string_view whole) {
     while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-') && firstMarker >= n - 1) --n;
     if (n < whole.size()) yyless(static_cast<int>(n));
     const std::u16string_view t = whole.substr(0, n);
-    if (n == 1 && isOneOf(t[0], u",()[].;$:+-*/%^<>=@")) {
+    // The kept text has the code it has written alone: a character of rule 24 its own, a
+    // comparison rule 25's (x<=-1 is x, "<=", "-", 1).
+    if (n == 1 && isOneOf(t[0], u",()[].;$:+-*/%^<>=@|")) {
         returnc(t[0]);
+    } else if (t == u"<=" || t == u"<>" || t == u">=") {
+        returni(kw::SPACED_COMPARE_OP);
     } else if (n > 2 && t[0] == u'|' && t[1] == u'|') {
         yyless(2);
         returni(kw::OPERATOR);
@@ -243,10 +247,16 @@ void TKxLexerMdx::yyaction(int n) {
             start(kString);
             startlit();
             addlit(text);
-            // Quote, backslash, quote is one complete string.
+            // Quote, backslash, quote is one complete string. Each character read is given back
+            // at once when it does not fit: after the end of the input the run time drops a NUL
+            // given back, and the NUL read before it would go with it.
             const WideChar c1 = get_char();
+            if (c1 != u'\\') {
+                unget_char(c1);
+                return;
+            }
             const WideChar c2 = get_char();
-            if (c1 == u'\\' && c2 == u'\'') {
+            if (c2 == u'\'') {
                 start(kNormal);
                 addlitchar(c1);
                 addlitchar(c2);

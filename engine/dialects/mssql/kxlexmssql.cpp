@@ -205,55 +205,59 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
         }
     }
     if (n == 0) n = 1;
-    // Trailing "@"s begin a variable (@x, @@x): the operator ends before all of them, and is then
-    // taken as if the run ended there, so that written alone it scans back as itself.
-    if (whole[n - 1] == u'@') {
+    // The kept text is cut again until it stands as it is: written alone, with a blank after
+    // it, it must scan back as the same token. b>=@x is b, ">=", @x; x.-.5 is x, ".", "-", .5
+    // (the cut of ".-." to ".-" leaves a trailing sign, which belongs to the number).
+    OperatorCut cut;
+    for (;;) {
+        cut = cutOperator(whole.substr(0, n));
+        if (cut.keep == n) break;
+        n = cut.keep;
+    }
+    if (n < whole.size()) yyless(static_cast<int>(n));
+    if (cut.code == kw::IDENT)
+        nameAction(whole.substr(0, n));
+    else if (cut.code < 256)
+        returnc(static_cast<WideChar>(cut.code));
+    else
+        returni(cut.code);
+}
+
+TKxLexerMssql::OperatorCut TKxLexerMssql::cutOperator(std::u16string_view t) {
+    const std::size_t n = t.size();
+    // Trailing "@"s begin a variable (@x, @@x): the operator ends before all of them.
+    if (t[n - 1] == u'@') {
         std::size_t op = n;
-        while (op > 0 && whole[op - 1] == u'@') --op;
-        if (op > 0) n = op;
+        while (op > 0 && t[op - 1] == u'@') --op;
+        if (op > 0) return {op, 0};
     }
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
     std::size_t firstMarker = n;
     for (std::size_t i = 0; i < n && firstMarker == n; ++i)
-        if (isOneOf(whole[i], u"~!@#^&|`?$%")) firstMarker = i;
-    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-') && firstMarker >= n - 1) --n;
-    if (n < whole.size()) yyless(static_cast<int>(n));
-    const std::u16string_view t = std::u16string_view(whole).substr(0, n);
+        if (isOneOf(t[i], u"~!@#^&|`?$%")) firstMarker = i;
+    if (n > 1 && (t[n - 1] == u'+' || t[n - 1] == u'-') && firstMarker >= n - 1) return {n - 1, 0};
     const WideChar first = t[0];
     const WideChar last = t[n - 1];
     const WideChar beforeLast = n >= 2 ? t[n - 2] : 0;
 
-    if (n == 1 && isOneOf(first, u",()[].;$:+-*/%^<>=@&|")) {
-        // The code the character has alone (rule 26), so that it scans back the same.
-        returnc(first);
-    } else if (n == 1 && first == u'#') {
-        // A lone "#" is a name, as a "#" that begins one.
-        nameAction(WideString(t));
-    } else if (n >= 2 && beforeLast == u'.') {
-        yyless(1);
-        returnc(first);
-    } else if (n >= 2 && isOneOf(beforeLast, u"*+-/<=>") && (last == u':' || last == u'.')) {
-        yyless(static_cast<int>(n) - 1);
-        if (n == 2)
-            returnc(first);
-        else
-            returni(kw::OPERATOR);
-    } else if (n >= 2 && last == u'@') {
-        // A run of "@" only is one variable, as "@@" is.
-        returni(kw::VARIABLE);
-    } else if (n > 2 && first == u'|' && t[1] == u'|') {
-        yyless(2);
-        returni(kw::OPERATOR);
-    } else if (n >= 2 && first == u'.' && (t[1] == u'*' || t[1] == u'#')) {
-        yyless(1);
-        returnc(u'.');
-    } else if (n == 2 && first == u'=' && t[1] != u'*') {
-        yyless(1);
-        returnc(u'=');
-    } else {
-        returni(kw::OPERATOR);
-    }
+    // The code the character has alone (rule 26), so that it scans back the same.
+    if (n == 1 && isOneOf(first, u",()[].;$:+-*/%^<>=@&|")) return {1, first};
+    // A lone "#" is a name, as a "#" that begins one.
+    if (n == 1 && first == u'#') return {1, kw::IDENT};
+    if (n >= 2 && beforeLast == u'.') return {1, 0};
+    if (n >= 2 && isOneOf(beforeLast, u"*+-/<=>") && (last == u':' || last == u'.'))
+        return {n - 1, 0};
+    // A run of "@" only is one variable, as "@@" is.
+    if (n >= 2 && last == u'@') return {n, kw::VARIABLE};
+    if (n > 2 && first == u'|' && t[1] == u'|') return {2, 0};
+    if (n >= 2 && first == u'.' && (t[1] == u'*' || t[1] == u'#')) return {1, 0};
+    if (n == 2 && first == u'=' && t[1] != u'*') return {1, 0};
+    // Written alone, a two-character comparison is rule 27's and "::" rule 25's.
+    if (t == u"<>" || t == u"<=" || t == u">=" || t == u"!=" || t == u"!<" || t == u"!>")
+        return {n, kw::COMPARE_OP};
+    if (t == u"::") return {n, kw::DOUBLE_COLON};
+    return {n, kw::OPERATOR};
 }
 
 void TKxLexerMssql::yyaction(int n) {
@@ -460,7 +464,13 @@ void TKxLexerMssql::yyaction(int n) {
         case 37:  // a label, unless the colon begins a "::"
             if (peekChar() == u':') {
                 yyless(yyleng - 1);
-                nameAction(text.substr(0, text.size() - 1));
+                // The name as it scans alone: $1 is a money literal (rule 29), $x a name.
+                const std::u16string_view name = text.substr(0, text.size() - 1);
+                if (name.size() > 1 && name[0] == u'$' &&
+                    name.find_first_not_of(u"0123456789", 1) == std::u16string_view::npos)
+                    returni(kw::INTEGER_LITERAL);
+                else
+                    nameAction(name);
                 return;
             }
             returni(kw::LABEL);

@@ -85,6 +85,15 @@ private:
     void closeOrDouble(WideChar closing);
     /// Rule 28, the run of operator characters (outside and inside a comment).
     void operatorAction(std::u16string_view text);
+    /// One cut step of an operator text: it keeps `keep` characters; when that is all of them,
+    /// `code` is the token's (a character's own code below 256, IDENT for a name), otherwise the
+    /// kept part is cut again and `code` means nothing.
+    struct OperatorCut {
+        std::size_t keep = 0;
+        int code = 0;
+    };
+    /// One cut step of rule 28 over a run that ends where `t` ends.
+    static OperatorCut cutOperator(std::u16string_view t);
     /// Rule 32: a keyword's code × 1000 + kind, or IDENT.
     void nameAction(std::u16string_view text);
 

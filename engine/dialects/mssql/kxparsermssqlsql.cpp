@@ -103,6 +103,7 @@ int TKxParserMssqlSql::yyparse() {
     batchStart = true;
     statementStartIndex = 0;
     errorRegionToken = nullptr;
+    pendingError = {};
     TKxLrDriver<mssqlYYSType> driver(kxparsermssqlsqlTables, MssqlLrPolicy(), *this);
     return driver.yyparse();
 }
@@ -302,8 +303,15 @@ TKx_Node* TKxParserMssqlSql::wrapStatement(TKx_Node* statement, TSqlStatementTyp
     return wrapper;
 }
 
+void TKxParserMssqlSql::NoteUnreportedSyntaxError(const WideString& expected,
+                                                  const WideString& errorText) {
+    pendingError = {true, expected, errorText, currentToken};
+}
+
 TKx_Node* TKxParserMssqlSql::errorStatement() {
     auto* wrapper = yaccmakenode<_TMssqlStmt>();
+    const PendingSyntaxError pending = pendingError;
+    pendingError = {};
     if (batchStart) {
         // At the start of a batch a bare name is a call of that procedure.
         auto* exec = yaccmakenode<_TMssqlExecute>();
@@ -314,8 +322,15 @@ TKx_Node* TKxParserMssqlSql::errorStatement() {
         auto* error = yaccmakenode<_TMssqlErrorStmt>();
         error->ErrorToken = errorRegionToken;
         wrapper->StmtNode = error;
-        if (OnParseErrorMessage)
+        // The syntax error found where recovery shifted the error token at once is reported
+        // here, as the refusal's entry; the bare recovery notice only when there is none.
+        if (OnParseErrorMessage && pending.Pending) {
+            const int line = pending.At != nullptr ? pending.At->LineNo : -1;
+            const int column = pending.At != nullptr ? pending.At->ColumnNo : -1;
+            OnParseErrorMessage(spSyntaxError, pending.Expected, pending.Text, line, column);
+        } else if (OnParseErrorMessage) {
             ErrorMessage(spmssqlrecover, u" ", CurrentTokenText());
+        }
     }
     batchStart = false;
     return wrapper;
@@ -555,7 +570,7 @@ TSourceToken* TKxParserMssqlSql::contextWord(TSourceToken* token,
                                              std::initializer_list<const char16_t*> words) {
     for (const char16_t* word : words)
         if (MySameText(token->AsText, word)) return token;
-    throw EKxError("syntax error near " + ToUtf8(token->AsText));
+    throw EKxTokenError("syntax error near " + ToUtf8(token->AsText), token);
 }
 
 TKx_FuncCall* TKxParserMssqlSql::castCall(TSourceToken* keyword, TSourceToken* open,

@@ -78,6 +78,7 @@ public:
     void AfterParseCheck(mssqlYYSType& yyval) override;
     void MarkGivenUpStatement(mssqlYYSType& yyval, int errorRegionIndex) override;
     WideString EndOfInputNotes() const override;
+    void NoteUnreportedSyntaxError(const WideString& expected, const WideString& errorText) override;
 
     /// Completes a statement held as raw tokens, right after the rule of its leading keywords was
     /// reduced: reads the following tokens (blanks and comments too) into the node until the
@@ -91,6 +92,13 @@ public:
     int statementStartIndex = 0;
     /// First token of the region the last error recovery skipped.
     TSourceToken* errorRegionToken = nullptr;
+    /// The syntax error recovery found without reporting it, for the error rule to report;
+    /// Pending is false when there is none.
+    struct PendingSyntaxError {
+        bool Pending = false;
+        WideString Expected, Text;
+        TSourceToken* At = nullptr;
+    } pendingError;
 
     // Helpers of the grammar actions.
 

@@ -741,6 +741,9 @@ table_primary
     | openxml_table table_alias     { $$.node = tableRef($1.node, $2.node); }
     | changetable_table %prec PREC_TABLE_SOURCE             { $$.node = tableRef($1.node, nullptr); }
     | changetable_table table_alias { $$.node = tableRef($1.node, $2.node); }
+    | '(' merge_stmt ')' %prec PREC_TABLE_SOURCE            { $$.node = parenTable($1.token, tableRef($2.node, nullptr), $3.token); }
+    | '(' merge_stmt ')' derived_alias
+                                    { $$.node = parenTable($1.token, tableRef($2.node, $4.node), $3.token); }
     ;
 
 /* After a table name without alias, a parenthesised list is either its table hints written
@@ -1506,12 +1509,19 @@ trigger_update_condition
     ;
 
 try_catch_stmt
-    : BEGIN TRY opt_block_mark statement_list END TRY BEGIN CATCH opt_block_mark statement_list END CATCH
+    : BEGIN TRY opt_try_semicolon statement_list END TRY BEGIN CATCH opt_try_semicolon statement_list END CATCH
                                     { $$.node = tryCatch({$1.token, $2.token, $5.token, $6.token, $7.token, $8.token, $11.token, $12.token}, $3.token, $4.list, $9.token, $10.list); }
-    | BEGIN TRY opt_block_mark statement_list END TRY BEGIN CATCH opt_block_mark END CATCH
+    | BEGIN TRY opt_try_semicolon statement_list END TRY BEGIN CATCH opt_try_semicolon END CATCH
                                     { $$.node = tryCatch({$1.token, $2.token, $5.token, $6.token, $7.token, $8.token, $10.token, $11.token}, $3.token, $4.list, $9.token, nullptr); }
-    | BEGIN TRY opt_block_mark END TRY BEGIN CATCH opt_block_mark END CATCH
+    | BEGIN TRY opt_try_semicolon END TRY BEGIN CATCH opt_try_semicolon END CATCH
                                     { $$.node = tryCatch({$1.token, $2.token, $4.token, $5.token, $6.token, $7.token, $9.token, $10.token}, $3.token, nullptr, $8.token, nullptr); }
+    ;
+
+/* BEGIN TRY; and BEGIN CATCH;: the ';' written right after the opening words comes as
+ * UNLEXED_BLOCK_MARK (see the token fix-ups of the facade) and is kept by the statement. */
+opt_try_semicolon
+    : /* empty */                   { $$.token = nullptr; }
+    | UNLEXED_BLOCK_MARK            { $$ = $1; }
     ;
 
 goto_stmt

@@ -332,24 +332,73 @@ void _TMssqlStmt::p3_subnode() {
 
 namespace {
 
-/// Words that begin statements the grammar has no rule for yet (or only for some forms:
-/// UPDATE STATISTICS), and the words of column and table constraints, whose rarer forms a table
-/// variable may hold. SET, EXECUTE, the transaction and cursor statements and TRUNCATE have
-/// rules and classes: a parse that stops in them is an error of the script.
-constexpr std::array<std::u16string_view, 32> kWordsWithoutRule = {
-    u"drop",      u"grant",       u"deny",     u"create",     u"alter",      u"throw",
-    u"enable",    u"disable",     u"checkpoint", u"kill",     u"reconfigure", u"shutdown",
-    u"setuser",   u"move",        u"get",      u"bulk",       u"dump",       u"load",
-    u"primary",   u"unique",      u"check",    u"default",    u"constraint", u"identity",
-    u"foreign",   u"references",  u"clustered", u"nonclustered", u"index",   u"rowguidcol",
-    u"null",      u"statistics",
-};
+bool isWord(const TSourceToken* t, std::u16string_view word) {
+    return t != nullptr && MyCompareText(t->AsText, WideString(word)) == 0;
+}
 
-bool isWordWithoutRule(const TSourceToken* t) {
-    if (t == nullptr) return false;
-    const WideString lower = kxWideLowerCase(t->AsText);
-    for (std::u16string_view w : kWordsWithoutRule)
-        if (lower == w) return true;
+/// Statements no rule of the grammar reads: a parse that stops at their first word (or, for a
+/// statement of the script, one that begins with it) is no error of the script.
+///   DENY SELECT ON t TO u     RECONFIGURE WITH OVERRIDE     CREATE SEQUENCE s START WITH 1
+constexpr std::array<std::u16string_view, 7> kStatementsWithoutRule = {
+    u"deny", u"reconfigure", u"shutdown", u"dump", u"load", u"get", u"move"};
+
+bool startsStatementWithoutRule(const TSourceTokenList* list, int at) {
+    const TSourceToken* t = list->GetItem(at);
+    for (std::u16string_view w : kStatementsWithoutRule)
+        if (isWord(t, w)) return true;
+    // CREATE SEQUENCE, ALTER SEQUENCE: the parse stops at SEQUENCE.
+    const TSourceToken* before = list->SolidTokenBefore(at);
+    return isWord(t, u"sequence") && (isWord(before, u"create") || isWord(before, u"alter"));
+}
+
+/// An index written among the elements of a table (CREATE TABLE, a table variable, a table
+/// type): INDEX followed by its name, not a CREATE, ALTER or DROP INDEX nor a table hint.
+///   DECLARE @t TABLE (a int, INDEX ix NONCLUSTERED (a))
+bool isInlineIndex(const TSourceTokenList* list, int i) {
+    if (!isWord(list->GetItem(i), u"index")) return false;
+    const TSourceToken* next = list->NextSolidToken(i, 1, false);
+    if (next == nullptr || next->TokenType == ttSemicolon || next->AsText == u"(" ||
+        next->AsText == u"=" || isWord(next, u"all"))
+        return false;
+    const TSourceToken* before = list->SolidTokenBefore(i);
+    for (std::u16string_view w : {u"create", u"alter", u"drop", u"unique", u"clustered",
+                                  u"nonclustered", u"columnstore", u"xml", u"spatial",
+                                  u"primary", u"join"})
+        if (isWord(before, w)) return false;
+    return true;
+}
+
+/// Forms whose statement has a rule that reads only part of them. The parse stops at or after
+/// the part no rule reads; scanning back from the stop over the statement (to its ";" or the
+/// BEGIN before it) meets that part's first word, then the statement's head:
+///   CREATE STATISTICS s ON t (a) WITH FULLSCAN        (no rule for the options)
+///   GRANT CONNECT TO u WITH GRANT OPTION AS dbo       (only object permissions take them)
+///   GRANT IMPERSONATE ON USER::u TO v                 (the rules know a fixed list of
+///                                                      permissions: a stop before ON or TO)
+///   CREATE TABLE t (a int, INDEX ix (a))              (no rule for an index among elements)
+bool stopsInPartWithoutRule(const TSourceTokenList* list, int at) {
+    enum { None, StatisticsOptions, GrantOption } pending = None;
+    bool pastPermissions = false;
+    int solid = 0;
+    for (int i = at; i >= 0 && solid < 60; --i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (!t->IsSolidToken() || t->IsComment()) continue;
+        ++solid;
+        if (i != at && (t->TokenType == ttSemicolon || isWord(t, u"begin") || isWord(t, u"go")))
+            return false;
+        if (isInlineIndex(list, i)) return true;
+        if (isWord(t, u"on") || isWord(t, u"to") || t->AsText == u"(") pastPermissions = true;
+        if (isWord(t, u"with")) {
+            const TSourceToken* next = list->NextSolidToken(i, 1, false);
+            pending = isWord(next, u"grant") ? GrantOption : StatisticsOptions;
+        } else if (isWord(t, u"as") && pending == None) {
+            pending = GrantOption;
+        } else if (isWord(t, u"statistics") && pending == StatisticsOptions) {
+            return isWord(list->SolidTokenBefore(i), u"create");
+        } else if (isWord(t, u"grant") && !isWord(list->SolidTokenBefore(i), u"with")) {
+            return pending == GrantOption || !pastPermissions;
+        }
+    }
     return false;
 }
 
@@ -368,9 +417,9 @@ int TMssqlStatement::DoCheckSyntax() {
     }
     if (result == 0 && Root != nullptr) return 0;
     if (ErrorCount == 0) return result;
-    // A parse that stopped at (or just after the start of) a statement the grammar has no rule
-    // for yet is no error of the script: the statement keeps the fallback road, with no entry.
-    //   GRANT SELECT ON t TO u   <- a stop inside GRANT
+    // A parse that stopped in a statement, or a part of one, that no rule of the grammar reads
+    // is no error of the script: the statement keeps the fallback road, with no entry. Any
+    // other stop is reported.
     // GO with a repeat count has no rule yet either.
     if (SqlStatementType == sstMssqlGo) {
         ErrorCount = 0;
@@ -387,20 +436,17 @@ int TMssqlStatement::DoCheckSyntax() {
             break;
         }
     }
-    // The scan goes back over the statement the parse stopped in: to its ";", or to the BEGIN
-    // or AS before it, never to the first word of the whole statement (CREATE of a routine).
-    bool gap = false;
-    int solid = 0;
-    for (int i = at; i > 0 && solid < 40 && !gap; --i) {
-        const TSourceToken* t = list->GetItem(i);
-        if (!t->IsSolidToken()) continue;
-        const WideString word = kxWideLowerCase(t->AsText);
-        if (i != at && (t->TokenType == ttSemicolon || word == u"as" || word == u"begin")) break;
-        ++solid;
-        gap = isWordWithoutRule(t);
-    }
+    if (at < 0) return result;
+    int head = 0;
+    while (head < at && !list->GetItem(head)->IsSolidToken()) ++head;
+    bool gap = startsStatementWithoutRule(list, at) || startsStatementWithoutRule(list, head) ||
+               stopsInPartWithoutRule(list, at);
+    // DROP INDEX ix ON t: the Access grammar reads DROP INDEX without its table.
+    if (!gap && DBVendor == DbVAccess && isWord(list->GetItem(at), u"on") &&
+        isWord(list->GetItem(head), u"drop"))
+        gap = true;
     // A ";" right after BEGIN, BEGIN TRY or BEGIN CATCH has no rule yet either.
-    if (!gap && at > 0 && list->GetItem(at)->TokenType == ttSemicolon) {
+    if (!gap && list->GetItem(at)->TokenType == ttSemicolon) {
         const TSourceToken* before = list->SolidTokenBefore(at);
         if (before != nullptr) {
             const WideString word = kxWideLowerCase(before->AsText);

@@ -890,9 +890,6 @@ public:
     explicit TMssqlGrant(TDbVendor vendor = DbVMssql);
     ~TMssqlGrant() override;
     const char* ClassName() const override { return "TMssqlGrant"; }
-    /// The grammar knows a fixed list of permissions and securable forms: a GRANT it refuses
-    /// (GRANT IMPERSONATE ON USER::u TO v) keeps the fallback road without an error entry.
-    int DoCheckSyntax() override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     /// The principals after TO, not owned (the raw tree owns them); filled by binding.

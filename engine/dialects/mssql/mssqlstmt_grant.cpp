@@ -50,13 +50,6 @@ TMssqlGrant::~TMssqlGrant() {
     delete Grantees;
 }
 
-int TMssqlGrant::DoCheckSyntax() {
-    const int result = TMssqlStatement::DoCheckSyntax();
-    if (Root != nullptr || ErrorCount == 0) return result;
-    ErrorCount = 0;
-    return 0;
-}
-
 int TMssqlGrant::Bind() {
     auto* raw = static_cast<_TMssqlGrant*>(Root);
     Grantees->Clear();

@@ -19,7 +19,7 @@ constexpr std::size_t kMaxOperatorRun = 64;
 
 bool isNameChar(WideChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-           c == u'_' || c == u'#' || c == u'$' || c == u'@' || c >= 0x80;
+           c == u'_' || c == u'$' || c == u'@' || c >= 0x80;
 }
 
 /// Token type of a single-character token.
@@ -147,54 +147,97 @@ void TKxLexerMySQL::operatorAction(std::u16string_view whole) {
     // The rule takes at most kMaxOperatorRun characters; when it took that many, the last one
     // may begin a "/*" or "--" with the next: it is given back unless a marker comes earlier.
     const bool mayGoOn = whole.size() >= kMaxOperatorRun;
+    const WideChar next = mayGoOn ? 0 : peekChar();
     std::size_t n = whole.size();
-    for (std::u16string_view opener : {u"/*", u"--"}) {
-        const std::size_t at = whole.find(opener);
-        if (at != WideString::npos && at < n) n = at;
+    const std::size_t opener = whole.find(u"/*");
+    if (opener != WideString::npos) n = opener;
+    // "--" opens a comment only before a blank or a control character, which ends the run:
+    // =-- x is "=" and a comment, =--x is "=", "-", "-" and x.
+    const bool dashesOpen = !mayGoOn && whole.size() >= 2 &&
+                            whole.substr(whole.size() - 2) == u"--" &&
+                            (next <= 0x20 || next == 0x7F);
+    if (dashesOpen && whole.size() - 2 < n) n = whole.size() - 2;
+    if (n == 0 && dashesOpen) {
+        // "--" at the end of the input or before a NUL character.
+        lineCommentAction();
+        return;
     }
     if (n == whole.size() && mayGoOn) --n;
     if (n == 0) n = 1;
-    // Trailing "@"s before a name begin a variable (=@@x is "=" and @@x): the operator ends
-    // before all of them, so that written back apart it still means the same.
-    if (n == whole.size() && whole[n - 1] == u'@' && isNameChar(peekChar())) {
-        std::size_t op = n;
-        while (op > 0 && whole[op - 1] == u'@') --op;
-        if (op > 0) n = op;
+    if (n == whole.size()) {
+        // Trailing "@"s before a name begin a variable (=@@x is "=" and @@x).
+        if (whole[n - 1] == u'@' && isNameChar(next)) {
+            std::size_t op = n;
+            while (op > 0 && whole[op - 1] == u'@') --op;
+            if (op > 0) n = op;
+        }
+        // A "." that ends the run before a digit begins a number: -.5 is "-" and .5 (but 1..5
+        // keeps its "..").
+        if (n >= 2 && whole[n - 1] == u'.' && whole[n - 2] != u'.' && next >= u'0' &&
+            next <= u'9')
+            --n;
     }
-    // Trailing signs belong to what follows (=-5), unless the run holds a character that makes
-    // it an operator of its own (?-).
-    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-')) {
-        bool keeps = false;
-        for (std::size_t i = 0; i + 1 < n && !keeps; ++i) keeps = isopchar(whole[i]);
-        if (keeps) break;
-        --n;
+    // The kept text is cut again until it stands as it is: written alone, with a blank after
+    // it, it must scan back as the same token (b>=@x is b, ">=", @x).
+    OperatorCut cut;
+    for (;;) {
+        cut = cutOperator(whole.substr(0, n));
+        if (cut.keep == n) break;
+        n = cut.keep;
     }
     if (n < whole.size()) yyless(static_cast<int>(n));
-    const std::u16string_view t = whole.substr(0, n);
+    if (cut.code < 256)
+        returnc(static_cast<WideChar>(cut.code));
+    else
+        returni(cut.code);
+}
+
+TKxLexerMySQL::OperatorCut TKxLexerMySQL::cutOperator(std::u16string_view t) {
+    const std::size_t n = t.size();
+    // Trailing signs belong to what follows (=-5), unless the run holds a character that makes
+    // it an operator of its own (?-).
+    if (n > 1 && (t[n - 1] == u'+' || t[n - 1] == u'-')) {
+        bool keeps = false;
+        for (std::size_t i = 0; i + 1 < n && !keeps; ++i) keeps = isopchar(t[i]);
+        if (!keeps) return {n - 1, 0};
+    }
+    // Written alone, with a blank after it, a final "--" opens a comment: ?-- stays "?" and the
+    // two signs (?--x, where "--" is no comment, is "?", "-", "-", x).
+    if (n > 2 && t.substr(n - 2) == u"--") return {n - 2, 0};
     const WideChar first = t[0];
     const WideChar last = t[n - 1];
     const WideChar beforeLast = n >= 2 ? t[n - 2] : 0;
+    if (n == 1 && (isselfchar(first) || first == u'@')) return {1, first};
+    if (n >= 2 && isOneOf(beforeLast, u"*+-/<=>") && (last == u':' || last == u'@'))
+        return {n - 1, 0};
+    if (t == u".*") return {1, 0};
+    if (n >= 2 && first == u'@') return {1, 0};
+    if (n > 2 && first == u'|' && t[1] == u'|') return {2, 0};
+    // Written alone, a two-character comparison is rule 11's.
+    if (t == u">=" || t == u"^=" || t == u"<=" || t == u"<>" || t == u"!<" || t == u"!=" ||
+        t == u"!>")
+        return {n, kw::COMPARE_OP};
+    return {n, kw::OPERATOR};
+}
 
-    if (n == 1 && (isselfchar(first) || first == u'@')) {
-        returnc(first);
-    } else if (n >= 2 && isOneOf(beforeLast, u"*+-/<=>") && (last == u':' || last == u'@')) {
-        yyless(static_cast<int>(n) - 1);
-        if (n == 2)
-            returnc(first);
-        else
-            returni(kw::OPERATOR);
-    } else if (t == u".*") {
-        yyless(1);
-        returnc(u'.');
-    } else if (n >= 2 && first == u'@') {
-        yyless(1);
-        returnc(u'@');
-    } else if (n > 2 && first == u'|' && t[1] == u'|') {
+void TKxLexerMySQL::lineCommentAction() {
+    // A line break matched right after "--" is given back. Otherwise the match stops before a
+    // NUL character, which matches no rule; it is text of the comment, which runs on to the
+    // line end.
+    const std::u16string_view text = matchText();
+    if (text.size() == 3 && (text[2] == u'\r' || text[2] == u'\n')) {
         yyless(2);
-        returni(kw::OPERATOR);
     } else {
-        returni(kw::OPERATOR);
+        for (;;) {
+            yyscan();
+            if (currentChar == u'\r' || currentChar == u'\n' ||
+                (currentChar == 0 && inputEnded())) {
+                yyless(yyleng - 1);
+                break;
+            }
+        }
     }
+    returni(kw::DOUBLE_DASH_COMMENT);
 }
 
 void TKxLexerMySQL::yyaction(int n) {
@@ -229,17 +272,7 @@ void TKxLexerMySQL::yyaction(int n) {
             returni(kw::WHITESPACE);
             return;
         case 9:
-            // A NUL character matches no rule, so the match stops before one; it is text of the
-            // comment, which runs on to the line end.
-            for (;;) {
-                yyscan();
-                if (currentChar == u'\r' || currentChar == u'\n' ||
-                    (currentChar == 0 && inputEnded())) {
-                    yyless(yyleng - 1);
-                    break;
-                }
-            }
-            returni(kw::DOUBLE_DASH_COMMENT);
+            lineCommentAction();
             return;
         case 10:
             returnc(text[0]);
@@ -271,8 +304,9 @@ void TKxLexerMySQL::yyaction(int n) {
             returni(kw::VARIABLE);
             return;
         case 18:
-            // a:=1 is an assignment, not the label a: followed by "=".
-            if (peekChar() == u'=') {
+            // a:=1 is an assignment, not the label a: followed by "="; nor is the account
+            // user2@::1 a label: a second colon follows.
+            if (const WideChar next = peekChar(); next == u'=' || next == u':') {
                 yyless(yyleng - 1);
                 nameAction(text.substr(0, text.size() - 1));
                 return;

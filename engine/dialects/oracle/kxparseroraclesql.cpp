@@ -23,6 +23,7 @@
 #include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
+#include "dialects/oracle/oraclecontextwords.h"
 #include "dialects/oracle/oracleexternalnodes.h"
 #include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
@@ -85,11 +86,6 @@ TKxParserOracleSql::TKxParserOracleSql(TKxComponent* AOwner) : TKxLrParser(AOwne
     ParserType = ptOracle;
 }
 
-TKx_Node* TKxParserOracleSql::StatementRoot() {
-    if (rootNode == nullptr) throw EKxError("No sql found in oracle parser");
-    return rootNode;
-}
-
 int TKxParserOracleSql::yyparse() {
     WorkNode1 = WorkNode2 = nullptr;
     TKxLrDriver<oracleYYSType> driver(kxparseroraclesqlTables, OracleSqlLrPolicy(), *this);
@@ -98,6 +94,18 @@ int TKxParserOracleSql::yyparse() {
 
 int TKxParserOracleSql::yylexwrap(bool skipBlanks) {
     const int code = TKxLrParser::yylexwrap(skipBlanks);
+    if (code == IDENT) {
+        switch (oracleContextWord(currentToken)) {
+            case OracleContextWord::GeneratedIdentity:
+                return GENERATED_IDENTITY;
+            case OracleContextWord::ASet:
+                return A_SET;
+            case OracleContextWord::UnpivotNulls:
+                return UNPIVOT_NULLS;
+            case OracleContextWord::None:
+                break;
+        }
+    }
     // select 1f, 0xFF from t -- the lexer gives two tokens each; the second is no alias.
     if ((code == INTEGER_LITERAL || code == REAL_LITERAL) && sourceTokens != nullptr &&
         nextIndex < sourceTokens->Count()) {

@@ -53,8 +53,6 @@ public:
     /// 0 accepted (the root holds the statement's node, nothing for an empty statement), 1 not
     /// accepted (a syntax error, a stack overflow, nothing but blanks and comments).
     int yyparse() override;
-    /// The statement's node; raises EKxError when the parse left none.
-    TKx_Node* StatementRoot() override;
     /// The run time's token feed; a name written right after a number, without a blank (the
     /// f of 1f, the FF of 0xFF), is read as part of the number and not handed to the grammar.
     int yylexwrap(bool skipBlanks) override;
@@ -433,6 +431,23 @@ public:
     /// An interval literal's end field: its tokens, the field code, the seconds precision.
     TKx_DummyNode* fieldEnd(std::initializer_list<TSourceToken*> tokens, int code,
                             bool hasSecond, TSourceToken* second);
+
+    // Phrases read in context, CREATE DATABASE (kxparseroraclesql_phrases.cpp).
+    /// A holder of `words` as raw tokens, each given the keyword case.
+    TKx_DummyNode* keywordWords(std::initializer_list<TSourceToken*> words);
+    /// IS [NOT] A SET over `left`: `words` are IS, [NOT,] A, SET (an IS predicate like IS NULL).
+    TKx_Node* isASet(TKx_Node* left, std::initializer_list<TSourceToken*> words);
+    /// The identity clause as a column constraint of kind ctDb2GeneratedColumnSpec; `options`
+    /// holds "(" and ")" as raw tokens and the sequence options in Node5, or is nullptr.
+    TKx_Node* identityColumn(TSourceToken* generated, TKx_DummyNode* generation, TSourceToken* as,
+                             TSourceToken* identity, TKx_DummyNode* options);
+    /// Reads the tokens after CREATE DATABASE up to the ";" (left unread) or the end, without
+    /// the grammar, into a new holder's raw tokens.
+    TKx_Node* readDatabaseWords();
+    /// CREATE DATABASE: raw tokens CREATE, DATABASE; the first word read as the name unless it
+    /// starts a clause; the words CHARACTER SET name, when they are all that follows, as the
+    /// character-set clause. Any other word stays outside the tree.
+    TKx_Node* createDatabase(TSourceToken* create, TSourceToken* database, TKx_Node* words);
 };
 
 }  // namespace oracle

@@ -20,9 +20,11 @@
  * COMMENT ON, CREATE SYNONYM and SEQUENCE, and the statements accepted without a tree (COMMIT,
  * ROLLBACK, SAVEPOINT, SET TRANSACTION, LOCK TABLE, DROP SEQUENCE and TYPE, ALTER SESSION);
  * ALTER TABLE with its properties, column and constraint clauses and ENABLE / DISABLE; CREATE
- * MATERIALIZED VIEW and its LOG.
- * SET at the start of a statement is taken as a SQL*Plus command by the token pass, so the SET
- * TRANSACTION rules only see a SET that kept its keyword code. Left out because no token carries
+ * MATERIALIZED VIEW and its LOG; CREATE DATABASE, whose clauses are read as they stand.
+ * SET at the start of a statement is a SQL*Plus command for the token pass unless TRANSACTION,
+ * ROLE or CONSTRAINT(S) follows it. GENERATED of an identity column, A of IS [NOT] A SET and
+ * INCLUDE / EXCLUDE before NULLS after UNPIVOT come from the token feed as tokens of their own
+ * (oraclecontextwords.h); elsewhere they are names. Left out because no token carries
  * the word they start with: GLOBAL PARTITION BY HASH indexes, the XMLIndex index type, and the
  * PRESERVE / PURGE MATERIALIZED VIEW LOG and REUSE STORAGE endings of TRUNCATE; table
  * partitioning and GRANT have no rules. Statements without a statement class of their own are
@@ -164,6 +166,7 @@ sql_statement
     | alter_table_stmt              { $$ = $1; }
     | create_mview_log_stmt         { $$ = $1; }
     | create_mview_stmt             { $$ = $1; }
+    | create_database_stmt          { $$ = $1; }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
@@ -705,6 +708,26 @@ inline_constraint_body
     | DEFAULT restricted_expr       { $$.node = constraint(ctDefault, clColumn, {$1.token}, $2.node, nullptr); }
     | REFERENCES object_name opt_ref_column_list opt_match_clause opt_referential_actions
                                     { $$.node = references(constraint(ctReference, clColumn, {}, nullptr, nullptr), $1.token, $2.name, $3.clause, $4.clause, $5.clause); }
+    | identity_clause               { $$ = $1; }
+    ;
+
+/* Identity column: GENERATED {ALWAYS | BY DEFAULT [ON NULL]} AS IDENTITY [(sequence options)].
+ * The token feed gives GENERATED its own token only in front of the rest of the phrase, so the
+ * identifiers here are ALWAYS and IDENTITY. */
+identity_clause
+    : GENERATED_IDENTITY identity_generation AS identifier opt_identity_options
+                                    { $$.node = identityColumn($1.token, $2.clause, $3.token, $4.token, $5.clause); }
+    ;
+
+identity_generation
+    : identifier                    { $$.clause = keywordWords({$1.token}); }
+    | BY DEFAULT                    { $$.clause = keywordWords({$1.token, $2.token}); }
+    | BY DEFAULT ON NULL_KW         { $$.clause = keywordWords({$1.token, $2.token, $3.token, $4.token}); }
+    ;
+
+opt_identity_options
+    : '(' sequence_options ')'      { $$.clause = keywordWords({$1.token, $3.token}); $$.clause->Node5 = $2.list; }
+    | /* empty */                   { $$.clause = nullptr; }
     ;
 
 out_of_line_constraint
@@ -1593,8 +1616,36 @@ drop_type_stmt
     ;
 
 alter_session_stmt
-    : ALTER SESSION SET identifier '=' string_literal
+    : ALTER SESSION SET session_setting_list
                                     { $$.node = nullptr; }
+    ;
+
+/* name = value ...: a value may be a string, a number or a name (also a substitution
+ * variable of an install script: current_schema = &&owner). */
+session_setting_list
+    : session_setting               { $$.node = nullptr; }
+    | session_setting_list session_setting
+                                    { $$.node = nullptr; }
+    ;
+
+session_setting
+    : identifier '=' string_literal { $$.node = nullptr; }
+    | identifier '=' identifier     { $$.node = nullptr; }
+    | identifier '=' integer_literal
+                                    { $$.node = nullptr; }
+    ;
+
+/* CREATE DATABASE ---------------------------------------------------------------------------
+ * CREATE DATABASE [name] [clauses]: the words after DATABASE are read as they stand, up to the
+ * ';' or the end, without the grammar; the node keeps the name and a lone CHARACTER SET name. */
+create_database_stmt
+    : CREATE DATABASE database_words
+                                    { $$.node = createDatabase($1.token, $2.token, $3.node); }
+    ;
+
+/* Reduced right after DATABASE without a look-ahead. */
+database_words
+    : /* empty */                   { $$.node = readDatabaseWords(); }
     ;
 
 /* ALTER TABLE --------------------------------------------------------------------------------
@@ -2004,6 +2055,10 @@ pivot_table_ref
                                     { $$.node = pivotRef($1.node, $2.token, $3.node, nullptr); }
     | pivot_source UNPIVOT unpivot_clause table_alias
                                     { $$.node = pivotRef($1.node, $2.token, $3.node, $4.node); }
+    | pivot_source UNPIVOT unpivot_nulls unpivot_clause
+                                    { $$.node = pivotRef($1.node, $2.token, $4.node, nullptr); }
+    | pivot_source UNPIVOT unpivot_nulls unpivot_clause table_alias
+                                    { $$.node = pivotRef($1.node, $2.token, $4.node, $5.node); }
     | '(' pivot_table_ref ')'       { $$ = $2; }
     ;
 
@@ -2036,6 +2091,11 @@ pivot_in_clause
 unpivot_clause
     : opt_xml '(' unpivot_columns FOR pivot_for_columns IN_KW '(' unpivot_in_list ')' ')'
                                     { $$.node = pivotClause(); }
+    ;
+
+/* INCLUDE NULLS | EXCLUDE NULLS: words of the clause, written as they stand like its inside. */
+unpivot_nulls
+    : UNPIVOT_NULLS NULLS           { $$.clause = keywordWords({$1.token, $2.token}); }
     ;
 
 unpivot_columns
@@ -2418,6 +2478,8 @@ expr
                                     { $$.node = exprWithRaw(Expr_NotLike, $2.token, $1.node, yaccmakeA_Expr(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
     | expr IS NULL_KW               { $$.node = exprWithRaw(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
     | expr IS NOT NULL_KW           { $$.node = exprWithRaw(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | expr IS A_SET SET             { $$.node = isASet($1.node, {$2.token, $3.token, $4.token}); }
+    | expr IS NOT A_SET SET         { $$.node = isASet($1.node, {$2.token, $3.token, $4.token, $5.token}); }
     | expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
                                     { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN

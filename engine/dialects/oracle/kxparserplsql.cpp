@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sourcetokenlist.h"
+#include "dialects/oracle/oraclecontextwords.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "kxparserplsql_tables.h"
 #include "kxparserplsql_tokens.h"
@@ -109,6 +110,9 @@ int TKxParserOraclePlsql::yylexwrap(bool skipBlanks) {
     if (sourceTokens == nullptr) return 0;
     const int code = TKxLrParser::yylexwrap(skipBlanks);
     if (code != 0 && currentToken != nullptr) currentToken->LinkMark = 0;
+    // IS [NOT] A SET: the A is no name there.
+    if (code == IDENT && oracle::oracleContextWord(currentToken) == oracle::OracleContextWord::ASet)
+        return A_SET;
     return code;
 }
 

@@ -29,6 +29,7 @@
 
 %{
 #include "dialects/oracle/kxparserplsql.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlunits.h"
@@ -1455,6 +1456,10 @@ expr
         { $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token}); }
     | expr IS NOT NULL_KW
         { $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | expr IS A_SET SET
+        { oracle::markKeyword($3.token); $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | expr IS NOT A_SET SET
+        { oracle::markKeyword($4.token); $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token, $5.token}); }
     | expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
         { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
@@ -1564,6 +1569,10 @@ plsql_expr
         { $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token}); }
     | plsql_expr IS NOT NULL_KW
         { $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | plsql_expr IS A_SET SET
+        { oracle::markKeyword($3.token); $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+    | plsql_expr IS NOT A_SET SET
+        { oracle::markKeyword($4.token); $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token, $5.token}); }
     | plsql_expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
         { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | plsql_expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN

@@ -1,7 +1,10 @@
 // Table-property, LOB storage and partition-extension clause nodes (see the header).
 #include "dialects/oracle/oracletablenodes.h"
 
+#include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_nodes_xml.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -166,6 +169,50 @@ void _TOraclePartition_extension_clause::Iterate(TKxVisitorAbs* visitor) {
             visitPart(Name, visitor);
         else
             VisitNamelist(KeyValues, visitor);
+        visitPart(RightParen, visitor);
+    });
+}
+
+_TOracleIdentityClause::_TOracleIdentityClause(TKxComponent* AOwner) : _TOracleElement(AOwner) {
+    NodeTag = T_Db2GeneratedColumnSpec;
+}
+
+WideString _TOracleIdentityClause::GetAsText() {
+    ClauseText t(false);
+    t.text = t.of(GeneratedKeyword);
+    if (Generation != nullptr)
+        for (int i = 0; i < Generation->GetRawTokens()->Count(); ++i)
+            t.word(Generation->GetRawTokens()->GetItem(i));
+    t.word(AsKeyword).word(IdentityKeyword);
+    if (LeftParen != nullptr) {
+        t.word(LeftParen);
+        if (Options != nullptr)
+            for (std::size_t i = 0; i < Options->Items.size(); ++i) {
+                if (i > 0) t.text += DmChars;
+                t.text += t.ofItem(Options->Items[i]);
+            }
+        t.glued(RightParen);
+    }
+    return t.text;
+}
+
+void _TOracleIdentityClause::Iterate(TKxVisitorAbs* visitor) {
+    walk(visitor, [&] {
+        visitPart(GeneratedKeyword, visitor);
+        if (Generation != nullptr)
+            for (int i = 0; i < Generation->GetRawTokens()->Count(); ++i)
+                visitPart(Generation->GetRawTokens()->GetItem(i), visitor);
+        visitPart(AsKeyword, visitor);
+        visitPart(IdentityKeyword, visitor);
+        visitPart(LeftParen, visitor);
+        if (Options != nullptr)
+            for (TKxVisitedAbs* item : Options->Items) {
+                auto* option = dynamic_cast<TKx_SequenceOption*>(asNode(item));
+                if (option == nullptr) continue;
+                visitPart(option->OptionKeyword, visitor);
+                visitPart(option->SecondKeyword, visitor);
+                visitPart(option->OptionValue, visitor);
+            }
         visitPart(RightParen, visitor);
     });
 }

@@ -108,14 +108,14 @@ int TPlsqlStatement::DoCheckSyntax() {
 int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
     try {
         if (!isBoundRoot(Root)) return -1;
-        getChildNodes()->Items.clear();
+        ClearChildNodes();
         auto* root = static_cast<TKxPlsql_Stmt*>(Root);
         root->SetOnTableToken(OnTableToken);
         root->SetOnFieldToken(OnFieldToken);
         root->SetOnParserTokenError(OnParserTokenError);
         if (auto* routine = dynamic_cast<TKxPlsql_SubProgram*>(root)) routine->IsStandAlone = true;
         int result = root->DoParseStatement(nullptr);
-        getChildNodes()->Add(root);
+        AddChildNode(root);
         if (result != 0 || root->GetErrorCount() > 0)
             (owner != nullptr ? owner : this)->CopyErrorMsg(root);
         if (result != 0) return result;

@@ -277,12 +277,13 @@ TEST_F(KxLayout, AlignsTokensAtTheLargestOffset) {
 TEST_F(KxLayout, PadsATokenToAWidth) {
     Script s(u"abc");
     TKx_Node node;
+    // After the word: its one blank (had the source one or not), then the padding.
     node.p3_KxFormat(s[0], 8, true);
-    EXPECT_EQ(s[0]->pp_spaceafter, 5);
+    EXPECT_EQ(s[0]->pp_spaceafter, 6);
     node.p3_KxFormat(s[0], 8, false);
     EXPECT_EQ(s[0]->pp_spacebefore, 5);
     node.p3_KxFormat(s[0], 3, true);
-    EXPECT_EQ(s[0]->pp_spaceafter, 5);
+    EXPECT_EQ(s[0]->pp_spaceafter, 6);
 }
 
 // ---------------------------------------------------------------------------------------------

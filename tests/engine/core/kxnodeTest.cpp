@@ -122,20 +122,31 @@ TEST(KxNodeTokens, StatementNotParsedAnswersFromItsOwnList) {
     EXPECT_EQ(empty.GetEndToken(), nullptr);
 }
 
-TEST(KxNodeStatement, OwnerStatementListsItsNodes) {
+TEST(KxNodeStatement, OwnerStatementListsItsNestedStatements) {
     TCustomSqlStatement outer;
-    TCustomSqlStatement inner;
+    auto* inner = new TCustomSqlStatement;
     PartsNode node;
-    inner.SetOwnerStmt(&outer);
-    node.SetOwnerStmt(&inner);
-    EXPECT_EQ(inner.GetAncestorStmt(), &outer);
-    EXPECT_EQ(node.OwnerStmt, &inner);
+    inner->SetOwnerStmt(&outer);
+    inner->SetOwnerStmt(&outer);
+    node.SetOwnerStmt(inner);
+    EXPECT_EQ(inner->GetAncestorStmt(), &outer);
+    EXPECT_EQ(node.OwnerStmt, inner);
+    // Listed once; a node that is no statement has no place in the list.
     ASSERT_EQ(outer.getChildNodes()->Count(), 1);
-    EXPECT_EQ(outer.getChildNodes()->GetItems(0), &inner);
-    EXPECT_EQ(inner.getChildNodes()->GetItems(0), &node);
+    EXPECT_EQ(outer.getChildNodes()->GetItems(0), inner);
+    EXPECT_EQ(inner->getChildNodes()->Count(), 0);
     node.SetOwnerStmt(nullptr);
     EXPECT_EQ(node.OwnerStmt, nullptr);
-    EXPECT_EQ(inner.getChildNodes()->Count(), 1);
+    // A nested statement that is freed leaves the list of its owner.
+    delete inner;
+    ASSERT_EQ(outer.getChildNodes()->Count(), 1);
+    EXPECT_EQ(outer.getChildNodes()->GetItems(0), nullptr);
+    // An owner freed first: the nested statement outlives it and is freed later.
+    auto* parent = new TCustomSqlStatement;
+    TCustomSqlStatement child;
+    child.SetOwnerStmt(parent);
+    delete parent;
+    child.SetOwnerStmt(nullptr);
 }
 
 TEST(KxList, TextOfItemsAndSeparators) {

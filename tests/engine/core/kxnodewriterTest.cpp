@@ -155,13 +155,13 @@ TEST_F(NodeWriter, CompactModeWrapsAtBreakableTokens) {
     options().LineWidth = 12;
     Script s(u"aaaaa bbbbb ccccc ddddd");
     blanksFromInput(s.list);
-    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb <CR><LF>ccccc ddddd");
+    EXPECT_EQ(show(write(s, ofSql)), "aaaaa bbbbb<CR><LF>ccccc ddddd");
 
     // A token longer than the line starts no empty line before it, and a blank never starts a
-    // line: the token after it wraps.
+    // line: the token after it wraps, and the blank does not trail the line.
     Script longer(u"aaaaaaaaaaaaaaa b");
     blanksFromInput(longer.list);
-    EXPECT_EQ(show(write(longer, ofSql)), "aaaaaaaaaaaaaaa <CR><LF>b");
+    EXPECT_EQ(show(write(longer, ofSql)), "aaaaaaaaaaaaaaa<CR><LF>b");
 
     // A line break of the layout inside a line becomes one blank; two blanks are written once.
     lay(s.find(u"bbbbb"), 0, 1, 0, 1);
@@ -199,7 +199,7 @@ TEST_F(NodeWriter, CompactModeKeepsDottedNamesAndSignsTogether) {
     EXPECT_EQ(show(write(s, ofSql, 0, s.pos(u"bbbb"))), "x aaaa.bbbb");
     Script t(u"x aaaa bbbb");
     blanksFromInput(t.list);
-    EXPECT_EQ(show(write(t, ofSql)), "x aaaa <CR><LF>bbbb");
+    EXPECT_EQ(show(write(t, ofSql)), "x aaaa<CR><LF>bbbb");
 }
 
 TEST_F(NodeWriter, CompactModeTurnsLineCommentsIntoBlockComments) {
@@ -210,13 +210,17 @@ TEST_F(NodeWriter, CompactModeTurnsLineCommentsIntoBlockComments) {
     EXPECT_EQ(show(write(s, ofSql)), "a /* -- note */ b");
     EXPECT_EQ(ToUtf8(write(s, ofhtml2)),
               "<font color = \"maroon\">a</font> <font color = \"green\"><i>/* "
-              "&#45;&#45;&nbsp;note*/</i></font> <font color = \"maroon\">b</font>");
+              "&#45;&#45;&nbsp;note */</i></font> <font color = \"maroon\">b</font>");
 
-    // A comment holding "*/" cannot become one: it stays and the line ends after it.
-    Script t(u"a -- x */ y\nb");
-    lay(t.find(u"a"), 0, 0, 1);
-    lay(t.find(u"-- x */ y"), 0, 0, 0, 1);
-    EXPECT_EQ(show(write(t, ofSql)), "a -- x */ y <CR><LF>b");
+    // A comment holding "*/" or "/*" cannot become one ("*/" would end it early, and a nested
+    // "/*" would leave it open to the end of the script): it stays and the line ends right after
+    // it (the blank of the layout after it would trail the line).
+    for (const char16_t* comment : {u"-- x */ y", u"-- x /* y"}) {
+        Script t(u"a " + std::u16string(comment) + u"\nb");
+        lay(t.find(u"a"), 0, 0, 1);
+        lay(t.find(comment), 0, 0, 0, 1);
+        EXPECT_EQ(show(write(t, ofSql)), "a " + ToUtf8(comment) + "<CR><LF>b");
+    }
 }
 
 // --- HTML --------------------------------------------------------------------------------------

@@ -444,6 +444,38 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
         }
     }
 
+    // Literals, quoted names and comments are compared byte for byte, the other tokens with their
+    // letter case folded. The later lines of a comment over several lines move with it, and the
+    // blanks at a line end go: no difference.
+    const Case exact[] = {
+        {"check-3.same", "SELECT [Name], 'x  y' -- Why\nFROM t /* a\n   b */ /* c  d */", nullptr},
+        {"check-3.keyword-case", "select [Name], 'x  y' -- Why\nfrom T /* a\n   b */ /* c  d */",
+         nullptr},
+        {"check-3.comment-moved",
+         "SELECT [Name], 'x  y' -- Why   \nFROM t\n     /* a\n b */ /* c  d */", nullptr},
+        {"check-3.literal-case", "SELECT [Name], 'X  y' -- Why\nFROM t /* a\n   b */ /* c  d */",
+         "(1,16)'x  y'"},
+        {"check-3.literal-blanks", "SELECT [Name], 'x y' -- Why\nFROM t /* a\n   b */ /* c  d */",
+         "(1,16)'x  y'"},
+        {"check-3.name-case", "SELECT [NAME], 'x  y' -- Why\nFROM t /* a\n   b */ /* c  d */",
+         "(1,8)[Name]"},
+        {"check-3.comment-case", "SELECT [Name], 'x  y' -- why\nFROM t /* a\n   b */ /* c  d */",
+         "(1,23)-- Why"},
+        {"check-3.comment-blanks", "SELECT [Name], 'x  y' -- Why\nFROM t /* a\n   b */ /* c d */",
+         "(3,9)/* c  d */"},
+    };
+    format("select [Name], 'x  y' -- Why\nfrom t /* a\n   b */ /* c  d */");
+    ASSERT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    for (const Case& c : exact) {
+        SCOPED_TRACE(c.id);
+        parser_->SetFormattedSqlText(linesOf(c.written));
+        WideString msg;
+        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
+        if (c.difference != nullptr) {
+            EXPECT_EQ(ToUtf8(msg), c.difference);
+        }
+    }
+
     // Compact mode's own writing of a "--" comment as a slash-star comment is no difference.
     gFmtOpt->SetCompactMode(cpmugly);
     EXPECT_EQ(format("select a -- why\nfrom t"), "SELECT a /* -- why */ FROM t");
@@ -455,6 +487,42 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     EXPECT_EQ(format("checkpoint\ncheckpoint"), "CHECKPOINT;\n\nCHECKPOINT;");
     EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+}
+
+// No false alarm: a statement whose split depends on its line breaks (laid out on one line it
+// is read as another statement), words the script's lexer takes as keywords or as names, and
+// comparisons written against the next operand.
+TEST_F(FormatDriver, TheOutputCheckRaisesNoFalseAlarm) {
+    const char* scripts[] = {
+        "ALTER EVENT SESSION s\nON SERVER\nSTATE = start;\nGO\n",
+        "SELECT a FROM t WHERE b>=@x;\nGO\n",
+        "SELECT a FROM t WHERE b<>@x AND c<=-1 AND d>=.5 AND e>=$5 AND f!=@y;\n",
+        "IF @a>=@b PRINT 1\nGO\n",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        format(script);
+        EXPECT_FALSE(parser_->GetPPDifferenceTextError()) << ToUtf8(parser_->GetErrorMessages());
+    }
+
+    struct Lists {
+        const char* id;
+        const char* keywords;
+        const char* nonkeywords;
+    };
+    const Lists lists[] = {
+        {"lists-1.keyword", "foo", ""},
+        {"lists-1.nonkeyword", "", "select,from"},
+    };
+    for (const Lists& c : lists) {
+        SCOPED_TRACE(c.id);
+        parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+        parser_->Setcustomized_keywords(FromUtf8(c.keywords));
+        parser_->Setcustomized_nonkeywords(FromUtf8(c.nonkeywords));
+        parser_->SetSqlText(linesOf("select foo from t"));
+        EXPECT_EQ(parser_->ppv4(ofSql), 0) << ToUtf8(parser_->GetErrorMessages());
+        EXPECT_FALSE(parser_->GetPPDifferenceTextError());
+    }
 }
 
 // A caller that wants only the text lets the input's tokens go before the output is read back;
@@ -490,6 +558,36 @@ TEST_F(FormatDriver, TheOutputCheckWorksWithoutTheInputTokens) {
     });
     EXPECT_EQ(parser_->ppv4(ofSql), 1);
     EXPECT_EQ(ToUtf8(parser_->GetErrorMessages()), "pretty print error(pp check error:(2,1)10)");
+}
+
+// The user's customized keyword and non-keyword lists change how words read; the output is
+// read back with the same lists, so a word they turn into a keyword is no difference, also in a
+// statement the fallback formatter lays out.
+TEST_F(FormatDriver, TheOutputCheckReadsWithTheCustomizedLists) {
+    const struct {
+        const char* id;
+        const char* keywords;
+        const char* nonkeywords;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"custom.keyword", "foo", "", "select foo from t", "SELECT FOO\nFROM   t"},
+        {"custom.nonkeyword", "", "first", "select first from t", "SELECT first\nFROM   t"},
+        {"custom.fallback", "foo", "", "checkpoint foo", "CHECKPOINT FOO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        parser_ = std::make_unique<TQuorinParser>(DbVMssql);
+        parser_->Setcustomized_keywords(FromUtf8(c.keywords));
+        parser_->Setcustomized_nonkeywords(FromUtf8(c.nonkeywords));
+        parser_->SetSqlText(linesOf(c.script));
+        EXPECT_EQ(parser_->ppv4(ofSql), 0) << ToUtf8(parser_->GetErrorMessages());
+        EXPECT_FALSE(parser_->GetPPDifferenceTextError());
+        std::string out;
+        const TWideStringList& lines = parser_->GetFormattedSqlText();
+        for (int i = 0; i < lines.Count(); ++i) out += (i > 0 ? "\n" : "") + ToUtf8(lines[i]);
+        EXPECT_EQ(out, c.expected);
+    }
 }
 
 // The split may take the tokens just read instead of reading the text again, but only once and

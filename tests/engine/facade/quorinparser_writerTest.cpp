@@ -135,6 +135,53 @@ TEST(Writers, ScriptsWithoutStatementsAreEscapedForTheirFormat) {
     EXPECT_EQ(failed.find("<b>"), std::string::npos) << failed;
 }
 
+// The head ends with the control word \itap0: what follows it must not read as part of that
+// word (\itap0123 is \itap0 with the parameter 0123, the "123" lost from the text).
+TEST(Writers, RtfTextAfterTheHeadEndsItsControlWord) {
+    zant::testing::FmtOptScope scope;
+    const auto afterHead = [](const std::string& rtf) {
+        const std::size_t at = rtf.find("\\itap0");
+        return at == std::string::npos ? std::string() : rtf.substr(at + 6);
+    };
+    // A script that cannot be read is written as it stands (what the converter writes then).
+    for (TOutputFmt fmt : {ofrtf, ofrtfkeeplayout}) {
+        SCOPED_TRACE(static_cast<int>(fmt));
+        TQuorinParser parser(DbVMssql);
+        parser.SqlText.SetText(u"123 'x");
+        parser.p4_outputverbatimscript(fmt);
+        const std::string rest = afterHead(ToUtf8(parser.GetFormattedSqlText().Text()));
+        ASSERT_FALSE(rest.empty());
+        EXPECT_TRUE(rest[0] == ' ' || rest[0] == '\\') << rest;
+        EXPECT_NE(rest.find(" 123 'x"), std::string::npos) << rest;
+    }
+    // A line number's margin of plain blanks keeps both its blanks.
+    gFmtOpt->Setlinenumber_enabled(true);
+    gFmtOpt->Setlinenumber_leftmargin(2);
+    const std::string number =
+        gFmtOpt->HighlighterAttributes[sfkNumber]->GetRTFStart(ofrtfkeeplayout) + "1";
+    const std::string rest = afterHead(write("checkpoint", ofrtfkeeplayout));
+    EXPECT_EQ(rest.rfind("   " + number, 0), 0u) << rest;
+}
+
+// A bracketed or quoted name may hold a line break: it shows as one in HTML and RTF.
+TEST(Writers, LineBreaksInsideNamesAreShown) {
+    zant::testing::FmtOptScope scope;
+    const std::string script = "select * from [tbl3\nGO] where \"a\nb\" = 1";
+    for (TOutputFmt fmt : {ofhtml, ofhtmlkeeplayout}) {
+        SCOPED_TRACE(static_cast<int>(fmt));
+        const std::string html = write(script, fmt);
+        EXPECT_NE(html.find("[tbl3\r\n<br/>GO]"), std::string::npos) << html;
+        EXPECT_NE(html.find("&quot;a\r\n<br/>b&quot;"), std::string::npos) << html;
+    }
+    for (TOutputFmt fmt : {ofrtf, ofrtfkeeplayout}) {
+        SCOPED_TRACE(static_cast<int>(fmt));
+        const std::string rtf = write(script, fmt);
+        const std::string name = gFmtOpt->HighlighterAttributes[sfkIdentifer]->GetRTFStart(fmt);
+        EXPECT_NE(rtf.find("[tbl3\r\n\\line " + name + "GO]"), std::string::npos) << rtf;
+        EXPECT_NE(rtf.find("\"a\r\n\\line " + name + "b\""), std::string::npos) << rtf;
+    }
+}
+
 TEST(Writers, HostLanguageCodePerStatement) {
     zant::testing::FmtOptScope scope;
     TQuorinParser parser(DbVMssql);

@@ -1,13 +1,8 @@
 // Realistic scripts of every dialect through the fallback formatter with the default options:
 // data/corpus/fallback/<dialect>/<case>.sql gives <case>.expected (LF line ends, one final line
 // end; reviewed line by line, rewritten only by update_fallback_corpus), the output holds the
-// input's tokens by the engine-independent comparison of the shared tools (and, for SQL Server,
-// by the dialect's own lexer), and a second run over the output changes nothing.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// input's tokens by the tests' own comparison, which does not use the engine's tokenizer (and,
+// for SQL Server, by the dialect's own lexer), and a second run over the output changes nothing.
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +14,7 @@
 #include "facade/quorinparser.h"
 #include "tessel_layout_fixture.h"
 #include "tools/fmtoptscope.h"
-
-extern char** environ;
+#include "tools/tokcompare.h"
 
 using namespace zant;
 using namespace zant::testing_fallback;
@@ -42,38 +36,18 @@ std::string LayOutCorpusScript(const std::string& text, TDbVendor vendor) {
     return t.getFormattedSQL();
 }
 
-/// Runs the shared token-stream comparison on the two texts; its message when they differ, or
-/// when it cannot be run.
+/// The tests' own token comparison (which does not use the engine's tokenizer) of the two texts.
 ::testing::AssertionResult SameTokenStream(const std::string& dialect, const std::string& input,
                                            const std::string& output) {
-    const fs::path tool = fs::path(ZANT_SOURCE_DIR) / ".." / "shared" / "tools" / "tokstream.py";
-    if (!fs::exists(tool)) return ::testing::AssertionFailure() << "missing " << tool;
-    const fs::path dir = fs::temp_directory_path() / ("zant-corpus-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path in = dir / "in.sql", out = dir / "out.sql", message = dir / "message.txt";
-    std::ofstream(in, std::ios::binary) << input;
-    std::ofstream(out, std::ios::binary) << output;
-    std::string args[] = {"python3", tool.string(), "--dialect", dialect, in.string(), out.string()};
-    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(),
-                    args[4].data(), args[5].data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, message.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
-    int status = -1;
-    const bool started = posix_spawnp(&pid, "python3", &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (started) waitpid(pid, &status, 0);
-    const std::string said = ReadCorpusFile(message);
-    fs::remove_all(dir);
-    if (!started) return ::testing::AssertionFailure() << "python3 could not be started";
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "tokstream: " << said;
+    const auto d = tokcompare::dialectFromName(dialect);
+    if (!d) return ::testing::AssertionFailure() << "no token rules for " << dialect;
+    const tokcompare::Result r = tokcompare::compare(input, output, *d);
+    if (r.equal) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << r.report;
 }
 
 /// The solid tokens of a text as the SQL Server lexer reads them: upper case, and without white
-/// space (the statement of an EXEC literal may change its layout; the shared comparison checks
+/// space (the statement of an EXEC literal may change its layout; the token comparison checks
 /// its tokens).
 std::vector<std::string> LexerTokens(const std::string& text) {
     TQuorinParser parser(DbVMssql);

@@ -25,18 +25,62 @@ TEST(TesselMerge, CommentMarkersAndEscapes) {
         {"sign-1.blank-before-third", "-- -", DbVMssql, {"--", "-"}},
         {"sign-1.block", "a/*b*/c", DbVMssql, {"a", "/*", "b", "*/", "c"}},
         {"sign-1.no-join-across-lines", "a -\n- b", DbVMssql, {"a", "-", "-", "b"}},
-        {"escape-1.backslash-quote", "x = \\'a", DbVMysql, {"x", "=", "\\'", "a"}},
+        // A backslash escapes the character after it inside MySQL's strings and double-quoted
+        // names only, as the lexer reads them; outside them it is a token of its own.
+        {"escape-1.backslash-outside", "x = \\'a", DbVMysql, {"x", "=", "\\", "'a"}},
         {"escape-1.backslash-backslash", "x = '\\\\'", DbVMysql, {"x", "=", "'\\\\'"}},
+        {"escape-1.escaped-quote", "x = '\\'', 'a, b'", DbVMysql,
+         {"x", "=", "'\\''", ",", "'a, b'"}},
+        {"escape-1.escaped-double-quote", "x = \"a\\\"b\" y", DbVMysql,
+         {"x", "=", "\"a\\\"b\"", "y"}},
+        {"escape-1.back-quoted-name", "`a\\` x", DbVMysql, {"`a\\`", "x"}},
         {"escape-1.quote-backslash-quote", "'\\' x", DbVMssql, {"'\\'", "x"}},
+        {"escape-2.access-path", "x = 'C:\\Temp\\' & y", DbVAccess,
+         {"x", "=", "'C:\\Temp\\'", "&", "y"}},
         // Backslash escapes are MySQL's only: in T-SQL and Oracle the literal ends at its quote.
         {"escape-2.tsql-path", "x = 'C:\\temp\\' + y", DbVMssql,
          {"x", "=", "'C:\\temp\\'", "+", "y"}},
         {"escape-2.oracle-path", "x = 'C:\\' || y", DbVOracle, {"x", "=", "'C:\\'", "||", "y"}},
     };
     for (const Case& c : cases) ExpectTexts(c);
-    // With backslash escapes the quote after a backslash neither opens nor closes a literal.
-    auto t = Analyse("x = \\'a", DbVMysql);
-    EXPECT_FALSE(t->protectedToken[Find(*t, "a")]) << Dump(*t);
+    // In a MySQL string the quote after a backslash neither opens nor closes it: 'a, b' is the
+    // next literal, not text between two.
+    auto t = Analyse("x = '\\'', 'a, b'", DbVMysql);
+    EXPECT_FALSE(t->protectedToken[Find(*t, ",")]) << Dump(*t);
+}
+
+// Comments begin where the dialect's lexer begins them: in MySQL "#" wherever it stands and
+// "--" only before a blank or a control character; a backslash escapes nothing in a comment.
+TEST(TesselMerge, CommentsBeginAsTheLexerReadsThem) {
+    struct CommentCase {
+        const char* id;
+        std::string text;
+        TDbVendor vendor;
+        const char* word;  ///< a token of the text
+        bool inComment;
+    };
+    const CommentCase cases[] = {
+        {"hash-1.word", "#Table structure\nCREATE TABLE t", DbVMysql, "structure", true},
+        {"hash-1.next-line", "#Table structure\nCREATE TABLE t", DbVMysql, "t", false},
+        {"hash-1.after-name", "a#b\nc", DbVMysql, "b", true},
+        {"hash-1.line-after", "a#b\nc", DbVMysql, "c", false},
+        {"hash-1.name-before", "a#b\nc", DbVMysql, "a", false},
+        {"hash-1.other-dialects", "#t\nx", DbVMssql, "#t", false},
+        {"dash-1.minus-minus", "5--1", DbVMysql, "1", false},
+        {"dash-1.blank", "5-- 1\nx", DbVMysql, "1", true},
+        {"dash-1.tab", "5--\t1\nx", DbVMysql, "1", true},
+        {"dash-1.third-dash", "x--- y\nz", DbVMysql, "y", true},
+        {"dash-1.other-dialects", "5--1\nx", DbVMssql, "1", true},
+        {"escape-1.block-comment", "/* a\\*/ x", DbVMysql, "x", false},
+    };
+    for (const CommentCase& c : cases) {
+        auto t = Analyse(c.text, c.vendor);
+        const int32_t p = Find(*t, c.word);
+        ASSERT_GT(p, 0) << c.id << "\n" << Dump(*t);
+        EXPECT_EQ(t->inComment[p], c.inComment) << c.id << "\n" << Dump(*t);
+    }
+    // The two minus signs of 5--1 stay apart, so that no layout writes them as a comment.
+    ExpectTexts({"dash-2.minus-minus", "5--1", DbVMysql, {"5", "-", "-", "1"}});
 }
 
 TEST(TesselMerge, TabsBecomeBlanksOfTheNextToken) {

@@ -168,6 +168,15 @@ TEST(TesselZones, BracketedAndQuotedNames) {
         {"name-1.blank-before-dot", "[a] .b", DbVMssql, {"[a]", ".b"}},
         {"name-1.dot-at-end", "[a].", DbVMssql, {"[a]."}},
         {"name-1.line-break-inside", "[a\r\nb]", DbVMssql, {"[a\r\nb]"}},
+        // A SQL Server brace literal is one name, as the lexer reads it; in MDX braces make a set.
+        {"name-2.brace-function", "select {fn concat(a,  b)} from t", DbVMssql,
+         {"select", "{fn concat(a,  b)}", "from", "t"}},
+        {"name-2.brace-date", "x = {d '2024-01-01'}, y", DbVMssql,
+         {"x", "=", "{d '2024-01-01'}", ",", "y"}},
+        {"name-2.brace-names", "select {[a].[b], [c]} on 0", DbVGeneric,
+         {"select", "{[a].[b], [c]}", "on", "0"}},
+        {"name-2.doubled-brace", "{a}}b} c", DbVMssql, {"{a}}b}", "c"}},
+        {"name-2.mdx-set", "{[a], [b]}", DbVMdx, {"{", "[a]", ",", "[b]", "}"}},
     };
     for (const Case& c : cases) {
         auto t = Analyse(c.text, c.vendor);

@@ -100,12 +100,15 @@ TEST(AlterTablePrinter, WritesTheActionsAfterTheTableName) {
 TEST(DdlPrinters, AlterSessionAndReferencesKeepTheirText) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
-    // ALTER SESSION (an Oracle statement) answers its prepared text, parsed or not.
+    // ALTER SESSION (an Oracle statement) answers its prepared text and the ";" that ends it,
+    // parsed or not.
     TAlterSessionStatement session(DbVOracle);
     session.SetRawSqlText(u"alter session set nls_date_format = 'YYYY';");
     session.CreatePP();
-    EXPECT_EQ(lf(session.GetAsPrettyText()), ToUtf8(session.GetPreparedSqlText()));
-    EXPECT_EQ(lf(session.GetAsPrettyText()).find(';'), std::string::npos);
+    EXPECT_EQ(lf(session.GetAsPrettyText()), "alter session set nls_date_format = 'YYYY';");
+    Printed script("ALTER SESSION SET nls_date_format = 'YYYY-MM-DD';\nselect 1 from dual;",
+                   DbVOracle);
+    EXPECT_EQ(script.pretty(0), "ALTER SESSION SET nls_date_format = 'YYYY-MM-DD';");
     // A REFERENCES clause answers its plain text.
     TKxConstraintRefClause clause;
     clause.SetAsText(u"references u (b)");

@@ -103,14 +103,19 @@ TEST(SelectPrinter, MovesTheColumnsUnderAHint) {
     EXPECT_EQ(p.pretty(), "SELECT /*+ full(t) */\n       a,\n       b\nFROM   t");
 }
 
-TEST(SelectPrinter, AnswersNothingForAStatementThatDoesNotParse) {
-    FmtOptScope scope;
-    gFmtOpt->InitDefaultConfig();
-    Printed p("select a from t where");
-    auto* s = dynamic_cast<TSelectSqlStatement*>(p.statement());
-    ASSERT_NE(s, nullptr);
-    s->CreatePP();
-    EXPECT_EQ(lf(s->GetAsPrettyText()), "");
+// A query the grammar does not read keeps every word: its text as written, letter case, blanks
+// and comments included.
+TEST(SelectPrinter, AnswersTheTextAsWrittenForAStatementThatDoesNotParse) {
+    for (const char* sql :
+         {"select a from t where", "-- unfinished\nSELECT  a ,b FROM t WHERE -- here"}) {
+        SCOPED_TRACE(sql);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        Printed p(sql);
+        auto* s = dynamic_cast<TSelectSqlStatement*>(p.statement());
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(p.pretty(), sql);
+    }
 }
 
 TEST(JoinPrinter, WritesTheKeywordsAsWrittenAndTheQualificationBelow) {

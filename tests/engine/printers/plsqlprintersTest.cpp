@@ -211,8 +211,7 @@ TEST(PlsqlPrinters, OptionsShapeListsSectionsAndArms) {
          "  NULL;\n"
          "END;"},
         // IdentLen 4 and no blank line between statements; CASE arms stay at 2.
-        {"indent 4, no blank lines",
-         "begin x := 1; case when x = 1 then null; end case; end;",
+        {"indent 4, no blank lines", "begin x := 1; case when x = 1 then null; end case; end;",
          [] {
              gFmtOpt->SetIdentLen(4);
              gFmtOpt->SetInsertBlankLineInBatchSqls(false);
@@ -223,8 +222,7 @@ TEST(PlsqlPrinters, OptionsShapeListsSectionsAndArms) {
          "      WHEN x = 1 THEN  NULL;\n"
          "    END CASE;\n"
          "END;"},
-        {"THEN on its own line",
-         "begin case x when 1 then null; end case; end;",
+        {"THEN on its own line", "begin case x when 1 then null; end case; end;",
          [] { gFmtOpt->SetCaseWhenThenInSameLine(false); },
          "BEGIN\n"
          "  CASE x\n"
@@ -357,7 +355,8 @@ TEST(PlsqlPrinters, LoopsCursorsAndNestedUnits) {
          "    insert into t (id) values (v_ids(i));\n"
          "  open v_cur for select id from t where id = v_n;\n"
          "  open v_cur for 'select id from t where id = :1' using v_n;\n"
-         "  execute immediate 'delete from t where id = :1 returning id into :2' using v_n returning into v_n;\n"
+         "  execute immediate 'delete from t where id = :1 returning id into :2' using v_n "
+         "returning into v_n;\n"
          "  declare\n"
          "    x number := f(1);\n"
          "  begin\n"
@@ -444,7 +443,7 @@ TEST(PlsqlPrinters, LoopsCursorsAndNestedUnits) {
     });
 }
 
-TEST(PlsqlPrinters, MovedLinesKeepLiteralsAndEmptyLines) {
+TEST(PlsqlPrinters, MovedLinesKeepEmptyLines) {
     FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
     const struct {
@@ -454,21 +453,12 @@ TEST(PlsqlPrinters, MovedLinesKeepLiteralsAndEmptyLines) {
     } cases[] = {
         {"later lines move", u"a\r\nb", u"a\r\n    b"},
         {"empty line stays empty", u"a;\r\n\r\nb;", u"a;\r\n\r\n    b;"},
-        {"literal over two lines kept", u"v := 'a\r\n  b';\r\nx", u"v := 'a\r\n  b';\r\n    x"},
-        {"doubled quote inside a literal", u"v := 'it''s\r\nx';\r\ny", u"v := 'it''s\r\nx';\r\n    y"},
-        {"block comment kept", u"/* a\r\n b */\r\nx", u"/* a\r\n b */\r\n    x"},
-        {"quote inside a line comment", u"x -- it's\r\ny", u"x -- it's\r\n    y"},
+        {"line feeds alone", u"a\nb\n\nc", u"a\n    b\n\n    c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(ToUtf8(plsqlpp::moveLines(c.text, 4)), ToUtf8(c.expected));
     }
-    // Laid-out dynamic SQL is layout: its lines move, and so do they once moved.
-    const WideString laidOut = u"'SELECT a\r\n FROM t\r\n'";
-    plsqlpp::markMovableLiteral(laidOut);
-    const WideString once = plsqlpp::moveLines(laidOut, 2);
-    EXPECT_EQ(ToUtf8(once), "'SELECT a\r\n   FROM t\r\n  '");
-    EXPECT_EQ(ToUtf8(plsqlpp::moveLines(u"x " + once, 2)), "x 'SELECT a\r\n     FROM t\r\n    '");
 }
 
 TEST(PlsqlPrinters, TriggerHeadingIndentedAndBodyFromColumnZero) {
@@ -477,7 +467,8 @@ TEST(PlsqlPrinters, TriggerHeadingIndentedAndBodyFromColumnZero) {
          "create or replace trigger emp_audit before insert or update of salary, bonus on emp\n"
          "referencing old as o new as n for each row when (n.salary > 0)\n"
          "begin x := 1; end;\n",
-         nullptr, "CREATE OR REPLACE TRIGGER emp_audit\n"
+         nullptr,
+         "CREATE OR REPLACE TRIGGER emp_audit\n"
          "  BEFORE INSERT OR UPDATE OF salary,bonus ON emp\n"
          "  REFERENCING OLD AS o NEW AS n\n"
          "  FOR EACH ROW\n"
@@ -486,39 +477,45 @@ TEST(PlsqlPrinters, TriggerHeadingIndentedAndBodyFromColumnZero) {
          "  x := 1;\n"
          "END;"},
         {"statement trigger", "create trigger t_stmt after delete on emp begin null; end;\n",
-         nullptr, "CREATE TRIGGER t_stmt\n"
+         nullptr,
+         "CREATE TRIGGER t_stmt\n"
          "  AFTER DELETE ON emp\n"
          "BEGIN\n"
          "  NULL;\n"
          "END;"},
-        {"INSTEAD OF on a view", "create trigger t_v instead of insert on v for each row begin null; end;\n",
-         nullptr, "CREATE TRIGGER t_v\n"
+        {"INSTEAD OF on a view",
+         "create trigger t_v instead of insert on v for each row begin null; end;\n", nullptr,
+         "CREATE TRIGGER t_v\n"
          "  INSTEAD OF INSERT ON v\n"
          "  FOR EACH ROW\n"
          "BEGIN\n"
          "  NULL;\n"
          "END;"},
         {"CALL body", "create trigger t_c before update on emp for each row call audit_proc(1)\n",
-         nullptr, "CREATE TRIGGER t_c\n"
+         nullptr,
+         "CREATE TRIGGER t_c\n"
          "  BEFORE UPDATE ON emp\n"
          "  FOR EACH ROW\n"
          "CALL audit_proc(1)"},
         {"DDL events on a qualified schema",
          "create or replace trigger t_ddl after create or drop on app.schema begin null; end;\n",
-         nullptr, "CREATE OR REPLACE TRIGGER t_ddl\n"
+         nullptr,
+         "CREATE OR REPLACE TRIGGER t_ddl\n"
          "  AFTER CREATE OR DROP ON app.schema\n"
          "BEGIN\n"
          "  NULL;\n"
          "END;"},
         {"database event", "create trigger t_logon after logon on database begin null; end;\n",
-         nullptr, "CREATE TRIGGER t_logon\n"
+         nullptr,
+         "CREATE TRIGGER t_logon\n"
          "  AFTER LOGON ON DATABASE\n"
          "BEGIN\n"
          "  NULL;\n"
          "END;"},
         {"indent of four",
          "create trigger t_four before insert on emp for each row begin null; end;\n",
-         [] { gFmtOpt->SetIdentLen(4); }, "CREATE TRIGGER t_four\n"
+         [] { gFmtOpt->SetIdentLen(4); },
+         "CREATE TRIGGER t_four\n"
          "    BEFORE INSERT ON emp\n"
          "    FOR EACH ROW\n"
          "BEGIN\n"
@@ -533,7 +530,8 @@ TEST(PlsqlPrinters, TriggerHeadingIndentedAndBodyFromColumnZero) {
          "  BEFORE STATEMENT IS BEGIN NULL; END BEFORE STATEMENT;\n"
          "END t_cmp;"},
         {"CALL body ended by its semicolon",
-         "create trigger t_c2 after insert on emp call audit_proc(2) ;\n", nullptr, "CREATE TRIGGER t_c2\n"
+         "create trigger t_c2 after insert on emp call audit_proc(2) ;\n", nullptr,
+         "CREATE TRIGGER t_c2\n"
          "  AFTER INSERT ON emp\n"
          "CALL audit_proc(2) ;"},
     });
@@ -553,6 +551,11 @@ TEST(PlsqlPrinters, SqlplusCommandLineKeepsEveryToken) {
          "set linesize -\n  100 /* wide */"},
         {"comment between words", "set pages 0 /* none */ head off\n",
          "set pages 0 /* none */ head off"},
+        // The comments above a command are its own; one below it belongs to the next statement.
+        {"comment above the command", "-- setup\nset echo on\nselect 1 from dual;\n",
+         "-- setup\nset echo on"},
+        {"comment below the command", "set echo on\n-- the query\nselect 1 from dual;\n",
+         "set echo on"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

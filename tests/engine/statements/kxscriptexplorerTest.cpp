@@ -19,7 +19,7 @@ using testing::Parsed;
 struct Explored {
     Parsed parsed;
     TKxScriptExplorer explorer;
-    explicit Explored(const std::string& sql) : parsed(sql) {
+    explicit Explored(const std::string& sql, TDbVendor vendor = DbVMssql) : parsed(sql, vendor) {
         explorer.SetSqlStatements(&parsed.parser.GetSqlStatements());
         explorer.AnalyzeScript();
         explorer.FlattenDBList();
@@ -63,8 +63,11 @@ TEST(ScriptExplorerTest, Reports) {
          "Tables:|t|a.b|a.t|z.t|Fields:|schema:|a|z|"},
         {"report-3.functions", "select dbo.f(a), getdate() from t",
          "Tables:|t|Fields:|t.a|schema:|dbo|Functions:|getdate|dbo.f|"},
+        // A WITH entry's name is no table of the database; its query's tables are.
         {"report-3.cte", "with c (k) as (select k from base) select k from c",
-         "Tables:|base|c|Fields:|base.k|c.k|"},
+         "Tables:|base|Fields:|base.k|"},
+        {"report-3.cte-join", "with c as (select id from base) select x.v from c join dbo.x x on x.id = c.id",
+         "Tables:|base|dbo.x|Fields:|base.id|dbo.x.id|dbo.x.v|schema:|dbo|"},
         // Statements that change tables: targets, their columns and the tables they read.
         {"report-3.dml",
          "insert into dbo.t2 (a) select x from src; update t3 set q = 1 where r = 2; "
@@ -89,6 +92,43 @@ TEST(ScriptExplorerTest, Reports) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Explored e(c.sql);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
+TEST(ScriptExplorerTest, StatementsParsedTwiceOrFallenBackLeaveNoFreedChild) {
+    // A CREATE TABLE or INDEX parsed again without its trailing options, and a routine whose
+    // nested statements were freed when it fell back: the report walks only live statements.
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"retry.mssql-with", DbVMssql,
+         "CREATE TABLE t (a int) ON [PRIMARY] WITH (DATA_COMPRESSION = PAGE)",
+         "Tables:|t|Fields:|t.a|"},
+        {"retry.mssql-words", DbVMssql, "CREATE TABLE T (A INT) ON [PRIMARY] FOO BAR;",
+         "Tables:|T|Fields:|T.A|"},
+        {"retry.oracle-nested", DbVOracle,
+         "CREATE TABLE t (a NUMBER, b NUMBER, c NUMBER, d NUMBER, e NUMBER, f NUMBER, "
+         "g NUMBER, h NUMBER) NESTED TABLE h STORE AS h_tab;",
+         "Tables:|t|Fields:|t.a|t.b|t.c|t.d|t.e|t.f|t.g|t.h|"},
+        // An index with a clause after its column list: parsed again without it.
+        {"retry.mysql-index", DbVMysql, "CREATE INDEX i ON t (a) USING BTREE;", "Tables:||Fields:|"},
+        {"retry.db2-index", DbVDB2, "CREATE INDEX i ON t (a) ALLOW REVERSE SCANS@",
+         "Tables:||Fields:|"},
+        {"retry.access-index", DbVAccess, "CREATE INDEX i ON t (a) WITH DISALLOW NULL;",
+         "Tables:||Fields:|"},
+        {"fallback.db2-routine", DbVDB2,
+         "CREATE PROCEDURE p ()\nLANGUAGE SQL\nBEGIN\n  UPDATE t SET c = 1 WHERE id = 2;\n"
+         "  COMMIT;\nEND@\n",
+         "Tables:|t|Fields:|t.c|t.id|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql, c.vendor);
         EXPECT_EQ(e.report(), c.report);
     }
 }

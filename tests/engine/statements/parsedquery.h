@@ -17,8 +17,8 @@
 namespace zant::testing {
 
 struct Parsed {
-    TQuorinParser parser{DbVMssql};
-    explicit Parsed(const std::string& sql) {
+    TQuorinParser parser;
+    explicit Parsed(const std::string& sql, TDbVendor vendor = DbVMssql) : parser(vendor) {
         TWideStringList lines;
         lines.SetText(FromUtf8(sql));
         parser.SetSqlText(lines);

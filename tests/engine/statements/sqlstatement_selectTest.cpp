@@ -22,6 +22,7 @@
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "platform/widestring.h"
+#include "statements/mergestatement.h"
 #include "statements/sqlstatement.h"
 
 using namespace zant;
@@ -762,4 +763,47 @@ TEST(SelectStatement, ValuesFormBindsItsRows) {
     TokenCollector all;
     clause->Iterate(&all);
     EXPECT_EQ(joined(all.tokens), "VALUES a , 1 INTO x , y");
+}
+
+/// A parenthesised MERGE with its OUTPUT rows as a table source: the table holds a nested MERGE
+/// statement bound with its own tables, and its text, walk and XML keep every word, the
+/// parentheses around the MERGE included. (Given as one statement's text: it does not depend on
+/// how a script is cut into statements.)
+TEST(SelectStatement, MergeAsTableSource) {
+    TSelectSqlStatement q(DbVMssql);
+    q.RawSqlText =
+        u"select x.id from (merge into tgt as d using src as s on d.id = s.id "
+        u"when matched then update set d.v = s.v when not matched then insert (id, v) "
+        u"values (s.id, s.v) output $action, inserted.id) as x (a, id) where x.a = 'INSERT'";
+    ASSERT_EQ(q.ParseStatement(nullptr, false), 0) << u8(q.GetErrorMessages());
+    ASSERT_EQ(q.getTables()->Count(), 1);
+    TKxTable* t = q.getTables()->GetTable(0);
+    EXPECT_EQ(t->TableType, lttMssqlMerge);
+    auto* merge = dynamic_cast<TMergeSqlStatement*>(t->OtherSourceNode);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->Location, eltable);
+    ASSERT_NE(merge->MergeTargetTable, nullptr);
+    EXPECT_EQ(u8(merge->MergeTargetTable->GetTablename()), "tgt");
+    ASSERT_NE(merge->MergeSourceTable, nullptr);
+    EXPECT_EQ(u8(merge->MergeSourceTable->GetTablename()), "src");
+    EXPECT_EQ(u8(t->getAliasName()), "x");
+    ASSERT_NE(t->LeftParen, nullptr);
+    // The name of the table is the MERGE in its parentheses.
+    const std::string name = u8(t->GetTablename());
+    EXPECT_EQ(name.rfind("(MERGE into tgt", 0), 0u) << name;
+    EXPECT_EQ(name.back(), ')') << name;
+
+    TokenCollector walk;
+    q.Iterate(&walk);
+    std::vector<TSourceToken*> source;
+    for (int i = 0; i < q.getmysourcetokenlist()->Count(); ++i) {
+        TSourceToken* tok = q.getmysourcetokenlist()->GetItem(i);
+        if (tok->IsSolidToken() && tok->TokenCode != 0) source.push_back(tok);
+    }
+    EXPECT_EQ(joined(walk.tokens), joined(source));
+    WideString message;
+    EXPECT_TRUE(q.CheckAsTextAfterRebuild(message)) << u8(message);
+    const std::string xml = u8(q.GetAsXmlText());
+    EXPECT_TRUE(wellFormed(xml)) << xml;
+    EXPECT_NE(xml.find("tgt"), std::string::npos) << xml;
 }

@@ -142,14 +142,12 @@ TEST(SelectLayout, ClauseKeywordsStartLinesAndArePadded) {
     gFmtOpt->InitDefaultConfig();
     struct Case {
         const char16_t* word;
-        int spaceAfterRaise;  // added by the keyword padding to six columns
+        int spaceAfter;  // one blank and the padding to six columns, whatever the source had
     };
-    const Case cases[] = {{u"from", 2}, {u"where", 1}, {u"group", 1}, {u"having", 0}, {u"order", 1}};
+    const Case cases[] = {{u"from", 3}, {u"where", 2}, {u"group", 2}, {u"having", 1}, {u"order", 2}};
     Parsed p("select a from t where a = 1 group by a having sum(b) > 1 order by a");
     TSelectSqlStatement* q = p.query();
     ASSERT_NE(q, nullptr);
-    std::vector<int> before;
-    for (const Case& c : cases) before.push_back(tokenOf(q, c.word)->pp_spaceafter);
     TSourceToken* select = tokenOf(q, u"select");
     const int selectAfter = select->pp_spaceafter;
     q->ppv3(nullptr, true, 0, 0, nullptr, elUnknown);
@@ -158,9 +156,9 @@ TEST(SelectLayout, ClauseKeywordsStartLinesAndArePadded) {
         TSourceToken* t = tokenOf(q, cases[i].word);
         EXPECT_EQ(t->pp_linebreakbefore, 1);
         EXPECT_EQ(t->pp_spacebefore, 0);
-        EXPECT_EQ(t->pp_spaceafter - before[i], cases[i].spaceAfterRaise);
+        EXPECT_EQ(t->pp_spaceafter, cases[i].spaceAfter);
     }
-    EXPECT_EQ(select->pp_spaceafter, selectAfter);
+    EXPECT_EQ(select->pp_spaceafter, std::max(selectAfter, 1));
     // The select list stays on the SELECT line.
     EXPECT_EQ(tokenOf(q, u"a")->pp_linebreakbefore, 0);
 }

@@ -107,9 +107,9 @@ TEST_F(StandInGrammar, Outcomes) {
         // The result keeps its value from before the failing step: -1 inside the grammar run,
         // 0 after it; the statement stays unparsed either way.
         {"road-3.exception", "select boom", sstSelect, -1, false, 1,
-         "fatal error 100090(-1,0) expected token:stand-in failure"},
+         "fatal error 100090(1,8) expected token:stand-in failure"},
         {"road-3.no-statement", "select noroot", sstSelect, 0, false, 1,
-         "fatal error 100090(-1,0) expected token:No sql found in mssql parser"},
+         "fatal error 100090(1,8) expected token:No sql found in mssql parser"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -139,7 +139,7 @@ TEST_F(StandInGrammar, BindingThatRaisesLeavesTheStatementUnparsed) {
     EXPECT_EQ(s.ParseStatement(nullptr, false), 1);
     EXPECT_FALSE(s.Parsed);
     EXPECT_TRUE(s.isnotParsedOrParseError());
-    EXPECT_EQ(ToUtf8(s.GetErrorMessages()), "fatal error 100090(-1,0) expected token:bind failed");
+    EXPECT_EQ(ToUtf8(s.GetErrorMessages()), "fatal error 100090(1,8) expected token:bind failed");
 }
 
 TEST_F(StandInGrammar, OwnerReceivesTheErrors) {

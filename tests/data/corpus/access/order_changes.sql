@@ -1,16 +1,16 @@
 -- Maintenance of the order tables: archive, price changes and clean-up.
-INSERT INTO [Order Archive] (OrderID, CustomerID, OrderDate)
-SELECT OrderID, CustomerID, OrderDate FROM Orders WHERE OrderDate < #1/1/2000#;
+INSERT INTO [Order Archive] (OrderID, PatronID, OrderDate)
+SELECT OrderID, PatronID, OrderDate FROM Orders WHERE OrderDate < #1/1/2000#;
 
-INSERT INTO Shippers (CompanyName, Phone) VALUES ('Speedy Express', '(503) 555-9831');
+INSERT INTO Carriers (TradingName, Phone) VALUES ('Speedy Express', '(503) 555-9831');
 
-UPDATE Products SET UnitPrice = UnitPrice * 1.05, ReorderLevel = 10
-WHERE SupplierID IN (SELECT SupplierID FROM Suppliers WHERE Country = "Germany");
+UPDATE Wares SET UnitPrice = UnitPrice * 1.05, RestockLevel = 10
+WHERE GrowerID IN (SELECT GrowerID FROM Growers WHERE Country = "Germany");
 
-UPDATE Orders INNER JOIN Customers ON Orders.CustomerID = Customers.CustomerID
-SET Orders.ShipRegion = Customers.Region
-WHERE Orders.ShipRegion IS NULL;
+UPDATE Orders INNER JOIN Patrons ON Orders.PatronID = Patrons.PatronID
+SET Orders.DropRegion = Patrons.Region
+WHERE Orders.DropRegion IS NULL;
 
-DELETE FROM [Order Details] WHERE Quantity = 0;
+DELETE FROM [Docket Lines] WHERE Quantity = 0;
 
 DELETE Orders.* FROM Orders WHERE Orders.OrderDate < #1/1/1995#;

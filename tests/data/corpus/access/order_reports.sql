@@ -1,45 +1,45 @@
 -- Reports of the order database: parameter queries, crosstabs and summaries.
 PARAMETERS [Start Date] DateTime, [End Date] DateTime;
-SELECT DISTINCTROW o.OrderID, o.OrderDate, c.CompanyName AS Customer,
-       IIf(o.Freight > 100, "High", "Low") AS FreightClass,
-       Nz(o.ShipRegion, 'n/a') & ", " & o.ShipCity AS Destination
-FROM (Customers AS c INNER JOIN Orders AS o ON c.CustomerID = o.CustomerID)
-     LEFT JOIN Employees AS e ON o.EmployeeID = e.EmployeeID
+SELECT DISTINCTROW o.OrderID, o.OrderDate, c.TradingName AS Patron,
+       IIf(o.Haulage > 100, "High", "Low") AS HaulageClass,
+       Nz(o.DropRegion, 'n/a') & ", " & o.DropTown AS Destination
+FROM (Patrons AS c INNER JOIN Orders AS o ON c.PatronID = o.PatronID)
+     LEFT JOIN Staff AS e ON o.StaffMemberID = e.StaffMemberID
 WHERE o.OrderDate BETWEEN [Start Date] AND [End Date]
-  AND o.ShippedDate >= #1/1/2003#
+  AND o.SentDate >= #1/1/2003#
 ORDER BY o.OrderDate DESC, o.OrderID;
 
 /* Quarterly sales per product, one column per quarter */
-TRANSFORM Sum(CCur([Order Details].UnitPrice * [Order Details].Quantity)) AS ProductAmount
-SELECT Products.ProductName, Orders.CustomerID
-FROM Products INNER JOIN (Orders INNER JOIN [Order Details] ON Orders.OrderID = [Order Details].OrderID)
-     ON Products.ProductID = [Order Details].ProductID
+TRANSFORM Sum(CCur([Docket Lines].UnitPrice * [Docket Lines].Quantity)) AS WareAmount
+SELECT Wares.WareName, Orders.PatronID
+FROM Wares INNER JOIN (Orders INNER JOIN [Docket Lines] ON Orders.OrderID = [Docket Lines].OrderID)
+     ON Wares.WareID = [Docket Lines].WareID
 WHERE Orders.OrderDate BETWEEN #1/1/2003# AND #12/31/2003#
-GROUP BY Products.ProductName, Orders.CustomerID
-ORDER BY Products.ProductName
+GROUP BY Wares.WareName, Orders.PatronID
+ORDER BY Wares.WareName
 PIVOT "Qtr " & DatePart("q", Orders.OrderDate, 1, 0) IN ("Qtr 1", "Qtr 2", "Qtr 3", "Qtr 4");
 
-SELECT TOP 10 PERCENT p.ProductName, p.UnitPrice
-FROM Products AS p
-WHERE p.Discontinued = False
+SELECT TOP 10 PERCENT p.WareName, p.UnitPrice
+FROM Wares AS p
+WHERE p.Withdrawn = False
 ORDER BY p.UnitPrice DESC;
 
-SELECT c.Country, Count(*) AS Customers, Avg(o.Freight) AS AverageFreight
-FROM Customers c LEFT JOIN Orders o ON c.CustomerID = o.CustomerID
+SELECT c.Country, Count(*) AS Patrons, Avg(o.Haulage) AS AverageHaulage
+FROM Patrons c LEFT JOIN Orders o ON c.PatronID = o.PatronID
 GROUP BY c.Country
 HAVING Count(*) > 5
 ORDER BY 2 DESC;
 
-SELECT e.LastName & ", " & e.FirstName AS Employee,
+SELECT e.LastName & ", " & e.FirstName AS StaffMember,
        Switch(e.Title LIKE "*Manager*", "Management", e.Title LIKE "Sales*", "Sales", True, "Other") AS Department
-FROM Employees e
-WHERE e.HireDate < #1/1/1994# OR e.ReportsTo IS NULL;
+FROM Staff e
+WHERE e.JoinDate < #1/1/1994# OR e.ManagerID IS NULL;
 
-SELECT CompanyName, City FROM Customers WHERE Country = 'UK'
+SELECT TradingName, City FROM Patrons WHERE Country = 'UK'
 UNION ALL
-SELECT CompanyName, City FROM Suppliers WHERE Country = 'UK'
-ORDER BY City, CompanyName;
+SELECT TradingName, City FROM Growers WHERE Country = 'UK'
+ORDER BY City, TradingName;
 
-SELECT o.OrderID, o.CustomerID INTO [Old Orders]
+SELECT o.OrderID, o.PatronID INTO [Old Orders]
 FROM Orders o
 WHERE o.OrderDate < #1/1/2000# AND o.OrderID NOT IN (SELECT OrderID FROM [Open Orders]);

@@ -1,9 +1,9 @@
 -- Schema of the order tables.
-CREATE TABLE Shippers (
-    ShipperID LONG NOT NULL,
-    CompanyName TEXT(40) NOT NULL,
+CREATE TABLE Carriers (
+    CarrierID LONG NOT NULL,
+    TradingName TEXT(40) NOT NULL,
     Phone TEXT(24),
-    CONSTRAINT PK_Shippers PRIMARY KEY (ShipperID)
+    CONSTRAINT PK_Carriers PRIMARY KEY (CarrierID)
 );
 
 CREATE TABLE [Order Notes] (
@@ -17,10 +17,10 @@ CREATE TABLE [Order Notes] (
     CONSTRAINT FK_Notes FOREIGN KEY (OrderID) REFERENCES Orders (OrderID)
 );
 
-ALTER TABLE Shippers ADD Fax TEXT(24), Email TEXT(80);
+ALTER TABLE Carriers ADD Fax TEXT(24), Email TEXT(80);
 
-CREATE UNIQUE INDEX IX_ShipperName ON Shippers (CompanyName ASC);
+CREATE UNIQUE INDEX IX_CarrierName ON Carriers (TradingName ASC);
 
-DROP INDEX IX_ShipperName;
+DROP INDEX IX_CarrierName;
 
 DROP TABLE [Order Notes];

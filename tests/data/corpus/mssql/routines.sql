@@ -101,6 +101,13 @@ BEGIN CATCH
     PRINT 'division failed';
 END CATCH
 GO
+BEGIN TRY;
+    UPDATE dbo.Orders SET Total = Total / 0 WHERE OrderId = 1;
+END TRY
+BEGIN CATCH;
+    THROW;
+END CATCH;
+GO
 IF OBJECT_ID('dbo.Orders') IS NOT NULL
     PRINT 'orders exist'
 ELSE

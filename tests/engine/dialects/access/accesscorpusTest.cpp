@@ -92,7 +92,7 @@ TEST(AccessCorpus, BrokenStatementChangesOnlyItsOwnOutput) {
     ASSERT_NE(at, std::string::npos);
     const int line = 1 + static_cast<int>(std::count(script.begin(), script.begin() + at, '\n'));
     // TOP takes an integer only.
-    const std::string broken = "SELECT TOP 1.5 [Unit Price], #1/2/2003# FROM Products;\n\n";
+    const std::string broken = "SELECT TOP 1.5 [Unit Price], #1/2/2003# FROM Wares;\n\n";
     const std::string withBroken = script.substr(0, at) + broken + script.substr(at);
 
     std::string errors;

@@ -65,18 +65,18 @@ TEST(AccessLayout, IndexAndDropStatements) {
     const Case cases[] = {
         // ON starts an indented line; the key columns stay on it after their "(".
         {"create-index", coUppercase,
-         "create unique index pk_od on [Order Details] (OrderID asc, ProductID desc);",
+         "create unique index pk_od on [Docket Lines] (OrderID asc, WareID desc);",
          "CREATE UNIQUE INDEX pk_od\n"
-         "  ON [Order Details] (OrderID ASC, ProductID DESC);\n"},
+         "  ON [Docket Lines] (OrderID ASC, WareID DESC);\n"},
         {"create-index-qualified", coUppercase,
-         "CREATE INDEX [ix Name]\nON db.Customers (CompanyName,\n   City /* then */)",
+         "CREATE INDEX [ix Name]\nON db.Patrons (TradingName,\n   City /* then */)",
          "CREATE INDEX [ix Name]\n"
-         "  ON db.Customers (CompanyName, City /* then */)\n"},
+         "  ON db.Patrons (TradingName, City /* then */)\n"},
         {"drop-index", coUppercase, "drop   index\n  db.ix_old ;", "DROP INDEX db.ix_old;\n"},
         // The names stay on one line after TABLE; a comment before ";" keeps its own line.
         {"drop-table", coUppercase,
-         "drop table Orders,\n[Order Details] ,  db.Archive;\nDROP TABLE Notes -- gone\n;",
-         "DROP TABLE Orders, [Order Details], db.Archive;\n"
+         "drop table Orders,\n[Docket Lines] ,  db.Archive;\nDROP TABLE Notes -- gone\n;",
+         "DROP TABLE Orders, [Docket Lines], db.Archive;\n"
          "\n"
          "DROP TABLE Notes -- gone\n"
          ";\n"},

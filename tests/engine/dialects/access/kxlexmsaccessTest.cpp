@@ -84,8 +84,13 @@ const DumpCase kQuoted[] = {
     {"quoted-1.doubled-double-quote", u"\"a\"\"b\"", "264 ttDQString \"a\"\"b\"\n"},
     {"quoted-1.lower-n-is-a-name", u"n'x'", "264 ttIdentifier n\n262 ttSQString 'x'\n"},
     {"quoted-1.national", u"N'x'", "262 ttSQString N'x'\n"},
+    // A backslash escapes nothing: the string ends at the first single quote.
     {"quoted-1.backslash-quote", u"'\\'", "262 ttSQString '\\\\'\n"},
-    {"quoted-1.backslash-takes-quote", u"'ab\\'cd'", "262 ttSQString 'ab\\\\'cd'\n"},
+    {"quoted-1.path", u"'C:\\Temp\\' & x",
+     "262 ttSQString 'C:\\\\Temp\\\\'\n259 ttWhiteSpace  \n265 ttMultiCharOperator &\n"
+     "259 ttWhiteSpace  \n264 ttIdentifier x\n"},
+    {"quoted-1.backslash-before-quote", u"'ab\\'cd'",
+     "262 ttSQString 'ab\\\\'\n264 ttIdentifier cd\n262 ttSQString '\n"},
     {"quoted-1.doubled-quote", u"'it''s'", "262 ttSQString 'it''s'\n"},
     {"quoted-1.date", u"#1/2/2003#", "262 ttSQString #1/2/2003#\n"},
     {"quoted-1.time", u"#10:30:00 PM#", "262 ttSQString #10:30:00 PM#\n"},
@@ -112,6 +117,11 @@ const DumpCase kOperators[] = {
     {"op-1.line-comment", u"a -- x\nb",
      "264 ttIdentifier a\n259 ttWhiteSpace  \n258 ttDoublehyphenComment -- x\n260 ttReturn \\n\n"
      "264 ttIdentifier b\n"},
+    // A "." before a digit begins a number; a comparison cut from a run is the one it is alone.
+    {"op-1.minus-fraction", u"-.5", "45 ttMinus -\n261 ttNumber .5\n"},
+    {"op-1.plus-fraction", u"+.5e1", "43 ttPlus +\n261 ttNumber .5e1\n"},
+    {"op-1.compare-before-variable", u"b<>@x",
+     "264 ttIdentifier b\n266 ttMultiCharOperator <>\n275 ttSqlVar @x\n"},
     // "#" does not start a comment here.
     {"op-1.hash-blank", u"# x",
      "265 ttMultiCharOperator #\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},

@@ -1,12 +1,15 @@
 // DB2 scripts through the formatting run: queries are laid out by the SELECT statement, a
 // statement without its grammar rules by the fallback formatter; the "@" delimiter is written
-// against the statement it ends (as ";" is), a name joined by a hyphen stays one name, and a
-// second run over the output changes nothing. The golden queries of data/golden/db2/select.
+// against the statement it ends (as ";" is, apart from an operator), a name joined by a hyphen
+// stays one name, a backslash keeps its line end and the blank before it, the command
+// processor's comment lines stay in compact mode, and a second run over the output changes
+// nothing. The golden queries of data/golden/db2/select.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "core/kxfmtopt.h"
 #include "engine/statements/goldenfolder.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -46,8 +49,17 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
         {"fmt-2.hyphen-name", "select amount-discount, amount-1 from t@",
          "SELECT amount-discount,\n       amount - 1\nFROM   t@"},
         {"fmt-2.spaced-minus", "select a - b from t@", "SELECT a - b\nFROM   t@"},
-        // A backslash that ends a line continues it: the line break after it stays.
-        {"fmt-2.backslash", "select c from \\\nt@", "SELECT c\nFROM\\\n       t@"},
+        // A backslash that ends a line continues it: the line break after it stays, and so
+        // does a blank before it (the next line is joined to it as it stands: "FROMt").
+        {"fmt-2.backslash", "select c from \\\nt@", "SELECT c\nFROM   \\\n       t@"},
+        {"fmt-2.backslash-unindented", "select c\nfrom t \\\nwhere c = 1@",
+         "SELECT c\nFROM   t \\\nWHERE  c = 1@"},
+        // A backslash alone on its line is kept (it was taken into the line break before it);
+        // it goes on the line before, which it continues.
+        {"fmt-2.backslash-line", "select c\n\\\nfrom t@", "SELECT c \\\nFROM   t@"},
+        // The "@" is an operator character after one: "?@" would be read as one operator.
+        {"fmt-2.at-after-operator", "select * from t where a = ? @",
+         "SELECT *\nFROM   t\nWHERE  a = ? @"},
         // An echo line prints its text: no letter case changes in it.
         {"fmt-3.echo", "echo Creating the order tables\ncommit@",
          "echo Creating the order tables\nCOMMIT@"},
@@ -64,6 +76,23 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
         EXPECT_EQ(errors, 0);
         EXPECT_EQ(format(c.expected, errors), c.expected) << "second run";
     }
+}
+
+// Compact mode writes a "--" comment as a slash-star one, but not the lines the command
+// processor and the script tools read: the terminator would stay "@" unset, the options lost.
+TEST(Db2Format, ToolCommentLinesStayInCompactMode) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->SetCompactMode(cpmugly);
+    TQuorinParser p(DbVDB2);
+    TWideStringList lines;
+    lines.SetText(
+        FromUtf8("-- <ScriptOptions statementTerminator=\"@\"/>\n--#SET TERMINATOR @\n"
+                 "-- a note\nselect a from t@\n"));
+    p.SetSqlText(lines);
+    EXPECT_EQ(p.ppv4(ofSql), 0) << ToUtf8(p.GetErrorMessages());
+    EXPECT_EQ(ToUtf8(p.GetFormattedSqlText().Text()),
+              "-- <ScriptOptions statementTerminator=\"@\"/>\r\n--#SET TERMINATOR @\r\n"
+              "/* -- a note */ SELECT a FROM t@\r\n");
 }
 
 // Each predicate form passes the statement's check of the operands of AND (no error entry).
@@ -113,6 +142,9 @@ TEST(Db2Format, DataChangeAndDefinitionStatementsAreChecked) {
          "DELETE FROM t\nWHERE  a = 1 WITH UR@", 0},
         {"chk-2.broken-insert", "insert into t values@", "INSERT INTO t\nVALUES@", 1},
         {"chk-2.broken-alter", "alter table t drop@", "ALTER TABLE t DROP@", 1},
+        // The "@" after an operator does not join it ("=@" would be one operator).
+        {"chk-2.broken-comparison", "select * from t where a = @",
+         "SELECT *\nFROM   t\nWHERE  a = @", 1},
         {"chk-2.bad-default", "create table t (a int default a and b)@",
          "CREATE TABLE t\n             (\n                          a int DEFAULT a\n"
          "                          AND b\n             )@",

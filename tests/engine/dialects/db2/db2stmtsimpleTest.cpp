@@ -55,8 +55,16 @@ const TextCase kTexts[] = {
      "RESIGNAL SQLSTATE VALUE SQLSTATE;"},
     {"signal-3", u"SIGNAL overflow SET MESSAGE_TEXT = 'x' || v;", "TDb2SignalStatement",
      "SIGNAL overflow SET MESSAGE_TEXT = 'x' || v;"},
+    // The older form: the message in parentheses right after the state.
+    {"signal-4", u"SIGNAL SQLSTATE '75002' ('mark out of range');", "TDb2SignalStatement",
+     "SIGNAL SQLSTATE '75002' ('mark out of range');"},
     {"set-1", u"SET qty = 1, total = total + 1;", "TDb2SetVariableStatement",
      "SET qty = 1,total = total + 1;"},
+    // A scalar fullselect keeps its trailing clauses: every one of their words is walked.
+    {"set-3", u"SET g = (SELECT grade FROM scale WHERE m BETWEEN lo AND hi FETCH FIRST 1 ROW ONLY);",
+     "TDb2SetVariableStatement",
+     "SET g = (Select grade\r\nFrom scale\r\nWhere m BETWEEN lo AND hi\r\nFETCH FIRST 1 ROW "
+     "ONLY);"},
     // The words after SET are kept as they come; a comment between them is not part of the text.
     {"set-2", u"SET INTEGRITY FOR t1 /* now */ OFF;", "TDb2SetVariableStatement",
      "SET INTEGRITY FOR t1 OFF;"},
@@ -196,13 +204,15 @@ TEST(Db2BodyStatements, NestedStatementsOfControlStatementsAndHandlers) {
 }
 
 // CALL, SET, RETURN and the raw-token statements of the script are bound by their classes when
-// the grammar reads them whole; a refused one stays unparsed, without an error entry.
+// the grammar reads them whole; a refused one stays unparsed with its error entry, unless the
+// parse stopped at a form no rule reads (CALL p ()).
 TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
     struct Case {
         const char* sql;
         TSqlStatementType type;
         const char* className;
         bool bound;
+        int errors = 0;
     };
     const Case cases[] = {
         {"CALL s.p(1, 'a')@", sstDb2CallStmt, "TDb2CallStmt", true},
@@ -210,7 +220,10 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         {"CONNECT TO sample USER u USING pw@", sstDb2DummyStmt, "TDb2DummyStmt", true},
         {"TERMINATE@", sstDb2DummyStmt, "TDb2DummyStmt", true},
         {"REFRESH TABLE t1@", sstDb2DummyStmt, "TDb2DummyStmt", true},
-        {"CALL p(1,@", sstDb2CallStmt, "TDb2CallStmt", false},
+        {"CALL p(1,@", sstDb2CallStmt, "TDb2CallStmt", false, 1},
+        {"CALL P(1,,2)@", sstDb2CallStmt, "TDb2CallStmt", false, 1},
+        {"SET A = = 1@", sstDb2Set, "TDb2SetVariableStatement", false, 1},
+        {"CALL p ()@", sstDb2CallStmt, "TDb2CallStmt", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -224,7 +237,7 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         EXPECT_STREQ(s->ClassName(), c.className);
         s->ParseStatement(nullptr, false);
         EXPECT_EQ(!s->isnotParsedOrParseError(), c.bound);
-        EXPECT_EQ(s->GetErrorCount(), 0);
+        EXPECT_EQ(s->GetErrorCount(), c.errors) << ToUtf8(s->GetErrorMessages());
     }
 }
 

@@ -152,8 +152,13 @@ const DumpCase kLiteralsAndOperators[] = {
     {"lit-6.hex", u"0x1F", "261 ttNumber 0x1F\n"},
     {"lit-7.money", u"$5", "263 ttNumber $5\n"},
     {"lit-8.number-then-name", u"123abc", "263 ttNumber 123\n264 ttIdentifier abc\n"},
+    // Cut from a longer run, a comparison is the comparison it is alone.
     {"op-1", u"x>=-1",
-     "264 ttIdentifier x\n265 ttMultiCharOperator >=\n45 ttMinus -\n263 ttNumber 1\n"},
+     "264 ttIdentifier x\n293 ttMultiCharOperator >=\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"op-1.not-equal", u"x<>+1",
+     "264 ttIdentifier x\n290 ttMultiCharOperator <>\n43 ttPlus +\n263 ttNumber 1\n"},
+    {"op-1.bar-before-comment", u"a|--c",
+     "264 ttIdentifier a\n124 ttSingleCharOperator |\n258 ttDoublehyphenComment --c\n"},
     {"op-2", u"<-1", "60 ttLessThan <\n45 ttMinus -\n263 ttNumber 1\n"},
     {"op-3.spaced", u"x< >y",
      "264 ttIdentifier x\n290 ttMultiCharOperator < >\n264 ttIdentifier y\n"},
@@ -184,6 +189,9 @@ TEST(KxLexMdxEnd, TokenTextsRebuildTheInput) {
         u"[open",
         u"\"open",
         u"a" + nul + u"'b" + nul + u"'",
+        // A NUL right after the quote that opens the last string, and the backslash form.
+        u"('" + nul,
+        u"'\\" + nul,
         u"'\\' '\\x' 'a\\",
         u"[" + WideString(1500, u'x') + u"]",
         u"\u00e4\u00f6\U0001F600 'x\u4e2d' [\u4e2d]",
@@ -198,7 +206,8 @@ TEST(KxLexMdxEnd, TokenTextsRebuildTheInput) {
 }
 
 TEST(KxLexMdxEnd, RandomTextsAreRebuilt) {
-    const std::u16string_view alphabet = u"aN1.$@#&:;!=<>+-*/|'\"[]{}()\\ \t\r\n\0x";
+    // The length is given: the text holds a NUL character.
+    const std::u16string_view alphabet(u"aN1.$@#&:;!=<>+-*/|'\"[]{}()\\ \t\r\n\0x", 34);
     uint32_t seed = 4711;
     auto next = [&seed](uint32_t bound) {
         seed = seed * 1664525u + 1013904223u;

@@ -230,7 +230,8 @@ TEST(MdxParser, RejectedFormsGetOneErrorEntry) {
         // END is taken as a name by the retry; the SCOPE after it then ends the parse.
         {"err-2.scope-without-items", "SCOPE(x); END SCOPE;", "SCOPE(1,15) expected token:; "},
         {"err-3.open-set", "SELECT {a ON 0 FROM c", "ON(1,11) expected token:Unknown"},
-        {"err-4.end-of-input", "SELECT a ON", "end of input(-1,0) expected token:Unknown"},
+        // An error at the end of the input names the place of the last word.
+        {"err-4.end-of-input", "SELECT a ON", "end of input(1,10) expected token:Unknown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -239,6 +239,23 @@ const DumpCase kOperatorsAndComments[] = {
     {"ops-26", u"/* a +/* b */ c */x",
      "257 ttSlashStarComment /* a +/* b */ c */\n264 ttIdentifier x\n"},
     {"ops-27", u"/* -=-*/x", "257 ttSlashStarComment /* -=-*/\n264 ttIdentifier x\n"},
+    // A comparison cut from a longer run of operator characters is the comparison it is alone.
+    {"ops-28.before-variable", u"b>=@x",
+     "264 ttIdentifier b\n266 ttMultiCharOperator >=\n275 ttSqlVar @x\n"},
+    {"ops-28.not-equal-before-variable", u"b<>@x",
+     "264 ttIdentifier b\n266 ttMultiCharOperator <>\n275 ttSqlVar @x\n"},
+    {"ops-28.before-sign", u"b<=-1",
+     "264 ttIdentifier b\n266 ttMultiCharOperator <=\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"ops-28.before-fraction", u"b>=.5",
+     "264 ttIdentifier b\n266 ttMultiCharOperator >=\n261 ttNumber .5\n"},
+    {"ops-28.before-money", u"b!=$5",
+     "264 ttIdentifier b\n266 ttMultiCharOperator !=\n263 ttNumber $5\n"},
+    {"ops-28.before-name", u"b!<#t",
+     "264 ttIdentifier b\n266 ttMultiCharOperator !<\n264 ttIdentifier #t\n"},
+    // A cut that leaves a sign at the end cuts again: the sign belongs to the number.
+    {"ops-29.dot-minus", u"x.-.5", "264 ttIdentifier x\n46 ttDot .\n45 ttMinus -\n261 ttNumber .5\n"},
+    {"ops-29.double-colon-sign", u"x::+1",
+     "264 ttIdentifier x\n290 ttKeyWord ::\n43 ttPlus +\n263 ttNumber 1\n"},
 };
 INSTANTIATE_TEST_SUITE_P(OperatorsAndComments, KxLexMssqlDump,
                          ::testing::ValuesIn(kOperatorsAndComments));
@@ -258,6 +275,7 @@ const DumpCase kLiteralsAndNames[] = {
     {"lit-12", u"\"xml\"", "264 ttDQString \"xml\"\n"},
     {"lit-13", u"label:", "276 ttKeyWord label:\n"},
     {"lit-14", u"a::b", "264 ttIdentifier a\n290 ttKeyWord ::\n264 ttIdentifier b\n"},
+    {"lit-14.money", u"$1::b", "263 ttNumber $1\n290 ttKeyWord ::\n264 ttIdentifier b\n"},
     {"lit-15", u"sp_who;1", "264 ttIdentifier sp_who;1\n"},
     {"lit-16", u"spx;", "264 ttIdentifier spx\n59 ttSemicolon ;\n"},
     {"lit-17", u"0x", "261 ttNumber 0x\n"},
@@ -271,7 +289,7 @@ const DumpCase kLiteralsAndNames[] = {
     // A money literal after an operator is not part of the operator run.
     {"lit-24.after-compare", u"<$20000", "60 ttLessThan <\n263 ttNumber $20000\n"},
     {"lit-24.after-sign", u"-$5", "45 ttMinus -\n263 ttNumber $5\n"},
-    {"lit-24.after-two", u">=$.5", "265 ttMultiCharOperator >=\n261 ttNumber $.5\n"},
+    {"lit-24.after-two", u">=$.5", "266 ttMultiCharOperator >=\n261 ttNumber $.5\n"},
     {"lit-25.after-operator", u"!#log", "265 ttMultiCharOperator !\n264 ttIdentifier #log\n"},
     {"lit-25", u"#tmp", "264 ttIdentifier #tmp\n"},
     {"lit-26", u"N", "264 ttIdentifier N\n"},
@@ -489,7 +507,8 @@ WideString repeated(std::u16string_view piece, int count) {
 // The same over random texts made of the characters that start or end something, with runs long
 // enough to reach the cut of operator runs.
 TEST(KxLexMssqlEnd, RandomTextsAreRebuilt) {
-    const std::u16string_view alphabet = u"aN1.$@#:;!=<>+-*/|'\"[]{}() \t\r\n\0x";
+    // The length is given: the text holds a NUL character.
+    const std::u16string_view alphabet(u"aN1.$@#:;!=<>+-*/|'\"[]{}() \t\r\n\0x", 32);
     uint32_t seed = 12345;
     auto next = [&seed](uint32_t bound) {
         seed = seed * 1664525u + 1013904223u;

@@ -175,6 +175,19 @@ TEST(MssqlTableSources, ParenthesisedTables) {
         {u"select * from ((select 1) s)",
          "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Const{T_Integer 1}}] parens=1/0 raw=(,),select} "
          "parens=() alias=s}]}"},
+        // a MERGE with its OUTPUT rows, with and without an alias with column names
+        {u"select * from (merge t using s on t.a = s.a when matched then delete output deleted.a) "
+         u"as x (a)",
+         "Query{[Target{Attr{*}}] from=[Table{Merge{merge Table{Attr{t}} using Table{Attr{s}} on "
+         "Expr_Comparison(= Attr{t dot=. parts=[a]} Attr{s dot=. parts=[a]}) [When{when matched "
+         "then matched=delete kind=3}] output=Output{output [Attr{deleted dot=. parts=[a]}]}} "
+         "parens=() alias=as [x] columns=[a]}]}"},
+        {u"select * from (merge into t using s on 1 = 1 when not matched then insert values (1) "
+         u"output inserted.a)",
+         "Query{[Target{Attr{*}}] from=[Table{Merge{merge into=into Table{Attr{t}} using "
+         "Table{Attr{s}} on Expr_Comparison(= Const{T_Integer 1} Const{T_Integer 1}) [When{when "
+         "not matched then notmatched=insert values ( ) [Target{Const{T_Integer 1}}]}] "
+         "output=Output{output [Attr{inserted dot=. parts=[a]}]}} parens=()}]}"},
         // two pairs around a query stay on the query
         {u"select * from ((select 1))",
          "Query{[Target{Attr{*}}] from=[Table{Query{[Target{Const{T_Integer 1}}] parens=2/0 raw=(,(,),),select}}]}"},

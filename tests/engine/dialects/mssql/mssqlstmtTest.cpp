@@ -169,6 +169,14 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-1.statistics", "create proc p as begin update statistics dbo.T end", true, 0},
         {"road-3.broken", "create proc p as begin select 1 from end", false, 1},
         {"road-3.broken-if", "if (1 = 1 print 'a'", false, 1},
+        // Forms and parts no rule reads keep the fallback road without an entry ...
+        {"road-2.grant-permission", "grant impersonate on user::u to v", false, 0},
+        {"road-2.statistics-options", "create statistics s on t (a) with fullscan", false, 0},
+        {"road-2.inline-index", "declare @t table (a int, index ix nonclustered (a))", false, 0},
+        // ... but an error in a statement that has rules is reported.
+        {"road-3.grant-typo", "grant select on t too u;", false, 1},
+        {"road-3.statistics-filter", "create statistics s on t (a) where a > > 1", false, 1},
+        {"road-3.drop-index-option", "drop index ix on t with (online = maybe)", false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -178,6 +186,28 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         EXPECT_EQ(!s->isnotParsedOrParseError(), c.ownLayout) << s->ClassName();
         EXPECT_EQ(p.parser.GetErrorCount() > 0 ? 1 : 0, c.errors)
             << ToUtf8(p.parser.GetErrorMessages());
+    }
+}
+
+// Every error entry names a line and column of the script, also at the end of the input and
+// at the END of a body; one refusal is one entry.
+TEST_F(MssqlStatements, ErrorEntriesNameTheirPlace) {
+    const struct {
+        const char* sql;
+        const char* place;
+    } cases[] = {
+        {"GRANT SELECT ON t TOO u;", "TOO(1,19)"},
+        {"DROP INDEX ix ON t WITH (ONLINE = MAYBE)", "MAYBE(1,35)"},
+        {"select from where", "end of input(1,13)"},
+        {"CREATE PROCEDURE p AS BEGIN UPDATE t SET a = 1 WHERE b = END", "(1,58)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Parsed p(c.sql);
+        EXPECT_EQ(p.parser.GetErrorCount(), 1);
+        const std::string errors = ToUtf8(p.parser.GetErrorMessages());
+        EXPECT_NE(errors.find(c.place), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("(-1,"), std::string::npos) << errors;
     }
 }
 
@@ -227,6 +257,9 @@ TEST_F(MssqlStatements, RebuiltTextsOfBlocks) {
          "begin\r\nbegin\r\nprint 'a'\r\n\r\nend;\r\n\r\nend"},
         {"text-1.try", "begin try select 1; end try begin catch print 'x'; end catch;",
          "begin try\r\nSelect 1;\r\n\r\nend try\r\n\r\nbegin catch\r\nprint 'x';\r\n\r\nend "
+         "catch\r\n;"},
+        {"text-1.try-semicolons", "begin try; select 1; end try begin catch; print 'x'; end catch;",
+         "begin try;\r\nSelect 1;\r\n\r\nend try\r\n\r\nbegin catch;\r\nprint 'x';\r\n\r\nend "
          "catch\r\n;"},
         {"text-1.empty-try", "begin try end try begin catch end catch",
          "begin try\r\n\r\nend try\r\n\r\nbegin catch\r\n\r\nend catch\r\n"},

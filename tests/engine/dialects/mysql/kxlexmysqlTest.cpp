@@ -74,7 +74,6 @@ const DumpCase kWords[] = {
     {"word-1.select", u"select 1", "301 ttKeyWord select\n259 ttWhiteSpace  \n263 ttNumber 1\n"},
     {"word-1.name-keyword", u"ACTION", "874 ttIdentifier ACTION\n"},
     {"word-1.shown-as-keyword", u"explain", "264 ttKeyWord explain\n"},
-    {"word-1.hash-name", u"#abc", "264 ttIdentifier #abc\n"},
     {"word-1.label", u"a:", "282 ttKeyWord a:\n"},
     {"word-1.assign-after-name", u"a:=1",
      "264 ttIdentifier a\n268 ttMultiCharOperator :=\n263 ttNumber 1\n"},
@@ -90,6 +89,9 @@ const DumpCase kWords[] = {
      "275 ttSqlVar @a\n268 ttMultiCharOperator :=\n275 ttSqlVar @@b\n"},
     {"word-1.operator-before-variable", u"x=@@y",
      "264 ttIdentifier x\n61 ttEquals =\n275 ttSqlVar @@y\n"},
+    // An account with an IPv6 host is no label: the colon begins "::".
+    {"word-1.account-ipv6", u"user2@::1",
+     "264 ttIdentifier user2@\n265 ttMultiCharOperator ::\n263 ttNumber 1\n"},
 };
 
 const DumpCase kQuotedNames[] = {
@@ -124,8 +126,26 @@ const DumpCase kLiterals[] = {
 
 const DumpCase kCommentsAndOperators[] = {
     {"cmt-1.hash", u"# abc\nx", "258 ttDoublehyphenComment # abc\n260 ttReturn \\n\n264 ttIdentifier x\n"},
-    {"cmt-1.hash-alone", u"#\n", "265 ttMultiCharOperator #\n260 ttReturn \\n\n"},
+    // "#" begins a comment wherever it stands, before a word or after one.
+    {"cmt-1.hash-alone", u"#\n", "258 ttDoublehyphenComment #\n260 ttReturn \\n\n"},
+    {"cmt-1.hash-word", u"#Table structure\nCREATE",
+     "258 ttDoublehyphenComment #Table structure\n260 ttReturn \\n\n307 ttKeyWord CREATE\n"},
+    {"cmt-1.hash-dashes", u"#---", "258 ttDoublehyphenComment #---\n"},
+    {"cmt-1.hash-after-name", u"a#b", "264 ttIdentifier a\n258 ttDoublehyphenComment #b\n"},
+    {"cmt-1.hash-after-operator", u"=#x", "61 ttEquals =\n258 ttDoublehyphenComment #x\n"},
     {"cmt-1.dashes", u"-- x;y\r\n", "258 ttDoublehyphenComment -- x;y\n260 ttReturn \\r\\n\n"},
+    // "--" begins a comment only before a blank or a control character.
+    {"cmt-1.dashes-tab", u"--\tx", "258 ttDoublehyphenComment --\\tx\n"},
+    {"cmt-1.dashes-line-end", u"--\r\nx",
+     "258 ttDoublehyphenComment --\n260 ttReturn \\r\\n\n264 ttIdentifier x\n"},
+    {"cmt-1.dashes-input-end", u"x--", "264 ttIdentifier x\n258 ttDoublehyphenComment --\n"},
+    {"cmt-1.minus-minus", u"5--1",
+     "263 ttNumber 5\n45 ttMinus -\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmt-1.minus-minus-name", u"a--b",
+     "264 ttIdentifier a\n45 ttMinus -\n45 ttMinus -\n264 ttIdentifier b\n"},
+    {"cmt-1.operator-then-comment", u"=-- x", "61 ttEquals =\n258 ttDoublehyphenComment -- x\n"},
+    {"cmt-1.operator-minus-minus", u"?--x",
+     "264 ttMultiCharOperator ?\n45 ttMinus -\n45 ttMinus -\n264 ttIdentifier x\n"},
     {"cmt-1.nested", u"/* a /* b */ c */", "257 ttSlashStarComment /* a /* b */ c */\n"},
     {"cmt-1.versioned", u"/*!40101 SET x=1 */;",
      "257 ttSlashStarComment /*!40101 SET x=1 */\n59 ttSemicolon ;\n"},
@@ -139,6 +159,16 @@ const DumpCase kCommentsAndOperators[] = {
     {"op-1.bind-after-equals", u"a=:b",
      "264 ttIdentifier a\n61 ttEquals =\n267 ttBindVar :b\n"},
     {"op-1.dollars", u"$$", "265 ttMultiCharOperator $$\n"},
+    // A comparison cut from a longer run is the comparison it is alone.
+    {"op-1.compare-before-variable", u"b>=@x",
+     "264 ttIdentifier b\n266 ttMultiCharOperator >=\n275 ttSqlVar @x\n"},
+    {"op-1.compare-before-sign", u"b<>-1",
+     "264 ttIdentifier b\n266 ttMultiCharOperator <>\n45 ttMinus -\n263 ttNumber 1\n"},
+    // A "." before a digit begins a number.
+    {"op-1.minus-fraction", u"-.5", "45 ttMinus -\n261 ttNumber .5\n"},
+    {"op-1.plus-fraction", u"+.5", "43 ttPlus +\n261 ttNumber .5\n"},
+    {"op-1.minus-exponent", u"-.1e10", "45 ttMinus -\n261 ttNumber .1e10\n"},
+    {"op-1.equals-fraction", u"a=.5", "264 ttIdentifier a\n61 ttEquals =\n261 ttNumber .5\n"},
     {"op-1.other-char", u"{", "274 ttKeyWord {\n"},
 };
 

@@ -58,6 +58,18 @@ TEST(MySQLFormat, HashCommentEndsItsLine) {
     EXPECT_NE(out.find("# first\n"), std::string::npos) << out;
 }
 
+// "#" opens a comment before a word too, and "--" only before a blank: a dump's comment lines stay
+// as written above their statement, and 5--1 (five minus minus one) stays one statement.
+TEST(MySQLFormat, HashAndDashesAsTheClientReadsThem) {
+    const std::string out =
+        format("SELECT 5--1 AS x FROM t;\n#---\n#Table structure for orders\n"
+               "CREATE TABLE orders (id INT);\n");
+    EXPECT_NE(out.find("SELECT 5 - -1 AS x\nFROM   t;\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n#---\n#Table structure for orders\nCREATE TABLE orders"),
+              std::string::npos)
+        << out;
+}
+
 TEST(MySQLFormat, BackQuotedNamesKeepTheirCase) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->Setcase_identifier(coUppercase);

@@ -417,11 +417,30 @@ TEST(OracleSqlGrammar, Joins) {
     EXPECT_EQ(dynamic_cast<TKx_JoinExpr*>(nested->LeftArg)->JoinType, JOIN_LEFT);
 }
 
+// IS [NOT] A SET keeps its words as raw tokens; a column named a stays a column.
+TEST(OracleSqlGrammar, IsASet) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tags is a set", "is a set"},
+        {"tags is not a set", "is not a set"},
+        {"a is not a set", "is not a set"},
+    };
+    for (const auto& [cond, words] : cases) {
+        OracleParse p(std::string("select a from t where ") + cond);
+        TKx_SelectStmt* q = p.query();
+        ASSERT_NE(q, nullptr) << cond;
+        EXPECT_EQ(raw(q->WhereCondition), words) << cond;
+    }
+    EXPECT_EQ(condition("a = 1 and a is null"), "AND[and](Comparison[=](a, 1), IsNull(a, nil))");
+    EXPECT_TRUE(refused("select a from t where tags is a"));
+}
+
 TEST(OracleSqlGrammar, PivotAndAliases) {
     const char* accepted[] = {
         "select * from (select a, b from t) pivot (sum(b) for a in (1 as one, 2 as two))",
         "select * from t x pivot xml (count(*) c for (a) in (select a from u)) p",
         "select * from t unpivot (v for k in (c1 as 'x', (c2, c3) as ('y', 'z')))",
+        "select * from t unpivot include nulls (v for k in (a, b)) u",
+        "select * from t unpivot exclude nulls (v for k in (a, b))",
         "select a from t as union",
         "select a \"A b\" from t",
     };
@@ -679,7 +698,9 @@ TEST(OracleSqlGrammar, SyntaxErrorAtTheEnd) {
     ASSERT_EQ(p.facade.GetErrorCount(), 1);
     const TSyntaxError& e = p.facade.GetSyntaxError(0);
     EXPECT_EQ(ToUtf8(e.errorstr), "end of input");
-    EXPECT_EQ(e.errorxpos, -1);
+    // The entry names the place of the last word.
+    EXPECT_EQ(e.errorxpos, 1);
+    EXPECT_EQ(e.errorypos, 17);
 }
 
 TEST(OracleSqlGrammar, CaseAndMoreTableClauses) {

@@ -1,6 +1,7 @@
 // Splitting Oracle scripts into raw statements (read by the real Oracle lexer): SQL*Plus command
 // lines, statements ended by ";", PL/SQL units ended by "/" or "." lines or by the next package,
-// the "/" of a line of its own against a division, and the registry's statement classes.
+// the "/" of a line of its own against a division, lines the script runner reads alone, and the
+// registry's statement classes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -200,6 +201,57 @@ TEST(OracleSplitter, UnitBoundaries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(split(c.sql), c.expected);
+    }
+}
+
+// Lines the script runner reads alone: a "." line ends the statement before it, a line that
+// begins with a word no statement begins with is a command of its own, EXECUTE is the command
+// EXEC; the command lines after them stay command lines.
+TEST(OracleSplitter, LinesReadAlone) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        std::vector<std::string> expected;
+        int errors;
+    };
+    const char* const kUnknown = "TUnknownSqlStatement sstInvalid:";
+    const Case cases[] = {
+        {"alone-1.dot-line",
+         "SELECT * FROM regions\n.\nREM next\nSELECT 1 FROM dual;",
+         {"TSelectSqlStatement sstSelect:SELECT * FROM regions", sqlplus("."), sqlplus("REM next"),
+          "TSelectSqlStatement sstSelect:SELECT 1 FROM dual;"},
+         0},
+        {"alone-1.dot-after-statement",
+         "SELECT 1 FROM dual;\n.\nSELECT 2 FROM dual;",
+         {"TSelectSqlStatement sstSelect:SELECT 1 FROM dual;", sqlplus("."),
+          "TSelectSqlStatement sstSelect:SELECT 2 FROM dual;"},
+         0},
+        {"alone-2.unknown-word",
+         "LOAD data.dat\nREM after load\nPROMPT after load\nSELECT 1 FROM dual;",
+         {std::string(kUnknown) + "LOAD data.dat", sqlplus("REM after load"),
+          sqlplus("PROMPT after load"), "TSelectSqlStatement sstSelect:SELECT 1 FROM dual;"},
+         1},
+        {"alone-3.execute",
+         "EXECUTE dbms_stats.gather_schema_stats('HR')\nREM after\nSELECT 1 FROM dual;",
+         {sqlplus("EXECUTE dbms_stats.gather_schema_stats('HR')"), sqlplus("REM after"),
+          "TSelectSqlStatement sstSelect:SELECT 1 FROM dual;"},
+         0},
+        // A statement of a keyword the splitter does not know runs on over its lines.
+        {"alone-4.keyword-statement",
+         "EXPLAIN PLAN\nSET STATEMENT_ID = 'x'\nFOR SELECT * FROM dual;",
+         {std::string(kUnknown) + "EXPLAIN PLAN\nSET STATEMENT_ID = 'x'\nFOR SELECT * FROM dual;"},
+         1},
+        // Inside a block a call over two lines stays the block's.
+        {"alone-5.call-in-block",
+         "BEGIN\n  p(a => 1,\n    c => 'x');\nEND;\n/",
+         {unit("sstplsql_block", "BEGIN\n  p(a => 1,\n    c => 'x');\nEND;"), sqlplus("/")},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        int errors = -1;
+        EXPECT_EQ(split(c.sql, &errors), c.expected);
+        EXPECT_EQ(errors, c.errors);
     }
 }
 

@@ -1,5 +1,6 @@
 // The facade's Oracle token corrections over the real Oracle lexer: SQL*Plus command lines and
-// their marks, the "/" of a line of its own, and the keyword codes the grammars rely on
+// their marks (EXECUTE and unknown command lines too), the "/" and "." of a line of their own,
+// and the keyword codes the grammars rely on
 // (NOT DEFERRABLE, FOR ALL, TYPE, C, INNER, END and BEGIN after a dot, LOG ERRORS, VIEW LOG),
 // and FROM TABLE( keeping its keyword.
 #include <gtest/gtest.h>
@@ -53,10 +54,32 @@ TEST(OracleTokens, Corrections) {
          "dual:264 |"},
         {"sqlplus-5.at-script", u"@setup.sql\n@@more",
          "@:273 setup:264* .:46* sql:629* | @:273 @:64* more:264* |"},
+        // A line that begins with a name no statement begins with is a command of its own
+        // line: a command may begin on the next one (the quote of it's ends with its line).
+        {"sqlplus-6.unknown-command", u"load data.dat\nrem it's loaded\nselect 1 from dual",
+         "load:264 data:264 .:46 dat:264 | rem:273 it:264* 's loaded:262* | select:301 1:263 "
+         "from:329 dual:264 |"},
+        // ... unless it ends in "-"; a name on a line of its own statement begins nothing.
+        {"sqlplus-7.unknown-continued", u"load a -\nrem b\nprompt c",
+         "load:264 a:264 -:45 | rem:264 b:264 | prompt:273 c:264* |"},
+        // EXECUTE is the command EXEC written in full; EXECUTE IMMEDIATE in a block is PL/SQL,
+        // its literal runs over its line end.
+        {"sqlplus-8.execute", u"execute p('it''s')\nprompt it's done",
+         "execute:273 p:264* (:40* 'it''s':262* ):41* | prompt:273 it:264* 's done:262* |"},
+        {"sqlplus-8.execute-alone", u"EXECUTE\nselect 1 from dual;",
+         "EXECUTE:273 | select:301 1:263 from:329 dual:264 ;:59 |"},
+        {"sqlplus-8.execute-immediate",
+         u"begin\nx := 1;\nexecute immediate 'select 1\nfrom t';\nend;",
+         "begin:351 | x:264 :=:268 1:263 ;:59 | execute:440 immediate:414 'select 1\nfrom t':262 "
+         ";:59 | end:313 ;:59 |"},
+        // A "." alone on its line ends the statement before it: a command may follow.
+        {"sqlplus-9.dot-line", u"select 1 from dual\n  .\nset echo on",
+         "select:301 1:263 from:329 dual:264 | .:273 | set:273 echo:264* on:323* |"},
+        {"sqlplus-9.dot-then-comment", u"select a\n. -- c\nset x",
+         "select:301 a:264 | .:46 -- c:258 | set:325 x:264 |"},
         {"kw-1.not-deferrable", u"constraint c check (a > 0) not deferrable",
          "constraint:515 c:264 check:499 (:40 a:264 >:62 0:263 ):41 not:284 deferrable:711 |"},
-        {"kw-2.for-all", u"grant x on y for all",
-         "grant:423 x:264 on:323 y:264 for:285 all:339 |"},
+        {"kw-2.for-all", u"grant x on y for all", "grant:423 x:264 on:323 y:264 for:285 all:339 |"},
         {"kw-3.language-c", u"language c name 'f'; select c from t",
          "language:572 c:573 name:548 'f':262 ;:59 select:301 c:264 from:329 t:264 |"},
         {"kw-4.type", u"select type from t; create type x as object (a int)",

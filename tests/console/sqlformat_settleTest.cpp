@@ -1,0 +1,132 @@
+// Output that settles: formatting the output of a run again gives the same text, in every
+// dialect and under the option sets users pick most (defaults, compact, a narrow line, lower
+// case, commas before the items).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "converter/sqlformat.h"
+#include "core/kxfmtopt.h"
+#include "platform/widestring.h"
+#include "platform/widestringlist.h"
+
+namespace zant {
+namespace {
+
+struct OptionSet {
+    const char* name;
+    std::function<void(TKxFmtOpt&)> apply;
+};
+
+void lowerCase(TKxFmtOpt& o) {
+    o.Setcase_keywords(coLowercase);
+    o.Setcase_identifier(coLowercase);
+    o.Setcase_funcname(coLowercase);
+    o.Setcase_datatype(coLowercase);
+    o.Setcase_column_name(coLowercase);
+    o.Setcase_variable_name(coLowercase);
+    o.Setcase_alias_name(coLowercase);
+    o.Setcase_table_name(coLowercase);
+    o.Setcase_builtinfunc(coLowercase);
+    o.Setcase_column_alias(coLowercase);
+}
+
+void leadingCommas(TKxFmtOpt& o) {
+    o.SetDefaultCommaOption(lfBeforeComma);
+    o.SetSelect_Columnlist_Comma(lfBeforeComma);
+    o.SetSelect_fromclause_Comma(lfBeforeComma);
+    o.SetParameters_LinefeedsComma_option(lfBeforeComma);
+    o.SetFunctionCall_Parameters_Comma(lfBeforeComma);
+    o.SetCTEComma(lfBeforeComma);
+}
+
+const std::vector<OptionSet>& optionSets() {
+    static const std::vector<OptionSet> sets = {
+        {"defaults", [](TKxFmtOpt&) {}},
+        {"compact", [](TKxFmtOpt& o) { o.SetCompactMode(cpmugly); }},
+        {"width40", [](TKxFmtOpt& o) { o.SetLineWidth(40); }},
+        {"lower", lowerCase},
+        {"leadingcomma", leadingCommas},
+    };
+    return sets;
+}
+
+std::string format(const std::string& text, TDbVendor dialect) {
+    TWideStringList lines;
+    lines.SetText(FromUtf8(text));
+    const TFormatResult r = FormatSqlText(lines, dialect, ofSql);
+    WideString out;
+    for (int i = 0; i < r.Lines.Count(); ++i) out += r.Lines[i] + u"\n";
+    return ToUtf8(out);
+}
+
+struct Script {
+    const char* what;
+    std::vector<TDbVendor> dialects;
+    const char* text;
+};
+
+const std::vector<TDbVendor> kEveryDialect = {DbVMssql, DbVOracle, DbVMysql, DbVDB2, DbVGeneric};
+
+const std::vector<Script>& scripts() {
+    static const std::vector<Script> all = {
+        // A clause word against its bracket takes the column it takes with a blank after it.
+        {"VALUES against its bracket", kEveryDialect, "INSERT INTO t VALUES(1), (2);\n"},
+        {"FROM against a subquery", kEveryDialect, "SELECT a FROM(SELECT 1 a) d;\n"},
+        {"WHERE against its bracket", kEveryDialect, "SELECT a FROM t WHERE(a=1 OR b=2);\n"},
+        {"statement the grammar rejects", kEveryDialect,
+         "SELECT a FROM(SELECT 1 a) d WHERE(a=1 OR b=2) CONNECT FOO BAR;\n"},
+        // Aliases line up at the columns the written tokens take, not the source's.
+        {"alias against its number", {DbVMssql, DbVOracle}, "SELECT 1.0Test,22 \"x\";\n"},
+        {"long call", {DbVMssql},
+         "SELECT dbo.SomeVeryLongFunctionName(ArgumentNumberOne, ArgumentNumberTwo, "
+         "ArgumentNumberThree) FROM t;\n"},
+    };
+    return all;
+}
+
+class Settle : public ::testing::Test {
+protected:
+    void SetUp() override { gFmtOpt->InitDefaultConfig(); }
+    void TearDown() override { gFmtOpt->InitDefaultConfig(); }
+};
+
+TEST_F(Settle, SecondRunChangesNothing) {
+    for (const Script& s : scripts()) {
+        for (TDbVendor dialect : s.dialects) {
+            for (const OptionSet& set : optionSets()) {
+                SCOPED_TRACE(std::string(s.what) + ", dialect " +
+                             std::to_string(static_cast<int>(dialect)) + ", " + set.name);
+                gFmtOpt->InitDefaultConfig();
+                set.apply(*gFmtOpt);
+                const std::string once = format(s.text, dialect);
+                EXPECT_EQ(format(once, dialect), once);
+            }
+        }
+    }
+}
+
+TEST_F(Settle, BlankAfterClauseWordDoesNotCount) {
+    // Written against its bracket or not, the clause word pads to the same column.
+    struct Pair {
+        const char* tight;
+        const char* spaced;
+    };
+    const Pair pairs[] = {
+        {"INSERT INTO t VALUES(1), (2);\n", "INSERT INTO t VALUES (1), (2);\n"},
+        {"SELECT a FROM(SELECT 1 a) d;\n", "SELECT a FROM (SELECT 1 a) d;\n"},
+        {"SELECT a FROM t WHERE(a=1 OR b=2);\n", "SELECT a FROM t WHERE (a=1 OR b=2);\n"},
+    };
+    for (TDbVendor dialect : kEveryDialect) {
+        for (const Pair& p : pairs) {
+            SCOPED_TRACE(std::string(p.tight) + " dialect " +
+                         std::to_string(static_cast<int>(dialect)));
+            EXPECT_EQ(format(p.tight, dialect), format(p.spaced, dialect));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zant

@@ -1,0 +1,200 @@
+// Statements whose words printers used to drop, move or change, per dialect: each printed
+// statement holds every token of its part of the script (the tests' own token comparison, literals
+// and comments byte for byte), no printer falls back to the statement's own text, and printing
+// the printed script again gives the same text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/printers/printedsql.h"
+#include "tools/tokcompare.h"
+
+namespace zant::testing {
+namespace {
+
+struct KeepCase {
+    const char* id;
+    TDbVendor vendor;
+    const char* sql;
+    void (*options)() = nullptr;
+};
+
+tokcompare::Dialect dialectOf(TDbVendor vendor) {
+    switch (vendor) {
+        case DbVOracle: return tokcompare::Dialect::Oracle;
+        case DbVMysql: return tokcompare::Dialect::Mysql;
+        case DbVDB2: return tokcompare::Dialect::Db2;
+        case DbVAccess: return tokcompare::Dialect::Access;
+        default: return tokcompare::Dialect::Mssql;
+    }
+}
+
+void useTabs() {
+    gFmtOpt->UseTab = true;
+    gFmtOpt->TabSize = 4;
+}
+
+void expectEveryWordKept(const std::initializer_list<KeepCase>& cases) {
+    for (const KeepCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        if (c.options != nullptr) c.options();
+        std::vector<std::string> fallbacks;
+        int statements = 0;
+        const std::string once = printedScript(
+            c.sql, c.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
+                ++statements;
+                EXPECT_TRUE(s->Parsed) << s->ClassName() << " does not parse";
+                const std::string input = inputPart(s);
+                const tokcompare::Result same =
+                    tokcompare::compare(input, text, dialectOf(c.vendor));
+                EXPECT_TRUE(same.equal) << s->ClassName() << ": " << same.report << "\n"
+                                        << input << "\n--- printed ---\n"
+                                        << text;
+            });
+        EXPECT_GT(statements, 0);
+        for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+        std::vector<std::string> again;
+        EXPECT_EQ(printedScript(once, c.vendor, again), once);
+    }
+}
+
+TEST(PrintersKeepEveryWord, MergeBranches) {
+    expectEveryWordKept({
+        {"oracle", DbVOracle,
+         "MERGE INTO t USING s ON (t.id = s.id)\n"
+         "WHEN MATCHED THEN UPDATE SET a = 1 WHERE s.b > 0 DELETE WHERE s.c = 0\n"
+         "WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id);"},
+        {"db2", DbVDB2,
+         "MERGE INTO t USING s ON t.id=s.id WHEN MATCHED THEN UPDATE SET a=1 "
+         "WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id);"},
+        {"db2 delete, else ignore", DbVDB2,
+         "MERGE INTO t USING s ON t.id = s.id\n"
+         " WHEN MATCHED AND s.a > 1 THEN DELETE\n"
+         " WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id)\n"
+         " ELSE IGNORE;"},
+        {"mssql", DbVMssql,
+         "MERGE INTO t USING s ON t.id = s.id WHEN MATCHED THEN UPDATE SET a = 1 "
+         "WHEN NOT MATCHED BY SOURCE THEN DELETE;"},
+    });
+}
+
+TEST(PrintersKeepEveryWord, FunctionForms) {
+    expectEveryWordKept({
+        {"next value over", DbVMssql, "SELECT @v = NEXT VALUE FOR dbo.s OVER (ORDER BY c)"},
+        {"parse using", DbVMssql, "SELECT PARSE('x' AS datetime2 USING 'en-US')"},
+        {"try_parse using", DbVMssql,
+         "SELECT TRY_PARSE('1' AS int USING 'de-DE') AS n FROM t"},
+    });
+}
+
+TEST(PrintersKeepEveryWord, AlterTableActions) {
+    expectEveryWordKept({
+        {"oracle disable constraint", DbVOracle, "ALTER TABLE d DISABLE CONSTRAINT c;"},
+        {"oracle add and modify", DbVOracle,
+         "ALTER TABLE d ADD (x NUMBER DEFAULT 0 NOT NULL);\n"
+         "ALTER TABLE d MODIFY (x NUMBER(10));"},
+        {"mysql change column first", DbVMysql, "alter table t change column a b int first;"},
+        {"mysql add after", DbVMysql, "alter table t add column c int not null after b;"},
+        {"mssql computed column", DbVMssql, "ALTER TABLE t ADD c AS CHECKSUM(n)"},
+        {"mssql default for with values", DbVMssql,
+         "ALTER TABLE t ADD CONSTRAINT df DEFAULT(0) FOR v WITH VALUES"},
+        {"mssql several", DbVMssql,
+         "ALTER TABLE t ADD a int NULL, b AS (a * 2), CONSTRAINT ck CHECK (a > 0)"},
+    });
+}
+
+TEST(PrintersKeepEveryWord, DdlAndInsertClauses) {
+    expectEveryWordKept({
+        {"primary xml index", DbVMssql, "CREATE PRIMARY XML INDEX ix ON t (x)"},
+        {"data compression", DbVMssql,
+         "CREATE TABLE t (a int NOT NULL) WITH (DATA_COMPRESSION = PAGE)\n"
+         "CREATE INDEX i ON t (a) WITH (DATA_COMPRESSION = ROW)"},
+        {"organization index", DbVOracle,
+         "CREATE TABLE t (id NUMBER PRIMARY KEY, v VARCHAR2(10)) ORGANIZATION INDEX;"},
+        {"tablespace pctfree", DbVOracle,
+         "CREATE TABLE t (a NUMBER) TABLESPACE users PCTFREE 10;"},
+        {"local nologging", DbVOracle, "CREATE INDEX i ON t (a) LOCAL NOLOGGING;"},
+        {"insert all", DbVOracle,
+         "INSERT ALL INTO t (a) VALUES (1) INTO u (b) VALUES (2) SELECT * FROM dual;"},
+        {"db2 include reverse scans", DbVDB2,
+         "CREATE UNIQUE INDEX i ON t (a) INCLUDE (b) ALLOW REVERSE SCANS;"},
+        {"mysql partitions", DbVMysql,
+         "CREATE TABLE t (a INT) PARTITION BY RANGE (a) (PARTITION p0 VALUES LESS THAN (10), "
+         "PARTITION p1 VALUES LESS THAN MAXVALUE);"},
+        {"mysql primary key after the last column", DbVMysql,
+         "CREATE TABLE staff (staff_num INT NOT NULL, name VARCHAR(20),\n"
+         "  PRIMARY KEY (staff_num)) ENGINE=InnoDB;"},
+    });
+}
+
+TEST(PrintersKeepEveryWord, LiteralsStayAsWritten) {
+    expectEveryWordKept({
+        {"if, trailing blanks", DbVMssql, "IF @a = 1\n  SELECT 'abc   \ndef'\nELSE\n  PRINT 'x'"},
+        {"procedure, trailing blanks", DbVMssql,
+         "CREATE PROCEDURE p AS\nBEGIN\n  SELECT 'abc   \ndef  '\nEND"},
+        {"procedure, crlf", DbVMssql,
+         "CREATE PROCEDURE p AS\r\nBEGIN\r\n  SELECT 'abc   \r\n    def'\r\nEND"},
+        {"select, tabs", DbVMssql, "SELECT 'a\n        b' AS c\nFROM t", useTabs},
+        {"procedure, tabs", DbVMssql,
+         "CREATE PROCEDURE p AS\nBEGIN\n  IF @a = 1\n    SELECT 'a\n        b'\nEND", useTabs},
+        {"plsql, tabs", DbVOracle,
+         "BEGIN\n  x := 'a\n        b';\n  IF x IS NULL THEN\n    y := 'c\n    d';\n  END IF;\n"
+         "END;",
+         useTabs},
+        {"exec of a string", DbVMssql,
+         "EXEC('select a from t where b = ''x''')\nEXECUTE ('update t set a = 1')"},
+    });
+}
+
+/// The text of a literal's content: the quotes taken off, doubled quotes single.
+std::string unquoted(const std::string& literal) {
+    std::string out;
+    for (std::size_t i = 1; i + 1 < literal.size(); ++i) {
+        out += literal[i];
+        if (literal[i] == '\'' && literal[i + 1] == '\'') ++i;
+    }
+    return out;
+}
+
+// EXECUTE IMMEDIATE lays out the statement its literal holds: the literal holds the same tokens,
+// and a second print lays it out alike (it used to add a line before the closing quote each time).
+TEST(PrintersKeepEveryWord, ExecuteImmediateLaysOutItsStatementOnce) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    const std::string script =
+        "BEGIN\n  EXECUTE IMMEDIATE 'create table x (a int)';\n"
+        "  EXECUTE IMMEDIATE 'begin\n  p(''y'');\nend;';\nEND;";
+    std::vector<std::string> fallbacks;
+    const std::string once = printedScript(script, DbVOracle, fallbacks);
+    for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+    const auto in = tokcompare::tokenize(script, tokcompare::Dialect::Oracle);
+    const auto out = tokcompare::tokenize(once, tokcompare::Dialect::Oracle);
+    ASSERT_EQ(in.size(), out.size()) << once;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i].kind != tokcompare::Kind::String) continue;
+        const tokcompare::Result same = tokcompare::compare(
+            unquoted(in[i].text), unquoted(out[i].text), tokcompare::Dialect::Oracle);
+        EXPECT_TRUE(same.equal) << same.report << "\n" << once;
+    }
+    std::vector<std::string> again;
+    EXPECT_EQ(printedScript(once, DbVOracle, again), once);
+}
+
+TEST(PrintersKeepEveryWord, CommentsAtStatementBoundariesOnce) {
+    expectEveryWordKept({
+        {"db2 script options", DbVDB2,
+         "--#SET TERMINATOR @\n-- the load\nSELECT 1 FROM sysibm.sysdummy1@\n"
+         "VALUES 1@ -- after\n"},
+        {"mssql trailing comment", DbVMssql,
+         "SELECT a FROM t -- first\nGRANT SELECT ON t TO u -- second\n"
+         "/* before */\nUPDATE t SET a = 1 -- third\n"},
+        {"oracle", DbVOracle,
+         "-- head\nSELECT a FROM t; -- one\n/* two */\nDELETE FROM t; -- three\n"},
+    });
+}
+
+}  // namespace
+}  // namespace zant::testing

@@ -1,0 +1,271 @@
+// The tests' own token comparison: how it reads the tricky scans of each dialect, which
+// differences it finds and which layout differences it lets through.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/tokcompare.h"
+
+using tokcompare::Dialect;
+using tokcompare::Kind;
+
+namespace {
+
+struct ScanCase {
+    const char* id;
+    Dialect dialect;
+    const char* text;
+    const char* tokens;  ///< "kind:text" per token, separated by " | "
+};
+
+std::string dump(const std::vector<tokcompare::Token>& tokens) {
+    std::string out;
+    for (const auto& t : tokens) {
+        if (!out.empty()) out += " | ";
+        out += std::string(tokcompare::kindName(t.kind)) + ":" + t.text;
+    }
+    return out;
+}
+
+const ScanCase kScans[] = {
+    {"op-1.longest", Dialect::Mssql, "b>=@x", "word:b | operator:>= | word:@x"},
+    {"op-1.minus-minus", Dialect::Mssql, "- -1", "operator:- | operator:- | number:1"},
+    {"op-1.dashes-comment", Dialect::Mssql, "--1", "comment:--1"},
+    {"op-1.point-minus-point", Dialect::Mssql, "x.-.5", "word:x | operator:. | operator:- | number:.5"},
+    {"op-1.range", Dialect::Oracle, "1..10", "number:1 | operator:.. | number:10"},
+    {"num-1.exponent", Dialect::Mssql, "1.2e-7", "number:1.2e-7"},
+    {"num-1.exponent-split", Dialect::Mssql, "1.2e - 7", "number:1.2 | word:e | operator:- | number:7"},
+    {"num-1.hex", Dialect::Mssql, "0x1F", "number:0x1F"},
+    {"num-1.float-suffix", Dialect::Oracle, "1.5f 2D", "number:1.5f | number:2D"},
+    {"num-1.mysql-digit-name", Dialect::Mysql, "1abc 12e", "word:1abc | word:12e"},
+    {"num-1.mssql-number-alias", Dialect::Mssql, "1abc", "number:1 | word:abc"},
+    {"str-1.national", Dialect::Mssql, "N'a''b'", "literal:N'a''b'"},
+    {"str-1.q-quote", Dialect::Oracle, "q'[it's]' nq'{x}'", "literal:q'[it's]' | literal:nq'{x}'"},
+    {"str-1.mysql-escape", Dialect::Mysql, "'a\\'b'+c", "literal:'a\\'b' | operator:+ | word:c"},
+    {"str-1.access-no-escape", Dialect::Access, "'a\\'+'b'", "literal:'a\\' | operator:+ | literal:'b'"},
+    {"str-1.access-date", Dialect::Access, "#2024-01-31# # x", "literal:#2024-01-31# | operator:# | word:x"},
+    {"str-1.unterminated", Dialect::Mssql, "'abc\ndef", "literal:'abc\ndef"},
+    {"str-1.db2-prefixes", Dialect::Db2, "X'0A' GX'00'", "literal:X'0A' | literal:GX'00'"},
+    {"name-1.brackets", Dialect::Mssql, "[a]]b]", "quoted name:[a]]b]"},
+    {"name-1.oracle-bracket-op", Dialect::Oracle, "[a]", "operator:[ | word:a | operator:]"},
+    {"name-1.backquote", Dialect::Mysql, "`a``b`", "quoted name:`a``b`"},
+    {"name-1.mysql-dq-string", Dialect::Mysql, "\"a\\\"b\"", "literal:\"a\\\"b\""},
+    {"cmt-1.nested", Dialect::Mssql, "/* a /* b */ c */x", "comment:/* a /* b */ c */ | word:x"},
+    {"cmt-1.not-nested", Dialect::Oracle, "/* a /* b */ c", "comment:/* a /* b */ | word:c"},
+    {"cmt-1.mysql-hash", Dialect::Mysql, "#x\n1", "comment:#x | number:1"},
+    {"cmt-1.mssql-hash-name", Dialect::Mssql, "#x", "word:#x"},
+    {"word-1.oracle-hash-start", Dialect::Oracle, "#log a#b", "operator:# | word:log | word:a#b"},
+    {"word-1.access-dollar", Dialect::Access, "Left$(a) $x", "word:Left$ | operator:( | word:a | operator:) | operator:$ | word:x"},
+    {"cmt-1.mysql-dashes-operators", Dialect::Mysql, "5--1", "number:5 | operator:- | operator:- | number:1"},
+    {"cmt-1.mysql-dashes-blank", Dialect::Mysql, "5-- 1", "number:5 | comment:-- 1"},
+    {"cmt-1.mysql-dashes-tab", Dialect::Mysql, "5--\t1", "number:5 | comment:--\t1"},
+    {"cmt-1.mdx-slashes", Dialect::Mdx, "a // b\nc", "word:a | comment:// b | word:c"},
+    {"cmt-1.mssql-slashes", Dialect::Mssql, "a // b", "word:a | operator:/ | operator:/ | word:b"},
+    {"db2-1.terminator", Dialect::Db2, "END@", "word:END | operator:@"},
+    {"db2-1.continued-word", Dialect::Db2, "FROM T\\\nABLE", "word:FROM | word:TABLE"},
+    {"db2-1.continued-blank", Dialect::Db2, "FROM T \\\nX", "word:FROM | word:T | word:X"},
+    {"db2-1.comment-backslash", Dialect::Db2, "-- c:\\\nX", "comment:-- c:\\ | word:X"},
+    {"plus-1.rem-with-dashes", Dialect::Oracle, "REM see -- notes don't\nSELECT 1",
+     "SQL*Plus text line:REM see -- notes don't | word:SELECT | number:1"},
+    {"plus-1.prompt", Dialect::Oracle, "prompt it's done\n", "SQL*Plus text line:prompt it's done"},
+    {"plus-1.prompt-in-statement", Dialect::Oracle, "SELECT a,\nprompt\nFROM t;",
+     "word:SELECT | word:a | operator:, | word:prompt | word:FROM | word:t | operator:;"},
+    {"plus-1.continuation", Dialect::Oracle, "COLUMN a FORMAT 999 -\nHEADING 'x'",
+     "word:COLUMN | word:a | word:FORMAT | number:999 | SQL*Plus continuation:- | word:HEADING | literal:'x'"},
+    {"plus-1.minus-in-sql", Dialect::Oracle, "SELECT 1726-\n1 FROM dual;",
+     "word:SELECT | number:1726 | operator:- | number:1 | word:FROM | word:dual | operator:;"},
+    {"plus-1.command-literal-line", Dialect::Oracle, "DEFINE x = 'a\nb'",
+     "word:DEFINE | word:x | operator:= | literal:'a | word:b | literal:'"},
+    {"plus-1.block-no-commands", Dialect::Oracle, "BEGIN\nx := 1;\nl := 'a\nb';\nEND;\n/\nREM x",
+     "word:BEGIN | word:x | operator::= | number:1 | operator:; | word:l | operator::= | literal:'a\nb' | "
+     "operator:; | word:END | operator:; | operator:/ | SQL*Plus text line:REM x"},
+    {"plus-1.create-unit", Dialect::Oracle, "CREATE OR REPLACE PROCEDURE p IS\nBEGIN\nNULL;\nEND;\nREM x\n/",
+     "word:CREATE | word:OR | word:REPLACE | word:PROCEDURE | word:p | word:IS | word:BEGIN | word:NULL | "
+     "operator:; | word:END | operator:; | word:REM | word:x | operator:/"},
+    {"mysql-1.delimiter", Dialect::Mysql, "DELIMITER $$\nSELECT 1; END$$\nDELIMITER ;",
+     "word:DELIMITER | delimiter:$$ | word:SELECT | number:1 | operator:; | word:END | delimiter:$$ | "
+     "word:DELIMITER | delimiter:;"},
+    {"ctl-1.backspace", Dialect::Mssql, "a\b b", "word:a | character:\b | word:b"},
+    {"bom-1.skipped", Dialect::Mssql, "\xEF\xBB\xBFx", "word:x"},
+};
+
+class TokcompareScan : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(TokcompareScan, ReadsTheTokens) {
+    const ScanCase& c = GetParam();
+    EXPECT_EQ(dump(tokcompare::tokenize(c.text, c.dialect)), c.tokens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TokcompareScan, ::testing::ValuesIn(kScans),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.id; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+struct CompareCase {
+    const char* id;
+    Dialect dialect;
+    const char* input;
+    const char* output;
+    bool equal;
+    tokcompare::Options options = {};
+};
+
+tokcompare::Options semicolons() {
+    tokcompare::Options o;
+    o.ignoreSemicolons = true;
+    return o;
+}
+
+tokcompare::Options endingBlanks() {
+    tokcompare::Options o;
+    o.blanksEndingCommentLines = true;
+    return o;
+}
+
+tokcompare::Options wrapped() {
+    tokcompare::Options o;
+    o.wrappedLineComments = true;
+    return o;
+}
+
+const CompareCase kCompares[] = {
+    {"layout-1.blanks", Dialect::Mssql, "b>=@x", "b >= @x", true},
+    {"layout-1.case", Dialect::Mssql, "select a from t", "SELECT A\nFROM T", true},
+    {"layout-1.unicode-case", Dialect::Mssql, "select größe", "SELECT GRÖßE", true},
+    {"merge-1.minus-minus", Dialect::Mssql, "select - -1", "select --1", false},
+    {"merge-1.slash-star", Dialect::Mssql, "select x / * y", "select x /* y", false},
+    {"merge-1.exponent", Dialect::Mssql, "select 1.2e-7", "select 1.2e - 7", false},
+    {"merge-1.operator-split", Dialect::Mssql, "a >= b", "a > = b", false},
+    {"merge-1.double-dot", Dialect::Mssql, "db..t", "db. .t", false},
+    {"merge-1.national", Dialect::Mssql, "N'x'", "N 'x'", false},
+    {"merge-1.national-case", Dialect::Mssql, "n'x'", "N'x'", true},
+    {"merge-1.float-suffix", Dialect::Oracle, "1.5f", "1.5 f", false},
+    {"merge-1.mysql-digit-name", Dialect::Mysql, "SELECT 1abc", "SELECT 1 abc", false},
+    {"merge-1.substitution", Dialect::Oracle, "&&x", "& &x", false},
+    {"merge-1.point-minus", Dialect::Mssql, "x.-.5", "x . - .5", true},
+    {"merge-1.point-minus-split", Dialect::Mssql, "x.-.5", "x.-. 5", false},
+    {"lit-1.trailing-blanks", Dialect::Mssql, "'abc  '", "'abc'", false},
+    {"lit-1.quoted-name-case", Dialect::Mssql, "[a b]", "[A b]", false},
+    {"lit-1.q-quote-prefix-case", Dialect::Oracle, "q'[it's]'", "Q'[it's]'", true},
+    {"lit-1.q-quote-body", Dialect::Oracle, "q'[it's]'", "q'[it's ]'", false},
+    {"lit-1.mysql-escape", Dialect::Mysql, "'a\\'+'b'", "'a\\' + 'b'", false},
+    {"lit-1.access-no-escape", Dialect::Access, "'a\\'+'b'", "'a\\' + 'b'", true},
+    {"lit-1.unterminated-end", Dialect::Mssql, "SELECT 'abc", "SELECT 'abc ", false},
+    {"lit-1.access-date", Dialect::Access, "#2024-01-31#", "# 2024-01-31#", false},
+    {"cmt-1.mysql-hash-moved", Dialect::Mysql, "select 1 #x\nfrom t", "select 1\n#x\nfrom t", true},
+    {"cmt-1.mysql-hash-changed", Dialect::Mysql, "select 1 #x\nfrom t", "select 1 # x\nfrom t", false},
+    {"cmt-1.mysql-dashes", Dialect::Mysql, "5--1", "5 - - 1", true},
+    {"cmt-1.mssql-dashes", Dialect::Mssql, "5--1\n", "5 - - 1", false},
+    {"cmt-1.mysql-dashes-comment", Dialect::Mysql, "5 -- 1\n", "5 - - 1", false},
+    {"cmt-1.mdx-slashes", Dialect::Mdx, "SELECT // rows\n[a] ON 0", "SELECT\n// rows\n[a] ON 0", true},
+    {"cmt-1.mdx-slashes-split", Dialect::Mdx, "SELECT // rows\n[a] ON 0", "SELECT / / rows\n[a] ON 0", false},
+    {"cmt-1.trailing-blanks", Dialect::Mssql, "SELECT 1 -- x  \t\nFROM t", "SELECT 1 -- x\nFROM t", true},
+    {"cmt-1.inner-blank", Dialect::Mssql, "SELECT 1 -- x\nFROM t", "SELECT 1 --x\nFROM t", false},
+    {"cmt-1.block-moved", Dialect::Mssql, "  /* a\n     b */\nSELECT 1", "/* a\n   b */\nSELECT 1", true},
+    {"cmt-1.block-changed", Dialect::Mssql, "/* a\n   b */", "/* a\n   c */", false},
+    {"cmt-1.block-first-line", Dialect::Mssql, "/* a\n b */", "/*  a\n b */", false},
+    {"cmt-1.block-joined", Dialect::Mssql, "/* a\n b */", "/* a b */", false},
+    {"cmt-1.block-trailing", Dialect::Mssql, "/* a  \n b */", "/* a\n b */", false},
+    {"cmt-1.block-line-end-blanks", Dialect::Mssql, "/* a\n   b */", "/* a \n b */ ", true, endingBlanks()},
+    {"cmt-1.block-line-end-blanks-only", Dialect::Mssql, "/* a\n b */", "/* a b */", false, endingBlanks()},
+    {"cmt-1.block-line-end-blanks-inside", Dialect::Mssql, "/* a b\n c */", "/* a  b\n c */", false,
+     endingBlanks()},
+    {"wrap-1.dashes", Dialect::Mssql, "SELECT 1 -- one\nFROM t", "SELECT 1 /* -- one */ FROM t", true, wrapped()},
+    {"wrap-1.dashes-off", Dialect::Mssql, "SELECT 1 -- one\nFROM t", "SELECT 1 /* -- one */ FROM t", false},
+    {"wrap-1.hash", Dialect::Mysql, "SELECT 1 # one\nFROM t", "SELECT 1 /* # one */ FROM t", true, wrapped()},
+    {"wrap-1.slashes", Dialect::Mdx, "SELECT // one\n[a] ON 0", "SELECT /* // one */ [a] ON 0", true, wrapped()},
+    {"wrap-1.closing-inside", Dialect::Mssql, "SELECT 1 -- a */ b\nFROM t", "SELECT 1 /* -- a */ b */ FROM t",
+     false, wrapped()},
+    {"wrap-1.block-changed", Dialect::Mssql, "SELECT 1 -- one\nFROM t", "SELECT 1 /* -- one  */ FROM t", false,
+     wrapped()},
+    {"semi-1.added", Dialect::Mssql, "SELECT 1\nSELECT 2", "SELECT 1;\nSELECT 2;", true, semicolons()},
+    {"semi-1.added-off", Dialect::Mssql, "SELECT 1\nSELECT 2", "SELECT 1;\nSELECT 2;", false},
+    {"semi-1.other-token", Dialect::Mssql, "SELECT 1\nSELECT 2", "SELECT 1,\nSELECT 2", false, semicolons()},
+    {"nest-1.exec", Dialect::Mssql, "EXEC('select a from t')", "EXEC ('SELECT a\n FROM t')", true},
+    {"nest-1.exec-changed", Dialect::Mssql, "EXEC('select a from t')", "EXEC('select a form t')", false},
+    {"nest-1.exec-quotes", Dialect::Mssql, "EXEC('select ''x'' from t')", "EXEC('SELECT ''x''\n FROM t')", true},
+    {"nest-1.exec-quote-changed", Dialect::Mssql, "EXEC('select ''x''')", "EXEC('SELECT ''X''')", false},
+    {"nest-1.not-a-statement", Dialect::Mssql, "SELECT 'select a from t'", "SELECT 'SELECT a FROM t'", false},
+    {"nest-1.exec-two-arguments", Dialect::Mssql, "EXEC p('select 1', 'select 2')",
+     "EXEC p('select 1', 'SELECT 2')", false},
+    {"nest-1.openrowset", Dialect::Mssql, "SELECT * FROM OPENROWSET('P', 'D'; 'u'; 'p', 'select 1')",
+     "SELECT * FROM OPENROWSET('P', 'D'; 'u'; 'p', 'SELECT 1')", true},
+    {"nest-1.openrowset-provider", Dialect::Mssql, "SELECT * FROM OPENROWSET('p', 'D'; 'u'; 'p', 'select 1')",
+     "SELECT * FROM OPENROWSET('P', 'D'; 'u'; 'p', 'select 1')", false},
+    {"nest-1.oracle", Dialect::Oracle, "EXEC('select 1')", "EXEC('SELECT 1')", false},
+    {"db2-1.continued", Dialect::Db2, "SELECT * FROM T\\\nABLE1", "SELECT * FROM TABLE1", true},
+    {"db2-1.continued-blank", Dialect::Db2, "FROM T\\\nX", "FROM T \\\nX", false},
+    {"db2-1.blank-kept", Dialect::Db2, "FROM T \\\nX", "FROM T X", true},
+    {"db2-1.terminator", Dialect::Db2, "END@", "END @", true},
+    {"plus-1.continuation-kept", Dialect::Oracle, "EXEC p(1726-\n, 2)", "exec p(1726 -\n, 2)", true},
+    {"plus-1.continuation-moved", Dialect::Oracle, "EXEC p(1726-\n, 2)", "EXEC p(1726 -, 2)", false},
+    {"plus-1.minus-in-sql", Dialect::Oracle, "SELECT 1726-\n1 FROM dual;", "SELECT 1726 - 1 FROM dual;", true},
+    {"plus-1.rem-dashes", Dialect::Oracle, "REM see -- notes don't\nSELECT 1 FROM dual;",
+     "REM see -- notes don't\nSELECT 1\nFROM dual;", true},
+    {"plus-1.rem-split", Dialect::Oracle, "REM see -- notes don't\nSELECT 1 FROM dual;",
+     "REM see\n-- notes don't\nSELECT 1 FROM dual;", false},
+    {"plus-1.prompt-case", Dialect::Oracle, "prompt it's done\nSELECT 1 FROM dual;",
+     "PROMPT it's done\nSELECT 1 FROM dual;", true},
+    {"plus-1.prompt-text-case", Dialect::Oracle, "prompt it's done\n", "PROMPT IT'S DONE\n", false},
+    {"plus-1.prompt-joined", Dialect::Oracle, "SELECT 1 FROM dual;\nPROMPT x\n", "SELECT 1 FROM dual; PROMPT x\n",
+     false},
+    {"plus-1.block-minus", Dialect::Oracle, "BEGIN\nEXIT WHEN a -\nb > 0;\nEND;\n/",
+     "BEGIN\n  EXIT WHEN a - b > 0;\nEND;\n/", true},
+    {"mysql-1.delimiter-blank", Dialect::Mysql, "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;",
+     "DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND $$\nDELIMITER ;", true},
+    {"mysql-1.delimiter-split", Dialect::Mysql, "DELIMITER $$\nSELECT 1$$\n", "DELIMITER $$\nSELECT 1$ $\n", false},
+    {"count-1.lost", Dialect::Mssql, "SELECT a, b", "SELECT a,", false},
+    {"count-1.added", Dialect::Mssql, "SELECT a", "SELECT a b", false},
+    {"ctl-1.dropped", Dialect::Mssql, "SELECT\b 1", "SELECT 1", false},
+};
+
+class TokcompareCompare : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(TokcompareCompare, FindsTheDifferencesThatMatter) {
+    const CompareCase& c = GetParam();
+    const tokcompare::Result r = tokcompare::compare(c.input, c.output, c.dialect, c.options);
+    EXPECT_EQ(r.equal, c.equal) << r.report;
+    EXPECT_EQ(r.report.empty(), r.equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TokcompareCompare, ::testing::ValuesIn(kCompares),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.id; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(TokcompareReport, NamesTheFirstDifferenceWithItsPlaceAndContext) {
+    const tokcompare::Result r =
+        tokcompare::compare("SELECT a\nFROM t", "SELECT a\n  FORM t", Dialect::Mssql);
+    ASSERT_FALSE(r.equal);
+    EXPECT_NE(r.report.find("token 2"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("word \"FROM\" at 2:1"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("word \"FORM\" at 2:3"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("SELECT a »FROM« t"), std::string::npos) << r.report;
+}
+
+TEST(TokcompareReport, CountsTokensWhenOneTextEndsFirst) {
+    const tokcompare::Result r = tokcompare::compare("SELECT a, b", "SELECT a,", Dialect::Mssql);
+    ASSERT_FALSE(r.equal);
+    EXPECT_EQ(r.inputToken.text, "b");
+    EXPECT_EQ(r.outputToken.kind, Kind::Other);
+    EXPECT_EQ(r.outputToken.text, "");
+    EXPECT_NE(r.report.find("the input has 4 tokens, the output 3"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("(end of text)"), std::string::npos) << r.report;
+}
+
+TEST(TokcompareReport, PlacesDb2TokensInTheTextAsGiven) {
+    const tokcompare::Result r = tokcompare::compare("A\\\nB\nC", "AB\nD", Dialect::Db2);
+    ASSERT_FALSE(r.equal);
+    EXPECT_EQ(r.inputToken.offset, 5u);
+    EXPECT_EQ(r.outputToken.text, "D");
+    EXPECT_NE(r.report.find("word \"C\" at 3:1"), std::string::npos) << r.report;
+}
+
+}  // namespace
