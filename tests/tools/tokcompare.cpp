@@ -654,6 +654,20 @@ bool holdsStatement(const std::vector<Token>& tokens, std::size_t k) {
     return false;
 }
 
+/// Whether tokens[k], a literal, is the statement that PL/SQL's EXECUTE IMMEDIATE '...' runs.
+bool runByExecuteImmediate(const std::vector<Token>& tokens, std::size_t k) {
+    auto previousSolid = [&](std::size_t i) {
+        while (i-- > 0)
+            if (tokens[i].kind != Kind::Comment) return i;
+        return tokens.size();
+    };
+    const std::size_t immediate = previousSolid(k);
+    if (immediate >= tokens.size() || upperAscii(tokens[immediate].text) != "IMMEDIATE")
+        return false;
+    const std::size_t execute = previousSolid(immediate);
+    return execute < tokens.size() && upperAscii(tokens[execute].text) == "EXECUTE";
+}
+
 /// The text a quoted literal holds: prefix and quotes taken off, doubled quotes made single.
 std::string unquoted(const Token& t) {
     std::string_view s = std::string_view(t.text).substr(t.prefix);
@@ -688,9 +702,12 @@ bool sameToken(const std::vector<Token>& in, std::size_t k, const Token& b, Dial
             if (a.prefix != b.prefix || !foldEqual(a.text.substr(0, a.prefix), b.text.substr(0, b.prefix)))
                 return false;
             if (a.text.substr(a.prefix) == b.text.substr(b.prefix)) return true;
-            if ((dialect != Dialect::Mssql && dialect != Dialect::Generic) ||
-                depth >= kNestedLiteralDepth || a.text[a.prefix] != '\'' ||
-                b.text[b.prefix] != '\'' || !holdsStatement(in, k))
+            const bool runsStatement =
+                dialect == Dialect::Oracle ? runByExecuteImmediate(in, k)
+                : dialect == Dialect::Mssql || dialect == Dialect::Generic ? holdsStatement(in, k)
+                                                                           : false;
+            if (depth >= kNestedLiteralDepth || a.text[a.prefix] != '\'' ||
+                b.text[b.prefix] != '\'' || !runsStatement)
                 return false;
             const std::string inner = unquoted(a), innerOut = unquoted(b);
             if (inner.empty() || innerOut.empty()) return false;

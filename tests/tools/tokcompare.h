@@ -67,7 +67,8 @@ std::vector<Token> tokenize(std::string_view text, Dialect dialect);
 /// - In SQL Server and generic scripts, the literal that EXEC('...') / EXECUTE('...') runs, and
 ///   the query literal that ends an OPENROWSET(...) call, may differ inside when its unquoted
 ///   text compares equal by these same rules (nested literals down to 8 levels): the layout
-///   lays out the statement such a literal holds.
+///   lays out the statement such a literal holds. In Oracle scripts the same holds for the
+///   literal that EXECUTE IMMEDIATE '...' runs.
 struct Options {
     /// Semicolons are left out on both sides: add-missing-semicolon writes ones the input lacks.
     bool ignoreSemicolons = false;
