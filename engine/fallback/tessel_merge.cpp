@@ -92,16 +92,18 @@ void TTessel::concateSpecialChar() {
         const int32_t third = skipToNextNonEmptyToken(next);
         const bool hasThird = i < tokenCount - 1 && third <= tokenCount;
         bool joinNext = false;
-        // Every operator of the dialects' lexers stays one token: "%=", "&=", "^=", the
-        // three-character "<=>" and "->>", and those of kw267.
+        // Every operator of the dialects' lexers stays one token: "%=", "&=", "^=", DB2's "~=",
+        // the three-character "<=>" and "->>", and those of kw267.
         if (hasThird && precedingWhitespace[third].empty() && !protectedToken[third] &&
             ((t == "<" && u == "=" && tokenText[third] == ">") ||
              (t == "-" && u == ">" && tokenText[third] == ">"))) {
             absorbToken(i, next, false);
             absorbToken(i, third, false);
-        } else if (!t.empty() && (t.back() == '%' || t.back() == '&' || t.back() == '^') &&
+        } else if (!t.empty() &&
+                   (t.back() == '%' || t.back() == '&' || t.back() == '^' ||
+                    (vendor == DbVDB2 && t.back() == '~')) &&
                    u == "=") {
-            // "%", "&" and "^" are no delimiters: "@a%=2" comes as "@a%" "=" "2".
+            // "%", "&", "^" and "~" are no delimiters: "@a%=2" comes as "@a%" "=" "2".
             joinNext = true;
         } else if ((t == "-" && u == "-" && vendor != DbVMysql) || t == ":" ||
                    (t == "*" && isOneOf(u, {"=", "*"})) || (t == "!" && u == "=") ||

@@ -109,6 +109,7 @@ TEST(TesselMerge, OperatorsAndHostVariables) {
         {"op-1.shift", "a<<b>>c", DbVMysql, {"a", "<<", "b", ">>", "c"}},
         {"op-1.power", "a**2", DbVDB2, {"a", "**", "2"}},
         {"op-1.pattern-pair", "a!<b", DbVMssql, {"a", "!<", "b"}},
+        {"op-1.db2-not-equal", "a ~= b", DbVDB2, {"a", "~=", "b"}},
         {"op-1.compound", "@a+=1", DbVMssql, {"@a", "+=", "1"}},
         {"op-1.table-star", "t.*", DbVMssql, {"t.*"}},
         {"op-1.json-arrow", "c->'$.a'", DbVMysql, {"c", "->", "'$.a'"}},
