@@ -127,6 +127,24 @@ void TTessel::concateSpecialChar() {
                    lastMatchWholeTokens_ == 5) {
             tokenText[i] = matchedText;
             emptyNextTokens(i, 4);
+        } else if (vendor == DbVAccess && startsWithText(t, "#") &&
+                   (t.size() == 1 || t.back() != '#')) {
+            // Any other text between two "#" written without blanks stays whole, a date or
+            // not (#1/202/03#): blanks inside would change what the "#...#" holds.
+            int32_t close = 0;
+            for (int32_t j = next, k = 0; j <= tokenCount && k < 16;
+                 j = skipToNextNonEmptyToken(j), ++k) {
+                const std::string& piece = tokenText[j];
+                if (!precedingWhitespace[j].empty() || protectedToken[j] || inNoFormatZone[j] ||
+                    isOneOf(piece, {"(", ")", ",", ";", "[", "]"}))
+                    break;
+                if (piece.back() == '#') {
+                    close = j;
+                    break;
+                }
+            }
+            for (int32_t j = next; close > 0 && j <= close; j = skipToNextNonEmptyToken(i))
+                absorbToken(i, j, false);
         }
         if (joinNext) absorbToken(i, next, false);
 

@@ -133,6 +133,8 @@ TEST(TesselMerge, OperatorsAndHostVariables) {
         {"access-1.date", "d = #1/2/2003#", DbVAccess, {"d", "=", "#1/2/2003#"}},
         {"access-1.date-dashes", "d = #2003-01-02#", DbVAccess, {"d", "=", "#2003-01-02#"}},
         {"access-1.not-a-date", "d = #1/2/x", DbVAccess, {"d", "=", "#1", "/", "2", "/", "x"}},
+        {"access-1.invalid-date", "d > #1/202/03# x", DbVAccess, {"d", ">", "#1/202/03#", "x"}},
+        {"access-1.blank-ends-it", "d = #1/2 3#", DbVAccess, {"d", "=", "#1", "/", "2", "3#"}},
     };
     for (const Case& c : cases) ExpectTexts(c);
 }
