@@ -97,6 +97,8 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;
+    // MDX reads "!" as a token of its own: "!<" written together is still "!" and "<".
+    if (vendor == DbVMdx && (a == u'!' || b == u'!')) return false;
     return isComparisonChar(a) && isComparisonChar(b);
 }
 

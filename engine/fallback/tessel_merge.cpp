@@ -92,16 +92,18 @@ void TTessel::concateSpecialChar() {
         const int32_t third = skipToNextNonEmptyToken(next);
         const bool hasThird = i < tokenCount - 1 && third <= tokenCount;
         bool joinNext = false;
-        // Every operator of the dialects' lexers stays one token: "%=", "&=", "^=", the
-        // three-character "<=>" and "->>", and those of kw267.
+        // Every operator of the dialects' lexers stays one token: "%=", "&=", "^=", DB2's "~=",
+        // the three-character "<=>" and "->>", and those of kw267.
         if (hasThird && precedingWhitespace[third].empty() && !protectedToken[third] &&
             ((t == "<" && u == "=" && tokenText[third] == ">") ||
              (t == "-" && u == ">" && tokenText[third] == ">"))) {
             absorbToken(i, next, false);
             absorbToken(i, third, false);
-        } else if (!t.empty() && (t.back() == '%' || t.back() == '&' || t.back() == '^') &&
+        } else if (!t.empty() &&
+                   (t.back() == '%' || t.back() == '&' || t.back() == '^' ||
+                    (vendor == DbVDB2 && t.back() == '~')) &&
                    u == "=") {
-            // "%", "&" and "^" are no delimiters: "@a%=2" comes as "@a%" "=" "2".
+            // "%", "&", "^" and "~" are no delimiters: "@a%=2" comes as "@a%" "=" "2".
             joinNext = true;
         } else if ((t == "-" && u == "-" && vendor != DbVMysql) || t == ":" ||
                    (t == "*" && isOneOf(u, {"=", "*"})) || (t == "!" && u == "=") ||
@@ -125,6 +127,24 @@ void TTessel::concateSpecialChar() {
                    lastMatchWholeTokens_ == 5) {
             tokenText[i] = matchedText;
             emptyNextTokens(i, 4);
+        } else if (vendor == DbVAccess && startsWithText(t, "#") &&
+                   (t.size() == 1 || t.back() != '#')) {
+            // Any other text between two "#" written without blanks stays whole, a date or
+            // not (#1/202/03#): blanks inside would change what the "#...#" holds.
+            int32_t close = 0;
+            for (int32_t j = next, k = 0; j <= tokenCount && k < 16;
+                 j = skipToNextNonEmptyToken(j), ++k) {
+                const std::string& piece = tokenText[j];
+                if (!precedingWhitespace[j].empty() || protectedToken[j] || inNoFormatZone[j] ||
+                    isOneOf(piece, {"(", ")", ",", ";", "[", "]"}))
+                    break;
+                if (piece.back() == '#') {
+                    close = j;
+                    break;
+                }
+            }
+            for (int32_t j = next; close > 0 && j <= close; j = skipToNextNonEmptyToken(i))
+                absorbToken(i, j, false);
         }
         if (joinNext) absorbToken(i, next, false);
 

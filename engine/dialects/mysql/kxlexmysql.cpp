@@ -297,6 +297,19 @@ void TKxLexerMySQL::yyaction(int n) {
         case 15:
             returni(kw::REAL_LITERAL);
             return;
+        case 41:
+            // 10$$ under DELIMITER $$ is the number 10 and the delimiter.
+            if (const std::size_t d = delimiterText.size();
+                d > 0 && text.size() > d &&
+                MySameText(WideString(text.substr(text.size() - d)), delimiterText) &&
+                text.substr(0, text.size() - d).find_first_not_of(u"0123456789") ==
+                    std::u16string_view::npos) {
+                yyless(static_cast<int>(text.size() - d));
+                returni(kw::INTEGER_LITERAL);
+                return;
+            }
+            nameAction(text);
+            return;
         case 16:
             nameAction(text);
             return;

@@ -118,6 +118,26 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
         Script s(c.sql);  // the layout leaves no blank anywhere
         EXPECT_EQ(show(write(s, ofSql)), c.expected);
     }
+    // Whether a pair joins depends on the dialect: MDX reads "!" as a token of its own.
+    const struct {
+        const char* id;
+        TDbVendor vendor;
+        const char16_t* sql;
+        const char* expected;
+    } byDialect[] = {
+        {"join-3.bang-less", DbVMssql, u"! <", "! <"},
+        {"join-3.mdx-bang-less", DbVMdx, u"b ! < 1", "b!<1"},
+    };
+    for (const auto& c : byDialect) {
+        SCOPED_TRACE(c.id);
+        Script s(c.sql);
+        TKx_Node node;
+        node.DBVendor = c.vendor;
+        node.setStartToken(s[0]);
+        node.setEndToken(s[s.list.Count() - 1]);
+        node.p3_outputsql(ofSql);
+        EXPECT_EQ(show(node.p3_gettext()), c.expected);
+    }
 }
 
 TEST_F(NodeWriter, LineCommentAlwaysEndsItsLine) {

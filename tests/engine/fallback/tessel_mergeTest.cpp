@@ -109,6 +109,7 @@ TEST(TesselMerge, OperatorsAndHostVariables) {
         {"op-1.shift", "a<<b>>c", DbVMysql, {"a", "<<", "b", ">>", "c"}},
         {"op-1.power", "a**2", DbVDB2, {"a", "**", "2"}},
         {"op-1.pattern-pair", "a!<b", DbVMssql, {"a", "!<", "b"}},
+        {"op-1.db2-not-equal", "a ~= b", DbVDB2, {"a", "~=", "b"}},
         {"op-1.compound", "@a+=1", DbVMssql, {"@a", "+=", "1"}},
         {"op-1.table-star", "t.*", DbVMssql, {"t.*"}},
         {"op-1.json-arrow", "c->'$.a'", DbVMysql, {"c", "->", "'$.a'"}},
@@ -132,6 +133,8 @@ TEST(TesselMerge, OperatorsAndHostVariables) {
         {"access-1.date", "d = #1/2/2003#", DbVAccess, {"d", "=", "#1/2/2003#"}},
         {"access-1.date-dashes", "d = #2003-01-02#", DbVAccess, {"d", "=", "#2003-01-02#"}},
         {"access-1.not-a-date", "d = #1/2/x", DbVAccess, {"d", "=", "#1", "/", "2", "/", "x"}},
+        {"access-1.invalid-date", "d > #1/202/03# x", DbVAccess, {"d", ">", "#1/202/03#", "x"}},
+        {"access-1.blank-ends-it", "d = #1/2 3#", DbVAccess, {"d", "=", "#1", "/", "2", "3#"}},
     };
     for (const Case& c : cases) ExpectTexts(c);
 }

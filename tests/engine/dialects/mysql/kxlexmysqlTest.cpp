@@ -89,6 +89,13 @@ const DumpCase kWords[] = {
      "275 ttSqlVar @a\n268 ttMultiCharOperator :=\n275 ttSqlVar @@b\n"},
     {"word-1.operator-before-variable", u"x=@@y",
      "264 ttIdentifier x\n61 ttEquals =\n275 ttSqlVar @@y\n"},
+    // A name may begin with digits; digits alone, exponents and hex numbers stay numbers.
+    {"word-1.digits-first", u"1st_place 3d 0xZZ",
+     "264 ttIdentifier 1st_place\n259 ttWhiteSpace  \n264 ttIdentifier 3d\n"
+     "259 ttWhiteSpace  \n264 ttIdentifier 0xZZ\n"},
+    {"word-1.digits-number", u"12 1e5 0x1F",
+     "263 ttNumber 12\n259 ttWhiteSpace  \n261 ttNumber 1e5\n259 ttWhiteSpace  \n"
+     "263 ttNumber 0x1F\n"},
     // An account with an IPv6 host is no label: the colon begins "::".
     {"word-1.account-ipv6", u"user2@::1",
      "264 ttIdentifier user2@\n265 ttMultiCharOperator ::\n263 ttNumber 1\n"},
@@ -182,6 +189,8 @@ TEST(KxLexMySQLDelimiter, ANameEndingWithTheDelimiterIsCut) {
     EXPECT_EQ(dump(u"END$$", u"$$"), "313 ttIdentifier END\n265 ttMultiCharOperator $$\n");
     EXPECT_EQ(dump(u"end$$", u"$$"), "313 ttIdentifier end\n265 ttMultiCharOperator $$\n");
     EXPECT_EQ(dump(u"END$$", {}), "264 ttIdentifier END$$\n");
+    EXPECT_EQ(dump(u"1st$$", u"$$"), "264 ttIdentifier 1st\n265 ttMultiCharOperator $$\n");
+    EXPECT_EQ(dump(u"10$$", u"$$"), "263 ttNumber 10\n265 ttMultiCharOperator $$\n");
     // A name made of the delimiter alone stays whole.
     EXPECT_EQ(dump(u"$$", u"$$"), "265 ttMultiCharOperator $$\n");
 }
