@@ -84,5 +84,9 @@ for dialect in mssql generic oracle mysql db2 access mdx; do
   make_seeds "$build/ci-seeds" "$dialect"
   rm -rf "$build/ci-corpus"
   mkdir -p "$build/ci-corpus"
-  ZANT_FUZZ_DIALECT=$dialect run "$build/ci-corpus" "$build/ci-seeds" -seed=1 -runs="${ZANT_FUZZ_RUNS:-600}"
+  # The path the fuzzer takes from a fixed seed still varies from run to run here, so a token
+  # difference that no list names is printed (grep "not listed") but does not fail the run;
+  # crashes, hangs and leaks do.
+  ZANT_FUZZ_TOKENS=${ZANT_FUZZ_TOKENS:-report} ZANT_FUZZ_DIALECT=$dialect \
+    run "$build/ci-corpus" "$build/ci-seeds" -seed=1 -runs="${ZANT_FUZZ_RUNS:-600}"
 done

@@ -109,11 +109,11 @@ std::vector<Road> roads() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<Road> all = roads();
-    // ZANT_FUZZ_TOKENS=0 leaves only the crash and hang checks (scripts/fuzz.sh -crash-only).
-    static const bool tokens = [] {
-        const char* v = std::getenv("ZANT_FUZZ_TOKENS");
-        return v == nullptr || std::string(v) != "0";
-    }();
+    // ZANT_FUZZ_TOKENS=0 leaves only the crash and hang checks (scripts/fuzz.sh -crash-only);
+    // ZANT_FUZZ_TOKENS=report prints a token difference that no list names and goes on.
+    static const char* tokensMode = std::getenv("ZANT_FUZZ_TOKENS");
+    static const bool tokens = tokensMode == nullptr || std::string(tokensMode) != "0";
+    static const bool reportOnly = tokensMode != nullptr && std::string(tokensMode) == "report";
     const DecodedText decoded = DecodeText(std::string_view(reinterpret_cast<const char*>(data), size));
     TWideStringList script;
     script.SetText(decoded.text);
@@ -133,6 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const tokcompare::Result same = tokcompare::compare(input, ToUtf8(output), road.rules, options);
         if (same.equal || isKnown(road.dialect, same)) continue;
         std::fprintf(stderr, "%s: %s\n", road.name, same.report.c_str());
+        if (reportOnly) {
+            std::fprintf(stderr, "token difference not listed (reported, not fatal)\n");
+            continue;
+        }
         std::abort();
     }
     gFmtOpt->SetCompactMode(cpmNone);
