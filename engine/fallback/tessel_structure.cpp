@@ -64,9 +64,11 @@ void TTessel::findMasterSQL() {
              sameWord(before, "AFTER") || sameWord(before, "OF") || before == "," ||
              (isUpdateToken(t) && strOfNextToken_nonComment_nonEmtpy(i) == "("));
         // In every dialect, ON DELETE and ON UPDATE of a foreign key (and MySQL's ON UPDATE
-        // CURRENT_TIMESTAMP) are a column's options, no statements.
+        // CURRENT_TIMESTAMP) are a column's options, no statements; so is the FOR UPDATE of a
+        // query or cursor (and of a T-SQL trigger).
         const bool referentialAction =
-            sameWord(before, "ON") && (isUpdateToken(t) || sameWord(t, kw187));
+            (sameWord(before, "ON") && (isUpdateToken(t) || sameWord(t, kw187))) ||
+            (sameWord(before, "FOR") && isUpdateToken(t));
         if ((isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) && !dmlWordOnly &&
             !referentialAction)
             masterKeyword[i] = true;

@@ -82,13 +82,19 @@ TEST(TesselStructure, TsqlStatementsWithoutTerminator) {
     }
 }
 
-TEST(TesselStructure, ReferentialActionsStartNoStatement) {
+TEST(TesselStructure, ReferentialActionsAndForUpdateStartNoStatement) {
     for (TDbVendor vendor : {DbVMssql, DbVOracle, DbVDB2, DbVMysql}) {
         auto t = Analyse(
             "create table t (a int references u (b) on delete cascade on update no action, c int)",
             vendor);
         EXPECT_FALSE(t->masterKeyword[Find(*t, "delete")]) << Dump(*t);
         EXPECT_FALSE(t->masterKeyword[Find(*t, "update")]) << Dump(*t);
+    }
+    // Nor is the FOR UPDATE of a query or a cursor.
+    for (TDbVendor vendor : {DbVMssql, DbVOracle, DbVDB2, DbVMysql}) {
+        auto t = Analyse("declare c cursor for select a from t where b = 1 for update of a", vendor);
+        EXPECT_FALSE(t->masterKeyword[Find(*t, "update")]) << Dump(*t);
+        EXPECT_TRUE(t->masterKeyword[Find(*t, "select")]) << Dump(*t);
     }
     // A statement after ON's clause is still one.
     auto t = Analyse("select a from t join u on t.a = u.a delete from v");
