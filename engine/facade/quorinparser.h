@@ -371,6 +371,9 @@ public:
     std::unique_ptr<TKxSqlCmds> SqlCmds;
     /// Ends a routine in the DB2 and MySQL splitters; kept from run to run.
     WideChar RoutineDelimiterChar = 0;
+    /// MySQL: the delimiter in force where the text begins (a statement read again on its own
+    /// after an earlier DELIMITER line); empty for ";".
+    WideString MySQLStartDelimiter;
 
     // Events.
     TOnTokenlizerTokenEvent OnTokenlizerToken;
@@ -431,6 +434,11 @@ private:
     /// The fallback road of a record that did not parse: the statement laid out by the
     /// fallback formatter, tokenized again by `fresh`, whose tokens the record then points at.
     void layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorinParser& fresh);
+    /// MySQL: the delimiter in force at token `index` of the script (empty for ";"); reads on
+    /// from the last index asked for, so asking in order costs one pass over the script.
+    WideString mysqlDelimiterInForce(int index);
+    int MySQLDelimiterScanAt_ = 0;
+    WideString MySQLDelimiterScanned_;
     /// The HTML outer element around FormattedSqlText.
     void wrapHtml(TOutputFmt fmt);
     TKxNodeWriter& writer();

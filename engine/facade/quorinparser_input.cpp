@@ -667,7 +667,18 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
     int delimiterAt = -1;
     bool lineStart = true;
     bool statementMayStart = true;
-    if (Lexer_) Lexer_->delimiterText.clear();
+    if (Lexer_) Lexer_->delimiterText = MySQLStartDelimiter;
+    // Whether the last tokens of the list spell the delimiter, touching one another.
+    auto endsWithDelimiter = [this](const WideString& delimiter) {
+        const int last = SourceTokenList->Count() - 1;
+        std::size_t length = 0;
+        for (int i = last; i >= 0 && length < delimiter.size(); --i) {
+            length += SourceTokenList->GetItem(i)->AsText.size();
+            if (length == delimiter.size())
+                return MySQLDelimiterTokensAt(*SourceTokenList, i, delimiter) == last - i + 1;
+        }
+        return false;
+    };
     auto token = std::make_unique<TSourceToken>();
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
@@ -683,10 +694,16 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
             lineStart = true;
         else if (t->TokenType != ttWhiteSpace)
             lineStart = false;
-        if (solid && delimiterAt < 0)
-            statementMayStart = t->TokenType == ttSemicolon || t->TokenCode == kCodeMySQLDelimiterText ||
-                                (!Lexer_->delimiterText.empty() && t->AsText == Lexer_->delimiterText);
+        const bool delimiterToken = solid && delimiterAt < 0;
+        const bool semicolon = t->TokenType == ttSemicolon;
+        const bool lineDelimiter = t->TokenCode == kCodeMySQLDelimiterText;
         appendToken(token.release());
+        // As the splitter reads it: only the delimiter in force ends a statement, so after
+        // DELIMITER $$ a ";" begins no DELIMITER line.
+        if (delimiterToken)
+            statementMayStart = lineDelimiter || (Lexer_->delimiterText.empty()
+                                                      ? semicolon
+                                                      : endsWithDelimiter(Lexer_->delimiterText));
         token = std::make_unique<TSourceToken>();
         t = token.get();
     }

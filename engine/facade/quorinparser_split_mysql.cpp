@@ -93,10 +93,10 @@ int MySQLDelimiterTokensAt(const TSourceTokenList& list, int index, const WideSt
 int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
     CurrentSqlStatement = nullptr;
     FindSqlState = stNormal;
-    if (Lexer_) Lexer_->delimiterText.clear();
+    if (Lexer_) Lexer_->delimiterText = MySQLStartDelimiter;
     // The delimiter in force: ";" until a DELIMITER line sets another. Any other delimiter
     // alone ends a statement, as in the command-line client; ";" then ends none.
-    WideString delimiter = u";";
+    WideString delimiter = MySQLStartDelimiter.empty() ? WideString(u";") : MySQLStartDelimiter;
     // BEGIN ... END and CASE ... END pairs open in a routine body ended by ";".
     int blockDepth = 0;
     TSourceTokenList* list = SourceTokenList.get();
@@ -258,6 +258,25 @@ int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
     }
     if (CurrentSqlStatement != nullptr && FindSqlState != stNormal) report(CurrentSqlStatement);
     return GetErrorCount();
+}
+
+WideString TCustomQuorinParser::mysqlDelimiterInForce(int index) {
+    const TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return WideString();
+    if (index < MySQLDelimiterScanAt_) {
+        MySQLDelimiterScanAt_ = 0;
+        MySQLDelimiterScanned_ = MySQLStartDelimiter;
+    }
+    for (; MySQLDelimiterScanAt_ < index && MySQLDelimiterScanAt_ < list->Count(); ++MySQLDelimiterScanAt_) {
+        const int i = MySQLDelimiterScanAt_;
+        if (list->GetItem(i)->TokenCode != kCodeMySQLDelimiter) continue;
+        // A DELIMITER line: its argument's tokens carry the delimiter code.
+        const TSourceToken* next = list->NextSolidToken(i, 1, false);
+        if (next == nullptr || next->TokenCode != kCodeMySQLDelimiterText) continue;
+        WideString text = MySQLDelimiterOfLine(*const_cast<TSourceTokenList*>(list), i, false);
+        if (!text.empty()) MySQLDelimiterScanned_ = text == u";" ? WideString() : text;
+    }
+    return MySQLDelimiterScanned_;
 }
 
 }  // namespace zant

@@ -14,6 +14,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
+#include "facade/quorinparser_mysql.h"
 #include "fallback/tessel.h"
 
 namespace zant {
@@ -280,9 +281,19 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         TWideStringList lines;
         lines.SetText(laidOut);
         fresh.SetSqlText(lines);
+        if (DbVendor == DbVMysql) fresh.MySQLStartDelimiter = mysqlDelimiterInForce(start);
         if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
             fresh.GetSourceTokenList() == nullptr)
             return;  // its tokens cannot be read back: the statement is written as it stood
+        if (!fresh.MySQLStartDelimiter.empty()) {
+            // The delimiter in force stays where it stood, right after its word (END$$).
+            TSourceTokenList* read = fresh.GetSourceTokenList();
+            for (int i = 0; i < read->Count(); ++i) {
+                const int n = MySQLDelimiterTokensAt(*read, i, fresh.MySQLStartDelimiter);
+                for (int k = 0; k < n; ++k) read->GetItem(i + k)->TokenType = ttSTMT_DELIMITER;
+                if (n > 0) i += n - 1;
+            }
+        }
         if (swapsDelimiter) {
             TSourceTokenList* read = fresh.GetSourceTokenList();
             std::size_t k = 0;
@@ -393,6 +404,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     // Reads the fallback formatter's results; made once per run (a facade is costly to make)
     // and given each statement's text anew, so it holds one statement's tokens at a time.
     std::unique_ptr<TQuorinParser> fresh;
+    MySQLDelimiterScanAt_ = 0;
+    MySQLDelimiterScanned_ = MySQLStartDelimiter;
     bool lineCommentOpen = false;  // the last record ended in a "--" comment (compact mode)
     for (std::size_t i = 0; i < n; ++i) {
         TSimpleStmt& rec = *Records_[i];

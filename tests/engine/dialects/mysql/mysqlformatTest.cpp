@@ -51,6 +51,37 @@ TEST(MySQLFormat, RoutineDelimiterStaysWhereTheScriptPutIt) {
     EXPECT_NE(out.find("\nEND $$\n"), std::string::npos) << out;
 }
 
+// A statement the grammar refuses is laid out by the fallback formatter and read again under
+// the delimiter in force where it starts: END$$ stays as written, and a DELIMITER word inside a
+// statement that a ";" does not end (DELIMITER // in force) sets no delimiter there.
+TEST(MySQLFormat, FallbackStatementsReadUnderTheDelimiterInForce) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;  // a line of the output
+    };
+    const Case cases[] = {
+        {"refused-body", "DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n  foo bar;\nend$$\nDELIMITER ;\n",
+         "  end$$\n"},
+        {"delimiter-inside", "DELIMITER //\nDROP TABLE a;\nDELIMITER $$\nSELECT end$$\n", "end$$\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuorinParser p(DbVMysql);
+        TWideStringList lines;
+        lines.SetText(FromUtf8(c.sql));
+        p.SetSqlText(lines);
+        p.ppv4(ofSql);
+        std::string out;
+        for (char ch : ToUtf8(p.GetFormattedSqlText().Text()))
+            if (ch != '\r') out += ch;
+        EXPECT_NE(out.find(c.expected), std::string::npos) << out;
+        EXPECT_EQ(out.find("end $$"), std::string::npos) << out;
+        EXPECT_EQ(ToUtf8(p.GetErrorMessages()).find("pp check"), std::string::npos)
+            << ToUtf8(p.GetErrorMessages());
+    }
+}
+
 TEST(MySQLFormat, HashCommentEndsItsLine) {
     const std::string out =
         format("CREATE TABLE t (\n  a INT, # the key\n  b INT\n);\nSELECT a # first\n, b FROM t;\n");

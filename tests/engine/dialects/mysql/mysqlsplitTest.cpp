@@ -156,6 +156,38 @@ TEST(MySQLSplitter, AColumnNamedDelimiterSetsNoDelimiter) {
     for (int i = 0; i < list->Count(); ++i) EXPECT_NE(list->GetItem(i)->TokenCode, 532) << i;
 }
 
+// Only the delimiter in force ends a statement: under DELIMITER // a ";" does not, so a
+// DELIMITER word after it is no DELIMITER line, and a name ending in $$ stays one name. Under
+// DELIMITER $$ the same name is the word and the statement's end.
+TEST(MySQLSplitter, OnlyTheDelimiterInForceCutsANameEndingInIt) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        std::vector<std::string> names;  // the solid tokens of the script, apart from blanks
+    };
+    const Case cases[] = {
+        {"not-in-force", "DELIMITER //\nDROP TABLE a;\nDELIMITER $$\nSELECT end$$\n",
+         {"DELIMITER", "//", "DROP", "TABLE", "a", ";", "DELIMITER", "$$", "SELECT", "end$$"}},
+        {"in-force", "DELIMITER //\nDROP TABLE a //\nDELIMITER $$\nSELECT end$$\n",
+         {"DELIMITER", "//", "DROP", "TABLE", "a", "//", "DELIMITER", "$$", "SELECT", "end", "$$"}},
+        {"semicolon", "DROP TABLE a;\nDELIMITER $$\nSELECT end$$\n",
+         {"DROP", "TABLE", "a", ";", "DELIMITER", "$$", "SELECT", "end", "$$"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Split s(c.sql);
+        const TSourceTokenList* list = s.parser.GetSourceTokenList();
+        std::vector<std::string> names;
+        for (int i = 0; i < list->Count(); ++i)
+            if (list->GetItem(i)->IsSolidToken()) names.push_back(ToUtf8(list->GetItem(i)->AsText));
+        EXPECT_EQ(names, c.names);
+    }
+    Split s("DELIMITER //\nDROP TABLE a;\nDELIMITER $$\nSELECT end$$\n");
+    const std::vector<std::string> statements = describe(s.parser);
+    ASSERT_EQ(statements.size(), 2u);
+    EXPECT_EQ(statements[1], "TDropTableSqlStatement:sstDropTable:DROP TABLE a;\nDELIMITER $$\nSELECT end$$");
+}
+
 TEST(MySQLSplitter, DefaultBeforeADotIsAName) {
     Split s("SELECT default.x, DEFAULT (a) FROM t;");
     const TSourceTokenList* list = s.parser.GetSourceTokenList();
