@@ -412,7 +412,7 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         OutputBuffer_.clear();
         // The fallback formatter lays out a statement that did not parse; formats that keep the
         // layout write it as it stood.
-        if (rec.NotParsed && !keepLayout) {
+        if (rec.NotParsed && !keepLayout && !isClientDelimiterLine(rec)) {
             if (!fresh) {
                 fresh = std::make_unique<TQuorinParser>(DbVendor);
                 fresh->Setcustomized_keywords(customized_keywords);
@@ -540,7 +540,10 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     const int e = indexOf(rec.getEndTokenIncludingComment(), c);
     if (c == nullptr || s < 0 || e < 0 || s > e) return;
 
-    const bool sqlplusLine = isSqlplusLine(rec);
+    // A DELIMITER line is a command of the client, read up to its line end: written as it
+    // stands on its own line, like a SQL*Plus command, but for the letter case of its word.
+    const bool clientDelimiter = isClientDelimiterLine(rec) && !OutputKeepLayout.contains(fmt);
+    const bool sqlplusLine = isSqlplusLine(rec) || clientDelimiter;
     const bool verbatim = OutputKeepLayout.contains(fmt) || rec.NotParsed || sqlplusLine;
     const bool removeComment = gFmtOpt->remove_comment;
     OutputBuffer_.clear();
@@ -571,12 +574,16 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     int lineBreaks = 0;  // line breaks the last written token asked for after it
     // Compact mode joins the lines of a statement written as it stands too: its line breaks and
     // blanks become single blanks, and the writer wraps at the line width.
-    const bool compactVerbatim = verbatim && !sqlplusLine && gFmtOpt->CompactMode == cpmugly &&
+    const bool compactVerbatim = verbatim && !isSqlplusLine(rec) && gFmtOpt->CompactMode == cpmugly &&
                                  !OutputKeepLayout.contains(fmt);
+    // The DELIMITER command ends at its line break; what the record holds after it (comments, a
+    // lone delimiter) is written as an unparsed statement is.
+    bool commandLine = sqlplusLine;
     const auto writeVerbatim = [&](TSourceToken* t) {
-        if (sqlplusLine) {
+        if (commandLine) {
             // Its lines stay lines in every format (compact mode included), with their indents.
             if (t->TokenType == ttReturn) {
+                if (clientDelimiter) commandLine = false;
                 writer().p3_writehardlinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
                 // The indentation is text of the command ("PROMPT a -" goes on with it).
                 const std::size_t indent = t->AsText.find_last_of(u"\r\n");
@@ -587,7 +594,7 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             // Written as a no-format zone is: its own letter case.
             // Its tokens stand as they stood: "it" and "'s" of PROMPT it's are read apart.
             const bool noFormat = t->NoFormat;
-            t->NoFormat = true;
+            t->NoFormat = !(clientDelimiter && t->TokenCode == kCodeMySQLDelimiter);
             Writer_->tokensAsInSource = true;
             p4_writetoken(t, fmt);
             Writer_->tokensAsInSource = false;

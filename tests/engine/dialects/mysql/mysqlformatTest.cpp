@@ -39,6 +39,32 @@ TEST(MySQLFormat, DelimiterLinesAreWrittenAsRead) {
     EXPECT_EQ(out.find("DELIMITER;"), std::string::npos) << out;
 }
 
+// A DELIMITER line is the client's command up to its line end: under every option set it stays
+// a line of its own with its argument, whatever comment comes before or after it.
+TEST(MySQLFormat, DelimiterLinesStayLinesUnderEveryOption) {
+    struct Case {
+        const char* id;
+        void (*set)(TKxFmtOpt&);
+    };
+    const Case cases[] = {
+        {"defaults", [](TKxFmtOpt&) {}},
+        {"compact", [](TKxFmtOpt& o) { o.SetCompactMode(cpmugly); }},
+        {"width40", [](TKxFmtOpt& o) { o.SetLineWidth(40); }},
+        {"width40-compact", [](TKxFmtOpt& o) { o.SetLineWidth(40); o.SetCompactMode(cpmugly); }},
+    };
+    const std::string script =
+        "-- routines\nDELIMITER //\nCREATE PROCEDURE p() BEGIN SELECT 1; END//\nDELIMITER ;\n"
+        "/*!40103 SET TIME_ZONE=@OLD_TIME_ZONE */;\nSELECT 2;\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zant::testing::FmtOptScope scope;
+        c.set(*gFmtOpt);
+        const std::string out = format(script);
+        EXPECT_NE(out.find("\nDELIMITER //\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("\nDELIMITER ;\n"), std::string::npos) << out;
+    }
+}
+
 // A delimiter such as $$ follows the routine's last word as the script wrote it: against it or a
 // blank apart (a tool that knows no delimiter reads "a$$" as one word, the client cuts it off).
 TEST(MySQLFormat, RoutineDelimiterStaysWhereTheScriptPutIt) {
