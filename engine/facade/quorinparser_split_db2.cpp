@@ -194,7 +194,12 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
                 dropped.reset(n);
                 if (RoutineDelimiterChar != DelimiterChar && t->TokenCode == kCodeBegin)
                     RoutineDelimiterChar = DelimiterChar;  // inside a body only it ends the routine
-                if (RoutineDelimiterChar == u';') {
+                // A cursor declaration holds no body: it ends at the first ";" or delimiter,
+                // whatever the routine before it left behind.
+                const bool cursor = CurrentSqlStatement != nullptr &&
+                                    CurrentSqlStatement->SqlStatementType ==
+                                        sstDb2DeclareCursorStatement;
+                if (RoutineDelimiterChar == u';' || cursor) {
                     link(t);
                     if (t->TokenType == ttSemicolon) {
                         CurrentSqlStatement->SemicolonToken = t;

@@ -3,6 +3,8 @@
 // formats; a statement that fails to parse is left to the fallback formatter.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/kxbasevisitor.h"
 #include "core/kxerror.h"
@@ -34,10 +36,15 @@ WideString trimmed(const WideString& text) {
     return text.substr(b, e - b);
 }
 
-/// CREATE TABLE t (a int) followed by storage options the grammar does not know: every token
-/// after the column list gets the code the parser skips, unless AS ( SELECT follows the list.
-/// Whether a solid token other than ";" was changed.
-bool neutraliseTrailingText(TSourceTokenList* list) {
+/// CREATE TABLE t (a int) followed by storage options the grammar does not know: the tokens from
+/// the one the first parse refused (at `line`, `column`) to the end get the code the parser
+/// skips, when that token stands after the column list and AS ( SELECT does not follow the
+/// list. What the grammar reads after the list (ON a file group, an index's WHERE) stays
+/// parsed, so an error inside it is still an error. The tokens changed with their old codes;
+/// none when no solid token other than ";" was changed.
+std::vector<std::pair<TSourceToken*, int32_t>> neutraliseTrailingText(TSourceTokenList* list,
+                                                                      int line, int column) {
+    std::vector<std::pair<TSourceToken*, int32_t>> changed;
     int depth = 0;
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
@@ -53,18 +60,29 @@ bool neutraliseTrailingText(TSourceTokenList* list) {
                 if (n->TokenCode != expected[matched]) break;
                 ++matched;
             }
-            if (matched == 3) return false;
-            bool changed = false;
-            for (int j = i + 1; j < list->Count(); ++j) {
+            if (matched == 3) return changed;
+            int from = -1;
+            for (int j = i + 1; j < list->Count() && from < 0; ++j) {
+                const TSourceToken* n = list->GetItem(j);
+                if (n->LineNo == line && n->ColumnNo == column) from = j;
+            }
+            if (from < 0) return changed;
+            bool solid = false;
+            for (int j = from; j < list->Count(); ++j) {
                 TSourceToken* n = list->GetItem(j);
                 if (n->TokenCode == 0) continue;
-                if (n->IsSolidToken() && n->TokenCode != kCodeSemicolon) changed = true;
+                if (n->IsSolidToken() && n->TokenCode != kCodeSemicolon) solid = true;
+                changed.emplace_back(n, n->TokenCode);
                 n->TokenCode = kCodeYaccIgnored;
+            }
+            if (!solid) {
+                for (auto& [token, code] : changed) token->TokenCode = code;
+                changed.clear();
             }
             return changed;
         }
     }
-    return false;
+    return changed;
 }
 
 }  // namespace
@@ -248,10 +266,24 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
     Parsed = false;
     if (!skipSyntaxCheck) {
         int result = CheckSyntax();
-        if (result != 0 || Root == nullptr) {
-            if ((SqlStatementType == sstCreateTable || SqlStatementType == sstCreateIndex) &&
-                neutraliseTrailingText(SourceTokenList.get())) {
+        TCustomSqlStatement* top = GetAncestorStmt();
+        if ((result != 0 || Root == nullptr) && top->ErrorCount > 0 &&
+            (SqlStatementType == sstCreateTable || SqlStatementType == sstCreateIndex)) {
+            const TSyntaxError first = top->SyntaxErrors[0];
+            const auto changed =
+                neutraliseTrailingText(SourceTokenList.get(), first.errorxpos, first.errorypos);
+            if (!changed.empty()) {
+                // The first parse's errors name the refused token; a retry that fails too
+                // keeps them, and the tokens their codes.
+                const TSyntaxErrorArray errors = top->SyntaxErrors.get();
+                const int errorCount = top->ErrorCount;
                 result = CheckSyntax();
+                if (result != 0 || Root == nullptr) {
+                    for (const auto& [token, code] : changed) token->TokenCode = code;
+                    top->SyntaxErrors.get() = errors;
+                    top->ErrorCount = errorCount;
+                    result = result != 0 ? result : errorCount;
+                }
             }
         }
         if (result != 0 || Root == nullptr) {

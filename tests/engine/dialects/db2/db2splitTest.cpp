@@ -130,6 +130,17 @@ TEST(Db2Splitter, StatementBoundariesAndTypes) {
           "INT)@[T@]"}},
         {"split-3.script-options-alone", "-- ScriptOptions\n\n",
          {"TDb2DummyStmt/sstDb2DummyStmt:-- ScriptOptions"}},
+        // A cursor declaration ends at its own ";" even after a routine that ended at "@": the
+        // statements after it stay statements of their own.
+        {"split-3.cursor-after-routine",
+         "CREATE PROCEDURE p () LANGUAGE SQL BEGIN SET x = 1; END@\n"
+         "DECLARE c CURSOR FOR SELECT a FROM t;\nSELECT 1 FROM t@\nSELECT 2 FROM t@",
+         {"TDb2CreateProcedure/sstDb2CreateProcedure:CREATE PROCEDURE p () LANGUAGE SQL BEGIN "
+          "SET x = 1; END@[;@]",
+          "TDb2DeclareCursorStatement/sstDb2DeclareCursorStatement:DECLARE c CURSOR FOR SELECT a "
+          "FROM t;[;;]",
+          "TSelectSqlStatement/sstSelect:SELECT 1 FROM t@[T@]",
+          "TSelectSqlStatement/sstSelect:SELECT 2 FROM t@[T@]"}},
         // The registry's types.
         {"split-4.types",
          "CALL p(1)@ SET SCHEMA s@ SET v = 1@ SET CURRENT SCHEMA s@ DECLARE c CURSOR FOR SELECT 1 "
