@@ -85,6 +85,16 @@ bool oracleWouldJoinWords(std::u16string_view previous, std::u16string_view next
     }
 }
 
+/// Whether `previous` is a whole number and `next` the size unit K, M or G after it, as in the
+/// DB2 CLOB(1M): the DB2 lexer ends a number before a letter other than an exponent's.
+bool db2LengthUnit(std::u16string_view previous, std::u16string_view next) {
+    if (next.size() != 1 || std::u16string_view(u"KkMmGg").find(next.front()) == std::u16string_view::npos)
+        return false;
+    for (char16_t c : previous)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 /// Whether `next` written right after `previous` would be read as one token or start a comment:
 /// «a» «b» as «ab», «-» «-» as «--», «/» «*» as «/*», «<» «>» as «<>», «'a'» «'b'» as «'a''b'»,
 /// and a word before a quote as a prefixed literal: «N» «'x'» as the national string «N'x'»
@@ -94,6 +104,7 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     const char16_t a = previous.back();
     const char16_t b = next.front();
     if (vendor == DbVOracle && !oracleWouldJoinWords(previous, next)) return false;
+    if (vendor == DbVDB2 && db2LengthUnit(previous, next)) return false;
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;

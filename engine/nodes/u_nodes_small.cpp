@@ -227,6 +227,8 @@ void TKx_TypeName::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKx_TypeName::p3_space() {
+    // BLOB(2G): the suffix stands against its number, as the type's text writes it.
+    if (_stPrecisionSuffix != nullptr) _stPrecisionSuffix->Setpp_spacebefore_afterprevtoken(0);
     // VARCHAR( 10 ) with the option, VARCHAR(10) without.
     const int32_t padding = gFmtOpt->WSPadding_ParenthesesOfTypename ? 1 : 0;
     if (_stLeftParen != nullptr) _stLeftParen->setpp_spaceafter(padding);

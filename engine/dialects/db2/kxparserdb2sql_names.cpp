@@ -68,8 +68,8 @@ TKx_TypeName* TKxParserdb2Sql::sizedType(TKx_TypeName* type, TKx_DummyNode* leng
     } else {
         type->_stRightParen = length->Token3;
     }
-    // CLOB(2 M): the unit after the length.
-    type->_stPrecisionQualifier = length->Token6;
+    // CLOB(2 M): the unit after the length, written against it (CLOB(2M)).
+    type->_stPrecisionSuffix = length->Token6;
     return type;
 }
 

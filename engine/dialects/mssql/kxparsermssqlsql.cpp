@@ -10,6 +10,7 @@
 
 #include "kxparsermssqlsql_tables.h"
 #include "kxparsermssqlsql_tokens.h"
+#include "dialects/mssql/mssqlstmt.h"
 #include "facade/kxdbcmds.h"
 #include "nodes/kxexpression.h"
 #include "core/kxbasetype_text.h"
@@ -648,6 +649,17 @@ TKx_DummyNode* TKxParserMssqlSql::languageTerm(TSourceToken* language, TSourceTo
 }
 
 void TKxParserMssqlSql::markMethod(TSourceToken* token) { token->TokenFlags |= 4; }
+
+TKx_DummyNode* TKxParserMssqlSql::globalCursorWhere(TSourceToken* where, TSourceToken* current,
+                                                    TSourceToken* of, TSourceToken* global,
+                                                    TSourceToken* cursor) {
+    TKx_DummyNode* c = clause();
+    for (TSourceToken* t : {where, current, of}) c->GetRawTokens()->Add(t);
+    MarkMssqlKeywords({global});
+    c->Token1 = global;
+    c->Node1 = yaccmakeA_Expr(Expr_Attr, nullptr, attr(cursor), nullptr);
+    return c;
+}
 
 TKx_TypeName* TKxParserMssqlSql::typeName(TKxFieldDataType kind, TSourceToken* name,
                                           TSourceToken* open, TSourceToken* length,

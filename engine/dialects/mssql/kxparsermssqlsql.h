@@ -128,6 +128,10 @@ public:
     TKx_Attr* shapedAttr(int kind, TSourceToken* first, TSourceToken* lead1, TSourceToken* lead2,
                          TSourceToken* lead3, TKx_List* parts);
     TKx_DummyNode* clause();
+    /// The clause of WHERE CURRENT OF GLOBAL cursor: the three raw tokens of the positioned
+    /// form, GLOBAL (written as a keyword) in token 1, the cursor name as node 1.
+    TKx_DummyNode* globalCursorWhere(TSourceToken* where, TSourceToken* current, TSourceToken* of,
+                                     TSourceToken* global, TSourceToken* cursor);
     _TMssqlExecute* execProcedure(TSourceToken* exec, TSourceToken* status, TSourceToken* equals,
                                   TKx_DummyNode* moduleName, TKx_List* params);
     _TMssqlExecute* execString(TSourceToken* exec, TSourceToken* open, TKx_List* pieces,

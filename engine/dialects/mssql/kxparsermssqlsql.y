@@ -155,8 +155,10 @@
  *   them (three conflicts);
  * - FETCH after OFFSET n ROWS continues the query with FETCH NEXT n ROWS ONLY, so a FETCH
  *   statement right after such a query in a block needs a ';' in between (one conflict).
+ * One more: CONCAT after WHERE CURRENT OF GLOBAL is the name of a global cursor, not GLOBAL
+ * as a cursor name followed by a concatenation (one conflict).
  * No reduce-reduce conflict. */
-%expect 157
+%expect 158
 
 /* Operator precedence, loosest first. PIVOT and UNPIVOT rank below the end of a table
  * source, so after a table source they start a pivot clause rather than an alias named PIVOT. */
@@ -606,6 +608,8 @@ dml_where_clause
     : /* empty */                   { $$.clause = clause(); }
     | WHERE expr                    { $$.clause = clause(); $$.clause->GetRawTokens()->Add($1.token); $$.clause->Node1 = $2.node; }
     | WHERE CURRENT OF expr         { $$.clause = clause(); for (TSourceToken* t : {$1.token, $2.token, $3.token}) $$.clause->GetRawTokens()->Add(t); $$.clause->Node1 = $4.node; }
+    | WHERE CURRENT OF GLOBAL cursor_ident
+                                    { $$.clause = globalCursorWhere($1.token, $2.token, $3.token, $4.token, $5.token); }
     ;
 
 /* The pair holder: Node1 the GROUP BY holder (an empty one when neither clause is written, none

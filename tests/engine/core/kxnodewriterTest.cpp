@@ -127,6 +127,12 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
     } byDialect[] = {
         {"join-3.bang-less", DbVMssql, u"! <", "! <"},
         {"join-3.mdx-bang-less", DbVMdx, u"b ! < 1", "b!<1"},
+        // DB2 ends a number before the size unit of a LOB length: CLOB(1M).
+        {"join-3.db2-lob-unit", DbVDB2, u"( 1 M )", "(1M)"},
+        {"join-3.db2-lob-unit-lower", DbVDB2, u"2 g", "2g"},
+        {"join-3.db2-exponent", DbVDB2, u"1 E", "1 E"},
+        {"join-3.db2-word", DbVDB2, u"1 MB", "1 MB"},
+        {"join-3.mssql-unit", DbVMssql, u"1 M", "1 M"},
     };
     for (const auto& c : byDialect) {
         SCOPED_TRACE(c.id);

@@ -79,7 +79,7 @@ const RoutineCase kRoutines[] = {
      "  IN a INTEGER,\n"
      "  OUT b DECIMAL(5,2),\n"
      "  c DATE,\n"
-     "  BLOB(1 M) AS LOCATOR )\n"
+     "  BLOB(1M) AS LOCATOR )\n"
      "  SPECIFIC p1\n"
      "  LANGUAGE SQL\n"
      "  BEGIN\n"

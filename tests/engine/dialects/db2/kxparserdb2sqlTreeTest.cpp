@@ -376,7 +376,7 @@ TEST(KxParserDb2Tree, DataTypes) {
         EXPECT_EQ(text(type->_stScale), c.scale);
         TSourceToken* extra = type->_stMiddleWord ? type->_stMiddleWord
                               : type->_stTrailer  ? type->_stTrailer
-                                                  : type->_stPrecisionQualifier;
+                                                  : type->_stPrecisionSuffix;
         EXPECT_EQ(text(extra), c.extra);
     }
     EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS VARCHAR) FROM t").ok());

@@ -130,6 +130,10 @@ TEST(MssqlDml, Update) {
         {u"update t set a = 1 where current of cur",
          "Update{[Table{Attr{t}}] set=[Expr_Assign(= Attr{a} Const{T_Integer 1} raw==)] "
          "where=Attr{cur} raw=where,current,of raw=update,set}"},
+        // A global cursor keeps the three raw tokens of the positioned form.
+        {u"update t set a = 1 where current of global cur",
+         "Update{[Table{Attr{t}}] set=[Expr_Assign(= Attr{a} Const{T_Integer 1} raw==)] "
+         "where=Attr{cur} raw=where,current,of raw=update,set}"},
         {u"update t set a = 1 option (maxdop 1)",
          "Update{[Table{Attr{t}}] set=[Expr_Assign(= Attr{a} Const{T_Integer 1} raw==)] "
          "option=option (maxdop 1) raw=update,set}"},
@@ -164,6 +168,11 @@ TEST(MssqlDml, Delete) {
          "parts=[a]}] into Attr{@d}} where=Expr_Comparison(= Attr{a} Const{T_Integer 1})}"},
         {u"delete from t where current of cur",
          "Delete{delete from=from Table{Attr{t}} where=Attr{cur} raw=where,current,of}"},
+        {u"delete from t where current of global cur",
+         "Delete{delete from=from Table{Attr{t}} where=Attr{cur} raw=where,current,of}"},
+        // CONCAT after GLOBAL is the cursor's name.
+        {u"delete from t where current of global concat",
+         "Delete{delete from=from Table{Attr{t}} where=Attr{concat} raw=where,current,of}"},
         {u"delete from @tv",
          "Delete{delete from=from Table{Attr{@tv}}}"},
         {u"delete from t with (rowlock) where a = 1",

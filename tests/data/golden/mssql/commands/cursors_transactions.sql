@@ -35,5 +35,7 @@ begin distributed tran
 rollback work
 open global c_report
 fetch absolute 10 from global c_report
+update dbo.report_rows set printed = 1 where current of global c_report
+delete from dbo.report_rows where current of global c_report
 close global c_report
 deallocate global c_report
