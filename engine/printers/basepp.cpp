@@ -16,6 +16,7 @@
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_query.h"
 #include "platform/widecase.h"
 #include "statements/sqlstatement.h"
 
@@ -102,8 +103,22 @@ struct OwnRange {
     bool extensible = false;
 };
 
+/// The tokens around a FROM entry's table that a walk of the entry does not reach: the keyword
+/// and the parentheses of TABLE ( ... ) and the parentheses around the whole reference.
+template <typename Take>
+void takeTableFrame(TKxTable* table, Take take) {
+    if (table == nullptr) return;
+    take(table->LeftParen);
+    take(table->RightParen);
+    if (auto* ref = dynamic_cast<TKx_TableRef*>(table->SourceNode)) {
+        take(ref->CollectionKeyword);
+        take(ref->CollectionLeftParen);
+        take(ref->CollectionRightParen);
+    }
+}
+
 /// The range of an owner: the tokens of a statement's own token list, its start and end
-/// tokens, and the ";" that ends it.
+/// tokens, the ";" that ends it, and for a FROM entry the frame of its table.
 bool ownRange(TKx_Node* owner, OwnRange& range) {
     TSourceToken* a = nullptr;
     TSourceToken* b = nullptr;
@@ -137,6 +152,13 @@ bool ownRange(TKx_Node* owner, OwnRange& range) {
     }
     take(owner->SemicolonToken);
     if (stmt != nullptr) take(stmt->TerminatorToken);
+    if (auto* join = dynamic_cast<TKxJoin*>(owner)) {
+        takeTableFrame(join->JoinTable, take);
+        for (int i = 0; join->JoinItems && i < join->JoinItems->Count(); ++i)
+            takeTableFrame(join->JoinItems->GetItem(i)->JoinItemTable, take);
+    }
+    if (auto* item = dynamic_cast<TKxJoinItem*>(owner)) takeTableFrame(item->JoinItemTable, take);
+    if (auto* table = dynamic_cast<TKxTable*>(owner)) takeTableFrame(table, take);
     if (a == nullptr || b == nullptr) return false;
     range.list = a->Container;
     range.first = a->PosInList;
@@ -648,13 +670,32 @@ WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString
                           currentFrame != nullptr ? currentFrame->vendor : DbVMssql);
 }
 
+TSourceToken* lastTokenOf(TKx_Node* node) {
+    OwnRange range;
+    if (node == nullptr || !ownRange(node, range)) return nullptr;
+    return range.list->GetItem(range.last);
+}
+
+bool endsWithTerminator(const WideString& text) {
+    const ReadTokens read(text, currentFrame != nullptr ? currentFrame->vendor : DbVMssql);
+    for (auto t = read.tokens.rbegin(); t != read.tokens.rend(); ++t)
+        if (!(*t)->IsComment()) return isTerminator(*t);
+    return false;
+}
+
 TSourceToken* lastWordOf(TCustomSqlStatement* s) {
     OwnRange range;
     if (!ownRange(s, range)) return nullptr;
     TSourceToken* last = range.list->GetItem(range.last);
+    // Words after the terminator (a conditional comment and its ";" that the splitter gave the
+    // statement) are not the statement's: its last word stands before its terminator.
+    TSourceToken* end = s->TerminatorToken;
+    if (end != nullptr && end->Container == range.list && end->PosInList > range.first &&
+        end->PosInList < range.last)
+        last = end;
     if (isTerminator(last) && (last == s->TerminatorToken || last == s->SemicolonToken ||
                                last->TokenType == ttSemicolon)) {
-        for (int i = range.last - 1; i >= range.first; --i) {
+        for (int i = last->PosInList - 1; i >= range.first; --i) {
             TSourceToken* t = range.list->GetItem(i);
             if (t->IsSolidToken() && !t->AsText.empty()) return t;
         }

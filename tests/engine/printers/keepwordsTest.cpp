@@ -193,6 +193,23 @@ TEST(PrintersKeepEveryWord, CommentsAtStatementBoundariesOnce) {
          "/* before */\nUPDATE t SET a = 1 -- third\n"},
         {"oracle", DbVOracle,
          "-- head\nSELECT a FROM t; -- one\n/* two */\nDELETE FROM t; -- three\n"},
+        {"plsql statement ending a handler", DbVOracle,
+         "CREATE PROCEDURE p IS\nBEGIN\n  COMMIT;\nEXCEPTION\n  WHEN OTHERS THEN\n"
+         "    ROLLBACK;   -- keep going\nEND p;\n/\n"},
+        {"mysql version comment after the terminator", DbVMysql,
+         "CREATE TABLE t (\n  a INT NOT NULL,\n  PRIMARY KEY (a)\n) ENGINE=InnoDB;\n"
+         "/*!40101 SET character_set_client = @saved_cs_client */;\n"},
+    });
+}
+
+// A FROM entry whose closing words a walk of its node does not reach: TABLE ( ... ).
+TEST(PrintersKeepEveryWord, TableCollectionInFrom) {
+    expectEveryWordKept({
+        {"last entry", DbVOracle, "SELECT * FROM TABLE(p.f(1, g(2))) WHERE x > 0;"},
+        {"with alias", DbVOracle, "SELECT * FROM TABLE(f(1)) t, u WHERE x > 0;"},
+        {"before a join", DbVOracle,
+         "SELECT * FROM TABLE(f(1)) JOIN u ON u.a = 1 ORDER BY 1;"},
+        {"in a join", DbVOracle, "SELECT * FROM u CROSS JOIN TABLE(f(1)) ORDER BY 1;"},
     });
 }
 
