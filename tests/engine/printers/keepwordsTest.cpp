@@ -101,6 +101,22 @@ TEST(PrintersKeepEveryWord, AlterTableActions) {
         {"mssql computed column", DbVMssql, "ALTER TABLE t ADD c AS CHECKSUM(n)"},
         {"mssql default for with values", DbVMssql,
          "ALTER TABLE t ADD CONSTRAINT df DEFAULT(0) FOR v WITH VALUES"},
+        {"db2 column changes", DbVDB2,
+         "ALTER TABLE emp ADD COLUMN bonus DECIMAL(9,2) DEFAULT 0;\n"
+         "ALTER TABLE emp ALTER COLUMN name SET DATA TYPE VARCHAR(100);\n"
+         "ALTER TABLE emp ALTER COLUMN salary SET DEFAULT 0 ALTER COLUMN name SET NOT NULL;\n"
+         "ALTER TABLE emp ALTER COLUMN id SET GENERATED ALWAYS AS IDENTITY (START WITH 1);\n"
+         "ALTER TABLE emp RENAME COLUMN a TO b;\nALTER TABLE emp DROP COLUMN bonus;"},
+        {"db2 constraints", DbVDB2,
+         "ALTER TABLE emp ADD CONSTRAINT fk_dept FOREIGN KEY (dept) REFERENCES dept (id) "
+         "ON DELETE CASCADE;\n"
+         "ALTER TABLE emp ADD CHECK (salary > 0) ADD UNIQUE (name);\n"
+         "ALTER TABLE emp ALTER FOREIGN KEY fk_dept NOT ENFORCED;\n"
+         "ALTER TABLE emp DROP CONSTRAINT fk_dept;"},
+        {"db2 table attributes", DbVDB2,
+         "ALTER TABLE emp VOLATILE CARDINALITY;\nALTER TABLE emp APPEND ON;\n"
+         "ALTER TABLE emp ACTIVATE NOT LOGGED INITIALLY;\n"
+         "ALTER TABLE emp DATA CAPTURE CHANGES;\nALTER TABLE emp PCTFREE 10 LOCKSIZE ROW;"},
         {"mssql several", DbVMssql,
          "ALTER TABLE t ADD a int NULL, b AS (a * 2), CONSTRAINT ck CHECK (a > 0)"},
     });
