@@ -1,6 +1,8 @@
 // The printer bases, the shared text helpers and the walk that creates the printers of a tree.
 #include "printers/basepp.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxerror.h"
 #include "core/kxfmtopt.h"
 #include "core/kxobjectlist.h"
 #include "core/sourcetoken.h"
@@ -285,6 +288,32 @@ private:
     bool outermost_ = false;
 };
 
+/// The stack a printer leaves free for the work of one more level (a node's own text, a walk,
+/// the tokenizer of a check), generous for the sanitizers' larger frames.
+constexpr std::size_t kStackReserve = 1536 * 1024;
+
+/// The lowest address the stack of this thread may reach before printing stops; nullptr when
+/// the bounds are not known.
+const char* stackFloor() {
+    thread_local const char* floor = [] {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return static_cast<const char*>(nullptr);
+        void* low = nullptr;
+        std::size_t size = 0;
+        const bool known = pthread_attr_getstack(&attr, &low, &size) == 0 && size > kStackReserve;
+        pthread_attr_destroy(&attr);
+        return known ? static_cast<const char*>(low) + kStackReserve : nullptr;
+    }();
+    return floor;
+}
+
+/// Raised when the printers of a tree nest deeper than the stack allows; the outermost frame
+/// answers its owner's own text.
+class EPrintTooDeep : public EKxError {
+public:
+    EPrintTooDeep() : EKxError("the printers nest too deep for the stack") {}
+};
+
 /// Makes `check` the innermost statement check while it lives.
 class CheckScope {
 public:
@@ -530,14 +559,10 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
     return terminatorAside ? withTerminatorOf(own, text, *printed, vendor) : own;
 }
 
-}  // namespace
-
-namespace pp {
-
-WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
+/// The frame of a printer past the stack check (see pp::framed).
+WideString framedBody(TKx_Node* owner, const std::function<WideString()>& print,
+                      FrameScope& frame) {
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
-    if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
-    FrameScope frame(owner);
     // A statement the grammar did not read keeps its text as written.
     if (stmt != nullptr && !stmt->Parsed) return frame.finish(writtenTextOf(stmt));
     // Inside another printer a node is checked only when the outermost check failed, and then
@@ -551,6 +576,33 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
         text = checkedPrint(*owner, print, false, true);
     }
     return frame.finish(std::move(text));
+}
+
+}  // namespace
+
+namespace pp {
+
+WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
+    // Every level of a deep tree passes here: a nesting the stack cannot hold stops printing,
+    // and the outermost printer answers its owner's own text.
+    if (currentFrame != nullptr) {
+        const char* floor = stackFloor();
+        if (floor != nullptr && static_cast<const char*>(__builtin_frame_address(0)) < floor)
+            throw EPrintTooDeep();
+    }
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+    if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
+    FrameScope frame(owner);
+    if (frame.isOutermost()) {
+        try {
+            return framedBody(owner, print, frame);
+        } catch (const EPrintTooDeep&) {
+            const WideString own = stmt != nullptr ? writtenTextOf(stmt) : ownText(owner);
+            if (readBackFailureHandler) readBackFailureHandler(*owner, WideString());
+            return frame.finish(own);
+        }
+    }
+    return framedBody(owner, print, frame);
 }
 
 WideString ownText(TKx_Node* node) {

@@ -231,3 +231,50 @@ TEST(PrintersKeepEveryWord, TableCollectionInFrom) {
 
 }  // namespace
 }  // namespace zant::testing
+
+namespace zant::testing {
+namespace {
+
+std::string repeated(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+// Nesting as deep as the grammars read: each statement prints every token, or, where the stack
+// cannot hold its printers (the sanitizers' frames are large), answers its own text; it never
+// runs out of stack.
+TEST(PrintersKeepEveryWord, NestingAtTheGrammarsLimit) {
+    struct Deep {
+        const char* id;
+        TDbVendor vendor;
+        std::string sql;
+    };
+    const Deep cases[] = {
+        {"function calls", DbVMssql,
+         "SELECT " + repeated("f(", 519) + "1" + repeated(")", 519) + " AS x FROM t"},
+        {"queries in FROM", DbVMssql,
+         "SELECT a FROM " + repeated("(SELECT a FROM ", 148) + "t" + repeated(") x", 148)},
+        {"plsql loops", DbVOracle,
+         "BEGIN\n" + repeated("LOOP\n", 1042) + "NULL;\n" + repeated("END LOOP;\n", 1042) +
+             "END;\n"},
+    };
+    for (const Deep& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        std::vector<std::string> fallbacks;
+        const std::string once = printedScript(
+            c.sql, c.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
+                EXPECT_TRUE(s->Parsed) << s->ClassName() << " does not parse";
+                const tokcompare::Result same =
+                    tokcompare::compare(inputPart(s), text, dialectOf(c.vendor));
+                EXPECT_TRUE(same.equal) << same.report;
+            });
+        std::vector<std::string> again;
+        EXPECT_EQ(printedScript(once, c.vendor, again), once);
+    }
+}
+
+}  // namespace
+}  // namespace zant::testing
