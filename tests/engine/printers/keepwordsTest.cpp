@@ -160,6 +160,21 @@ TEST(PrintersKeepEveryWord, LiteralsStayAsWritten) {
          "BEGIN\n  x := 'a\n        b';\n  IF x IS NULL THEN\n    y := 'c\n    d';\n  END IF;\n"
          "END;",
          useTabs},
+        {"select, crlf and tabs", DbVMssql,
+         "SELECT 'a  \r\n        b' AS c, /* x\r\n      y */ d\r\nFROM t\r\nWHERE e = 'f\r\n  g'",
+         useTabs},
+        {"plsql, crlf and tabs", DbVOracle,
+         "BEGIN\r\n  x := 'a\r\n        b';\r\n  IF x IS NULL THEN\r\n    y := 'c  \r\n    d';\r\n"
+         "  END IF;\r\nEND;",
+         useTabs},
+        {"mysql routine, crlf and tabs", DbVMysql,
+         "CREATE PROCEDURE p()\r\nBEGIN\r\n  IF a = 1 THEN\r\n    SELECT 'a  \r\n        b';\r\n"
+         "  END IF;\r\nEND",
+         useTabs},
+        {"db2 procedure, crlf and tabs", DbVDB2,
+         "CREATE PROCEDURE p()\r\nBEGIN\r\n  IF a = 1 THEN\r\n    SET x = 'a  \r\n        b';\r\n"
+         "  END IF;\r\nEND",
+         useTabs},
         {"exec of a string", DbVMssql,
          "EXEC('select a from t where b = ''x''')\nEXECUTE ('update t set a = 1')"},
     });
