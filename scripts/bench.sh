@@ -124,3 +124,34 @@ if [ -x "$highlighter" ]; then
 else
   echo "highlighter: skipped (the desktop program needs Qt 6 and QScintilla)"
 fi
+
+# The statement printers (not used by the formatting run above): parse and print times of a long
+# VALUES list, a call with many arguments, and nestings near the grammars' limits, over the
+# Release tree's vorlan_bench_printers.
+printers="$build/tools/bench/vorlan_bench_printers"
+if [ "${BENCH_SKIP_BUILD:-0}" != 1 ]; then
+  cmake --build "$build" -j "$(nproc)" --target vorlan_bench_printers >/dev/null
+fi
+[ -f "$work/parens1000.sql" ] || $gen parens "$work/parens1000.sql" --count 1000
+[ -f "$work/begin500.sql" ] || $gen begin "$work/begin500.sql" --count 500
+[ -f "$work/values40k.sql" ] || $gen values "$work/values40k.sql" --count 40000
+# printers_run NAME DIALECT FILE: one line with the size, the parse and print times, the print
+# throughput and how many statements answered their own text.
+printers_run() {
+  local name=$1 dialect=$2 file=$3 out
+  if [ ! -x "$printers" ]; then
+    echo "printers: skipped (vorlan_bench_printers not built)"
+    return
+  fi
+  out=$(timeout "$limit" "$printers" "$dialect" "$file" 2>/dev/null) || out="timeout"
+  awk -v n="$name" -v b="$(stat -c %s "$file")" -v o="$out" -v l="$limit" 'BEGIN {
+    mb = b / 1048576
+    if (split(o, f, " ") < 4) { printf "%-16s %7.2f MB  timeout or failure after %s s\n", n, mb, l; exit }
+    printf "%-16s %7.2f MB  parse %6.2f s  print %6.2f s %7.2f MB/s  own texts %d\n",
+      n, mb, f[1], f[2], mb / (f[2] > 0 ? f[2] : 0.005), f[4] }'
+}
+printers_run pp-values-40k -mssql "$work/values40k.sql"
+printers_run pp-values-100k -mssql "$work/values100k.sql"
+printers_run pp-call-100k -mssql "$work/call100k.sql"
+printers_run pp-parens-1000 -mssql "$work/parens1000.sql"
+printers_run pp-begin-500 -mssql "$work/begin500.sql"

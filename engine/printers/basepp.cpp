@@ -1,6 +1,8 @@
 // The printer bases, the shared text helpers and the walk that creates the printers of a tree.
 #include "printers/basepp.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -10,12 +12,14 @@
 #include <vector>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxerror.h"
 #include "core/kxfmtopt.h"
 #include "core/kxobjectlist.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_query.h"
 #include "platform/widecase.h"
 #include "statements/sqlstatement.h"
 
@@ -102,8 +106,22 @@ struct OwnRange {
     bool extensible = false;
 };
 
+/// The tokens around a FROM entry's table that a walk of the entry does not reach: the keyword
+/// and the parentheses of TABLE ( ... ) and the parentheses around the whole reference.
+template <typename Take>
+void takeTableFrame(TKxTable* table, Take take) {
+    if (table == nullptr) return;
+    take(table->LeftParen);
+    take(table->RightParen);
+    if (auto* ref = dynamic_cast<TKx_TableRef*>(table->SourceNode)) {
+        take(ref->CollectionKeyword);
+        take(ref->CollectionLeftParen);
+        take(ref->CollectionRightParen);
+    }
+}
+
 /// The range of an owner: the tokens of a statement's own token list, its start and end
-/// tokens, and the ";" that ends it.
+/// tokens, the ";" that ends it, and for a FROM entry the frame of its table.
 bool ownRange(TKx_Node* owner, OwnRange& range) {
     TSourceToken* a = nullptr;
     TSourceToken* b = nullptr;
@@ -137,6 +155,13 @@ bool ownRange(TKx_Node* owner, OwnRange& range) {
     }
     take(owner->SemicolonToken);
     if (stmt != nullptr) take(stmt->TerminatorToken);
+    if (auto* join = dynamic_cast<TKxJoin*>(owner)) {
+        takeTableFrame(join->JoinTable, take);
+        for (int i = 0; join->JoinItems && i < join->JoinItems->Count(); ++i)
+            takeTableFrame(join->JoinItems->GetItem(i)->JoinItemTable, take);
+    }
+    if (auto* item = dynamic_cast<TKxJoinItem*>(owner)) takeTableFrame(item->JoinItemTable, take);
+    if (auto* table = dynamic_cast<TKxTable*>(owner)) takeTableFrame(table, take);
     if (a == nullptr || b == nullptr) return false;
     range.list = a->Container;
     range.first = a->PosInList;
@@ -261,6 +286,32 @@ public:
 private:
     PrintFrame frame_;
     bool outermost_ = false;
+};
+
+/// The stack a printer leaves free for the work of one more level (a node's own text, a walk,
+/// the tokenizer of a check), generous for the sanitizers' larger frames.
+constexpr std::size_t kStackReserve = 1536 * 1024;
+
+/// The lowest address the stack of this thread may reach before printing stops; nullptr when
+/// the bounds are not known.
+const char* stackFloor() {
+    thread_local const char* floor = [] {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return static_cast<const char*>(nullptr);
+        void* low = nullptr;
+        std::size_t size = 0;
+        const bool known = pthread_attr_getstack(&attr, &low, &size) == 0 && size > kStackReserve;
+        pthread_attr_destroy(&attr);
+        return known ? static_cast<const char*>(low) + kStackReserve : nullptr;
+    }();
+    return floor;
+}
+
+/// Raised when the printers of a tree nest deeper than the stack allows; the outermost frame
+/// answers its owner's own text.
+class EPrintTooDeep : public EKxError {
+public:
+    EPrintTooDeep() : EKxError("the printers nest too deep for the stack") {}
 };
 
 /// Makes `check` the innermost statement check while it lives.
@@ -508,14 +559,10 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
     return terminatorAside ? withTerminatorOf(own, text, *printed, vendor) : own;
 }
 
-}  // namespace
-
-namespace pp {
-
-WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
+/// The frame of a printer past the stack check (see pp::framed).
+WideString framedBody(TKx_Node* owner, const std::function<WideString()>& print,
+                      FrameScope& frame) {
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
-    if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
-    FrameScope frame(owner);
     // A statement the grammar did not read keeps its text as written.
     if (stmt != nullptr && !stmt->Parsed) return frame.finish(writtenTextOf(stmt));
     // Inside another printer a node is checked only when the outermost check failed, and then
@@ -529,6 +576,33 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
         text = checkedPrint(*owner, print, false, true);
     }
     return frame.finish(std::move(text));
+}
+
+}  // namespace
+
+namespace pp {
+
+WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
+    // Every level of a deep tree passes here: a nesting the stack cannot hold stops printing,
+    // and the outermost printer answers its owner's own text.
+    if (currentFrame != nullptr) {
+        const char* floor = stackFloor();
+        if (floor != nullptr && static_cast<const char*>(__builtin_frame_address(0)) < floor)
+            throw EPrintTooDeep();
+    }
+    auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
+    if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
+    FrameScope frame(owner);
+    if (frame.isOutermost()) {
+        try {
+            return framedBody(owner, print, frame);
+        } catch (const EPrintTooDeep&) {
+            const WideString own = stmt != nullptr ? writtenTextOf(stmt) : ownText(owner);
+            if (readBackFailureHandler) readBackFailureHandler(*owner, WideString());
+            return frame.finish(own);
+        }
+    }
+    return framedBody(owner, print, frame);
 }
 
 WideString ownText(TKx_Node* node) {
@@ -648,13 +722,32 @@ WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString
                           currentFrame != nullptr ? currentFrame->vendor : DbVMssql);
 }
 
+TSourceToken* lastTokenOf(TKx_Node* node) {
+    OwnRange range;
+    if (node == nullptr || !ownRange(node, range)) return nullptr;
+    return range.list->GetItem(range.last);
+}
+
+bool endsWithTerminator(const WideString& text) {
+    const ReadTokens read(text, currentFrame != nullptr ? currentFrame->vendor : DbVMssql);
+    for (auto t = read.tokens.rbegin(); t != read.tokens.rend(); ++t)
+        if (!(*t)->IsComment()) return isTerminator(*t);
+    return false;
+}
+
 TSourceToken* lastWordOf(TCustomSqlStatement* s) {
     OwnRange range;
     if (!ownRange(s, range)) return nullptr;
     TSourceToken* last = range.list->GetItem(range.last);
+    // Words after the terminator (a conditional comment and its ";" that the splitter gave the
+    // statement) are not the statement's: its last word stands before its terminator.
+    TSourceToken* end = s->TerminatorToken;
+    if (end != nullptr && end->Container == range.list && end->PosInList > range.first &&
+        end->PosInList < range.last)
+        last = end;
     if (isTerminator(last) && (last == s->TerminatorToken || last == s->SemicolonToken ||
                                last->TokenType == ttSemicolon)) {
-        for (int i = range.last - 1; i >= range.first; --i) {
+        for (int i = last->PosInList - 1; i >= range.first; --i) {
             TSourceToken* t = range.list->GetItem(i);
             if (t->IsSolidToken() && !t->AsText.empty()) return t;
         }

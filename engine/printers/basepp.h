@@ -166,6 +166,12 @@ WideString writtenBetween(TSourceToken* after, TSourceToken* before);
 WideString checkedText(TKx_Node* node, const WideString& printed);
 /// The same for a part of a statement from token `first` to `last`.
 WideString checkedText(TSourceToken* first, TSourceToken* last, const WideString& printed);
+/// The last solid token of a node or statement in its script (with its terminator, and for a
+/// FROM entry the parenthesis that closes TABLE ( ... )); nullptr when unknown.
+TSourceToken* lastTokenOf(TKx_Node* node);
+/// Whether the last token of `text` that is not a comment, read in the dialect of the print in
+/// progress, is a statement terminator (";", or the "@", "/" or delimiter a script uses).
+bool endsWithTerminator(const WideString& text);
 /// The statement's last solid token before its terminator (its last one when it has none).
 TSourceToken* lastWordOf(TCustomSqlStatement* s);
 /// A part of a statement a printer writes by its own text: its first and last token in the

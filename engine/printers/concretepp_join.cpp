@@ -39,7 +39,9 @@ WideString TkxJoinPP::print(TKxJoin* join) {
     if (join->JoinAlias != nullptr) text += DmChars + join->JoinAlias->GetAsPrettyText();
     if (!items.empty()) return text;
     // A source with words the tree keeps out (the arguments of XMLTABLE) is written as it
-    // stands.
+    // stands. A nested query is its own printer's business: reading it back at every level of
+    // a deep nesting would cost the square of its text.
+    if (join->JoinTable != nullptr && join->JoinTable->TableType == lttSubquery) return text;
     return pp::checkedText(join, text);
 }
 

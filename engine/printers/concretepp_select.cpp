@@ -180,7 +180,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
     // before them ends up to the next clause, an inner closing parenthesis or the end.
     TSourceToken* clauseEnd = nullptr;
     auto endOf = [&](TKx_Node* clause) {
-        if (TSourceToken* t = clause != nullptr ? clause->GetEndToken() : nullptr)
+        if (TSourceToken* t = pp::lastTokenOf(clause))
             if (t->Container != nullptr) clauseEnd = t;
     };
     auto wordsBefore = [&](TSourceToken* next) {

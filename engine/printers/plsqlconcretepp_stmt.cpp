@@ -297,10 +297,8 @@ WideString TKxPlsql_SqlStmtPP::print(TKxPlsql_SqlStmt* s) {
     TSourceToken* end =
         sql->TerminatorToken != nullptr ? sql->TerminatorToken : sql->SemicolonToken;
     if (end == nullptr) end = s->SemicolonToken;
-    if (end != nullptr) {
-        const WideString trimmed = TrimRightSpaceAndLinebreak(body);
-        if (trimmed.empty() || trimmed.back() != u';') body = trimmed + tok(end);
-    }
+    if (end != nullptr && !pp::endsWithTerminator(body))
+        body = TrimRightSpaceAndLinebreak(body) + tok(end);
     return text + body;
 }
 

@@ -95,6 +95,15 @@ TEST(AlterTablePrinter, WritesTheActionsAfterTheTableName) {
         {"at-1.add-columns", "alter table t add a int, b int", nullptr,
          "ALTER TABLE t\nadd a int,b int"},
     });
+    runPrintCases(
+        {
+            // Each DB2 action on a line of its own.
+            {"at-2.db2-actions",
+             "alter table emp alter column salary set default 0 alter column name set not null;",
+             nullptr,
+             "ALTER TABLE emp\nALTER COLUMN salary SET DEFAULT 0\nALTER COLUMN name SET NOT NULL;"},
+        },
+        DbVDB2);
 }
 
 TEST(DdlPrinters, AlterSessionAndReferencesKeepTheirText) {

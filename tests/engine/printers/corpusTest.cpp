@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -32,19 +31,6 @@ const CorpusDialect kDialects[] = {
     {"mysql", DbVMysql, tokcompare::Dialect::Mysql},
     {"db2", DbVDB2, tokcompare::Dialect::Db2},
     {"access", DbVAccess, tokcompare::Dialect::Access},
-};
-
-// Scripts whose printers still fall back to a statement's own text (the read-back check
-// catches each fault, so nothing is lost), with what goes wrong. Once a script prints without
-// falling back, the test says so: take it off the list then.
-const std::map<std::string, const char*> kFallsBackYet = {
-    {"11_ferry_pkg.sql",
-     "a PL/SQL statement's trailing comment is printed twice (ROLLBACK;   -- ...); SELECT ... INTO "
-     "and FORALL ... SAVE EXCEPTIONS in a block's section, and a call as a FOR loop's range, are "
-     "printed without their words"},
-    {"fleet_dump.sql",
-     "a MySQL CREATE TABLE followed by a version comment (/*!40101 ... */;) prints \";;\" and "
-     "drops the comment"},
 };
 
 std::string readFile(const std::filesystem::path& path) {
@@ -73,14 +59,7 @@ TEST(PrintersOverTheCorpus, KeepEveryTokenOnceAndPrintAgainAlike) {
                                             << input << "\n--- printed ---\n"
                                             << text;
                 });
-            const auto known = kFallsBackYet.find(entry.path().filename().string());
-            if (known == kFallsBackYet.end()) {
-                for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
-            } else {
-                EXPECT_FALSE(fallbacks.empty())
-                    << "prints without falling back now: take it off kFallsBackYet ("
-                    << known->second << ")";
-            }
+            for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
             std::vector<std::string> again;
             EXPECT_EQ(printedScript(once, d.vendor, again), once);
         }

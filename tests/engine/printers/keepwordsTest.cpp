@@ -101,6 +101,22 @@ TEST(PrintersKeepEveryWord, AlterTableActions) {
         {"mssql computed column", DbVMssql, "ALTER TABLE t ADD c AS CHECKSUM(n)"},
         {"mssql default for with values", DbVMssql,
          "ALTER TABLE t ADD CONSTRAINT df DEFAULT(0) FOR v WITH VALUES"},
+        {"db2 column changes", DbVDB2,
+         "ALTER TABLE emp ADD COLUMN bonus DECIMAL(9,2) DEFAULT 0;\n"
+         "ALTER TABLE emp ALTER COLUMN name SET DATA TYPE VARCHAR(100);\n"
+         "ALTER TABLE emp ALTER COLUMN salary SET DEFAULT 0 ALTER COLUMN name SET NOT NULL;\n"
+         "ALTER TABLE emp ALTER COLUMN id SET GENERATED ALWAYS AS IDENTITY (START WITH 1);\n"
+         "ALTER TABLE emp RENAME COLUMN a TO b;\nALTER TABLE emp DROP COLUMN bonus;"},
+        {"db2 constraints", DbVDB2,
+         "ALTER TABLE emp ADD CONSTRAINT fk_dept FOREIGN KEY (dept) REFERENCES dept (id) "
+         "ON DELETE CASCADE;\n"
+         "ALTER TABLE emp ADD CHECK (salary > 0) ADD UNIQUE (name);\n"
+         "ALTER TABLE emp ALTER FOREIGN KEY fk_dept NOT ENFORCED;\n"
+         "ALTER TABLE emp DROP CONSTRAINT fk_dept;"},
+        {"db2 table attributes", DbVDB2,
+         "ALTER TABLE emp VOLATILE CARDINALITY;\nALTER TABLE emp APPEND ON;\n"
+         "ALTER TABLE emp ACTIVATE NOT LOGGED INITIALLY;\n"
+         "ALTER TABLE emp DATA CAPTURE CHANGES;\nALTER TABLE emp PCTFREE 10 LOCKSIZE ROW;"},
         {"mssql several", DbVMssql,
          "ALTER TABLE t ADD a int NULL, b AS (a * 2), CONSTRAINT ck CHECK (a > 0)"},
     });
@@ -143,6 +159,21 @@ TEST(PrintersKeepEveryWord, LiteralsStayAsWritten) {
         {"plsql, tabs", DbVOracle,
          "BEGIN\n  x := 'a\n        b';\n  IF x IS NULL THEN\n    y := 'c\n    d';\n  END IF;\n"
          "END;",
+         useTabs},
+        {"select, crlf and tabs", DbVMssql,
+         "SELECT 'a  \r\n        b' AS c, /* x\r\n      y */ d\r\nFROM t\r\nWHERE e = 'f\r\n  g'",
+         useTabs},
+        {"plsql, crlf and tabs", DbVOracle,
+         "BEGIN\r\n  x := 'a\r\n        b';\r\n  IF x IS NULL THEN\r\n    y := 'c  \r\n    d';\r\n"
+         "  END IF;\r\nEND;",
+         useTabs},
+        {"mysql routine, crlf and tabs", DbVMysql,
+         "CREATE PROCEDURE p()\r\nBEGIN\r\n  IF a = 1 THEN\r\n    SELECT 'a  \r\n        b';\r\n"
+         "  END IF;\r\nEND",
+         useTabs},
+        {"db2 procedure, crlf and tabs", DbVDB2,
+         "CREATE PROCEDURE p()\r\nBEGIN\r\n  IF a = 1 THEN\r\n    SET x = 'a  \r\n        b';\r\n"
+         "  END IF;\r\nEND",
          useTabs},
         {"exec of a string", DbVMssql,
          "EXEC('select a from t where b = ''x''')\nEXECUTE ('update t set a = 1')"},
@@ -193,7 +224,71 @@ TEST(PrintersKeepEveryWord, CommentsAtStatementBoundariesOnce) {
          "/* before */\nUPDATE t SET a = 1 -- third\n"},
         {"oracle", DbVOracle,
          "-- head\nSELECT a FROM t; -- one\n/* two */\nDELETE FROM t; -- three\n"},
+        {"plsql statement ending a handler", DbVOracle,
+         "CREATE PROCEDURE p IS\nBEGIN\n  COMMIT;\nEXCEPTION\n  WHEN OTHERS THEN\n"
+         "    ROLLBACK;   -- keep going\nEND p;\n/\n"},
+        {"mysql version comment after the terminator", DbVMysql,
+         "CREATE TABLE t (\n  a INT NOT NULL,\n  PRIMARY KEY (a)\n) ENGINE=InnoDB;\n"
+         "/*!40101 SET character_set_client = @saved_cs_client */;\n"},
     });
+}
+
+// A FROM entry whose closing words a walk of its node does not reach: TABLE ( ... ).
+TEST(PrintersKeepEveryWord, TableCollectionInFrom) {
+    expectEveryWordKept({
+        {"last entry", DbVOracle, "SELECT * FROM TABLE(p.f(1, g(2))) WHERE x > 0;"},
+        {"with alias", DbVOracle, "SELECT * FROM TABLE(f(1)) t, u WHERE x > 0;"},
+        {"before a join", DbVOracle,
+         "SELECT * FROM TABLE(f(1)) JOIN u ON u.a = 1 ORDER BY 1;"},
+        {"in a join", DbVOracle, "SELECT * FROM u CROSS JOIN TABLE(f(1)) ORDER BY 1;"},
+    });
+}
+
+}  // namespace
+}  // namespace zant::testing
+
+namespace zant::testing {
+namespace {
+
+std::string repeated(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+// Nesting as deep as the grammars read: each statement prints every token, or, where the stack
+// cannot hold its printers (the sanitizers' frames are large), answers its own text; it never
+// runs out of stack.
+TEST(PrintersKeepEveryWord, NestingAtTheGrammarsLimit) {
+    struct Deep {
+        const char* id;
+        TDbVendor vendor;
+        std::string sql;
+    };
+    const Deep cases[] = {
+        {"function calls", DbVMssql,
+         "SELECT " + repeated("f(", 519) + "1" + repeated(")", 519) + " AS x FROM t"},
+        {"queries in FROM", DbVMssql,
+         "SELECT a FROM " + repeated("(SELECT a FROM ", 148) + "t" + repeated(") x", 148)},
+        {"plsql loops", DbVOracle,
+         "BEGIN\n" + repeated("LOOP\n", 1042) + "NULL;\n" + repeated("END LOOP;\n", 1042) +
+             "END;\n"},
+    };
+    for (const Deep& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        std::vector<std::string> fallbacks;
+        const std::string once = printedScript(
+            c.sql, c.vendor, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
+                EXPECT_TRUE(s->Parsed) << s->ClassName() << " does not parse";
+                const tokcompare::Result same =
+                    tokcompare::compare(inputPart(s), text, dialectOf(c.vendor));
+                EXPECT_TRUE(same.equal) << same.report;
+            });
+        std::vector<std::string> again;
+        EXPECT_EQ(printedScript(once, c.vendor, again), once);
+    }
 }
 
 }  // namespace
