@@ -162,6 +162,11 @@ bool ownRange(TKx_Node* owner, OwnRange& range) {
     }
     if (auto* item = dynamic_cast<TKxJoinItem*>(owner)) takeTableFrame(item->JoinItemTable, take);
     if (auto* table = dynamic_cast<TKxTable*>(owner)) takeTableFrame(table, take);
+    // A clause holder keeps its words in its slots, where a walk may not reach them all.
+    if (auto* holder = dynamic_cast<TKx_DummyNode*>(owner)) {
+        for (int n = 1; n <= 8; ++n) take(holder->tokenAt(n));
+        for (int i = 0; i < pp::rawCount(holder); ++i) take(pp::raw(holder, i));
+    }
     if (a == nullptr || b == nullptr) return false;
     range.list = a->Container;
     range.first = a->PosInList;
@@ -383,15 +388,26 @@ WideString literalContent(const WideString& literal) {
     return content;
 }
 
+/// How deep the comparison is inside literals laid out as the SQL they hold.
+thread_local int laidOutDepth = 0;
+
 bool sameToken(const TSourceToken* x, const TSourceToken* y, TDbVendor vendor) {
     if (x->TokenCode == y->TokenCode &&
         (isWord(x) && isWord(y) ? WideSameText(x->AsText, y->AsText) : x->AsText == y->AsText))
         return true;
-    // Dynamic SQL that a printer laid out: the same statement inside.
-    return currentFrame != nullptr && currentFrame->laidOut.count(y->AsText) != 0 &&
-           x->TokenType == ttSQString && y->TokenType == ttSQString &&
-           pp::readsBackAs(pp::unhidden(literalContent(x->AsText)),
-                           pp::unhidden(literalContent(y->AsText)), vendor);
+    // Dynamic SQL that a printer laid out: the same statement inside. Laying it out lays out
+    // the dynamic SQL it runs in turn (EXEC ('exec (''select 1'')')), as deep as nested SQL is
+    // formatted.
+    if (currentFrame == nullptr || x->TokenType != ttSQString || y->TokenType != ttSQString)
+        return false;
+    const bool laidOut = currentFrame->laidOut.count(y->AsText) != 0 ||
+                         (laidOutDepth > 0 && laidOutDepth < kMaxNestedSqlDepth);
+    if (!laidOut) return false;
+    ++laidOutDepth;
+    const bool same = pp::readsBackAs(pp::unhidden(literalContent(x->AsText)),
+                                      pp::unhidden(literalContent(y->AsText)), vendor);
+    --laidOutDepth;
+    return same;
 }
 
 /// Key of a token for comparing token sets: its code and its case-folded or exact text.
@@ -1062,13 +1078,17 @@ WideString indent(const WideString& text, int column) {
         if (c == u'\n' || c == u'\r') ++breaks;
     WideString out;
     out.reserve(text.size() + breaks * lead);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const WideChar c = text[i];
-        out += c;
-        if (c != u'\r' && c != u'\n') continue;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') out += text[++i];
+    // Each line is copied as one span: a deep nesting re-indents long texts at every level.
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        std::size_t end = i;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+        if (end < n) ++end;
+        if (end < n && text[end - 1] == u'\r' && text[end] == u'\n') ++end;
+        out.append(text, i, end - i);
+        i = end;
         // An empty line stays empty.
-        if (i + 1 < text.size() && text[i + 1] != u'\r' && text[i + 1] != u'\n')
+        if (i < n && out.back() < 14 && text[i] != u'\r' && text[i] != u'\n')
             out.append(lead, DmChars);
     }
     while (!out.empty() && (out.back() == DmChars || out.back() < 10)) out.pop_back();

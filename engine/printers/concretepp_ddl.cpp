@@ -273,7 +273,17 @@ WideString TCreateIndexSqlStatementPP::print(TCreateIndexSqlStatement* s) {
     if (raw->ClauseAfterColumns != nullptr)
         clauses.push_back(
             pp::partOf(raw->ClauseAfterColumns, pp::holderText(raw->ClauseAfterColumns)));
-    for (const WideString& line : pp::stretchLines(raw->_stRightParen, pp::lastWordOf(s), clauses))
+    // They follow the last word written so far: the ")" of the columns, else the table or the
+    // index named (an index without a column list: CREATE JOIN INDEX i FOR ...).
+    TSourceToken* written = nullptr;
+    for (TSourceToken* t :
+         {raw->_stIndex, pp::lastTokenOf(raw->IndexName), raw->_stOn,
+          pp::lastTokenOf(raw->TableName), raw->_stLeftParen, raw->_stRightParen})
+        if (t != nullptr && t->Container != nullptr &&
+            (written == nullptr ||
+             (t->Container == written->Container && t->PosInList > written->PosInList)))
+            written = t;
+    for (const WideString& line : pp::stretchLines(written, pp::lastWordOf(s), clauses))
         appendLine(text, line);
     return text + tok(s->TerminatorToken);
 }

@@ -12,6 +12,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_parsenodes_options.h"
@@ -198,13 +199,21 @@ WideString TInsertSqlStatementPP::print(TInsertSqlStatement* s) {
             if (!s->MultiValueList.empty()) {
                 // VALUES(1, 2),(3, 4): each row in its parentheses.
                 // One line of many rows costs each row once: LineText knows the column.
+                // A row written without parentheses (DB2 VALUES CURRENT TIMESTAMP) gets none.
                 pp::LineText rows;
                 for (const TInsertValueRow& row : s->MultiValueList) {
                     rows.append(tok(row.SeparatorToken));
-                    rows.append(row.LeftParen != nullptr ? tok(row.LeftParen) : WideString(u"("));
+                    const bool bare = row.LeftParen == nullptr && row.RightParen == nullptr;
+                    if (bare && rows.text.empty() && !text.empty() && text.back() != DmChars)
+                        rows.append(WideString(1, DmChars));
+                    if (!bare)
+                        rows.append(row.LeftParen != nullptr ? tok(row.LeftParen)
+                                                             : WideString(u"("));
                     rows.appendAtColumn(pp::joinItems(fieldsOf(row.Values.get()), asWrapped,
                                                       gFmtOpt->LinefeedsComma_options));
-                    rows.append(row.RightParen != nullptr ? tok(row.RightParen) : WideString(u")"));
+                    if (!bare)
+                        rows.append(row.RightParen != nullptr ? tok(row.RightParen)
+                                                              : WideString(u")"));
                 }
                 text += pp::indent(rows.text, W);
             } else if (s->ValueList && s->ValueList->Count() > 0) {
@@ -323,8 +332,22 @@ WideString TDeleteSqlStatementPP::print(TDeleteSqlStatement* s) {
         pp::appendWord(word, tok(raw->_stFrom));
         W = 11;
     }
-    WideString text =
-        pp::keyword(word, W, align) + DmChars + pp::indent(pp::node(s->TargetTable), W + 1);
+    // The MySQL multi-table form names its tables as a list (DELETE s, l FROM ...): as written.
+    WideString target = pp::node(s->TargetTable);
+    if (TKx_List* targets = raw->TargetTableList; targets != nullptr && targets->Count() > 1) {
+        // A reference's words are its source's and its alias's.
+        auto* first = dynamic_cast<TKx_TableRef*>(asNode(targets->GetItems(0)));
+        auto* last = dynamic_cast<TKx_TableRef*>(asNode(targets->GetItems(targets->Count() - 1)));
+        if (first != nullptr && last != nullptr && first->TableSource != nullptr &&
+            last->TableSource != nullptr) {
+            TSourceToken* end = pp::lastTokenOf(last->AliasClause);
+            if (end == nullptr) end = pp::lastTokenOf(last->TableSource);
+            const WideString written =
+                pp::writtenRange(first->TableSource->GetStartToken(), end);
+            if (!written.empty()) target = written;
+        }
+    }
+    WideString text = pp::keyword(word, W, align) + DmChars + pp::indent(target, W + 1);
     if (s->OutputClause != nullptr) appendClause(text, s->OutputClause->GetAsPrettyText());
     if (s->JoinTables->Count() > 0) {
         newLine(text, 0);

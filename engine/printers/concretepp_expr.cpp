@@ -301,8 +301,12 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
             if (auto* call = dynamic_cast<TFmtOptPP*>(e->lexpr->CustomPP)) {
                 call->BackupFmtOpt();
                 handDownTo(call);
+                // Restored also when a nesting too deep for the stack stops the print.
+                struct Restore {
+                    TFmtOptPP* printer;
+                    ~Restore() { printer->RestoreFmtOpt(); }
+                } restore{call};
                 text = e->lexpr->GetAsPrettyText();
-                call->RestoreFmtOpt();
             } else {
                 text = e->lexpr->GetAsPrettyText();
             }

@@ -223,7 +223,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         text += pp::indent(raw->HierarchicalClause->GetAsPrettyText(), P);
         endOf(raw->HierarchicalClause);
     }
-    if (hasGroup) {
+    auto groupClause = [&] {
         TKxGroupBy* g = s->GroupbyClause;
         wordsBefore(g->GroupToken);
         newLine(text, P);
@@ -244,14 +244,24 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         endOf(g);
         if (g->WithOptionToken != nullptr && g->WithOptionToken->Container != nullptr)
             clauseEnd = g->WithOptionToken;
-    }
-    if (s->HavingClause != nullptr && nonBlank(s->HavingClause->GetAsText())) {
+    };
+    auto havingClause = [&] {
         wordsBefore(pp::raw(raw->HavingNode, 0));
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->HavingNode, 0)), W, align) + DmChars +
                 pp::indent(s->HavingClause->GetAsPrettyText(), P + W + 1);
         endOf(s->HavingClause);
-    }
+    };
+    // GROUP BY and HAVING in the order they are written (Access reads HAVING first too).
+    const bool hasHaving = s->HavingClause != nullptr && nonBlank(s->HavingClause->GetAsText());
+    TSourceToken* havingWord = hasHaving ? pp::raw(raw->HavingNode, 0) : nullptr;
+    TSourceToken* groupWord = hasGroup ? s->GroupbyClause->GroupToken : nullptr;
+    const bool havingFirst = havingWord != nullptr && groupWord != nullptr &&
+                             havingWord->Container == groupWord->Container &&
+                             havingWord->PosInList < groupWord->PosInList;
+    if (havingFirst) havingClause();
+    if (hasGroup) groupClause();
+    if (hasHaving && !havingFirst) havingClause();
     const bool trailingClauses =
         raw->OrderByTrailer != nullptr || nonBlank(s->Getlimitclausetext()) ||
         nonBlank(s->GetComputeClauseText()) || s->FetchFirstClause != nullptr || s->IntoAtEnd ||

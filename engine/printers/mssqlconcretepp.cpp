@@ -247,10 +247,16 @@ WideString indented(const WideString& text, int column) {
     const WideString shifted = pp::indent(text, column);
     WideString out;
     out.reserve(shifted.size());
-    for (char16_t c : shifted) {
-        if (c == u'\r' || c == u'\n')
-            while (!out.empty() && (out.back() == DmChars || out.back() == u'\t')) out.pop_back();
-        out += c;
+    // Line by line, each copied as one span without the blanks that end it.
+    const std::size_t n = shifted.size();
+    for (std::size_t i = 0; i < n;) {
+        std::size_t end = i;
+        while (end < n && shifted[end] != u'\r' && shifted[end] != u'\n') ++end;
+        out.append(shifted, i, end - i);
+        if (end == n) break;
+        while (!out.empty() && (out.back() == DmChars || out.back() == u'\t')) out.pop_back();
+        out += shifted[end];
+        i = end + 1;
     }
     return out;
 }

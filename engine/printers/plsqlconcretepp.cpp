@@ -2,7 +2,10 @@
 // handlers), the shared pieces of all PL/SQL printers, and CreatePP of their owner classes.
 #include "printers/plsqlconcretepp.h"
 
+#include <algorithm>
+#include <limits>
 #include <unordered_set>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -213,16 +216,33 @@ WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
         endLine(text);
         text += tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
     }
-    if (s->PipelinedToken != nullptr && s->ReturnToken != nullptr)
-        text += DmChars + tok(s->PipelinedToken);
+    // PIPELINED, the other options and AUTHID (on a line of its own) in their written order.
+    struct Option {
+        int at;
+        WideString text;
+        bool ownLine;
+    };
+    std::vector<Option> options;
+    auto at = [](const TSourceToken* t) {
+        return t != nullptr && t->Container != nullptr ? t->PosInList
+                                                       : std::numeric_limits<int>::max();
+    };
+    if (s->PipelinedToken != nullptr)
+        options.push_back({at(s->PipelinedToken), tok(s->PipelinedToken), false});
     for (int i = 0; i < countOf(s->FunctionOptions); ++i)
-        text += DmChars + pp::node(itemAt(s->FunctionOptions, i));
-    if (auto* a = s->AuthidClause) {
-        endLine(text);
-        text += tok(a->Token1) + DmChars + tok(a->Token2);
+        if (TKx_Node* option = itemAt(s->FunctionOptions, i))
+            options.push_back({at(option->GetStartToken()), pp::node(option), false});
+    if (auto* a = s->AuthidClause)
+        options.push_back({at(a->Token1), tok(a->Token1) + DmChars + tok(a->Token2), true});
+    std::stable_sort(options.begin(), options.end(),
+                     [](const Option& x, const Option& y) { return x.at < y.at; });
+    for (const Option& option : options) {
+        if (option.ownLine)
+            endLine(text);
+        else
+            text += DmChars;
+        text += option.text;
     }
-    if (s->PipelinedToken != nullptr && s->ReturnToken == nullptr)
-        text += DmChars + tok(s->PipelinedToken);
     if (s->SelfReturnToken != nullptr) {
         endLine(text);
         text += tok(s->SelfReturnToken) + DmChars + tok(s->SelfToken) + DmChars +

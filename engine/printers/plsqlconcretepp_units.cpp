@@ -104,13 +104,15 @@ WideString TPlsqlStatementPP::print(TPlsqlStatement* s) {
         case sstOracleExecuteImmediate:
         case sstPlsql_TableTypeDef:
         case sstPlsql_VarrayTypeDef:
-            if (s->GetRoot() != nullptr) return s->GetRoot()->GetAsPrettyText();
+            if (s->GetRoot() != nullptr && s->GetRoot()->CustomPP != nullptr)
+                return s->GetRoot()->GetAsPrettyText();
             break;
         default:
             break;
     }
-    // Any other unit (a type body) keeps its own text rather than printing as nothing.
-    return s->GetAsText();
+    // Any other unit (a type body, a forward type declaration) keeps its own text, with its
+    // comments, rather than printing as nothing.
+    return pp::ownText(s);
 }
 
 // The command as written, continued lines included: a token's pretty text would give its words

@@ -140,6 +140,15 @@ TEST(PrintersKeepEveryWord, DdlAndInsertClauses) {
         {"mysql partitions", DbVMysql,
          "CREATE TABLE t (a INT) PARTITION BY RANGE (a) (PARTITION p0 VALUES LESS THAN (10), "
          "PARTITION p1 VALUES LESS THAN MAXVALUE);"},
+        {"db2 values without parentheses", DbVDB2,
+         "INSERT INTO ops.run_marks VALUES CURRENT TIMESTAMP;\n"
+         "INSERT INTO t VALUES 1, 2;"},
+        {"db2 partitioning key and data capture", DbVDB2,
+         "CREATE TABLE s.f (id BIGINT, region CHAR(2), period CHAR(6))\n"
+         "  PARTITIONING KEY (id) USING HASHING\n  ORGANIZE BY DIMENSIONS (region, period)\n"
+         "  DATA CAPTURE CHANGES;"},
+        {"index without a column list", DbVMssql,
+         "CREATE JOIN INDEX ji FOR dbo.o o INNER JOIN dbo.c c ON o.cid = c.cid"},
         {"mysql primary key after the last column", DbVMysql,
          "CREATE TABLE staff (staff_num INT NOT NULL, name VARCHAR(20),\n"
          "  PRIMARY KEY (staff_num)) ENGINE=InnoDB;"},
@@ -176,7 +185,8 @@ TEST(PrintersKeepEveryWord, LiteralsStayAsWritten) {
          "  END IF;\r\nEND",
          useTabs},
         {"exec of a string", DbVMssql,
-         "EXEC('select a from t where b = ''x''')\nEXECUTE ('update t set a = 1')"},
+         "EXEC('select a from t where b = ''x''')\nEXECUTE ('update t set a = 1')\n"
+         "EXEC ('exec (''select 1 as one'')')"},
     });
 }
 
@@ -224,12 +234,28 @@ TEST(PrintersKeepEveryWord, CommentsAtStatementBoundariesOnce) {
          "/* before */\nUPDATE t SET a = 1 -- third\n"},
         {"oracle", DbVOracle,
          "-- head\nSELECT a FROM t; -- one\n/* two */\nDELETE FROM t; -- three\n"},
+        {"plsql forward type declaration", DbVOracle,
+         "-- the types of the schema\n-- and their bodies\nCREATE OR REPLACE TYPE address_t;\n/\n"},
         {"plsql statement ending a handler", DbVOracle,
          "CREATE PROCEDURE p IS\nBEGIN\n  COMMIT;\nEXCEPTION\n  WHEN OTHERS THEN\n"
          "    ROLLBACK;   -- keep going\nEND p;\n/\n"},
         {"mysql version comment after the terminator", DbVMysql,
          "CREATE TABLE t (\n  a INT NOT NULL,\n  PRIMARY KEY (a)\n) ENGINE=InnoDB;\n"
          "/*!40101 SET character_set_client = @saved_cs_client */;\n"},
+    });
+}
+
+TEST(PrintersKeepEveryWord, ClausesInTheirWrittenOrder) {
+    expectEveryWordKept({
+        {"access having before group by", DbVAccess,
+         "SELECT Country, Count(*) AS N FROM Patrons HAVING Count(*) > 1 GROUP BY Country;"},
+        {"mysql tables deleted from", DbVMysql,
+         "DELETE s, l FROM sessions s, logins l WHERE s.id = l.session_id;\n"
+         "DELETE a.s, b.l FROM sessions s, logins l;"},
+        {"plsql function options", DbVOracle,
+         "CREATE OR REPLACE FUNCTION f(p VARCHAR2) RETURN t_tab\n"
+         "  RESULT_CACHE RELIES_ON (customers) AUTHID CURRENT_USER PIPELINED IS\n"
+         "BEGIN\n  RETURN;\nEND;\n/\n"},
     });
 }
 
