@@ -4,3 +4,4 @@ SELECT id FROM t WHERE d > #1/-- not a (date literal # AND e = (;
 SELECT id FROM t WHERE d = #11 =/003# AND e = (;
 SELECT id FROM t WHERE d = #1/2/20 and x# AND e = (;
 SELECT id FROM t WHERE d = #a AND b# AND e = (;
+SELECT id FROM t WHERE d > #1/2/2003#.. AND [x y] = 1;
