@@ -485,6 +485,22 @@ bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
     return true;
 }
 
+bool TKxCustomLexer::spacedComparisonSplits(std::u16string_view text) {
+    if (text.size() < 3 || text.find(u' ') == std::u16string_view::npos) return false;
+    const WideChar next = get_char();
+    unget_char(next);
+    switch (text.back()) {
+        case u'<':
+            return next == u'<' || next == u'=' || next == u'>';
+        case u'>':
+            return next == u'=' || next == u'>';
+        case u'=':
+            return next == u'>';
+        default:
+            return false;
+    }
+}
+
 TTokenType defaultSingleCharTokenType(WideChar c) {
     switch (c) {
         case u'$':

@@ -335,6 +335,41 @@ protected:
     /// is no token to convert (`token` null or code 0): yylexwrap then returns code.
     bool scanIntoToken(TSourceToken*& token, int& code, int& kind);
 
+    /// What one cut step of a dialect keeps of a run of operator characters: its first `keep`
+    /// characters; once they stand as they are, `code` is the token's (a character's own code
+    /// below 256), otherwise they are cut again and `code` means nothing.
+    struct OperatorCut {
+        std::size_t keep = 0;
+        int code = 0;
+    };
+    /// The operator that begins the match `run`, of which the dialect's action kept the first n
+    /// characters: `cut` (one cut step of the dialect) goes over the kept text until it stands
+    /// as it is, so that written alone, with a blank after it, it scans back as the same token
+    /// (b>=@x is b, ">=", @x); the rest of the match is given back. Returns the last step.
+    template <class Cut>
+    OperatorCut keepOperator(std::u16string_view run, std::size_t n, Cut&& cut) {
+        OperatorCut kept = cut(run.substr(0, n));
+        while (kept.keep != n) {
+            n = kept.keep;
+            kept = cut(run.substr(0, n));
+        }
+        if (n < run.size()) yyless(static_cast<int>(n));
+        return kept;
+    }
+    /// Returns the token of an operator that stands as it is: the character's own code below
+    /// 256, else the code itself.
+    void returnOperator(const OperatorCut& kept) {
+        if (kept.code < 256)
+            returnc(static_cast<WideChar>(kept.code));
+        else
+            returni(kept.code);
+    }
+    /// Whether a comparison matched with blanks inside (a < > b, a ! = b) must give back all but
+    /// its first character, because its last one begins a two-character operator with the next
+    /// input character ("<>", "<=", ">=", "<<", ">>", "=>"): d < >= x is d, "<", ">=", x, never
+    /// "< >" and "=". Peeks at the next character.
+    bool spacedComparisonSplits(std::u16string_view text);
+
     /// Set by an action whose token text is the literal buffer rather than the match.
     bool textIsLiteral_ = false;
     /// Set when the end of the input reset the scanner during the last yylex.

@@ -18,7 +18,7 @@ constexpr std::size_t kMaxOperatorRun = 64;
 
 bool isNameChar(WideChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-           c == u'_' || c == u'#' || c == u'$' || c == u'@' || c >= 0x80;
+           c == u'_' || c == u'$' || c == u'@' || c >= 0x80;
 }
 
 bool isTwoCharComparison(std::u16string_view t) {
@@ -97,7 +97,20 @@ void TKxLexerMsaccess::operatorAction(std::u16string_view whole) {
     // may begin a "/*" or "--" with the next: it is given back unless a marker comes earlier.
     const bool mayGoOn = whole.size() >= kMaxOperatorRun;
     const WideChar next = mayGoOn ? 0 : peekChar();
-    std::size_t n = whole.size();
+    // A "#" begins a date literal that runs to the next "#" of its line whatever it holds, so
+    // an operator ends before it (=#1/2/2003#). Rule 15 takes the date when it is longer than
+    // the run; a date made of operator characters only (#=#, #--#) is taken here.
+    const std::size_t hash = whole.find(u'#');
+    std::size_t n = hash == WideString::npos ? whole.size() : hash;
+    if (hash == 0) {
+        const std::size_t close = whole.find(u'#', 1);
+        if (close != WideString::npos) {
+            yyless(static_cast<int>(close) + 1);
+            returni(kw::STRING_LITERAL);
+            return;
+        }
+        n = whole.size();
+    }
     for (std::u16string_view opener : {u"/*", u"--"}) {
         const std::size_t at = whole.find(opener);
         if (at != WideString::npos && at < n) n = at;
@@ -117,26 +130,11 @@ void TKxLexerMsaccess::operatorAction(std::u16string_view whole) {
             next <= u'9')
             --n;
     }
-    // The kept text is cut again until it stands as it is: written alone, with a blank after
-    // it, it must scan back as the same token (b>=@x is b, ">=", @x).
-    OperatorCut cut;
-    for (;;) {
-        cut = cutOperator(whole.substr(0, n));
-        if (cut.keep == n) break;
-        n = cut.keep;
-    }
-    if (n < whole.size()) yyless(static_cast<int>(n));
-    if (cut.code < 256)
-        returnc(static_cast<WideChar>(cut.code));
-    else
-        returni(cut.code);
+    returnOperator(keepOperator(whole, n, cutOperator));
 }
 
 TKxLexerMsaccess::OperatorCut TKxLexerMsaccess::cutOperator(std::u16string_view t) {
     const std::size_t n = t.size();
-    // A "#" that ends a run begins a date literal or a name: =#1/2/2003# is "=" and the date,
-    // and so is >=#1/2/2003#.
-    if (n >= 2 && t[n - 1] == u'#') return {n - 1, 0};
     // Trailing signs belong to what follows (=-5), unless the run holds a character that makes
     // it an operator of its own (?-).
     if (n > 1 && (t[n - 1] == u'+' || t[n - 1] == u'-')) {
@@ -202,6 +200,10 @@ void TKxLexerMsaccess::yyaction(int n) {
             returnc(text[0]);
             return;
         case 10:
+            if (spacedComparisonSplits(text)) {
+                returnOperator(keepOperator(text, 1, cutOperator));
+                return;
+            }
             returni(kw::COMPARE_OP);
             return;
         case 11:

@@ -205,22 +205,16 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
         }
     }
     if (n == 0) n = 1;
-    // The kept text is cut again until it stands as it is: written alone, with a blank after
-    // it, it must scan back as the same token. b>=@x is b, ">=", @x; x.-.5 is x, ".", "-", .5
-    // (the cut of ".-." to ".-" leaves a trailing sign, which belongs to the number).
-    OperatorCut cut;
-    for (;;) {
-        cut = cutOperator(whole.substr(0, n));
-        if (cut.keep == n) break;
-        n = cut.keep;
-    }
-    if (n < whole.size()) yyless(static_cast<int>(n));
-    if (cut.code == kw::IDENT)
-        nameAction(whole.substr(0, n));
-    else if (cut.code < 256)
-        returnc(static_cast<WideChar>(cut.code));
+    // x.-.5 is x, ".", "-", .5: the cut of ".-." to ".-" leaves a trailing sign, which belongs
+    // to the number.
+    operatorToken(keepOperator(whole, n, cutOperator), whole);
+}
+
+void TKxLexerMssql::operatorToken(const OperatorCut& kept, std::u16string_view text) {
+    if (kept.code == kw::IDENT)
+        nameAction(text.substr(0, kept.keep));
     else
-        returni(cut.code);
+        returnOperator(kept);
 }
 
 TKxLexerMssql::OperatorCut TKxLexerMssql::cutOperator(std::u16string_view t) {
@@ -252,7 +246,9 @@ TKxLexerMssql::OperatorCut TKxLexerMssql::cutOperator(std::u16string_view t) {
     if (n >= 2 && last == u'@') return {n, kw::VARIABLE};
     if (n > 2 && first == u'|' && t[1] == u'|') return {2, 0};
     if (n >= 2 && first == u'.' && (t[1] == u'*' || t[1] == u'#')) return {1, 0};
-    if (n == 2 && first == u'=' && t[1] != u'*') return {1, 0};
+    // "=" before another operator character is an operator of its own (a=<b), but "=*" is the
+    // old outer join and "=>" is kept as written: read apart, it would be written "= >".
+    if (n == 2 && first == u'=' && t[1] != u'*' && t[1] != u'>') return {1, 0};
     // Written alone, a two-character comparison is rule 27's and "::" rule 25's.
     if (t == u"<>" || t == u"<=" || t == u">=" || t == u"!=" || t == u"!<" || t == u"!>")
         return {n, kw::COMPARE_OP};
@@ -431,6 +427,10 @@ void TKxLexerMssql::yyaction(int n) {
             returnc(text[0]);
             return;
         case 27:
+            if (spacedComparisonSplits(text)) {
+                operatorToken(keepOperator(text, 1, cutOperator), text);
+                return;
+            }
             returni(kw::COMPARE_OP);
             return;
         case 29:

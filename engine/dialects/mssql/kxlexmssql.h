@@ -85,15 +85,11 @@ private:
     void closeOrDouble(WideChar closing);
     /// Rule 28, the run of operator characters (outside and inside a comment).
     void operatorAction(std::u16string_view text);
-    /// One cut step of an operator text: it keeps `keep` characters; when that is all of them,
-    /// `code` is the token's (a character's own code below 256, IDENT for a name), otherwise the
-    /// kept part is cut again and `code` means nothing.
-    struct OperatorCut {
-        std::size_t keep = 0;
-        int code = 0;
-    };
-    /// One cut step of rule 28 over a run that ends where `t` ends.
+    /// One cut step of rule 28 over a run that ends where `t` ends (IDENT for a lone "#", which
+    /// is a name).
     static OperatorCut cutOperator(std::u16string_view t);
+    /// Returns the token of an operator that stands as it is (a name for a lone "#").
+    void operatorToken(const OperatorCut& kept, std::u16string_view text);
     /// Rule 32: a keyword's code × 1000 + kind, or IDENT.
     void nameAction(std::u16string_view text);
 

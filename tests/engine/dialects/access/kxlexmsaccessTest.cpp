@@ -98,6 +98,31 @@ const DumpCase kQuoted[] = {
     {"quoted-1.date-after-equals", u"=#1/2/2003#", "61 ttEquals =\n262 ttSQString #1/2/2003#\n"},
     {"quoted-1.date-after-comparison", u">=#1/2/2003#",
      "266 ttMultiCharOperator >=\n262 ttSQString #1/2/2003#\n"},
+    // Whatever stands between two "#" of one line is one literal, as the database reads it.
+    {"quoted-1.date-any-text", u"#1/-- not a (date #",
+     "262 ttSQString #1/-- not a (date #\n"},
+    {"quoted-1.date-equals", u"#11 =/003#", "262 ttSQString #11 =/003#\n"},
+    {"quoted-1.date-quote", u"#it's#", "262 ttSQString #it's#\n"},
+    {"quoted-1.date-empty", u"##", "262 ttSQString ##\n"},
+    {"quoted-1.date-operators", u"#=#=", "262 ttSQString #=#\n61 ttEquals =\n"},
+    {"quoted-1.date-dashes", u"#--#x", "262 ttSQString #--#\n264 ttIdentifier x\n"},
+    {"quoted-1.date-after-operators", u"<>#=#",
+     "266 ttMultiCharOperator <>\n262 ttSQString #=#\n"},
+    // A "#" is no character of a name: written against one, it begins the date that runs to the
+    // next "#" of the line.
+    {"quoted-1.hash-after-name", u"l.Order3# AND #12/31/2003#",
+     "264 ttIdentifier l\n46 ttDot .\n264 ttIdentifier Order3\n262 ttSQString # AND #\n"
+     "263 ttNumber 12\n47 ttDiv /\n263 ttNumber 31\n47 ttDiv /\n263 ttNumber 2003\n"
+     "265 ttMultiCharOperator #\n"},
+    {"quoted-1.hash-inside-name", u"a#b", "264 ttIdentifier a\n264 ttIdentifier #b\n"},
+    {"quoted-1.variable-before-hash", u"@a#1#",
+     "275 ttSqlVar @a\n262 ttSQString #1#\n"},
+    // No "#" closes it on its line: a name, or an operator.
+    {"quoted-1.hash-line-end", u"#a\n#", "264 ttIdentifier #a\n260 ttReturn \\n\n"
+     "265 ttMultiCharOperator #\n"},
+    {"quoted-1.hash-carriage-return", u"# \r#",
+     "265 ttMultiCharOperator #\n259 ttWhiteSpace  \n260 ttReturn \\r\n"
+     "265 ttMultiCharOperator #\n"},
 };
 
 const DumpCase kOperators[] = {
@@ -114,6 +139,16 @@ const DumpCase kOperators[] = {
     {"op-1.comparison-with-blank", u"a < > b",
      "264 ttIdentifier a\n259 ttWhiteSpace  \n266 ttMultiCharOperator < >\n259 ttWhiteSpace  \n"
      "264 ttIdentifier b\n"},
+    // It ends before a character that begins an operator with the next one.
+    {"op-1.lt-then-ge", u"a < >=b",
+     "264 ttIdentifier a\n259 ttWhiteSpace  \n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "266 ttMultiCharOperator >=\n264 ttIdentifier b\n"},
+    {"op-1.hat-then-arrow", u"^ =>",
+     "94 ttHat ^\n259 ttWhiteSpace  \n265 ttMultiCharOperator =>\n"},
+    {"op-1.bang-then-shift", u"! <<2",
+     "265 ttMultiCharOperator !\n259 ttWhiteSpace  \n270 ttMultiCharOperator <<\n263 ttNumber 2\n"},
+    {"op-1.spaced-before-date", u"< =#1/2/2003#",
+     "266 ttMultiCharOperator < =\n262 ttSQString #1/2/2003#\n"},
     {"op-1.line-comment", u"a -- x\nb",
      "264 ttIdentifier a\n259 ttWhiteSpace  \n258 ttDoublehyphenComment -- x\n260 ttReturn \\n\n"
      "264 ttIdentifier b\n"},

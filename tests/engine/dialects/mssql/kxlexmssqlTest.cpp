@@ -214,11 +214,36 @@ const DumpCase kOperatorsAndComments[] = {
     {"ops-8", u"!\t=", "265 ttMultiCharOperator !\n259 ttWhiteSpace \\t\n61 ttEquals =\n"},
     {"ops-9", u"a<>b", "264 ttIdentifier a\n266 ttMultiCharOperator <>\n264 ttIdentifier b\n"},
     {"ops-10", u"a< =b", "264 ttIdentifier a\n266 ttMultiCharOperator < =\n264 ttIdentifier b\n"},
+    // A comparison written apart ends before a character that begins an operator with the next
+    // one: d < >= x is "<" and ">=", never "< >" and "=".
+    {"ops-10.lt-then-ge", u"d < >= x",
+     "264 ttIdentifier d\n259 ttWhiteSpace  \n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "266 ttMultiCharOperator >=\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},
+    {"ops-10.bang-then-ne", u"!  <>x",
+     "265 ttMultiCharOperator !\n259 ttWhiteSpace   \n266 ttMultiCharOperator <>\n"
+     "264 ttIdentifier x\n"},
+    {"ops-10.lt-then-arrow", u"< =>", "60 ttLessThan <\n259 ttWhiteSpace  \n265 ttMultiCharOperator =>\n"},
+    {"ops-10.lt-then-shift", u"< >>", "60 ttLessThan <\n259 ttWhiteSpace  \n271 ttLabelEnd >>\n"},
+    {"ops-10.gt-then-ge", u"> =>1",
+     "62 ttGreaterThan >\n259 ttWhiteSpace  \n265 ttMultiCharOperator =>\n263 ttNumber 1\n"},
+    // Before anything else it stays one comparison.
+    {"ops-10.before-variable", u"a< >@x",
+     "264 ttIdentifier a\n266 ttMultiCharOperator < >\n275 ttSqlVar @x\n"},
+    {"ops-10.before-sign", u"a! =-1",
+     "264 ttIdentifier a\n266 ttMultiCharOperator ! =\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"ops-10.before-equals", u"a< ==b",
+     "264 ttIdentifier a\n266 ttMultiCharOperator < =\n61 ttEquals =\n264 ttIdentifier b\n"},
+    {"ops-10.together", u"a<>=b",
+     "264 ttIdentifier a\n265 ttMultiCharOperator <>=\n264 ttIdentifier b\n"},
     {"ops-11", u"x||-1",
      "264 ttIdentifier x\n265 ttMultiCharOperator ||\n45 ttMinus -\n263 ttNumber 1\n"},
     {"ops-12", u"a%-b", "264 ttIdentifier a\n265 ttMultiCharOperator %-\n264 ttIdentifier b\n"},
-    {"ops-13", u"a=>b",
-     "264 ttIdentifier a\n61 ttEquals =\n62 ttGreaterThan >\n264 ttIdentifier b\n"},
+    // "=>" is no operator here, but it stays as written: read apart, it would be written "= >".
+    {"ops-13", u"a=>b", "264 ttIdentifier a\n265 ttMultiCharOperator =>\n264 ttIdentifier b\n"},
+    {"ops-13.before-sign", u"a=>-1",
+     "264 ttIdentifier a\n265 ttMultiCharOperator =>\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"ops-13.equals-less", u"a=<b",
+     "264 ttIdentifier a\n61 ttEquals =\n60 ttLessThan <\n264 ttIdentifier b\n"},
     {"ops-14", u"a*=b", "264 ttIdentifier a\n277 ttMultiCharOperator *=\n264 ttIdentifier b\n"},
     {"ops-15", u"a=*b", "264 ttIdentifier a\n278 ttMultiCharOperator =*\n264 ttIdentifier b\n"},
     {"ops-16", u"a<<b>>c",
