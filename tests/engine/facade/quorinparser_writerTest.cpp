@@ -163,6 +163,30 @@ TEST(Writers, RtfTextAfterTheHeadEndsItsControlWord) {
     EXPECT_EQ(rest.rfind("   " + number, 0), 0u) << rest;
 }
 
+// A script written as it stands shows its text as it stands: which tab stands inside a token
+// is not known there, so every tab stays one, and control characters are written as HTML and
+// RTF allow them (pictures in HTML, \uN? in RTF).
+TEST(Writers, VerbatimScriptsKeepTabsAndControlCharacters) {
+    zant::testing::FmtOptScope scope;
+    const struct {
+        TOutputFmt fmt;
+        const char* expected;
+    } cases[] = {
+        {ofhtml, "--&nbsp;a&#9;b\u2408c\r\n<br/>&#9;x"},
+        {ofhtmlkeeplayout, "--&nbsp;a&#9;b\u2408c\r\n<br/>&#9;x"},
+        {ofrtf, "-- a\\tab b\\u8?c\r\n\\line \\tab x}"},
+        {ofrtfkeeplayout, "-- a\\tab b\\u8?c\r\n\\line \\tab x}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fmt));
+        TQuorinParser parser(DbVMssql);
+        parser.SqlText.SetText(u"-- a\tb\bc\r\n\tx");
+        parser.p4_outputverbatimscript(c.fmt);
+        const std::string text = ToUtf8(parser.GetFormattedSqlText().Text());
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    }
+}
+
 // A bracketed or quoted name may hold a line break: it shows as one in HTML and RTF.
 TEST(Writers, LineBreaksInsideNamesAreShown) {
     zant::testing::FmtOptScope scope;
