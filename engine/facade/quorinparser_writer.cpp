@@ -595,10 +595,11 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             p4_writespace(1, fmt, false);
             return;
         }
-        // A long comment is written with the indentation it had in the source.
+        // A long comment is written with the indentation it had in the source (escaped for the
+        // literal of host-language code, as its laid-out text was).
         if (t->TokenType == ttSlashStarComment && !t->OriginalText.empty() &&
             t->GetAsTextIsMultiLine() > 0)
-            t->AsText = t->OriginalText;
+            t->AsText = HostEscapeText(t->OriginalText, fmt, false);
         p4_writetoken(t, fmt);
     };
     const auto writeWithLayout = [&](TSourceToken* t) {

@@ -8,6 +8,7 @@
 #include "core/kxfmtopt.h"
 #include "core/kxbasetype_text.h"
 #include "core/kxhighlighterattributes.h"
+#include "facade/langconverter.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -231,6 +232,25 @@ TEST(Writers, HostLanguageCodePerStatement) {
     gFmtOpt->Setlinenumber_enabled(true);
     EXPECT_EQ(ToUtf8(parser.ToProc()),
               "EXEC SQL checkpoint;\r\n\r\n\r\nEXEC SQL checkpoint -- done\";\r\n");
+}
+
+// A statement written as it stood (it did not parse) writes a long comment with its source
+// indentation: that text is escaped for the literal like every other token, so its quotes do not
+// end the literal and the code converts back to the comment as it stood.
+TEST(Writers, HostLanguageCodeEscapesLongCommentsOfVerbatimStatements) {
+    zant::testing::FmtOptScope scope;
+    const std::string script = "select from where /* it's\n      \"x\" \\ $y */ order";
+    for (TOutputFmt fmt : {ofpascal, ofCsharp, ofvb, ofjava, ofphp}) {
+        SCOPED_TRACE(static_cast<int>(fmt));
+        const WideString code = FromUtf8(write(script, fmt));
+        const TKxLangConverter back(nullptr);
+        const WideString sql = fmt == ofpascal ? back.DoFromPascal(code)
+                               : fmt == ofvb   ? back.DoFromVb(code)
+                                               : back.DoFromCSharp(code);
+        // The template ends each line of code with a blank inside the literal.
+        EXPECT_NE(ToUtf8(sql).find("/* it's \r\n      \"x\" \\ $y */"), std::string::npos)
+            << ToUtf8(code) << "\n" << ToUtf8(sql);
+    }
 }
 
 TEST(Writers, CaseOnlyTextKeepsTheLayout) {
