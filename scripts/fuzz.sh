@@ -4,14 +4,16 @@
 # when the fuzzer finds a crash, a hang or a changed token; the input that found it is left in
 # build/fuzz/findings/.
 #   scripts/fuzz.sh [-crash-only] [seconds]   a run for a time (default 60), its corpus kept
-#   scripts/fuzz.sh [-crash-only] -ci         a reproducible run of each dialect on its own
-#                                             scripts: seed 1, a fresh corpus, ZANT_FUZZ_RUNS
-#                                             inputs (default 600)
+#   scripts/fuzz.sh [-crash-only] -ci         a reproducible run of each dialect: its own
+#                                             scripts and ZANT_FUZZ_RUNS inputs (default 600)
+#                                             made from them from seed 1, each run once
 # -crash-only leaves out the token comparison (no crash and no hang are still checked).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+crash_only=0
 if [ "${1:-}" = "-crash-only" ]; then
   export ZANT_FUZZ_TOKENS=0
+  crash_only=1
   shift
 fi
 ci=0
@@ -75,18 +77,20 @@ if [ "$ci" = 0 ]; then
   exit
 fi
 
-# The reproducible run: each dialect alone on the scripts of its own folders (another dialect's
-# scripts read differently by design: a T-SQL #temp is a MySQL comment), from the seeds alone,
-# with a fixed seed and number of runs. Allocation stacks are not recorded: that halves the time.
+# The reproducible run: each dialect alone on inputs made from the scripts of its own folders
+# (another dialect's scripts read differently by design: a T-SQL #temp is a MySQL comment). The
+# inputs are drawn by tests/fuzz/mutate.py from a fixed seed, not by the fuzzer's coverage
+# feedback, whose path varies from run to run: every run checks the same inputs. Each input
+# runs once, with the token check on: a token difference that no list names fails the run, as
+# crashes, hangs and leaks do. Allocation stacks are not recorded: that halves the time.
 export ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=0"
+unset ZANT_FUZZ_TOKENS
+[ "$crash_only" = 1 ] && export ZANT_FUZZ_TOKENS=0
 for dialect in mssql generic oracle mysql db2 access mdx; do
   echo "== fuzz_facade, $dialect"
   make_seeds "$build/ci-seeds" "$dialect"
-  rm -rf "$build/ci-corpus"
-  mkdir -p "$build/ci-corpus"
-  # The path the fuzzer takes from a fixed seed still varies from run to run here, so a token
-  # difference that no list names is printed (grep "not listed") but does not fail the run;
-  # crashes, hangs and leaks do.
-  ZANT_FUZZ_TOKENS=${ZANT_FUZZ_TOKENS:-report} ZANT_FUZZ_DIALECT=$dialect \
-    run "$build/ci-corpus" "$build/ci-seeds" -seed=1 -runs="${ZANT_FUZZ_RUNS:-600}"
+  rm -rf "$build/ci-inputs"
+  python3 "$root/tests/fuzz/mutate.py" --seed 1 --count "${ZANT_FUZZ_RUNS:-600}" --max-len 1024 \
+    --out "$build/ci-inputs" "$build"/ci-seeds/*
+  ZANT_FUZZ_DIALECT=$dialect run "$build"/ci-seeds/* "$build"/ci-inputs/*
 done

@@ -703,6 +703,8 @@ void RTFReplaceHex(std::string& text, bool keywords) {
         const bool decoded = i - at > 1;
         if (c == '\n' || c == '\r' || (c >= 32 && c <= 127)) {
             out += static_cast<char>(c);
+        } else if (c < 32 && c != '\t') {
+            appendRtfUnicode(out, static_cast<char16_t>(c));
         } else if (keywords && (c == 149 || c == 0x2022)) {
             out += "\\bullet ";
         } else if (keywords && c == 160) {
@@ -740,10 +742,23 @@ uint32_t myColorToRGB(int64_t colour) {
 
 // ---- XML ----
 
+WideChar ControlPicture(WideChar c) {
+    if (c == 0x7F) return 0x2421;
+    if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') return static_cast<WideChar>(0x2400 + c);
+    return c;
+}
+
+WideString ControlPictures(std::u16string_view text) {
+    WideString out(text);
+    for (WideChar& c : out) c = ControlPicture(c);
+    return out;
+}
+
 WideString escapeXmlText(std::u16string_view text, bool escapeApostrophe) {
     WideString out;
     out.reserve(text.size());
     for (WideChar c : text) {
+        c = ControlPicture(c);
         switch (c) {
             case u'&':
                 out += u"&amp;";

@@ -204,7 +204,8 @@ void ToHex_(uint8_t b, WideString& text);
 std::string KxMakeRTFStr(const std::string& text, bool raw, bool keywords);
 /// Inserts c before every character of text that is in set.
 void PrecedeCharacters(std::string& text, char c, const SetOfChar& set);
-/// CR, LF and 32..127 stay; other characters up to 255 become \'hh (with keywords, 149 "\bullet "
+/// CR, LF and 32..127 stay; the control characters below 32 but the tab become \uN? (readers
+/// that take \'hh in a code page drop those); other characters up to 255 become \'hh (with keywords, 149 "\bullet "
 /// and 160 "\~"); characters above 255 become \uN? (U+2022 "\bullet " with keywords). A byte that
 /// is not part of valid UTF-8 counts as the character of the same code.
 void RTFReplaceHex(std::string& text, bool keywords);
@@ -215,8 +216,15 @@ uint32_t myColorToRGB(int64_t colour);
 // XML escaping.
 
 /// "&", "<", ">" and the double quote as entities, and the apostrophe too when asked; one pass,
-/// so no entity is escaped twice.
+/// so no entity is escaped twice. Control characters go as ControlPicture gives them.
 WideString escapeXmlText(std::u16string_view text, bool escapeApostrophe = false);
+/// The character HTML and XML show for c: a control character that neither allows (below
+/// U+0020 but tab, LF and CR, and DEL) as the sign that pictures it (U+2400 + its code, DEL
+/// U+2421), so the text stays well-formed and each such character can be told back; any other
+/// character itself.
+WideChar ControlPicture(WideChar c);
+/// The text with ControlPicture applied to every character (for CDATA sections).
+WideString ControlPictures(std::u16string_view text);
 
 // Names.
 

@@ -139,11 +139,13 @@ void splitLines(std::u16string_view text, OnText onText, OnBreak onBreak) {
     onText(text.substr(start));
 }
 
-/// `&`, `"`, `<` and `>` as entities; `lessThan` is the spelling of `<`.
+/// `&`, `"`, `<` and `>` as entities; `lessThan` is the spelling of `<`. Control characters
+/// that HTML does not allow are shown by their pictures.
 WideString escapeHtml(std::u16string_view text, std::u16string_view lessThan = u"&lt;") {
     WideString out;
     out.reserve(text.size());
     for (char16_t c : text) {
+        c = ControlPicture(c);
         switch (c) {
             case u'&':
                 out += u"&#38;";
@@ -177,10 +179,11 @@ WideString replaceAll(std::u16string_view text, std::u16string_view from, std::u
     return out;
 }
 
-/// Blanks as "&nbsp;", tabs as the input-tab HTML text; with `breaks`, "<br/>" after every line
+/// Blanks as "&nbsp;", tabs as the input-tab HTML text (inside a token's text, `tokenTabs`, as
+/// the tab itself: the token is shown as it stands); with `breaks`, "<br/>" after every line
 /// break.
-WideString htmlSpacing(std::u16string_view text, bool breaks) {
-    const WideString tab = gFmtOpt->GetInputTabHtmlStr();
+WideString htmlSpacing(std::u16string_view text, bool breaks, bool tokenTabs = false) {
+    const WideString tab = tokenTabs ? WideString(u"&#9;") : gFmtOpt->GetInputTabHtmlStr();
     WideString out;
     splitLines(
         text,
@@ -201,13 +204,27 @@ WideString htmlSpacing(std::u16string_view text, bool breaks) {
     return out;
 }
 
-WideString tabsAsRtf(std::u16string_view text) {
-    return replaceAll(text, u"\t", gFmtOpt->GetInputTabRTFStr());
-}
-
 /// 8-bit RTF text of `text`: "\", "{", "}" escaped, characters outside ASCII as escapes.
 WideString escapeRtf(std::u16string_view text) {
     return FromUtf8(KxMakeRTFStr(ToUtf8(text), false, true));
+}
+
+/// RTF text of blanks and line text: tabs as the input-tab RTF text.
+WideString spacingAsRtf(std::u16string_view text) {
+    return escapeRtf(replaceAll(text, u"\t", gFmtOpt->GetInputTabRTFStr()));
+}
+
+/// RTF text of a token's text, tabs as "\tab ": the token is shown as it stands.
+WideString tokenAsRtf(std::u16string_view text) {
+    WideString out;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(u'\t'); at != std::u16string_view::npos;
+         at = text.find(u'\t', start)) {
+        out += escapeRtf(text.substr(start, at - start));
+        out += u"\\tab ";
+        start = at + 1;
+    }
+    return out + escapeRtf(text.substr(start));
 }
 
 /// The run header of a token without a highlighting element: the highlighting font at its size,
@@ -518,7 +535,7 @@ void TKxNodeWriter::writeIndentation(const WideString& whitespace, TOutputFmt fo
     if (isHtml(format))
         piece = htmlSpacing(whitespace, false);
     else if (OutputRTFSet.contains(format))
-        piece = FromUtf8(plainRtfHeader()) + tabsAsRtf(whitespace);
+        piece = FromUtf8(plainRtfHeader()) + spacingAsRtf(whitespace);
     else
         piece = whitespace;
     if (isCompact() && !OutputKeepLayout.contains(format))
@@ -625,9 +642,12 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
     WideString body;
     switch (type) {
         case ttReturn:
+            body = htmlSpacing(escapeHtml(text), true);
+            break;
         case ttSlashStarComment:
         case ttSQString:
-            body = htmlSpacing(escapeHtml(text, type == ttSQString ? u"&#60;" : u"&lt;"), true);
+            body = htmlSpacing(escapeHtml(text, type == ttSQString ? u"&#60;" : u"&lt;"), true,
+                               true);
             break;
         case ttWhiteSpace:
             body = htmlSpacing(escapeHtml(text), false);
@@ -636,14 +656,17 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
         case ttDBString:
         case ttBRString:
             // A quoted or bracketed name may run over a line end ([tbl3 / GO]): it shows as one.
-            body = htmlSpacing(escapeHtml(text), true);
+            body = htmlSpacing(escapeHtml(text), true, true);
             break;
         case ttDoublehyphenComment:
-            body = replaceAll(htmlSpacing(escapeHtml(text), false), u"--", u"&#45;&#45;");
+            body = replaceAll(htmlSpacing(escapeHtml(text), false, true), u"--", u"&#45;&#45;");
             if (!tokensAsInSource && becomesBlockComment(token)) body = u"/* " + body + u" */";
             break;
         default:
-            body = escapeHtml(text);
+            // A token that holds its line end (the DB2 "\" that continues a line) shows it.
+            body = text.find_first_of(u"\r\n") != WideString::npos
+                       ? htmlSpacing(escapeHtml(text), true, true)
+                       : escapeHtml(text);
             break;
     }
     const int element =
@@ -662,7 +685,7 @@ void TKxNodeWriter::writeHtml(TSourceToken* token, WideString text, TOutputFmt f
 
 void TKxNodeWriter::writeRtfPiece(const std::string& header, const WideString& piece,
                                   TSourceToken* token, TOutputFmt format, bool continuation) {
-    const WideString text = FromUtf8(header) + escapeRtf(piece);
+    const WideString text = FromUtf8(header) + piece;
     if (isCompact())
         p3_writestring(text, GetPPLength(token->AsText), false, format,
                        !continuation && !tokensAsInSource && isBreakable(token));
@@ -679,7 +702,7 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
     if (type == ttReturn) {
         WideString piece;
         splitLines(
-            tokenText, [&](std::u16string_view line) { piece += escapeRtf(tabsAsRtf(line)); },
+            tokenText, [&](std::u16string_view line) { piece += spacingAsRtf(line); },
             [&](std::u16string_view lineBreak) {
                 piece += lineBreak;
                 piece += u"\\line ";
@@ -689,7 +712,7 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
     }
     if (type == ttWhiteSpace) {
         const WideString& text = tokenText.empty() ? token->OriginalText.str() : tokenText;
-        writeRtfPiece(plainRtfHeader(), tabsAsRtf(text), token, format);
+        writeRtfPiece(plainRtfHeader(), spacingAsRtf(text), token, format);
         return;
     }
 
@@ -699,9 +722,11 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
     const std::string header =
         element >= 0 ? attributeOf(element).GetRTFStart(format) : plainRtfHeader();
     const bool multiLine = token->GetAsTextIsMultiLine() > 0;
-    // A line end inside a token (a comment, a literal, a quoted or bracketed name) is a line
-    // end of the document too: RTF readers pass over the CR LF of the text itself.
-    if (type == ttSlashStarComment || multiLine) {
+    // A line end inside a token (a comment, a literal, a quoted or bracketed name, the DB2 "\"
+    // that continues a line) is a line end of the document too: RTF readers pass over the CR LF
+    // of the text itself.
+    if (type == ttSlashStarComment || multiLine ||
+        tokenText.find_first_of(u"\r\n") != WideString::npos) {
         const WideString text =
             multiLine && isFormattedString(token) ? reindented(token) : tokenText;
         // A line break inside the token is part of its text: compact mode neither turns it into
@@ -711,13 +736,13 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
             text,
             [&](std::u16string_view line) {
                 if (!firstLine) writeHardLineBreak(format);
-                writeRtfPiece(header, tabsAsRtf(line), token, format, !firstLine);
+                writeRtfPiece(header, tokenAsRtf(line), token, format, !firstLine);
                 firstLine = false;
             },
             [](std::u16string_view) {});
         return;
     }
-    writeRtfPiece(header, tabsAsRtf(tokenText), token, format);
+    writeRtfPiece(header, tokenAsRtf(tokenText), token, format);
 }
 
 // ---------------------------------------------------------------------------------------------

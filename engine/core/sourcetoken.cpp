@@ -11,8 +11,10 @@ namespace {
 
 bool isMultiLineType(TTokenType t) { return t == ttSQString || t == ttDQString || t == ttDBString; }
 
-/// CDATA section; a "]]>" inside is split over two sections so the text survives.
-WideString cdata(const WideString& text) {
+/// CDATA section; a "]]>" inside is split over two sections so the text survives, and control
+/// characters that XML does not allow are shown by their pictures.
+WideString cdata(const WideString& source) {
+    const WideString text = ControlPictures(source);
     WideString out = u"<![CDATA[";
     std::size_t start = 0;
     for (std::size_t hit; (hit = text.find(u"]]>", start)) != WideString::npos; start = hit + 2) {

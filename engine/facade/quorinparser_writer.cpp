@@ -328,7 +328,8 @@ void TCustomQuorinParser::p4_outputverbatimscript(TOutputFmt fmt) {
 
 WideString TCustomQuorinParser::rawTextInFormat(TOutputFmt fmt) {
     // The script written as it stands, but in the format: its markup escaped, its lines wrapped
-    // as the format wraps lines. Only SQL itself goes out unchanged.
+    // as the format wraps lines. Only SQL itself goes out unchanged. Which tabs are inside
+    // tokens is not known here, so every tab is written as the tab it is.
     const int count = SqlText.Count();
     if (isHtmlFormat(fmt)) {
         WideString text;
@@ -341,8 +342,8 @@ WideString TCustomQuorinParser::rawTextInFormat(TOutputFmt fmt) {
                     case u'<': text += u"&lt;"; break;
                     case u'>': text += u"&gt;"; break;
                     case u' ': text += u"&nbsp;"; break;
-                    case u'\t': text += gFmtOpt->GetInputTabHtmlStr(); break;
-                    default: text += c;
+                    case u'\t': text += u"&#9;"; break;
+                    default: text += ControlPicture(c);
                 }
             }
         }
@@ -361,10 +362,15 @@ WideString TCustomQuorinParser::rawTextInFormat(TOutputFmt fmt) {
                      std::to_string(2 * gFmtOpt->HighlighterAttributes[sfkComment_dh]->Size) + " ");
         for (int i = 0; i < count; ++i) {
             if (i > 0) text += kCrLf + u"\\line ";
-            WideString line = SqlText[i];
-            for (std::size_t at = line.find(u'\t'); at != WideString::npos; at = line.find(u'\t', at))
-                line.replace(at, 1, gFmtOpt->GetInputTabRTFStr());
-            text += FromUtf8(KxMakeRTFStr(ToUtf8(line), false, true));
+            const WideString& line = SqlText[i];
+            std::size_t start = 0;
+            for (std::size_t at = line.find(u'\t'); at != WideString::npos;
+                 at = line.find(u'\t', start)) {
+                text += FromUtf8(KxMakeRTFStr(ToUtf8(line.substr(start, at - start)), false, true));
+                text += u"\\tab ";
+                start = at + 1;
+            }
+            text += FromUtf8(KxMakeRTFStr(ToUtf8(line.substr(start)), false, true));
         }
         return text + u"}";
     }
@@ -609,10 +615,11 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             p4_writespace(1, fmt, false);
             return;
         }
-        // A long comment is written with the indentation it had in the source.
+        // A long comment is written with the indentation it had in the source (escaped for the
+        // literal of host-language code, as its laid-out text was).
         if (t->TokenType == ttSlashStarComment && !t->OriginalText.empty() &&
             t->GetAsTextIsMultiLine() > 0)
-            t->AsText = t->OriginalText;
+            t->AsText = HostEscapeText(t->OriginalText, fmt, false);
         p4_writetoken(t, fmt);
     };
     const auto writeWithLayout = [&](TSourceToken* t) {

@@ -1,5 +1,6 @@
 // The statement list of a script or a body, and the small statements that need no grammar:
 // unknown text, SQL*Plus command lines and ALTER SESSION. They keep their tokens as they are.
+#include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "statements/sqlstatement.h"
@@ -167,8 +168,9 @@ WideString TSqlplusCmdStatement::GetPreparedSqlText() {
 
 WideString TSqlplusCmdStatement::GetAsXmlText() {
     const WideString name = u"TSqlplusCmdStatement";
-    // A "]]>" inside the text would end the section early: split it there.
-    WideString text = GetAsText();
+    // A "]]>" inside the text would end the section early: split it there. Control characters
+    // that XML does not allow are shown by their pictures.
+    WideString text = ControlPictures(GetAsText());
     for (std::size_t at = text.find(u"]]>"); at != WideString::npos;
          at = text.find(u"]]>", at + 12))
         text.replace(at, 3, u"]]]]><![CDATA[>");

@@ -1,6 +1,7 @@
 // libFuzzer target: random and mutated scripts through the facade of every dialect that has a
-// front end, as the console formats them. Checks: no crash (the sanitizers), no hang (libFuzzer's
-// -timeout) and no token lost, changed, merged or split between the script and its formatted SQL.
+// front end, as the console formats them, and through each dialect's object report. Checks: no
+// crash (the sanitizers), no hang (libFuzzer's -timeout) and no token lost, changed, merged or
+// split between the script and its formatted SQL.
 //
 // The token comparison is the tests' own (tests/tools/tokcompare), which does not use the
 // engine's tokenizer; a difference prints its report and aborts, so libFuzzer keeps the input.
@@ -124,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input = ToUtf8(text);
     for (const Road& road : all) {
         gFmtOpt->SetCompactMode(road.compact);
+        // The object report parses the statements without laying them out: no crash, no hang.
+        if (road.compact == cpmNone) FormatSqlText(script, road.vendor, ofdbobject);
         const TFormatResult r = FormatSqlText(script, road.vendor, ofSql);
         WideString output;
         for (int i = 0; i < r.Lines.Count(); ++i) output += r.Lines[i] + u"\n";

@@ -353,6 +353,20 @@ std::string htmlText(const std::string& html) {
     return out;
 }
 
+/// The text as HTML shows it: a control character that HTML does not allow (below U+0020 but
+/// tab, LF and CR, and DEL) as its picture, U+2400 + its code (DEL U+2421).
+std::string controlPictures(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && c != '\t' && c != '\n' && c != '\r') || b == 0x7F)
+            appendUtf8(out, b == 0x7F ? 0x2421u : 0x2400u + b);
+        else
+            out += c;
+    }
+    return out;
+}
+
 /// The text an RTF output shows. Header groups are skipped, `\line` and `\par` are line breaks,
 /// `\uN?` a character. `problem` is set when the RTF is not 7-bit or writes `\'hh`.
 std::string rtfText(const std::string& rtf, std::string& problem) {
@@ -432,12 +446,16 @@ std::string rtfText(const std::string& rtf, std::string& problem) {
 // One option set over one script, in a child process
 
 /// What the child writes to its parent, one line each: "set I" before option set I, "step KIND"
-/// before an output is made, "fail KIND\tMESSAGE" for a failed check, "done" at the end.
+/// before an output is made, "ran KIND" for a check made within an output's step, "fail
+/// KIND\tMESSAGE" for a failed check, "done" at the end.
 class Reporter {
 public:
     explicit Reporter(int fd) : fd_(fd) {}
     void set(std::size_t index) { put("set " + std::to_string(index) + "\n"); }
     void step(const std::string& kind) { put("step " + kind + "\n"); }
+    /// A check that runs inside another output's step (the error entries of the SQL run): its
+    /// known failure must fail, or it is reported as passing.
+    void ran(const std::string& kind) { put("ran " + kind + "\n"); }
     void fail(const std::string& kind, std::string message) {
         std::replace(message.begin(), message.end(), '\n', '\x1f');
         put("fail " + kind + "\t" + message + "\n");
@@ -486,12 +504,14 @@ struct Child {
 
     /// The text holds the input's tokens. `hostCode`: it came back from host-language code,
     /// which ends each line of the script with a blank.
-    void sameTokens(const std::string& text, const std::string& kind, bool hostCode = false) {
+    void sameTokens(const std::string& text, const std::string& kind, bool hostCode = false,
+                    const std::string* expected = nullptr) {
         if (keepOutputs()) std::ofstream(dir / (kind + ".txt"), std::ios::binary) << text;
         tokcompare::Options options = compareOptions;
         options.blanksEndingCommentLines = hostCode;
-        const tokcompare::Result r = tokcompare::compare(
-            inputText, text, *tokcompare::dialectFromName(script.dialect), options);
+        const tokcompare::Result r =
+            tokcompare::compare(expected != nullptr ? *expected : inputText, text,
+                                *tokcompare::dialectFromName(script.dialect), options);
         if (!r.equal) report.fail(kind, "tokens differ: " + r.report);
     }
 
@@ -516,6 +536,9 @@ struct Child {
     /// error") under every option set; other entries (the script's syntax) under the defaults
     /// only, as they do not depend on the layout. Scripts under errors/ may hold syntax errors.
     void errorEntries(const TFormatResult& r, const std::string& kind) {
+        const bool syntaxChecked = set.name == "defaults" && !holdsErrors(script);
+        report.ran(kind + "-check");
+        if (syntaxChecked) report.ran("errors");
         if (r.ErrorCount == 0) return;
         std::string layout, syntax;
         std::stringstream lines(ToUtf8(r.ErrorMessages));
@@ -526,7 +549,7 @@ struct Child {
             (line.rfind("pretty print error", 0) == 0 ? layout : syntax) += line + "\n";
         }
         if (!layout.empty()) report.fail(kind + "-check", trim(layout));
-        if (set.name == "defaults" && !holdsErrors(script)) {
+        if (syntaxChecked) {
             if (syntax.empty() && layout.empty()) syntax = std::to_string(r.ErrorCount) + " errors";
             if (!syntax.empty()) report.fail("errors", trim(syntax));
         }
@@ -560,7 +583,8 @@ struct Child {
         const std::string html = format(fmt);
         if (keepOutputs()) std::ofstream(dir / (kind + ".html"), std::ios::binary) << html;
         check(kind, wellFormed(html, true));
-        sameTokens(withScriptLineEnds(htmlText(html)), kind);
+        const std::string shown = controlPictures(inputText);
+        sameTokens(withScriptLineEnds(htmlText(html)), kind, false, &shown);
     }
 
     void rtfOutput(const std::string& kind, TOutputFmt fmt) {
@@ -764,6 +788,8 @@ std::map<std::string, SetResult> runScript(const Script& script, const fs::path&
             } else if (line.rfind("step ", 0) == 0) {
                 step = line.substr(5);
                 result.ran.insert(step);
+            } else if (line.rfind("ran ", 0) == 0) {
+                result.ran.insert(line.substr(4));
             } else if (line.rfind("fail ", 0) == 0) {
                 const std::size_t tab = line.find('\t');
                 std::string message = line.substr(tab + 1);

@@ -150,6 +150,11 @@ void TKxLexerdb2::operatorAction(std::u16string_view whole) {
         if (at != WideString::npos && at < n) n = at;
     }
     if (n == whole.size() && mayGoOn) --n;
+    // While "@" ends statements it ends the operator before it too: A =@ is A, "=", the end.
+    if (delimiterChar == u'@') {
+        const std::size_t at = whole.find(u'@', 1);
+        if (at != WideString::npos && at < n) n = at;
+    }
     if (n == 0) n = 1;
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
@@ -192,6 +197,14 @@ void TKxLexerdb2::operatorAction(std::u16string_view whole) {
         yyless(2);
         returni(kw::TOK_OPERATOR);
         return;
+    }
+    // A comparison cut from a longer run (<>@ while "@" ends statements) is the comparison that
+    // rule 22 reads.
+    for (std::u16string_view comparison : {u">=", u"^=", u"<=", u"<>", u"!<", u"!=", u"!>"}) {
+        if (t == comparison) {
+            returni(kw::TOK_COMPARE_OP);
+            return;
+        }
     }
     returni(kw::TOK_OPERATOR);
 }

@@ -380,6 +380,7 @@ TEST(KxTextRtf, Escaping) {
         {"rtf-3.keywords", "\x95\xA0", true, true, "\\bullet \\~"},
         {"rtf-3.no-keywords", "\x95\xA0", true, false, "\\'95\\'a0"},
         {"rtf-4.tab-and-breaks", "a\tb\r\n", true, false, "a\\'09b\r\n"},
+        {"control-characters", std::string("\b\0\x1b", 3), false, false, "\\u8?\\u0?\\u27?"},
         {"rtf-5.euro", "\xE2\x82\xAC", true, false, "\\u8364?"},
         {"rtf-5.bullet-keyword", "\xE2\x80\xA2", true, true, "\\bullet "},
         {"rtf-5.high-bmp", "\xEF\xBC\xA1", true, false, "\\u-223?"},
@@ -412,6 +413,10 @@ TEST(KxTextXml, Escaping) {
     EXPECT_EQ(escapeXmlText(u"'x'"), u"'x'");
     EXPECT_EQ(escapeXmlText(u"'x'", true), u"&apos;x&apos;");
     EXPECT_EQ(escapeXmlText(u""), u"");
+    // XML allows no control character but tab, LF and CR, not even as a reference: the others
+    // are shown by their pictures, one for one.
+    EXPECT_EQ(escapeXmlText(std::u16string(u"a\b\0\t\r\n\x7f\x1f<", 9)),
+              u"a\u2408\u2400\t\r\n\u2421\u241f&lt;");
 }
 
 // ---- names ----

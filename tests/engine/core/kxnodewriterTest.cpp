@@ -278,6 +278,18 @@ TEST_F(NodeWriter, HtmlEscapesAndHighlights) {
         {"html-2.stored-procedure", u"sp_who", ttUnknown,
          "<span style=\"color: #8000FF; \">sp_who</span>"},
         {"html-2.no-element", u"x", ttReservedWord, "x"},
+        // A token's text is shown as it stands: a tab inside it stays a tab, and a control
+        // character that HTML does not allow is shown by its picture (U+2400 + its code).
+        {"tab-in-line-comment", u"-- Server version\t8.0.36", ttUnknown,
+         "<span style=\"color: green; font-style: italic; \">&#45;&#45;&nbsp;Server&nbsp;"
+         "version&#9;8.0.36</span>"},
+        {"tab-in-string", u"'a\tb'", ttUnknown, "<span style=\"color: red; \">'a&#9;b'</span>"},
+        {"tab-in-block-comment", u"/* a\tb */", ttUnknown,
+         "<span style=\"color: green; font-style: italic; \">/*&nbsp;a&#9;b&nbsp;*/</span>"},
+        {"backspace-in-string", u"'a\bb'", ttUnknown,
+         "<span style=\"color: red; \">'a\u2408b'</span>"},
+        {"escape-in-comment", u"-- a\x1b", ttUnknown,
+         "<span style=\"color: green; font-style: italic; \">&#45;&#45;&nbsp;a\u241b</span>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -333,7 +345,42 @@ TEST_F(NodeWriter, RtfEscapesAndSplitsComments) {
     const std::string rtf = ToUtf8(text);
     EXPECT_EQ(rtf,
               "\\plain \\f0\\fs20\\cf10 '\\{\\u233?\\}'\\plain\\f0\\fs20  "
-              "\\plain \\f0\\i\\fs20\\cf13 /* a\r\n\\line \\plain \\f0\\i\\fs20\\cf13   b */");
+              "\\plain \\f0\\i\\fs20\\cf13 /* a\r\n\\line \\plain \\f0\\i\\fs20\\cf13 \\tab b */");
+}
+
+TEST_F(NodeWriter, TokenTextsAsTheyStand) {
+    // Whatever a token holds is shown as it stands: a tab inside it (blanks around tokens may
+    // take the input-tab text, the token's own tab may not), a control character (RTF writes
+    // it as \uN?; a reader of a code page drops \'08), and the line end a token holds itself
+    // (the DB2 "\" that continues a line).
+    const struct {
+        const char* id;
+        std::u16string text;
+        TTokenType type;
+        const char* html;
+        const char* rtf;
+    } cases[] = {
+        {"tab-in-line-comment", u"-- a\tb", ttDoublehyphenComment,
+         "<span style=\"color: green; font-style: italic; \">&#45;&#45;&nbsp;a&#9;b</span>",
+         "\\plain \\f0\\i\\fs20\\cf12 -- a\\tab b"},
+        {"tab-in-quoted-name", u"\"a\tb\"", ttDQString,
+         "<span style=\"color: maroon; \">&quot;a&#9;b&quot;</span>",
+         "\\plain \\f0\\fs20\\cf1 \"a\\tab b\""},
+        {"backspace-and-nul", std::u16string(u"'a\bb\0'", 6), ttSQString,
+         "<span style=\"color: red; \">'a\u2408b\u2400'</span>",
+         "\\plain \\f0\\fs20\\cf10 'a\\u8?b\\u0?'"},
+        {"continuation", u"\\\r\n", ttBackSlash, "\\\r\n<br/>",
+         "\\plain\\f0\\fs20 \\\\\r\n\\line \\plain\\f0\\fs20 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(u"x");
+        s[0]->AsText = c.text;
+        s[0]->TokenType = c.type;
+        EXPECT_EQ(ToUtf8(write(s, ofhtml)), c.html);
+        EXPECT_EQ(ToUtf8(write(s, ofrtf)), c.rtf);
+        EXPECT_EQ(s[0]->AsText, c.text);
+    }
 }
 
 TEST_F(NodeWriter, CompactRtfKeepsLineBreaksInsideATokenAsTheyStood) {

@@ -8,6 +8,7 @@
 #include "core/kxfmtopt.h"
 #include "core/kxbasetype_text.h"
 #include "core/kxhighlighterattributes.h"
+#include "facade/langconverter.h"
 #include "facade/parserfactory.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -163,6 +164,30 @@ TEST(Writers, RtfTextAfterTheHeadEndsItsControlWord) {
     EXPECT_EQ(rest.rfind("   " + number, 0), 0u) << rest;
 }
 
+// A script written as it stands shows its text as it stands: which tab stands inside a token
+// is not known there, so every tab stays one, and control characters are written as HTML and
+// RTF allow them (pictures in HTML, \uN? in RTF).
+TEST(Writers, VerbatimScriptsKeepTabsAndControlCharacters) {
+    zant::testing::FmtOptScope scope;
+    const struct {
+        TOutputFmt fmt;
+        const char* expected;
+    } cases[] = {
+        {ofhtml, "--&nbsp;a&#9;b\u2408c\r\n<br/>&#9;x"},
+        {ofhtmlkeeplayout, "--&nbsp;a&#9;b\u2408c\r\n<br/>&#9;x"},
+        {ofrtf, "-- a\\tab b\\u8?c\r\n\\line \\tab x}"},
+        {ofrtfkeeplayout, "-- a\\tab b\\u8?c\r\n\\line \\tab x}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fmt));
+        TQuorinParser parser(DbVMssql);
+        parser.SqlText.SetText(u"-- a\tb\bc\r\n\tx");
+        parser.p4_outputverbatimscript(c.fmt);
+        const std::string text = ToUtf8(parser.GetFormattedSqlText().Text());
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    }
+}
+
 // A bracketed or quoted name may hold a line break: it shows as one in HTML and RTF.
 TEST(Writers, LineBreaksInsideNamesAreShown) {
     zant::testing::FmtOptScope scope;
@@ -207,6 +232,25 @@ TEST(Writers, HostLanguageCodePerStatement) {
     gFmtOpt->Setlinenumber_enabled(true);
     EXPECT_EQ(ToUtf8(parser.ToProc()),
               "EXEC SQL checkpoint;\r\n\r\n\r\nEXEC SQL checkpoint -- done\";\r\n");
+}
+
+// A statement written as it stood (it did not parse) writes a long comment with its source
+// indentation: that text is escaped for the literal like every other token, so its quotes do not
+// end the literal and the code converts back to the comment as it stood.
+TEST(Writers, HostLanguageCodeEscapesLongCommentsOfVerbatimStatements) {
+    zant::testing::FmtOptScope scope;
+    const std::string script = "select from where /* it's\n      \"x\" \\ $y */ order";
+    for (TOutputFmt fmt : {ofpascal, ofCsharp, ofvb, ofjava, ofphp}) {
+        SCOPED_TRACE(static_cast<int>(fmt));
+        const WideString code = FromUtf8(write(script, fmt));
+        const TKxLangConverter back(nullptr);
+        const WideString sql = fmt == ofpascal ? back.DoFromPascal(code)
+                               : fmt == ofvb   ? back.DoFromVb(code)
+                                               : back.DoFromCSharp(code);
+        // The template ends each line of code with a blank inside the literal.
+        EXPECT_NE(ToUtf8(sql).find("/* it's \r\n      \"x\" \\ $y */"), std::string::npos)
+            << ToUtf8(code) << "\n" << ToUtf8(sql);
+    }
 }
 
 TEST(Writers, CaseOnlyTextKeepsTheLayout) {

@@ -145,6 +145,11 @@ TEST(Db2Format, DataChangeAndDefinitionStatementsAreChecked) {
         // The "@" after an operator does not join it ("=@" would be one operator).
         {"chk-2.broken-comparison", "select * from t where a = @",
          "SELECT *\nFROM   t\nWHERE  a = @", 1},
+        // Written against the operator, the "@" still ends the statement.
+        {"chk-2.broken-comparison-joined", "select * from t where a =@",
+         "SELECT *\nFROM   t\nWHERE  a = @", 1},
+        {"chk-2.comparison-joined", "select * from t where a <>1@",
+         "SELECT *\nFROM   t\nWHERE  a <> 1@", 0},
         {"chk-2.bad-default", "create table t (a int default a and b)@",
          "CREATE TABLE t\n             (\n                          a int DEFAULT a\n"
          "                          AND b\n             )@",

@@ -223,8 +223,21 @@ TEST(KxLexDb2Dump, EdgeCases) {
 }
 
 TEST(KxLexDb2Dump, AtSignDelimiterEndsAStatement) {
-    EXPECT_EQ(dump(u"END@", u'@'), "313 ttKeyWord END\n59 ttSemicolon @\n");
-    EXPECT_EQ(dump(u"@@", u'@'), "59 ttSemicolon @\n59 ttSemicolon @\n");
+    const DumpCase cases[] = {
+        {"at-2.after-word", u"END@", "313 ttKeyWord END\n59 ttSemicolon @\n"},
+        {"at-2.twice", u"@@", "59 ttSemicolon @\n59 ttSemicolon @\n"},
+        // The end of the statement ends an operator written against it: "=@" is no operator.
+        {"at-2.after-operator", u"a =@", "264 ttIdentifier a\n259 ttWhiteSpace  \n61 ttEquals =\n"
+                                         "59 ttSemicolon @\n"},
+        {"at-2.after-operator-run", u"a<>@@",
+         "264 ttIdentifier a\n266 ttMultiCharOperator <>\n59 ttSemicolon @\n59 ttSemicolon @\n"},
+    };
+    for (const DumpCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(dump(c.input, u'@'), c.tokens);
+    }
+    // With the delimiter ";" an "@" in an operator run stays in it.
+    EXPECT_EQ(dump(u"=@"), "265 ttMultiCharOperator =@\n");
 }
 
 TEST(KxLexDb2Dump, QuestionMarkFollowsTheFlag) {
