@@ -314,7 +314,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         TWideStringList lines;
         lines.SetText(laidOut);
         fresh.SetSqlText(lines);
-        if (DbVendor == DbVMysql) fresh.MySQLStartDelimiter = mysqlDelimiterInForce(start);
+        if (DbVendor == DbVMysql) fresh.MySQLStartDelimiter = mysqlDelimiterInForce(list, start);
         if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
             fresh.GetSourceTokenList() == nullptr)
             return;  // its tokens cannot be read back: the statement is written as it stood
@@ -439,8 +439,7 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     // Reads the fallback formatter's results; made once per run (a facade is costly to make)
     // and given each statement's text anew, so it holds one statement's tokens at a time.
     std::unique_ptr<TQuorinParser> fresh;
-    MySQLDelimiterScanAt_ = 0;
-    MySQLDelimiterScanned_ = MySQLStartDelimiter;
+    MySQLDelimiterScanList_ = nullptr;  // the first question starts a new pass
     bool lineCommentOpen = false;  // the last record ended in a "--" comment (compact mode)
     for (std::size_t i = 0; i < n; ++i) {
         TSimpleStmt& rec = *Records_[i];
