@@ -434,9 +434,10 @@ private:
     /// The fallback road of a record that did not parse: the statement laid out by the
     /// fallback formatter, tokenized again by `fresh`, whose tokens the record then points at.
     void layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorinParser& fresh);
-    /// MySQL: the delimiter in force at token `index` of the script (empty for ";"); reads on
-    /// from the last index asked for, so asking in order costs one pass over the script.
-    WideString mysqlDelimiterInForce(int index);
+    /// MySQL: the delimiter in force at token `index` of `list` (empty for ";"); reads on from
+    /// the last index asked for, so asking in order costs one pass over the list.
+    WideString mysqlDelimiterInForce(const TSourceTokenList* list, int index);
+    const TSourceTokenList* MySQLDelimiterScanList_ = nullptr;
     int MySQLDelimiterScanAt_ = 0;
     WideString MySQLDelimiterScanned_;
     /// The HTML outer element around FormattedSqlText.

@@ -539,6 +539,9 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                     pendingExecute = t;
                 } else if (commandMayStart) {
                     unknownCommandLine = IsProcessSqlplusCmd && isPlainName(t);
+                    // The script runner ignores the rest of such a line: a quote in it opens
+                    // nothing beyond the line end.
+                    if (unknownCommandLine) Lexer_->inSqlPlusLine = true;
                 }
             }
 

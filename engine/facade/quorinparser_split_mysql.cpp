@@ -260,20 +260,21 @@ int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
     return GetErrorCount();
 }
 
-WideString TCustomQuorinParser::mysqlDelimiterInForce(int index) {
-    const TSourceTokenList* list = SourceTokenList.get();
+WideString TCustomQuorinParser::mysqlDelimiterInForce(const TSourceTokenList* list, int index) {
     if (list == nullptr) return WideString();
-    if (index < MySQLDelimiterScanAt_) {
+    if (list != MySQLDelimiterScanList_ || index < MySQLDelimiterScanAt_) {
+        MySQLDelimiterScanList_ = list;
         MySQLDelimiterScanAt_ = 0;
         MySQLDelimiterScanned_ = MySQLStartDelimiter;
     }
-    for (; MySQLDelimiterScanAt_ < index && MySQLDelimiterScanAt_ < list->Count(); ++MySQLDelimiterScanAt_) {
+    for (; MySQLDelimiterScanAt_ < index && MySQLDelimiterScanAt_ < list->Count();
+         ++MySQLDelimiterScanAt_) {
         const int i = MySQLDelimiterScanAt_;
         if (list->GetItem(i)->TokenCode != kCodeMySQLDelimiter) continue;
         // A DELIMITER line: its argument's tokens carry the delimiter code.
         const TSourceToken* next = list->NextSolidToken(i, 1, false);
         if (next == nullptr || next->TokenCode != kCodeMySQLDelimiterText) continue;
-        WideString text = MySQLDelimiterOfLine(*const_cast<TSourceTokenList*>(list), i, false);
+        const WideString text = MySQLDelimiterOfLine(*const_cast<TSourceTokenList*>(list), i, false);
         if (!text.empty()) MySQLDelimiterScanned_ = text == u";" ? WideString() : text;
     }
     return MySQLDelimiterScanned_;

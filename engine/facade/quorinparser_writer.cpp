@@ -56,6 +56,39 @@ WideString stretchText(const TSourceTokenList* list, int from, int to) {
     return text;
 }
 
+/// The text without its blanks and line breaks (a DB2 "\" keeps the line end it joins) and
+/// without the ";" that add-missing-semicolon puts after it.
+WideString withoutBlanks(const WideString& text) {
+    WideString out;
+    for (WideChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u';') out += c;
+    return out;
+}
+
+/// Whether the laid-out statement read back holds the source's tokens: names and keywords in any
+/// letter case (the layout re-cases them), every token with a quote or bracket in it (literals,
+/// quoted names) byte for byte. Blanks, comments and ";" (add-missing-semicolon) are left out.
+bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceTokenList* read) {
+    const auto solid = [](const TSourceToken* t) {
+        return !isBlankOrReturn(t) && !t->IsComment() && !t->AsText.empty() && t->AsText != u";";
+    };
+    int j = 0;
+    for (int i = from; i <= to && i < source->Count(); ++i) {
+        const TSourceToken* a = source->GetItem(i);
+        if (a->TokenCode == 0 && !isBlankOrReturn(a)) break;
+        if (!solid(a)) continue;
+        while (j < read->Count() && !solid(read->GetItem(j))) ++j;
+        if (j >= read->Count()) return false;
+        const TSourceToken* b = read->GetItem(j++);
+        const bool exact = a->AsText.find_first_of(u"'\"[`") != WideString::npos;
+        if (exact ? a->AsText != b->AsText && a->AsText != b->AsText + u";"
+                  : !MySameText(withoutBlanks(a->AsText), withoutBlanks(b->AsText)))
+            return false;
+    }
+    while (j < read->Count() && !solid(read->GetItem(j))) ++j;
+    return j >= read->Count() || read->GetItem(j)->TokenCode == 0;
+}
+
 /// Whether the token is a statement delimiter other than ";" (the "@" of a DB2 script): the
 /// fallback formatter knows ";" as the end of a statement, so it is handed a ";" in its place.
 bool isOtherDelimiter(const TSourceToken* token, WideChar delimiter) {
@@ -281,7 +314,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         TWideStringList lines;
         lines.SetText(laidOut);
         fresh.SetSqlText(lines);
-        if (DbVendor == DbVMysql) fresh.MySQLStartDelimiter = mysqlDelimiterInForce(start);
+        if (DbVendor == DbVMysql) fresh.MySQLStartDelimiter = mysqlDelimiterInForce(list, start);
         if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
             fresh.GetSourceTokenList() == nullptr)
             return;  // its tokens cannot be read back: the statement is written as it stood
@@ -304,6 +337,8 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
                 ++k;
             }
         }
+        // A layout that would change a token (a literal it read differently) is not used.
+        if (!sameTokens(list, start, end, fresh.GetSourceTokenList())) return;
         setTesselTokens(rec, fresh.GetSourceTokenList());
     } catch (const std::exception&) {
         clearTesselTokens(rec);  // written as it stood
@@ -410,8 +445,7 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     // Reads the fallback formatter's results; made once per run (a facade is costly to make)
     // and given each statement's text anew, so it holds one statement's tokens at a time.
     std::unique_ptr<TQuorinParser> fresh;
-    MySQLDelimiterScanAt_ = 0;
-    MySQLDelimiterScanned_ = MySQLStartDelimiter;
+    MySQLDelimiterScanList_ = nullptr;  // the first question starts a new pass
     bool lineCommentOpen = false;  // the last record ended in a "--" comment (compact mode)
     for (std::size_t i = 0; i < n; ++i) {
         TSimpleStmt& rec = *Records_[i];

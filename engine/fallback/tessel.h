@@ -840,6 +840,8 @@ private:
     void openDeclareList();
     /// The MySQL and DB2 rule family.
     void processMySQLOrDB2Linebreak(bool db2);
+    /// Whether the BEGIN at p opens a block inside a body (after ";" or a handler's conditions).
+    bool blockInsideBody(int32_t p);
     /// Token p is the T-SQL batch separator: GO, unprotected, first on its input line.
     bool isBatchSeparator(int32_t p) const;
     /// The count written after the batch separator at p on its line ("GO 5"), or 0.

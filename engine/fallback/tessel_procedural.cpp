@@ -317,6 +317,30 @@ void TTessel::processMySQLLinebreak() { processMySQLOrDB2Linebreak(false); }
 
 void TTessel::processDB2Linebreak() { processMySQLOrDB2Linebreak(true); }
 
+// A BEGIN that opens a block inside a body has no heading step to take back: after a ";" (a
+// block among the statements, labelled or not) or as a handler's statement:
+//   DECLARE EXIT HANDLER FOR SQLEXCEPTION
+//   BEGIN
+//     ROLLBACK;
+//   END;
+bool TTessel::blockInsideBody(int32_t p) {
+    const int32_t saved = scanPos;
+    const auto before = [this](int32_t at) { return prevToken_nonComment_noEmpty_returnPos(at); };
+    int32_t q = before(p);
+    if (q > 0 && tokenText[q] == ":")
+        q = before(before(q));  // lbl : BEGIN
+    else if (q > 0 && tokenText[q].size() > 1 && tokenText[q].back() == ':')
+        q = before(q);  // lbl: BEGIN
+    bool inside = q > 0 && tokenText[q] == ";";
+    // HANDLER stands a few words back: DECLARE CONTINUE HANDLER FOR SQLSTATE '23000', NOT FOUND.
+    for (int32_t n = 0; !inside && q > 0 && n < 32; ++n, q = before(q)) {
+        if (tokenText[q] == ";" || sameWord(tokenText[q], kw113)) break;
+        if (sameWord(tokenText[q], "HANDLER")) inside = true;
+    }
+    scanPos = saved;
+    return inside;
+}
+
 void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     const int32_t p = curPos;
     const int32_t b = blockId[p];
@@ -430,7 +454,8 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
         setSPKeyword(text);
         indentIncreaseAfter = 1;
         blockKeywordPending = false;
-        if (!isAnyOf(lastSolidToken, {&kw250, &kw144, &kw145, &kw146})) indentDecreaseBefore = 1;
+        if (!isAnyOf(lastSolidToken, {&kw250, &kw144, &kw145, &kw146}) && !blockInsideBody(p))
+            indentDecreaseBefore = 1;
         lineBreaksAfter = 1;
         lineBreaksBefore = 1;
         // BEGIN ATOMIC and BEGIN NOT ATOMIC open the block together: the line ends after

@@ -66,9 +66,12 @@ void TTessel::findMasterSQL() {
         // In every dialect, ON DELETE and ON UPDATE of a foreign key (and MySQL's ON UPDATE
         // CURRENT_TIMESTAMP) are a column's options, no statements; so is the FOR UPDATE of a
         // query or cursor (and of a T-SQL trigger).
+        // The event of a trigger heading (BEFORE INSERT, AFTER UPDATE) is no statement either.
         const bool referentialAction =
             (sameWord(before, "ON") && (isUpdateToken(t) || sameWord(t, kw187))) ||
-            (sameWord(before, "FOR") && isUpdateToken(t));
+            (sameWord(before, "FOR") && isUpdateToken(t)) ||
+            ((sameWord(before, "BEFORE") || sameWord(before, "AFTER")) &&
+             (isInsertToken(t) || isUpdateToken(t) || sameWord(t, kw187)));
         if ((isSelectToken(t) || isInsertToken(t) || isUpdateToken(t)) && !dmlWordOnly &&
             !referentialAction)
             masterKeyword[i] = true;

@@ -338,11 +338,11 @@ std::string htmlText(const std::string& html) {
             i = end + 1;
         } else {
             if (c == '\r' || c == '\n') {
-                // A line break of the source is a blank, but none right before a <br/>: a blank at
-                // the end of a shown line shows nothing.
+                // A line break of the source is a blank, but none right before a <br/> or at the
+                // end of the text: a blank at the end of a shown line shows nothing.
                 std::size_t next = i;
                 while (next < html.size() && (html[next] == '\r' || html[next] == '\n')) ++next;
-                if (html.compare(next, 3, "<br") != 0) out += ' ';
+                if (next < html.size() && html.compare(next, 3, "<br") != 0) out += ' ';
                 i = next;
                 continue;
             }

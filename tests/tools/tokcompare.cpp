@@ -179,6 +179,19 @@ bool isSqlplusCommand(const std::string& upper) {
     return std::find(std::begin(words), std::end(words), upper) != std::end(words);
 }
 
+/// Words that begin a SQL statement or a PL/SQL block for SQL*Plus. A line that begins with any
+/// other word where a statement may begin is an unknown command: SQL*Plus reports it and ignores
+/// the rest of the line, so a quote in it opens nothing beyond the line.
+bool isSqlStatementWord(const std::string& upper) {
+    static const std::string_view words[] = {
+        "ADMINISTER", "ALTER",    "ANALYZE",  "ASSOCIATE", "AUDIT",    "BEGIN",    "CALL",
+        "COMMENT",    "COMMIT",   "CREATE",   "DECLARE",   "DELETE",   "DISASSOCIATE", "DROP",
+        "EXPLAIN",    "FLASHBACK", "GRANT",   "INSERT",    "LOCK",     "MERGE",    "NOAUDIT",
+        "PURGE",      "RENAME",   "REVOKE",   "ROLLBACK",  "SAVEPOINT", "SELECT",  "TRUNCATE",
+        "UPDATE",     "VALUES",   "WITH"};
+    return std::find(std::begin(words), std::end(words), upper) != std::end(words);
+}
+
 /// REM, REMA, REMAR, REMARK; PRO, PROM, PROMP, PROMPT: lines of free text.
 bool isSqlplusTextLine(const std::string& upper) {
     static const std::string_view words[] = {"REM", "REMA", "REMAR", "REMARK",
@@ -335,7 +348,7 @@ private:
                 lineStart_ = false;
                 return true;
             }
-            if (isSqlplusCommand(w)) commandLine_ = true;
+            if (isSqlplusCommand(w) || !isSqlStatementWord(w)) commandLine_ = true;
             return false;
         }
         if (r_.delimiterCommand && statementStart_) {

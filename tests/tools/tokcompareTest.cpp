@@ -77,6 +77,13 @@ const ScanCase kScans[] = {
      "word:SELECT | number:1726 | operator:- | number:1 | word:FROM | word:dual | operator:;"},
     {"plus-1.command-literal-line", Dialect::Oracle, "DEFINE x = 'a\nb'",
      "word:DEFINE | word:x | operator:= | literal:'a | word:b | literal:'"},
+    // A line that begins with a word that is neither a command nor SQL is ignored by the script
+    // runner: a quote in it ends at the line end, and the next line begins anew.
+    {"plus-1.unknown-command-line", Dialect::Oracle, "loyees it's\nSTART WITH a's\nSELECT 'x' FROM dual;",
+     "word:loyees | word:it | literal:'s | word:START | word:WITH | word:a | literal:'s | word:SELECT | "
+     "literal:'x' | word:FROM | word:dual | operator:;"},
+    {"plus-1.sql-line-literal", Dialect::Oracle, "SELECT 'a\nb' FROM dual;",
+     "word:SELECT | literal:'a\nb' | word:FROM | word:dual | operator:;"},
     {"plus-1.block-no-commands", Dialect::Oracle, "BEGIN\nx := 1;\nl := 'a\nb';\nEND;\n/\nREM x",
      "word:BEGIN | word:x | operator::= | number:1 | operator:; | word:l | operator::= | literal:'a\nb' | "
      "operator:; | word:END | operator:; | operator:/ | SQL*Plus text line:REM x"},

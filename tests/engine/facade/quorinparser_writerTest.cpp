@@ -313,3 +313,42 @@ TEST(Writers, LineNumbersInTheFormatsMarkup) {
 }
 
 }  // namespace
+
+// A statement the grammar refuses goes to the fallback formatter; where its layout, read back,
+// would hold other tokens (a literal over several lines that the layout read apart), the
+// statement is written as it stood, and every literal keeps its text.
+TEST(Writers, FallbackLayoutNeverChangesALiteral) {
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char* sql;
+        const char* literal;
+    };
+    const Case cases[] = {
+        {"mdx-unbalanced-quotes", DbVMdx,
+         "UPDATE CUBE [Planning]\n"
+         "SET ([Measures].[Plan Amount], [Date\"https://r.example.org/c?id=\" + [Cost Center].[Cost "
+         "Center].CurrentMember.Properties(\"Key\")',\n"
+         "TYPE = 'URL', CAPTION = 'Cost + [Cost Center].[Cost Center].CurrentMember.Properties(\"Key\")',\n"
+         "TYPE = 'URL', CAPTION = 'Cost center report';\n\n"
+         "CREATE CELL CALCnce] > 1000000, 1000000, CalculationPassValue([Measures].[Variance], -1, "
+         "RELATIVE))',\n"
+         "CONDITION = '[Measures].[Variance] > 0', SOLVE_ORDER\n",
+         "';\n\nCREATE CELL CALCnce] > 1000000, 1000000, CalculationPassValue([Measures].[Variance], "
+         "-1, RELATIVE))'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuorinParser parser(c.vendor);
+        TWideStringList lines;
+        lines.SetText(FromUtf8(c.sql));
+        parser.SetSqlText(lines);
+        parser.ppv4(ofSql);
+        std::string out;
+        for (char ch : ToUtf8(parser.GetFormattedSqlText().Text()))
+            if (ch != '\r') out += ch;
+        EXPECT_NE(out.find(c.literal), std::string::npos) << out;
+        EXPECT_EQ(ToUtf8(parser.GetErrorMessages()).find("pp check"), std::string::npos)
+            << ToUtf8(parser.GetErrorMessages());
+    }
+}

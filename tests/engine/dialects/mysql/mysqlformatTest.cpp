@@ -108,6 +108,27 @@ TEST(MySQLFormat, FallbackStatementsReadUnderTheDelimiterInForce) {
     }
 }
 
+// A routine the grammar refuses (a handler's BEGIN ... END, SIGNAL) keeps its nesting in the
+// fallback layout: the handler's block one level in, the statements after it where they were.
+TEST(MySQLFormat, RefusedRoutineKeepsItsNesting) {
+    TQuorinParser p(DbVMysql);
+    TWideStringList lines;
+    lines.SetText(FromUtf8("DELIMITER //\nCREATE PROCEDURE p(IN a INT)\nBEGIN\n"
+                           "DECLARE EXIT HANDLER FOR SQLEXCEPTION\nBEGIN\nROLLBACK;\nRESIGNAL;\nEND;\n"
+                           "IF a > 0 THEN\nSIGNAL SQLSTATE '45000';\nEND IF;\nCOMMIT;\nEND //\n"
+                           "DELIMITER ;\n"));
+    p.SetSqlText(lines);
+    p.ppv4(ofSql);
+    std::string out;
+    for (char ch : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (ch != '\r') out += ch;
+    EXPECT_NE(out.find("\nBEGIN\n  DECLARE EXIT HANDLER FOR SQLEXCEPTION\n  BEGIN\n    ROLLBACK;\n"
+                       "    RESIGNAL;\n  END;\n  IF a > 0 THEN\n    SIGNAL SQLSTATE '45000';\n"
+                       "  END IF;\n  COMMIT;\nEND //\n"),
+              std::string::npos)
+        << out;
+}
+
 TEST(MySQLFormat, HashCommentEndsItsLine) {
     const std::string out =
         format("CREATE TABLE t (\n  a INT, # the key\n  b INT\n);\nSELECT a # first\n, b FROM t;\n");

@@ -124,6 +124,17 @@ TEST(OracleOutput, LinesReadAloneLeaveTheCommandsAfterThem) {
               "execute p(1)\nSELECT 1\nFROM   dual;\n");
 }
 
+// The script runner ignores the rest of a line that begins with an unknown word, so a quote
+// in it opens no literal beyond the line end: the lines after it keep their own literals.
+TEST(OracleOutput, AQuoteInALineReadAloneEndsAtTheLineEnd) {
+    zant::testing::FmtOptScope scope;
+    const std::string out =
+        format("load it's\nselect 'x', a from dual;\nload o'brien\nrem after 'load\n", ofSql, 2);
+    EXPECT_NE(out.find("'x', a"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nrem after 'load\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("select"), std::string::npos) << out;  // a keyword outside any literal
+}
+
 TEST(OracleOutput, SlashLineStandsUnderItsUnit) {
     zant::testing::FmtOptScope scope;
     EXPECT_EQ(format("BEGIN\n  NULL;\nEND;\n/\nselect 1 from dual\n/\n"),
