@@ -65,6 +65,29 @@ WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& p
                 names.push_back(std::move(text));
         }
     }
+    if (names.empty() && policy.expectedTokens == LrExpectedTokens::Named && state >= 0 &&
+        state < tables.stateCount) {
+        bool unnamed = false;
+        for (int row = tables.yyal[state];
+             row <= tables.yyah[state] && names.size() < kLrMaxExpectedNames; ++row) {
+            const int sym = tables.yya[row].sym;
+            if (sym == kLrErrorToken) continue;
+            WideString text;
+            if (sym == 0) {
+                text = u"end of input";
+            } else if (sym > 0 && sym < kLrErrorToken) {
+                text = WideString(1, static_cast<WideChar>(sym));
+            } else if (!is_keywordtoken1(policy.otherNames, sym, text)) {
+                unnamed = true;
+                continue;
+            }
+            bool listed = false;
+            for (const WideString& n : names) listed |= n == text;
+            if (!listed) names.push_back(std::move(text));
+        }
+        // No token at all could have followed.
+        if (names.empty() && !unnamed) return u"none";
+    }
     if (names.empty()) return u"Unknown";
     WideString out;
     for (const WideString& name : names) out += upperAscii(name) + u' ';

@@ -113,6 +113,9 @@ struct TKxLrPolicy {
     LrExpectedTokens expectedTokens = LrExpectedTokens::Named;
     /// Names of terminals for the expected-token text; searched from the first row.
     std::span<const TRWord> tokenNames;
+    /// Names of the other terminals (the dialect's keywords), for a state none of whose
+    /// terminals `tokenNames` names: the message then still says what was expected.
+    std::vector<TRWord> otherNames;
     /// A look-ahead with one of these codes (CREATE, ALTER)…
     std::vector<int> routineHeadCodes;
     /// …followed by a solid token with one of these (PROCEDURE, PROC, FUNCTION) closes the
@@ -127,8 +130,27 @@ inline constexpr int kLrErrorToken = 256;
 /// Most names an expected-token text lists.
 inline constexpr int kLrMaxExpectedNames = 20;
 
+/// A generated keyword table as terminal names: the first word of each code, and the token
+/// classes every dialect's lexer shares.
+template <class Row, std::size_t N>
+std::vector<TRWord> LrTerminalNames(const Row (&rows)[N]) {
+    std::vector<TRWord> names = {{u"number", 261},     {u"string", 262},
+                                 {u"integer", 263},    {u"identifier", 264},
+                                 {u"operator", 265},   {u"comparison", 266},
+                                 {u"variable", 267},   {u"assignment", 268}};
+    for (const Row& row : rows) {
+        bool known = false;
+        for (const TRWord& n : names) known |= n.code == row.code;
+        if (!known) names.push_back(TRWord{WideString(row.text), row.code, row.kind});
+    }
+    return names;
+}
+
 /// The expected-token text of `state` (see LrExpectedTokens): each name upper-cased and
-/// followed by one blank, at most 20 names, "Unknown" when there is none.
+/// followed by one blank, at most 20 names. With named terminals, a state none of whose
+/// terminals the names table knows is described by `otherNames`, characters and the end of
+/// input; "none" when no token at all could follow; "Unknown" when none of them has a name
+/// (and always for SemicolonOnly without ';').
 WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& policy, int state);
 
 /// The end-of-input token the drivers append to a token list: empty text, ttUnknown, code 0,

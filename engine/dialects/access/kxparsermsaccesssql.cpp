@@ -1,6 +1,7 @@
 // TKxParserMsaccessSql: the Access driver policy, the token feed, the token names and the helpers
 // of the grammar actions (the actions themselves are generated from kxparsermsaccesssql.y).
 #include "dialects/access/kxparsermsaccesssql.h"
+#include "dialects/access/access_keywords.h"
 
 #include <vector>
 
@@ -80,6 +81,7 @@ const TKxLrPolicy& AccessLrPolicy() {
         p.endOfInputText = WideString(u"end of input");
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = AccessTokenNames();
+        p.otherNames = LrTerminalNames(access_keywords::keywords);
         return p;
     }();
     return policy;

@@ -1,6 +1,7 @@
 // The DB2 parser: its driver policy, the token names of its messages, and the helpers of its
 // grammar actions. The grammar itself is kxparserdb2sql.y.
 #include "dialects/db2/kxparserdb2sql.h"
+#include "dialects/db2/db2_keywords.h"
 
 #include <array>
 
@@ -55,6 +56,7 @@ const TKxLrPolicy& Db2LrPolicy() {
         p.endOfInputText = WideString(u"end of input");
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = Db2TokenNames();
+        p.otherNames = LrTerminalNames(db2_keywords::keywords);
         return p;
     }();
     return policy;

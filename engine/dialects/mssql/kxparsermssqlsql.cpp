@@ -1,6 +1,7 @@
 // TKxParserMssqlSql: the SQL Server driver policy, the token feed and the helpers of the grammar
 // actions (the actions themselves are generated from kxparsermssqlsql.y).
 #include "dialects/mssql/kxparsermssqlsql.h"
+#include "dialects/mssql/mssql_keywords.h"
 
 #include <array>
 #include <charconv>
@@ -83,6 +84,7 @@ const TKxLrPolicy& MssqlLrPolicy() {
         p.endOfInputText = WideString(u"end of input");
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = std::span<const TRWord>(keywordTokens());
+        p.otherNames = LrTerminalNames(mssql_keywords::keywords);
         p.routineHeadCodes = {CREATE, ALTER};
         p.routineKindCodes = {PROCEDURE, PROC, FUNCTION};
         return p;

@@ -1,6 +1,7 @@
 // The MySQL parser: driver policy, token feed, raw-token collector and token names; see
 // kxparsermysqlsql.h.
 #include "dialects/mysql/kxparsermysqlsql.h"
+#include "dialects/mysql/mysql_keywords.h"
 
 #include <vector>
 
@@ -60,6 +61,7 @@ const TKxLrPolicy& MySQLLrPolicy() {
         p.endOfInputText = WideString(u"end of input");
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = MySQLTokenNames();
+        p.otherNames = LrTerminalNames(mysql_keywords::keywords);
         return p;
     }();
     return policy;

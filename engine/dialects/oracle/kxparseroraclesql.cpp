@@ -3,6 +3,7 @@
 // generated from kxparseroraclesql.y; expressions, calls, types and literals are in
 // kxparseroraclesql_expr.cpp).
 #include "dialects/oracle/kxparseroraclesql.h"
+#include "dialects/oracle/oracle_keywords.h"
 
 #include <array>
 #include <charconv>
@@ -77,6 +78,7 @@ const TKxLrPolicy& OracleSqlLrPolicy() {
         p.endOfInputText = WideString(u"end of input");
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = OracleSqlTokenNames();
+        p.otherNames = LrTerminalNames(oracle_keywords::keywords);
         return p;
     }();
     return policy;

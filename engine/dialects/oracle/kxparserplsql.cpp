@@ -1,6 +1,7 @@
 // The PL/SQL parser: driver policy, token feed, statement factory, capture of embedded SQL
 // statements, the error productions' action and token names; see kxparserplsql.h.
 #include "dialects/oracle/kxparserplsql.h"
+#include "dialects/oracle/oracle_keywords.h"
 
 #include <vector>
 
@@ -87,6 +88,7 @@ const TKxLrPolicy& PlsqlLrPolicy() {
         p.endOfInputText = std::nullopt;
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = PlsqlTokenNames();
+        p.otherNames = LrTerminalNames(oracle_keywords::keywords);
         return p;
     }();
     return policy;

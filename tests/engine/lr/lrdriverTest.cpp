@@ -268,6 +268,30 @@ TEST_F(LrDriverTest, ExpectedTokensText) {
     }
 }
 
+// A state none of whose terminals the short names table knows is described by the dialect's
+// other names (characters and the end of input need none), so the message still says what
+// would have been read.
+TEST_F(LrDriverTest, ExpectedTokensTextOutsideTheNamesTable) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"expected-2.other-name", "create procedure p x", "AS "},
+        {"expected-2.named-first", "select a b", "; * + - / < , SELECT SET CREATE ALTER OPTION "},
+    };
+    TKxLrPolicy policy = stopPolicy();
+    policy.otherNames = {{u"As", 341}, {u"Procedure", 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        parser = TLrTestParser();
+        EXPECT_EQ(parse(c.sql, policy), 1);
+        ASSERT_EQ(parser.Messages.size(), 1u);
+        EXPECT_EQ(parser.Messages[0].message, c.expected);
+    }
+}
+
 TEST_F(LrDriverTest, EndOfInput) {
     EXPECT_EQ(parse("select a +", stopPolicy()), 1);
     ASSERT_EQ(parser.Messages.size(), 1u);

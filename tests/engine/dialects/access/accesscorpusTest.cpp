@@ -110,7 +110,7 @@ TEST(AccessCorpus, BrokenStatementChangesOnlyItsOwnOutput) {
     const std::vector<std::string> before = formattedLines(script, errors);
     EXPECT_EQ(errors, "");
     const std::vector<std::string> after = formattedLines(withBroken, errors);
-    EXPECT_EQ(errors, "1.5(" + std::to_string(line) + ",12) expected token:Unknown");
+    EXPECT_EQ(errors, "1.5(" + std::to_string(line) + ",12) expected token:INTEGER ");
 
     std::size_t prefix = 0;
     while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])

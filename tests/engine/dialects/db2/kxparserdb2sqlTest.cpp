@@ -116,7 +116,7 @@ TEST(KxParserDb2, SecondSemicolonIsTheError) {
     EXPECT_EQ(p.run(), 1);
     ASSERT_EQ(p.messages.size(), 1u);
     EXPECT_EQ(p.messages[0].errorText, ";");
-    EXPECT_EQ(p.messages[0].message, "Unknown");
+    EXPECT_EQ(p.messages[0].message, "END OF INPUT ");
 }
 
 TEST(KxParserDb2, TokenErrorHandlerIsAskedOnceBeforeTheNextShift) {

@@ -1160,8 +1160,9 @@ TEST(KxParserPlsql, DriverResultsAndMessages) {
         {"unit-1.block", "BEGIN NULL; END;", 0, {}, true},
         {"unit-1.execute-immediate", "EXECUTE IMMEDIATE 'DROP TABLE t';", 0, {}, true},
         {"unit-1.nothing", "  /* c */ -- d\n", 1, {}, false},
-        // Without its ";" a block is refused; no state takes the error token at the top.
-        {"unit-1.block-without-semicolon", "BEGIN NULL; END", 1, {"(-1,-1) Unknown"}, true},
+        // Without its ";" a block is refused, the message naming the ";" it waited for; no
+        // state takes the error token at the top.
+        {"unit-1.block-without-semicolon", "BEGIN NULL; END", 1, {"(-1,-1) ; "}, true},
         // Cut off inside the block: the error production reaches the end and accepts.
         {"unit-1.cut-off", "BEGIN x := 1; y :=", 0, {"(-1,-1) ( * + - IDENTIFIER CASE WHERE "}, false},
         // Two bad tokens in a row give one message.
