@@ -193,7 +193,10 @@ void casemodify(TSourceToken* token) {
                          !isAliasKind(token->DBObjType);
     // A routine the script defines is a name at its definition and at every call.
     const bool routineName = (token->TokenFlags & kRoutineNameFlag) != 0;
-    if ((token->TokenType == ttKeyWord && !keyword) || routineName) {
+    if (routineName) {
+        option = startWithIdentifierPrefix(text) ? options.case_prefix_identitfer
+                                                 : options.case_identifier;
+    } else if (token->TokenType == ttKeyWord && !keyword) {
         option = optionByObjectKind(*token, options.case_identifier, isMapped, mapped);
     } else if (keyword) {
         option = options.case_keywords;

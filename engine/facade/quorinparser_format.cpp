@@ -372,7 +372,12 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     if (defined.empty()) return;
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
-        if ((isRoutine(t) || t->DBObjType == ttObjDataType) &&
+        // A bare call is read as a plain name:  BEGIN load_day; END;
+        const TSourceToken* before = previousSolid(i);
+        const bool bareName = t->TokenType == ttIdentifier &&
+                              (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
+                              (before == nullptr || before->AsText != u".");
+        if ((isRoutine(t) || t->DBObjType == ttObjDataType || bareName) &&
             defined.contains(WideUpperCase(t->AsText)))
             t->TokenFlags |= kRoutineNameFlag;
     }
