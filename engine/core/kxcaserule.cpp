@@ -167,6 +167,10 @@ bool followsDot(const TSourceToken& token) {
     return list->GetItem(pos - 1)->AsText == u".";
 }
 
+bool isAliasKind(TDBObjType kind) {
+    return kind == ttObjFieldAlias || kind == ttObjTableAlias || kind == ttObjAlias;
+}
+
 }  // namespace
 
 void casemodify(TSourceToken* token) {
@@ -183,9 +187,16 @@ void casemodify(TSourceToken* token) {
     const bool quoted =
         !text.empty() && (text.front() == u'[' || text.front() == u'"' || text.front() == u'`');
     if (quoted && (token->TokenType == ttKeyWord || token->DBObjType == ttObjFunction)) return;
-    // The part after a dot is a name, never a keyword:  c.Name (not c.NAME)
-    const bool keyword = token->TokenType == ttKeyWord && !followsDot(*token);
-    if (token->TokenType == ttKeyWord && !keyword) {
+    // The part after a dot is a name, never a keyword:  c.Name (not c.NAME); so is an alias,
+    // whatever word it is:  SELECT 1 AS top
+    const bool keyword = token->TokenType == ttKeyWord && !followsDot(*token) &&
+                         !isAliasKind(token->DBObjType);
+    // A routine the script defines is a name at its definition and at every call.
+    const bool routineName = (token->TokenFlags & kRoutineNameFlag) != 0;
+    if (routineName) {
+        option = startWithIdentifierPrefix(text) ? options.case_prefix_identitfer
+                                                 : options.case_identifier;
+    } else if (token->TokenType == ttKeyWord && !keyword) {
         option = optionByObjectKind(*token, options.case_identifier, isMapped, mapped);
     } else if (keyword) {
         option = options.case_keywords;

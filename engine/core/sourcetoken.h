@@ -33,6 +33,11 @@ inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
 /// component owner then), or by the component owner given at creation; never by both.
 /// Fields are public as the engine reads them everywhere; the four line-break and blank counters
 /// are written through their setters, which carry the comment rules.
+/// TokenFlags value on a function or procedure name that the script itself defines, at its
+/// definition, its END and every call: such a name is cased as a name, not as a function, so
+/// that one routine is spelled one way throughout the script.
+inline constexpr int32_t kRoutineNameFlag = 8;
+
 class TSourceToken : public TKxVisitedAbs {
 public:
     explicit TSourceToken(TKxComponent* AOwner = nullptr);
@@ -63,7 +68,8 @@ public:
     int32_t TokenCode = 0;
     int32_t OriginalTokenCode = -1;  ///< keyword code before error recovery made it an identifier
     /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
-    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing).
+    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing);
+    /// kRoutineNameFlag: the name of a routine the script defines (see there).
     int32_t TokenFlags = 0;
     int32_t TextSeqNo = -1;  ///< number given by the statement text visitor; -1 when none
     int32_t LineNo = -1;     ///< line in the input (set by the lexer); -1 when unknown

@@ -267,6 +267,10 @@ public:
     void p3_removespaceintheendofeachline();
     /// Tokens of a no-format zone get no layout of their own.
     void p3_process_noFormatToken();
+    /// A routine that the script defines (after PROCEDURE, FUNCTION or PROC, or after END) or a
+    /// type (after TYPE) is marked kRoutineNameFlag there and at every call or use as a data
+    /// type in the script, so that all its occurrences take one letter case.
+    void p3_markRoutineNames();
     /// The same passes over the live statements of SqlStatements (after a parse run) instead of
     /// records: source defaults, each statement's own layout, then the statement forms of the
     /// SET/DECLARE and statement-start passes and the remaining script passes.

@@ -4,6 +4,7 @@
 // changes the order or number of tokens.
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -14,6 +15,7 @@
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
 #include "platform/files.h"
+#include "platform/widecase.h"
 
 namespace zant {
 
@@ -192,6 +194,7 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     p3_processComment();
     p3_removespaceintheendofeachline();
     p3_process_noFormatToken();
+    p3_markRoutineNames();
 
     if (BeforeGenerateFormattedSQL) BeforeGenerateFormattedSQL(this);
     p4_outputformatsql(fmt);
@@ -251,6 +254,7 @@ void TCustomQuorinParser::p3_doppv3(TOutputFmt fmt) {
     p3_processComment();
     p3_removespaceintheendofeachline();
     p3_process_noFormatToken();
+    p3_markRoutineNames();
 }
 
 bool TCustomQuorinParser::sqlMaybeChangedAfterPP() const { return gFmtOpt->sqlChanged; }
@@ -315,6 +319,67 @@ void TCustomQuorinParser::p3_preprocess() {
         }
         prev = t;
         lineBreakSeen = false;
+    }
+}
+
+// CREATE PROCEDURE load_day … END load_day; … EXEC Load_Day  → every occurrence is the name
+// of one object, cased as a name: load_day, load_day, Load_Day under coNoChange, all LOAD_DAY
+// under upper case, whereas a function-name case would reach the calls only. A type the script
+// defines is a name too where it stands as a data type or is called as its constructor.
+void TCustomQuorinParser::p3_markRoutineNames() {
+    TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return;
+    auto isRoutine = [](const TSourceToken* t) {
+        return t->DBObjType == ttObjFunction || t->DBObjType == ttObjProcedure;
+    };
+    auto previousSolid = [&](int k) -> const TSourceToken* {
+        for (--k; k >= 0; --k)
+            if (list->GetItem(k)->IsSolidToken()) return list->GetItem(k);
+        return nullptr;
+    };
+    std::unordered_set<WideString> defined;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        const bool name = t->TokenType == ttIdentifier;
+        if (!isRoutine(t) && !name) continue;
+        // Past the qualifiers: PROCEDURE dbo.load_day
+        const TSourceToken* before = previousSolid(i);
+        while (before != nullptr && before->AsText == u"." && before->PosInList > 0) {
+            const TSourceToken* qualifier = previousSolid(before->PosInList);
+            before = qualifier != nullptr ? previousSolid(qualifier->PosInList) : nullptr;
+        }
+        if (before == nullptr) continue;
+        const WideString word = WideUpperCase(before->AsText);
+        // TYPE t_ids IS TABLE OF NUMBER; CREATE TYPE money_t AS OBJECT – a TYPE that starts a
+        // declaration or follows CREATE [OR REPLACE] (not emp.id%TYPE, not SET DATA TYPE).
+        bool type = false;
+        if (word == u"TYPE" && name && before->TokenType == ttKeyWord) {
+            const TSourceToken* start = previousSolid(before->PosInList);
+            const WideString s = start != nullptr ? WideUpperCase(start->AsText) : WideString();
+            type = start == nullptr || s == u";" || s == u"CREATE" || s == u"REPLACE" ||
+                   s == u"IS" || s == u"AS" || s == u"DECLARE";
+        }
+        // The name after PROCEDURE is the routine's in a DROP and in a statement that could
+        // not be read as well; after END only when the heading's name is repeated.
+        const bool routine =
+            ((isRoutine(t) || name) &&
+             (word == u"PROCEDURE" || word == u"FUNCTION" || word == u"PROC")) ||
+            (isRoutine(t) && word == u"END");
+        if (!type && !routine) continue;
+        t->TokenFlags |= kRoutineNameFlag;
+        defined.insert(WideUpperCase(t->AsText));
+    }
+    if (defined.empty()) return;
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        // A bare call is read as a plain name:  BEGIN load_day; END;
+        const TSourceToken* before = previousSolid(i);
+        const bool bareName = t->TokenType == ttIdentifier &&
+                              (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
+                              (before == nullptr || before->AsText != u".");
+        if ((isRoutine(t) || t->DBObjType == ttObjDataType || bareName) &&
+            defined.contains(WideUpperCase(t->AsText)))
+            t->TokenFlags |= kRoutineNameFlag;
     }
 }
 

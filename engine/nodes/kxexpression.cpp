@@ -251,6 +251,16 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
         if (withLeft) doParseChildNode(lexpr);
     };
     TKx_Node* offending = nullptr;
+    // The words of the collection operators (MEMBER OF, SUBMULTISET OF, MULTISET EXCEPT …) are
+    // keywords here though the lexer may read them as names.
+    if (ExprType >= Expr_memberOf && ExprType <= Expr_MultisetUnion) {
+        for (TSourceToken* t : {OperatorToken, OperatorToken2, OperatorToken3})
+            if (t != nullptr && t->TokenType == ttIdentifier) t->TokenType = ttKeyWord;
+        if (RawTokens)
+            for (int i = 0; i < RawTokens->Count(); ++i)
+                if (TSourceToken* t = RawTokens->GetItem(i); t->TokenType == ttIdentifier)
+                    t->TokenType = ttKeyWord;
+    }
     switch (ExprType) {
         case Expr_Comparison:
             left();

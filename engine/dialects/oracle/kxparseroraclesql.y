@@ -261,7 +261,7 @@ opt_distinct
 /* INTO targets | BULK COLLECT INTO targets: holder kind 1 or 2, Node5 the targets. */
 opt_into_clause
     : INTO expr_list                { $$.clause = words(1, {$1.token}); $$.clause->Node5 = $2.list; }
-    | BULK COLLECT INTO expr_list   { $$.clause = words(2, {$1.token, $2.token, $3.token}); $$.clause->Node5 = $4.list; }
+    | BULK COLLECT INTO expr_list   { $$.clause = keywordWords({$1.token, $2.token, $3.token}); $$.clause->Int1 = 2; $$.clause->Node5 = $4.list; }
     | /* empty */                   { $$.clause = words(-9999, {}); }
     ;
 

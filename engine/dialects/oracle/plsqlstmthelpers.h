@@ -9,11 +9,29 @@
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
 
+#include <initializer_list>
+
 namespace zant {
 
 class TCustomSqlStatement;
+class TKx_DummyNode;
+class TKx_List;
 
 namespace plsqlstmt {
+
+// ---- Subprogram headings, wherever they stand (plsqlstmtroutines.cpp) ----
+
+/// The words of a heading that the lexer reads as names take the keyword case: AUTHID and its
+/// word, the function options (DETERMINISTIC, RESULT_CACHE, RELIES_ON), NOCOPY, `words`.
+void markHeadingKeywords(TKx_List* params, TKx_List* options, TKx_DummyNode* authid,
+                         std::initializer_list<TSourceToken*> words);
+/// The parentheses and commas of the parameters by the function options; a line break before
+/// `returnToken` and before AUTHID (either may be nullptr).
+void layoutHeadingBreaks(TKx_Node* stmt, TKx_DummyNode* parens, TKx_List* params,
+                         TSourceToken* returnToken, TKx_DummyNode* authid);
+/// Lays out the parameters stacked under the first (or from a new line), their modes or data
+/// types aligned.
+void layoutHeadingParams(TKx_Node* stmt, TKx_List* params);
 
 /// Raw token i of a node; nullptr past the end or without raw tokens.
 inline TSourceToken* rawAt(TKx_Node* node, int i) {

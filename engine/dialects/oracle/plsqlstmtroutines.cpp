@@ -73,24 +73,112 @@ void markOptionKeywords(TKx_List* options) {
 
 }  // namespace
 
+namespace plsqlstmt {
+
+void markHeadingKeywords(TKx_List* params, TKx_List* options, TKx_DummyNode* authid,
+                         std::initializer_list<TSourceToken*> words) {
+    if (authid != nullptr) {
+        markKeyword(authid->Token1);
+        markKeyword(authid->Token2);
+    }
+    markOptionKeywords(options);
+    for (TSourceToken* t : words) markKeyword(t);
+    for (int i = 0; i < paramCount(params); ++i)
+        if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(paramAt(params, i)))
+            markKeyword(p->NocopyToken);
+}
+
+void layoutHeadingBreaks(TKx_Node* stmt, TKx_DummyNode* parens, TKx_List* params,
+                         TSourceToken* returnToken, TKx_DummyNode* authid) {
+    const TKxFmtOpt& opt = *gFmtOpt;
+    if (TSourceToken* open = rawAt(parens, 0)) {
+        // The "(" hugs the name unless it is asked on a line of its own:
+        //   PROCEDURE p(a NUMBER)        PROCEDURE p
+        //                                (a NUMBER)
+        if (opt.BEStyle_Function_leftBEOnNewline) {
+            open->setpp_linebreakbefore(1);
+            open->setpp_spacebefore(opt.BEStyle_Function_leftBEIndentSize);
+        } else {
+            open->Setpp_spacebefore_afterprevtoken(0);
+        }
+        open->setpp_spaceafter(opt.WSPadding_ParenthesesInFunction ? 1 : 0);
+        for (int i = 0; i < paramCount(params); ++i) {
+            TKx_Node* p = paramAt(params, i);
+            if (p == nullptr || p->SeparatorToken == nullptr) continue;
+            stmt->p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
+                                   opt.Parameters_LinefeedsComma_option, 0, 0);
+            // Kept on one line, the parameters stand one blank apart: (a NUMBER, b DATE)
+            if (p->SeparatorToken->pp_linebreakafter == 0 &&
+                p->SeparatorToken->pp_linebreakbefore == 0)
+                p->SeparatorToken->setpp_spaceafter(1);
+        }
+        if (TSourceToken* close = rawAt(parens, 1)) {
+            if (opt.BEStyle_Function_rightBEOnNewline) {
+                close->setpp_linebreakbefore(1);
+                close->setpp_spacebefore(opt.BEStyle_Function_rightBEIndentSize);
+            } else {
+                close->Setpp_spacebefore_afterprevtoken(opt.WSPadding_ParenthesesInFunction ? 1
+                                                                                            : 0);
+            }
+        }
+    }
+    if (returnToken != nullptr) returnToken->setpp_linebreakbefore(1);
+    if (authid != nullptr && authid->Token1 != nullptr) authid->Token1->setpp_linebreakbefore(1);
+}
+
+// The parameters stand under the first one, their modes (or, without a mode, their data types)
+// in one column:
+//   PROCEDURE p(p_id   IN NUMBER,
+//               p_name OUT VARCHAR2,
+//               p_day  DATE)
+void layoutHeadingParams(TKx_Node* stmt, TKx_List* params) {
+    const TKxFmtOpt& opt = *gFmtOpt;
+    TKx_Node* first = nullptr;
+    TKx_Node* last = nullptr;
+    const int32_t commaShift =
+        stmt->offsetduetolfcomma(opt.Parameters_Style, opt.Parameters_LinefeedsComma_option);
+    for (int i = 0; i < paramCount(params); ++i) {
+        auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(paramAt(params, i));
+        if (p == nullptr || p->NameToken == nullptr) continue;
+        p->ppv3(stmt, false, 0, 0, nullptr, elUnknown);
+        if (first == nullptr) first = p;
+        last = p;
+    }
+    if (first == nullptr) return;
+    if (opt.BEStyle_Function_FirstParamInNewline)
+        stmt->p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), true,
+                                               opt.IdentLen, opt.IdentLen, true);
+    else
+        // A leading comma stands that much left of the names, which line up:
+        //   PROCEDURE p(a NUMBER
+        //             , b DATE)
+        stmt->p3_adjustOffsetWithStartEndToken(
+            first->GetStartToken(), last->GetEndToken(), false, 0,
+            std::max(0, stmt->p3_TokenOffset(first->GetStartToken(), true) - commaShift), true);
+    // Parameters line up apart from the declarations, which align among themselves.
+    if (opt.Parameters_Style == asWrapped || !opt.Parameters_align_datatype) return;
+    for (int i = 0; i < paramCount(params); ++i) {
+        auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(paramAt(params, i));
+        if (p == nullptr || p->NameToken == nullptr) continue;
+        TSourceToken* column = p->InToken != nullptr    ? p->InToken
+                               : p->OutToken != nullptr ? p->OutToken
+                               : p->DataType != nullptr ? p->DataType->GetStartToken()
+                                                        : nullptr;
+        if (column != nullptr) stmt->getp3_aligntokens()->Add(column);
+    }
+    stmt->p3_alignsubnode();
+}
+
+}  // namespace plsqlstmt
+
 void TKxPlsql_SubProgram::BindUnitHeading() {
     if (auto* p = dynamic_cast<TKxCreateOrReplace*>(CreateOrReplace)) markKeyword(p->ReplaceToken);
-    if (AuthidClause != nullptr) {
-        markKeyword(AuthidClause->Token1);
-        markKeyword(AuthidClause->Token2);
-    }
-    markOptionKeywords(FunctionOptions);
-    for (TSourceToken* t : {PipelinedToken, AggregateToken}) markKeyword(t);
-    for (int i = 0; i < paramCount(ParamDeclList); ++i)
-        if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(paramAt(ParamDeclList, i)))
-            markKeyword(p->NocopyToken);
     // The name is a database object of the script, a procedure's as well as a function's: its
     // last token is marked as a function's before it classifies itself.
     if (ProcedureName != nullptr) {
         if (TSourceToken* last = ProcedureName->getlasttoken()) last->DBObjType = ttObjFunction;
         ProcedureName->doParse(this, this, elplsqlsubprogram);
-        // The name after END is cased like the heading's:
-        //   CREATE PROCEDURE Load_orders … END load_orders;   becomes   … END Load_orders;
+        // The name after END is the heading's: one name, one spelling.
         if (EndLabel != nullptr) EndLabel->DBObjType = ttObjFunction;
     }
 }
@@ -159,87 +247,13 @@ void TKxPlsql_SubProgram::IterateUnitHeading(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_SubProgram::p3_linebreakUnitHeading() {
-    const TKxFmtOpt& opt = *gFmtOpt;
-    if (TSourceToken* open = rawAt(ParamListNode, 0)) {
-        // The "(" hugs the name unless it is asked on a line of its own:
-        //   PROCEDURE p(a NUMBER)        PROCEDURE p
-        //                                (a NUMBER)
-        if (opt.BEStyle_Function_leftBEOnNewline) {
-            open->setpp_linebreakbefore(1);
-            open->setpp_spacebefore(opt.BEStyle_Function_leftBEIndentSize);
-        } else {
-            open->Setpp_spacebefore_afterprevtoken(0);
-        }
-        open->setpp_spaceafter(opt.WSPadding_ParenthesesInFunction ? 1 : 0);
-        for (int i = 0; i < paramCount(ParamDeclList); ++i) {
-            TKx_Node* p = paramAt(ParamDeclList, i);
-            if (p == nullptr || p->SeparatorToken == nullptr) continue;
-            p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
-                             opt.Parameters_LinefeedsComma_option, 0, 0);
-            // Kept on one line, the parameters stand one blank apart: (a NUMBER, b DATE)
-            if (p->SeparatorToken->pp_linebreakafter == 0 &&
-                p->SeparatorToken->pp_linebreakbefore == 0)
-                p->SeparatorToken->setpp_spaceafter(1);
-        }
-        if (TSourceToken* close = rawAt(ParamListNode, 1)) {
-            if (opt.BEStyle_Function_rightBEOnNewline) {
-                close->setpp_linebreakbefore(1);
-                close->setpp_spacebefore(opt.BEStyle_Function_rightBEIndentSize);
-            } else {
-                close->Setpp_spacebefore_afterprevtoken(opt.WSPadding_ParenthesesInFunction ? 1
-                                                                                            : 0);
-            }
-        }
-    }
-    if (IsFunction && ReturnToken != nullptr) ReturnToken->setpp_linebreakbefore(1);
-    if (AuthidClause != nullptr && AuthidClause->Token1 != nullptr)
-        AuthidClause->Token1->setpp_linebreakbefore(1);
+    layoutHeadingBreaks(this, ParamListNode, ParamDeclList, IsFunction ? ReturnToken : nullptr,
+                        AuthidClause);
     if (ImplementationType == nullptr && IsAsToken != nullptr) IsAsToken->setpp_linebreakbefore(1);
 }
 
-// The parameters stand under the first one, their modes (or, without a mode, their data types)
-// in one column:
-//   PROCEDURE p(p_id   IN NUMBER,
-//               p_name OUT VARCHAR2,
-//               p_day  DATE)
 void TKxPlsql_SubProgram::p3_subnodeUnitHeading() {
-    const TKxFmtOpt& opt = *gFmtOpt;
-    TKx_Node* first = nullptr;
-    TKx_Node* last = nullptr;
-    const int32_t commaShift =
-        offsetduetolfcomma(opt.Parameters_Style, opt.Parameters_LinefeedsComma_option);
-    for (int i = 0; i < paramCount(ParamDeclList); ++i) {
-        auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(paramAt(ParamDeclList, i));
-        if (p == nullptr || p->NameToken == nullptr) continue;
-        p->ppv3(this, false, 0, 0, nullptr, elUnknown);
-        if (first == nullptr) first = p;
-        last = p;
-    }
-    if (first != nullptr) {
-        if (opt.BEStyle_Function_FirstParamInNewline)
-            p3_adjustOffsetWithStartEndToken(first->GetStartToken(), last->GetEndToken(), true,
-                                             opt.IdentLen, opt.IdentLen, true);
-        else
-            // A leading comma stands that much left of the names, which line up:
-            //   PROCEDURE p(a NUMBER
-            //             , b DATE)
-            p3_adjustOffsetWithStartEndToken(
-                first->GetStartToken(), last->GetEndToken(), false, 0,
-                std::max(0, p3_TokenOffset(first->GetStartToken(), true) - commaShift), true);
-        // Parameters line up apart from the declarations, which align among themselves.
-        if (opt.Parameters_Style != asWrapped && opt.Parameters_align_datatype) {
-            for (int i = 0; i < paramCount(ParamDeclList); ++i) {
-                auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(paramAt(ParamDeclList, i));
-                if (p == nullptr || p->NameToken == nullptr) continue;
-                TSourceToken* column = p->InToken != nullptr    ? p->InToken
-                                       : p->OutToken != nullptr ? p->OutToken
-                                       : p->DataType != nullptr ? p->DataType->GetStartToken()
-                                                                : nullptr;
-                if (column != nullptr) getp3_aligntokens()->Add(column);
-            }
-            p3_alignsubnode();
-        }
-    }
+    layoutHeadingParams(this, ParamDeclList);
     if (IsFunction && ReturnType != nullptr)
         ReturnType->ppv3(this, false, 0, 0, nullptr, elUnknown);
 }

@@ -208,13 +208,37 @@ void TKxPlsql_ProcedureSpecStmt::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-void TKxPlsql_ProcedureSpecStmt::p3_linebreak() {
-    // An object type's method follows its inheritance words on their line; the type places it.
-    if (MapOrderToken != nullptr || MethodKindToken != nullptr) return;
-    if (TSourceToken* keyword = rawAt(this, 0)) keyword->setpp_linebreakbefore(1);
+int TKxPlsql_ProcedureSpecStmt::DoParseStatement(TCustomSqlStatement* owner) {
+    const int result = TKxPlsql_Stmt::DoParseStatement(owner);
+    markHeadingKeywords(ParamDeclList, FunctionOptions, AuthidClause, {});
+    return result;
 }
 
-void TKxPlsql_ProcedureSpecStmt::p3_subnode() { layoutParams(this, ParamListNode, ParamDeclList); }
+/// An object type's method specification (MEMBER, STATIC, MAP, ORDER) sits in the type's list.
+bool TKxPlsql_ProcedureSpecStmt::isTypeMethod() const {
+    return MapOrderToken != nullptr || MethodKindToken != nullptr;
+}
+
+// A package's heading is laid out as the subprogram's in the body:
+//   FUNCTION total(p_id   IN NUMBER,
+//                  p_rate NUMBER)
+//   RETURN NUMBER DETERMINISTIC;
+void TKxPlsql_ProcedureSpecStmt::p3_linebreak() {
+    // An object type's method follows its inheritance words on their line; the type places it.
+    if (isTypeMethod()) return;
+    if (TSourceToken* keyword = rawAt(this, 0)) keyword->setpp_linebreakbefore(1);
+    layoutHeadingBreaks(this, ParamListNode, ParamDeclList, IsFunction ? ReturnToken : nullptr,
+                        AuthidClause);
+}
+
+void TKxPlsql_ProcedureSpecStmt::p3_subnode() {
+    if (isTypeMethod())
+        layoutParams(this, ParamListNode, ParamDeclList);
+    else
+        layoutHeadingParams(this, ParamDeclList);
+    if (IsFunction && ReturnType != nullptr)
+        ReturnType->ppv3(this, false, 0, 0, nullptr, elUnknown);
+}
 
 // ---- TKxPlsql_SubProgram ---------------------------------------------------------------------
 
@@ -223,6 +247,8 @@ TKxPlsql_SubProgram::~TKxPlsql_SubProgram() = default;
 int TKxPlsql_SubProgram::DoParseStatement(TCustomSqlStatement* owner) {
     int result = TKxPlsql_Stmt::DoParseStatement(owner);
     if (IsStandAlone) BindUnitHeading();
+    markHeadingKeywords(ParamDeclList, FunctionOptions, AuthidClause,
+                        {PipelinedToken, AggregateToken, SelfToken, ResultToken});
     for (int i = 0; i < countOf(ParamDeclList); ++i)
         if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(ParamDeclList, i)))
             p->DoParse(this);
@@ -343,8 +369,11 @@ void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
+// The heading is laid out alike wherever the subprogram stands: stand-alone, in a declaration
+// part, a package body or a type body.
 void TKxPlsql_SubProgram::p3_linebreak() {
-    if (IsStandAlone) p3_linebreakUnitHeading();
+    p3_linebreakUnitHeading();
+    if (SelfReturnToken != nullptr) SelfReturnToken->setpp_linebreakbefore(1);
     // PROCEDURE or FUNCTION stays after CREATE [OR REPLACE].
     if (CreateOrReplace == nullptr)
         if (TSourceToken* first =
@@ -356,10 +385,7 @@ void TKxPlsql_SubProgram::p3_linebreak() {
 }
 
 void TKxPlsql_SubProgram::p3_subnode() {
-    if (IsStandAlone)
-        p3_subnodeUnitHeading();
-    else
-        layoutParams(this, ParamListNode, ParamDeclList);
+    p3_subnodeUnitHeading();
     const int n = DeclStmts ? DeclStmts->Count() : 0;
     for (int i = 0; i < n; ++i)
         if (TCustomSqlStatement* s = DeclStmts->GetStatement(i))

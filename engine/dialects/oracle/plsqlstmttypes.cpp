@@ -3,6 +3,7 @@
 // binding, clearing, rebuilt text, walks and layout. The names and types in them are not
 // classified as database objects; only a field's default value binds.
 #include "core/kxfmtopt.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
@@ -158,7 +159,10 @@ void TKxPlsql_TableTypeDefStmt::p3_linebreak() {
 // ---- TKxPlsql_VarrayTypeDefStmt --------------------------------------------------------------
 
 int TKxPlsql_VarrayTypeDefStmt::DoParseStatement(TCustomSqlStatement* owner) {
-    return TKxPlsql_Stmt::DoParseStatement(owner);
+    const int result = TKxPlsql_Stmt::DoParseStatement(owner);
+    // VARRAY, or VARYING ARRAY
+    oracle::markKeywords({rawAt(this, 0), rawAt(this, 1), rawAt(this, 2)});
+    return result;
 }
 
 int TKxPlsql_VarrayTypeDefStmt::DoClear() {

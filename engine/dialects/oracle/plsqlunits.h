@@ -136,6 +136,9 @@ public:
 
     /// Stores the name and marks its last token ttObjFunction or ttObjProcedure by IsFunction.
     void SetProcedureName(TKx_Attr* name);
+    int DoParseStatement(TCustomSqlStatement* owner) override;
+    /// An object type's method (MEMBER, STATIC, MAP or ORDER before the heading).
+    bool isTypeMethod() const;
     WideString GetAsText() override;
     void Iterate(TKxVisitorAbs* visitor) override;
     void p3_linebreak() override;

@@ -96,11 +96,11 @@ TEST(ExpressionPrinter, WritesEveryWordOfAMultiWordOperator) {
         const char* expected;
     } cases[] = {
         {"expr-3.member-of", "select a from t where x member of y",
-         "SELECT a\nFROM   t\nWHERE  x member OF y"},
+         "SELECT a\nFROM   t\nWHERE  x MEMBER OF y"},
         {"expr-3.not-member-of", "select a from t where x not member of y",
-         "SELECT a\nFROM   t\nWHERE  x NOT member OF y"},
+         "SELECT a\nFROM   t\nWHERE  x NOT MEMBER OF y"},
         {"expr-3.submultiset-of", "select a from t where x submultiset of y",
-         "SELECT a\nFROM   t\nWHERE  x submultiset OF y"},
+         "SELECT a\nFROM   t\nWHERE  x SUBMULTISET OF y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -260,14 +260,14 @@ TEST(PlsqlCursors, Layouts) {
     const Case cases[] = {
         {"cursor-statements", [] {},
          "begin open c(1,2); fetch c bulk collect into a,b limit 10; close c; end;",
-         "BEGIN\n    OPEN c(1, 2);\n\n    FETCH c bulk collect INTO a, b limit 10;\n\n"
+         "BEGIN\n    OPEN c(1, 2);\n\n    FETCH c BULK COLLECT INTO a, b LIMIT 10;\n\n"
          "    CLOSE c;\nEND;"},
         {"open-for.query-indent", [] { gFmtOpt->IdentLen = 4; },
          "begin open c for select a from t; end;",
          "BEGIN\n    OPEN c FOR\n        SELECT a\n        FROM   t;\nEND;"},
         {"execute.clauses", [] {},
          "begin execute immediate 'x' into a using b, out c returning into d; end;",
-         "BEGIN\n    EXECUTE IMMEDIATE 'x' INTO a\n    USING b, OUT c\n    returning INTO "
+         "BEGIN\n    EXECUTE IMMEDIATE 'x' INTO a\n    USING b, OUT c\n    RETURNING INTO "
          "d;\nEND;"},
         {"table-type.is-line", [] { gFmtOpt->IdentLen = 4; },
          "declare type t is table of number index by pls_integer; begin null; end;",

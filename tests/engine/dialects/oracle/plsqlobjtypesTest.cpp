@@ -83,7 +83,7 @@ TEST(PlsqlObjTypes, Layouts) {
          "create or replace type money_t as object (amount number(14,2), currency varchar2(3), "
          "map member function sort_key return number) not final not instantiable;\n/\n",
          "CREATE OR REPLACE TYPE money_t AS OBJECT (\n  amount   NUMBER(14, 2),\n"
-         "  currency VARCHAR2(3),\n  MAP MEMBER FUNCTION Sort_key RETURN NUMBER)\nNOT FINAL\n"
+         "  currency VARCHAR2(3),\n  MAP MEMBER FUNCTION sort_key RETURN NUMBER)\nNOT FINAL\n"
          "NOT INSTANTIABLE;\n/\n"},
         // A method's later lines stand under its first token, behind the inheritance words.
         {"method.parameters",
@@ -112,8 +112,8 @@ TEST(PlsqlObjTypes, Layouts) {
          "begin return currency; end; static function zero return money_t is begin "
          "return money_t(0, 'EUR'); end zero; end;\n/\n",
          "CREATE OR REPLACE TYPE BODY money_t AS\n"
-         "  MEMBER FUNCTION To_text RETURN VARCHAR2 IS\n  BEGIN\n      RETURN currency;\n"
-         "  END;\n  STATIC FUNCTION Zero RETURN MONEY_T IS\n  BEGIN\n"
+         "  MEMBER FUNCTION to_text\n  RETURN VARCHAR2\n  IS\n  BEGIN\n      RETURN currency;\n"
+         "  END;\n  STATIC FUNCTION zero\n  RETURN MONEY_T\n  IS\n  BEGIN\n"
          "      RETURN Money_t(0, 'EUR');\n  END zero;\nEND;\n/\n"},
     };
     for (const Case& c : cases) {

@@ -120,8 +120,8 @@ TEST(PlsqlPackages, Layouts) {
          "  TYPE id_tab\n    IS TABLE OF NUMBER INDEX BY PLS_INTEGER;\n\n"
          "  e_limit EXCEPTION;\n\n  PRAGMA EXCEPTION_INIT(e_limit, -20010);\n\n"
          "  CURSOR c_open\n  RETURN invoices%ROWTYPE;\n\n"
-         "  PROCEDURE close_month(p_month IN DATE,\n                        p_rows OUT NUMBER);\n\n"
-         "  FUNCTION Balance(p_id NUMBER) RETURN NUMBER;\nEND billing;\n/\n"},
+         "  PROCEDURE close_month(p_month IN DATE,\n                        p_rows  OUT NUMBER);\n\n"
+         "  FUNCTION balance(p_id NUMBER)\n  RETURN NUMBER;\nEND billing;\n/\n"},
         // Subprogram bodies indent their parts as in a declaration part; the initialisation
         // section and the handlers stand under BEGIN and EXCEPTION.
         {"body",
@@ -129,7 +129,7 @@ TEST(PlsqlPackages, Layouts) {
          "procedure reset is begin g_rows := 0; end reset; "
          "begin reset; exception when others then null; end billing;\n/\n",
          "CREATE OR REPLACE PACKAGE BODY billing\nAS\n  g_rows NUMBER := 0;\n\n"
-         "  PROCEDURE reset IS\n  BEGIN\n      g_rows := 0;\n  END reset;\nBEGIN\n  reset;\n"
+         "  PROCEDURE reset\n  IS\n  BEGIN\n      g_rows := 0;\n  END reset;\nBEGIN\n  reset;\n"
          "EXCEPTION\n  WHEN OTHERS THEN\n    NULL;\nEND billing;\n/\n"},
         // A cursor over a query ends with the query's ";", the empty line after it.
         {"body.cursor-query",

@@ -112,8 +112,8 @@ TEST(PlsqlRoutines, NameIsReportedAsAFunction) {
     const std::string out = format(
         "create procedure app.load_orders is procedure step is begin null; end; begin step; end "
         "load_orders;\n/\n");
-    EXPECT_NE(out.find("CREATE PROCEDURE app.Load_orders\nIS\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("END Load_orders;"), std::string::npos) << out;
+    EXPECT_NE(out.find("CREATE PROCEDURE app.load_orders\nIS\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("END load_orders;"), std::string::npos) << out;
 }
 
 // Layouts of the heading under the options that change it; each expected layout gives itself
@@ -131,13 +131,13 @@ TEST(PlsqlRoutines, HeadingLayouts) {
     const Case cases[] = {
         // Modes, or data types without a mode, line up.
         {"params.stacked-aligned", [] {}, params,
-         "CREATE OR REPLACE PROCEDURE Set_status(p_id     IN NUMBER,\n"
+         "CREATE OR REPLACE PROCEDURE set_status(p_id     IN NUMBER,\n"
          "                                       p_status VARCHAR2 := 'NEW',\n"
          "                                       p_msg    OUT NOCOPY VARCHAR2,\n"
          "                                       p_count  IN OUT PLS_INTEGER)\n"
          "AS\nBEGIN\n    NULL;\nEND;"},
         {"params.not-aligned", [] { gFmtOpt->Parameters_align_datatype = false; }, params,
-         "CREATE OR REPLACE PROCEDURE Set_status(p_id IN NUMBER,\n"
+         "CREATE OR REPLACE PROCEDURE set_status(p_id IN NUMBER,\n"
          "                                       p_status VARCHAR2 := 'NEW',\n"
          "                                       p_msg OUT NOCOPY VARCHAR2,\n"
          "                                       p_count IN OUT PLS_INTEGER)\n"
@@ -145,7 +145,7 @@ TEST(PlsqlRoutines, HeadingLayouts) {
         // The names line up after a leading comma.
         {"params.leading-comma",
          [] { gFmtOpt->Parameters_LinefeedsComma_option = lfbeforeCommaWithSpace; }, params,
-         "CREATE OR REPLACE PROCEDURE Set_status(p_id     IN NUMBER\n"
+         "CREATE OR REPLACE PROCEDURE set_status(p_id     IN NUMBER\n"
          "                                     , p_status VARCHAR2 := 'NEW'\n"
          "                                     , p_msg    OUT NOCOPY VARCHAR2\n"
          "                                     , p_count  IN OUT PLS_INTEGER)\n"
@@ -157,7 +157,7 @@ TEST(PlsqlRoutines, HeadingLayouts) {
              gFmtOpt->BEStyle_Function_FirstParamInNewline = true;
          },
          "create function f(a number, b in date) return number is begin return 1; end;",
-         "CREATE FUNCTION F(\n  a NUMBER, b IN DATE)\nRETURN NUMBER\nIS\nBEGIN\n    RETURN 1;\n"
+         "CREATE FUNCTION f(\n  a NUMBER, b IN DATE)\nRETURN NUMBER\nIS\nBEGIN\n    RETURN 1;\n"
          "END;"},
         {"parens.own-lines-padded",
          [] {
@@ -168,21 +168,21 @@ TEST(PlsqlRoutines, HeadingLayouts) {
              gFmtOpt->WSPadding_ParenthesesInFunction = true;
          },
          "create function f(a number, b date) return number is begin return 1; end;",
-         "CREATE FUNCTION F\n  ( a NUMBER,\n    b DATE\n  )\nRETURN NUMBER\nIS\nBEGIN\n"
+         "CREATE FUNCTION f\n  ( a NUMBER,\n    b DATE\n  )\nRETURN NUMBER\nIS\nBEGIN\n"
          "    RETURN 1;\nEND;"},
         // RETURN, AUTHID and IS each start a line; a type-implemented function ends its heading.
         {"heading.authid-options", [] {},
          "create function f return number deterministic authid definer is begin return 1; end;",
-         "CREATE FUNCTION F\nRETURN NUMBER DETERMINISTIC\nAUTHID DEFINER\nIS\nBEGIN\n"
+         "CREATE FUNCTION f\nRETURN NUMBER DETERMINISTIC\nAUTHID DEFINER\nIS\nBEGIN\n"
          "    RETURN 1;\nEND;"},
         {"heading.aggregate", [] {},
          "create or replace function total(x number) return number aggregate using total_impl;",
-         "CREATE OR REPLACE FUNCTION Total(x NUMBER)\nRETURN NUMBER AGGREGATE USING total_impl;"},
+         "CREATE OR REPLACE FUNCTION total(x NUMBER)\nRETURN NUMBER AGGREGATE USING total_impl;"},
         // The body as an anonymous block's, with the block indent.
         {"body.block-indent", [] { gFmtOpt->BEStyle_BlockIndentSize = 2; },
          "create procedure p is v number; begin v := 1; exception when others then null; end p;",
-         "CREATE PROCEDURE P\nIS\n  v NUMBER;\nBEGIN\n  v := 1;\nEXCEPTION\n  WHEN OTHERS THEN\n"
-         "    NULL;\nEND P;"},
+         "CREATE PROCEDURE p\nIS\n  v NUMBER;\nBEGIN\n  v := 1;\nEXCEPTION\n  WHEN OTHERS THEN\n"
+         "    NULL;\nEND p;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -105,14 +105,14 @@ TEST(PlsqlSubprograms, Layouts) {
          "declare procedure log_msg(p_text in varchar2, p_level in out nocopy pls_integer "
          "default 1); function f(p_day date := sysdate) return number deterministic is v number; "
          "begin return 1; exception when no_data_found then return 0; end f; begin null; end;\n/\n",
-         "DECLARE\n    PROCEDURE log_msg(p_text IN VARCHAR2,\n"
-         "                      p_level IN OUT nocopy PLS_INTEGER DEFAULT 1);\n"
-         "    FUNCTION F(p_day DATE := SYSDATE) RETURN NUMBER deterministic IS\n"
+         "DECLARE\n    PROCEDURE log_msg(p_text  IN VARCHAR2,\n"
+         "                      p_level IN OUT NOCOPY PLS_INTEGER DEFAULT 1);\n"
+         "    FUNCTION f(p_day DATE := SYSDATE)\n    RETURN NUMBER DETERMINISTIC\n    IS\n"
          "        v NUMBER;\n    BEGIN\n        RETURN 1;\n    EXCEPTION\n"
          "        WHEN no_data_found THEN\n          RETURN 0;\n    END f;\nBEGIN\n    NULL;\n"
          "END;\n/\n"},
         {"empty-parens", "declare procedure p ( ) is begin null; end p; begin p; end;\n/\n",
-         "DECLARE\n    PROCEDURE p() IS\n    BEGIN\n        NULL;\n    END p;\nBEGIN\n    "
+         "DECLARE\n    PROCEDURE p()\n    IS\n    BEGIN\n        NULL;\n    END p;\nBEGIN\n    "
          "p;\nEND;\n/\n"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,169 @@
+// Letter case over a whole script: a name the script defines is written one way wherever it
+// stands, words the grammar reads as keywords take the keyword case, alias words stay names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/kxfmtopt.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+#include "platform/widestringlist.h"
+#include "tools/fmtoptscope.h"
+
+using namespace zant;
+
+namespace {
+
+std::string format(TDbVendor vendor, const std::string& sql) {
+    TQuorinParser p(vendor);
+    TWideStringList lines;
+    lines.SetText(FromUtf8(sql));
+    p.SetSqlText(lines);
+    EXPECT_GE(p.ppv4(ofSql), 0);
+    std::string out;
+    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
+        if (c != '\r') out += c;
+    return out;
+}
+
+struct Case {
+    const char* id;
+    TDbVendor vendor;
+    std::function<void()> options;
+    const char* sql;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+};
+
+void noOptions() {}
+void upperNames() { gFmtOpt->Setcase_identifier(coUppercase); }
+
+TEST(LetterCase, OneNameOneSpelling) {
+    const std::vector<Case> cases = {
+        // The definition is a name, not a call: under the default options the name stays as
+        // written at CREATE, END and DROP.
+        {"oracle.create-drop", DbVOracle, noOptions,
+         "create procedure ProcOne is begin null; end ProcOne;\n/\ndrop procedure ProcOne;\n",
+         {"CREATE PROCEDURE ProcOne\n", "END ProcOne;", "DROP PROCEDURE ProcOne;"},
+         {"Procone"}},
+        // Under an identifier case every occurrence follows it, calls included.
+        {"oracle.upper-everywhere", DbVOracle, upperNames,
+         "create procedure ProcOne is begin null; end ProcOne;\n/\nbegin ProcOne; procone(); "
+         "end;\n/\ndrop procedure ProcOne;\n",
+         {"PROCEDURE PROCONE\n", "END PROCONE;", "    PROCONE;", "PROCONE();",
+          "DROP PROCEDURE PROCONE;"},
+         {"ProcOne", "Procone"}},
+        {"oracle.package-members", DbVOracle, upperNames,
+         "create package body p as\n"
+         "  function get_sal(a number) return number is begin return 1; end get_sal;\n"
+         "  procedure hire is begin null; end;\n"
+         "begin\n  hire;\n  x := Get_sal(1);\nend p;\n/\n",
+         {"FUNCTION GET_SAL(", "END GET_SAL;", "  HIRE;", "x := GET_SAL(1);"},
+         {"Get_sal", "Hire", "get_sal"}},
+        // A type the script declares is one name as a data type and as its constructor.
+        {"oracle.type", DbVOracle, noOptions,
+         "declare\n  type t_nt is table of number;\n  l t_nt := t_nt();\nbegin\n  null;\nend;\n/\n",
+         {"TYPE t_nt\n", "l t_nt := t_nt();"},
+         {"T_NT", "T_nt"}},
+        // Not a type declaration: the data type keeps the data type case.
+        {"db2.set-data-type", DbVDB2, noOptions,
+         "alter table t alter column c set data type varchar(80);\ncreate table u (c varchar(5));\n",
+         {"SET DATA TYPE VARCHAR(80)", "c VARCHAR(5)"},
+         {"varchar"}},
+        {"mssql.exec", DbVMssql, upperNames,
+         "create procedure dbo.ProcOne @a int as begin select 1 end\ngo\nexec dbo.ProcOne 1\n"
+         "go\ndrop procedure dbo.ProcOne\ngo\n",
+         {"PROCEDURE DBO.PROCONE", "EXEC DBO.PROCONE", "DROP PROCEDURE DBO.PROCONE"},
+         {"ProcOne", "Procone"}},
+        // A call of a routine the script defines in a statement that cannot be read still
+        // takes the name's case, so a broken statement changes nothing around it.
+        {"mysql.call", DbVMysql, noOptions,
+         "create procedure ProcOne(in a int)\nbegin\n  select a;\nend;\ncall ProcOne(1);\n"
+         "drop procedure ProcOne;\n",
+         {"PROCEDURE ProcOne(", "CALL ProcOne(1);", "DROP PROCEDURE ProcOne;"},
+         {"Procone"}},
+        // A function the script does not define keeps the function-name case.
+        {"oracle.other-function", DbVOracle, noOptions, "select nvl(a, 1) from t;\n",
+         {"Nvl(a, 1)"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zant::testing::FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        c.options();
+        const std::string out = format(c.vendor, c.sql);
+        for (const char* text : c.present) EXPECT_NE(out.find(text), std::string::npos) << out;
+        for (const char* text : c.absent) EXPECT_EQ(out.find(text), std::string::npos) << out;
+    }
+}
+
+TEST(LetterCase, ContextKeywordsAndAliases) {
+    const std::vector<Case> cases = {
+        {"plsql.body-words", DbVOracle, noOptions,
+         "create package body p as\n"
+         "  function f(a in out nocopy number) return number deterministic result_cache is\n"
+         "    pragma autonomous_transaction;\n"
+         "    type t_va is varray(3) of number;\n"
+         "    l t_va;\n"
+         "  begin\n"
+         "    fetch c bulk collect into l limit 500;\n"
+         "    forall i in indices of l save exceptions delete from t where id = l(i);\n"
+         "    if 1 member of l then null; end if;\n"
+         "    execute immediate q returning into a;\n"
+         "    return 1;\n"
+         "  end f;\n"
+         "  function g return t_va pipelined is begin pipe row(1); return; end g;\n"
+         "end p;\n/\n",
+         {"IN OUT NOCOPY NUMBER", "DETERMINISTIC RESULT_CACHE", "PRAGMA AUTONOMOUS_TRANSACTION;",
+          "IS VARRAY(3)", "BULK COLLECT INTO l LIMIT 500;", "FORALL i IN INDICES OF l SAVE EXCEPTIONS",
+          "1 MEMBER OF l", "RETURNING INTO a;", "PIPELINED", "PIPE ROW(1);"},
+         {}},
+        {"plsql.select-into", DbVOracle, noOptions,
+         "begin\n  select a bulk collect into v from t;\nend;\n/\n", {"BULK", "COLLECT INTO v"},
+         {"bulk", "collect"}},
+        {"mssql.alias-top", DbVMssql, noOptions, "select 1 as top\n", {"AS top"}, {"TOP"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zant::testing::FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        c.options();
+        const std::string out = format(c.vendor, c.sql);
+        for (const char* text : c.present) EXPECT_NE(out.find(text), std::string::npos) << out;
+        for (const char* text : c.absent) EXPECT_EQ(out.find(text), std::string::npos) << out;
+    }
+}
+
+// Package members, nested subprograms and type body methods have the heading of a stand-alone
+// unit: parameters aligned, RETURN and IS on lines of their own; a specification breaks before
+// RETURN.
+TEST(LetterCase, SubprogramHeadingsEverywhere) {
+    zant::testing::FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    const std::string spec = format(
+        DbVOracle, "create package p as\n  function f(a number, bbb in varchar2) return number;\nend p;\n/\n");
+    EXPECT_NE(spec.find("  FUNCTION f(a   NUMBER,\n"
+                        "             bbb IN VARCHAR2)\n"
+                        "  RETURN NUMBER;\n"),
+              std::string::npos)
+        << spec;
+    const std::string block = format(
+        DbVOracle,
+        "declare\n  function f(a number, bbb in varchar2) return number is begin return 1; end;\n"
+        "begin\n  null;\nend;\n/\n");
+    EXPECT_NE(block.find("    FUNCTION f(a   NUMBER,\n"
+                         "               bbb IN VARCHAR2)\n"
+                         "    RETURN NUMBER\n"
+                         "    IS\n"),
+              std::string::npos)
+        << block;
+    gFmtOpt->SetBEStyle_Function_FirstParamInNewline(true);
+    const std::string first = format(
+        DbVOracle,
+        "create package body p as\n  procedure q(a number, bbb varchar2) is begin null; end;\nend p;\n/\n");
+    EXPECT_NE(first.find("  PROCEDURE q(\n"), std::string::npos) << first;
+}
+
+}  // namespace
