@@ -336,6 +336,9 @@ public:
     /// The length part of a type: "(" n ")" or "(" p "," s ")" (Token1 to Token5), a LOB unit
     /// in Token6; nothing for nullptr.
     TKx_TypeName* sizedType(TKx_TypeName* type, TKx_DummyNode* length);
+    /// Appends a dimension of an array suffix to `bounds` (a new list when nullptr).
+    TKx_List* arrayBound(TKx_List* bounds, TSourceToken* open, TSourceToken* bound,
+                         TSourceToken* close);
     /// FOR BIT DATA after a character type; nothing for nullptr.
     TKx_TypeName* bitData(TKx_TypeName* type, TKx_DummyNode* forBitData);
     TKx_TypeName* varying(TKx_TypeName* type, TSourceToken* varyingToken);

@@ -2390,7 +2390,21 @@ duration_unit
 
 /* Data types ------------------------------------------------------------------------------- */
 
+/* A type with its array suffix: INTEGER[] [10]. */
 data_type
+    : data_type_body opt_array_suffix
+                                    { $$.typeName = $1.typeName; $$.typeName->ArrayBounds = $2.list; }
+    ;
+
+/* One dimension a bracket pair: "[" , the bound (none when unbounded), "]". */
+opt_array_suffix
+    : opt_array_suffix '[' ']'      { $$.list = arrayBound($1.list, $2.token, nullptr, $3.token); }
+    | opt_array_suffix '[' integer_literal ']'
+                                    { $$.list = arrayBound($1.list, $2.token, $3.token, $4.token); }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+data_type_body
     : type_identifier               { $$.typeName = typeName(lfdGeneric, {$1.token}); }
     | SMALLINT                      { $$.typeName = typeName(lfdSmallint, {$1.token}); }
     | INTEGER                       { $$.typeName = typeName(lfdInteger, {$1.token}); }

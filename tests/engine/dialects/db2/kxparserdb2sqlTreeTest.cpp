@@ -384,6 +384,45 @@ TEST(KxParserDb2Tree, DataTypes) {
     EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS myschema.money) FROM t").ok());
 }
 
+// The array suffix of a type: one dimension a bracket pair, its bound or none, in source order;
+// the rebuilt text keeps every bracket.
+TEST(KxParserDb2Tree, ArraySuffixOfDataTypes) {
+    struct Case {
+        const char* id;
+        const char16_t* type;
+        const char* bounds;  // each dimension's bound, "-" when unbounded
+        const char* text;
+    };
+    const Case cases[] = {
+        {"array-1.none", u"INTEGER", "", "INTEGER"},
+        {"array-1.bounded", u"INTEGER[10]", "10", "INTEGER[10]"},
+        {"array-1.unbounded-then-bounded", u"INTEGER[] [10]", "-,10", "INTEGER[][10]"},
+        {"array-1.after-length", u"VARCHAR(20)[5]", "5", "VARCHAR(20)[5]"},
+        {"array-1.user-type", u"money[3]", "3", "money[3]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Db2Tree t(std::u16string(u"SELECT CAST(a AS ") + c.type + u") FROM t");
+        ASSERT_TRUE(t.ok());
+        auto* call = static_cast<TKx_FuncCall*>(firstItem(t)->lexpr);
+        auto* type = static_cast<TKx_TypeName*>(call->MainType);
+        std::string bounds;
+        if (type->ArrayBounds != nullptr) {
+            for (int i = 0; i < type->ArrayBounds->Count(); ++i) {
+                auto* d = dynamic_cast<TKx_DummyNode*>(asNode(type->ArrayBounds->GetItems(i)));
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(text(d->Token1), "[");
+                EXPECT_EQ(text(d->Token3), "]");
+                bounds += (i > 0 ? "," : "") + text(d->Token2);
+            }
+        }
+        EXPECT_EQ(bounds, c.bounds);
+        EXPECT_EQ(ToUtf8(type->GetAsText()), c.text);
+    }
+    EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS INTEGER[x]) FROM t").ok());
+    EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS INTEGER[10) FROM t").ok());
+}
+
 TEST(KxParserDb2Tree, Queries) {
     // A plain block: empty INTO, WHERE and GROUP BY holders, SELECT as its one raw token.
     Db2Tree plain(u"SELECT a FROM t");
