@@ -290,6 +290,9 @@ public:
     TKx_Node* groupingExpr(TKxOpType kind, TSourceToken* op, TSourceToken* second,
                            TSourceToken* open, TKx_List* elements, TSourceToken* close);
     TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause, TKx_Node* sample);
+    /// FINAL / NEW / OLD TABLE ( statement ): the node of the data-change table reference.
+    TKx_Node* dataChangeRef(int kind, TSourceToken* tableKind, TSourceToken* table,
+                            TSourceToken* open, TKx_Node* statement, TSourceToken* close);
     /// TABLE ( query or expression ), ONLY ( name ) or OUTER ( name ), [correlation].
     TKx_Node* tableFunction(TSourceToken* table, TSourceToken* open, TKx_Node* inner,
                             TSourceToken* close, TKx_Node* aliasClause);

@@ -16,6 +16,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_datachange.h"
 #include "nodes/u_parsenodes_ddlclause.h"
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_query.h"
@@ -555,6 +556,58 @@ TEST(KxParserDb2Tree, GroupByAndFrom) {
     auto* left = dynamic_cast<TKx_JoinExpr*>(join->LeftArg);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->JoinType, JOIN_CROSS);
+}
+
+// FINAL / NEW / OLD TABLE ( statement ): the statement kinds each table kind takes, the tokens
+// and the inner statement's node, with or without a correlation name.
+TEST(KxParserDb2Tree, DataChangeTableReferences) {
+    struct Case {
+        const char* id;
+        const char16_t* from;
+        TDCTRDmlType kind;  // dctrUnknown: refused
+        TNodeTag innerTag;
+        bool alias;
+    };
+    const Case cases[] = {
+        {"change-1.final-insert", u"FINAL TABLE (INSERT INTO t (a) VALUES (1)) AS f", dctrInsert,
+         T_InsertStmt, true},
+        {"change-1.new-insert", u"NEW TABLE (INSERT INTO t SELECT * FROM u)", dctrInsert,
+         T_InsertStmt, false},
+        {"change-1.final-update", u"FINAL TABLE (UPDATE t SET a = 1) x", dctrUpdate, T_UpdateStmt,
+         true},
+        {"change-1.new-update", u"NEW TABLE (UPDATE t SET a = a + 1 WHERE b = 2)", dctrUpdate,
+         T_UpdateStmt, false},
+        {"change-1.old-update", u"OLD TABLE (UPDATE t SET a = 1)", dctrUpdate, T_UpdateStmt, false},
+        {"change-1.old-delete", u"OLD TABLE (DELETE FROM t WHERE a = 1) AS d", dctrDelete,
+         T_DeleteStmt, true},
+        // The rows an INSERT changed have no old values, a DELETE leaves no new ones.
+        {"change-2.old-insert", u"OLD TABLE (INSERT INTO t VALUES (1))", dctrUnknown,
+         T_Invalid, false},
+        {"change-2.final-delete", u"FINAL TABLE (DELETE FROM t)", dctrUnknown, T_Invalid, false},
+        {"change-2.new-delete", u"NEW TABLE (DELETE FROM t)", dctrUnknown, T_Invalid, false},
+        {"change-2.no-parentheses", u"FINAL TABLE INSERT INTO t VALUES (1)", dctrUnknown,
+         T_Invalid, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Db2Tree t(std::u16string(u"SELECT * FROM ") + c.from);
+        if (c.kind == dctrUnknown) {
+            EXPECT_FALSE(t.ok());
+            continue;
+        }
+        ASSERT_TRUE(t.ok());
+        auto* ref = dynamic_cast<TKx_TableRef*>(asNode(t.query()->FromList->GetItems(0)));
+        ASSERT_NE(ref, nullptr);
+        auto* change = dynamic_cast<TKx_DataChangeTableRef*>(ref->TableSource);
+        ASSERT_NE(change, nullptr);
+        EXPECT_EQ(change->ChangeKind, c.kind);
+        EXPECT_EQ(text(change->TableToken), "TABLE");
+        EXPECT_EQ(text(change->LeftParenToken), "(");
+        EXPECT_EQ(text(change->RightParenToken), ")");
+        ASSERT_NE(change->ChangeStatement, nullptr);
+        EXPECT_EQ(change->ChangeStatement->NodeTag, c.innerTag);
+        EXPECT_EQ(ref->AliasClause != nullptr, c.alias);
+    }
 }
 
 }  // namespace
