@@ -491,6 +491,36 @@ void TKxConstraint::doParse(TKxComponent* sender, TKx_Node* statement, TKxOwnerL
     }
 }
 
+namespace {
+
+/// A column list on one line: "(" after one blank, no blank inside the parentheses, one blank
+/// after each comma and none before it: FOREIGN KEY (a, b).
+void spaceColumnList(TSourceToken* open, TKx_List* items, TSourceToken* close) {
+    if (open == nullptr || close == nullptr) return;
+    open->Setpp_spacebefore_afterprevtoken(1);
+    open->setpp_spaceafter(0);
+    close->Setpp_spacebefore_afterprevtoken(0);
+    if (items == nullptr) return;
+    for (int i = 1; i < items->Count(); ++i) {
+        TSourceToken* comma = parsenodes::separatorOf(items->GetItems(i));
+        if (comma == nullptr) continue;
+        comma->Setpp_spacebefore_afterprevtoken(0);
+        comma->setpp_spaceafter(1);
+    }
+}
+
+}  // namespace
+
+void TKxConstraint::p3_space() {
+    // Two or more key columns of a table's primary key are stacked by p3_subnode.
+    const bool stacked = ConstraintType == ctPrimarykey && ConstraintLevel == clTable &&
+                         ColumnList != nullptr && ColumnList->Count() >= 2;
+    if (!stacked) spaceColumnList(_stLeftParen, ColumnList, _stRightParen);
+    if (RefClause != nullptr && RefClause->ColumnsNode != nullptr)
+        spaceColumnList(parsenodes::rawToken(RefClause->ColumnsNode, 0), RefClause->RefColumnList,
+                        parsenodes::rawToken(RefClause->ColumnsNode, 1));
+}
+
 void TKxConstraint::p3_subnode() {
     if (ConstraintType != ctPrimarykey || ConstraintLevel != clTable) return;
     if (ColumnList == nullptr || ColumnList->Count() < 2) return;

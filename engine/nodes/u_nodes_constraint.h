@@ -130,6 +130,7 @@ public:
     void doParse(TKxComponent* sender, TKx_Node* statement, TKxOwnerLocation location);
     /// A table-level PRIMARY KEY of two or more columns puts "(" and ")" on lines of their own,
     /// indented by IdentLen, and lays the column list out between them.
+    void p3_space() override;
     void p3_subnode() override;
     void p3_linebreak() override {}
     void DoMarkField() {}

@@ -177,6 +177,15 @@ std::vector<TKx_TypeName::Piece> TKx_TypeName::pieces() const {
     tok(_stLocal, true);
     tok(_stTime, true);
     tok(_stZone, true);
+    if (ArrayBounds != nullptr) {
+        for (int i = 0; i < ArrayBounds->Count(); ++i) {
+            auto* bound = dynamic_cast<TKx_DummyNode*>(asNode(ArrayBounds->GetItems(i)));
+            if (bound == nullptr) continue;
+            tok(bound->Token1);
+            tok(bound->Token2);
+            tok(bound->Token3);
+        }
+    }
     return out;
 }
 
@@ -232,14 +241,24 @@ void TKx_TypeName::p3_space() {
     // VARCHAR( 10 ) with the option, VARCHAR(10) without.
     const int32_t padding = gFmtOpt->WSPadding_ParenthesesOfTypename ? 1 : 0;
     if (_stLeftParen != nullptr) _stLeftParen->setpp_spaceafter(padding);
-    if (_stRightParen != nullptr) _stRightParen->Setpp_spacebefore_afterprevtoken(padding);
-    if (_stRightParen == nullptr) return;
-    // A blank after the type, but none before a comma or a closing parenthesis:
-    //   VARCHAR(10), b      (c VARCHAR(10))
-    _stRightParen->setpp_spaceafter(1);
-    TSourceToken* next = _stRightParen->NextSolidToken(1, false);
-    if (next != nullptr && (next->TokenType == ttComma || next->TokenType == ttCloseBracket))
-        _stRightParen->setpp_spaceafter(0);
+    if (_stRightParen != nullptr) {
+        _stRightParen->Setpp_spacebefore_afterprevtoken(padding);
+        // A blank after the type, but none before a comma or a closing parenthesis:
+        //   VARCHAR(10), b      (c VARCHAR(10))
+        _stRightParen->setpp_spaceafter(1);
+        TSourceToken* next = _stRightParen->NextSolidToken(1, false);
+        if (next != nullptr && (next->TokenType == ttComma || next->TokenType == ttCloseBracket))
+            _stRightParen->setpp_spaceafter(0);
+    }
+    // INTEGER[10]: an array suffix stands against the type, its bound inside the brackets.
+    if (ArrayBounds != nullptr) {
+        for (int i = 0; i < ArrayBounds->Count(); ++i) {
+            auto* bound = dynamic_cast<TKx_DummyNode*>(asNode(ArrayBounds->GetItems(i)));
+            if (bound == nullptr) continue;
+            for (TSourceToken* t : {bound->Token1, bound->Token2, bound->Token3})
+                if (t != nullptr) t->Setpp_spacebefore_afterprevtoken(0);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -77,6 +77,9 @@ public:
     /// Keyword groups (TKx_DummyNode) written right after _stTypename; nullptr when none.
     TKx_List* SuffixGroups = nullptr;
     TSourceToken* _stSuffix = nullptr;  ///< words after the closing parenthesis
+    /// The array suffix INTEGER[] [10]: one TKx_DummyNode a dimension with "[" in Token1, the
+    /// bound in Token2 (nullptr when unbounded) and "]" in Token3; nullptr when none.
+    TKx_List* ArrayBounds = nullptr;
     TSourceToken* _stSuffix2 = nullptr;
     /// Up to five words written after the suffix words; nullptr when none.
     TKx_DummyNode* TrailerGroup = nullptr;

@@ -10,11 +10,15 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_cte.h"
+#include "nodes/u_parsenodes_datachange.h"
 #include "nodes/u_parsenodes_pivot.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "nodes/u_parsenodes_tablesource.h"
+#include "statements/deletestatement.h"
+#include "statements/insertstatement.h"
 #include "statements/mergestatement.h"
 #include "statements/sqlstatement.h"
+#include "statements/updatestatement.h"
 #include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
@@ -327,6 +331,28 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             // and lays out the MERGE node.
             table->OtherSourceNode = merge;
             merge->DoParseStatement(statement);
+            break;
+        }
+        case T_DataChangeTableRef: {
+            // FINAL TABLE (INSERT ...): the rows the nested statement changed, as a table.
+            table->TableType = lttDataChangeTableRef;
+            auto* ref = static_cast<TKx_DataChangeTableRef*>(inner);
+            TCustomSqlStatement* change = nullptr;
+            switch (ref->ChangeKind) {
+                case dctrInsert: change = new TInsertSqlStatement(statement->DBVendor); break;
+                case dctrUpdate: change = new TUpdateSqlStatement(statement->DBVendor); break;
+                case dctrDelete: change = new TDeleteSqlStatement(statement->DBVendor); break;
+                default: break;
+            }
+            table->OtherSourceNode = inner;
+            if (change == nullptr) break;
+            statement->getyaccobj()->Add(change);
+            change->Root = ref->ChangeStatement;
+            change->Location = eltable;
+            change->SetOnTableToken(statement->OnTableToken);
+            change->SetOnFieldToken(statement->OnFieldToken);
+            ref->BoundStatement = change;
+            change->DoParseStatement(statement);
             break;
         }
         case T_MssqlOpenXml:

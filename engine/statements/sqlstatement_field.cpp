@@ -411,6 +411,9 @@ void TKxField::p3_collectaligntoken() {
         p3_parent->getp3_aligntokens()->Add(AliasClause->GetStartToken());
     if (FieldType == lftColumn && DataType != nullptr)
         p3_parent->getp3_aligntokens()->Add(DataType->GetStartToken());
+    // A computed column (total AS a * b) has no data type: its AS stands in the type column.
+    else if (FieldType == lftColumn && ColumnExpr != nullptr && ColumnExprKeyword != nullptr)
+        p3_parent->getp3_aligntokens()->Add(ColumnExprKeyword);
 }
 
 void TKxField::p3_subnode() {

@@ -351,6 +351,10 @@ WideString TKxTable::GetAsXmlText() {
                                    : u"<subquerytable>" + q + alias + u"</subquerytable>";
             break;
         }
+        case lttDataChangeTableRef:
+            if (OtherSourceNode != nullptr) x += OtherSourceNode->GetAsXmlText();
+            x += alias;
+            break;
         case lttMsSQLContainFreeTableRef:
             if (OtherSourceNode != nullptr)
                 x += u"<containfreetable>" + OtherSourceNode->GetAsXmlText() + u"</containfreetable>";

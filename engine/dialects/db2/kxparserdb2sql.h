@@ -290,6 +290,9 @@ public:
     TKx_Node* groupingExpr(TKxOpType kind, TSourceToken* op, TSourceToken* second,
                            TSourceToken* open, TKx_List* elements, TSourceToken* close);
     TKx_Node* tableRef(TKx_Node* source, TKx_Node* aliasClause, TKx_Node* sample);
+    /// FINAL / NEW / OLD TABLE ( statement ): the node of the data-change table reference.
+    TKx_Node* dataChangeRef(int kind, TSourceToken* tableKind, TSourceToken* table,
+                            TSourceToken* open, TKx_Node* statement, TSourceToken* close);
     /// TABLE ( query or expression ), ONLY ( name ) or OUTER ( name ), [correlation].
     TKx_Node* tableFunction(TSourceToken* table, TSourceToken* open, TKx_Node* inner,
                             TSourceToken* close, TKx_Node* aliasClause);
@@ -336,6 +339,9 @@ public:
     /// The length part of a type: "(" n ")" or "(" p "," s ")" (Token1 to Token5), a LOB unit
     /// in Token6; nothing for nullptr.
     TKx_TypeName* sizedType(TKx_TypeName* type, TKx_DummyNode* length);
+    /// Appends a dimension of an array suffix to `bounds` (a new list when nullptr).
+    TKx_List* arrayBound(TKx_List* bounds, TSourceToken* open, TSourceToken* bound,
+                         TSourceToken* close);
     /// FOR BIT DATA after a character type; nothing for nullptr.
     TKx_TypeName* bitData(TKx_TypeName* type, TKx_DummyNode* forBitData);
     TKx_TypeName* varying(TKx_TypeName* type, TSourceToken* varyingToken);

@@ -27,6 +27,7 @@
 
 %{
 #include "dialects/db2/kxparserdb2sql.h"
+#include "nodes/u_parsenodes_datachange.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -1826,6 +1827,23 @@ grouping_element
 
 /* FROM and joins -------------------------------------------------------------------------- */
 
+/* The rows an INSERT, UPDATE or DELETE changed, as a table: FINAL or NEW TABLE of an INSERT or
+ * UPDATE, OLD TABLE of an UPDATE or DELETE. */
+data_change_table_reference
+    : FINAL TABLE '(' insert_statement ')'
+                                    { $$.node = dataChangeRef(dctrInsert, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | NEW TABLE '(' insert_statement ')'
+                                    { $$.node = dataChangeRef(dctrInsert, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | FINAL TABLE '(' update_statement ')'
+                                    { $$.node = dataChangeRef(dctrUpdate, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | NEW TABLE '(' update_statement ')'
+                                    { $$.node = dataChangeRef(dctrUpdate, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | OLD TABLE '(' update_statement ')'
+                                    { $$.node = dataChangeRef(dctrUpdate, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | OLD TABLE '(' delete_statement ')'
+                                    { $$.node = dataChangeRef(dctrDelete, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    ;
+
 table_reference
     : object_name opt_tablesample_clause
                                     { $$.node = tableRef($1.nameNode, nullptr, $2.node); }
@@ -1840,6 +1858,8 @@ table_reference
     | joined_table                  { $$ = $1; }
     | '(' joined_table ')' correlation_clause
                                     { $$.node = nestedJoin($1.token, $2.node, $3.token, $4.node); }
+    | data_change_table_reference opt_correlation_clause
+                                    { $$.node = tableRef($1.node, $2.node, nullptr); }
     | TABLE '(' query_expression ')' opt_correlation_clause
                                     { $$.node = tableFunction($1.token, $2.token, $3.node, $4.token, $5.node); }
     | TABLE '(' expr ')' opt_correlation_clause
@@ -2390,7 +2410,21 @@ duration_unit
 
 /* Data types ------------------------------------------------------------------------------- */
 
+/* A type with its array suffix: INTEGER[] [10]. */
 data_type
+    : data_type_body opt_array_suffix
+                                    { $$.typeName = $1.typeName; $$.typeName->ArrayBounds = $2.list; }
+    ;
+
+/* One dimension a bracket pair: "[" , the bound (none when unbounded), "]". */
+opt_array_suffix
+    : opt_array_suffix '[' ']'      { $$.list = arrayBound($1.list, $2.token, nullptr, $3.token); }
+    | opt_array_suffix '[' integer_literal ']'
+                                    { $$.list = arrayBound($1.list, $2.token, $3.token, $4.token); }
+    | /* empty */                   { $$.list = nullptr; }
+    ;
+
+data_type_body
     : type_identifier               { $$.typeName = typeName(lfdGeneric, {$1.token}); }
     | SMALLINT                      { $$.typeName = typeName(lfdSmallint, {$1.token}); }
     | INTEGER                       { $$.typeName = typeName(lfdInteger, {$1.token}); }

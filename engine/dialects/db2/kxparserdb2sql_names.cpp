@@ -73,6 +73,13 @@ TKx_TypeName* TKxParserdb2Sql::sizedType(TKx_TypeName* type, TKx_DummyNode* leng
     return type;
 }
 
+TKx_List* TKxParserdb2Sql::arrayBound(TKx_List* bounds, TSourceToken* open, TSourceToken* bound,
+                                      TSourceToken* close) {
+    TKx_DummyNode* dimension = tokenClause({open, bound, close});
+    if (bounds == nullptr) return yaccmakeList1(dimension, true);
+    return yacclappend(bounds, dimension, true);
+}
+
 TKx_TypeName* TKxParserdb2Sql::bitData(TKx_TypeName* type, TKx_DummyNode* forBitData) {
     if (forBitData == nullptr) return type;
     type->_stTrailer = forBitData->Token1;

@@ -13,6 +13,7 @@
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
 #include "nodes/u_parsenodes_cte.h"
+#include "nodes/u_parsenodes_datachange.h"
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
@@ -237,6 +238,19 @@ TKx_Node* TKxParserdb2Sql::tableRef(TKx_Node* source, TKx_Node* aliasClause, TKx
     t->AliasClause = static_cast<TKx_AliasClause*>(aliasClause);
     t->TableSample = static_cast<TKx_TableSample*>(sample);
     return t;
+}
+
+TKx_Node* TKxParserdb2Sql::dataChangeRef(int kind, TSourceToken* tableKind, TSourceToken* table,
+                                         TSourceToken* open, TKx_Node* statement,
+                                         TSourceToken* close) {
+    auto* r = yaccmakenode<TKx_DataChangeTableRef>();
+    r->ChangeKind = static_cast<TDCTRDmlType>(kind);
+    r->TableKindToken = tableKind;
+    r->TableToken = table;
+    r->LeftParenToken = open;
+    r->ChangeStatement = statement;
+    r->RightParenToken = close;
+    return r;
 }
 
 // FROM TABLE (f(x)) AS t, FROM TABLE (SELECT ...) AS t, FROM ONLY (t), FROM OUTER (t): the

@@ -659,7 +659,10 @@ TKx_DummyNode* TKxParserMssqlSql::globalCursorWhere(TSourceToken* where, TSource
     for (TSourceToken* t : {where, current, of}) c->GetRawTokens()->Add(t);
     MarkMssqlKeywords({global});
     c->Token1 = global;
-    c->Node1 = yaccmakeA_Expr(Expr_Attr, nullptr, attr(cursor), nullptr);
+    // GLOBAL stands before the name as CURSOR does before its query, so the rebuilt text and
+    // the walk of the condition keep it.
+    c->Node1 = exprWithRaw(Expr_Cursor, global, nullptr,
+                           yaccmakeA_Expr(Expr_Attr, nullptr, attr(cursor), nullptr), {global});
     return c;
 }
 

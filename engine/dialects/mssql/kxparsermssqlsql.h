@@ -129,7 +129,8 @@ public:
                          TSourceToken* lead3, TKx_List* parts);
     TKx_DummyNode* clause();
     /// The clause of WHERE CURRENT OF GLOBAL cursor: the three raw tokens of the positioned
-    /// form, GLOBAL (written as a keyword) in token 1, the cursor name as node 1.
+    /// form, GLOBAL (written as a keyword) in token 1, and as node 1 GLOBAL before the cursor
+    /// name as one expression.
     TKx_DummyNode* globalCursorWhere(TSourceToken* where, TSourceToken* current, TSourceToken* of,
                                      TSourceToken* global, TSourceToken* cursor);
     _TMssqlExecute* execProcedure(TSourceToken* exec, TSourceToken* status, TSourceToken* equals,

@@ -53,6 +53,15 @@ END;
 
 SELECT * FROM sales.orders WHERE period = '202611' WITH RS USE AND KEEP UPDATE LOCKS;
 
+-- The keys the load just gave, and what a clean-up removed.
+SELECT o.order_id, o.created_at
+  FROM FINAL TABLE (INSERT INTO sales.orders (customer_id, amount, status)
+                    SELECT customer_id, amount, 'N' FROM staging.orders WHERE batch_id = 42) AS o
+ ORDER BY o.order_id;
+
+SELECT COUNT(*) AS removed, SUM(d.amount) AS amount
+  FROM OLD TABLE (DELETE FROM sales.review_queue WHERE reason = 'STALE') AS d;
+
 purge: BEGIN
   DECLARE v_rows INTEGER DEFAULT 0;
   DELETE FROM sales.review_queue WHERE reason = 'LARGE' AND order_id IN (SELECT order_id FROM sales.orders WHERE status = 'C');

@@ -16,6 +16,7 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "nodes/u_parsenodes_datachange.h"
 #include "nodes/u_parsenodes_ddlclause.h"
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_query.h"
@@ -384,6 +385,45 @@ TEST(KxParserDb2Tree, DataTypes) {
     EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS myschema.money) FROM t").ok());
 }
 
+// The array suffix of a type: one dimension a bracket pair, its bound or none, in source order;
+// the rebuilt text keeps every bracket.
+TEST(KxParserDb2Tree, ArraySuffixOfDataTypes) {
+    struct Case {
+        const char* id;
+        const char16_t* type;
+        const char* bounds;  // each dimension's bound, "-" when unbounded
+        const char* text;
+    };
+    const Case cases[] = {
+        {"array-1.none", u"INTEGER", "", "INTEGER"},
+        {"array-1.bounded", u"INTEGER[10]", "10", "INTEGER[10]"},
+        {"array-1.unbounded-then-bounded", u"INTEGER[] [10]", "-,10", "INTEGER[][10]"},
+        {"array-1.after-length", u"VARCHAR(20)[5]", "5", "VARCHAR(20)[5]"},
+        {"array-1.user-type", u"money[3]", "3", "money[3]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Db2Tree t(std::u16string(u"SELECT CAST(a AS ") + c.type + u") FROM t");
+        ASSERT_TRUE(t.ok());
+        auto* call = static_cast<TKx_FuncCall*>(firstItem(t)->lexpr);
+        auto* type = static_cast<TKx_TypeName*>(call->MainType);
+        std::string bounds;
+        if (type->ArrayBounds != nullptr) {
+            for (int i = 0; i < type->ArrayBounds->Count(); ++i) {
+                auto* d = dynamic_cast<TKx_DummyNode*>(asNode(type->ArrayBounds->GetItems(i)));
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(text(d->Token1), "[");
+                EXPECT_EQ(text(d->Token3), "]");
+                bounds += (i > 0 ? "," : "") + text(d->Token2);
+            }
+        }
+        EXPECT_EQ(bounds, c.bounds);
+        EXPECT_EQ(ToUtf8(type->GetAsText()), c.text);
+    }
+    EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS INTEGER[x]) FROM t").ok());
+    EXPECT_FALSE(Db2Tree(u"SELECT CAST(a AS INTEGER[10) FROM t").ok());
+}
+
 TEST(KxParserDb2Tree, Queries) {
     // A plain block: empty INTO, WHERE and GROUP BY holders, SELECT as its one raw token.
     Db2Tree plain(u"SELECT a FROM t");
@@ -516,6 +556,58 @@ TEST(KxParserDb2Tree, GroupByAndFrom) {
     auto* left = dynamic_cast<TKx_JoinExpr*>(join->LeftArg);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->JoinType, JOIN_CROSS);
+}
+
+// FINAL / NEW / OLD TABLE ( statement ): the statement kinds each table kind takes, the tokens
+// and the inner statement's node, with or without a correlation name.
+TEST(KxParserDb2Tree, DataChangeTableReferences) {
+    struct Case {
+        const char* id;
+        const char16_t* from;
+        TDCTRDmlType kind;  // dctrUnknown: refused
+        TNodeTag innerTag;
+        bool alias;
+    };
+    const Case cases[] = {
+        {"change-1.final-insert", u"FINAL TABLE (INSERT INTO t (a) VALUES (1)) AS f", dctrInsert,
+         T_InsertStmt, true},
+        {"change-1.new-insert", u"NEW TABLE (INSERT INTO t SELECT * FROM u)", dctrInsert,
+         T_InsertStmt, false},
+        {"change-1.final-update", u"FINAL TABLE (UPDATE t SET a = 1) x", dctrUpdate, T_UpdateStmt,
+         true},
+        {"change-1.new-update", u"NEW TABLE (UPDATE t SET a = a + 1 WHERE b = 2)", dctrUpdate,
+         T_UpdateStmt, false},
+        {"change-1.old-update", u"OLD TABLE (UPDATE t SET a = 1)", dctrUpdate, T_UpdateStmt, false},
+        {"change-1.old-delete", u"OLD TABLE (DELETE FROM t WHERE a = 1) AS d", dctrDelete,
+         T_DeleteStmt, true},
+        // The rows an INSERT changed have no old values, a DELETE leaves no new ones.
+        {"change-2.old-insert", u"OLD TABLE (INSERT INTO t VALUES (1))", dctrUnknown,
+         T_Invalid, false},
+        {"change-2.final-delete", u"FINAL TABLE (DELETE FROM t)", dctrUnknown, T_Invalid, false},
+        {"change-2.new-delete", u"NEW TABLE (DELETE FROM t)", dctrUnknown, T_Invalid, false},
+        {"change-2.no-parentheses", u"FINAL TABLE INSERT INTO t VALUES (1)", dctrUnknown,
+         T_Invalid, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Db2Tree t(std::u16string(u"SELECT * FROM ") + c.from);
+        if (c.kind == dctrUnknown) {
+            EXPECT_FALSE(t.ok());
+            continue;
+        }
+        ASSERT_TRUE(t.ok());
+        auto* ref = dynamic_cast<TKx_TableRef*>(asNode(t.query()->FromList->GetItems(0)));
+        ASSERT_NE(ref, nullptr);
+        auto* change = dynamic_cast<TKx_DataChangeTableRef*>(ref->TableSource);
+        ASSERT_NE(change, nullptr);
+        EXPECT_EQ(change->ChangeKind, c.kind);
+        EXPECT_EQ(text(change->TableToken), "TABLE");
+        EXPECT_EQ(text(change->LeftParenToken), "(");
+        EXPECT_EQ(text(change->RightParenToken), ")");
+        ASSERT_NE(change->ChangeStatement, nullptr);
+        EXPECT_EQ(change->ChangeStatement->NodeTag, c.innerTag);
+        EXPECT_EQ(ref->AliasClause != nullptr, c.alias);
+    }
 }
 
 }  // namespace

@@ -130,10 +130,11 @@ TEST(MssqlDml, Update) {
         {u"update t set a = 1 where current of cur",
          "Update{[Table{Attr{t}}] set=[Expr_Assign(= Attr{a} Const{T_Integer 1} raw==)] "
          "where=Attr{cur} raw=where,current,of raw=update,set}"},
-        // A global cursor keeps the three raw tokens of the positioned form.
+        // A global cursor keeps the three raw tokens of the positioned form; GLOBAL stands
+        // before the name in the condition.
         {u"update t set a = 1 where current of global cur",
          "Update{[Table{Attr{t}}] set=[Expr_Assign(= Attr{a} Const{T_Integer 1} raw==)] "
-         "where=Attr{cur} raw=where,current,of raw=update,set}"},
+         "where=Expr_Cursor(global nil Attr{cur} raw=global) raw=where,current,of raw=update,set}"},
         {u"update t set a = 1 option (maxdop 1)",
          "Update{[Table{Attr{t}}] set=[Expr_Assign(= Attr{a} Const{T_Integer 1} raw==)] "
          "option=option (maxdop 1) raw=update,set}"},
@@ -169,10 +170,12 @@ TEST(MssqlDml, Delete) {
         {u"delete from t where current of cur",
          "Delete{delete from=from Table{Attr{t}} where=Attr{cur} raw=where,current,of}"},
         {u"delete from t where current of global cur",
-         "Delete{delete from=from Table{Attr{t}} where=Attr{cur} raw=where,current,of}"},
+         "Delete{delete from=from Table{Attr{t}} where=Expr_Cursor(global nil Attr{cur} "
+         "raw=global) raw=where,current,of}"},
         // CONCAT after GLOBAL is the cursor's name.
         {u"delete from t where current of global concat",
-         "Delete{delete from=from Table{Attr{t}} where=Attr{concat} raw=where,current,of}"},
+         "Delete{delete from=from Table{Attr{t}} where=Expr_Cursor(global nil Attr{concat} "
+         "raw=global) raw=where,current,of}"},
         {u"delete from @tv",
          "Delete{delete from=from Table{Attr{@tv}}}"},
         {u"delete from t with (rowlock) where a = 1",

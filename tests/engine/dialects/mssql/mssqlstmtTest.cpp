@@ -177,6 +177,15 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-3.grant-typo", "grant select on t too u;", false, 1},
         {"road-3.statistics-filter", "create statistics s on t (a) where a > > 1", false, 1},
         {"road-3.drop-index-option", "drop index ix on t with (online = maybe)", false, 1},
+        // The XML index forms and CREATE OR ALTER VIEW start statements of their own classes;
+        // CREATE TEMPORARY TABLE and CREATE BITMAP INDEX, which SQL Server does not know, start
+        // none: they are reported and left to the fallback formatter.
+        {"road-1.primary-xml-index", "create primary xml index x on t (c)", true, 0},
+        {"road-1.xml-index", "create xml index x on t (c) using xml index px for path", true, 0},
+        {"road-1.create-or-alter-view", "create or alter view v as select a from t", true, 0},
+        {"road-3.temporary-table", "create temporary table t (a int)", false, 1},
+        {"road-3.global-temporary-table", "create global temporary table t (a int)", false, 1},
+        {"road-3.bitmap-index", "create bitmap index i on t (a)", false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

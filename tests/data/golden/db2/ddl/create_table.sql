@@ -8,6 +8,7 @@ create table sales.orders (
   amount decimal(11,2) default 0 check (amount >= 0),
   note clob(1 M) not logged compact,
   scan blob(2G),
+  codes char(2) [] [ 5 ],
   created timestamp not null with default current timestamp,
   constraint pk_orders primary key (order_id),
   constraint ck_status check (status in ('N', 'S', 'C')) not enforced enable query optimization,

@@ -5,7 +5,8 @@ create table dbo.OrderLine (OrderId int not null, LineNo smallint not null, Prod
   Quantity int not null check (Quantity > 0), UnitPrice decimal(19,4) not null, Note nvarchar(200) sparse null,
   LineTotal as Quantity * UnitPrice persisted,
   constraint PK_OrderLine primary key (OrderId, LineNo),
-  constraint FK_OrderLine_Product foreign key (ProductId) references dbo.Product (ProductId)) on [PRIMARY]
+  constraint UQ_OrderLine_Product unique( ProductId ,OrderId ),
+  constraint FK_OrderLine_Product foreign key ( ProductId) references dbo.Product( ProductId )) on [PRIMARY]
 go
 alter table dbo.OrderLine with check add constraint CK_OrderLine_Price check (UnitPrice >= 0)
 go
