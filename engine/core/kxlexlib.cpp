@@ -181,8 +181,12 @@ WideChar TKxCustomLexer::get_char() {
 
 void TKxCustomLexer::unget_char(WideChar c) {
     // The 0 that stands for the end of the input is not a character: giving it back (after a
-    // peek, or when a match is cut back) leaves the input as it was.
-    if (c == 0 && inputExhausted_) return;
+    // peek, or when a match is cut back) leaves the input as it was, before the end was read, so
+    // that a NUL character given back after it is kept.
+    if (c == 0 && inputExhausted_) {
+        inputExhausted_ = false;
+        return;
+    }
     ++pushBackCount;
     --column;
     --offset;

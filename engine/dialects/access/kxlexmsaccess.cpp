@@ -133,6 +133,21 @@ void TKxLexerMsaccess::operatorAction(std::u16string_view whole) {
     returnOperator(keepOperator(whole, n, cutOperator));
 }
 
+bool TKxLexerMsaccess::takeDateAcrossNul() {
+    // Without a NUL character before the line end this finds no "#" either (rule 15 would have
+    // taken the date): only the last "#" of a line gets here, so each line is read once more
+    // at most.
+    const int taken = yyleng;
+    for (;;) {
+        yyscan();
+        if (currentChar == u'#') return true;
+        if (currentChar == u'\r' || currentChar == u'\n' || (currentChar == 0 && inputEnded()))
+            break;
+    }
+    yyless(taken);
+    return false;
+}
+
 TKxLexerMsaccess::OperatorCut TKxLexerMsaccess::cutOperator(std::u16string_view t) {
     const std::size_t n = t.size();
     // Trailing signs belong to what follows (=-5), unless the run holds a character that makes
@@ -207,7 +222,11 @@ void TKxLexerMsaccess::yyaction(int n) {
             returni(kw::COMPARE_OP);
             return;
         case 11:
-            operatorAction(text);
+            if (text[0] == u'#' && takeDateAcrossNul()) {
+                returni(kw::STRING_LITERAL);
+                return;
+            }
+            operatorAction(matchText());
             return;
         case 12:
             returni(kw::INTEGER_LITERAL);
@@ -227,8 +246,12 @@ void TKxLexerMsaccess::yyaction(int n) {
             returni(kw::STRING_LITERAL);
             return;
         case 16: {
+            if (text[0] == u'#' && takeDateAcrossNul()) {
+                returni(kw::STRING_LITERAL);
+                return;
+            }
             int value = 0;
-            if (IsKeyword(text, value))
+            if (IsKeyword(matchText(), value))
                 returni(value);
             else
                 returni(kw::IDENT);

@@ -71,6 +71,10 @@ private:
     void literalLineBreak(std::u16string_view text, int code);
     /// Rule 11, a run of operator characters.
     void operatorAction(std::u16string_view text);
+    /// For a match that begins with a "#" rule 15 did not take: reads on to the next "#" of the
+    /// line, past the NUL characters that no rule matches; true when one closes the date (the
+    /// match is then the whole literal), else the match is left as it was.
+    bool takeDateAcrossNul();
     /// One cut step of rule 11 over a run that ends where `t` ends.
     static OperatorCut cutOperator(std::u16string_view t);
 

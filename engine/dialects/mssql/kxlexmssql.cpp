@@ -424,6 +424,13 @@ void TKxLexerMssql::yyaction(int n) {
             returni(kw::DOUBLE_COLON);
             return;
         case 26:
+            // "~" is no operator character, but "~=" written together stays as written: read
+            // apart, it would be written "~ =".
+            if (text[0] == u'~' && peekChar() == u'=') {
+                yyscan();
+                returni(kw::OPERATOR);
+                return;
+            }
             returnc(text[0]);
             return;
         case 27:

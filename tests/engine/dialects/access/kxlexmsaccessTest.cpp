@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "dialects/access/kxlexmsaccess.h"
@@ -165,6 +167,32 @@ const DumpCase kOperators[] = {
 INSTANTIATE_TEST_SUITE_P(Words, KxLexMsaccessDump, ::testing::ValuesIn(kWords));
 INSTANTIATE_TEST_SUITE_P(Quoted, KxLexMsaccessDump, ::testing::ValuesIn(kQuoted));
 INSTANTIATE_TEST_SUITE_P(Operators, KxLexMsaccessDump, ::testing::ValuesIn(kOperators));
+
+// A NUL character matches no scanner rule, but a date literal runs past it to the next "#" of
+// its line, as the database reads it.
+TEST(KxLexMsaccessConversion, DateRunsPastNulCharacters) {
+    const WideString nul(1, u'\0');
+    struct Case {
+        WideString input;
+        std::vector<std::pair<int, WideString>> tokens;  // code, text; blanks left out
+    };
+    const Case cases[] = {
+        {u"#1/" + nul + u"3/2003# x", {{262, u"#1/" + nul + u"3/2003#"}, {264, u"x"}}},
+        {u"#" + nul + u"#=1", {{262, u"#" + nul + u"#"}, {61, u"="}, {263, u"1"}}},
+        {u"a=#/" + nul + u"x#", {{264, u"a"}, {61, u"="}, {262, u"#/" + nul + u"x#"}}},
+        // No "#" closes it on its line: the NUL is a token of its own.
+        {u"#a" + nul + u"\n#", {{264, u"#a"}, {274, nul}, {260, u"\n"}, {265, u"#"}}},
+        {u"#a" + nul, {{264, u"#a"}, {274, nul}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.input));
+        TKxLexerMsaccess lexer;
+        std::vector<std::pair<int, WideString>> tokens;
+        for (const auto& t : dumpTokens(lexer, c.input))
+            if (t.type != ttWhiteSpace) tokens.emplace_back(t.code, t.text);
+        EXPECT_EQ(tokens, c.tokens);
+    }
+}
 
 TEST(KxLexMsaccessConversion, NoCharacterIsLost) {
     const std::u16string inputs[] = {
