@@ -108,6 +108,10 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;
+    // A DB2 label ("x:", a name and its colon) is read first: x:= scans again as "x:" and "=".
+    if (vendor == DbVDB2 && a == u':' && b == u'=' && previous.size() > 1 &&
+        isWordChar(previous[previous.size() - 2]))
+        return false;
     // MDX reads "!" as a token of its own: "!<" written together is still "!" and "<".
     if (vendor == DbVMdx && (a == u'!' || b == u'!')) return false;
     return isComparisonChar(a) && isComparisonChar(b);

@@ -144,6 +144,19 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
         node.p3_outputsql(ofSql);
         EXPECT_EQ(show(node.p3_gettext()), c.expected);
     }
+    // The DB2 lexer reads a label ("x:") first: the label and "=" written together scan again
+    // as they were (payr:= stays payr:=). Elsewhere ":" "=" is kept apart.
+    for (TDbVendor vendor : {DbVDB2, DbVMssql}) {
+        SCOPED_TRACE(static_cast<int>(vendor));
+        Script s(u"x =");
+        s[0]->AsText = u"x:";
+        TKx_Node node;
+        node.DBVendor = vendor;
+        node.setStartToken(s[0]);
+        node.setEndToken(s[s.list.Count() - 1]);
+        node.p3_outputsql(ofSql);
+        EXPECT_EQ(show(node.p3_gettext()), vendor == DbVDB2 ? "x:=" : "x: =");
+    }
 }
 
 TEST_F(NodeWriter, LineCommentAlwaysEndsItsLine) {
