@@ -243,11 +243,12 @@ void TKx_TypeName::p3_space() {
     if (_stLeftParen != nullptr) _stLeftParen->setpp_spaceafter(padding);
     if (_stRightParen != nullptr) {
         _stRightParen->Setpp_spacebefore_afterprevtoken(padding);
-        // A blank after the type, but none before a comma or a closing parenthesis:
-        //   VARCHAR(10), b      (c VARCHAR(10))
+        // A blank after the type, but none before a comma, a closing parenthesis or a ";":
+        //   VARCHAR(10), b      (c VARCHAR(10))      DECLARE v VARCHAR(10);
         _stRightParen->setpp_spaceafter(1);
         TSourceToken* next = _stRightParen->NextSolidToken(1, false);
-        if (next != nullptr && (next->TokenType == ttComma || next->TokenType == ttCloseBracket))
+        if (next != nullptr && (next->TokenType == ttComma || next->TokenType == ttCloseBracket ||
+                                next->TokenType == ttSemicolon))
             _stRightParen->setpp_spaceafter(0);
     }
     // INTEGER[10]: an array suffix stands against the type, its bound inside the brackets.

@@ -44,6 +44,10 @@ public:
     void Iterate(TKxVisitorAbs* visitor) override;
     /// Offers the data type's first token to the statement, which lines the types up.
     void p3_collectaligntoken() override;
+    /// The data type takes its own spacing (CLOB(1M), INTEGER[10]).
+    void p3_space() override {
+        if (DataType != nullptr) DataType->p3_space();
+    }
 
     TSourceToken* ModeToken = nullptr;
     TSourceToken* ParameterNameToken = nullptr;

@@ -59,6 +59,12 @@ void TDb2SqlVariableDeclaration::BuildSql() {
     SqlText = text + textOf(TerminatorToken);
 }
 
+void TDb2SqlVariableDeclaration::p3_space() {
+    TCustomDb2Stmt::p3_space();
+    if (auto* node = dynamic_cast<_TDb2SqlVariableDeclaration*>(Root))
+        if (node->DataTypeNode != nullptr) node->DataTypeNode->p3_space();
+}
+
 void TDb2SqlVariableDeclaration::Iterate(TKxVisitorAbs* visitor) {
     auto* node = dynamic_cast<_TDb2SqlVariableDeclaration*>(Root);
     VisitFrame(visitor, [&] {

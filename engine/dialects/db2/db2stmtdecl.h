@@ -22,6 +22,8 @@ public:
     int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
+    /// The data type takes its own spacing (CLOB(1M), INTEGER[10]).
+    void p3_space() override;
 };
 
 /// TDb2ConditionDeclaration – DECLARE name CONDITION FOR SQLSTATE [VALUE] 'xxxxx' (or a number).

@@ -5,6 +5,7 @@ declare v_id integer default 0;
 declare v_total decimal(12, 2) default 0;
 declare v_done integer default 0;
 declare v_kind char(1);
+declare v_note clob(1 M);
 declare c1 cursor for select id, total from invoices;
 declare continue handler for not found set v_done = 1;
 if v_total > 1000 then set v_kind = 'L';
