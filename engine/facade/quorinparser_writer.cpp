@@ -842,10 +842,24 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     const bool compareKinds =
         SplitTokens_.size() == static_cast<std::size_t>(SourceTokenList->Count());
     const bool removeComment = gFmtOpt->remove_comment;
+    const auto compared = [&](const TSourceToken* t) {
+        return !skippedByCheck(t) && !(removeComment && isRemovableComment(t));
+    };
+    // Counted first, so that the entries and texts take their room once, at their size.
     CheckedInput input;
+    std::size_t entryCount = 0;
+    std::size_t textUnits = 0;
     for (int i = 0; i < SourceTokenList->Count(); ++i) {
         const TSourceToken* t = SourceTokenList->GetItem(i);
-        if (skippedByCheck(t) || (removeComment && isRemovableComment(t))) continue;
+        if (!compared(t)) continue;
+        ++entryCount;
+        textUnits += t->AsText.size();
+    }
+    input.entries.reserve(entryCount);
+    input.texts.reserve(textUnits);
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        const TSourceToken* t = SourceTokenList->GetItem(i);
+        if (!compared(t)) continue;
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         input.entries.push_back({input.texts.size(), t->AsText.size(), t->TokenType, laidOut, i,
                                  t->LineNo, t->ColumnNo});
