@@ -31,6 +31,25 @@ WideString withLineBreak(const WideString& text, const WideString& lineBreak) {
     }
     return out;
 }
+
+/// Gives the result the formatted lines, each to end with the script's line end. Lines without
+/// a line break of their own are taken over as they are (joining and splitting them again would
+/// give the same lines); otherwise the text is joined and split at every line break.
+void takeFormattedLines(TWideStringList& formatted, TWideStringList& lines,
+                        const WideString& lineBreak) {
+    bool breaksInside = false;
+    for (int i = 0; i < formatted.Count() && !breaksInside; ++i)
+        breaksInside = formatted[i].find_first_of(u"\r\n") != WideString::npos;
+    if (breaksInside) {
+        lines.SetText(withLineBreak(formatted.Text(), lineBreak));
+        return;
+    }
+    const WideString ownLineBreak = lines.LineBreak();
+    const bool endsWithLineBreak = lines.EndsWithLineBreak();
+    lines = std::move(formatted);
+    lines.SetLineBreak(ownLineBreak);
+    lines.SetEndsWithLineBreak(endsWithLineBreak);
+}
 }  // namespace
 
 std::optional<TDbVendor> FacadeVendorFor(TDbVendor dialect) {
@@ -133,7 +152,7 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     // written as code, each token escaped for its literal.
     if (readable || OutputLangSet.contains(format)) r = parser.ppv4(format);
     if (r >= 0) {
-        result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
+        takeFormattedLines(parser.GetFormattedSqlText(), result.Lines, script.LineBreak());
         result.ErrorCount = r;
         if (result.ErrorCount > 0) result.ErrorMessages = parser.GetErrorMessages();
         return result;
@@ -143,7 +162,7 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     const int errorCount = parser.GetErrorCount();
     const WideString errorMessages = parser.GetErrorMessages();
     parser.p4_outputverbatimscript(format);
-    result.Lines.SetText(withLineBreak(parser.GetFormattedSqlText().Text(), script.LineBreak()));
+    takeFormattedLines(parser.GetFormattedSqlText(), result.Lines, script.LineBreak());
     result.ErrorCount = std::max(errorCount, 1);
     result.ErrorMessages = errorMessages;
     return result;

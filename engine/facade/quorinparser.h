@@ -434,7 +434,7 @@ private:
                                       std::size_t n, TOutputFmt fmt);
     /// The last steps of both writers: FormattedSqlText set, the output check (ofSql), line
     /// numbers and the HTML outer element.
-    void finishOutput(const WideString& result, TOutputFmt fmt);
+    void finishOutput(WideString result, TOutputFmt fmt);
     /// The fallback road of a record that did not parse: the statement laid out by the
     /// fallback formatter, tokenized again by `fresh`, whose tokens the record then points at.
     void layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorinParser& fresh);

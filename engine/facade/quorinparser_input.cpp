@@ -188,7 +188,8 @@ int TCustomQuorinParser::readsql() {
     }
 
     try {
-        SqlText.SaveToStream(*InputStream, kCharSetUtf16LowByteFirst);
+        // The encoded text becomes the stream's buffer as it is, without another copy.
+        *InputStream = TKxMemoryStream(SqlText.EncodedText(kCharSetUtf16LowByteFirst));
     } catch (const std::exception& e) {
         addMessageError(FromUtf8(e.what()));
         return ErrorCount_;

@@ -421,8 +421,10 @@ void TCustomQuorinParser::appendStatementOutput(WideString& result, const WideSt
     if (i + 1 < n && OutputLangSet.contains(fmt)) result += kCrLf + kCrLf;
 }
 
-void TCustomQuorinParser::finishOutput(const WideString& result, TOutputFmt fmt) {
+void TCustomQuorinParser::finishOutput(WideString result, TOutputFmt fmt) {
     FormattedSqlText.SetText(result);
+    // The lines hold the text now: the check below need not find it twice in memory.
+    WideString().swap(result);
     if (fmt == ofSql) {
         WideString msg;
         if (ValidatePPText(msg) != 0) {
@@ -440,6 +442,11 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     FormattedSqlText.Clear();
     FormattedSqlText.SetLineBreak(SqlText.LineBreak());
     WideString result = outputWithoutStatements(Records_.empty(), fmt);
+    // Room for a layout up to twice the script's size, taken once: the statements' texts are
+    // appended without moving the text again and again (pages never written take no memory).
+    std::size_t inputUnits = 0;
+    for (int i = 0; i < SqlText.Count(); ++i) inputUnits += SqlText[i].size() + kCrLf.size();
+    result.reserve(2 * inputUnits);
     const bool keepLayout = OutputKeepLayout.contains(fmt);
     const std::size_t n = Records_.size();
     // Reads the fallback formatter's results; made once per run (a facade is costly to make)
@@ -530,7 +537,7 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             result.erase(result.size() - lineEnd.size());
         result += trailingEmptyLines(fmt);
     }
-    finishOutput(result, fmt);
+    finishOutput(std::move(result), fmt);
 }
 
 WideString TCustomQuorinParser::trailingEmptyLines(TOutputFmt fmt) const {
@@ -570,7 +577,7 @@ void TCustomQuorinParser::p3_outputformatsql(TOutputFmt fmt) {
         s->p3_outputsql(fmt, i == 0, i + 1 == n, static_cast<int32_t>(i));
         appendStatementOutput(result, s->p3_gettext(), i, n, fmt);
     }
-    finishOutput(result, fmt);
+    finishOutput(std::move(result), fmt);
 }
 
 void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool isFirst,
@@ -860,7 +867,10 @@ WideString positionText(int32_t line, int32_t column, std::u16string_view text) 
 
 int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     if (sqlMaybeChangedAfterPP()) return 0;
-    if (SqlText.Text().find_first_not_of(u" \t\r\n") == WideString::npos) return 0;
+    bool blankScript = true;
+    for (int i = 0; i < SqlText.Count() && blankScript; ++i)
+        blankScript = SqlText[i].find_first_not_of(u" \t\r\n") == WideString::npos;
+    if (blankScript) return 0;
     if (FormattedSqlText.Count() == 0) {
         msg = u"formatted sql text is empty";
         return -1;
@@ -873,10 +883,24 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     const bool compareKinds =
         SplitTokens_.size() == static_cast<std::size_t>(SourceTokenList->Count());
     const bool removeComment = gFmtOpt->remove_comment;
+    const auto compared = [&](const TSourceToken* t) {
+        return !skippedByCheck(t) && !(removeComment && isRemovableComment(t));
+    };
+    // Counted first, so that the entries and texts take their room once, at their size.
     CheckedInput input;
+    std::size_t entryCount = 0;
+    std::size_t textUnits = 0;
     for (int i = 0; i < SourceTokenList->Count(); ++i) {
         const TSourceToken* t = SourceTokenList->GetItem(i);
-        if (skippedByCheck(t) || (removeComment && isRemovableComment(t))) continue;
+        if (!compared(t)) continue;
+        ++entryCount;
+        textUnits += t->AsText.size();
+    }
+    input.entries.reserve(entryCount);
+    input.texts.reserve(textUnits);
+    for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        const TSourceToken* t = SourceTokenList->GetItem(i);
+        if (!compared(t)) continue;
         const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
         input.entries.push_back({input.texts.size(), t->AsText.size(), t->TokenType, laidOut, i,
                                  t->LineNo, t->ColumnNo});

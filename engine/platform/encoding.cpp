@@ -70,12 +70,15 @@ WideString decodeUtf16Units(std::string_view bytes, bool lowByteFirst) {
 }
 
 void appendUtf16(std::string& out, std::u16string_view text, bool lowByteFirst) {
-    out.reserve(out.size() + text.size() * 2);
+    const std::size_t at = out.size();
+    out.resize(at + text.size() * 2);
+    char* next = out.data() + at;
     for (char16_t unit : text) {
         const char low = static_cast<char>(unit & 0xFF);
         const char high = static_cast<char>(unit >> 8);
-        out.push_back(lowByteFirst ? low : high);
-        out.push_back(lowByteFirst ? high : low);
+        next[0] = lowByteFirst ? low : high;
+        next[1] = lowByteFirst ? high : low;
+        next += 2;
     }
 }
 
@@ -204,6 +207,11 @@ WideString DecodeUtf16(std::string_view bytes, bool lowByteFirst) {
 
 std::string EncodeText(std::u16string_view text, TKxStreamCharSet charSet) {
     std::string out(ByteOrderMark(charSet));
+    AppendEncodedText(out, text, charSet);
+    return out;
+}
+
+void AppendEncodedText(std::string& out, std::u16string_view text, TKxStreamCharSet charSet) {
     switch (charSet) {
         case kCharSetUtf16LowByteFirst:
             appendUtf16(out, text, true);
@@ -215,7 +223,6 @@ std::string EncodeText(std::u16string_view text, TKxStreamCharSet charSet) {
             out += ToUtf8(text);
             break;
     }
-    return out;
 }
 
 }  // namespace zant

@@ -77,5 +77,8 @@ DecodedText DecodeText(std::string_view bytes);
 /// Encodes `text` in `charSet`, mark first (no mark for kxcsAnsi, which is UTF-8). An unpaired
 /// surrogate becomes U+FFFD in UTF-8 and stays as it is in UTF-16.
 std::string EncodeText(std::u16string_view text, TKxStreamCharSet charSet);
+/// Appends `text` encoded in `charSet` to `out`, without a mark: EncodeText of a text in pieces
+/// is the mark followed by each piece appended in turn.
+void AppendEncodedText(std::string& out, std::u16string_view text, TKxStreamCharSet charSet);
 
 }  // namespace zant

@@ -165,12 +165,19 @@ void TWideStringList::LoadFromFile(const std::filesystem::path& path) {
 void TWideStringList::LoadFromStream(TKxStream& stream) { loadBytes(stream.ReadRest()); }
 
 std::string TWideStringList::EncodedText(TKxStreamCharSet charSet) const {
-    WideString text;
+    // Each line is encoded straight into the result, whose size is known up front (exactly in
+    // UTF-16, in UTF-8 for ASCII text): the text is never joined first.
+    std::size_t units = 0;
+    for (const Item& i : items_) units += i.text.size() + lineBreak_.size();
+    const bool isUtf16 =
+        charSet == kCharSetUtf16LowByteFirst || charSet == kCharSetUtf16HighByteFirst;
+    std::string out(ByteOrderMark(charSet));
+    out.reserve(out.size() + (isUtf16 ? 2 * units : units));
     for (const Item& i : items_) {
-        text += i.text;
-        if (endsWithLineBreak_ || &i != &items_.back()) text += lineBreak_;
+        AppendEncodedText(out, i.text, charSet);
+        if (endsWithLineBreak_ || &i != &items_.back()) AppendEncodedText(out, lineBreak_, charSet);
     }
-    return EncodeText(text, charSet);
+    return out;
 }
 
 void TWideStringList::SaveToFile(const std::filesystem::path& path,

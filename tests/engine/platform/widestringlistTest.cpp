@@ -160,6 +160,38 @@ TEST(WideStringList, SavesInTheEncodingAskedFor) {
     EXPECT_EQ(TWideStringList().EncodedText(), "");
 }
 
+TEST(WideStringList, EncodesLineByLineAsTheJoinedText) {
+    // The lines are encoded one by one: the bytes are those of the whole text encoded at once,
+    // also for characters longer in UTF-8 than in UTF-16 and for a surrogate cut off at a line
+    // end (its pair cannot reach over the line break).
+    const std::vector<std::vector<WideString>> scripts = {
+        {},
+        {u""},
+        {u"select a", u"", u"from t"},
+        {u"\xE9t\xE9 \x4E2D\x6587", u"\xD83D\xDE00 ok"},
+        {u"lone \xD83D", u"\xDE00 lone"},
+    };
+    const TKxStreamCharSet charSets[] = {kxcsAnsi, kxcsUtf8, kxcsUtf16BE, kxcsUtf16LE};
+    for (const auto& lines : scripts) {
+        for (const TKxStreamCharSet charSet : charSets) {
+            for (const bool endsWithLineBreak : {true, false}) {
+                SCOPED_TRACE(testing::Message() << lines.size() << " lines, " << EnumName(charSet)
+                                                << (endsWithLineBreak ? ", ends" : ""));
+                TWideStringList list;
+                for (const WideString& line : lines) list.Add(line);
+                list.SetLineBreak(u"\r\n");
+                list.SetEndsWithLineBreak(endsWithLineBreak);
+                WideString joined;
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    joined += lines[i];
+                    if (endsWithLineBreak || i + 1 < lines.size()) joined += u"\r\n";
+                }
+                EXPECT_EQ(list.EncodedText(charSet), EncodeText(joined, charSet));
+            }
+        }
+    }
+}
+
 TEST(WideStringList, TextSplitsAtEveryLineBreakAndJoinsWithCrLf) {
     const struct {
         const char* id;
