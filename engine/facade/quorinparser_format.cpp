@@ -274,6 +274,11 @@ void TCustomQuorinParser::p3_preprocess() {
         if (adjacent && prev != nullptr && prev->pp_spaceafter == 0 && !isBlankOrReturn(t) &&
             tokensWouldJoin(prev->AsText, t->AsText, DbVendor))
             prev->setpp_spaceafter(1);
+        // A word right after a closing bracket gets its blank:  Cast(x)AS int  ->  Cast(x) AS int
+        if (adjacent && prev != nullptr && prev->pp_spaceafter == 0 &&
+            prev->TokenType == ttCloseBracket &&
+            (t->TokenType == ttKeyWord || t->TokenType == ttIdentifier))
+            prev->setpp_spaceafter(1);
         adjacent = !isBlankOrReturn(t);
         switch (t->TokenType) {
             case ttWhiteSpace:

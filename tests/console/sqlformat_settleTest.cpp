@@ -83,6 +83,11 @@ const std::vector<Script>& scripts() {
         {"long call", {DbVMssql},
          "SELECT dbo.SomeVeryLongFunctionName(ArgumentNumberOne, ArgumentNumberTwo, "
          "ArgumentNumberThree) FROM t;\n"},
+        // Extra ";" after a statement, then an empty line and GO: the empty line stays.
+        {"semicolons in a row", {DbVMssql}, "SELECT 1;;;\n\nGO\nSELECT 2\n"},
+        // A long comment inside a statement in an EXEC string keeps its lines' columns.
+        {"comment in an EXEC string", {DbVMssql},
+         "EXEC('SELECT a /* one\n   two\n   three */ FROM t')\n"},
     };
     return all;
 }
@@ -105,6 +110,28 @@ TEST_F(Settle, SecondRunChangesNothing) {
                 EXPECT_EQ(format(once, dialect), once);
             }
         }
+    }
+}
+
+TEST_F(Settle, WrittenTexts) {
+    // What the first run writes where the source's own spacing would not read back the same.
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a word against a closing bracket takes a blank", "SELECT CAST(GETDATE()AS date)d\n",
+         "SELECT Cast(Getdate() AS DATE) d\n"},
+        {"extra semicolons stay on the statement's line, the empty line after it too",
+         "SELECT 1;;;\n\nGO\n", "SELECT 1; ; ;\n\nGO\n"},
+        {"later lines of a comment in an EXEC string move with the literal",
+         "EXEC('SELECT a /* one\n   two */ FROM t')\n",
+         "EXEC('SELECT a /* one\n      two */\n      FROM   t')\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(format(c.text, DbVMssql), c.expected);
     }
 }
 
