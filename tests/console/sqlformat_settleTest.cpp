@@ -85,6 +85,10 @@ const std::vector<Script>& scripts() {
          "ArgumentNumberThree) FROM t;\n"},
         // Extra ";" after a statement, then an empty line and GO: the empty line stays.
         {"semicolons in a row", {DbVMssql}, "SELECT 1;;;\n\nGO\nSELECT 2\n"},
+        // A ";" written against a WITH goes with it, on a line of its own or not.
+        {"semicolon before WITH", {DbVMssql},
+         "SELECT 1;\n;WITH c AS (SELECT 1 a) SELECT a FROM c\n"
+         "SELECT 2; ;WITH d AS (SELECT 1 a) SELECT a FROM d\n"},
         // A long comment inside a statement in an EXEC string keeps its lines' columns.
         {"comment in an EXEC string", {DbVMssql},
          "EXEC('SELECT a /* one\n   two\n   three */ FROM t')\n"},
@@ -125,6 +129,9 @@ TEST_F(Settle, WrittenTexts) {
          "SELECT Cast(Getdate() AS DATE) d\n"},
         {"extra semicolons stay on the statement's line, the empty line after it too",
          "SELECT 1;;;\n\nGO\n", "SELECT 1; ; ;\n\nGO\n"},
+        {"a semicolon against a WITH starts the WITH's line",
+         "SELECT 1;\n;WITH c AS (SELECT 1 a) SELECT a FROM c\n",
+         "SELECT 1;\n\n;WITH c\n     AS (SELECT 1 a)\nSELECT a\nFROM   c\n"},
         {"later lines of a comment in an EXEC string move with the literal",
          "EXEC('SELECT a /* one\n   two */ FROM t')\n",
          "EXEC('SELECT a /* one\n      two */\n      FROM   t')\n"},
