@@ -142,6 +142,21 @@ TEST_F(Settle, WrittenTexts) {
     }
 }
 
+TEST_F(Settle, StackedItemsRightAligned) {
+    // Names aligned to the right in a stacked column list: the blank after the bracket, there in
+    // the first run's output, does not move the column again.
+    for (const char* text :
+         {"SELECT * FROM OPENXML(@h, '/root/row', 2) WITH (id INT '@id', name VARCHAR(50));\n",
+          "SELECT * FROM OPENXML(@h, '/root/row', 2) WITH (  id INT '@id', name VARCHAR(50));\n"}) {
+        SCOPED_TRACE(text);
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->SetCreatetable_Fieldlist_Style_option(aloRight);
+        const std::string once = format(text, DbVMssql);
+        EXPECT_EQ(format(once, DbVMssql), once);
+        EXPECT_NE(once.find("WITH (  id INT '@id',\n"), std::string::npos) << once;
+    }
+}
+
 TEST_F(Settle, BlankAfterClauseWordDoesNotCount) {
     // Written against its bracket or not, the clause word pads to the same column.
     struct Pair {
