@@ -377,28 +377,19 @@ TKxNodeWriter::BreakContext TKxNodeWriter::BreakContext::before(const TSourceTok
             break;
         }
     }
-    // Only the stretch back to the nearest blank matters, so the walk stops there.
-    for (int i = pos - 1; i >= 0; --i) {
-        const TSourceToken* t = list.GetItem(i);
-        if (isBlankToken(t->TokenType)) {
-            context.lastBlank = i;
-            break;
-        }
-        if (t->TokenType == ttDot && context.lastDot < 0) context.lastDot = i;
-    }
     return context;
 }
 
 bool TKxNodeWriter::BreakContext::breakable(const TSourceToken* token) const {
     if (!token->IsSolidToken() || isFirst) return true;
     if (hasPrevSolid && prevSolid == ttMinus) return false;  // «- 5» stays together
-    return lastDot <= lastBlank;                             // «a.b» stays together
+    // «a.b» stays together after its dot, whatever blanks the source had: a wrap decided by the
+    // source's spacing falls elsewhere on a second run.
+    return !(hasPrevSolid && prevSolid == ttDot);
 }
 
-void TKxNodeWriter::BreakContext::pass(const TSourceToken* token, int32_t pos) {
+void TKxNodeWriter::BreakContext::pass(const TSourceToken* token, int32_t) {
     isFirst = false;
-    if (isBlankToken(token->TokenType)) lastBlank = pos;
-    if (token->TokenType == ttDot) lastDot = pos;
     if (token->IsSolidToken()) {
         prevSolid = token->TokenType;
         hasPrevSolid = true;

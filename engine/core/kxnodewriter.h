@@ -90,8 +90,6 @@ public:
 private:
     /// What the writer remembers about the tokens before the next one, for p3_isbreakable.
     struct BreakContext {
-        int32_t lastBlank = -1;  ///< PosInList of the nearest blank or line break before
-        int32_t lastDot = -1;    ///< PosInList of the nearest "." before
         TTokenType prevSolid = ttUnknown;
         bool hasPrevSolid = false;
         bool isFirst = true;  ///< no token before it in its list

@@ -189,15 +189,21 @@ TSourceToken* TSourceToken::sameLineCommentAfter() const {
     return const_cast<TSourceToken*>(next);
 }
 
+bool TSourceToken::endsItsLine() const {
+    // A ";" that the splitter took for a comment (";;") ends nothing: a break asked for after the
+    // statement's ";" goes after the last of the row.
+    return TokenType == ttDoublehyphenComment && AsText != u";";
+}
+
 void TSourceToken::setpp_linebreakafter(int n) {
     // Walked as a loop: a line may hold any number of comments one after the other.
     //   select a /* x */ -- y        a request for a break after "a" lands after "-- y"
     TSourceToken* t = this;
-    while (t->TokenType != ttDoublehyphenComment) {
+    while (!t->endsItsLine()) {
         TSourceToken* comment = t->sameLineCommentAfter();
         if (comment == nullptr) break;
         // The break that ends a "--" comment cannot be taken away.
-        if (comment->TokenType == ttDoublehyphenComment && n <= 0) return;
+        if (comment->endsItsLine() && n <= 0) return;
         t = comment;
     }
     t->pp_linebreakafter = n;
@@ -205,7 +211,7 @@ void TSourceToken::setpp_linebreakafter(int n) {
 
 void TSourceToken::setpp_allowToKeepEmptyLines(bool b) {
     TSourceToken* t = this;
-    while (t->TokenType != ttDoublehyphenComment) {
+    while (!t->endsItsLine()) {
         TSourceToken* comment = t->sameLineCommentAfter();
         if (comment == nullptr) break;
         t = comment;

@@ -177,6 +177,8 @@ public:
     /// request instead, so the break lands after it; the break ending a "--" comment is never
     /// removed (a request for 0 then changes nothing).
     void setpp_linebreakafter(int n);
+    /// A "--" comment, which ends its line (not a ";" the splitter took for one).
+    bool endsItsLine() const;
     /// Same passing-on rule as setpp_linebreakafter.
     void setpp_allowToKeepEmptyLines(bool b);
     /// n blanks between this token and the one before it: given as the previous token's

@@ -14,6 +14,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
+#include "facade/semicolonbefore.h"
 #include "platform/files.h"
 #include "platform/widecase.h"
 
@@ -75,7 +76,21 @@ void startStatementsOnNewLines(const std::vector<StatementBounds>& statements, T
             const TSourceTokenList* list = b.start->Container;
             if (i > 0 && list != nullptr) {
                 const TSourceToken* before = tokenBefore(list, b.start->PosInList);
-                if (before != nullptr && before->pp_linebreakafter == 0)
+                // ;WITH  the ";" against the statement, which no statement holds, goes with it.
+                if (isSemicolonBefore(before, b.start)) {
+                    auto* semicolon = const_cast<TSourceToken*>(before);
+                    semicolon->setpp_linebreakbefore(1);
+                    semicolon->pp_spaceafter = 0;
+                    b.start->pp_spacebefore = 0;
+                    // A break asked for after the statement before, which a ";" on its line
+                    // took, stays with that statement.
+                    if (semicolon->pp_linebreakafter > 0) {
+                        TSourceToken* end = tokenBefore(list, semicolon->PosInList);
+                        if (end != nullptr && end->pp_linebreakafter == 0)
+                            end->pp_linebreakafter = semicolon->pp_linebreakafter;
+                        semicolon->pp_linebreakafter = 0;
+                    }
+                } else if (before != nullptr && before->pp_linebreakafter == 0)
                     b.start->setpp_linebreakbefore(1);
             }
         }
@@ -277,6 +292,11 @@ void TCustomQuorinParser::p3_preprocess() {
         // it writes, so columns and alignment are the ones a second run sees.
         if (adjacent && prev != nullptr && prev->pp_spaceafter == 0 && !isBlankOrReturn(t) &&
             tokensWouldJoin(prev->AsText, t->AsText, DbVendor))
+            prev->setpp_spaceafter(1);
+        // A word right after a closing bracket gets its blank:  Cast(x)AS int  ->  Cast(x) AS int
+        if (adjacent && prev != nullptr && prev->pp_spaceafter == 0 &&
+            prev->TokenType == ttCloseBracket &&
+            (t->TokenType == ttKeyWord || t->TokenType == ttIdentifier))
             prev->setpp_spaceafter(1);
         adjacent = !isBlankOrReturn(t);
         switch (t->TokenType) {

@@ -8,6 +8,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
+#include "platform/widecase.h"
 #include "statements/statementshells.h"
 
 namespace zant {
@@ -222,6 +223,10 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                         t->TokenType = ttDoublehyphenComment;
                         t->TokenCode = 258;
                         prevSolid = const_cast<TSourceToken*>(prev);
+                        // ;WITH  one written against a WITH stands before that statement, as
+                        // at the start of a script, not at the end of the statement before.
+                        if (i + 1 < count && WideSameText(list->GetItem(i + 1)->AsText, u"WITH"))
+                            break;
                     }
                     link(t);
                     break;

@@ -15,6 +15,7 @@
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
 #include "facade/quorinparser_mysql.h"
+#include "facade/semicolonbefore.h"
 #include "fallback/tessel.h"
 
 namespace zant {
@@ -604,6 +605,9 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     const int ps = indexOf(rec.getStartTokenInParser(), p);
     int k = -1;
     if (isFirst && !removeComment && p != nullptr && ps > 0) k = verbatim ? 0 : p->IsCmtBefore(ps);
+    // ;WITH  the ";" against a later statement is written before it.
+    if (!isFirst && p != nullptr && ps > 0 && isSemicolonBefore(p->GetItem(ps - 1), p->GetItem(ps)))
+        k = ps - 1;
     // A lone ";" before the first statement (the MySQL dump line /*!40101 SET NAMES x */;)
     // stands between comments: what precedes it is written too.
     if (isFirst && !removeComment && !verbatim && p != nullptr && ps > 0)

@@ -83,6 +83,15 @@ const std::vector<Script>& scripts() {
         {"long call", {DbVMssql},
          "SELECT dbo.SomeVeryLongFunctionName(ArgumentNumberOne, ArgumentNumberTwo, "
          "ArgumentNumberThree) FROM t;\n"},
+        // Extra ";" after a statement, then an empty line and GO: the empty line stays.
+        {"semicolons in a row", {DbVMssql}, "SELECT 1;;;\n\nGO\nSELECT 2\n"},
+        // A ";" written against a WITH goes with it, on a line of its own or not.
+        {"semicolon before WITH", {DbVMssql},
+         "SELECT 1;\n;WITH c AS (SELECT 1 a) SELECT a FROM c\n"
+         "SELECT 2; ;WITH d AS (SELECT 1 a) SELECT a FROM d\n"},
+        // A long comment inside a statement in an EXEC string keeps its lines' columns.
+        {"comment in an EXEC string", {DbVMssql},
+         "EXEC('SELECT a /* one\n   two\n   three */ FROM t')\n"},
     };
     return all;
 }
@@ -105,6 +114,46 @@ TEST_F(Settle, SecondRunChangesNothing) {
                 EXPECT_EQ(format(once, dialect), once);
             }
         }
+    }
+}
+
+TEST_F(Settle, WrittenTexts) {
+    // What the first run writes where the source's own spacing would not read back the same.
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a word against a closing bracket takes a blank", "SELECT CAST(GETDATE()AS date)d\n",
+         "SELECT Cast(Getdate() AS DATE) d\n"},
+        {"extra semicolons stay on the statement's line, the empty line after it too",
+         "SELECT 1;;;\n\nGO\n", "SELECT 1; ; ;\n\nGO\n"},
+        {"a semicolon against a WITH starts the WITH's line",
+         "SELECT 1;\n;WITH c AS (SELECT 1 a) SELECT a FROM c\n",
+         "SELECT 1;\n\n;WITH c\n     AS (SELECT 1 a)\nSELECT a\nFROM   c\n"},
+        {"later lines of a comment in an EXEC string move with the literal",
+         "EXEC('SELECT a /* one\n   two */ FROM t')\n",
+         "EXEC('SELECT a /* one\n      two */\n      FROM   t')\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(format(c.text, DbVMssql), c.expected);
+    }
+}
+
+TEST_F(Settle, StackedItemsRightAligned) {
+    // Names aligned to the right in a stacked column list: the blank after the bracket, there in
+    // the first run's output, does not move the column again.
+    for (const char* text :
+         {"SELECT * FROM OPENXML(@h, '/root/row', 2) WITH (id INT '@id', name VARCHAR(50));\n",
+          "SELECT * FROM OPENXML(@h, '/root/row', 2) WITH (  id INT '@id', name VARCHAR(50));\n"}) {
+        SCOPED_TRACE(text);
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->SetCreatetable_Fieldlist_Style_option(aloRight);
+        const std::string once = format(text, DbVMssql);
+        EXPECT_EQ(format(once, DbVMssql), once);
+        EXPECT_NE(once.find("WITH (  id INT '@id',\n"), std::string::npos) << once;
     }
 }
 

@@ -2,6 +2,7 @@
 // the laid-out text keeps every token (see the header).
 #include "dialects/mssql/mssqlnestedsql.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -191,8 +192,13 @@ bool LayOutSqlInLiteral(TSourceToken* literal) {
             --NestedSqlDepth();
         }
     } restore{options, lineNumbers, blankLines};
+    // The statement's first line starts where it stood in the script, after the quote: its
+    // later lines then keep their columns, and a comment among them moves by as much as it
+    // moved, as the writer's indentation of the literal's lines expects (a second run moves
+    // nothing again).
+    const int firstColumn = std::max(0, literal->ColumnNo - 1) + (national ? 2 : 1);
     TQuorinParser fresh(DbVMssql);
-    fresh.SqlText.SetText(text);
+    fresh.SqlText.SetText(WideString(static_cast<std::size_t>(firstColumn), u' ') + text);
     if (fresh.PrettyPrint() != 0) return false;
     // Continuation lines start one column in, under the first character after the quote.
     const WideString laidOut = AdjustPos(trimmed(fresh.GetFormattedSqlText().Text()), 1);

@@ -301,6 +301,11 @@ void TMssqlOpenXml::p3_linebreak() {
     WithToken->setpp_linebreakbefore(1);
     WithToken->setpp_spacebefore(3);
     const auto items = schemaItems(SchemaDeclaration);
+    // The items' column is the column after the bracket, whatever blank the source had there:
+    // counted, it moved the stacked items right on every run.
+    TSourceToken* paren = WithToken->NextSolidToken(1, false);
+    if (!items.empty() && paren != nullptr && paren->TokenType == ttOpenBracket)
+        paren->pp_spaceafter = 0;
     for (size_t i = 1; i < items.size(); ++i)
         p3_formatlfcomma(items[i]->SeparatorToken, gFmtOpt->Createtable_Fieldlist_Style,
                          gFmtOpt->Createtable_Fieldlist_Comma_option, 0, 0);

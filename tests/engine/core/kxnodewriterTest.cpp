@@ -241,6 +241,19 @@ TEST_F(NodeWriter, CompactModeKeepsDottedNamesAndSignsTogether) {
     EXPECT_EQ(show(write(t, ofSql)), "x aaaa<CR><LF>bbbb");
 }
 
+TEST_F(NodeWriter, CompactModeWrapsAsTheLayoutSpacesNotAsTheSourceDid) {
+    // The source wrote no blank between the items; the layout gives each a blank. The wrap
+    // falls where it falls for the source with blanks, so a second run keeps it.
+    options().CompactMode = cpmugly;
+    options().LineWidth = 12;
+    for (const char16_t* text : {u"x,t.a,t.b,t.c", u"x, t.a, t.b, t.c"}) {
+        Script s(text);
+        for (int i = 0; i < s.list.Count(); ++i)
+            if (s[i]->AsText == u",") lay(s[i], 0, 0, 1);
+        EXPECT_EQ(show(write(s, ofSql)), "x, t.a, t.b,<CR><LF>t.c") << ToUtf8(text);
+    }
+}
+
 TEST_F(NodeWriter, CompactModeTurnsLineCommentsIntoBlockComments) {
     options().CompactMode = cpmugly;
     Script s(u"a -- note\nb");
