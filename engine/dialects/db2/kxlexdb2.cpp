@@ -156,57 +156,35 @@ void TKxLexerdb2::operatorAction(std::u16string_view whole) {
         if (at != WideString::npos && at < n) n = at;
     }
     if (n == 0) n = 1;
+    // A "." that ends the run before a digit begins a number: x>=.5 is x, ">=", .5 (but 1..5
+    // keeps its "..").
+    if (n == whole.size() && n >= 2 && whole[n - 1] == u'.' && whole[n - 2] != u'.') {
+        const WideChar next = peekChar();
+        if (next >= u'0' && next <= u'9') --n;
+    }
+    returnOperator(keepOperator(whole, n, cutOperator));
+}
+
+TKxLexerdb2::OperatorCut TKxLexerdb2::cutOperator(std::u16string_view t) {
+    const std::size_t n = t.size();
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
-    bool hasOpChar = false;
-    for (std::size_t i = 0; i + 1 < n && !hasOpChar; ++i) hasOpChar = isopchar(whole[i]);
-    while (n > 1 && (whole[n - 1] == u'+' || whole[n - 1] == u'-') && !hasOpChar) {
-        --n;
-        for (std::size_t i = 0; i + 1 < n && !hasOpChar; ++i) hasOpChar = isopchar(whole[i]);
+    if (n > 1 && (t[n - 1] == u'+' || t[n - 1] == u'-')) {
+        bool keeps = false;
+        for (std::size_t i = 0; i + 1 < n && !keeps; ++i) keeps = isopchar(t[i]);
+        if (!keeps) return {n - 1, 0};
     }
-    if (n < whole.size()) yyless(static_cast<int>(n));
-    std::u16string_view t = whole.substr(0, n);
-
-    if (n == 1) {
-        if (isselfchar(t[0]) || t[0] == u'@')
-            returnc(t[0]);
-        else
-            returni(kw::TOK_OPERATOR);
-        return;
-    }
+    if (n == 1) return {1, isselfchar(t[0]) || t[0] == u'@' ? static_cast<int>(t[0]) : kw::TOK_OPERATOR};
     // =:h, <&x: the last character begins what follows.
-    if (isOneOf(t[n - 1], u"&:?") && isOneOf(t[n - 2], u"*+-/<=>")) {
-        yyless(static_cast<int>(n) - 1);
-        if (n - 1 == 1 && (isselfchar(t[0]) || t[0] == u'@'))
-            returnc(t[0]);
-        else
-            returni(kw::TOK_OPERATOR);
-        return;
-    }
-    if (t == u".*") {  // t.*
-        yyless(1);
-        returnc(u'.');
-        return;
-    }
-    if (t[0] == u'@') {
-        yyless(1);
-        returnc(u'@');
-        return;
-    }
-    if (n > 2 && t[0] == u'|' && t[1] == u'|') {
-        yyless(2);
-        returni(kw::TOK_OPERATOR);
-        return;
-    }
-    // A comparison cut from a longer run (<>@ while "@" ends statements) is the comparison that
-    // rule 22 reads.
-    for (std::u16string_view comparison : {u">=", u"^=", u"<=", u"<>", u"!<", u"!=", u"!>"}) {
-        if (t == comparison) {
-            returni(kw::TOK_COMPARE_OP);
-            return;
-        }
-    }
-    returni(kw::TOK_OPERATOR);
+    if (isOneOf(t[n - 1], u"&:?") && isOneOf(t[n - 2], u"*+-/<=>")) return {n - 1, 0};
+    if (t == u".*") return {1, 0};  // t.*
+    if (t[0] == u'@') return {1, 0};
+    if (n > 2 && t[0] == u'|' && t[1] == u'|') return {2, 0};
+    // A comparison cut from a longer run (<>@ while "@" ends statements, <=:h) is the comparison
+    // that rule 22 reads.
+    for (std::u16string_view comparison : {u">=", u"^=", u"<=", u"<>", u"!<", u"!=", u"!>"})
+        if (t == comparison) return {n, kw::TOK_COMPARE_OP};
+    return {n, kw::TOK_OPERATOR};
 }
 
 void TKxLexerdb2::yyaction(int n) {
@@ -336,6 +314,10 @@ void TKxLexerdb2::yyaction(int n) {
             returnc(text[0]);
             return;
         case 22:
+            if (spacedComparisonSplits(text)) {
+                returnOperator(keepOperator(text, 1, cutOperator));
+                return;
+            }
             returni(kw::TOK_COMPARE_OP);
             return;
         case 24:

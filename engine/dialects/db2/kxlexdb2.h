@@ -64,6 +64,8 @@ private:
     bool inLiteral() const { return yysstate != kInitial && yysstate != kNormal; }
     /// Rule 23, the run of operator characters (outside and inside a comment).
     void operatorAction(std::u16string_view text);
+    /// One cut step of rule 23 over a run that ends where `t` ends.
+    static OperatorCut cutOperator(std::u16string_view t);
     /// Rule 27: a keyword's code × 1000 + kind, or TOK_IDENT.
     void nameAction(std::u16string_view text);
 

@@ -339,6 +339,13 @@ void TKxLexerMdx::yyaction(int n) {
             returnc(text[0]);
             return;
         case 25:
+            // Written apart, the comparison is its first character alone when its last one begins
+            // an operator with the next input character: d < >= x is d, "<", ">=", x.
+            if (spacedComparisonSplits(text)) {
+                yyless(1);
+                returnc(text[0]);
+                return;
+            }
             returni(kw::SPACED_COMPARE_OP);
             return;
         case 27:

@@ -177,19 +177,7 @@ void TKxLexerMySQL::operatorAction(std::u16string_view whole) {
             next <= u'9')
             --n;
     }
-    // The kept text is cut again until it stands as it is: written alone, with a blank after
-    // it, it must scan back as the same token (b>=@x is b, ">=", @x).
-    OperatorCut cut;
-    for (;;) {
-        cut = cutOperator(whole.substr(0, n));
-        if (cut.keep == n) break;
-        n = cut.keep;
-    }
-    if (n < whole.size()) yyless(static_cast<int>(n));
-    if (cut.code < 256)
-        returnc(static_cast<WideChar>(cut.code));
-    else
-        returni(cut.code);
+    returnOperator(keepOperator(whole, n, cutOperator));
 }
 
 TKxLexerMySQL::OperatorCut TKxLexerMySQL::cutOperator(std::u16string_view t) {
@@ -278,6 +266,10 @@ void TKxLexerMySQL::yyaction(int n) {
             returnc(text[0]);
             return;
         case 11:
+            if (spacedComparisonSplits(text)) {
+                returnOperator(keepOperator(text, 1, cutOperator));
+                return;
+            }
             returni(kw::COMPARE_OP);
             return;
         case 12:

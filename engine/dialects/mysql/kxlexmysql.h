@@ -72,13 +72,6 @@ private:
     void literalLineBreak(std::u16string_view text, int code);
     /// Rule 12, a run of operator characters.
     void operatorAction(std::u16string_view text);
-    /// One cut step of an operator text: it keeps `keep` characters; when that is all of them,
-    /// `code` is the token's (a character's own code below 256), otherwise the kept part is cut
-    /// again and `code` means nothing.
-    struct OperatorCut {
-        std::size_t keep = 0;
-        int code = 0;
-    };
     /// One cut step of rule 12 over a run that ends where `t` ends.
     static OperatorCut cutOperator(std::u16string_view t);
     /// Rule 9, a line comment: its text runs to the line end.

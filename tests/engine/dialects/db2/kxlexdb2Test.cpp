@@ -222,6 +222,53 @@ TEST(KxLexDb2Dump, EdgeCases) {
     }
 }
 
+// Comparisons against what follows them, and written apart: each scans back as written.
+const DumpCase kComparisonRuns[] = {
+    // Written apart, a comparison ends before a character that begins an operator with the next
+    // one: d < >= x is "<" and ">=", never "< >" and "=".
+    {"cmp-1.lt-then-ge", u"d < >= x",
+     "264 ttIdentifier d\n259 ttWhiteSpace  \n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "266 ttMultiCharOperator >=\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},
+    {"cmp-1.bang-then-ne", u"a! <>b",
+     "264 ttIdentifier a\n265 ttMultiCharOperator !\n259 ttWhiteSpace  \n"
+     "266 ttMultiCharOperator <>\n264 ttIdentifier b\n"},
+    {"cmp-1.hat-then-arrow", u"a^ =>b",
+     "264 ttIdentifier a\n94 ttHat ^\n259 ttWhiteSpace  \n265 ttMultiCharOperator =>\n"
+     "264 ttIdentifier b\n"},
+    {"cmp-1.lt-then-shift", u"a< >>b",
+     "264 ttIdentifier a\n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "265 ttMultiCharOperator >>\n264 ttIdentifier b\n"},
+    // Before anything else it stays one comparison.
+    {"cmp-1.apart-before-sign", u"a< >-1",
+     "264 ttIdentifier a\n266 ttMultiCharOperator < >\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmp-1.apart-before-equals", u"a^ ==b",
+     "264 ttIdentifier a\n266 ttMultiCharOperator ^ =\n61 ttEquals =\n264 ttIdentifier b\n"},
+    {"cmp-2.not-equal", u"a<>b", "264 ttIdentifier a\n266 ttMultiCharOperator <>\n264 ttIdentifier b\n"},
+    {"cmp-2.hat-equal", u"a^=:h", "264 ttIdentifier a\n266 ttMultiCharOperator ^=\n267 ttBindVar :h\n"},
+    {"cmp-2.le-sign", u"a<=-1",
+     "264 ttIdentifier a\n266 ttMultiCharOperator <=\n45 ttMinus -\n263 ttNumber 1\n"},
+    // A "." before a digit begins a number.
+    {"cmp-2.ge-fraction", u"a>=.5", "264 ttIdentifier a\n266 ttMultiCharOperator >=\n261 ttNumber .5\n"},
+    {"cmp-2.sign-fraction", u"a=-.5",
+     "264 ttIdentifier a\n61 ttEquals =\n45 ttMinus -\n261 ttNumber .5\n"},
+    {"cmp-2.range", u"x..5", "264 ttIdentifier x\n269 ttMultiCharOperator ..\n263 ttNumber 5\n"},
+    // A comparison cut before a host variable keeps its comparison code.
+    {"cmp-2.le-host", u"a<=:h", "264 ttIdentifier a\n266 ttMultiCharOperator <=\n267 ttBindVar :h\n"},
+    {"cmp-2.sign-host", u"a=-:h",
+     "264 ttIdentifier a\n61 ttEquals =\n45 ttMinus -\n267 ttBindVar :h\n"},
+    {"cmp-3.arrow", u"p->q", "264 ttIdentifier p\n280 ttRefArrow ->\n264 ttIdentifier q\n"},
+    {"cmp-3.assign", u"x := -1",
+     "264 ttIdentifier x\n259 ttWhiteSpace  \n268 ttMultiCharOperator :=\n259 ttWhiteSpace  \n"
+     "45 ttMinus -\n263 ttNumber 1\n"},
+};
+
+TEST(KxLexDb2Dump, ComparisonRuns) {
+    for (const DumpCase& c : kComparisonRuns) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(dump(c.input), c.tokens);
+    }
+}
+
 TEST(KxLexDb2Dump, AtSignDelimiterEndsAStatement) {
     const DumpCase cases[] = {
         {"at-2.after-word", u"END@", "313 ttKeyWord END\n59 ttSemicolon @\n"},

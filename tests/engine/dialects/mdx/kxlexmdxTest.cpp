@@ -173,6 +173,29 @@ const DumpCase kLiteralsAndOperators[] = {
 INSTANTIATE_TEST_SUITE_P(LiteralsAndOperators, KxLexMdxDump,
                          ::testing::ValuesIn(kLiteralsAndOperators));
 
+// Comparisons against what follows them, and written apart: each scans back as written.
+const DumpCase kComparisonRuns[] = {
+    // Written apart, a comparison ends before a character that begins an operator with the next
+    // one: d < >= x is "<" and ">=", never "< >" and "=".
+    {"cmp-1.lt-then-ge", u"d < >= x",
+     "264 ttIdentifier d\n259 ttWhiteSpace  \n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "293 ttMultiCharOperator >=\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},
+    {"cmp-1.ge-then-arrow", u"a> =>b",
+     "264 ttIdentifier a\n62 ttGreaterThan >\n259 ttWhiteSpace  \n"
+     "265 ttMultiCharOperator =>\n264 ttIdentifier b\n"},
+    {"cmp-1.lt-then-le", u"a< <=b",
+     "264 ttIdentifier a\n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "294 ttMultiCharOperator <=\n264 ttIdentifier b\n"},
+    // Before anything else it stays one comparison.
+    {"cmp-1.apart-before-sign", u"a> =-1",
+     "264 ttIdentifier a\n293 ttMultiCharOperator > =\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmp-2.not-equal", u"a<>b", "264 ttIdentifier a\n290 ttMultiCharOperator <>\n264 ttIdentifier b\n"},
+    {"cmp-2.le-sign", u"a<=-1",
+     "264 ttIdentifier a\n294 ttMultiCharOperator <=\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmp-2.ge-fraction", u"a>=.5", "264 ttIdentifier a\n293 ttMultiCharOperator >=\n261 ttNumber .5\n"},
+};
+INSTANTIATE_TEST_SUITE_P(ComparisonRuns, KxLexMdxDump, ::testing::ValuesIn(kComparisonRuns));
+
 TEST(KxLexMdxConversion, QuestionMarkFollowsTheFlag) {
     EXPECT_EQ(dump(u"?"), "264 ttMultiCharOperator ?\n");
     EXPECT_EQ(dump(u"?", false), "265 ttMultiCharOperator ?\n");

@@ -179,11 +179,51 @@ const DumpCase kCommentsAndOperators[] = {
     {"op-1.other-char", u"{", "274 ttKeyWord {\n"},
 };
 
+// Comparisons against what follows them, and written apart: each scans back as written.
+const DumpCase kComparisonRuns[] = {
+    // Written apart, a comparison ends before a character that begins an operator with the next
+    // one: d < >= x is "<" and ">=", never "< >" and "=".
+    {"cmp-1.lt-then-ge", u"d < >= x",
+     "264 ttIdentifier d\n259 ttWhiteSpace  \n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "266 ttMultiCharOperator >=\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},
+    {"cmp-1.bang-then-ne", u"a! <>b",
+     "264 ttIdentifier a\n265 ttMultiCharOperator !\n259 ttWhiteSpace  \n"
+     "266 ttMultiCharOperator <>\n264 ttIdentifier b\n"},
+    {"cmp-1.lt-then-null-safe", u"a < <=>b",
+     "264 ttIdentifier a\n259 ttWhiteSpace  \n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "265 ttMultiCharOperator <=>\n264 ttIdentifier b\n"},
+    {"cmp-1.ge-then-arrow", u"a> =>b",
+     "264 ttIdentifier a\n62 ttGreaterThan >\n259 ttWhiteSpace  \n"
+     "265 ttMultiCharOperator =>\n264 ttIdentifier b\n"},
+    {"cmp-1.lt-then-shift", u"a< >>b",
+     "264 ttIdentifier a\n60 ttLessThan <\n259 ttWhiteSpace  \n"
+     "265 ttMultiCharOperator >>\n264 ttIdentifier b\n"},
+    // Before anything else it stays one comparison.
+    {"cmp-1.apart-before-sign", u"a< >-1",
+     "264 ttIdentifier a\n266 ttMultiCharOperator < >\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmp-1.apart-before-variable", u"a! =@x",
+     "264 ttIdentifier a\n266 ttMultiCharOperator ! =\n275 ttSqlVar @x\n"},
+    {"cmp-2.not-equal", u"a<>b", "264 ttIdentifier a\n266 ttMultiCharOperator <>\n264 ttIdentifier b\n"},
+    {"cmp-2.le-sign", u"a<=-1",
+     "264 ttIdentifier a\n266 ttMultiCharOperator <=\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmp-2.ge-fraction", u"a>=.5", "264 ttIdentifier a\n266 ttMultiCharOperator >=\n261 ttNumber .5\n"},
+    {"cmp-2.null-safe-sign", u"a<=>-1",
+     "264 ttIdentifier a\n265 ttMultiCharOperator <=>\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmp-2.null-safe-fraction", u"a<=>.5",
+     "264 ttIdentifier a\n265 ttMultiCharOperator <=>\n261 ttNumber .5\n"},
+    {"cmp-2.together", u"a<>=b", "264 ttIdentifier a\n265 ttMultiCharOperator <>=\n264 ttIdentifier b\n"},
+    {"cmp-3.assign", u"@x:=-1",
+     "275 ttSqlVar @x\n268 ttMultiCharOperator :=\n45 ttMinus -\n263 ttNumber 1\n"},
+    {"cmp-3.assign-after-name", u"x:=.5",
+     "264 ttIdentifier x\n268 ttMultiCharOperator :=\n261 ttNumber .5\n"},
+};
+
 INSTANTIATE_TEST_SUITE_P(Words, KxLexMySQLDump, ::testing::ValuesIn(kWords));
 INSTANTIATE_TEST_SUITE_P(QuotedNames, KxLexMySQLDump, ::testing::ValuesIn(kQuotedNames));
 INSTANTIATE_TEST_SUITE_P(Literals, KxLexMySQLDump, ::testing::ValuesIn(kLiterals));
 INSTANTIATE_TEST_SUITE_P(CommentsAndOperators, KxLexMySQLDump,
                          ::testing::ValuesIn(kCommentsAndOperators));
+INSTANTIATE_TEST_SUITE_P(ComparisonRuns, KxLexMySQLDump, ::testing::ValuesIn(kComparisonRuns));
 
 TEST(KxLexMySQLDelimiter, ANameEndingWithTheDelimiterIsCut) {
     EXPECT_EQ(dump(u"END$$", u"$$"), "313 ttIdentifier END\n265 ttMultiCharOperator $$\n");
