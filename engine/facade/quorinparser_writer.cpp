@@ -68,7 +68,7 @@ WideString withoutBlanks(const WideString& text) {
 
 /// Whether the laid-out statement read back holds the source's tokens: names and keywords in any
 /// letter case (the layout re-cases them), every token with a quote or bracket in it (literals,
-/// quoted names) byte for byte. Blanks, comments and ";" (add-missing-semicolon) are left out.
+/// quoted names) and every Access date byte for byte. Blanks, comments and ";" (add-missing-semicolon) are left out.
 bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceTokenList* read) {
     const auto solid = [](const TSourceToken* t) {
         return !isBlankOrReturn(t) && !t->IsComment() && !t->AsText.empty() && t->AsText != u";";
@@ -81,7 +81,11 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
         while (j < read->Count() && !solid(read->GetItem(j))) ++j;
         if (j >= read->Count()) return false;
         const TSourceToken* b = read->GetItem(j++);
-        const bool exact = a->AsText.find_first_of(u"'\"[`") != WideString::npos;
+        // An Access date (#1/2/2003#) is a literal whatever it holds: blanks put inside it
+        // would still read back as one token.
+        const bool exact = a->AsText.find_first_of(u"'\"[`") != WideString::npos ||
+                           (a->AsText.size() > 1 && a->AsText.front() == u'#' &&
+                            a->AsText.back() == u'#');
         if (exact ? a->AsText != b->AsText && a->AsText != b->AsText + u";"
                   : !MySameText(withoutBlanks(a->AsText), withoutBlanks(b->AsText)))
             return false;
