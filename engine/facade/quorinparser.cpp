@@ -182,6 +182,10 @@ WideString TCustomQuorinParser::GetErrorMessages() const {
         if (i > 0) text += u"\r\n";
         if (e.ErrorType == spPpError || e.ErrorType == spPpDifferenceText) {
             text += u"pretty print error(" + e.psMessage + u")";
+        } else if (e.ErrorType == spWarning) {
+            // A statement laid out by the fallback formatter, and why: no expected token.
+            text += e.errorstr + u"(" + FromUtf8(std::to_string(e.errorxpos)) + u"," +
+                    FromUtf8(std::to_string(e.errorypos)) + u") " + e.psMessage;
         } else {
             text += e.errorstr + u"(" + FromUtf8(std::to_string(e.errorxpos)) + u"," +
                     FromUtf8(std::to_string(e.errorypos)) + u")" + u" expected token:" +

@@ -458,6 +458,15 @@ private:
     bool OwnsItems_ = false;
 };
 
+/// Text of the entry (kind spWarning) of a statement that parsed but goes to the fallback
+/// formatter because its tree does not reach one of its tokens (the entry names that token).
+inline constexpr const char16_t* kNotLaidOutMessage =
+    u"laid out by the fallback formatter: no part of the statement's tree holds this token";
+/// Text of the entry (kind spWarning, at the statement's first word) of a statement that parsed
+/// but goes to the fallback formatter because a part of it has no class that binds it.
+inline constexpr const char16_t* kNotBoundMessage =
+    u"laid out by the fallback formatter: a part of the statement has no class that binds it";
+
 /// TCustomSqlStatement – base of every statement, a node of the syntax tree. Never owns tokens:
 /// they belong to the facade's token list. The owner statement is the node base's OwnerStmt.
 class TCustomSqlStatement : public TKx_Node {

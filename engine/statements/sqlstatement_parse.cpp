@@ -61,12 +61,15 @@ std::vector<std::pair<TSourceToken*, int32_t>> neutraliseTrailingText(TSourceTok
                 ++matched;
             }
             if (matched == 3) return changed;
-            int from = -1;
+            // Without a place (a dialect's own check kept no entry) all of the tail goes.
+            int from = line < 1 ? i + 1 : -1;
             for (int j = i + 1; j < list->Count() && from < 0; ++j) {
                 const TSourceToken* n = list->GetItem(j);
                 if (n->LineNo == line && n->ColumnNo == column) from = j;
             }
             if (from < 0) return changed;
+            // The blanks and comments before the refused token go with it.
+            while (from > i + 1 && !list->GetItem(from - 1)->IsSolidToken()) --from;
             bool solid = false;
             for (int j = from; j < list->Count(); ++j) {
                 TSourceToken* n = list->GetItem(j);
@@ -247,6 +250,8 @@ WideString TCustomSqlStatement::GetErrorMessages() const {
                 FromUtf8(std::to_string(e.errorypos)) + u")";
         if (e.ErrorType == spPpError)
             text += u" pretty print error(" + e.psMessage + u")";
+        else if (e.ErrorType == spWarning)
+            text += u" " + e.psMessage;
         else
             text += u" expected token:" + e.psMessage;
     }
@@ -264,14 +269,17 @@ bool TCustomSqlStatement::isnotParsedOrParseError() const {
 
 int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck) {
     Parsed = false;
+    bool tailFromRefusal = false;  // the retry kept a part of the tail that the grammar read
     if (!skipSyntaxCheck) {
         int result = CheckSyntax();
         TCustomSqlStatement* top = GetAncestorStmt();
-        if ((result != 0 || Root == nullptr) && top->ErrorCount > 0 &&
+        if ((result != 0 || Root == nullptr) &&
             (SqlStatementType == sstCreateTable || SqlStatementType == sstCreateIndex)) {
-            const TSyntaxError first = top->SyntaxErrors[0];
-            const auto changed =
-                neutraliseTrailingText(SourceTokenList.get(), first.errorxpos, first.errorypos);
+            const TSyntaxError first =
+                top->ErrorCount > 0 ? top->SyntaxErrors[0] : TSyntaxError{};
+            const auto changed = neutraliseTrailingText(
+                SourceTokenList.get(), top->ErrorCount > 0 ? first.errorxpos : 0,
+                first.errorypos);
             if (!changed.empty()) {
                 // The first parse's errors name the refused token; a retry that fails too
                 // keeps them, and the tokens their codes.
@@ -283,6 +291,8 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
                     top->SyntaxErrors.get() = errors;
                     top->ErrorCount = errorCount;
                     result = result != 0 ? result : errorCount;
+                } else {
+                    tailFromRefusal = top->ErrorCount == 0 && errorCount > 0;
                 }
             }
         }
@@ -296,6 +306,13 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
     int result = 0;
     try {
         result = DoParseStatement(owner);
+        if (result != 0 && tailFromRefusal && SqlStatementType == sstCreateIndex) {
+            // The part of an index's tail the grammar read has no class that binds it (DB2
+            // INCLUDE): the whole tail after the list is passed over, as for options the
+            // grammar does not know.
+            neutraliseTrailingText(SourceTokenList.get(), 0, 0);
+            if (CheckSyntax() == 0 && Root != nullptr) result = DoParseStatement(owner);
+        }
     } catch (const std::exception& e) {
         Parsed = false;
         SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);

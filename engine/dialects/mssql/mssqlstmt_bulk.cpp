@@ -57,7 +57,12 @@ int TMssqlBulkInsert::Bind() {
                 if (item->Token1 != nullptr && item->Token1->TokenType == ttKeyWord)
                     item->Token1->TokenType = ttIdentifier;
     }
-    if (raw->TableName != nullptr) raw->TableName->doParse(this, this, elMssqlBulkInsert);
+    if (raw->TableName != nullptr) {
+        raw->TableName->doParse(this, this, elMssqlBulkInsert);
+        // The target is a table of the script's objects.
+        TSourceToken* name = raw->TableName->getlasttoken();
+        if (name != nullptr && name->DBObjType == ttObjTable) getTableTokens()->Add(name);
+    }
     return 0;
 }
 

@@ -116,25 +116,38 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         if (auto* routine = dynamic_cast<TKxPlsql_SubProgram*>(root)) routine->IsStandAlone = true;
         int result = root->DoParseStatement(nullptr);
         AddChildNode(root);
-        if (result != 0 || root->GetErrorCount() > 0)
-            (owner != nullptr ? owner : this)->CopyErrorMsg(root);
-        if (result != 0) return result;
+        TCustomSqlStatement* reported = owner != nullptr ? owner : this;
+        if (result != 0 || root->GetErrorCount() > 0) reported->CopyErrorMsg(root);
+        const int errorsBefore = reported->GetAncestorStmt()->GetErrorCount();
         // Every solid token of the unit, through the root's ";", must be offered by the tree:
-        // one that is not belongs to a part that no class lays out yet.
+        // one that is not belongs to a part that no class lays out yet. The unit then goes to
+        // the fallback formatter, with an entry that names the first such token; so does a
+        // unit a part of which did not bind, unless that part reported why.
         TokenSetVisitor visitor;
-        root->Iterate(&visitor);
+        if (result == 0) root->Iterate(&visitor);
         if (visitor.TooDeep) return -1;
         const TSourceToken* end = root->SemicolonToken;
-        for (int i = 0; i < SourceTokenList->Count(); ++i) {
+        const TSourceToken* missing = nullptr;
+        const TSourceToken* first = nullptr;
+        for (int i = 0; i < SourceTokenList->Count() && missing == nullptr; ++i) {
             const TSourceToken* t = SourceTokenList->GetItem(i);
             if (t->TokenCode == 0) break;
-            if (t->IsSolidToken() && visitor.tokens.count(t) == 0) return -1;
+            if (t->IsSolidToken() && first == nullptr) first = t;
+            if (result == 0 && t->IsSolidToken() && visitor.tokens.count(t) == 0) missing = t;
             if (t == end) break;
         }
-        // A schema-level collection type takes the statement type of its definition.
-        if (root->NodeTag == T_Plsql_TableTypeDef) SqlStatementType = sstPlsql_TableTypeDef;
-        if (root->NodeTag == T_Plsql_VarrayTypeDef) SqlStatementType = sstPlsql_VarrayTypeDef;
-        return 0;
+        if (missing == nullptr && result == 0) {
+            // A schema-level collection type takes the statement type of its definition.
+            if (root->NodeTag == T_Plsql_TableTypeDef) SqlStatementType = sstPlsql_TableTypeDef;
+            if (root->NodeTag == T_Plsql_VarrayTypeDef) SqlStatementType = sstPlsql_VarrayTypeDef;
+            return 0;
+        }
+        const TSourceToken* at = missing != nullptr ? missing : first;
+        if (errorsBefore == 0 && at != nullptr)
+            reported->SetErrorMessage(spWarning,
+                                      missing != nullptr ? kNotLaidOutMessage : kNotBoundMessage,
+                                      at->AsText, at->LineNo, at->ColumnNo);
+        return result != 0 ? result : -1;
     } catch (const std::exception& e) {
         // A binding that raises is reported; the unit goes to the fallback formatter.
         SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);

@@ -73,6 +73,9 @@ TEST(ScriptExplorerTest, Reports) {
          "insert into dbo.t2 (a) select x from src; update t3 set q = 1 where r = 2; "
          "delete from t4 where z in (select z from t5)",
          "Tables:|src|t3|t4|t5|dbo.t2|Fields:|src.x|t3.q|t3.r|t4.z|t5.z|dbo.t2.a|schema:|dbo|"},
+        // BULK INSERT names its target.
+        {"report-3.bulk-insert", "bulk insert dbo.Orders from 'o.csv' with (fieldterminator = ',')",
+         "Tables:|dbo.Orders|Fields:|schema:|dbo|"},
         {"report-3.merge",
          "merge into tgt t using srcm m on t.id = m.id when matched then update set t.v = m.v",
          "Tables:|srcm|tgt|Fields:|srcm.id|srcm.v|tgt.id|tgt.v|"},

@@ -165,16 +165,16 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
         bool reportsError;
     };
     const Case cases[] = {
-        // Parts whose classes do not bind yet: the unit is formatted as its tokens, no error.
-        // A statement whose class leaves a clause unbound (LOG ERRORS) does not bind inside a
-        // block either.
+        // Parts whose classes do not bind yet: the unit is formatted as its tokens, with an
+        // entry that says so. A statement whose class leaves a clause unbound (LOG ERRORS)
+        // does not bind inside a block either.
         {"unbound-1.insert-log-errors",
-         "begin insert into t values (1) log errors reject limit 10; end;\n/\n", false},
+         "begin insert into t values (1) log errors reject limit 10; end;\n/\n", true},
         // A compound trigger's sections are read but not kept.
         {"unbound-1.compound-trigger",
          "create trigger t for insert on x compound trigger before statement is begin null; "
          "end before statement; end;\n/\n",
-         false},
+         true},
         // The SQL grammar refuses the query: its error stands for the unit.
         {"error-1.query", "begin select a, from t; end;\n/\n", true},
         // The PL/SQL grammar recovers after the broken statement, but the unit has failed.

@@ -199,7 +199,7 @@ TEST(PlsqlTriggers, Layouts) {
 }
 
 // A compound trigger's sections are read but not kept: the unit goes to the fallback
-// formatter, without an error and with every token.
+// formatter with every token, and an entry names the first word its tree does not hold.
 TEST(PlsqlTriggers, CompoundTriggerKeepsItsTokens) {
     const std::string sql =
         "create or replace trigger orders_cmp for update of status on orders compound trigger\n"
@@ -212,10 +212,12 @@ TEST(PlsqlTriggers, CompoundTriggerKeepsItsTokens) {
     EXPECT_EQ(u.trigger()->FireMode, fmFor);
     EXPECT_EQ(u.trigger()->getTables()->Count(), 0);
     EXPECT_TRUE(u.statement->isnotParsedOrParseError());
-    EXPECT_EQ(u.statement->GetErrorCount(), 0);
+    EXPECT_EQ(u.statement->GetErrorCount(), 1);
     const Formatted f = format(sql);
     EXPECT_EQ(squeezed(f.text), squeezed(sql)) << f.text;
-    EXPECT_EQ(f.errors, "");
+    EXPECT_EQ(f.errors,
+              "compound(1,69) laid out by the fallback formatter: no part of the statement's tree "
+              "holds this token");
 }
 
 }  // namespace plsqltriggers_test
