@@ -105,6 +105,10 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     const char16_t b = next.front();
     if (vendor == DbVOracle && !oracleWouldJoinWords(previous, next)) return false;
     if (vendor == DbVDB2 && db2LengthUnit(previous, next)) return false;
+    // MDX begins no name with "@" ("@" is a token of its own), so "@" "VISIBLE" written together
+    // is read as the same two tokens; a blank between them would make one name two for a reader
+    // that takes "@VISIBLE" as one. A word before "@" still takes it in (a@ is one name).
+    if (vendor == DbVMdx && a == u'@') return false;
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;

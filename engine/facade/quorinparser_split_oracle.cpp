@@ -12,6 +12,7 @@
 //   /                                 the unit ends; the "/" is a statement of its own
 #include <array>
 
+#include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/kxdbcmds.h"
@@ -267,6 +268,10 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
         (void)i;
     };
 
+    // Inside a unit, a REM or PROMPT line that the tokenizer read as a command line (its quotes
+    // end at the line end) keeps its marks: its text is written as it stands, never laid out
+    // or re-cased as code.
+    bool textLine = false;
     for (int i = 0; i < count; ++i) {
         TSourceToken* t = list->GetItem(i);
         list->Curpos = i;
@@ -350,8 +355,14 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
                 // A word the tokenizer took for a SQL*Plus command (EXIT of a loop at the start
                 // of a line) gets its keyword code and kind back, and the rest of its line is no
                 // command line; a "/" that is no line of its own stays a division.
-                t->InSqlplusCmd = false;
-                if (t->TokenCode == kTokenCodeSqlplusCmd) {
+                const bool commandWord = t->TokenCode == kTokenCodeSqlplusCmd;
+                if (commandWord)
+                    textLine = MySameText(t->AsText, u"prompt") || MySameText(t->AsText, u"rem") ||
+                               MySameText(t->AsText, u"remark");
+                else if (!t->InSqlplusCmd)
+                    textLine = false;
+                t->InSqlplusCmd = textLine;
+                if (commandWord) {
                     const TKxFrontEnd* frontEnd = TKxParserFactory::FindFrontEnd(DbVendor);
                     int value = 0;
                     if (t->TokenType == ttDiv) {

@@ -68,7 +68,8 @@ WideString withoutBlanks(const WideString& text) {
 
 /// Whether the laid-out statement read back holds the source's tokens: names and keywords in any
 /// letter case (the layout re-cases them), every token with a quote or bracket in it (literals,
-/// quoted names) and every Access date byte for byte. Blanks, comments and ";" (add-missing-semicolon) are left out.
+/// quoted names), every Access date and the words of a SQL*Plus command line (written as it
+/// stands) byte for byte. Blanks, comments and ";" (add-missing-semicolon) are left out.
 bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceTokenList* read) {
     const auto solid = [](const TSourceToken* t) {
         return !isBlankOrReturn(t) && !t->IsComment() && !t->AsText.empty() && t->AsText != u";";
@@ -81,11 +82,14 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
         while (j < read->Count() && !solid(read->GetItem(j))) ++j;
         if (j >= read->Count()) return false;
         const TSourceToken* b = read->GetItem(j++);
+        const bool commandLine = a->InSqlplusCmd || a->TokenType == ttsqlpluscmd;
+        if (commandLine && !b->InSqlplusCmd && b->TokenType != ttsqlpluscmd) return false;
         // An Access date (#1/2/2003#) is a literal whatever it holds: blanks put inside it
         // would still read back as one token.
-        const bool exact = a->AsText.find_first_of(u"'\"[`") != WideString::npos ||
-                           (a->AsText.size() > 1 && a->AsText.front() == u'#' &&
-                            a->AsText.back() == u'#');
+        const bool accessDate =
+            a->AsText.size() > 1 && a->AsText.front() == u'#' && a->AsText.back() == u'#';
+        const bool exact =
+            a->AsText.find_first_of(u"'\"[`") != WideString::npos || commandLine || accessDate;
         if (exact ? a->AsText != b->AsText && a->AsText != b->AsText + u";"
                   : !MySameText(withoutBlanks(a->AsText), withoutBlanks(b->AsText)))
             return false;
@@ -634,6 +638,21 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
     // The DELIMITER command ends at its line break; what the record holds after it (comments, a
     // lone delimiter) is written as an unparsed statement is.
     bool commandLine = sqlplusLine;
+    // Whether the line break ends a marked REM or PROMPT line or begins one: compact mode keeps
+    // it, so that no other text joins the line.
+    const auto besideCommandLine = [](const TSourceToken* t) {
+        const TSourceTokenList* list = t->Container;
+        if (list == nullptr) return false;
+        for (int step : {-1, 1})
+            for (int i = t->PosInList + step; i >= 0 && i < list->Count(); i += step) {
+                const TSourceToken* n = list->GetItem(i);
+                if (n->TokenType == ttWhiteSpace) continue;
+                if ((n->InSqlplusCmd && n->TokenType != ttReturn) || n->TokenType == ttsqlpluscmd)
+                    return true;
+                break;
+            }
+        return false;
+    };
     const auto writeVerbatim = [&](TSourceToken* t) {
         if (commandLine) {
             // Its lines stay lines in every format (compact mode included), with their indents.
@@ -654,6 +673,21 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             p4_writetoken(t, fmt);
             Writer_->tokensAsInSource = false;
             t->NoFormat = noFormat;
+            return;
+        }
+        if ((t->InSqlplusCmd || t->TokenType == ttsqlpluscmd) && !isBlankOrReturn(t)) {
+            // A REM or PROMPT line inside an unparsed unit: its text as it stands.
+            const bool noFormat = t->NoFormat;
+            t->NoFormat = true;
+            Writer_->tokensAsInSource = true;
+            p4_writetoken(t, fmt);
+            Writer_->tokensAsInSource = false;
+            t->NoFormat = noFormat;
+            return;
+        }
+        if (compactVerbatim && !t->NoFormat && t->TokenType == ttReturn &&
+            besideCommandLine(t)) {
+            writer().p3_writehardlinebreak(std::max(1, LineEndsInStr(t->AsText)), fmt);
             return;
         }
         if (compactVerbatim && !t->NoFormat && t->TokenType == ttReturn) {

@@ -51,4 +51,32 @@ TEST(MdxLayout, GoldenScripts) {
     EXPECT_GE(cases, 2);
 }
 
+// A statement that does not parse is laid out by the fallback formatter and read back; "@" and
+// the name after it are two tokens, and no blank may come between them that the script did not
+// have: a reader that takes "@VISIBLE" as one name would read another statement.
+TEST(MdxLayout, AtSignStaysAgainstTheNameAfterIt) {
+    zant::testing::FmtOptScope options;
+    struct Case {
+        const char* id;
+        const char* script;
+        const char* kept;  // must stand in the output as it stands here
+    };
+    const Case cases[] = {
+        {"property", "CREATE MEMBER CURRENTCUBE.[Measures].[a] AS 1,\n@VISIBLE = 1;", "@VISIBLE"},
+        {"expression", "x @VISIBLE = 1;", "@VISIBLE"},
+        {"where", "SELECT a FROM [c] WHERE @x;", "@x"},
+        {"inside-name", "SELECT a@b FROM [c] WHERE @;", "a@b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuorinParser p(DbVMdx);
+        TWideStringList lines;
+        lines.SetText(FromUtf8(c.script));
+        p.SetSqlText(lines);
+        p.ppv4(ofSql);
+        const std::string out = ToUtf8(p.GetFormattedSqlText().Text());
+        EXPECT_NE(out.find(c.kept), std::string::npos) << out;
+    }
+}
+
 }  // namespace

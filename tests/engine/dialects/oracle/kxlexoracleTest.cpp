@@ -220,6 +220,13 @@ const DumpCase kOperators[] = {
      "267 ttBindVar :new\n"
      "46 ttDot .\n"
      "264 ttIdentifier col\n"},
+    // A name after a colon takes its letters from 128 up: it is never cut before one.
+    {"op-2.accented", u"name: f\u00e9lashback, :\u00e9t\u00e9",
+     "548 ttIdentifier name\n"
+     "267 ttBindVar : f\u00e9lashback\n"
+     "44 ttComma ,\n"
+     "259 ttWhiteSpace  \n"
+     "267 ttBindVar :\u00e9t\u00e9\n"},
     {"op-3", u"&x &&x.y &&var.",
      "264 ttIdentifier &x\n"
      "259 ttWhiteSpace  \n"

@@ -87,6 +87,25 @@ TEST(OracleOutput, CommandLinesStandAsTheyAreInCompactMode) {
                                             std::string::npos, "SELECT 1\nFROM   dual;\n"));
 }
 
+// A PROMPT or REM line that an unparsed unit took in (the unit began at a routine heading that
+// nothing closed) is still written as it stands: not re-cased, not joined to the next line.
+TEST(OracleOutput, CommandLineInsideAnUnparsedUnitStandsAsItIs) {
+    zant::testing::FmtOptScope scope;
+    const char* script =
+        "PROCEDURE close_monts (customer_id) ON DELETE CASCADE\n"
+        "  DEFERRABLE;\n"
+        "COMMENT ON TABLE c IS 'x';\n"
+        "PROMPT Creating the views ...\n"
+        "rem views, it's done\n"
+        "SELECT 1 FROM dual;\n";
+    for (TCompactMode mode : {cpmNone, cpmugly}) {
+        gFmtOpt->SetCompactMode(mode);
+        const std::string out = format(script, ofSql, 1);
+        EXPECT_NE(out.find("PROMPT Creating the views ...\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("rem views, it's done\n"), std::string::npos) << out;
+    }
+}
+
 // A "-" that ends a line goes on on the next one for the script runner: the line ends after it
 // in every layout, a parsed statement's and the fallback formatter's.
 TEST(OracleOutput, LineEndingHyphenKeepsItsLineEnd) {
