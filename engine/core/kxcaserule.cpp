@@ -189,10 +189,11 @@ void casemodify(TSourceToken* token) {
     if (quoted && (token->TokenType == ttKeyWord || token->DBObjType == ttObjFunction)) return;
     // The part after a dot is a name, never a keyword:  c.Name (not c.NAME); so is an alias,
     // whatever word it is:  SELECT 1 AS top
-    const bool keyword = token->TokenType == ttKeyWord && !followsDot(*token) &&
-                         !isAliasKind(token->DBObjType);
+    const bool keyword =
+        token->TokenType == ttKeyWord && !followsDot(*token) && !isAliasKind(token->DBObjType);
     // A routine the script defines is a name at its definition and at every call.
-    const bool routineName = (token->TokenFlags & kRoutineNameFlag) != 0;
+    // A quoted name keeps the rules of quoted names.
+    const bool routineName = !quoted && (token->TokenFlags & kRoutineNameFlag) != 0;
     if (routineName) {
         option = startWithIdentifierPrefix(text) ? options.case_prefix_identitfer
                                                  : options.case_identifier;

@@ -240,11 +240,11 @@ TEST(Db2Printers, RoutinesAndBlocks) {
          "CREATE PROCEDURE p1 (\n  IN a INTEGER,\n  OUT b INTEGER )\n  LANGUAGE SQL\n  BEGIN\n"
          "    SET b = a;\n  END@"},
         {"procedure-no-params", "create procedure p2() l1: begin not atomic set a = 1; end l1@",
-         "CREATE PROCEDURE p2 ( )\n  L1: BEGIN NOT atomic\n    SET a = 1;\n  END l1@"},
+         "CREATE PROCEDURE p2 ( )\n  L1: BEGIN NOT ATOMIC\n    SET a = 1;\n  END l1@"},
         // The function's body prints through its own statement.
         {"function",
          "create function f(x integer) returns integer language sql begin atomic return x + 1; end@",
-         "CREATE FUNCTION f (\n  x INTEGER )\n  RETURNS INTEGER\n  LANGUAGE SQL\n  BEGIN atomic\n"
+         "CREATE FUNCTION f (\n  x INTEGER )\n  RETURNS INTEGER\n  LANGUAGE SQL\n  BEGIN ATOMIC\n"
          "    RETURN x + 1;\n  END@"},
         // The REFERENCING items one under the other.
         {"trigger",
