@@ -149,6 +149,20 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          {"BULK", "COLLECT INTO v"},
          {"bulk", "collect"}},
         {"mssql.alias-top", DbVMssql, noOptions, "select 1 as top\n", {"AS top"}, {"TOP"}},
+        // Built-in functions take one case, whether the lexer reads the name as a keyword or
+        // not; a keyword that is not called keeps the keyword case.
+        {"mysql.builtins", DbVMysql, noOptions,
+         "select group_concat(a), date_add(b, interval 1 day), cast(c as char), "
+         "convert(d, char), count(*), left(e, 2) from t;\n",
+         {"Group_concat(a)", "Date_add(b", "Cast(c AS CHAR)", "Convert(d, CHAR)", "Count(*)",
+          "Left(e, 2)"},
+         {"COUNT", "CONVERT", "LEFT("}},
+        {"oracle.builtins", DbVOracle, noOptions,
+         "select avg(a), to_char(sysdate), sys_context('a', 'b'), count(*), max(b), sum(c) "
+         "from t;\n",
+         {"Avg(a)", "To_char(SYSDATE)", "Sys_context(", "Count(*)", "Max(b)", "Sum(c)"}, {}},
+        {"db2.builtins", DbVDB2, noOptions, "select count(*), cast(a as int), char(b) from t;\n",
+         {"Count(*)", "Cast(a AS INT)", "Char(b)"}, {"COUNT", "CAST"}},
         {"db2.query-words",
          DbVDB2,
          noOptions,

@@ -79,7 +79,7 @@ const LayoutCase kLayouts[] = {
      "                                     ELSE '02000'\n"
      "                                   END;\n"
      "\n"
-     "  W1: WHILE (SELECT COUNT(*)\n"
+     "  W1: WHILE (SELECT Count(*)\n"
      "             FROM   t\n"
      "             WHERE  a = 1) > 0 DO\n"
      "    CALL p;\n"
