@@ -75,6 +75,11 @@ TEST(LetterCase, OneNameOneSpelling) {
          "declare\n  type t_nt is table of number;\n  l t_nt := t_nt();\nbegin\n  null;\nend;\n/\n",
          {"TYPE t_nt\n", "l t_nt := t_nt();"},
          {"T_NT", "T_nt"}},
+        // An element of a declared collection is read as a call; it is the variable's name.
+        {"oracle.collection-element", DbVOracle, noOptions,
+         "declare\n  l_ids t_ids;\nbegin\n  x := l_ids(1);\n  y := systimestamp;\nend;\n/\n",
+         {"x := l_ids(1);", "y := SYSTIMESTAMP;"},
+         {"L_ids"}},
         // Not a type declaration: the data type keeps the data type case.
         {"db2.set-data-type",
          DbVDB2,
