@@ -92,7 +92,8 @@ int TKxParserdb2Sql::yyparse() {
 
 // A word the lexer reads as a name though it is a keyword of the grammar (FIRST, ONLY, LAST,
 // MATCHED, IGNORE, ATOMIC, CASCADE) takes the keyword case where the grammar read it as a
-// keyword; one the grammar took as a name is part of a name node, or stands by a dot.
+// keyword; one the grammar took as a name is part of a name node, or stands by a dot. A label
+// takes the name case.
 void TKxParserdb2Sql::markContextKeywords() {
     if (sourceTokens == nullptr) return;
     auto solidAt = [&](int from, int step) -> const TSourceToken* {
@@ -132,6 +133,11 @@ void TKxParserdb2Sql::markContextKeywords() {
     };
     for (int i = 0; i < sourceTokens->Count(); ++i) {
         TSourceToken* t = sourceTokens->GetItem(i);
+        // A label is a name, spelled as at its LEAVE, ITERATE and END:  read_loop: LOOP
+        if (t->TokenCode == TOK_LABEL) {
+            t->TokenType = ttIdentifier;
+            continue;
+        }
         if (t->TokenType != ttIdentifier || t->TokenCode <= TOK_IDENT) continue;
         if (t->AttrNode != nullptr || t->DBObjType != ttObjUnknown || isDeclared(t)) continue;
         const TSourceToken* before = solidAt(i, -1);
