@@ -104,6 +104,12 @@ TEST(LetterCase, OneNameOneSpelling) {
          "drop procedure ProcOne;\n",
          {"PROCEDURE ProcOne(", "CALL ProcOne(1);", "DROP PROCEDURE ProcOne;"},
          {"Procone"}},
+        {"mssql.label-readtext-type", DbVMssql, noOptions,
+         "create type dbo.MyType as table (id int)\ngo\n"
+         "create procedure dbo.p @t dbo.MyType readonly as\nbegin\n  lbl:\n  select 1\n"
+         "  goto lbl\n  readtext t.c @ptr 0 10\nend\ngo\n",
+         {"@t dbo.MyType READONLY", "lbl:", "GOTO lbl", "READTEXT t.c"},
+         {"MYTYPE", "LBL", "T.c"}},
         // A function the script does not define keeps the function-name case.
         {"oracle.other-function",
          DbVOracle,
