@@ -171,6 +171,20 @@ bool isAliasKind(TDBObjType kind) {
     return kind == ttObjFieldAlias || kind == ttObjTableAlias || kind == ttObjAlias;
 }
 
+/// A keyword the grammar took as the name of a called function: COUNT(*), CONVERT(INT, x).
+bool isCalledFunction(const TSourceToken& token) {
+    if (token.DBObjType != ttObjFunction) return false;
+    const TSourceTokenList* list = token.Container;
+    if (list == nullptr || token.PosInList < 0 || token.PosInList >= list->Count() ||
+        list->GetItem(token.PosInList) != &token)
+        return false;
+    for (int k = token.PosInList + 1; k < list->Count(); ++k) {
+        const TSourceToken* t = list->GetItem(k);
+        if (t->IsSolidToken()) return t->AsText == u"(";
+    }
+    return false;
+}
+
 }  // namespace
 
 void casemodify(TSourceToken* token) {
@@ -189,14 +203,17 @@ void casemodify(TSourceToken* token) {
     if (quoted && (token->TokenType == ttKeyWord || token->DBObjType == ttObjFunction)) return;
     // The part after a dot is a name, never a keyword:  c.Name (not c.NAME); so is an alias,
     // whatever word it is:  SELECT 1 AS top
+    // A built-in function takes the function case whether the lexer reads its name as a
+    // keyword (COUNT, CONVERT, LEFT) or as a name (Group_concat): one case for all of them.
     const bool keyword = token->TokenType == ttKeyWord && !followsDot(*token) &&
-                         !isAliasKind(token->DBObjType);
+                         !isAliasKind(token->DBObjType) && !isCalledFunction(*token);
     // A routine the script defines is a name at its definition and at every call.
-    const bool routineName = (token->TokenFlags & kRoutineNameFlag) != 0;
+    // A quoted name keeps the rules of quoted names.
+    const bool routineName = !quoted && (token->TokenFlags & kRoutineNameFlag) != 0;
     if (routineName) {
         option = startWithIdentifierPrefix(text) ? options.case_prefix_identitfer
                                                  : options.case_identifier;
-    } else if (token->TokenType == ttKeyWord && !keyword) {
+    } else if (token->TokenType == ttKeyWord && !keyword && !isCalledFunction(*token)) {
         option = optionByObjectKind(*token, options.case_identifier, isMapped, mapped);
     } else if (keyword) {
         option = options.case_keywords;

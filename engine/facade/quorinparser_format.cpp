@@ -360,6 +360,8 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     std::unordered_set<WideString> defined;
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
+        // Marked by its statement: a variable or parameter the script declares.
+        if ((t->TokenFlags & kRoutineNameFlag) != 0) defined.insert(WideUpperCase(t->AsText));
         const bool name = t->TokenType == ttIdentifier;
         if (!isRoutine(t) && !name) continue;
         // Past the qualifiers: PROCEDURE dbo.load_day

@@ -4,6 +4,8 @@
 #include "dialects/db2/db2_keywords.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "core/kxerror.h"
 #include "core/sourcetoken.h"
@@ -14,6 +16,7 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_ddlclause.h"
+#include "platform/widecase.h"
 
 namespace zant::db2 {
 
@@ -75,6 +78,7 @@ int TKxParserdb2Sql::yyparse() {
     WorkNode1 = WorkNode2 = WorkNode3 = nullptr;
     TKxLrDriver<db2YYSType> driver(kxparserdb2sqlTables, Db2LrPolicy(), *this);
     const int result = driver.yyparse();
+    if (result == 0) markContextKeywords();
     // A backslash that continues a command line sits inside the statement; the statement
     // layout would move the words after it, so the fallback formatter, which keeps that line
     // break, lays such a statement out.
@@ -86,6 +90,69 @@ int TKxParserdb2Sql::yyparse() {
         }
     }
     return result;
+}
+
+// A word the lexer reads as a name though it is a keyword of the grammar (FIRST, ONLY, LAST,
+// MATCHED, IGNORE, ATOMIC, CASCADE) takes the keyword case where the grammar read it as a
+// keyword; one the grammar took as a name is part of a name node, or stands by a dot. A label
+// takes the name case.
+void TKxParserdb2Sql::markContextKeywords() {
+    if (sourceTokens == nullptr) return;
+    auto solidAt = [&](int from, int step) -> const TSourceToken* {
+        for (int k = from + step; k >= 0 && k < sourceTokens->Count(); k += step)
+            if (sourceTokens->GetItem(k)->IsSolidToken()) return sourceTokens->GetItem(k);
+        return nullptr;
+    };
+    // A name the statement declares stays a name wherever it stands:
+    //   DECLARE overflow CONDITION FOR SQLSTATE '22003'; … HANDLER FOR overflow
+    std::vector<std::u16string_view> declared;
+    for (int i = 0; i < sourceTokens->Count(); ++i) {
+        const TSourceToken* t = sourceTokens->GetItem(i);
+        const TSourceToken* before = solidAt(i, -1);
+        if (t->TokenType == ttIdentifier && before != nullptr &&
+            WideSameText(before->AsText, u"DECLARE"))
+            declared.push_back(t->AsText);
+    }
+    int handler = -1;
+    for (int i = 0; i < sourceTokens->Count() && handler < 0; ++i)
+        if (WideSameText(sourceTokens->GetItem(i)->AsText, u"HANDLER")) handler = i;
+    auto isDeclared = [&](const TSourceToken* t) {
+        for (std::u16string_view name : declared)
+            if (WideSameText(name, t->AsText)) return true;
+        return false;
+    };
+    // An operand of an operator is a name:  SET changes = changes + 1
+    auto isOperator = [](const TSourceToken* n) {
+        static const std::u16string_view ops[] = {u"=", u"+",  u"-",  u"*",  u"/",  u"<",
+                                                  u">", u"<>", u"<=", u">=", u"||", u"!="};
+        if (n == nullptr) return false;
+        for (std::u16string_view op : ops)
+            if (n->AsText == op) return true;
+        return false;
+    };
+    auto textIs = [](const TSourceToken* n, std::u16string_view text) {
+        return n != nullptr && WideSameText(n->AsText, text);
+    };
+    for (int i = 0; i < sourceTokens->Count(); ++i) {
+        TSourceToken* t = sourceTokens->GetItem(i);
+        // A label is a name, spelled as at its LEAVE, ITERATE and END:  read_loop: LOOP
+        if (t->TokenCode == TOK_LABEL) {
+            t->TokenType = ttIdentifier;
+            continue;
+        }
+        if (t->TokenType != ttIdentifier || t->TokenCode <= TOK_IDENT) continue;
+        if (t->AttrNode != nullptr || t->DBObjType != ttObjUnknown || isDeclared(t)) continue;
+        const TSourceToken* before = solidAt(i, -1);
+        const TSourceToken* after = solidAt(i, 1);
+        if (textIs(before, u".") || textIs(after, u".") || textIs(after, u":") ||
+            isOperator(before) || isOperator(after))
+            continue;
+        // A condition is a name:  SIGNAL overflow;  HANDLER FOR SQLSTATE '22012', overflow
+        if (textIs(before, u"SIGNAL") || textIs(before, u"RESIGNAL")) continue;
+        if (handler >= 0 && handler < i && (textIs(before, u",") || textIs(before, u"FOR")))
+            continue;
+        t->TokenType = ttKeyWord;
+    }
 }
 
 TKx_Node* TKxParserdb2Sql::rawStatement(TSourceToken* keyword, TSourceToken* second) {

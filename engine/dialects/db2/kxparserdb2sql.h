@@ -52,6 +52,8 @@ public:
     /// 0 accepted, 1 not accepted (a syntax error, a stack overflow, nothing but blanks and
     /// comments).
     int yyparse() override;
+    /// After a parse: the words read as keywords that the lexer typed as names take keyword case.
+    void markContextKeywords();
     /// The statement's node; raises EKxError when the parse left none.
     TKx_Node* StatementRoot() override;
 

@@ -289,9 +289,31 @@ int MakeNestedStatement(_TMssqlStmt* wrapper, TCustomSqlStatement* outer) {
     return 0;
 }
 
+namespace {
+
+/// The word is a part of a qualified name:  READTEXT t.c  (neither t nor c is a keyword).
+bool besideDot(const TSourceToken* t) {
+    const TSourceTokenList* list = t->Container;
+    if (list == nullptr || t->PosInList < 0 || t->PosInList >= list->Count() ||
+        list->GetItem(t->PosInList) != t)
+        return false;
+    for (int step : {-1, 1}) {
+        for (int k = t->PosInList + step; k >= 0 && k < list->Count(); k += step) {
+            const TSourceToken* n = list->GetItem(k);
+            if (!n->IsSolidToken()) continue;
+            if (n->AsText == u".") return true;
+            break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void MarkMssqlKeywords(std::initializer_list<TSourceToken*> tokens) {
     for (TSourceToken* t : tokens) {
         if (t == nullptr || t->TokenType != ttIdentifier || t->AsText.empty()) continue;
+        if (besideDot(t)) continue;
         const WideChar c = t->AsText.front();
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) t->TokenType = ttKeyWord;
     }

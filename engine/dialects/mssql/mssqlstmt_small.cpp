@@ -160,8 +160,13 @@ TMssqlLabel::TMssqlLabel(TDbVendor vendor) : TMssqlWordStatement(vendor) {
 
 int TMssqlLabel::Bind() {
     WideString text;
-    for (int i = 0; i < rawCount(Root); ++i)
-        if (!isCommentToken(rawTokenOf(Root, i))) text += rawTokenOf(Root, i)->AsText;
+    for (int i = 0; i < rawCount(Root); ++i) {
+        TSourceToken* t = rawTokenOf(Root, i);
+        if (isCommentToken(t)) continue;
+        // The label is a name, spelled as at its GOTO:  lbl:  …  GOTO lbl
+        if (t->TokenType == ttKeyWord && t->AsText != u":") t->TokenType = ttIdentifier;
+        text += t->AsText;
+    }
     setrawtextonly(TrimRightSpace(text));
     return 0;
 }

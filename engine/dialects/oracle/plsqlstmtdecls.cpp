@@ -40,6 +40,9 @@ WideString TKxPlsql_VarDeclStmt::GetVarNameAsPrettyText() {
 
 int TKxPlsql_VarDeclStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
+    // A variable the script declares is one name where the grammar reads an element of it as
+    // a call:  l_ids t_ids; … l_ids(i)
+    if (VarNameToken != nullptr) VarNameToken->TokenFlags |= kRoutineNameFlag;
     if (DeclKind == 6)
         bindExpression(DefaultPart, this, elplsqlexpr);
     else if (auto* value = dynamic_cast<TKxPlsql_opt_declaration_expr*>(DefaultPart))

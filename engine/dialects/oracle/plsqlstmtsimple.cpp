@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/kxfmtopt.h"
-#include "dialects/oracle/oraclestatements.h"
 #include "dialects/oracle/oraclekeywordcase.h"
+#include "dialects/oracle/oraclestatements.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
@@ -393,7 +393,8 @@ int TKxPlsql_PipeRowStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
     oracle::markKeywords({PipeToken, RowToken});
     // ROW is PIPE ROW's word, not a function called with the row.
-    if (RowToken != nullptr && RowToken->DBObjType == ttObjFunction) RowToken->DBObjType = ttObjUnknown;
+    if (RowToken != nullptr && RowToken->DBObjType == ttObjFunction)
+        RowToken->DBObjType = ttObjUnknown;
     bindExpression(Expression, this, elplsqlPipeRow);
     return result;
 }

@@ -154,6 +154,7 @@ TSourceToken* headingStart(TKx_Node* stmt, std::initializer_list<TSourceToken*> 
 
 int TKxPlsql_ParameterDecl::DoParse(TCustomSqlStatement* statement) {
     TKxPlsql_Node::DoParse(statement);
+    if (NameToken != nullptr) NameToken->TokenFlags |= kRoutineNameFlag;
     if (auto* value = dynamic_cast<TKxPlsql_Node*>(DefaultValue)) value->DoParse(statement);
     return 0;
 }

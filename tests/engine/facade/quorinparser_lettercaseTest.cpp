@@ -44,18 +44,24 @@ TEST(LetterCase, OneNameOneSpelling) {
     const std::vector<Case> cases = {
         // The definition is a name, not a call: under the default options the name stays as
         // written at CREATE, END and DROP.
-        {"oracle.create-drop", DbVOracle, noOptions,
+        {"oracle.create-drop",
+         DbVOracle,
+         noOptions,
          "create procedure ProcOne is begin null; end ProcOne;\n/\ndrop procedure ProcOne;\n",
          {"CREATE PROCEDURE ProcOne\n", "END ProcOne;", "DROP PROCEDURE ProcOne;"},
          {"Procone"}},
         // Under an identifier case every occurrence follows it, calls included.
-        {"oracle.upper-everywhere", DbVOracle, upperNames,
+        {"oracle.upper-everywhere",
+         DbVOracle,
+         upperNames,
          "create procedure ProcOne is begin null; end ProcOne;\n/\nbegin ProcOne; procone(); "
          "end;\n/\ndrop procedure ProcOne;\n",
          {"PROCEDURE PROCONE\n", "END PROCONE;", "    PROCONE;", "PROCONE();",
           "DROP PROCEDURE PROCONE;"},
          {"ProcOne", "Procone"}},
-        {"oracle.package-members", DbVOracle, upperNames,
+        {"oracle.package-members",
+         DbVOracle,
+         upperNames,
          "create package body p as\n"
          "  function get_sal(a number) return number is begin return 1; end get_sal;\n"
          "  procedure hire is begin null; end;\n"
@@ -63,30 +69,54 @@ TEST(LetterCase, OneNameOneSpelling) {
          {"FUNCTION GET_SAL(", "END GET_SAL;", "  HIRE;", "x := GET_SAL(1);"},
          {"Get_sal", "Hire", "get_sal"}},
         // A type the script declares is one name as a data type and as its constructor.
-        {"oracle.type", DbVOracle, noOptions,
+        {"oracle.type",
+         DbVOracle,
+         noOptions,
          "declare\n  type t_nt is table of number;\n  l t_nt := t_nt();\nbegin\n  null;\nend;\n/\n",
          {"TYPE t_nt\n", "l t_nt := t_nt();"},
          {"T_NT", "T_nt"}},
+        // An element of a declared collection is read as a call; it is the variable's name.
+        {"oracle.collection-element", DbVOracle, noOptions,
+         "declare\n  l_ids t_ids;\nbegin\n  x := l_ids(1);\n  y := systimestamp;\nend;\n/\n",
+         {"x := l_ids(1);", "y := SYSTIMESTAMP;"},
+         {"L_ids"}},
         // Not a type declaration: the data type keeps the data type case.
-        {"db2.set-data-type", DbVDB2, noOptions,
-         "alter table t alter column c set data type varchar(80);\ncreate table u (c varchar(5));\n",
+        {"db2.set-data-type",
+         DbVDB2,
+         noOptions,
+         "alter table t alter column c set data type varchar(80);\ncreate table u (c "
+         "varchar(5));\n",
          {"SET DATA TYPE VARCHAR(80)", "c VARCHAR(5)"},
          {"varchar"}},
-        {"mssql.exec", DbVMssql, upperNames,
+        {"mssql.exec",
+         DbVMssql,
+         upperNames,
          "create procedure dbo.ProcOne @a int as begin select 1 end\ngo\nexec dbo.ProcOne 1\n"
          "go\ndrop procedure dbo.ProcOne\ngo\n",
          {"PROCEDURE DBO.PROCONE", "EXEC DBO.PROCONE", "DROP PROCEDURE DBO.PROCONE"},
          {"ProcOne", "Procone"}},
         // A call of a routine the script defines in a statement that cannot be read still
         // takes the name's case, so a broken statement changes nothing around it.
-        {"mysql.call", DbVMysql, noOptions,
+        {"mysql.call",
+         DbVMysql,
+         noOptions,
          "create procedure ProcOne(in a int)\nbegin\n  select a;\nend;\ncall ProcOne(1);\n"
          "drop procedure ProcOne;\n",
          {"PROCEDURE ProcOne(", "CALL ProcOne(1);", "DROP PROCEDURE ProcOne;"},
          {"Procone"}},
+        {"mssql.label-readtext-type", DbVMssql, noOptions,
+         "create type dbo.MyType as table (id int)\ngo\n"
+         "create procedure dbo.p @t dbo.MyType readonly as\nbegin\n  lbl:\n  select 1\n"
+         "  goto lbl\n  readtext t.c @ptr 0 10\nend\ngo\n",
+         {"@t dbo.MyType READONLY", "lbl:", "GOTO lbl", "READTEXT t.c"},
+         {"MYTYPE", "LBL", "T.c"}},
         // A function the script does not define keeps the function-name case.
-        {"oracle.other-function", DbVOracle, noOptions, "select nvl(a, 1) from t;\n",
-         {"Nvl(a, 1)"}, {}},
+        {"oracle.other-function",
+         DbVOracle,
+         noOptions,
+         "select nvl(a, 1) from t;\n",
+         {"Nvl(a, 1)"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -101,7 +131,9 @@ TEST(LetterCase, OneNameOneSpelling) {
 
 TEST(LetterCase, ContextKeywordsAndAliases) {
     const std::vector<Case> cases = {
-        {"plsql.body-words", DbVOracle, noOptions,
+        {"plsql.body-words",
+         DbVOracle,
+         noOptions,
          "create package body p as\n"
          "  function f(a in out nocopy number) return number deterministic result_cache is\n"
          "    pragma autonomous_transaction;\n"
@@ -117,13 +149,57 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          "  function g return t_va pipelined is begin pipe row(1); return; end g;\n"
          "end p;\n/\n",
          {"IN OUT NOCOPY NUMBER", "DETERMINISTIC RESULT_CACHE", "PRAGMA AUTONOMOUS_TRANSACTION;",
-          "IS VARRAY(3)", "BULK COLLECT INTO l LIMIT 500;", "FORALL i IN INDICES OF l SAVE EXCEPTIONS",
-          "1 MEMBER OF l", "RETURNING INTO a;", "PIPELINED", "PIPE ROW(1);"},
+          "IS VARRAY(3)", "BULK COLLECT INTO l LIMIT 500;",
+          "FORALL i IN INDICES OF l SAVE EXCEPTIONS", "1 MEMBER OF l", "RETURNING INTO a;",
+          "PIPELINED", "PIPE ROW(1);"},
          {}},
-        {"plsql.select-into", DbVOracle, noOptions,
-         "begin\n  select a bulk collect into v from t;\nend;\n/\n", {"BULK", "COLLECT INTO v"},
+        {"plsql.select-into",
+         DbVOracle,
+         noOptions,
+         "begin\n  select a bulk collect into v from t;\nend;\n/\n",
+         {"BULK", "COLLECT INTO v"},
          {"bulk", "collect"}},
         {"mssql.alias-top", DbVMssql, noOptions, "select 1 as top\n", {"AS top"}, {"TOP"}},
+        // Built-in functions take one case, whether the lexer reads the name as a keyword or
+        // not; a keyword that is not called keeps the keyword case.
+        {"mysql.builtins", DbVMysql, noOptions,
+         "select group_concat(a), date_add(b, interval 1 day), cast(c as char), "
+         "convert(d, char), count(*), left(e, 2) from t;\n",
+         {"Group_concat(a)", "Date_add(b", "Cast(c AS CHAR)", "Convert(d, CHAR)", "Count(*)",
+          "Left(e, 2)"},
+         {"COUNT", "CONVERT", "LEFT("}},
+        {"oracle.builtins", DbVOracle, noOptions,
+         "select avg(a), to_char(sysdate), sys_context('a', 'b'), count(*), max(b), sum(c) "
+         "from t;\n",
+         {"Avg(a)", "To_char(SYSDATE)", "Sys_context(", "Count(*)", "Max(b)", "Sum(c)"}, {}},
+        {"db2.builtins", DbVDB2, noOptions, "select count(*), cast(a as int), char(b) from t;\n",
+         {"Count(*)", "Cast(a AS INT)", "Char(b)"}, {"COUNT", "CAST"}},
+        {"db2.query-words",
+         DbVDB2,
+         noOptions,
+         "select a from t order by a desc nulls last fetch first 10 rows only;\n",
+         {"a DESC NULLS LAST", "FETCH FIRST 10 ROWS ONLY;"},
+         {}},
+        {"db2.merge",
+         DbVDB2,
+         noOptions,
+         "merge into t using s on t.id = s.id when matched then update set a = s.a "
+         "else ignore;\n",
+         {"MERGE INTO t", "WHEN MATCHED THEN", "ELSE IGNORE;"},
+         {}},
+        // Operands, declared names and conditions stay names though the words are keywords.
+        {"db2.sqlpl",
+         DbVDB2,
+         noOptions,
+         "create trigger trg no cascade before insert on t referencing new as n for each row "
+         "begin atomic set n.changes = changes + 1; end\n@\n"
+         "create procedure p()\nbegin not atomic\n"
+         "  declare overflow condition for sqlstate '22003';\n"
+         "  declare continue handler for sqlstate '22012', overflow set x = 1;\n"
+         "  signal overflow;\nend\n@\n",
+         {"NO CASCADE BEFORE", "BEGIN ATOMIC", "n.changes = changes + 1", "BEGIN NOT ATOMIC",
+          "DECLARE overflow CONDITION", "'22012', overflow", "SIGNAL overflow;"},
+         {"CHANGES", "OVERFLOW"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -143,7 +219,8 @@ TEST(LetterCase, SubprogramHeadingsEverywhere) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
     const std::string spec = format(
-        DbVOracle, "create package p as\n  function f(a number, bbb in varchar2) return number;\nend p;\n/\n");
+        DbVOracle,
+        "create package p as\n  function f(a number, bbb in varchar2) return number;\nend p;\n/\n");
     EXPECT_NE(spec.find("  FUNCTION f(a   NUMBER,\n"
                         "             bbb IN VARCHAR2)\n"
                         "  RETURN NUMBER;\n"),
@@ -160,9 +237,9 @@ TEST(LetterCase, SubprogramHeadingsEverywhere) {
               std::string::npos)
         << block;
     gFmtOpt->SetBEStyle_Function_FirstParamInNewline(true);
-    const std::string first = format(
-        DbVOracle,
-        "create package body p as\n  procedure q(a number, bbb varchar2) is begin null; end;\nend p;\n/\n");
+    const std::string first = format(DbVOracle,
+                                     "create package body p as\n  procedure q(a number, bbb "
+                                     "varchar2) is begin null; end;\nend p;\n/\n");
     EXPECT_NE(first.find("  PROCEDURE q(\n"), std::string::npos) << first;
 }
 

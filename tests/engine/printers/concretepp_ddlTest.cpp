@@ -65,8 +65,8 @@ TEST(CreateTablePrinter, WritesTheDialectsTableClauses) {
             {"ct-2.db2-clauses-after-query",
              "create table s.t2 as (select a from s.c) data initially deferred refresh deferred",
              nullptr,
-             "CREATE TABLE s.t2\nAS\n  (SELECT a\n   FROM   s.c)\nDATA initially deferred REFRESH "
-             "deferred"},
+             "CREATE TABLE s.t2\nAS\n  (SELECT a\n   FROM   s.c)\nDATA INITIALLY DEFERRED REFRESH "
+             "DEFERRED"},
         },
         DbVDB2);
 }

@@ -36,7 +36,7 @@ TEST(DropPrinters, WriteTheWordsOnOneLine) {
         },
         DbVMysql);
     runPrintCases({{"dp-1.db2-table-cascade", "drop table s.t cascade constraints", nullptr,
-                    "DROP TABLE s.t cascade constraints"}},
+                    "DROP TABLE s.t CASCADE CONSTRAINTS"}},
                   DbVDB2);
 }
 

@@ -52,14 +52,14 @@ TEST(FunctionCallPrinter, WrapsLongArgumentListsAndPairsDecode) {
         {"call-1.wrap-at-40",
          "select coalesce(aaaaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddddd, eeeeeeeeee) from t",
          [] { gFmtOpt->functionparamsalignstyle = asWrapped; },
-         "SELECT COALESCE(aaaaaaaaaa,bbbbbbbbbb,cccccccccc,dddddddddd,\n"
+         "SELECT Coalesce(aaaaaaaaaa,bbbbbbbbbb,cccccccccc,dddddddddd,\n"
          "                eeeeeeeeee)\nFROM   t"},
         {"call-1.stacked-before-comma", "select coalesce(a, b) from t",
          [] {
              gFmtOpt->functionparamsalignstyle = asStacked;
              gFmtOpt->LinefeedsComma_options = lfBeforeComma;
          },
-         "SELECT COALESCE(a\n                ,b)\nFROM   t"},
+         "SELECT Coalesce(a\n                ,b)\nFROM   t"},
         {"call-1.decode", "select decode(x, 1, 'a', 2, 'b', 'c') from t",
          [] { gFmtOpt->LinefeedsComma_options = lfAfterComma; },
          "SELECT Decode(x,1,'a',\n                2,'b',\n                'c')\nFROM   t"},
@@ -68,7 +68,7 @@ TEST(FunctionCallPrinter, WrapsLongArgumentListsAndPairsDecode) {
          "SELECT Count(DISTINCT a)\nFROM   t"},
         {"call-1.convert", "select convert(varchar(10), d, 112) from t",
          [] { gFmtOpt->functionparamsalignstyle = asWrapped; },
-         "SELECT CONVERT(VARCHAR(10),d,112)\nFROM   t"},
+         "SELECT Convert(VARCHAR(10),d,112)\nFROM   t"},
     });
 }
 

@@ -158,7 +158,7 @@ TEST(SelectPrinter, WritesTheTrailingWordClauses) {
              "SELECT   a\nFROM     t\nORDER BY a\nOPTIMIZE FOR 10 ROWS"},
             // In the order written, which DB2 leaves free.
             {"sel-9.optimize-before-read-only", "select a from t optimize for 5 rows for read only",
-             nullptr, "SELECT a\nFROM   t\nOPTIMIZE FOR 5 ROWS\nFOR READ only"},
+             nullptr, "SELECT a\nFROM   t\nOPTIMIZE FOR 5 ROWS\nFOR READ ONLY"},
         },
         DbVDB2);
 }

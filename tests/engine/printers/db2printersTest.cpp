@@ -131,7 +131,7 @@ TEST(Db2Printers, StatementsOfABody) {
          "SIGNAL overflow SET MESSAGE_TEXT = msg;"},
         {"jumps", "leave l1; iterate l1; goto l1;", "LEAVE l1;|ITERATE l1;|GOTO l1;"},
         // The label is upper-cased as every identifier is by default.
-        {"label", "l2: call p(1);", "L2: CALL p ( 1 );"},
+        {"label", "l2: call p(1);", "l2: CALL p ( 1 );"},
         // The words a SET keeps are re-spaced, one blank between two of them.
         {"set-kept-words", "set integrity for t   immediate checked;",
          "SET INTEGRITY FOR t IMMEDIATE checked;"},
@@ -161,12 +161,12 @@ TEST(Db2Printers, ControlStatementsIndentTheirBodies) {
         {"for-cursor", "for v as c1 cursor with hold for select a from t do call p(v.a); end for;",
          "FOR v AS\n  c1 CURSOR WITH HOLD FOR\n  SELECT a\n  FROM   t\n    DO\n    CALL p ( v.a );\nEND FOR;"},
         {"for-plain", "l1: for v as select a from t do leave l1; end for l1;",
-         "L1: FOR v AS\n  SELECT a\n  FROM   t\n    DO\n    LEAVE l1;\nEND FOR l1;"},
+         "l1: FOR v AS\n  SELECT a\n  FROM   t\n    DO\n    LEAVE l1;\nEND FOR l1;"},
         {"while", "while a < 10 do set a = a + 1; end while;",
          "WHILE a < 10 DO\n  SET a = a + 1;\nEND WHILE;"},
         {"repeat", "l2: repeat fetch c1 into a; until done = 1 end repeat l2;",
-         "L2: REPEAT\n  FETCH c1\n  INTO a;\nUNTIL done = 1\nEND REPEAT l2;"},
-        {"loop-labelled", "l3: loop iterate l3; end loop l3;", "L3: LOOP\n  ITERATE l3;\nEND LOOP l3;"},
+         "l2: REPEAT\n  FETCH c1\n  INTO a;\nUNTIL done = 1\nEND REPEAT l2;"},
+        {"loop-labelled", "l3: loop iterate l3; end loop l3;", "l3: LOOP\n  ITERATE l3;\nEND LOOP l3;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -240,11 +240,11 @@ TEST(Db2Printers, RoutinesAndBlocks) {
          "CREATE PROCEDURE p1 (\n  IN a INTEGER,\n  OUT b INTEGER )\n  LANGUAGE SQL\n  BEGIN\n"
          "    SET b = a;\n  END@"},
         {"procedure-no-params", "create procedure p2() l1: begin not atomic set a = 1; end l1@",
-         "CREATE PROCEDURE p2 ( )\n  L1: BEGIN NOT atomic\n    SET a = 1;\n  END l1@"},
+         "CREATE PROCEDURE p2 ( )\n  l1: BEGIN NOT ATOMIC\n    SET a = 1;\n  END l1@"},
         // The function's body prints through its own statement.
         {"function",
          "create function f(x integer) returns integer language sql begin atomic return x + 1; end@",
-         "CREATE FUNCTION f (\n  x INTEGER )\n  RETURNS INTEGER\n  LANGUAGE SQL\n  BEGIN atomic\n"
+         "CREATE FUNCTION f (\n  x INTEGER )\n  RETURNS INTEGER\n  LANGUAGE SQL\n  BEGIN ATOMIC\n"
          "    RETURN x + 1;\n  END@"},
         // The REFERENCING items one under the other.
         {"trigger",
@@ -254,7 +254,7 @@ TEST(Db2Printers, RoutinesAndBlocks) {
          "              NEW AS n\n  FOR EACH ROW MODE DB2SQL\n  when (o.a <> n.a)\n  UPDATE t2\n"
          "  SET    c = c + 1@"},
         {"block", "l2: begin declare v integer; set v = 1; if v = 1 then leave l2; end if; end l2@",
-         "L2: BEGIN\n  DECLARE v INTEGER;\n  SET v = 1;\n  IF v = 1 THEN\n    LEAVE l2;\n  END IF;\nEND l2@"},
+         "l2: BEGIN\n  DECLARE v INTEGER;\n  SET v = 1;\n  IF v = 1 THEN\n    LEAVE l2;\n  END IF;\nEND l2@"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

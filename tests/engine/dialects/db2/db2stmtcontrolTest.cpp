@@ -79,7 +79,7 @@ const LayoutCase kLayouts[] = {
      "                                     ELSE '02000'\n"
      "                                   END;\n"
      "\n"
-     "  W1: WHILE (SELECT COUNT(*)\n"
+     "  w1: WHILE (SELECT Count(*)\n"
      "             FROM   t\n"
      "             WHERE  a = 1) > 0 DO\n"
      "    CALL p;\n"
@@ -118,7 +118,7 @@ const LayoutCase kLayouts[] = {
      "begin w: while i < 3 do set i = i + 1; iterate w; end while w; repeat set i = i - 1; set "
      "j = 1; until i = 0 end repeat; end@",
      "BEGIN\n"
-     "  W: WHILE i < 3 DO\n"
+     "  w: WHILE i < 3 DO\n"
      "    SET i = i + 1;\n"
      "    ITERATE w;\n"
      "  END WHILE w;\n"
@@ -131,7 +131,7 @@ const LayoutCase kLayouts[] = {
     // line after it.
     {"loops-2", defaults, "begin l1: loop leave l1; end loop l1; end@",
      "BEGIN\n"
-     "  L1:\n"
+     "  l1:\n"
      "  LOOP\n"
      "    LEAVE l1;\n"
      "  END LOOP l1;\n"
@@ -156,7 +156,7 @@ const LayoutCase kLayouts[] = {
      "    SET i = i + 1; -- next\n"
      "\n"
      "    /* inner */\n"
-     "    L2:\n"
+     "    l2:\n"
      "    LOOP\n"
      "      LEAVE l2;\n"
      "    END LOOP l2;\n"

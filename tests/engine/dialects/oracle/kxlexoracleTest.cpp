@@ -35,8 +35,8 @@ TEST(KxLexOracleTable, KeywordTableIsTheDataFileInAscendingOrder) {
     }
     TKxLexerOracle lexer;
     const auto& table = lexer.keywordTable();
-    EXPECT_EQ(words, 585);
-    EXPECT_EQ(table.size(), 585u);
+    EXPECT_EQ(words, 586);
+    EXPECT_EQ(table.size(), 586u);
     for (std::size_t i = 1; i < table.size(); ++i)
         EXPECT_LT(MyCompareTextLocaleIndependant(table[i - 1].text, table[i].text), 0)
             << ToUtf8(table[i - 1].text) << " / " << ToUtf8(table[i].text);
