@@ -147,6 +147,14 @@ void TKxParserdb2Sql::markContextKeywords() {
         if (textIs(before, u".") || textIs(after, u".") || textIs(after, u":") ||
             isOperator(before) || isOperator(after))
             continue;
+        // Where a list of names or a single name is due, the word is a name, unless a bracket
+        // follows it (GROUP BY ROLLUP (a, b), ORGANIZE BY DIMENSIONS (a)):
+        //   SELECT name, first FROM t ORDER BY name   ALTER COLUMN name   (first, last)   AS last
+        static constexpr std::u16string_view kNameDue[] = {u"SELECT", u",",  u"(",        u"BY",
+                                                           u"COLUMN", u"AS", u"DISTINCT", u"TO"};
+        bool nameDue = false;
+        for (std::u16string_view word : kNameDue) nameDue = nameDue || textIs(before, word);
+        if (nameDue && !textIs(after, u"(")) continue;
         // A condition is a name:  SIGNAL overflow;  HANDLER FOR SQLSTATE '22012', overflow
         if (textIs(before, u"SIGNAL") || textIs(before, u"RESIGNAL")) continue;
         if (handler >= 0 && handler < i && (textIs(before, u",") || textIs(before, u"FOR")))

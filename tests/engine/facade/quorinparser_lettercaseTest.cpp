@@ -200,6 +200,15 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          {"NO CASCADE BEFORE", "BEGIN ATOMIC", "n.changes = changes + 1", "BEGIN NOT ATOMIC",
           "DECLARE overflow CONDITION", "'22012', overflow", "SIGNAL overflow;"},
          {"CHANGES", "OVERFLOW"}},
+        // Columns named like those words stay names where a name is due.
+        {"db2.column-names",
+         DbVDB2,
+         noOptions,
+         "select name, first as last from t order by name desc;\n"
+         "alter table emp alter column name set not null;\n"
+         "select a from t group by rollup (a, b);\n",
+         {"SELECT name,", "first AS last", "BY name DESC;", "ALTER COLUMN name SET", "ROLLUP ("},
+         {"NAME", "FIRST", "LAST"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
