@@ -33,6 +33,12 @@ bool isIfOrWhile(const TCustomSqlStatement* s) {
            (s->SqlStatementType == sstMssqlIf || s->SqlStatementType == sstMssqlWhile);
 }
 
+/// MERGE, INSERT, UPDATE or DELETE: a statement that can stand in brackets as a table source.
+bool isDataChange(const TCustomSqlStatement* s) {
+    const TSqlStatementType t = s->SqlStatementType;
+    return t == sstMerge || t == sstInsert || t == sstUpdate || t == sstDelete;
+}
+
 TCustomSqlStatement* newBareExecute(TDbVendor vendor) {
     // A dialect with an EXECUTE class of its own tells the bare call from the tree.
     TCustomSqlStatement* own = MakeStatementOfType(sstMssqlExec, vendor);
@@ -149,6 +155,9 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
     CurrentSqlStatement = nullptr;
     FindSqlState = stNormal;
     int blockDepth = 0, tryDepth = 0, caseDepth = 0;
+    // Brackets open in the current statement, and the depth at which a data-changing statement
+    // nested in it as a table source began (0: none): FROM (MERGE ... OUTPUT ...) AS x.
+    int parenDepth = 0, nestedDepth = 0;
     TSourceToken* prevSolid = nullptr;
     TSourceTokenList* list = SourceTokenList.get();
     const int count = list->Count();
@@ -162,7 +171,7 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
     };
     // Nesting counts belong to one statement: a BEGIN or CASE left open in one statement (or
     // batch) must not decide where the next one ends.
-    auto resetDepths = [&] { blockDepth = tryDepth = caseDepth = 0; };
+    auto resetDepths = [&] { blockDepth = tryDepth = caseDepth = parenDepth = nestedDepth = 0; };
     auto stateForNew = [&](TCustomSqlStatement* n) {
         resetDepths();
         const TSqlStatementType type = n->SqlStatementType;
@@ -281,6 +290,23 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                 break;
             }
             case stSql: {
+                if (t->AsText == u"(") {
+                    ++parenDepth;
+                } else if (t->AsText == u")" && parenDepth > 0) {
+                    --parenDepth;
+                    if (parenDepth < nestedDepth) nestedDepth = 0;
+                }
+                // A data-changing statement in brackets is a table source of the statement, and
+                // every statement word up to its closing bracket is its own (WHEN MATCHED THEN
+                // UPDATE ...): none starts a statement.
+                if (n != nullptr && n->SqlStatementType != sstMssqlGo &&
+                    (nestedDepth > 0 ||
+                     (prev != nullptr && prev->AsText == u"(" && isDataChange(n)))) {
+                    if (nestedDepth == 0) nestedDepth = parenDepth;
+                    link(t);
+                    dropped.reset(n);
+                    break;
+                }
                 if (t->TokenType == ttSemicolon) {
                     TSourceToken* next = nextSolid(i);
                     if (isIfOrWhile(CurrentSqlStatement) && next != nullptr &&

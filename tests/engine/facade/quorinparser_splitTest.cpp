@@ -177,6 +177,18 @@ TEST(MssqlSplitter, StatementBoundaries) {
          {"TMssqlExecute:sp_who", "TMssqlGo:GO"}},
         {"split-4.name-alone-after-go", "SELECT 1\nGO\nmyproc\nGO",
          {"TSelectSqlStatement:SELECT 1", "TMssqlGo:GO", "TMssqlExecute:myproc", "TMssqlGo:GO"}},
+        // A data-changing statement in brackets is a table source, its WHEN branches with it.
+        {"split-5.merge-table-source",
+         "INSERT INTO a (id) SELECT x.id FROM (MERGE t USING s ON t.id = s.id "
+         "WHEN MATCHED THEN UPDATE SET v = 1 WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id) "
+         "OUTPUT inserted.id) AS x (id); SELECT 2",
+         {"TInsertSqlStatement:INSERT INTO a (id) SELECT x.id FROM (MERGE t USING s ON t.id = s.id "
+          "WHEN MATCHED THEN UPDATE SET v = 1 WHEN NOT MATCHED THEN INSERT (id) VALUES (s.id) "
+          "OUTPUT inserted.id) AS x (id);",
+          "TSelectSqlStatement:SELECT 2"}},
+        {"split-5.after-the-bracket", "SELECT * FROM (DELETE FROM t OUTPUT deleted.a) d (a)\nUPDATE t SET a = 1",
+         {"TSelectSqlStatement:SELECT * FROM (DELETE FROM t OUTPUT deleted.a) d (a)",
+          "TUpdateSqlStatement:UPDATE t SET a = 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
