@@ -225,6 +225,8 @@ TKxLexerMssql::OperatorCut TKxLexerMssql::cutOperator(std::u16string_view t) {
         while (op > 0 && t[op - 1] == u'@') --op;
         if (op > 0) return {op, 0};
     }
+    // A trailing "$" begins what follows: a money amount ($5) or a name ($GO).
+    if (n > 1 && t[n - 1] == u'$') return {n - 1, 0};
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
     std::size_t firstMarker = n;

@@ -281,6 +281,9 @@ const DumpCase kOperatorsAndComments[] = {
      "264 ttIdentifier b\n266 ttMultiCharOperator !=\n263 ttNumber $5\n"},
     {"ops-28.before-name", u"b!<#t",
      "264 ttIdentifier b\n266 ttMultiCharOperator !<\n264 ttIdentifier #t\n"},
+    {"ops-28.lt-before-money", u"b<$5", "264 ttIdentifier b\n60 ttLessThan <\n263 ttNumber $5\n"},
+    {"ops-28.lt-before-dollar-name", u"b<$GO",
+     "264 ttIdentifier b\n60 ttLessThan <\n264 ttIdentifier $GO\n"},
     // A cut that leaves a sign at the end cuts again: the sign belongs to the number.
     {"ops-29.dot-minus", u"x.-.5", "264 ttIdentifier x\n46 ttDot .\n45 ttMinus -\n261 ttNumber .5\n"},
     {"ops-29.double-colon-sign", u"x::+1",
