@@ -374,6 +374,10 @@ TEST_F(FormatDriver, SemicolonBeforeTheFirstStatementStaysWhereItStood) {
         EXPECT_EQ(out.find("/*"), std::string::npos) << out;
         EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     }
+    // Another word written against a ";" follows the ";" that ends the statement before it:
+    // the ";" is written once.
+    const std::string out = format("S;LECT a FROM t;");
+    EXPECT_EQ(std::count(out.begin(), out.end(), ';'), 2) << out;
 }
 
 TEST_F(FormatDriver, RemovedCommentsKeepOracleHints) {
