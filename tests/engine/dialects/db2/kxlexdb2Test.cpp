@@ -260,6 +260,10 @@ const DumpCase kComparisonRuns[] = {
     {"cmp-3.assign", u"x := -1",
      "264 ttIdentifier x\n259 ttWhiteSpace  \n268 ttMultiCharOperator :=\n259 ttWhiteSpace  \n"
      "45 ttMinus -\n263 ttNumber 1\n"},
+    // "#" and "$" that end an operator run begin the name after them.
+    {"cmp-4.dot-hash-name", u"s.#x", "264 ttIdentifier s\n46 ttDot .\n264 ttIdentifier #x\n"},
+    {"cmp-4.equals-dollar-name", u"a=$b",
+     "264 ttIdentifier a\n61 ttEquals =\n264 ttIdentifier $b\n"},
 };
 
 TEST(KxLexDb2Dump, ComparisonRuns) {
