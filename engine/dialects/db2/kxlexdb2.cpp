@@ -175,8 +175,9 @@ TKxLexerdb2::OperatorCut TKxLexerdb2::cutOperator(std::u16string_view t) {
         if (!keeps) return {n - 1, 0};
     }
     if (n == 1) return {1, isselfchar(t[0]) || t[0] == u'@' ? static_cast<int>(t[0]) : kw::TOK_OPERATOR};
-    // "#" and "$" are letters: one that ends a run begins the name after it (s.#x).
-    if (isOneOf(t[n - 1], u"#$")) return {n - 1, 0};
+    // "#" and "$" are letters: one that ends a run of operator characters begins the name after
+    // it (s.#x); a run of them alone ($$) stays as it is.
+    if (isOneOf(t[n - 1], u"#$") && !isOneOf(t[n - 2], u"#$")) return {n - 1, 0};
     // =:h, <&x: the last character begins what follows.
     if (isOneOf(t[n - 1], u"&:?") && isOneOf(t[n - 2], u"*+-/<=>")) return {n - 1, 0};
     if (t == u".*") return {1, 0};  // t.*

@@ -264,6 +264,7 @@ const DumpCase kComparisonRuns[] = {
     {"cmp-4.dot-hash-name", u"s.#x", "264 ttIdentifier s\n46 ttDot .\n264 ttIdentifier #x\n"},
     {"cmp-4.equals-dollar-name", u"a=$b",
      "264 ttIdentifier a\n61 ttEquals =\n264 ttIdentifier $b\n"},
+    {"cmp-4.dollars-alone", u"$$ x", "265 ttMultiCharOperator $$\n259 ttWhiteSpace  \n264 ttIdentifier x\n"},
 };
 
 TEST(KxLexDb2Dump, ComparisonRuns) {
