@@ -392,16 +392,17 @@ void TCustomQuorinParser::p3_markRoutineNames() {
         defined.insert(WideUpperCase(t->AsText));
     }
     if (defined.empty()) return;
+    const TSourceToken* before = nullptr;  // the solid token before t
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
         // A bare call is read as a plain name:  BEGIN load_day; END;
-        const TSourceToken* before = previousSolid(i);
         const bool bareName = t->TokenType == ttIdentifier &&
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
         if ((isRoutine(t) || t->DBObjType == ttObjDataType || bareName) &&
             defined.contains(WideUpperCase(t->AsText)))
             t->TokenFlags |= kRoutineNameFlag;
+        if (t->IsSolidToken()) before = t;
     }
 }
 

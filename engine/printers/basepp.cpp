@@ -1087,8 +1087,8 @@ WideString indent(const WideString& text, int column) {
         if (end < n && text[end - 1] == u'\r' && text[end] == u'\n') ++end;
         out.append(text, i, end - i);
         i = end;
-        // An empty line stays empty.
-        if (i < n && out.back() < 14 && text[i] != u'\r' && text[i] != u'\n')
+        // The span ended with a line break; an empty line after it stays empty.
+        if (i < n && text[i] != u'\r' && text[i] != u'\n')
             out.append(lead, DmChars);
     }
     while (!out.empty() && (out.back() == DmChars || out.back() < 10)) out.pop_back();

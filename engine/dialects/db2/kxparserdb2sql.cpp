@@ -5,7 +5,7 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
+#include <unordered_set>
 
 #include "core/kxerror.h"
 #include "core/sourcetoken.h"
@@ -105,21 +105,20 @@ void TKxParserdb2Sql::markContextKeywords() {
     };
     // A name the statement declares stays a name wherever it stands:
     //   DECLARE overflow CONDITION FOR SQLSTATE '22003'; … HANDLER FOR overflow
-    std::vector<std::u16string_view> declared;
+    // One pass finds them and the first HANDLER.
+    std::unordered_set<WideString> declared;
+    int handler = -1;
+    const TSourceToken* previous = nullptr;  // the solid token before t
     for (int i = 0; i < sourceTokens->Count(); ++i) {
         const TSourceToken* t = sourceTokens->GetItem(i);
-        const TSourceToken* before = solidAt(i, -1);
-        if (t->TokenType == ttIdentifier && before != nullptr &&
-            WideSameText(before->AsText, u"DECLARE"))
-            declared.push_back(t->AsText);
+        if (t->TokenType == ttIdentifier && previous != nullptr &&
+            WideSameText(previous->AsText, u"DECLARE"))
+            declared.insert(WideUpperCase(t->AsText));
+        if (handler < 0 && WideSameText(t->AsText, u"HANDLER")) handler = i;
+        if (t->IsSolidToken()) previous = t;
     }
-    int handler = -1;
-    for (int i = 0; i < sourceTokens->Count() && handler < 0; ++i)
-        if (WideSameText(sourceTokens->GetItem(i)->AsText, u"HANDLER")) handler = i;
     auto isDeclared = [&](const TSourceToken* t) {
-        for (std::u16string_view name : declared)
-            if (WideSameText(name, t->AsText)) return true;
-        return false;
+        return !declared.empty() && declared.contains(WideUpperCase(t->AsText));
     };
     // An operand of an operator is a name:  SET changes = changes + 1
     auto isOperator = [](const TSourceToken* n) {

@@ -37,6 +37,19 @@ struct Case {
     std::vector<const char*> absent;
 };
 
+/// Each case formatted under its options: the texts it must hold and those it must not.
+void expectCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zant::testing::FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        c.options();
+        const std::string out = format(c.vendor, c.sql);
+        for (const char* text : c.present) EXPECT_NE(out.find(text), std::string::npos) << out;
+        for (const char* text : c.absent) EXPECT_EQ(out.find(text), std::string::npos) << out;
+    }
+}
+
 void noOptions() {}
 void upperNames() { gFmtOpt->Setcase_identifier(coUppercase); }
 
@@ -118,15 +131,7 @@ TEST(LetterCase, OneNameOneSpelling) {
          {"Nvl(a, 1)"},
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        zant::testing::FmtOptScope scope;
-        gFmtOpt->InitDefaultConfig();
-        c.options();
-        const std::string out = format(c.vendor, c.sql);
-        for (const char* text : c.present) EXPECT_NE(out.find(text), std::string::npos) << out;
-        for (const char* text : c.absent) EXPECT_EQ(out.find(text), std::string::npos) << out;
-    }
+    expectCases(cases);
 }
 
 TEST(LetterCase, ContextKeywordsAndAliases) {
@@ -210,15 +215,7 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          {"SELECT name,", "first AS last", "BY name DESC;", "ALTER COLUMN name SET", "ROLLUP ("},
          {"NAME", "FIRST", "LAST"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        zant::testing::FmtOptScope scope;
-        gFmtOpt->InitDefaultConfig();
-        c.options();
-        const std::string out = format(c.vendor, c.sql);
-        for (const char* text : c.present) EXPECT_NE(out.find(text), std::string::npos) << out;
-        for (const char* text : c.absent) EXPECT_EQ(out.find(text), std::string::npos) << out;
-    }
+    expectCases(cases);
 }
 
 // Package members, nested subprograms and type body methods have the heading of a stand-alone
