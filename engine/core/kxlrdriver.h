@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -138,11 +139,11 @@ std::vector<TRWord> LrTerminalNames(const Row (&rows)[N]) {
                                  {u"integer", 263},    {u"identifier", 264},
                                  {u"operator", 265},   {u"comparison", 266},
                                  {u"variable", 267},   {u"assignment", 268}};
-    for (const Row& row : rows) {
-        bool known = false;
-        for (const TRWord& n : names) known |= n.code == row.code;
-        if (!known) names.push_back(TRWord{WideString(row.text), row.code, row.kind});
-    }
+    std::unordered_set<int> known;
+    for (const TRWord& n : names) known.insert(n.code);
+    for (const Row& row : rows)
+        if (known.insert(row.code).second)
+            names.push_back(TRWord{WideString(row.text), row.code, row.kind});
     return names;
 }
 
