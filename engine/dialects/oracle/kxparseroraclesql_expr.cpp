@@ -6,6 +6,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparseroraclesql.h"
 #include "kxparseroraclesql_tokens.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -204,6 +205,8 @@ TKx_Node* TKxParserOracleSql::keepClause(TSourceToken* keep, TSourceToken* open,
                                          TSourceToken* denseRank, TSourceToken* firstOrLast,
                                          TKx_DummyNode* orderBy, TSourceToken* close) {
     auto* k = yaccmakenode<TKx_KeepDenseRankClause>();
+    // KEEP (DENSE_RANK FIRST ...): the clause's words, not a call.
+    oracle::markKeywords({keep, denseRank, firstOrLast});
     k->Keep = keep;
     k->LeftParen = open;
     k->DenseRank = denseRank;

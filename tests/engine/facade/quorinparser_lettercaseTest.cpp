@@ -179,6 +179,19 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          {"Avg(a)", "To_char(SYSDATE)", "Sys_context(", "Count(*)", "Max(b)", "Sum(c)"}, {}},
         {"db2.builtins", DbVDB2, noOptions, "select count(*), cast(a as int), char(b) from t;\n",
          {"Count(*)", "Cast(a AS INT)", "Char(b)"}, {"COUNT", "CAST"}},
+        // The words of a window are keywords wherever the lexer reads them as names.
+        {"mssql.window-words", DbVMssql, noOptions,
+         "select sum(x) over (partition by a order by b rows between unbounded preceding and "
+         "current row) s, lag(x) over (order by b range between 1 preceding and 1 following) l "
+         "from t\n",
+         {"PARTITION BY a", "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW",
+          "RANGE BETWEEN 1 PRECEDING AND 1 FOLLOWING"},
+         {"partition", "rows", "row)", "range", "following"}},
+        {"oracle.window-words", DbVOracle, noOptions,
+         "select sum(x) over (partition by a order by b rows between unbounded preceding and "
+         "current row) s from t;\n",
+         {"OVER (", "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW"},
+         {"over", "unbounded", "preceding"}},
         {"db2.query-words",
          DbVDB2,
          noOptions,
