@@ -222,6 +222,14 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          "  update t set a = true where b = false or c is not true;\nend;\n",
          {"DEFAULT FALSE;", "SET done = TRUE;", "a = TRUE", "b = FALSE", "IS NOT TRUE"},
          {"true", "false"}},
+        // A SET keeps its tokens as written, but its calls take the function case all the same.
+        {"mysql.set-calls", DbVMysql, noOptions,
+         "create procedure p(in a varchar(10))\nbegin\n  declare v int;\n"
+         "  set v = round(length(a) * 0.5, 0) + if(a is null, 0, 1), a = left(a, 3);\n"
+         "  select round(v, 0), left(a, 1) from t;\nend;\nset @x = `my fn`(1) + (1);\n",
+         {"SET v = Round(Length(a) * 0.5, 0) + If(a IS NULL, 0, 1),", "a = Left(a, 3);",
+          "SELECT Round(v, 0)", "Left(a, 1)", "`my fn`(1) + (1)"},
+         {"round", "length", "LEFT"}},
         {"oracle.builtins", DbVOracle, noOptions,
          "select avg(a), to_char(sysdate), sys_context('a', 'b'), count(*), max(b), sum(c) "
          "from t;\n",
