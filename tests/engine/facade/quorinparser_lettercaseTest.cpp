@@ -145,6 +145,17 @@ TEST(LetterCase, OneNameOneSpelling) {
          "  goto lbl\n  readtext t.c @ptr 0 10\nend\ngo\n",
          {"@t dbo.MyType READONLY", "lbl:", "GOTO lbl", "READTEXT t.c"},
          {"MYTYPE", "LBL", "T.c"}},
+        // A statement the grammar refuses is laid out by the fallback formatter; its words
+        // keep what the script's reading learnt of them: the label is a name, REPLACE a keyword.
+        {"db2.fallback-label", DbVDB2, noOptions,
+         "create procedure p()\nlanguage sql\nbegin\n  lbl: loop\n    leave lbl;\n"
+         "  end loop lbl;\n  return;\nend@\n",
+         {"lbl:", "LEAVE lbl;", "END LOOP lbl;"},
+         {"LBL"}},
+        {"oracle.fallback-replace", DbVOracle, noOptions,
+         "create or replace editionable procedure p is begin null; end;\n/\n",
+         {"CREATE OR REPLACE"},
+         {"replace"}},
         // A function the script does not define keeps the function-name case.
         {"oracle.other-function",
          DbVOracle,
