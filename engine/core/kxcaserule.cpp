@@ -171,9 +171,24 @@ bool isAliasKind(TDBObjType kind) {
     return kind == ttObjFieldAlias || kind == ttObjTableAlias || kind == ttObjAlias;
 }
 
+/// An Oracle attribute after "%", even one with an argument: SQL%BULK_EXCEPTIONS(i) (Oracle has
+/// no "%" operator).
+bool isOracleAttribute(const TSourceToken& token) {
+    const TSourceTokenList* list = token.Container;
+    const int pos = token.PosInList;
+    if (token.DBVendor != DbVOracle || list == nullptr || pos < 1 || pos >= list->Count() ||
+        list->GetItem(pos) != &token)
+        return false;
+    for (int k = pos - 1; k >= 0; --k) {
+        const TSourceToken* t = list->GetItem(k);
+        if (t->TokenType != ttWhiteSpace && t->TokenType != ttReturn) return t->AsText == u"%";
+    }
+    return false;
+}
+
 /// A keyword the grammar took as the name of a called function: COUNT(*), CONVERT(INT, x).
 bool isCalledFunction(const TSourceToken& token) {
-    if (token.DBObjType != ttObjFunction) return false;
+    if (token.DBObjType != ttObjFunction || isOracleAttribute(token)) return false;
     const TSourceTokenList* list = token.Container;
     if (list == nullptr || token.PosInList < 0 || token.PosInList >= list->Count() ||
         list->GetItem(token.PosInList) != &token)

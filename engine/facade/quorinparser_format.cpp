@@ -131,6 +131,79 @@ std::vector<StatementBounds> boundsOf(const TKxStatementList& statements) {
     return bounds;
 }
 
+bool isRoutineToken(const TSourceToken* t) {
+    return t->DBObjType == ttObjFunction || t->DBObjType == ttObjProcedure;
+}
+
+const TSourceToken* previousSolid(const TSourceTokenList* list, int k) {
+    for (--k; k >= 0; --k)
+        if (list->GetItem(k)->IsSolidToken()) return list->GetItem(k);
+    return nullptr;
+}
+
+/// The routines and types a script defines, in upper case: the name after PROCEDURE, FUNCTION
+/// or PROC (past its qualifiers), after END where the name is a routine's, and after a TYPE
+/// that starts a declaration. With `mark`, each such name token is flagged kRoutineNameFlag.
+/// Before the statements are parsed only the names the lexer read as names are found.
+void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>& defined,
+                         bool mark) {
+    for (int i = 0; i < list->Count(); ++i) {
+        TSourceToken* t = list->GetItem(i);
+        // Marked by its statement: a variable or parameter the script declares.
+        if ((t->TokenFlags & kRoutineNameFlag) != 0) defined.insert(WideUpperCase(t->AsText));
+        const bool name = t->TokenType == ttIdentifier;
+        if (!isRoutineToken(t) && !name) continue;
+        // Past the qualifiers: PROCEDURE dbo.load_day
+        const TSourceToken* before = previousSolid(list, i);
+        while (before != nullptr && before->AsText == u"." && before->PosInList > 0) {
+            const TSourceToken* qualifier = previousSolid(list, before->PosInList);
+            before = qualifier != nullptr ? previousSolid(list, qualifier->PosInList) : nullptr;
+        }
+        if (before == nullptr) continue;
+        const WideString word = WideUpperCase(before->AsText);
+        // TYPE t_ids IS TABLE OF NUMBER; CREATE TYPE money_t AS OBJECT – a TYPE that starts a
+        // declaration or follows CREATE [OR REPLACE] (not emp.id%TYPE, not SET DATA TYPE).
+        bool type = false;
+        if (word == u"TYPE" && name && before->TokenType == ttKeyWord) {
+            const TSourceToken* start = previousSolid(list, before->PosInList);
+            const WideString s = start != nullptr ? WideUpperCase(start->AsText) : WideString();
+            type = start == nullptr || s == u";" || s == u"CREATE" || s == u"REPLACE" ||
+                   s == u"IS" || s == u"AS" || s == u"DECLARE";
+        }
+        // CREATE TYPE BODY money_t: the body is the type's, whether or not its heading is in
+        // the script.
+        if (word == u"BODY" && name) {
+            const TSourceToken* start = previousSolid(list, before->PosInList);
+            type = start != nullptr && start->TokenType == ttKeyWord &&
+                   WideUpperCase(start->AsText) == u"TYPE";
+        }
+        // The name after PROCEDURE is the routine's in a DROP and in a statement that could
+        // not be read as well; after END only when the heading's name is repeated.
+        const bool routine =
+            ((isRoutineToken(t) || name) &&
+             (word == u"PROCEDURE" || word == u"FUNCTION" || word == u"PROC")) ||
+            (isRoutineToken(t) && word == u"END");
+        if (!type && !routine) continue;
+        if (mark) t->TokenFlags |= kRoutineNameFlag;
+        defined.insert(WideUpperCase(t->AsText));
+    }
+}
+
+/// The routines and types of the script whose string literals are being laid out: the SQL
+/// inside a literal (EXEC('exec dbo.load_day')) spells them as the script around it does.
+std::unordered_set<WideString>& enclosingScriptNames() {
+    thread_local std::unordered_set<WideString> names;
+    return names;
+}
+
+/// Before its statements are laid out (which lays out the SQL inside their literals), a script
+/// that is not itself inside a literal makes its defined names known to the nested runs.
+void shareDefinedNames(TSourceTokenList* list) {
+    if (NestedSqlDepth() != 0) return;
+    enclosingScriptNames().clear();
+    if (list != nullptr) collectDefinedNames(list, enclosingScriptNames(), false);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -157,6 +230,7 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     }
     if (fmt == ofSql) recordSplitTokens();
 
+    shareDefinedNames(SourceTokenList.get());
     p3_preprocess();
     for (int i = 0; i < SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = SqlStatements.GetStatement(i);
@@ -258,6 +332,7 @@ bool TCustomQuorinParser::layoutStatement(TCustomSqlStatement* statement) {
 }
 
 void TCustomQuorinParser::p3_doppv3(TOutputFmt fmt) {
+    shareDefinedNames(SourceTokenList.get());
     p3_preprocess();
     for (int i = 0; i < SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = SqlStatements.GetStatement(i);
@@ -349,48 +424,10 @@ void TCustomQuorinParser::p3_preprocess() {
 void TCustomQuorinParser::p3_markRoutineNames() {
     TSourceTokenList* list = SourceTokenList.get();
     if (list == nullptr) return;
-    auto isRoutine = [](const TSourceToken* t) {
-        return t->DBObjType == ttObjFunction || t->DBObjType == ttObjProcedure;
-    };
-    auto previousSolid = [&](int k) -> const TSourceToken* {
-        for (--k; k >= 0; --k)
-            if (list->GetItem(k)->IsSolidToken()) return list->GetItem(k);
-        return nullptr;
-    };
     std::unordered_set<WideString> defined;
-    for (int i = 0; i < list->Count(); ++i) {
-        TSourceToken* t = list->GetItem(i);
-        // Marked by its statement: a variable or parameter the script declares.
-        if ((t->TokenFlags & kRoutineNameFlag) != 0) defined.insert(WideUpperCase(t->AsText));
-        const bool name = t->TokenType == ttIdentifier;
-        if (!isRoutine(t) && !name) continue;
-        // Past the qualifiers: PROCEDURE dbo.load_day
-        const TSourceToken* before = previousSolid(i);
-        while (before != nullptr && before->AsText == u"." && before->PosInList > 0) {
-            const TSourceToken* qualifier = previousSolid(before->PosInList);
-            before = qualifier != nullptr ? previousSolid(qualifier->PosInList) : nullptr;
-        }
-        if (before == nullptr) continue;
-        const WideString word = WideUpperCase(before->AsText);
-        // TYPE t_ids IS TABLE OF NUMBER; CREATE TYPE money_t AS OBJECT – a TYPE that starts a
-        // declaration or follows CREATE [OR REPLACE] (not emp.id%TYPE, not SET DATA TYPE).
-        bool type = false;
-        if (word == u"TYPE" && name && before->TokenType == ttKeyWord) {
-            const TSourceToken* start = previousSolid(before->PosInList);
-            const WideString s = start != nullptr ? WideUpperCase(start->AsText) : WideString();
-            type = start == nullptr || s == u";" || s == u"CREATE" || s == u"REPLACE" ||
-                   s == u"IS" || s == u"AS" || s == u"DECLARE";
-        }
-        // The name after PROCEDURE is the routine's in a DROP and in a statement that could
-        // not be read as well; after END only when the heading's name is repeated.
-        const bool routine =
-            ((isRoutine(t) || name) &&
-             (word == u"PROCEDURE" || word == u"FUNCTION" || word == u"PROC")) ||
-            (isRoutine(t) && word == u"END");
-        if (!type && !routine) continue;
-        t->TokenFlags |= kRoutineNameFlag;
-        defined.insert(WideUpperCase(t->AsText));
-    }
+    collectDefinedNames(list, defined, true);
+    if (NestedSqlDepth() > 0) defined.insert(enclosingScriptNames().begin(),
+                                             enclosingScriptNames().end());
     if (defined.empty()) return;
     const TSourceToken* before = nullptr;  // the solid token before t
     for (int i = 0; i < list->Count(); ++i) {
@@ -399,7 +436,7 @@ void TCustomQuorinParser::p3_markRoutineNames() {
         const bool bareName = t->TokenType == ttIdentifier &&
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
-        if ((isRoutine(t) || t->DBObjType == ttObjDataType || bareName) &&
+        if ((isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName) &&
             defined.contains(WideUpperCase(t->AsText)))
             t->TokenFlags |= kRoutineNameFlag;
         if (t->IsSolidToken()) before = t;

@@ -98,6 +98,28 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
     return j >= read->Count() || read->GetItem(j)->TokenCode == 0;
 }
 
+/// The fallback's tokens are read anew by the lexer: each word takes over what the script's
+/// token of the same word learnt about its letter case (a keyword the lexer reads as a name, a
+/// name the script defines), so that one word is cased one way in and out of statements that
+/// parsed. Paired as sameTokens pairs them.
+void carryWordKinds(const TSourceTokenList* source, int from, int to, TSourceTokenList* read) {
+    const auto solid = [](const TSourceToken* t) {
+        return !isBlankOrReturn(t) && !t->IsComment() && !t->AsText.empty() && t->AsText != u";";
+    };
+    int j = 0;
+    for (int i = from; i <= to && i < source->Count(); ++i) {
+        const TSourceToken* a = source->GetItem(i);
+        if (a->TokenCode == 0 && !isBlankOrReturn(a)) break;
+        if (!solid(a)) continue;
+        while (j < read->Count() && !solid(read->GetItem(j))) ++j;
+        if (j >= read->Count()) return;
+        TSourceToken* b = read->GetItem(j++);
+        if (a->TokenCode != b->TokenCode || !MySameText(a->AsText, b->AsText)) continue;
+        if (a->TokenType == ttKeyWord && b->TokenType == ttIdentifier) b->TokenType = ttKeyWord;
+        b->TokenFlags |= a->TokenFlags & kRoutineNameFlag;
+    }
+}
+
 /// Whether the token is a statement delimiter other than ";" (the "@" of a DB2 script): the
 /// fallback formatter knows ";" as the end of a statement, so it is handed a ";" in its place.
 bool isOtherDelimiter(const TSourceToken* token, WideChar delimiter) {
@@ -348,6 +370,7 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
         }
         // A layout that would change a token (a literal it read differently) is not used.
         if (!sameTokens(list, start, end, fresh.GetSourceTokenList())) return;
+        carryWordKinds(list, start, end, fresh.GetSourceTokenList());
         setTesselTokens(rec, fresh.GetSourceTokenList());
     } catch (const std::exception&) {
         clearTesselTokens(rec);  // written as it stood

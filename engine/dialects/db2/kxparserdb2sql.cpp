@@ -78,6 +78,14 @@ int TKxParserdb2Sql::yyparse() {
     WorkNode1 = WorkNode2 = WorkNode3 = nullptr;
     TKxLrDriver<db2YYSType> driver(kxparserdb2sqlTables, Db2LrPolicy(), *this);
     const int result = driver.yyparse();
+    // A label is a name, spelled as at its LEAVE, ITERATE and END (read_loop: LOOP), also in a
+    // statement the grammar refuses and the fallback formatter lays out.
+    if (sourceTokens != nullptr)
+        for (int i = 0; i < sourceTokens->Count(); ++i)
+            if (TSourceToken* t = sourceTokens->GetItem(i); t->TokenCode == TOK_LABEL) {
+                t->TokenType = ttIdentifier;
+                t->TokenFlags |= kRoutineNameFlag;
+            }
     if (result == 0) markContextKeywords();
     // A backslash that continues a command line sits inside the statement; the statement
     // layout would move the words after it, so the fallback formatter, which keeps that line
@@ -94,8 +102,7 @@ int TKxParserdb2Sql::yyparse() {
 
 // A word the lexer reads as a name though it is a keyword of the grammar (FIRST, ONLY, LAST,
 // MATCHED, IGNORE, ATOMIC, CASCADE) takes the keyword case where the grammar read it as a
-// keyword; one the grammar took as a name is part of a name node, or stands by a dot. A label
-// takes the name case.
+// keyword; one the grammar took as a name is part of a name node, or stands by a dot.
 void TKxParserdb2Sql::markContextKeywords() {
     if (sourceTokens == nullptr) return;
     auto solidAt = [&](int from, int step) -> const TSourceToken* {
@@ -134,11 +141,7 @@ void TKxParserdb2Sql::markContextKeywords() {
     };
     for (int i = 0; i < sourceTokens->Count(); ++i) {
         TSourceToken* t = sourceTokens->GetItem(i);
-        // A label is a name, spelled as at its LEAVE, ITERATE and END:  read_loop: LOOP
-        if (t->TokenCode == TOK_LABEL) {
-            t->TokenType = ttIdentifier;
-            continue;
-        }
+        if (t->TokenCode == TOK_LABEL) continue;
         if (t->TokenType != ttIdentifier || t->TokenCode <= TOK_IDENT) continue;
         if (t->AttrNode != nullptr || t->DBObjType != ttObjUnknown || isDeclared(t)) continue;
         const TSourceToken* before = solidAt(i, -1);

@@ -1566,6 +1566,8 @@ literal
     | REAL_LITERAL                  { $$.node = constant($1.token, T_Float); }
     | STRING_LITERAL                { $$.node = constant($1.token, T_String); }
     | NULL_KW                       { $$.node = constant($1.token, T_Null); }
+    | TRUE_KW                       { $$.node = constant($1.token, T_Ident); }
+    | FALSE_KW                      { $$.node = constant($1.token, T_Ident); }
     ;
 
 case_expr

@@ -232,6 +232,9 @@ public:
     const char* ClassName() const override { return "TMySQLSet"; }
     /// Makes the printer TMySQLSetPP (engine/printers) once.
     void CreatePP() override;
+    /// The base step; then every call among the kept tokens is marked as one, so that a
+    /// function takes the function-name case here as in the statements the grammar reads.
+    int DoParseStatement(TCustomSqlStatement* owner) override;
     void BuildSql() override;
     void Iterate(TKxVisitorAbs* visitor) override;
 };

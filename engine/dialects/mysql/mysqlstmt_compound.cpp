@@ -1,5 +1,7 @@
 // The statements of a routine body: IF, CASE, LOOP, REPEAT and WHILE with their nested
 // statements, and DECLARE, SET, RETURN, OPEN and FETCH: binding, rebuilt text, walk and layout.
+#include <string_view>
+
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
@@ -8,6 +10,7 @@
 #include "dialects/mysql/mysqlstatements.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
+#include "platform/widecase.h"
 
 namespace zant {
 
@@ -586,6 +589,33 @@ void TMySQLDeclare::p3_subnode() {
 // SET and the statements kept as their tokens
 
 TMySQLSet::TMySQLSet(TDbVendor vendor) : TCustomMySQLStmt(vendor, sstMySQLSet) {}
+
+// SET v_total = round(v_total * 0.95, 2), v_code = left(v_name, 3);
+int TMySQLSet::DoParseStatement(TCustomSqlStatement* owner) {
+    const int result = TCustomMySQLStmt::DoParseStatement(owner);
+    if (Root == nullptr || Root->NodeTag != T_MySQLSet || !Root->RawTokens) return result;
+    // The keywords the grammar reads as function names where it reads a call.
+    static constexpr std::u16string_view kFunctionWords[] = {
+        u"CAST", u"CONVERT", u"EXTRACT", u"GROUP_CONCAT", u"IF",
+        u"INSERT", u"LEFT", u"RIGHT", u"SUBSTRING", u"TRIM"};
+    TSourceTokenList* raw = Root->RawTokens.get();
+    TSourceToken* word = nullptr;  // the solid token before the current one
+    for (int i = 0; i < raw->Count(); ++i) {
+        TSourceToken* t = raw->GetItem(i);
+        if (!t->IsSolidToken()) continue;
+        if (t->AsText == u"(" && word != nullptr && word->DBObjType == ttObjUnknown) {
+            bool call = word->TokenType == ttIdentifier && !word->AsText.empty() &&
+                        word->AsText.front() != u'`';
+            if (word->TokenType == ttKeyWord) {
+                const WideString upper = WideUpperCase(word->AsText);
+                for (std::u16string_view f : kFunctionWords) call = call || upper == f;
+            }
+            if (call) word->DBObjType = ttObjFunction;
+        }
+        word = t;
+    }
+    return result;
+}
 
 void TMySQLSet::BuildSql() {
     SqlText.clear();

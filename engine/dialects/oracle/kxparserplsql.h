@@ -184,6 +184,9 @@ public:
     /// Expr_Parenthesis over an expression or a list (a list becomes an Expr_Comma chain).
     TKx_Node* parenthesis(TSourceToken* open, TKx_Node* inner, TSourceToken* close);
     TKx_Node* cursorAttribute(TSourceToken* attribute, std::initializer_list<TSourceToken*> tokens);
+    /// E "%" E: in PL/SQL the attribute of a cursor or collection (c%ROWCOUNT); a cursor
+    /// attribute word on the right takes the keyword case.
+    TKx_Node* percentAttribute(TKx_Node* left, TSourceToken* percent, TKx_Node* right);
     TKx_Attr* dottedName(TSourceToken* first, TSourceToken* dot, TSourceToken* part);
     void extendName(TKx_Attr* name, TSourceToken* dot, TKx_List* tail);
     TKx_Node* arrayAccess(TKx_Attr* name, TSourceToken* open1, TKx_List* first,

@@ -1403,7 +1403,7 @@ expr
     | expr '/' expr
         { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '%' expr
-        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+        { $$.node = percentAttribute($1.node, $2.token, $3.node); }
     | expr '^' expr
         { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '<' expr
@@ -1516,7 +1516,7 @@ plsql_expr
     | plsql_expr '/' plsql_expr
         { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | plsql_expr '%' plsql_expr
-        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+        { $$.node = percentAttribute($1.node, $2.token, $3.node); }
     | plsql_expr '^' plsql_expr
         { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | plsql_expr '<' plsql_expr
@@ -1637,7 +1637,7 @@ restricted_expr
     | restricted_expr '/' restricted_expr
         { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | restricted_expr '%' restricted_expr
-        { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+        { $$.node = percentAttribute($1.node, $2.token, $3.node); }
     | restricted_expr '^' restricted_expr
         { $$.node = yaccmakeA_Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | restricted_expr '<' restricted_expr

@@ -3,15 +3,18 @@
 // nodes and record tokens only.
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparserplsql.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_clause.h"
+#include "platform/widecase.h"
 #include "platform/widestring.h"
 
 namespace zant {
@@ -101,6 +104,7 @@ TKx_Node* TKxParserOraclePlsql::refCursor(TSourceToken* type, TKx_Attr* name, TS
                                           TSourceToken* ref, TSourceToken* cursor,
                                           TSourceToken* returnToken, TKx_TypeName* returnType,
                                           TSourceToken* semicolon) {
+    oracle::markKeyword(ref);
     auto* c = yaccmakestmtnode<TKxPlsql_CursorDeclStmt>();
     c->ReturnType = returnType;
     c->IsRefCursor = true;
@@ -255,9 +259,26 @@ TKx_Node* TKxParserOraclePlsql::parenthesis(TSourceToken* open, TKx_Node* inner,
 
 TKx_Node* TKxParserOraclePlsql::cursorAttribute(TSourceToken* attribute,
                                                 std::initializer_list<TSourceToken*> tokens) {
+    // SQL%ROWCOUNT, SQL%BULK_EXCEPTIONS(1).ERROR_INDEX: every word is a keyword here.
+    for (TSourceToken* t : tokens) oracle::markKeyword(t);
     TKxCustomExpression* e = yaccmakeA_Expr(Expr_Plsql_sql_condition, attribute, nullptr, nullptr);
     raw(e, tokens);
     return e;
+}
+
+TKx_Node* TKxParserOraclePlsql::percentAttribute(TKx_Node* left, TSourceToken* percent,
+                                                 TKx_Node* right) {
+    // c_orders%ROWCOUNT, c%ISOPEN, SQL%BULK_EXCEPTIONS.COUNT: a word after "%" that names a
+    // cursor attribute.
+    static constexpr std::u16string_view kAttributes[] = {
+        u"BULK_EXCEPTIONS", u"BULK_ROWCOUNT", u"FOUND", u"ISOPEN", u"NOTFOUND", u"ROWCOUNT"};
+    TSourceToken* word = right != nullptr ? right->GetStartToken() : nullptr;
+    if (word != nullptr) {
+        const WideString upper = WideUpperCase(word->AsText);
+        for (std::u16string_view attribute : kAttributes)
+            if (upper == attribute) oracle::markKeyword(word);
+    }
+    return yaccmakeA_Expr(Expr_Arithmetic, percent, left, right);
 }
 
 TKx_Attr* TKxParserOraclePlsql::dottedName(TSourceToken* first, TSourceToken* dot,

@@ -3,6 +3,7 @@
 // with their methods and constructors. They build nodes and record tokens only.
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparserplsql.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlunits.h"
 #include "nodes/u_nodes_attr.h"
@@ -30,6 +31,8 @@ TKx_Node* TKxParserOraclePlsql::createOrReplace(TSourceToken* create, TSourceTok
     c->CreateToken = create;
     c->OrToken = orToken;
     c->ReplaceToken = replace;
+    // REPLACE after CREATE OR is a keyword whatever the unit (the lexer reads it as a name).
+    oracle::markKeyword(replace);
     return c;
 }
 

@@ -224,9 +224,15 @@ bool TKxPlsql_ProcedureSpecStmt::isTypeMethod() const {
 //   FUNCTION total(p_id   IN NUMBER,
 //                  p_rate NUMBER)
 //   RETURN NUMBER DETERMINISTIC;
+//   MEMBER FUNCTION full_name
+//   RETURN VARCHAR2,
 void TKxPlsql_ProcedureSpecStmt::p3_linebreak() {
     // An object type's method follows its inheritance words on their line; the type places it.
-    if (isTypeMethod()) return;
+    // Its RETURN starts a line of its own as in every other heading.
+    if (isTypeMethod()) {
+        if (IsFunction && ReturnToken != nullptr) ReturnToken->setpp_linebreakbefore(1);
+        return;
+    }
     if (TSourceToken* keyword = rawAt(this, 0)) keyword->setpp_linebreakbefore(1);
     layoutHeadingBreaks(this, ParamListNode, ParamDeclList, IsFunction ? ReturnToken : nullptr,
                         AuthidClause);

@@ -88,6 +88,12 @@ TEST(LetterCase, OneNameOneSpelling) {
          "declare\n  type t_nt is table of number;\n  l t_nt := t_nt();\nbegin\n  null;\nend;\n/\n",
          {"TYPE t_nt\n", "l t_nt := t_nt();"},
          {"T_NT", "T_nt"}},
+        // A type body names its type, though the type's heading is not in the script.
+        {"oracle.type-body", DbVOracle, noOptions,
+         "create or replace type body money_t as static function zero return money_t is "
+         "begin return money_t(0); end zero; end;\n/\n",
+         {"TYPE BODY money_t AS", "RETURN money_t\n", "RETURN money_t(0);"},
+         {"MONEY_T", "Money_t"}},
         // An element of a declared collection is read as a call; it is the variable's name.
         {"oracle.collection-element", DbVOracle, noOptions,
          "declare\n  l_ids t_ids;\nbegin\n  x := l_ids(1);\n  y := systimestamp;\nend;\n/\n",
@@ -108,6 +114,22 @@ TEST(LetterCase, OneNameOneSpelling) {
          "go\ndrop procedure dbo.ProcOne\ngo\n",
          {"PROCEDURE DBO.PROCONE", "EXEC DBO.PROCONE", "DROP PROCEDURE DBO.PROCONE"},
          {"ProcOne", "Procone"}},
+        // The SQL inside an EXEC string spells the script's routines as the script does,
+        // also where the string comes before the definition.
+        {"mssql.exec-string",
+         DbVMssql,
+         noOptions,
+         "exec('exec dbo.ProcOne 1')\ngo\ncreate procedure dbo.ProcOne @a int as begin "
+         "select 1 end\ngo\nexec('exec dbo.ProcOne 2')\ngo\n",
+         {"EXEC('EXEC dbo.ProcOne", "PROCEDURE dbo.ProcOne"},
+         {"Procone"}},
+        {"mssql.exec-string-upper",
+         DbVMssql,
+         upperNames,
+         "create procedure dbo.ProcOne @a int as begin select 1 end\ngo\n"
+         "exec('exec dbo.ProcOne 2')\ngo\n",
+         {"EXEC('EXEC DBO.PROCONE", "PROCEDURE DBO.PROCONE"},
+         {"ProcOne", "Procone"}},
         // A call of a routine the script defines in a statement that cannot be read still
         // takes the name's case, so a broken statement changes nothing around it.
         {"mysql.call",
@@ -123,6 +145,17 @@ TEST(LetterCase, OneNameOneSpelling) {
          "  goto lbl\n  readtext t.c @ptr 0 10\nend\ngo\n",
          {"@t dbo.MyType READONLY", "lbl:", "GOTO lbl", "READTEXT t.c"},
          {"MYTYPE", "LBL", "T.c"}},
+        // A statement the grammar refuses is laid out by the fallback formatter; its words
+        // keep what the script's reading learnt of them: the label is a name, REPLACE a keyword.
+        {"db2.fallback-label", DbVDB2, noOptions,
+         "create procedure p()\nlanguage sql\nbegin\n  lbl: loop\n    leave lbl;\n"
+         "  end loop lbl;\n  return;\nend@\n",
+         {"lbl:", "LEAVE lbl;", "END LOOP lbl;"},
+         {"LBL"}},
+        {"oracle.fallback-replace", DbVOracle, noOptions,
+         "create or replace editionable procedure p is begin null; end;\n/\n",
+         {"CREATE OR REPLACE"},
+         {"replace"}},
         // A function the script does not define keeps the function-name case.
         {"oracle.other-function",
          DbVOracle,
@@ -164,6 +197,26 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          "begin\n  select a bulk collect into v from t;\nend;\n/\n",
          {"BULK", "COLLECT INTO v"},
          {"bulk", "collect"}},
+        {"plsql.cursor-words",
+         DbVOracle,
+         noOptions,
+         "create or replace type t_ids as table of number;\n/\n"
+         "declare\n  type rc is ref cursor;\n  cursor c is select 1 from dual;\nbegin\n"
+         "  if c%isopen or sql%rowcount > 0 then null; end if;\n"
+         "  for j in 1 .. sql%bulk_exceptions.count loop\n"
+         "    log(sql%bulk_exceptions(j).error_index);\n  end loop;\nend;\n/\n",
+         {"CREATE OR REPLACE TYPE t_ids", "IS REF CURSOR;", "c%ISOPEN\n", "OR SQL%ROWCOUNT > 0",
+          "SQL%BULK_EXCEPTIONS.count", "SQL%BULK_EXCEPTIONS(j)"},
+         {"replace", "ref", "isopen", "rowcount", "bulk_exceptions", "Bulk_exceptions"}},
+        {"oracle.analytic-words",
+         DbVOracle,
+         noOptions,
+         "select max(sal) keep (dense_rank first order by d) over (partition by x), "
+         "sum(a) over (order by d rows between unbounded preceding and current row), "
+         "listagg(n, ',') within group (order by n) from t;\n",
+         {"KEEP (DENSE_RANK FIRST ORDER BY d)", "OVER (", "ROWS BETWEEN UNBOUNDED PRECEDING AND",
+          "CURRENT ROW", "WITHIN GROUP ("},
+         {"keep", "over", "dense_rank", "first", "unbounded", "preceding", "within"}},
         {"mssql.alias-top", DbVMssql, noOptions, "select 1 as top\n", {"AS top"}, {"TOP"}},
         // Built-in functions take one case, whether the lexer reads the name as a keyword or
         // not; a keyword that is not called keeps the keyword case.
@@ -173,6 +226,21 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          {"Group_concat(a)", "Date_add(b", "Cast(c AS CHAR)", "Convert(d, CHAR)", "Count(*)",
           "Left(e, 2)"},
          {"COUNT", "CONVERT", "LEFT("}},
+        // TRUE and FALSE are reserved words of MySQL: keyword case wherever they stand.
+        {"mysql.true-false", DbVMysql, noOptions,
+         "create procedure p()\nbegin\n  declare done int default false;\n"
+         "  declare continue handler for not found set done = true;\n"
+         "  update t set a = true where b = false or c is not true;\nend;\n",
+         {"DEFAULT FALSE;", "SET done = TRUE;", "a = TRUE", "b = FALSE", "IS NOT TRUE"},
+         {"true", "false"}},
+        // A SET keeps its tokens as written, but its calls take the function case all the same.
+        {"mysql.set-calls", DbVMysql, noOptions,
+         "create procedure p(in a varchar(10))\nbegin\n  declare v int;\n"
+         "  set v = round(length(a) * 0.5, 0) + if(a is null, 0, 1), a = left(a, 3);\n"
+         "  select round(v, 0), left(a, 1) from t;\nend;\nset @x = `my fn`(1) + (1);\n",
+         {"SET v = Round(Length(a) * 0.5, 0) + If(a IS NULL, 0, 1),", "a = Left(a, 3);",
+          "SELECT Round(v, 0)", "Left(a, 1)", "`my fn`(1) + (1)"},
+         {"round", "length", "LEFT"}},
         {"oracle.builtins", DbVOracle, noOptions,
          "select avg(a), to_char(sysdate), sys_context('a', 'b'), count(*), max(b), sum(c) "
          "from t;\n",
@@ -232,8 +300,8 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
 }
 
 // Package members, nested subprograms and type body methods have the heading of a stand-alone
-// unit: parameters aligned, RETURN and IS on lines of their own; a specification breaks before
-// RETURN.
+// unit: parameters aligned, RETURN and IS on lines of their own; a specification, an object
+// type's method included, breaks before RETURN.
 TEST(LetterCase, SubprogramHeadingsEverywhere) {
     zant::testing::FmtOptScope scope;
     gFmtOpt->InitDefaultConfig();
@@ -245,6 +313,14 @@ TEST(LetterCase, SubprogramHeadingsEverywhere) {
                         "  RETURN NUMBER;\n"),
               std::string::npos)
         << spec;
+    // An object type's method specification breaks before RETURN too, under its first word.
+    const std::string type = format(
+        DbVOracle,
+        "create type t as object (a number, member function f(x number) return number);\n/\n");
+    EXPECT_NE(type.find("  MEMBER FUNCTION f(x NUMBER)\n"
+                        "  RETURN NUMBER);\n"),
+              std::string::npos)
+        << type;
     const std::string block = format(
         DbVOracle,
         "declare\n  function f(a number, bbb in varchar2) return number is begin return 1; end;\n"

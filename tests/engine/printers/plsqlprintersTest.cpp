@@ -373,7 +373,7 @@ TEST(PlsqlPrinters, LoopsCursorsAndNestedUnits) {
          "  TYPE t_ids IS TABLE OF NUMBER;\n"
          "  TYPE t_names IS VARYING ARRAY(20) OF VARCHAR2(30) NOT NULL;\n"
          "  SUBTYPE t_flag IS CHAR(1);\n"
-         "  TYPE t_cur IS ref CURSOR;\n"
+         "  TYPE t_cur IS REF CURSOR;\n"
          "  v_ids  T_IDS;\n"
          "  v_cur  T_CUR;\n"
          "  v_n    NUMBER;\n"

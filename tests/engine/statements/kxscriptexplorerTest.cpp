@@ -136,6 +136,12 @@ TEST(ScriptExplorerTest, StatementsParsedTwiceOrFallenBackLeaveNoFreedChild) {
     }
 }
 
+TEST(ScriptExplorerTest, MySqlTrueAndFalseAreValuesNotColumns) {
+    Explored e("update t set a = true where b = false; insert into t (c) values (true);",
+               DbVMysql);
+    EXPECT_EQ(e.report(), "Tables:|t|Fields:|t.a|t.b|t.c|");
+}
+
 TEST(ScriptExplorerTest, ObjectsKeepEveryTokenThatNamesThem) {
     Explored e("select a from t; select t.a from T");
     ASSERT_EQ(e.explorer.TableList->Count(), 1);

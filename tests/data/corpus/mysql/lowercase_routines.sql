@@ -19,7 +19,7 @@ begin
       leave read_loop;
     end if;
     update parts set qty = qty + p_min, restocked_at = now() where part_id = v_id;
-    set p_count = p_count + 1;
+    set p_count = p_count + 1, v_qty = ifnull(v_qty, 0) + round(p_min / 2, 0);
   end loop read_loop;
   close cur;
   select group_concat(part_id order by part_id separator ','), count(*), date_add(now(), interval 1 day)

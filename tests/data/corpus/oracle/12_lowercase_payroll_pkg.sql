@@ -1,13 +1,21 @@
 -- Payroll package written in lower case throughout.
+create or replace type payslip_t as object (
+  emp_id number,
+  amount number,
+  member function label(p_prefix in varchar2) return varchar2
+);
+/
 create or replace package payroll_pkg authid definer as
   type t_emp_ids is table of number;
   type t_codes is varray(12) of varchar2(3);
+  type t_slip_cur is ref cursor return payslips%rowtype;
 
   g_batch_size constant pls_integer := 500;
 
   function net_pay(p_emp_id in number, p_month in date default trunc(sysdate, 'MM')) return number deterministic;
   procedure run_month(p_month in date, p_rows out number, p_log in out nocopy varchar2);
   function active_ids(p_dept in number) return t_emp_ids pipelined;
+  function top_earner(p_dept in number) return number;
 end payroll_pkg;
 /
 create or replace package body payroll_pkg as
@@ -47,7 +55,9 @@ create or replace package body payroll_pkg as
         values (l_ids(i), p_month, net_pay(l_ids(i), p_month));
       p_rows := p_rows + l_ids.count;
     end loop;
-    close c_emps;
+    if c_emps%isopen then
+      close c_emps;
+    end if;
     if 7 member of l_ids then
       log_line('employee 7 paid');
     end if;
@@ -55,6 +65,7 @@ create or replace package body payroll_pkg as
        set finished_at = systimestamp
      where pay_month = p_month
     returning run_id into p_log;
+    log_line('runs updated ' || sql%rowcount);
     log_line('run ' || to_char(p_month, 'YYYY-MM') || ' rows ' || p_rows);
   exception
     when e_locked then
@@ -69,6 +80,18 @@ create or replace package body payroll_pkg as
     end loop;
     return;
   end active_ids;
+
+  function top_earner(p_dept in number) return number is
+    v_id number;
+  begin
+    select max(emp_id) keep (dense_rank first order by amount desc)
+      into v_id
+      from (select emp_id, amount, rank() over (partition by dept_id order by amount desc) rnk
+              from payslips
+             where dept_id = p_dept)
+     where rnk <= 3;
+    return v_id;
+  end top_earner;
 end payroll_pkg;
 /
 begin

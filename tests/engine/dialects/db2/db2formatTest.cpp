@@ -137,7 +137,7 @@ TEST(Db2Format, DataChangeAndDefinitionStatementsAreChecked) {
     const Case cases[] = {
         {"chk-1.bound", "delete from t where a = 1@", "DELETE FROM t\nWHERE  a = 1@", 0},
         {"chk-1.include", "update t include (c int) set a = 1@",
-         "UPDATE t include (c int)\nSET    a = 1@", 0},
+         "UPDATE t INCLUDE (c int)\nSET    a = 1@", 0},
         {"chk-1.isolation", "delete from t where a = 1 with ur@",
          "DELETE FROM t\nWHERE  a = 1 WITH UR@", 0},
         {"chk-2.broken-insert", "insert into t values@", "INSERT INTO t\nVALUES@", 1},

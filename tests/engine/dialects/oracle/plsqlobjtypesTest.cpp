@@ -77,13 +77,13 @@ TEST(PlsqlObjTypes, Layouts) {
         const char* layout;
     };
     const Case cases[] = {
-        // The attributes start a new line, their types in one column; NOT FINAL and NOT
-        // INSTANTIABLE each on a line of their own.
+        // The attributes start a new line, their types in one column; a method's RETURN, NOT
+        // FINAL and NOT INSTANTIABLE each on a line of their own.
         {"object",
          "create or replace type money_t as object (amount number(14,2), currency varchar2(3), "
          "map member function sort_key return number) not final not instantiable;\n/\n",
          "CREATE OR REPLACE TYPE money_t AS OBJECT (\n  amount   NUMBER(14, 2),\n"
-         "  currency VARCHAR2(3),\n  MAP MEMBER FUNCTION sort_key RETURN NUMBER)\nNOT FINAL\n"
+         "  currency VARCHAR2(3),\n  MAP MEMBER FUNCTION sort_key\n  RETURN NUMBER)\nNOT FINAL\n"
          "NOT INSTANTIABLE;\n/\n"},
         // A method's later lines stand under its first token, behind the inheritance words.
         {"method.parameters",
@@ -106,15 +106,16 @@ TEST(PlsqlObjTypes, Layouts) {
         {"under", "create type emp_t under person_t (salary number, year date) final;\n/\n",
          "CREATE TYPE emp_t UNDER person_t (\n  salary NUMBER,\n  year   DATE)\nFINAL;\n/\n"},
         {"forward", "create type person_t;\n/\n", "CREATE TYPE person_t;\n/\n"},
-        // The methods of a body each start a line indented, END on its own line.
+        // The methods of a body each start a line indented, END on its own line; the type the
+        // body belongs to is one name as a data type and as its constructor.
         {"body",
          "create or replace type body money_t as member function to_text return varchar2 is "
          "begin return currency; end; static function zero return money_t is begin "
          "return money_t(0, 'EUR'); end zero; end;\n/\n",
          "CREATE OR REPLACE TYPE BODY money_t AS\n"
          "  MEMBER FUNCTION to_text\n  RETURN VARCHAR2\n  IS\n  BEGIN\n      RETURN currency;\n"
-         "  END;\n  STATIC FUNCTION zero\n  RETURN MONEY_T\n  IS\n  BEGIN\n"
-         "      RETURN Money_t(0, 'EUR');\n  END zero;\nEND;\n/\n"},
+         "  END;\n  STATIC FUNCTION zero\n  RETURN money_t\n  IS\n  BEGIN\n"
+         "      RETURN money_t(0, 'EUR');\n  END zero;\nEND;\n/\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
