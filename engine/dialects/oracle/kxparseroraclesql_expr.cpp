@@ -5,7 +5,6 @@
 
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparseroraclesql.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "kxparseroraclesql_tokens.h"
 #include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
@@ -189,8 +188,6 @@ TKx_Node* TKxParserOracleSql::over(TSourceToken* overToken, TSourceToken* open,
                                    TSourceToken* partition, TSourceToken* by,
                                    TKx_List* partitionList, TKx_DummyNode* orderBy,
                                    TKx_DummyNode* frame, TSourceToken* close) {
-    // OVER is a name to the lexer, a keyword here.
-    oracle::markKeyword(overToken);
     // The node's own PARTITION and BY tokens stay where none is written.
     auto* a = yaccmakenode<TKx_AnalyticFunction>();
     a->OverToken = overToken;
@@ -207,7 +204,6 @@ TKx_Node* TKxParserOracleSql::over(TSourceToken* overToken, TSourceToken* open,
 TKx_Node* TKxParserOracleSql::keepClause(TSourceToken* keep, TSourceToken* open,
                                          TSourceToken* denseRank, TSourceToken* firstOrLast,
                                          TKx_DummyNode* orderBy, TSourceToken* close) {
-    oracle::markKeywords({keep, denseRank, firstOrLast});
     auto* k = yaccmakenode<TKx_KeepDenseRankClause>();
     // KEEP (DENSE_RANK FIRST ...): the clause's words, not a call.
     oracle::markKeywords({keep, denseRank, firstOrLast});
@@ -245,7 +241,6 @@ TKx_Node* TKxParserOracleSql::withinGroup(TSourceToken* within, TSourceToken* gr
         a->LeftParen = nullptr;
         a->RightParen = nullptr;
     }
-    oracle::markKeyword(within);
     a->WithinToken = within;
     a->GroupToken = group;
     a->WithinLeftParen = open;
@@ -255,7 +250,6 @@ TKx_Node* TKxParserOracleSql::withinGroup(TSourceToken* within, TSourceToken* gr
 }
 
 TKx_DummyNode* TKxParserOracleSql::windowFrame(TSourceToken* unit, TKx_DummyNode* extent) {
-    oracle::markKeyword(unit);
     TKx_DummyNode* frame = words(-9999, {});
     frame->Token1 = unit;
     frame->Node1 = extent;
@@ -264,8 +258,6 @@ TKx_DummyNode* TKxParserOracleSql::windowFrame(TSourceToken* unit, TKx_DummyNode
 
 TKx_DummyNode* TKxParserOracleSql::frameWords(std::initializer_list<TSourceToken*> keywords,
                                               TKx_Node* literal) {
-    // UNBOUNDED PRECEDING, CURRENT ROW, ... FOLLOWING
-    oracle::markKeywords(keywords);
     TKx_DummyNode* holder = words(-9999, {});
     addRawOf(holder, literal);
     addRaw(holder, keywords);
