@@ -203,7 +203,7 @@ bool isCalledFunction(const TSourceToken& token) {
 }  // namespace
 
 void casemodify(TSourceToken* token) {
-    if (token == nullptr) return;
+    if (token == nullptr || (token->TokenFlags & kKeepCaseFlag) != 0) return;
     const TKxFmtOpt& options = *gFmtOpt;
     const WideString& text = token->AsText;
     TCaseOption option;

@@ -38,6 +38,9 @@ inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
 /// cased as a name, not as a function or data type, so that it is spelled one way throughout
 /// the script.
 inline constexpr int32_t kRoutineNameFlag = 8;
+/// TokenFlags value on a word whose letter case is part of its value (a password): every case
+/// option leaves it as written.
+inline constexpr int32_t kKeepCaseFlag = 16;
 
 class TSourceToken : public TKxVisitedAbs {
 public:

@@ -439,6 +439,18 @@ WideString TMySQLCreateDatbaseSqlStatementPP::print(TCreateDatabaseSqlStatement*
     if (s->ifNotExistsToken(0) != nullptr)
         for (int i = 0; i < 3; ++i) appendWord(text, tok(s->ifNotExistsToken(i)));
     appendWord(text, tok(s->nameToken()));
+    // An Oracle tree: every clause on a line of its own, so that none of its words is lost.
+    if (TKx_List* clauses = s->clauseList()) {
+        for (TKxVisitedAbs* item : clauses->Items) {
+            TKx_Node* clause = asNode(item);
+            if (clause == nullptr) continue;
+            WideString words;
+            for (int i = 0; i < pp::rawCount(clause); ++i) appendWord(words, tok(pp::raw(clause, i)));
+            pp::newLine(text, 2);
+            text += words;
+        }
+        return text + semicolon(s);
+    }
     WideString options;
     if (TKx_DummyNode* c = s->characterSetClause())
         for (TSourceToken* t : {c->Token1, c->Token2, c->Token3}) appendWord(options, tok(t));

@@ -9,6 +9,8 @@
 #include <exception>
 
 #include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "core/sourcetokenlist.h"
 #include "core/sourcetoken.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
@@ -76,6 +78,11 @@ TKx_DummyNode* TCreateDatabaseSqlStatement::characterSetClause() const {
     return r != nullptr ? dynamic_cast<TKx_DummyNode*>(asNode(r->Slot1)) : nullptr;
 }
 
+TKx_List* TCreateDatabaseSqlStatement::clauseList() const {
+    TKx_CreateDatabaseStmt* r = rawCreateDatabase();
+    return r != nullptr ? dynamic_cast<TKx_List*>(asNode(r->Slot3)) : nullptr;
+}
+
 TKx_DummyNode* TCreateDatabaseSqlStatement::collationClause() const {
     TKx_CreateDatabaseStmt* r = rawCreateDatabase();
     return r != nullptr ? dynamic_cast<TKx_DummyNode*>(asNode(r->Slot2)) : nullptr;
@@ -110,11 +117,41 @@ void TCreateDatabaseSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         if (ifNotExistsToken(0) != nullptr)
             for (int i = 0; i < 3; ++i) visit(ifNotExistsToken(i), visitor);
         visit(nameToken(), visitor);
-        for (int i = 0; i < 3; ++i) visit(clauseToken(characterSetClause(), i), visitor);
-        for (int i = 0; i < 2; ++i) visit(clauseToken(collationClause(), i), visitor);
+        if (TKx_List* clauses = clauseList()) {
+            for (TKxVisitedAbs* item : clauses->Items)
+                if (TKx_Node* clause = asNode(item))
+                    for (int i = 0; i < clause->GetRawTokens()->Count(); ++i)
+                        visit(clause->GetRawTokens()->GetItem(i), visitor);
+        } else {
+            for (int i = 0; i < 3; ++i) visit(clauseToken(characterSetClause(), i), visitor);
+            for (int i = 0; i < 2; ++i) visit(clauseToken(collationClause(), i), visitor);
+        }
         visit(TerminatorToken, visitor);
         visitor->PostExecute(this);
     });
+}
+
+void TCreateDatabaseSqlStatement::p3_linebreak() {
+    TKx_List* clauses = clauseList();
+    if (clauses == nullptr) return;
+    auto breakBefore = [](TSourceToken* token, int spaces) {
+        token->setpp_linebreakbefore(1);
+        token->setpp_spacebefore(spaces);
+    };
+    for (TKxVisitedAbs* item : clauses->Items) {
+        TKx_Node* clause = asNode(item);
+        TSourceTokenList* words = clause != nullptr ? clause->GetRawTokens() : nullptr;
+        if (words == nullptr || words->Count() == 0) continue;
+        breakBefore(words->GetItem(0), gFmtOpt->IdentLen);
+        int depth = 0;
+        for (int i = 0; i + 1 < words->Count(); ++i) {
+            const TSourceToken* t = words->GetItem(i);
+            if (t->TokenType == ttOpenBracket) ++depth;
+            if (t->TokenType == ttCloseBracket && depth > 0) --depth;
+            if (t->TokenType == ttComma && depth == 0)
+                breakBefore(words->GetItem(i + 1), 2 * gFmtOpt->IdentLen);
+        }
+    }
 }
 
 void TCreateDatabaseSqlStatement::BuildSql() {
@@ -126,7 +163,21 @@ void TCreateDatabaseSqlStatement::BuildSql() {
     WideString sql = text(createToken()) + DmChars + text(databaseToken());
     if (ifNotExistsToken(0) != nullptr)
         for (int i = 0; i < 3; ++i) sql += DmChars + text(ifNotExistsToken(i));
-    sql += DmChars + text(nameToken());
+    if (nameToken() != nullptr) sql += DmChars + text(nameToken());
+    if (TKx_List* clauses = clauseList()) {
+        for (TKxVisitedAbs* item : clauses->Items) {
+            TKx_Node* clause = asNode(item);
+            if (clause == nullptr) continue;
+            WideString words;
+            for (int i = 0; i < clause->GetRawTokens()->Count(); ++i) {
+                if (!words.empty()) words += DmChars;
+                words += clause->GetRawTokens()->GetItem(i)->AsText;
+            }
+            sql = PPAddLinebreak(sql) + u"  " + words;
+        }
+        SqlText = sql + text(TerminatorToken);
+        return;
+    }
     WideString options = clauseText(characterSetClause(), 3);
     const WideString collation = clauseText(collationClause(), 2);
     if (!options.empty() && !collation.empty()) options += DmChars;

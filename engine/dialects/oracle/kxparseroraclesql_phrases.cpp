@@ -5,8 +5,8 @@
 //   create database orcl character set al32utf8
 //   create database orcl user sys identified by pw logfile group 1 ('/u01/redo01.log') size 50m
 //
-// The first keeps every word in its tree (name, character-set clause); the second keeps the name
-// only, so the statement leaves its clauses to the fallback formatter.
+// CREATE DATABASE keeps its name and a list of its clauses, each clause the holder of its words
+// in order; a CHARACTER SET name clause is also the statement's character-set clause.
 #include <array>
 #include <string_view>
 
@@ -38,6 +38,35 @@ bool opensDatabaseClause(const TSourceToken* token) {
     for (std::u16string_view word : kWords)
         if (MySameText(token->AsText, word)) return true;
     return false;
+}
+
+bool isWord(const TSourceToken* token, std::u16string_view word) {
+    return token != nullptr && MySameText(token->AsText, word);
+}
+
+// The words of CREATE DATABASE clauses that take the keyword case where no name stands.
+bool isDatabaseClauseWord(const TSourceToken* token) {
+    static constexpr std::array<std::u16string_view, 29> kWords = {
+        u"autoextend", u"blocksize",  u"database",  u"extent",   u"file_name_convert",
+        u"group",      u"identified", u"local",     u"logging",  u"management",
+        u"maxsize",    u"next",       u"off",       u"pluggable", u"reuse",
+        u"seed",       u"size",       u"tablespace", u"tempfile", u"time_zone",
+        u"uniform",    u"unlimited",  u"autoallocate", u"datafiles", u"system",
+        u"user_data",  u"mirror",     u"copy",      u"none"};
+    if (opensDatabaseClause(token)) return true;
+    for (std::u16string_view word : kWords)
+        if (MySameText(token->AsText, word)) return true;
+    return false;
+}
+
+// Whether the word after `prev` stands where a name or a password stands: after USER,
+// TABLESPACE (not in SET DEFAULT BIGFILE TABLESPACE, the clause opened by `first`), CHARACTER SET
+// and IDENTIFIED BY.
+bool namePosition(const TSourceToken* prev, const TSourceToken* beforePrev,
+                  const TSourceToken* first) {
+    return isWord(prev, u"user") || (isWord(prev, u"tablespace") && !isWord(first, u"set")) ||
+           (isWord(prev, u"set") && isWord(beforePrev, u"character")) ||
+           (isWord(prev, u"by") && isWord(beforePrev, u"identified"));
 }
 
 }  // namespace
@@ -111,11 +140,66 @@ TKx_Node* TKxParserOracleSql::createDatabase(TSourceToken* create, TSourceToken*
     if (count > 0 && !opensDatabaseClause(rest->GetItem(0)) &&
         (rest->GetItem(0)->TokenType == ttIdentifier || rest->GetItem(0)->TokenType == ttDQString))
         s->_stDatabaseName = rest->GetItem(next++);
-    // CHARACTER SET name alone: the character-set clause.
-    if (count - next == 3 && MySameText(rest->GetItem(next)->AsText, u"character") &&
-        MySameText(rest->GetItem(next + 1)->AsText, u"set")) {
-        markKeywords({rest->GetItem(next), rest->GetItem(next + 1)});
-        s->Slot1 = tokenHolder({rest->GetItem(next), rest->GetItem(next + 1), rest->GetItem(next + 2)});
+    TKx_List* clauses = nullptr;
+    TKx_DummyNode* clause = nullptr;
+    bool tablespaceClause = false;  // DEFAULT / UNDO TABLESPACE: DATAFILE and EXTENT belong to it
+    bool extentSeen = false;
+    bool enableClause = false;      // ENABLE PLUGGABLE DATABASE takes the rest
+    bool prevNamed = false;
+    int depth = 0;
+    for (int i = next; i < count; ++i) {
+        TSourceToken* t = rest->GetItem(i);
+        TSourceToken* prev = i > next ? rest->GetItem(i - 1) : nullptr;
+        TSourceToken* beforePrev = i > next + 1 ? rest->GetItem(i - 2) : nullptr;
+        TSourceToken* first = clause != nullptr ? clause->GetRawTokens()->GetItem(0) : nullptr;
+        // A name that reads as a clause word (a password "user") makes no name position itself.
+        const bool named = !prevNamed && namePosition(prev, beforePrev, first);
+        prevNamed = named;
+        bool opens = clause == nullptr;
+        if (!opens && depth == 0 && !named && !enableClause && opensDatabaseClause(t)) {
+            opens = true;
+            if (isWord(t, u"set") && isWord(prev, u"character")) opens = false;
+            if (isWord(t, u"character") && isWord(prev, u"national")) opens = false;
+            if ((isWord(t, u"default") || isWord(t, u"undo")) &&
+                (isWord(prev, u"set") || isWord(prev, u"bigfile") || isWord(prev, u"smallfile")))
+                opens = false;
+            if ((isWord(t, u"temporary") || isWord(t, u"bigfile") || isWord(t, u"smallfile")) &&
+                isWord(prev, u"default"))
+                opens = false;
+            if (isWord(t, u"datafile") && (isWord(prev, u"sysaux") || tablespaceClause))
+                opens = false;
+            if (isWord(t, u"extent") && tablespaceClause && !extentSeen) opens = false;
+        }
+        if (opens) {
+            clause = yaccmakenode<TKx_DummyNode>();
+            clauses = clauses == nullptr ? yaccmakeList1(clause, true)
+                                         : yacclappend(clauses, clause, true);
+            tablespaceClause = false;
+            extentSeen = false;
+            enableClause = isWord(t, u"enable");
+        }
+        if (isWord(t, u"tablespace")) tablespaceClause = true;
+        if (isWord(t, u"extent") && !opens) extentSeen = true;
+        if (t->TokenType == ttOpenBracket) ++depth;
+        if (t->TokenType == ttCloseBracket && depth > 0) --depth;
+        if (!named && depth == 0 && isDatabaseClauseWord(t)) markKeyword(t);
+        // A password is written as it stands: its letter case is part of it.
+        if (named && isWord(prev, u"by")) t->TokenFlags |= kKeepCaseFlag;
+        clause->GetRawTokens()->Add(t);
+    }
+    s->Slot3 = clauses;
+    // CHARACTER SET name: also the statement's character-set clause.
+    for (int i = 0; clauses != nullptr && i < clauses->Count(); ++i) {
+        auto* c = dynamic_cast<TKx_DummyNode*>(asNode(clauses->Items[static_cast<size_t>(i)]));
+        TSourceTokenList* w = c != nullptr ? c->GetRawTokens() : nullptr;
+        if (w == nullptr || w->Count() != 3 || !isWord(w->GetItem(0), u"character") ||
+            !isWord(w->GetItem(1), u"set"))
+            continue;
+        c->Token1 = w->GetItem(0);
+        c->Token2 = w->GetItem(1);
+        c->Token3 = w->GetItem(2);
+        s->Slot1 = c;
+        break;
     }
     return s;
 }

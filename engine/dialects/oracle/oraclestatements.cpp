@@ -6,6 +6,7 @@
 #include "dialects/oracle/oraclestmt_small.h"
 #include "dialects/oracle/plsqlunitstmt.h"
 
+#include "statements/createdatabasestatement.h"
 #include "statements/deletestatement.h"
 #include "statements/insertstatement.h"
 #include "statements/mergestatement.h"
@@ -70,8 +71,9 @@ TCustomSqlStatement* MakeOracleStatement(TSqlStatementType type, TDbVendor vendo
     if (type == sstplsql_createprocedure || type == sstplsql_createfunction ||
         type == sstplsql_createtrigger)
         return new TPlsqlStatement(vendor);
-    // DROP TABLE, VIEW and INDEX and TRUNCATE TABLE are bound from their grammar trees. CREATE
-    // DATABASE keeps its shell: the Oracle grammar has no rule for it.
+    // DROP TABLE, VIEW and INDEX, TRUNCATE TABLE and CREATE DATABASE are bound from their grammar
+    // trees.
+    if (type == sstOracleCreateDatabase) return new TCreateDatabaseSqlStatement(vendor);
     if (type == sstOracleDropTable) return new TDropTableSqlStatement(vendor);
     if (type == sstOracleDropView) return new TDropViewSqlStatement(vendor);
     if (type == sstOracleDropIndex) return new TDropIndexSqlStatement(vendor);

@@ -51,6 +51,17 @@ TEST(CreateDatabasePrinter, PutsTheOptionClausesOnTheSecondLine) {
             {"cd-1.name-only", "create database d;", nullptr, "CREATE DATABASE d;"},
         },
         DbVMysql);
+    // An Oracle statement prints every clause, one a line.
+    runPrintCases(
+        {
+            {"cd-1.oracle-clauses",
+             "create database d user sys identified by pw maxlogfiles 16 character set al32utf8;",
+             nullptr,
+             "CREATE DATABASE d\n  USER sys IDENTIFIED BY pw\n  MAXLOGFILES 16\n"
+             "  CHARACTER SET al32utf8;"},
+            {"cd-1.oracle-name-only", "create database d;", nullptr, "CREATE DATABASE d;"},
+        },
+        DbVOracle);
 }
 
 TEST(DropPrinters, AnswerTheOwnerCheckForAStatementOfAnotherKind) {

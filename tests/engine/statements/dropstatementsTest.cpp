@@ -138,23 +138,43 @@ TEST(DropStatements, TablesAndFlags) {
     EXPECT_EQ(ToUtf8(ora.statement(1)->GetName()), "s.i");
 }
 
-// CREATE DATABASE marks its name as a database and reports it once.
+// CREATE DATABASE marks its name as a database and reports it once; an Oracle one binds with
+// all its clauses, its rebuilt text one clause a line.
 TEST(DropStatements, CreateDatabaseReportsItsName) {
-    TQuorinParser parser(DbVMysql);
-    std::vector<std::string> reported;
-    parser.OnDatabaseToken = [&](TKxComponent*, TSourceToken* token, TKxComponent*) {
-        reported.push_back(ToUtf8(token->AsText));
+    struct Case {
+        TDbVendor vendor;
+        const char* sql;
+        const char* rebuilt;
+    } const cases[] = {
+        {DbVMysql, "create database shop character set utf8;",
+         "create database shop\r\n  character set utf8;"},
+        {DbVOracle,
+         "create database shop user sys identified by pw maxlogfiles 16\n"
+         "  character set al32utf8 set time_zone = '+00:00';",
+         "create database shop\r\n  user sys identified by pw\r\n  maxlogfiles 16\r\n"
+         "  character set al32utf8\r\n  set time_zone = '+00:00';"},
     };
-    TWideStringList lines;
-    lines.SetText(u"create database shop character set utf8;");
-    parser.SetSqlText(lines);
-    parser.Parse();
-    auto* s = dynamic_cast<TCreateDatabaseSqlStatement*>(parser.SqlStatements.GetStatement(0));
-    ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->Parsed);
-    ASSERT_NE(s->nameToken(), nullptr);
-    EXPECT_EQ(s->nameToken()->DBObjType, ttobjDatabase);
-    EXPECT_EQ(reported, std::vector<std::string>{"shop"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        TQuorinParser parser(c.vendor);
+        std::vector<std::string> reported;
+        parser.OnDatabaseToken = [&](TKxComponent*, TSourceToken* token, TKxComponent*) {
+            reported.push_back(ToUtf8(token->AsText));
+        };
+        TWideStringList lines;
+        lines.SetText(FromUtf8(c.sql));
+        parser.SetSqlText(lines);
+        parser.Parse();
+        auto* s = dynamic_cast<TCreateDatabaseSqlStatement*>(parser.SqlStatements.GetStatement(0));
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->Parsed);
+        EXPECT_EQ(s->GetErrorCount(), 0);
+        ASSERT_NE(s->nameToken(), nullptr);
+        EXPECT_EQ(s->nameToken()->DBObjType, ttobjDatabase);
+        EXPECT_EQ(reported, std::vector<std::string>{"shop"});
+        s->BuildSql();
+        EXPECT_EQ(ToUtf8(s->SqlText), c.rebuilt);
+    }
 }
 
 // A statement whose tree leaves a word out stays unparsed without an error, so the fallback
@@ -167,8 +187,6 @@ TEST(DropStatements, WordsOutsideTheTreeFallBack) {
     } const cases[] = {
         // The Oracle grammar accepts DROP STORAGE after the name but keeps no node for it.
         {"fallback-1.truncate-drop-storage", DbVOracle, "truncate table t drop storage;"},
-        // No CREATE DATABASE rule in the Oracle grammar: the statement keeps its shell.
-        {"fallback-1.oracle-create-database", DbVOracle, "create database orcl;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -752,9 +752,18 @@ TEST(OracleSqlGrammarDdl, IdentityColumns) {
     EXPECT_FALSE(GrammarRun("create table t (id number generated always as)").accepted());
 }
 
-// CREATE DATABASE keeps its name, and a lone CHARACTER SET clause; other clauses are read as
-// they stand, up to the semicolon.
+// CREATE DATABASE keeps its name and its clauses in source order, each clause the holder of its
+// words; a CHARACTER SET name clause is also the character-set clause.
 TEST(OracleSqlGrammarDdl, CreateDatabase) {
+    auto clauses = [](TKx_CreateDatabaseStmt* root) {
+        std::vector<std::string> out;
+        auto* list = dynamic_cast<TKx_List*>(root->Slot3);
+        for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+            auto* clause = dynamic_cast<TKx_Node*>(list->Items[static_cast<size_t>(i)]);
+            out.push_back(clause != nullptr ? raw(clause) : "?");
+        }
+        return out;
+    };
     {
         ORA_ROOT(TKx_CreateDatabaseStmt, run, "create database orcl character set al32utf8");
         EXPECT_EQ(raw(root), "create database");
@@ -764,22 +773,57 @@ TEST(OracleSqlGrammarDdl, CreateDatabase) {
         EXPECT_EQ(text(charset->Token1) + " " + text(charset->Token2) + " " +
                       text(charset->Token3),
                   "character set al32utf8");
+        EXPECT_EQ(clauses(root), std::vector<std::string>{"character set al32utf8"});
     }
-    {
-        ORA_ROOT(TKx_CreateDatabaseStmt, run,
-                 "create database orcl user sys identified by pw logfile group 1 "
-                 "('/u01/redo01.log') size 50m");
-        EXPECT_EQ(text(root->_stDatabaseName), "orcl");
-        EXPECT_EQ(root->Slot1, nullptr);
-    }
-    {
+    struct Case {
+        const char* sql;
+        const char* name;  // nullptr: no name
+        std::vector<std::string> clauses;
+    };
+    const Case cases[] = {
+        {"create database orcl user sys identified by user user system identified by pw "
+         "logfile group 1 ('/u01/redo01.log', '/u02/redo01.log') size 50 m, group 2 "
+         "('/u01/redo02.log') size 50 m maxlogfiles 16 maxdatafiles 100",
+         "orcl",
+         {"user sys identified by user", "user system identified by pw",
+          "logfile group 1 ( '/u01/redo01.log' , '/u02/redo01.log' ) size 50 m , group 2 ( "
+          "'/u01/redo02.log' ) size 50 m",
+          "maxlogfiles 16", "maxdatafiles 100"}},
+        // CHARACTER SET inside NATIONAL CHARACTER SET, the DATAFILE and EXTENT of a tablespace
+        // clause, SYSAUX DATAFILE, SET DEFAULT BIGFILE TABLESPACE and SET TIME_ZONE.
+        {"create database d character set we8iso8859p1 national character set al16utf16 "
+         "extent management local datafile 'a.dbf' size 10 m reuse sysaux datafile 'b.dbf' "
+         "size 5 m set default bigfile tablespace smallfile undo tablespace u datafile 'u.dbf' "
+         "default temporary tablespace t tempfile 't.dbf' extent management local uniform "
+         "size 1 m extent management local set time_zone = '+00:00' archivelog force logging",
+         "d",
+         {"character set we8iso8859p1", "national character set al16utf16",
+          "extent management local", "datafile 'a.dbf' size 10 m reuse",
+          "sysaux datafile 'b.dbf' size 5 m", "set default bigfile tablespace",
+          "smallfile undo tablespace u datafile 'u.dbf'",
+          "default temporary tablespace t tempfile 't.dbf' extent management local uniform "
+          "size 1 m",
+          "extent management local", "set time_zone = '+00:00'", "archivelog",
+          "force logging"}},
+        // ENABLE PLUGGABLE DATABASE takes the words after it, its SYSAUX too.
+        {"create database cdb enable pluggable database seed system datafiles size 125 m "
+         "sysaux datafiles size 100 m",
+         "cdb",
+         {"enable pluggable database seed system datafiles size 125 m sysaux datafiles size "
+          "100 m"}},
         // No name: the first word opens a clause.
-        ORA_ROOT(TKx_CreateDatabaseStmt, run, "create database character set al32utf8");
-        EXPECT_EQ(root->_stDatabaseName, nullptr);
-        EXPECT_NE(root->Slot1, nullptr);
+        {"create database controlfile reuse", nullptr, {"controlfile reuse"}},
+        {"create database", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        ORA_ROOT(TKx_CreateDatabaseStmt, run, c.sql);
+        if (c.name == nullptr)
+            EXPECT_EQ(root->_stDatabaseName, nullptr);
+        else
+            EXPECT_EQ(text(root->_stDatabaseName), c.name);
+        EXPECT_EQ(clauses(root), c.clauses);
     }
-    ORA_ROOT(TKx_CreateDatabaseStmt, bare, "create database");
-    EXPECT_EQ(root->_stDatabaseName, nullptr);
 }
 
 TEST(OracleSqlGrammarDdl, StatementsWithoutATree) {

@@ -189,8 +189,30 @@ TEST(OracleOutput, InstallScriptStatements) {
          "  );\n"},
         {"alter session set current_schema=&&owner;\n",
          "ALTER SESSION SET current_schema=&&owner;\n"},
+        // CREATE DATABASE: each clause on a line of its own, the groups of a LOGFILE clause
+        // one step further; a password keeps its letter case.
         {"create database orcl character set al32utf8;\n",
-         "CREATE DATABASE orcl CHARACTER SET al32utf8;\n"},
+         "CREATE DATABASE orcl\n  CHARACTER SET al32utf8;\n"},
+        {"create database orcl\n  user sys identified by Secret_1 user system identified by size\n"
+         "  logfile group 1 ('/u01/redo01a.log', '/u02/redo01b.log') size 100m blocksize 512,\n"
+         "          group 2 ('/u01/redo02a.log') size 100m\n"
+         "  maxlogfiles 16 character set al32utf8 extent management local\n"
+         "  datafile '/u01/system01.dbf' size 700m reuse\n"
+         "  default temporary tablespace temp tempfile '/u01/temp01.dbf' size 20m reuse\n"
+         "  undo tablespace undotbs1 datafile '/u01/undo01.dbf' size 200m autoextend on\n"
+         "  set time_zone = '+00:00';\n",
+         "CREATE DATABASE orcl\n"
+         "  USER sys IDENTIFIED BY Secret_1\n"
+         "  USER SYSTEM IDENTIFIED BY size\n"
+         "  LOGFILE GROUP 1 ('/u01/redo01a.log', '/u02/redo01b.log') SIZE 100m BLOCKSIZE 512,\n"
+         "    GROUP 2 ('/u01/redo02a.log') SIZE 100m\n"
+         "  MAXLOGFILES 16\n"
+         "  CHARACTER SET al32utf8\n"
+         "  EXTENT MANAGEMENT LOCAL\n"
+         "  DATAFILE '/u01/system01.dbf' SIZE 700m REUSE\n"
+         "  DEFAULT TEMPORARY TABLESPACE temp TEMPFILE '/u01/temp01.dbf' SIZE 20m REUSE\n"
+         "  UNDO TABLESPACE undotbs1 DATAFILE '/u01/undo01.dbf' SIZE 200m AUTOEXTEND ON\n"
+         "  SET TIME_ZONE = '+00:00';\n"},
         {"select * from t unpivot include nulls (v for k in (a, b));\n",
          "SELECT *\nFROM   t UNPIVOT INCLUDE NULLS (v FOR k IN (a, b));\n"},
         {"select * from t where tags is not a set and a = 1;\n",
@@ -206,6 +228,23 @@ TEST(OracleOutput, InstallScriptStatements) {
     for (const auto& [sql, expected] : cases) {
         SCOPED_TRACE(sql);
         EXPECT_EQ(format(sql), expected);
+    }
+}
+
+// A password is part of the user's data: no case option changes it; the user names around it
+// take the name case.
+TEST(OracleOutput, CreateDatabasePasswordKeepsItsCase) {
+    const char* sql =
+        "create database d user sys identified by Secret_1 user system identified by none;\n";
+    for (TCaseOption option : {coUppercase, coLowercase}) {
+        zant::testing::FmtOptScope scope;
+        gFmtOpt->Setcase_identifier(option);
+        gFmtOpt->Setcase_keywords(option);
+        const std::string out = format(sql);
+        SCOPED_TRACE(out);
+        EXPECT_NE(out.find(" Secret_1\n"), std::string::npos);
+        EXPECT_NE(out.find(" none;"), std::string::npos);
+        EXPECT_NE(out.find(option == coUppercase ? "USER SYS " : "user sys "), std::string::npos);
     }
 }
 

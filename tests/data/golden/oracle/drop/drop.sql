@@ -1,7 +1,7 @@
 -- DROP TABLE with CASCADE CONSTRAINTS and PURGE, DROP VIEW with CASCADE CONSTRAINTS, DROP INDEX
--- with FORCE, TRUNCATE TABLE, all bound by their statements; TRUNCATE ... DROP STORAGE, whose
--- last words the tree does not keep, and CREATE DATABASE, which the grammar does not take,
--- are laid out by the fallback formatter with every word kept.
+-- with FORCE, TRUNCATE TABLE and CREATE DATABASE, all bound by their statements; TRUNCATE ...
+-- DROP STORAGE, whose last words the tree does not keep, is laid out by the fallback formatter
+-- with every word kept.
 drop table hr.emp_archive cascade constraints purge;
 DROP TABLE  tmp_load
   PURGE;
