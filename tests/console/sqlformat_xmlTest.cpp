@@ -36,7 +36,8 @@ TEST(WriteXmlOfSqlText, SameBytesAndErrorsAsTheWholeText) {
     // Past the hold limit (1 MiB here): the elements are made again and written one by one.
     std::string many;
     for (int i = 0; i < 2000; ++i)
-        many += "SELECT a, b FROM t" + std::to_string(i) + " WHERE c = " + std::to_string(i) + ";\n";
+        many +=
+            "SELECT a, b FROM t" + std::to_string(i) + " WHERE c = " + std::to_string(i) + ";\n";
     struct Case {
         const char* id;
         TDbVendor dialect;
@@ -55,8 +56,7 @@ TEST(WriteXmlOfSqlText, SameBytesAndErrorsAsTheWholeText) {
         {"unterminated-literal", DbVMssql, "select 'abc from t\n", true},
         {"empty", DbVMssql, "", true},
         {"plsql", DbVOracle,
-         "create or replace procedure p is\nbegin\n  null;\nend;\n/\nselect 1 from dual;\n",
-         false},
+         "create or replace procedure p is\nbegin\n  null;\nend;\n/\nselect 1 from dual;\n", false},
         {"mysql", DbVMysql, "DELIMITER //\nselect 1//\nDELIMITER ;\nselect 2;\n", false},
         {"held-past-limit", DbVMssql, many, false},
         {"past-limit-then-error", DbVMssql, many + "select from where;\n", true},
