@@ -342,8 +342,9 @@ public:
     /// in memory: each statement is parsed, turned into XML and freed before the next is parsed
     /// (no statement is left afterwards). An error anywhere makes the text the error element,
     /// so the statements' elements are held until the last statement has parsed; once they pass
-    /// `holdLimit` bytes they are dropped, and a script without errors is then read and parsed
-    /// a second time, each element going to the sink as soon as it is made.
+    /// `holdLimit` bytes before the last statement they are dropped, and a script without errors
+    /// is then read and parsed a second time, each element going to the sink as soon as it is
+    /// made.
     void WriteXmlText(const std::function<void(std::string_view)>& sink, std::size_t holdLimit);
     /// ppv4 with fmt when it is an HTML format, else ofhtml; FormattedSqlText as one text.
     WideString ToHtml(TOutputFmt fmt);

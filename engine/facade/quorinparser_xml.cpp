@@ -110,7 +110,8 @@ void TCustomQuorinParser::WriteXmlText(const std::function<void(std::string_view
             if (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0) CopyErrorMsg(s);
             if (GetErrorCount() == 0 && !overLimit) {
                 lines.add(s->GetAsXmlText());
-                if (lines.size() > holdLimit) {
+                // After the last statement no error can come: what is held is written as it is.
+                if (lines.size() > holdLimit && i + 1 < SqlStatements.Count()) {
                     overLimit = true;
                     lines = TXmlLines();
                 }

@@ -112,6 +112,7 @@ TEST(ScriptXml, WrittenInPiecesAsTheWholeText) {
         "select a from t\ngo\nupdate t set a = 1 -- x\n",
         "select a from t;\nselect from where;\nselect b from u;\n",
         "select 'never ends",
+        "select a from t where b in (1, 2, 3)",
     };
     for (const char* script : scripts) {
         for (const std::size_t holdLimit : {std::size_t{0}, std::size_t{1} << 30}) {
@@ -120,8 +121,19 @@ TEST(ScriptXml, WrittenInPiecesAsTheWholeText) {
             parser.SqlText.SetText(FromUtf8(script));
             const std::string whole = ToUtf8(parser.GetXmlText());
             std::string pieces;
-            parser.WriteXmlText([&pieces](std::string_view piece) { pieces += piece; }, holdLimit);
+            int count = 0;
+            parser.WriteXmlText(
+                [&](std::string_view piece) {
+                    pieces += piece;
+                    ++count;
+                },
+                holdLimit);
             EXPECT_EQ(pieces, whole);
+            // Past the limit only at the last statement, nothing is read a second time: the
+            // text goes out at once.
+            const bool readTwice = holdLimit == 0 && parser.GetSqlStatements().Count() > 1 &&
+                                   whole.find("<SyntaxError>") == std::string::npos;
+            EXPECT_EQ(count > 1, readTwice) << count;
             for (int i = 0; i < parser.GetSqlStatements().Count(); ++i)
                 EXPECT_EQ(parser.GetSqlStatements().GetStatement(i), nullptr);
         }
