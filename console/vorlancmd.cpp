@@ -294,8 +294,13 @@ int runStandardOutput(const TCommandLine& line, std::ostream& out, std::ostream&
         return ceFileError;
     }
     TFormatResult result;
+    // The XML goes out as it is made: held whole, it would be many times the script's size.
     try {
-        result = FormatSqlText(script, line.dialect, line.outputFormat);
+        if (line.outputFormat == ofxml)
+            result = WriteXmlOfSqlText(script, line.dialect,
+                                       [&out](std::string_view piece) { out << piece; });
+        else
+            result = FormatSqlText(script, line.dialect, line.outputFormat);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return ceFileError;

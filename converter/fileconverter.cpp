@@ -91,6 +91,25 @@ const char* const kHtmlHead[] = {
     "<body>",
 };
 
+/// The bytes of a formatted result: its lines with the script's line end, framed as a page for
+/// the HTML formats.
+std::string encodedOutput(const TFormatResult& result, TOutputFmt format) {
+    TWideStringList output;
+    output.SetLineBreak(result.Lines.LineBreak());
+    // The last line ends as the script's did, but for the page frame of HTML, which always ends
+    // with a line break.
+    output.SetEndsWithLineBreak(isHtmlFormat(format) || result.Lines.EndsWithLineBreak());
+    if (isHtmlFormat(format)) {
+        for (const char* line : kHtmlHead) output.Add(FromUtf8(line));
+    }
+    for (int i = 0; i < result.Lines.Count(); ++i) output.Add(result.Lines[i]);
+    if (isHtmlFormat(format)) {
+        output.Add(u"</body>");
+        output.Add(u"</html>");
+    }
+    return output.EncodedText();
+}
+
 }  // namespace
 
 void TFileConverter::Convert() {
@@ -304,7 +323,13 @@ bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
     TWideStringList script;
     TKxMemoryStream stream(source.bytes);
     script.LoadFromStream(stream);
-    TFormatResult result = FormatSqlText(script, Dialect, OutputFormat);
+    // The XML is made as the console writes it, without the trees of all statements and a
+    // second copy of the text in lines.
+    std::string xml;
+    TFormatResult result =
+        OutputFormat == ofxml
+            ? WriteXmlOfSqlText(script, Dialect, [&xml](std::string_view piece) { xml += piece; })
+            : FormatSqlText(script, Dialect, OutputFormat);
 
     if (OutputFormat == ofSql || OutputFormat == ofdbobject) {
         if (result.ErrorCount != 0) {
@@ -315,20 +340,8 @@ bool TFileConverter::formatFile(const std::string& file, uint8_t mode,
         logLine(ToUtf8(result.ErrorMessages));
     }
 
-    TWideStringList output;
-    output.SetLineBreak(result.Lines.LineBreak());
-    // The last line ends as the script's did, but for the page frame of HTML, which always ends
-    // with a line break.
-    output.SetEndsWithLineBreak(isHtmlFormat(OutputFormat) || result.Lines.EndsWithLineBreak());
-    if (isHtmlFormat(OutputFormat)) {
-        for (const char* line : kHtmlHead) output.Add(FromUtf8(line));
-    }
-    for (int i = 0; i < result.Lines.Count(); ++i) output.Add(result.Lines[i]);
-    if (isHtmlFormat(OutputFormat)) {
-        output.Add(u"</body>");
-        output.Add(u"</html>");
-    }
-    const std::string bytes = output.EncodedText();
+    const std::string bytes =
+        OutputFormat == ofxml ? std::move(xml) : encodedOutput(result, OutputFormat);
 
     switch (mode) {
         case 0:

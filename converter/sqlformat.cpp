@@ -1,6 +1,8 @@
 // The single formatting call of the console and the batch converter.
 #include "converter/sqlformat.h"
 
+#include <algorithm>
+
 #include "core/kxerror.h"
 #include "core/kxfmtopt.h"
 #include "core/kxlexlib.h"
@@ -165,6 +167,58 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
     takeFormattedLines(parser.GetFormattedSqlText(), result.Lines, script.LineBreak());
     result.ErrorCount = std::max(errorCount, 1);
     result.ErrorMessages = errorMessages;
+    return result;
+}
+
+TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect,
+                                const std::function<void(std::string_view)>& sink) {
+    const std::optional<TDbVendor> vendor = FacadeVendorFor(dialect);
+    if (!vendor) throw EKxError("No front end for the dialect");
+    TQuorinParser parser(*vendor);
+    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
+        parser.EH_IgnoreTableKeyword(sender, token, v);
+    });
+    parser.SetSqlText(script);
+
+    TFormatResult result;
+    result.Lines.SetLineBreak(script.LineBreak());
+    result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
+    const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
+    // The tokens just read are the ones a second reading would give.
+    if (readable) parser.ReuseTokenListOnce();
+
+    // Every line end of the text (CR LF, CR or LF) becomes the script's, as splitting the text
+    // into lines and writing them would make it; a CR LF may come in two pieces.
+    const std::string lineBreak = ToUtf8(script.LineBreak());
+    bool afterCr = false;
+    std::string out;
+    const auto write = [&](std::string_view piece) {
+        out.clear();
+        out.reserve(piece.size());
+        for (const char c : piece) {
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\r' || c == '\n')
+                out += lineBreak;
+            else
+                out += c;
+        }
+        sink(out);
+    };
+    // The elements are held while an error may still turn the text into the error element; past
+    // a few times the script's size they are made a second time instead (see WriteXmlText).
+    std::size_t scriptUnits = 0;
+    for (int i = 0; i < script.Count(); ++i) scriptUnits += script[i].size() + 1;
+    parser.WriteXmlText(write, std::max<std::size_t>(std::size_t{1} << 20, 4 * scriptUnits));
+    // The text never ends with a line end of its own: the last line ends as the script's did.
+    if (script.EndsWithLineBreak()) sink(lineBreak);
+    if (!readable) {
+        result.ErrorCount = std::max(parser.GetErrorCount(), 1);
+        result.ErrorMessages = parser.GetErrorMessages();
+    }
     return result;
 }
 

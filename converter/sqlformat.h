@@ -3,8 +3,10 @@
 // No file is read or written here.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/kxbasetype.h"
 #include "platform/widestring.h"
@@ -39,5 +41,13 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason);
 /// ended, empty when the script has no statement); ErrorCount counts the script's errors.
 /// Raises EKxError when the dialect has no front end (check HasFrontEnd first).
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format);
+
+/// FormatSqlText with ofxml, the text written to `sink` in UTF-8 pieces as it is made instead of
+/// into Lines (which stay empty): the same bytes as FormatSqlText's lines, each line ended with
+/// the script's line end and the last one as the script's last line was. The statements are
+/// parsed and freed one by one, so memory holds the script's tokens and one statement's tree,
+/// not the trees of all statements and the whole text.
+TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect,
+                                const std::function<void(std::string_view)>& sink);
 
 }  // namespace zant

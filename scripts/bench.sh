@@ -45,6 +45,7 @@ if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -n
   $gen values "$work/values10k.sql" --count 10000
   $gen values "$work/values100k.sql" --count 100000
   $gen statements "$work/statements16k.sql" --count 16000
+  $gen statements "$work/statements200k.sql" --count 200000
   touch "$stamp"
 fi
 printf '[main]\r\nLineWidth=40\r\n' > "$work/width40.ini"
@@ -92,6 +93,8 @@ run call-100k "$work/call100k.sql"
 run values-10k "$work/values10k.sql"
 run values-100k "$work/values100k.sql"
 run xml-16k-stmts "$work/statements16k.sql" -xml
+run xml-200k-stmts "$work/statements200k.sql" -xml
+run xml-corpus-10MB "$work/corpus10mb.sql" -xml
 
 # Start-up: the median wall time of 21 runs over a one-line script, and the peak memory of one.
 times=()

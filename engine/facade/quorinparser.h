@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -337,6 +338,14 @@ public:
     /// Parses the script and returns the sqlscript XML envelope with each statement's element,
     /// or the error element when the facade holds errors.
     WideString GetXmlText();
+    /// GetXmlText's text in UTF-8, handed to `sink` in pieces while little of the script is held
+    /// in memory: each statement is parsed, turned into XML and freed before the next is parsed
+    /// (no statement is left afterwards). An error anywhere makes the text the error element,
+    /// so the statements' elements are held until the last statement has parsed; once they pass
+    /// `holdLimit` bytes before the last statement they are dropped, and a script without errors
+    /// is then read and parsed a second time, each element going to the sink as soon as it is
+    /// made.
+    void WriteXmlText(const std::function<void(std::string_view)>& sink, std::size_t holdLimit);
     /// ppv4 with fmt when it is an HTML format, else ofhtml; FormattedSqlText as one text.
     WideString ToHtml(TOutputFmt fmt);
     /// ppv4 with fmt when it is an RTF format, else ofrtf; FormattedSqlText as one text.

@@ -12,7 +12,9 @@
 #include "converter/fileconverter.h"
 #include "converter/jcflog.h"
 #include "converter/jcfregistrysettings.h"
+#include "converter/sqlformat.h"
 #include "core/kxerror.h"
+#include "platform/streams.h"
 
 namespace zant {
 namespace {
@@ -415,6 +417,32 @@ TEST_F(FileConverterTest, ObjectReportFileAndItsFailure) {
     EXPECT_FALSE(std::filesystem::exists(dir / "b.sql.dbobject.txt"));
     EXPECT_EQ(converter.FailedFileCount, 1);
     EXPECT_NE(log().find("expected token:"), std::string::npos) << log();
+}
+
+TEST_F(FileConverterTest, XmlFileHoldsTheXmlInTheScriptsLineEnds) {
+    // What the console writes: the XML's lines in the script's line ends, the last one ended as
+    // the script's was; the errors of a script that cannot be read are logged.
+    const std::string scripts[] = {"select a from t\r\ngo\r\nselect b from u",
+                                   "select a from t;\nselect 'abc from t\n"};
+    for (const std::string& text : scripts) {
+        SCOPED_TRACE(text);
+        writeFile(dir / "a.sql", text);
+        convertFile(dir / "a.sql", 2, ofxml);
+        TWideStringList script;
+        TKxMemoryStream stream(text);
+        script.LoadFromStream(stream);
+        const TFormatResult whole = FormatSqlText(script, DbVGeneric, ofxml);
+        std::string expected;
+        for (int i = 0; i < whole.Lines.Count(); ++i) {
+            expected += ToUtf8(whole.Lines[i]);
+            if (i + 1 < whole.Lines.Count() || script.EndsWithLineBreak())
+                expected += ToUtf8(script.LineBreak());
+        }
+        EXPECT_EQ(readFile(dir / "a.sql.htm"), expected);
+        EXPECT_EQ(log().find("expected token:") != std::string::npos, whole.ErrorCount > 0)
+            << log();
+        std::filesystem::remove(dir / "a.sql.htm");
+    }
 }
 
 TEST_F(FileConverterTest, OutputNamesEqualToTheSourceAreRefused) {

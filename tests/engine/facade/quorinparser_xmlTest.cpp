@@ -104,6 +104,42 @@ TEST(ScriptXml, StatementsWithoutTheirOwnXmlAreWrittenAsTrees) {
     EXPECT_TRUE(isWellFormed(xmlOf(script)));
 }
 
+TEST(ScriptXml, WrittenInPiecesAsTheWholeText) {
+    // Held to the end or made a second time past the hold limit, the pieces join to the text
+    // GetXmlText returns; no statement is left afterwards.
+    zant::testing::FmtOptScope scope;
+    const char* const scripts[] = {
+        "select a from t\ngo\nupdate t set a = 1 -- x\n",
+        "select a from t;\nselect from where;\nselect b from u;\n",
+        "select 'never ends",
+        "select a from t where b in (1, 2, 3)",
+    };
+    for (const char* script : scripts) {
+        for (const std::size_t holdLimit : {std::size_t{0}, std::size_t{1} << 30}) {
+            SCOPED_TRACE(std::string(script) + ", limit " + std::to_string(holdLimit));
+            TQuorinParser parser(DbVMssql);
+            parser.SqlText.SetText(FromUtf8(script));
+            const std::string whole = ToUtf8(parser.GetXmlText());
+            std::string pieces;
+            int count = 0;
+            parser.WriteXmlText(
+                [&](std::string_view piece) {
+                    pieces += piece;
+                    ++count;
+                },
+                holdLimit);
+            EXPECT_EQ(pieces, whole);
+            // Past the limit only at the last statement, nothing is read a second time: the
+            // text goes out at once.
+            const bool readTwice = holdLimit == 0 && parser.GetSqlStatements().Count() > 1 &&
+                                   whole.find("<SyntaxError>") == std::string::npos;
+            EXPECT_EQ(count > 1, readTwice) << count;
+            for (int i = 0; i < parser.GetSqlStatements().Count(); ++i)
+                EXPECT_EQ(parser.GetSqlStatements().GetStatement(i), nullptr);
+        }
+    }
+}
+
 TEST(ScriptXml, EntriesRunTheirFormats) {
     zant::testing::FmtOptScope scope;
     TQuorinParser parser(DbVMssql);
