@@ -217,6 +217,17 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          {"KEEP (DENSE_RANK FIRST ORDER BY d)", "OVER (", "ROWS BETWEEN UNBOUNDED PRECEDING AND",
           "CURRENT ROW", "WITHIN GROUP ("},
          {"keep", "over", "dense_rank", "first", "unbounded", "preceding", "within"}},
+        {"oracle.datetime-words",
+         DbVOracle,
+         noOptions,
+         "select extract(year from d), d + interval '1' day, systimestamp at time zone 'UTC', "
+         "cast(d as timestamp with local time zone) from t as of timestamp d order by 1 nulls "
+         "last;\ndeclare x interval day(3) to second(2); y timestamp with time zone;\nbegin\n"
+         "  y := y at time zone 'UTC';\nend;\n/\n",
+         {"Extract(YEAR FROM d)", "INTERVAL '1' DAY", "AT TIME ZONE 'UTC'",
+          "TIMESTAMP WITH LOCAL TIME ZONE", "AS OF TIMESTAMP d", "NULLS LAST",
+          "INTERVAL DAY(3) TO SECOND(2)", "TIMESTAMP WITH TIME ZONE;"},
+         {"year", "interval", "day", "zone", "nulls", "last", "second"}},
         {"mssql.alias-top", DbVMssql, noOptions, "select 1 as top\n", {"AS top"}, {"TOP"}},
         // Built-in functions take one case, whether the lexer reads the name as a keyword or
         // not; a keyword that is not called keeps the keyword case.
