@@ -179,7 +179,8 @@ TKx_FuncCall* TKxParserOracleSql::call(TKx_Attr* name, TSourceToken* open, TSour
 TKx_Node* TKxParserOracleSql::ignoreNulls(TKx_FuncCall* call, TSourceToken* ignore,
                                           TSourceToken* nulls) {
     // The call writes and walks no IGNORE NULLS: the two words stay in its raw tokens and are
-    // laid out as they stand.
+    // laid out as they stand, in keyword case.
+    markKeywords({ignore, nulls});
     addRaw(call, {ignore, nulls});
     return call;
 }

@@ -213,10 +213,12 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          noOptions,
          "select max(sal) keep (dense_rank first order by d) over (partition by x), "
          "sum(a) over (order by d rows between unbounded preceding and current row), "
-         "listagg(n, ',') within group (order by n) from t;\n",
+         "listagg(n, ',') within group (order by n), first_value(a ignore nulls) over (order "
+         "by d) from t;\n",
          {"KEEP (DENSE_RANK FIRST ORDER BY d)", "OVER (", "ROWS BETWEEN UNBOUNDED PRECEDING AND",
-          "CURRENT ROW", "WITHIN GROUP ("},
-         {"keep", "over", "dense_rank", "first", "unbounded", "preceding", "within"}},
+          "CURRENT ROW", "WITHIN GROUP (", "First_value(a IGNORE NULLS)"},
+         {"keep", "over", "dense_rank", "first", "unbounded", "preceding", "within", "ignore",
+          "nulls"}},
         {"oracle.datetime-words",
          DbVOracle,
          noOptions,
