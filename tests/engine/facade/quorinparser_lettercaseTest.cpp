@@ -231,6 +231,11 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
           "INTERVAL DAY(3) TO SECOND(2)", "TIMESTAMP WITH TIME ZONE;"},
          {"year", "interval", "day", "zone", "nulls", "last", "second"}},
         {"mssql.alias-top", DbVMssql, noOptions, "select 1 as top\n", {"AS top"}, {"TOP"}},
+        {"mssql.max-and-hints", DbVMssql, noOptions,
+         "declare @t nvarchar(max);\nselect a from t with (nolock, index(ix_a)) join u (readpast) "
+         "on u.id = t.id\n",
+         {"NVARCHAR(MAX)", "WITH (NOLOCK, INDEX(ix_a))", "u (READPAST)"},
+         {"max", "nolock", "readpast"}},
         // Built-in functions take one case, whether the lexer reads the name as a keyword or
         // not; a keyword that is not called keeps the keyword case.
         {"mysql.builtins", DbVMysql, noOptions,
