@@ -34,9 +34,9 @@ inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
 /// Fields are public as the engine reads them everywhere; the four line-break and blank counters
 /// are written through their setters, which carry the comment rules.
 /// TokenFlags value on a name that the script itself defines (a routine, a type, a PL/SQL
-/// variable or parameter), at its definition, its END and every call or use: such a name is
-/// cased as a name, not as a function or data type, so that it is spelled one way throughout
-/// the script.
+/// variable or parameter, a DB2 label), at its definition, its END and every call or use: such
+/// a name is cased as a name, not as a function, data type or keyword, so that it is spelled
+/// one way throughout the script.
 inline constexpr int32_t kRoutineNameFlag = 8;
 /// TokenFlags value on a word whose letter case is part of its value (a password): every case
 /// option leaves it as written.

@@ -480,6 +480,7 @@ TKx_Node* TKxParserOracleSql::flashback(TSourceToken* as, TSourceToken* of,
                                         TSourceToken* versions, TSourceToken* between,
                                         TSourceToken* scnOrTimestamp, TKx_Node* first,
                                         TSourceToken* andToken, TKx_Node* second) {
+    markKeywords({versions, scnOrTimestamp});
     auto* f = yaccmakenode<TKx_FlashbackClause>();
     f->As = as;
     f->Of = of;

@@ -97,6 +97,7 @@
 #include "dialects/oracle/oracletablenodes.h"
 #include "dialects/oracle/oracleviewnodes.h"
 #include "dialects/oracle/oraclerawnodes.h"
+#include "dialects/oracle/oraclekeywordcase.h"
 %}
 
 /* Binding strength, loosest first. Each line names the ambiguity it settles: when a form is
@@ -409,8 +410,8 @@ opt_sort_direction
     ;
 
 opt_nulls_order
-    : NULLS FIRST                   { $$.clause = words(1, {$1.token, $2.token}); }
-    | NULLS LAST                    { $$.clause = words(2, {$1.token, $2.token}); }
+    : NULLS FIRST                   { markKeywords({$1.token, $2.token}); $$.clause = words(1, {$1.token, $2.token}); }
+    | NULLS LAST                    { markKeywords({$1.token, $2.token}); $$.clause = words(2, {$1.token, $2.token}); }
     | /* empty */                   { $$.clause = words(0, {}); }
     ;
 
@@ -2464,8 +2465,8 @@ expr
     | expr TYPECAST datatype        { $$.node = typecast($1.node, $2.token, $3.typeName); }
     | expr OUTER_JOIN               { $$.node = yaccmakeA_Expr(Expr_OuterJoin, $2.token, $1.node, nullptr); }
     | expr AT TIME ZONE primary_expr
-                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
-    | expr AT LOCAL                 { $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+                                    { markKeywords({$3.token, $4.token}); $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | expr AT LOCAL                 { markKeyword($3.token); $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
     | expr DAY TO SECOND            { $$.node = exprWithRaw(Expr_DayToSecond, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
     | expr YEAR TO MONTH            { $$.node = exprWithRaw(Expr_YearToMonth, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
     | expr AND expr                 { $$.node = yaccmakeA_Expr(Expr_AND, $2.token, $1.node, $3.node); }
@@ -2554,8 +2555,8 @@ restricted_expr
                                     { $$.node = typecast($1.node, $2.token, $3.typeName); }
     | restricted_expr OUTER_JOIN    { $$.node = yaccmakeA_Expr(Expr_OuterJoin, $2.token, $1.node, nullptr); }
     | restricted_expr AT TIME ZONE primary_expr
-                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
-    | restricted_expr AT LOCAL      { $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+                                    { markKeywords({$3.token, $4.token}); $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | restricted_expr AT LOCAL      { markKeyword($3.token); $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
     | primary_expr                  { $$ = $1; }
     ;
 
@@ -2681,7 +2682,7 @@ func_arg_list
 
 /* EXTRACT (field FROM source) and TRIM ([char FROM] source) arguments */
 extract_source
-    : datetime_field FROM expr      { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
+    : datetime_field FROM expr      { markKeyword($1.token); $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
     | /* empty */                   { $$.node = nullptr; }
     ;
 
@@ -2999,8 +3000,8 @@ target_expr
     | PRIOR target_expr             { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
     | CONNECT_BY_ROOT target_expr   { $$.node = yaccmakeA_Expr(Expr_Other, $1.token, nullptr, $2.node); }
     | target_expr AT TIME ZONE primary_expr
-                                    { $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
-    | target_expr AT LOCAL          { $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+                                    { markKeywords({$3.token, $4.token}); $$.node = exprWithRaw(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+    | target_expr AT LOCAL          { markKeyword($3.token); $$.node = exprWithRaw(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
     | target_expr DAY TO SECOND     { $$.node = exprWithRaw(Expr_DayToSecond, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
     | target_expr YEAR TO MONTH     { $$.node = exprWithRaw(Expr_YearToMonth, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
     | target_expr MULTISET EXCEPT opt_distinct target_expr %prec EXCEPT

@@ -179,7 +179,8 @@ TKx_FuncCall* TKxParserOracleSql::call(TKx_Attr* name, TSourceToken* open, TSour
 TKx_Node* TKxParserOracleSql::ignoreNulls(TKx_FuncCall* call, TSourceToken* ignore,
                                           TSourceToken* nulls) {
     // The call writes and walks no IGNORE NULLS: the two words stay in its raw tokens and are
-    // laid out as they stand.
+    // laid out as they stand, in keyword case.
+    markKeywords({ignore, nulls});
     addRaw(call, {ignore, nulls});
     return call;
 }
@@ -453,6 +454,7 @@ TKx_TypeName* TKxParserOracleSql::typeName(TKxFieldDataType kind, TSourceToken* 
 
 void TKxParserOracleSql::timeZone(TKx_TypeName* type, TSourceToken* with, TSourceToken* local,
                                   TSourceToken* time, TSourceToken* zone) {
+    markKeywords({with, local, time, zone});
     type->_stWith = with;
     type->_stLocal = local;
     type->_stTime = time;
@@ -491,6 +493,7 @@ TKx_TypeName* TKxParserOracleSql::intervalType(TKxFieldDataType kind, TSourceTok
                                                TSourceToken* field, TKx_DummyNode* fieldPrecision,
                                                TSourceToken* to, TSourceToken* endField,
                                                TKx_DummyNode* secondsPrecision) {
+    markKeywords({interval, field, to, endField});
     TKx_TypeName* t = typeName(kind, nullptr, fieldPrecision);
     t->_stInterval = interval;
     t->_stFromField = field;
@@ -522,6 +525,8 @@ TKx_Const* TKxParserOracleSql::constant(TNodeTag kind, TSourceToken* literal,
 TKx_Const* TKxParserOracleSql::intervalLiteral(TNodeTag kind, TSourceToken* interval,
                                                TSourceToken* value, TSourceToken* field,
                                                TKx_DummyNode* precisionNode, TKx_DummyNode* end) {
+    // INTERVAL '1' DAY TO SECOND: words the lexer reads as names
+    markKeywords({interval, field});
     TKx_Const* c = constant(kind, nullptr, {interval, value, field});
     addRawOf(c, precisionNode);
     addRawOf(c, end);
@@ -540,6 +545,7 @@ TKx_DummyNode* TKxParserOracleSql::qualifier(std::initializer_list<TSourceToken*
 
 TKx_DummyNode* TKxParserOracleSql::fieldEnd(std::initializer_list<TSourceToken*> tokens, int code,
                                             bool hasSecond, TSourceToken* second) {
+    markKeywords(tokens);
     TKx_DummyNode* e = words(code, tokens);
     if (hasSecond && second != nullptr) e->Int2 = numberOf(second);
     return e;

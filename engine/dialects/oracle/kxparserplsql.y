@@ -1485,7 +1485,7 @@ expr
     | expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
         { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr AT TIME ZONE primary_expr %prec AT
-        { $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+        { oracle::markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr MEMBER OF expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_memberOf, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | expr NOT MEMBER OF expr %prec OF
@@ -1598,7 +1598,7 @@ plsql_expr
     | plsql_expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
         { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | plsql_expr AT TIME ZONE primary_expr %prec AT
-        { $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+        { oracle::markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr MEMBER OF plsql_expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_memberOf, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | plsql_expr NOT MEMBER OF plsql_expr %prec OF
@@ -1900,7 +1900,7 @@ special_function
     ;
 
 extract_source
-    : datetime_field FROM expr      { $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
+    : datetime_field FROM expr      { oracle::markKeyword($1.token); $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
     | /* empty */                   { $$.node = nullptr; }
     ;
 

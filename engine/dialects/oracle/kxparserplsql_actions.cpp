@@ -399,6 +399,10 @@ TKx_Node* TKxParserOraclePlsql::constant(TNodeTag kind, TSourceToken* token,
 TKx_Node* TKxParserOraclePlsql::intervalLiteral(TNodeTag kind, TSourceToken* interval,
                                                 TSourceToken* value, TSourceToken* field,
                                                 TKx_DummyNode* precision, TKx_DummyNode* to) {
+    // INTERVAL '1' DAY TO SECOND: words the lexer reads as names
+    oracle::markKeywords({interval, field});
+    if (to != nullptr && to->RawTokens != nullptr)
+        for (int i = 0; i < to->RawTokens->Count(); ++i) oracle::markKeyword(to->RawTokens->GetItem(i));
     auto* c = static_cast<TKx_Const*>(constant(kind, nullptr, {interval, value, field}));
     // The leading precision in PtrSlot1, the TO field in IntervalExpr; their tokens follow.
     c->PtrSlot1 = precision;
@@ -502,6 +506,7 @@ void TKxParserOraclePlsql::secondPrecision(TKx_TypeName* type, TSourceToken* ope
 TKx_TypeName* TKxParserOraclePlsql::timestampType(TKxFieldDataType kind, TSourceToken* timestamp,
                                                   TSourceToken* with, TSourceToken* local,
                                                   TSourceToken* time, TSourceToken* zone) {
+    oracle::markKeywords({with, local, time, zone});
     TKx_TypeName* t = typeName(kind, timestamp);
     t->_stWith = with;
     t->_stLocal = local;
@@ -514,6 +519,7 @@ TKx_TypeName* TKxParserOraclePlsql::timestampType(TKxFieldDataType kind, TSource
 TKx_TypeName* TKxParserOraclePlsql::intervalType(TKxFieldDataType kind, TSourceToken* interval,
                                                  TSourceToken* from, TSourceToken* to,
                                                  TSourceToken* toField) {
+    oracle::markKeywords({interval, from, to, toField});
     TKx_TypeName* t = typeName(kind, nullptr);
     t->_stInterval = interval;
     t->_stFromField = from;

@@ -213,11 +213,29 @@ TEST(LetterCase, ContextKeywordsAndAliases) {
          noOptions,
          "select max(sal) keep (dense_rank first order by d) over (partition by x), "
          "sum(a) over (order by d rows between unbounded preceding and current row), "
-         "listagg(n, ',') within group (order by n) from t;\n",
+         "listagg(n, ',') within group (order by n), first_value(a ignore nulls) over (order "
+         "by d) from t;\n",
          {"KEEP (DENSE_RANK FIRST ORDER BY d)", "OVER (", "ROWS BETWEEN UNBOUNDED PRECEDING AND",
-          "CURRENT ROW", "WITHIN GROUP ("},
-         {"keep", "over", "dense_rank", "first", "unbounded", "preceding", "within"}},
+          "CURRENT ROW", "WITHIN GROUP (", "First_value(a IGNORE NULLS)"},
+         {"keep", "over", "dense_rank", "first", "unbounded", "preceding", "within", "ignore",
+          "nulls"}},
+        {"oracle.datetime-words",
+         DbVOracle,
+         noOptions,
+         "select extract(year from d), d + interval '1' day, systimestamp at time zone 'UTC', "
+         "cast(d as timestamp with local time zone) from t as of timestamp d order by 1 nulls "
+         "last;\ndeclare x interval day(3) to second(2); y timestamp with time zone;\nbegin\n"
+         "  y := y at time zone 'UTC';\nend;\n/\n",
+         {"Extract(YEAR FROM d)", "INTERVAL '1' DAY", "AT TIME ZONE 'UTC'",
+          "TIMESTAMP WITH LOCAL TIME ZONE", "AS OF TIMESTAMP d", "NULLS LAST",
+          "INTERVAL DAY(3) TO SECOND(2)", "TIMESTAMP WITH TIME ZONE;"},
+         {"year", "interval", "day", "zone", "nulls", "last", "second"}},
         {"mssql.alias-top", DbVMssql, noOptions, "select 1 as top\n", {"AS top"}, {"TOP"}},
+        {"mssql.max-and-hints", DbVMssql, noOptions,
+         "declare @t nvarchar(max);\nselect a from t with (nolock, index(ix_a)) join u (readpast) "
+         "on u.id = t.id\n",
+         {"NVARCHAR(MAX)", "WITH (NOLOCK, INDEX(ix_a))", "u (READPAST)"},
+         {"max", "nolock", "readpast"}},
         // Built-in functions take one case, whether the lexer reads the name as a keyword or
         // not; a keyword that is not called keeps the keyword case.
         {"mysql.builtins", DbVMysql, noOptions,
