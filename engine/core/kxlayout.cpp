@@ -498,18 +498,25 @@ void TKx_Node::p3_maxline() {
 
     // The walk back from a break token over its run of tokens without blanks: a dot in the run
     // moves the break to the run's first token (a.b.c breaks before a, f(a.b before f). The
-    // result of the last walk is remembered: a later walk that reaches that token in the same
-    // state ends as it did, so all the walks of one pass take linear time.
+    // blanks are those the layout writes, not those of the source: f(a.b)AS x and f(a.b) AS x
+    // are written alike, so they must break alike, or a second run breaks elsewhere.
+    // The result of the last walk is remembered: a later walk that reaches that token in the
+    // same state ends as it did, so all the walks of one pass take linear time.
     int cachedFrom = -1;
     int cachedCandidate = -1;
     int cachedFloor = -1;
     bool cachedDot = false;
+    auto writtenApart = [](const TSourceToken* u, const TSourceToken* next) {
+        return u->pp_spaceafter > 0 || u->pp_linebreakafter > 0 || next->pp_spacebefore > 0 ||
+               next->pp_linebreakbefore > 0;
+    };
     // The run never reaches back over the start of the token's line: a name whose first part
     // starts a line is not broken before the "(" or the word that ends the line above.
     auto dottedRunStart = [&](int from) {
         int candidate = from;
         bool dotSeen = false;
-        const int floor = lineStartOf(list->GetItem(from));
+        const TSourceToken* next = list->GetItem(from);
+        const int floor = lineStartOf(next);
         for (int j = from - 1; j >= floor; --j) {
             if (j == cachedFrom - 1 && candidate == cachedFrom && floor == cachedFloor) {
                 dotSeen = dotSeen || cachedDot;
@@ -517,14 +524,15 @@ void TKx_Node::p3_maxline() {
                 break;
             }
             const TSourceToken* u = list->GetItem(j);
+            if (isBlankToken(u)) continue;
+            if (writtenApart(u, next) && candidate >= 0) break;
             if (u->TokenType == ttDot) {
                 candidate = -1;
                 dotSeen = true;
-            } else if (!isBlankToken(u)) {
+            } else {
                 candidate = j;
-            } else if (candidate >= 0) {
-                break;
             }
+            next = u;
         }
         cachedFrom = from;
         cachedFloor = floor;

@@ -83,6 +83,11 @@ const std::vector<Script>& scripts() {
         {"long call", {DbVMssql},
          "SELECT dbo.SomeVeryLongFunctionName(ArgumentNumberOne, ArgumentNumberTwo, "
          "ArgumentNumberThree) FROM t;\n"},
+        // A narrow line breaks a dotted call written against its alias where it breaks the call
+        // written with a blank: the run of tokens without blanks is the one the layout writes.
+        {"dotted call against its alias", {DbVMssql},
+         "SELECT c.CopyID,c.Barcode AS OldBarcode,@to+SUBSTRING(c.Barcode,5,20)AS NewBarcode\n"
+         "INTO #copyMap FROM dbo.Copy c\n"},
         // Extra ";" after a statement, then an empty line and GO: the empty line stays.
         {"semicolons in a row", {DbVMssql}, "SELECT 1;;;\n\nGO\nSELECT 2\n"},
         // A ";" written against a WITH goes with it, on a line of its own or not.
