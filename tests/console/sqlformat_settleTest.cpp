@@ -94,6 +94,14 @@ const std::vector<Script>& scripts() {
         {"semicolon before WITH", {DbVMssql},
          "SELECT 1;\n;WITH c AS (SELECT 1 a) SELECT a FROM c\n"
          "SELECT 2; ;WITH d AS (SELECT 1 a) SELECT a FROM d\n"},
+        // A comment with its ";" on the line after it, or against it, and a dump's long comment
+        // whose later lines begin with a blank.
+        {"semicolon after a comment", {DbVMssql},
+         "PRINT @msg\n\n-- step 2\n;WITH d AS (SELECT 1 a) SELECT a FROM d\n"},
+        {"dump comments", {DbVMysql},
+         "LOCK TABLES `customer` WRITE;\n/*!40000 ALTER TABLE `customer` DISABLE KEYS */;\n"
+         "INSERT INTO `customer` VALUES (1);\n/*!40000 ALTER TABLE `customer` ENABLE KEYS */;\n"
+         "UNLOCK TABLES;\n/*!50001 CREATE VIEW `v` AS SELECT \n 1 AS `id`,\n 1 AS `name`*/;\n"},
         // A long comment inside a statement in an EXEC string keeps its lines' columns.
         {"comment in an EXEC string", {DbVMssql},
          "EXEC('SELECT a /* one\n   two\n   three */ FROM t')\n"},
