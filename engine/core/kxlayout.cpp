@@ -606,6 +606,11 @@ void TKx_Node::p3_maxline() {
         }
         closerFrom = closerStart;
         closerTo = b->PosInList;
+        // The line then breaks as if the item before the closers had not fitted: its restart is
+        // the one to take, or the same text written with a blank less breaks elsewhere
+        // (DATE=Dateadd(day, where the "," does not fit, and DATE= Dateadd(day, where "day"
+        // does not). An opening bracket the walk stops at (Date()) keeps the closer's restart.
+        if (b != t && b->TokenType != ttOpenBracket) restart = restartOf(b);
         if (TSourceToken* whole = wholeNodeStart(b)) b = whole;
         TSourceToken* prevSolid = list->NextSolidToken(b->PosInList, -1, false);
         if (prevSolid != nullptr && prevSolid->TokenType == ttMinus)

@@ -88,6 +88,12 @@ const std::vector<Script>& scripts() {
         {"dotted call against its alias", {DbVMssql},
          "SELECT c.CopyID,c.Barcode AS OldBarcode,@to+SUBSTRING(c.Barcode,5,20)AS NewBarcode\n"
          "INTO #copyMap FROM dbo.Copy c\n"},
+        // A narrow line where a "," does not fit after an item written against the "=" before
+        // the call: the line breaks where it breaks when the blank after "=" is there.
+        {"item before a comma in a declaration", {DbVMssql},
+         "CREATE PROCEDURE p(@Days int=21)\nAS\nBEGIN\n"
+         "DECLARE @due date=DATEADD(day,@Days,CAST(GETDATE()AS date)),@owed money=0,"
+         "@owedText varchar(20)\nEND\n"},
         // Extra ";" after a statement, then an empty line and GO: the empty line stays.
         {"semicolons in a row", {DbVMssql}, "SELECT 1;;;\n\nGO\nSELECT 2\n"},
         // A ";" written against a WITH goes with it, on a line of its own or not.
