@@ -573,14 +573,61 @@ void TKx_Node::p3_maxline() {
                 t->pp_linebreakbefore = t->pp_linebreakafter;
                 t->pp_linebreakafter = 1;
             }
+            // What stood after it on its line follows it there when it fits, else starts the
+            // next line in the comment's column; either way the lines lined up under it move
+            // with it (a second run reads the comment where this one puts it). A ",", ")" or ";"
+            // never starts a line; a comment after it is measured from the line start.
+            //   SELECT /*+ INDEX(i ix) */ i.id,        SELECT
+            //                             i.amount  -> /*+ INDEX(i ix) */
+            //                                          i.id,
+            //                                          i.amount
+            TSourceToken* after = nullptr;
+            int32_t afterColumn = 0;
+            if (t->pp_linebreakafter == 0) {
+                after = list->NextSolidToken(i, 1, true);
+                if (after != nullptr && after->PosInList <= last &&
+                    after->pp_linebreakbefore == 0 && !after->IsComment())
+                    afterColumn = offsetOf(after);
+                else
+                    after = nullptr;
+            }
+            // Without a restart it fits under, it keeps the column of the line it leaves, as a
+            // comment on a line of its own takes the column of the code around it.
+            const int32_t ownLineColumn = lineColumn(t);
             forgetColumns();
             t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
             if (i > first) lineStarts.insert(i);
-            if (restart != nullptr) {
-                const int32_t restartColumn = p3_TokenOffset(restart, false);
-                if (restartColumn + len < width) t->pp_spacebefore = restartColumn;
-            }
+            const int32_t restartColumn = restart != nullptr ? p3_TokenOffset(restart, false) : -1;
+            if (restartColumn >= 0 && restartColumn + len < width)
+                t->pp_spacebefore = restartColumn;
+            else if (ownLineColumn + len <= width)
+                t->pp_spacebefore = ownLineColumn;
             column = 0;
+            if (after != nullptr) {
+                const int32_t onLine = t->pp_spacebefore + len + t->pp_spaceafter;
+                const bool closer = after->TokenType == ttComma ||
+                                    after->TokenType == ttCloseBracket ||
+                                    after->TokenType == ttSemicolon;
+                const bool staysOnLine = closer || onLine + after->GetLengOfFirstLine() <= width;
+                const int32_t target = staysOnLine ? onLine : t->pp_spacebefore;
+                for (auto it = lineStarts.upper_bound(after->PosInList);
+                     it != lineStarts.end() && *it <= last &&
+                     p3_TokenOffset(list->GetItem(*it), false) >= afterColumn;
+                     ++it) {
+                    TSourceToken* u = list->GetItem(*it);
+                    if (afterColumn > target)
+                        moveToken(u, afterColumn - target, false);
+                    else
+                        moveToken(u, target - afterColumn, true);
+                }
+                if (staysOnLine) {
+                    column = onLine;
+                } else {
+                    after->pp_linebreakbefore = 1;
+                    after->pp_spacebefore = target;
+                    lineStarts.insert(after->PosInList);
+                }
+            }
             continue;
         }
 
@@ -631,7 +678,9 @@ void TKx_Node::p3_maxline() {
         TSourceToken* restart2 = restart != nullptr ? restartOf(restart) : nullptr;
         TSourceToken* lineFirst = b;
         int32_t leftShift = 0;
-        bool toLineColumn = restart == nullptr;
+        // A restart that is the break token itself, with none before it, would break the line
+        // without moving it: the new line takes the column of the line it breaks instead.
+        bool toLineColumn = restart == nullptr || (restart == b && restart2 == nullptr);
         if (!toLineColumn) {
             // Without a second restart the break token goes to the restart's column.
             const int32_t d1 = restart2 != nullptr ? p3_TokenOffset(restart, false) -

@@ -94,6 +94,10 @@ const std::vector<Script>& scripts() {
          "CREATE PROCEDURE p(@Days int=21)\nAS\nBEGIN\n"
          "DECLARE @due date=DATEADD(day,@Days,CAST(GETDATE()AS date)),@owed money=0,"
          "@owedText varchar(20)\nEND\n"},
+        // A hint wider than the line goes to a line of its own, the select list after it.
+        {"hint wider than the line", {DbVOracle},
+         "SELECT /*+ INDEX(i invoices_customer_ix) */ i.invoice_id, i.amount\n"
+         "FROM invoices i;\n"},
         // Extra ";" after a statement, then an empty line and GO: the empty line stays.
         {"semicolons in a row", {DbVMssql}, "SELECT 1;;;\n\nGO\nSELECT 2\n"},
         // A ";" written against a WITH goes with it, on a line of its own or not.
