@@ -498,18 +498,25 @@ void TKx_Node::p3_maxline() {
 
     // The walk back from a break token over its run of tokens without blanks: a dot in the run
     // moves the break to the run's first token (a.b.c breaks before a, f(a.b before f). The
-    // result of the last walk is remembered: a later walk that reaches that token in the same
-    // state ends as it did, so all the walks of one pass take linear time.
+    // blanks are those the layout writes, not those of the source: f(a.b)AS x and f(a.b) AS x
+    // are written alike, so they must break alike, or a second run breaks elsewhere.
+    // The result of the last walk is remembered: a later walk that reaches that token in the
+    // same state ends as it did, so all the walks of one pass take linear time.
     int cachedFrom = -1;
     int cachedCandidate = -1;
     int cachedFloor = -1;
     bool cachedDot = false;
+    auto writtenApart = [](const TSourceToken* u, const TSourceToken* next) {
+        return u->pp_spaceafter > 0 || u->pp_linebreakafter > 0 || next->pp_spacebefore > 0 ||
+               next->pp_linebreakbefore > 0;
+    };
     // The run never reaches back over the start of the token's line: a name whose first part
     // starts a line is not broken before the "(" or the word that ends the line above.
     auto dottedRunStart = [&](int from) {
         int candidate = from;
         bool dotSeen = false;
-        const int floor = lineStartOf(list->GetItem(from));
+        const TSourceToken* next = list->GetItem(from);
+        const int floor = lineStartOf(next);
         for (int j = from - 1; j >= floor; --j) {
             if (j == cachedFrom - 1 && candidate == cachedFrom && floor == cachedFloor) {
                 dotSeen = dotSeen || cachedDot;
@@ -517,14 +524,15 @@ void TKx_Node::p3_maxline() {
                 break;
             }
             const TSourceToken* u = list->GetItem(j);
+            if (isBlankToken(u)) continue;
+            if (writtenApart(u, next) && candidate >= 0) break;
             if (u->TokenType == ttDot) {
                 candidate = -1;
                 dotSeen = true;
-            } else if (!isBlankToken(u)) {
+            } else {
                 candidate = j;
-            } else if (candidate >= 0) {
-                break;
             }
+            next = u;
         }
         cachedFrom = from;
         cachedFloor = floor;
@@ -565,14 +573,61 @@ void TKx_Node::p3_maxline() {
                 t->pp_linebreakbefore = t->pp_linebreakafter;
                 t->pp_linebreakafter = 1;
             }
+            // What stood after it on its line follows it there when it fits, else starts the
+            // next line in the comment's column; either way the lines lined up under it move
+            // with it (a second run reads the comment where this one puts it). A ",", ")" or ";"
+            // never starts a line; a comment after it is measured from the line start.
+            //   SELECT /*+ INDEX(i ix) */ i.id,        SELECT
+            //                             i.amount  -> /*+ INDEX(i ix) */
+            //                                          i.id,
+            //                                          i.amount
+            TSourceToken* after = nullptr;
+            int32_t afterColumn = 0;
+            if (t->pp_linebreakafter == 0) {
+                after = list->NextSolidToken(i, 1, true);
+                if (after != nullptr && after->PosInList <= last &&
+                    after->pp_linebreakbefore == 0 && !after->IsComment())
+                    afterColumn = offsetOf(after);
+                else
+                    after = nullptr;
+            }
+            // Without a restart it fits under, it keeps the column of the line it leaves, as a
+            // comment on a line of its own takes the column of the code around it.
+            const int32_t ownLineColumn = lineColumn(t);
             forgetColumns();
             t->pp_linebreakbefore = std::max(1, t->pp_linebreakbefore);
             if (i > first) lineStarts.insert(i);
-            if (restart != nullptr) {
-                const int32_t restartColumn = p3_TokenOffset(restart, false);
-                if (restartColumn + len < width) t->pp_spacebefore = restartColumn;
-            }
+            const int32_t restartColumn = restart != nullptr ? p3_TokenOffset(restart, false) : -1;
+            if (restartColumn >= 0 && restartColumn + len < width)
+                t->pp_spacebefore = restartColumn;
+            else if (ownLineColumn + len <= width)
+                t->pp_spacebefore = ownLineColumn;
             column = 0;
+            if (after != nullptr) {
+                const int32_t onLine = t->pp_spacebefore + len + t->pp_spaceafter;
+                const bool closer = after->TokenType == ttComma ||
+                                    after->TokenType == ttCloseBracket ||
+                                    after->TokenType == ttSemicolon;
+                const bool staysOnLine = closer || onLine + after->GetLengOfFirstLine() <= width;
+                const int32_t target = staysOnLine ? onLine : t->pp_spacebefore;
+                for (auto it = lineStarts.upper_bound(after->PosInList);
+                     it != lineStarts.end() && *it <= last &&
+                     p3_TokenOffset(list->GetItem(*it), false) >= afterColumn;
+                     ++it) {
+                    TSourceToken* u = list->GetItem(*it);
+                    if (afterColumn > target)
+                        moveToken(u, afterColumn - target, false);
+                    else
+                        moveToken(u, target - afterColumn, true);
+                }
+                if (staysOnLine) {
+                    column = onLine;
+                } else {
+                    after->pp_linebreakbefore = 1;
+                    after->pp_spacebefore = target;
+                    lineStarts.insert(after->PosInList);
+                }
+            }
             continue;
         }
 
@@ -598,6 +653,11 @@ void TKx_Node::p3_maxline() {
         }
         closerFrom = closerStart;
         closerTo = b->PosInList;
+        // The line then breaks as if the item before the closers had not fitted: its restart is
+        // the one to take, or the same text written with a blank less breaks elsewhere
+        // (DATE=Dateadd(day, where the "," does not fit, and DATE= Dateadd(day, where "day"
+        // does not). An opening bracket the walk stops at (Date()) keeps the closer's restart.
+        if (b != t && b->TokenType != ttOpenBracket) restart = restartOf(b);
         if (TSourceToken* whole = wholeNodeStart(b)) b = whole;
         TSourceToken* prevSolid = list->NextSolidToken(b->PosInList, -1, false);
         if (prevSolid != nullptr && prevSolid->TokenType == ttMinus)
@@ -618,7 +678,9 @@ void TKx_Node::p3_maxline() {
         TSourceToken* restart2 = restart != nullptr ? restartOf(restart) : nullptr;
         TSourceToken* lineFirst = b;
         int32_t leftShift = 0;
-        bool toLineColumn = restart == nullptr;
+        // A restart that is the break token itself, with none before it, would break the line
+        // without moving it: the new line takes the column of the line it breaks instead.
+        bool toLineColumn = restart == nullptr || (restart == b && restart2 == nullptr);
         if (!toLineColumn) {
             // Without a second restart the break token goes to the restart's column.
             const int32_t d1 = restart2 != nullptr ? p3_TokenOffset(restart, false) -

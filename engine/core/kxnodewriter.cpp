@@ -422,7 +422,7 @@ void TKxNodeWriter::p3_outputsql(TSourceToken* start, TSourceToken* end, TOutput
     text_.clear();
     lastTokenText_.clear();
     separatedSinceToken_ = lineBrokenSinceToken_ = true;
-    lineCommentOpen_ = lineGoesOn_ = false;
+    lineCommentOpen_ = lineGoesOn_ = blockCommentLast_ = false;
 
     const TSourceTokenList* list = start->Container;
     const int first = indexInList(start);
@@ -568,11 +568,23 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     if (text_.empty()) {
         // A new text (a statement starts its own by emptying p3_text): nothing came before.
         lastTokenText_.clear();
-        lineCommentOpen_ = lineGoesOn_ = false;
+        lineCommentOpen_ = lineGoesOn_ = blockCommentLast_ = false;
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
         column_ = 0;
     }
     const bool isBlank = isBlankToken(token->TokenType);
+    // Compact mode writes no blank between a comment and the ";" after it: the layout keeps no
+    // blank before a ";", so one written here (a line break of the source after the comment)
+    // would be gone on a second run.
+    //   PRINT @msg /* step 2 */ ;WITH ...   ->   PRINT @msg /* step 2 */;WITH ...
+    if (token->TokenType == ttSemicolon && blockCommentLast_ && isCompact() &&
+        !OutputKeepLayout.contains(format) && separatedSinceToken_ && !lineBrokenSinceToken_ &&
+        !text_.empty() && text_.back() == u' ') {
+        text_.pop_back();
+        if (lineWidth_ > 0) --lineWidth_;
+        if (column_ > 0) --column_;
+        separatedSinceToken_ = false;
+    }
     if (!isBlank) {
         // Tokens stay tokens: nothing follows a "--" comment on its line, and two tokens that
         // would read as one are kept apart by a blank.
@@ -628,6 +640,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     lineCommentOpen_ = isLineComment(token) && !(!tokensAsInSource && becomesBlockComment(token) &&
                                                  !OutputRTFSet.contains(format));
     lineGoesOn_ = goesOnNextLine(token, vendor_);
+    blockCommentLast_ = token->IsComment() && !lineCommentOpen_;
 }
 
 void TKxNodeWriter::p3_writetokeninhtml(TSourceToken* token, TOutputFmt format) {

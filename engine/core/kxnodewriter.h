@@ -128,6 +128,7 @@ private:
     bool lineBrokenSinceToken_ = true;  ///< a line break was written since
     bool lineCommentOpen_ = false;      ///< the last token was a "--" comment still open
     bool lineGoesOn_ = false;           ///< the last token was an Oracle line-ending "-"
+    bool blockCommentLast_ = false;     ///< the last token was written as a slash-star comment
     /// The column the output has reached in plain text (markup not counted): what a token
     /// written now starts at.
     int32_t column_ = 0;

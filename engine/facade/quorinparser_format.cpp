@@ -567,8 +567,10 @@ void TCustomQuorinParser::p3_processComment() {
     }
     // Continuation lines of a long comment lose the indentation its first line had in the
     // source; the writer gives them the comment's new column. The source text is kept aside for
-    // the writers that keep the layout.
-    for (int i = 0; i < n; ++i) {
+    // the writers that keep the layout. Compact mode indents no line: there the later lines stay
+    // as they were, or on the next run the blank written before the comment on its compact line
+    // would be taken off them (" 1 AS id" of a dump's view comment becoming "1 AS id").
+    for (int i = 0; i < n && gFmtOpt->CompactMode != cpmugly; ++i) {
         TSourceToken* t = list->GetItem(i);
         if (t->TokenType != ttSlashStarComment || t->GetAsTextIsMultiLine() == 0) continue;
         const WideString text = removeSpaceAtBeginOfEachLineInToken(t);

@@ -525,8 +525,21 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         clearTesselTokens(rec);
         lineCommentOpen = compact && Writer_ != nullptr && Writer_->endsInLineComment();
         if (compact) {
-            if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ')
+            if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ') {
+                // The writer counted that blank on the line: the column must not keep it, or a
+                // line of several statements wraps earlier than the same line read again.
                 OutputBuffer_.erase(0, 1);
+                if (OutputBuffer_.find_first_of(u"\r\n") == WideString::npos && CompactColumn_ > 0)
+                    --CompactColumn_;
+            }
+            // A ";" of its own after a comment goes against it, as the writer puts a ";" that
+            // follows a comment in one statement: the same text, read again, splits either way.
+            //   /*!40000 ALTER TABLE t DISABLE KEYS */;
+            if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u';' &&
+                result.size() >= 3 && result.compare(result.size() - 3, 3, u"*/ ") == 0) {
+                result.pop_back();
+                if (CompactColumn_ > 0) --CompactColumn_;
+            }
             if (ownLine) dropLeadingBlanks(OutputBuffer_, fmt);
         } else if (i > 0 && !keepLayout && isDelimiterLine(rec) && endsWithLineBreak(result, fmt)) {
             // The "/" line stands right under a statement whose layout ended it with empty

@@ -83,12 +83,35 @@ const std::vector<Script>& scripts() {
         {"long call", {DbVMssql},
          "SELECT dbo.SomeVeryLongFunctionName(ArgumentNumberOne, ArgumentNumberTwo, "
          "ArgumentNumberThree) FROM t;\n"},
+        // A narrow line breaks a dotted call written against its alias where it breaks the call
+        // written with a blank: the run of tokens without blanks is the one the layout writes.
+        {"dotted call against its alias", {DbVMssql},
+         "SELECT c.CopyID,c.Barcode AS OldBarcode,@to+SUBSTRING(c.Barcode,5,20)AS NewBarcode\n"
+         "INTO #copyMap FROM dbo.Copy c\n"},
+        // A narrow line where a "," does not fit after an item written against the "=" before
+        // the call: the line breaks where it breaks when the blank after "=" is there.
+        {"item before a comma in a declaration", {DbVMssql},
+         "CREATE PROCEDURE p(@Days int=21)\nAS\nBEGIN\n"
+         "DECLARE @due date=DATEADD(day,@Days,CAST(GETDATE()AS date)),@owed money=0,"
+         "@owedText varchar(20)\nEND\n"},
+        // A hint wider than the line goes to a line of its own, the select list after it.
+        {"hint wider than the line", {DbVOracle},
+         "SELECT /*+ INDEX(i invoices_customer_ix) */ i.invoice_id, i.amount\n"
+         "FROM invoices i;\n"},
         // Extra ";" after a statement, then an empty line and GO: the empty line stays.
         {"semicolons in a row", {DbVMssql}, "SELECT 1;;;\n\nGO\nSELECT 2\n"},
         // A ";" written against a WITH goes with it, on a line of its own or not.
         {"semicolon before WITH", {DbVMssql},
          "SELECT 1;\n;WITH c AS (SELECT 1 a) SELECT a FROM c\n"
          "SELECT 2; ;WITH d AS (SELECT 1 a) SELECT a FROM d\n"},
+        // A comment with its ";" on the line after it, or against it, and a dump's long comment
+        // whose later lines begin with a blank.
+        {"semicolon after a comment", {DbVMssql},
+         "PRINT @msg\n\n-- step 2\n;WITH d AS (SELECT 1 a) SELECT a FROM d\n"},
+        {"dump comments", {DbVMysql},
+         "LOCK TABLES `customer` WRITE;\n/*!40000 ALTER TABLE `customer` DISABLE KEYS */;\n"
+         "INSERT INTO `customer` VALUES (1);\n/*!40000 ALTER TABLE `customer` ENABLE KEYS */;\n"
+         "UNLOCK TABLES;\n/*!50001 CREATE VIEW `v` AS SELECT \n 1 AS `id`,\n 1 AS `name`*/;\n"},
         // A long comment inside a statement in an EXEC string keeps its lines' columns.
         {"comment in an EXEC string", {DbVMssql},
          "EXEC('SELECT a /* one\n   two\n   three */ FROM t')\n"},

@@ -201,11 +201,14 @@ bool LayOutSqlInLiteral(TSourceToken* literal) {
     fresh.SqlText.SetText(WideString(static_cast<std::size_t>(firstColumn), u' ') + text);
     if (fresh.PrettyPrint() != 0) return false;
     // Continuation lines start one column in, under the first character after the quote.
-    const WideString laidOut = AdjustPos(trimmed(fresh.GetFormattedSqlText().Text()), 1);
+    // Compact mode indents no line: the later lines of a long comment stay as they were.
+    const bool compact = options.CompactMode == cpmugly;
+    const WideString laidOut = compact ? trimmed(fresh.GetFormattedSqlText().Text())
+                                       : AdjustPos(trimmed(fresh.GetFormattedSqlText().Text()), 1);
     // The laid-out statement replaces the literal only when it reads back as the same tokens.
     if (!sameTokensApartFromLayout(text, laidOut, NestedSqlDepth())) return false;
     WideString formatted = quote + ReplaceEvery(laidOut, quote, quote + quote) + quote;
-    if (national) formatted = u"N" + AdjustPos(formatted, 1);
+    if (national) formatted = u"N" + (compact ? formatted : AdjustPos(formatted, 1));
     literal->AsText = formatted;
     literal->TokenFlags |= 2;
     return true;

@@ -359,6 +359,19 @@ TEST_F(KxLayout, CommentCrossingTheWidthMovesToTheRestartColumn) {
     EXPECT_EQ(layoutText(s.list), "select column_one\n       /* note */ b");
 }
 
+TEST_F(KxLayout, CommentCrossingTheWidthTakesAlongWhatNoLongerFitsAfterIt) {
+    // select /* a rather long note */ column_one    the comment goes to a line of its own and
+    // column_one, which does not fit after it there, to the next one.
+    Script s(u"select /* a rather long note */ column_one");
+    blanksFromInput(s.list);
+    PartsNode root;
+    root.add(s.find(u"select")).add(s.find(u"/* a rather long note */")).add(s.find(u"column_one"));
+    options().LineWidth = 30;
+    root.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
+    SCOPED_TRACE(layoutDump(s.list));
+    EXPECT_EQ(layoutText(s.list), "select\n/* a rather long note */\ncolumn_one");
+}
+
 TEST_F(KxLayout, BreakFartherFromRestartThanRestartFromItsOwn) {
     // select abcdefghi xyzw     d1 = 7 (select to abcdefghi) <= d2 = 10 (abcdefghi to xyzw):
     //                           xyzw starts the new line in abcdefghi's column.
