@@ -227,7 +227,12 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
         switch (FindSqlState) {
             case stNormal: {
                 if (isNonSolidCode(t) || t->TokenType == ttSemicolon) {
-                    if (t->TokenType == ttSemicolon && (prev == nullptr || prev->TokenType == ttSemicolon)) {
+                    // A ";WITH" on a line after GO begins the batch as at the start of a script.
+                    const bool semicolonWithAfterGo =
+                        prev != nullptr && prev->TokenCode == kCodeGo && prev->LineNo < t->LineNo &&
+                        i + 1 < count && WideSameText(list->GetItem(i + 1)->AsText, u"WITH");
+                    if (t->TokenType == ttSemicolon &&
+                        (prev == nullptr || prev->TokenType == ttSemicolon || semicolonWithAfterGo)) {
                         // ";;" or a script that begins with ";": the extra one ends nothing.
                         t->TokenType = ttDoublehyphenComment;
                         t->TokenCode = 258;

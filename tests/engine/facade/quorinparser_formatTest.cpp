@@ -373,6 +373,10 @@ TEST_F(FormatDriver, SemicolonBeforeTheFirstStatementStaysWhereItStood) {
         EXPECT_EQ(out.rfind(";WITH c", 0), 0u) << out;
         EXPECT_EQ(out.find("/*"), std::string::npos) << out;
         EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+        // A batch after GO begins as a script does.
+        const std::string batch = format("SELECT 1\nGO\n;WITH c AS (SELECT 1 AS x) SELECT x FROM c");
+        EXPECT_NE(batch.find("\n;WITH c"), std::string::npos) << batch;
+        EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     }
     // Another word written against a ";" follows the ";" that ends the statement before it:
     // the ";" is written once.
