@@ -252,16 +252,17 @@ TEST(OracleDml, MergeClauses) {
     }
 }
 
-// A clause no part of the model holds (LOG ERRORS) leaves the statement to the fallback
-// formatter without an error entry, every token kept; a statement the grammar refuses reports
-// its error; the statements around both keep their own layouts.
+// LOG ERRORS is read into no tree, but the INSERT keeps its words: the statement is bound and
+// laid out by its class, the clause written as it stands. A statement the grammar refuses
+// reports its error and goes to the fallback formatter; the statements around both keep their
+// own layouts.
 TEST(OracleDml, StatementsLeftToTheFallbackFormatter) {
     const std::string logErrors =
         "insert into t (a) values (1) log errors into err$_t ('load') reject limit unlimited;\n";
     {
         DmlStmt s(logErrors);
         ASSERT_NE(s.as<TInsertSqlStatement>(), nullptr);
-        EXPECT_TRUE(s.statement->isnotParsedOrParseError());
+        EXPECT_FALSE(s.statement->isnotParsedOrParseError());
         EXPECT_EQ(s.statement->GetErrorCount(), 0);
     }
     const std::string before = "update t set a = 1 where b = 2;\n";
@@ -272,6 +273,9 @@ TEST(OracleDml, StatementsLeftToTheFallbackFormatter) {
     EXPECT_EQ(dmlSqueezed(out), dmlSqueezed(before + logErrors + after));
     EXPECT_NE(out.find("UPDATE t\nSET    a = 1\nWHERE  b = 2;"), std::string::npos) << out;
     EXPECT_NE(out.find("DELETE FROM t\nWHERE  a = 1;"), std::string::npos) << out;
+    EXPECT_NE(out.find("VALUES      (1) LOG ERRORS INTO err$_t ('load') REJECT LIMIT UNLIMITED;"),
+              std::string::npos)
+        << out;
 
     const std::string broken = "update t set a = where b = 2;\n";
     const std::string withBroken = dmlFormatted(before + broken + after, &errors);
@@ -301,8 +305,8 @@ TEST(OracleDml, LayoutIsStable) {
 
 namespace {
 
-// Every INSERT, UPDATE, DELETE and MERGE of the Oracle corpus is bound by its class; only a
-// statement with a clause the classes do not hold (LOG ERRORS) falls back, silently.
+// Every INSERT, UPDATE, DELETE and MERGE of the Oracle corpus is bound by its class, LOG ERRORS
+// included.
 TEST(OracleDml, CorpusStatementsBind) {
     const std::filesystem::path corpus = std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
     int statements = 0;
@@ -323,10 +327,7 @@ TEST(OracleDml, CorpusStatementsBind) {
             std::string text;
             for (int t = 0; t < s->SourceTokenList->Count(); ++t)
                 text += ToUtf8(s->SourceTokenList->GetItem(t)->AsText);
-            std::string lower;
-            for (char c : text) lower += static_cast<char>(std::tolower(c));
-            const bool logErrors = lower.find("log errors") != std::string::npos;
-            EXPECT_EQ(s->isnotParsedOrParseError(), logErrors)
+            EXPECT_FALSE(s->isnotParsedOrParseError())
                 << text << ": " << ToUtf8(s->GetErrorMessages());
             EXPECT_EQ(s->GetErrorCount(), 0) << text << ": " << ToUtf8(s->GetErrorMessages());
         }
