@@ -246,7 +246,8 @@ TEST(PlsqlUnit, BrokenQueryIsReportedAtItsPlace) {
 }
 
 // Blocks nested deeper than the parser's stack reach the output whole through the fallback
-// formatter; a nesting the parser takes is laid out through the tree, each level indented.
+// formatter, with an entry that says so; a nesting the parser takes is laid out through the
+// tree, each level indented.
 TEST(PlsqlUnit, DeepNesting) {
     auto nested = [](int n) {
         std::string sql;
@@ -256,9 +257,14 @@ TEST(PlsqlUnit, DeepNesting) {
         return sql + "/\n";
     };
     {
+        // The entry says why the unit is not laid out by its classes.
         const std::string sql = nested(2000);
         ParsedUnit u(sql);
         EXPECT_TRUE(u.statement->isnotParsedOrParseError());
+        EXPECT_EQ(u.statement->GetErrorCount(), 1);
+        EXPECT_NE(ToUtf8(u.statement->GetErrorMessages()).find("yyparse stack overflow"),
+                  std::string::npos)
+            << ToUtf8(u.statement->GetErrorMessages());
         const Formatted f = formatOracle(sql);
         EXPECT_EQ(squeezed(f.text), squeezed(sql));
     }
