@@ -284,6 +284,46 @@ TEST(OracleDml, StatementsLeftToTheFallbackFormatter) {
     EXPECT_NE(withBroken.find("DELETE FROM t\nWHERE  a = 1;"), std::string::npos) << withBroken;
 }
 
+// Statements holding words the grammar reads into no tree (TABLE ( ... ), the inside of PIVOT,
+// UNPIVOT and XMLTABLE) are bound by their classes, data changes and views alike: the checks that
+// every token is kept count those words, which are written as they stand.
+TEST(OracleDml, WordsKeptAsWrittenBind) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* asWritten;  ///< a run of the output written as in the input
+    };
+    const Case cases[] = {
+        {"words-2.insert-pivot",
+         "insert into q select * from s pivot (sum(a) for k in ('X' as x, 'Y' as y));\n",
+         "PIVOT (Sum(a) FOR k IN ('X' AS x, 'Y' AS y));"},
+        {"words-2.delete-table-collection",
+         "delete from t where a in (select column_value from table(v_ids));\n", "TABLE(v_ids)"},
+        {"words-2.delete-from-table-query",
+         "delete from table(select items from orders where id = 1) i where i.qty = 0;\n",
+         "WHERE  i.qty = 0;"},
+        {"words-2.update-xmltable",
+         "update t set a = (select max(x.id) from d, xmltable('/a' passing d.doc columns id "
+         "number path '@id') x);\n",
+         "XMLTABLE('/a' passing d.doc COLUMNS id NUMBER path '@id') x"},
+        {"words-2.view-unpivot",
+         "create view v as select * from s unpivot (v for q in (q1, q2));\n",
+         "UNPIVOT (v FOR q IN (q1, q2));"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        DmlStmt s(c.sql);
+        ASSERT_NE(s.statement, nullptr);
+        EXPECT_FALSE(s.statement->isnotParsedOrParseError());
+        EXPECT_EQ(s.statement->GetErrorCount(), 0) << ToUtf8(s.statement->GetErrorMessages());
+        std::string errors;
+        const std::string out = dmlFormatted(c.sql, &errors);
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(dmlSqueezed(out), dmlSqueezed(c.sql));
+        EXPECT_NE(out.find(c.asWritten), std::string::npos) << out;
+    }
+}
+
 TEST(OracleDml, GoldenLayouts) {
     const std::filesystem::path folder =
         std::filesystem::path(ZANT_TEST_DATA) / "golden" / "oracle" / "dml";
