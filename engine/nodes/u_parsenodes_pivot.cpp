@@ -293,6 +293,8 @@ TKx_PivotClause::TKx_PivotClause(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_PivotClause;
 }
 
+WideString TKx_PivotClause::GetAsText() { return parsenodes::rawWordsText(this); }
+
 void TKx_PivotClause::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);

@@ -121,6 +121,8 @@ public:
     explicit TKx_PivotClause(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_PivotClause"; }
 
+    /// Its words as written.
+    WideString GetAsText() override;
     /// Offers its words in order, so that the statement holding it knows every token is kept.
     void Iterate(TKxVisitorAbs* visitor) override;
 };

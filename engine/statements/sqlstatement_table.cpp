@@ -261,6 +261,9 @@ WideString TKxTable::GetAsText() {
             default: text = GetTablename(); break;
         }
     }
+    // XMLTABLE ( ... ): the words inside, as written.
+    if (auto* ref = dynamic_cast<TKx_TableRef*>(SourceNode); ref != nullptr && ref->WordsAsWritten)
+        text += parsenodes::rawWordsText(ref->WordsAsWritten);
     if (OnlyToken != nullptr) text = OnlyToken->AsText + u"(" + text + u")";
     if (IsTableCollection) text = u"Table (" + text + u")";
     if (DBVendor == DbVOracle) {

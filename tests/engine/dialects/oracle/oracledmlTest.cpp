@@ -285,8 +285,9 @@ TEST(OracleDml, StatementsLeftToTheFallbackFormatter) {
 }
 
 // Statements holding words the grammar reads into no tree (TABLE ( ... ), the inside of PIVOT,
-// UNPIVOT and XMLTABLE) are bound by their classes, data changes and views alike: the checks that
-// every token is kept count those words, which are written as they stand.
+// UNPIVOT and XMLTABLE, LOG ERRORS) are bound by their classes, data changes and views alike: the
+// checks that every token is kept count those words, which are written as they stand, and the
+// text rebuilt from the tree keeps them.
 TEST(OracleDml, WordsKeptAsWrittenBind) {
     struct Case {
         const char* id;
@@ -306,6 +307,9 @@ TEST(OracleDml, WordsKeptAsWrittenBind) {
          "update t set a = (select max(x.id) from d, xmltable('/a' passing d.doc columns id "
          "number path '@id') x);\n",
          "XMLTABLE('/a' passing d.doc COLUMNS id NUMBER path '@id') x"},
+        {"words-2.insert-log-errors",
+         "insert into t (a) values (1) log errors into e ('x') reject limit 5;\n",
+         "LOG ERRORS INTO e ('x') REJECT LIMIT 5;"},
         {"words-2.view-unpivot",
          "create view v as select * from s unpivot (v for q in (q1, q2));\n",
          "UNPIVOT (v FOR q IN (q1, q2));"},
@@ -321,6 +325,8 @@ TEST(OracleDml, WordsKeptAsWrittenBind) {
         EXPECT_EQ(errors, "");
         EXPECT_EQ(dmlSqueezed(out), dmlSqueezed(c.sql));
         EXPECT_NE(out.find(c.asWritten), std::string::npos) << out;
+        // The text rebuilt from the tree keeps them too.
+        EXPECT_EQ(dmlSqueezed(s.rebuilt()), dmlSqueezed(c.sql)) << s.rebuilt();
     }
 }
 
