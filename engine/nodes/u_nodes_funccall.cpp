@@ -425,6 +425,10 @@ void TKx_FuncCall::Iterate(TKxVisitorAbs* visitor) {
             visit(UsingToken, visitor);
             visit(UsingTarget, visitor);
         }
+        // Oracle FIRST_VALUE (x IGNORE NULLS): the two words, kept as raw tokens and laid out as
+        // they stand.
+        if (DBVendor == DbVOracle)
+            for (int i = 0; i < rawCount(this); ++i) visit(rawToken(this, i), visitor);
         visit(RightParen, visitor);
         visit(AnalyticFunction, visitor);
         visitor->PostExecute(this);

@@ -171,6 +171,9 @@ public:
     TSourceToken* ValuesToken = nullptr;
     TSourceToken* AllOrFirstToken = nullptr;
     TSourceToken* ElseToken = nullptr;
+    /// Oracle LOG ERRORS [INTO name] [(tag)] [REJECT LIMIT n]: a holder whose raw tokens are the
+    /// clause's words, read into no tree and laid out as they stand; nullptr when not written.
+    TKx_DummyNode* ErrorLoggingClause = nullptr;
 };
 
 /// TKxinsert_rest – the inserted data of an INSERT as the grammar recognised it; the INSERT

@@ -56,4 +56,20 @@ inline int rawCount(TKx_Node* node) {
     return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
 }
 
+/// The raw tokens of a node that keeps words read into no tree, as written: one blank where the
+/// script had anything between two of them, none where they touched; empty for nullptr.
+inline WideString rawWordsText(TKx_Node* node) {
+    WideString text;
+    const TSourceToken* previous = nullptr;
+    for (int i = 0; i < rawCount(node); ++i) {
+        TSourceToken* t = rawToken(node, i);
+        if (previous != nullptr && (previous->Container != t->Container ||
+                                    t->PosInList != previous->PosInList + 1))
+            text += DmChars;
+        text += t->AsText;
+        previous = t;
+    }
+    return text;
+}
+
 }  // namespace zant::parsenodes

@@ -293,6 +293,18 @@ TKx_PivotClause::TKx_PivotClause(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_PivotClause;
 }
 
+WideString TKx_PivotClause::GetAsText() { return parsenodes::rawWordsText(this); }
+
+void TKx_PivotClause::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        visitor->Execute(this);
+        if (RawTokens)
+            for (int i = 0; i < RawTokens->Count(); ++i) visit(RawTokens->GetItem(i), visitor);
+        visitor->PostExecute(this);
+    });
+}
+
 TKx_PivotTable::TKx_PivotTable(TKxComponent* AOwner) : TKx_Node(AOwner) {
     NodeTag = T_PivotTable;
 }

@@ -114,11 +114,17 @@ private:
 };
 
 /// TKx_PivotClause – the parenthesised part of an Oracle PIVOT or UNPIVOT; tag T_PivotClause.
-/// The grammar keeps none of its parts: its words are laid out as they stand.
+/// The grammar keeps none of its parts: its words, from after the keyword to the closing ")",
+/// are its raw tokens, laid out as they stand.
 class TKx_PivotClause : public TKx_Node {
 public:
     explicit TKx_PivotClause(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKx_PivotClause"; }
+
+    /// Its words as written.
+    WideString GetAsText() override;
+    /// Offers its words in order, so that the statement holding it knows every token is kept.
+    void Iterate(TKxVisitorAbs* visitor) override;
 };
 
 /// TKx_PivotTable – Oracle PIVOT or UNPIVOT after a table reference: the keyword, its clause and

@@ -217,6 +217,9 @@ public:
     TSourceToken* CollectionRightParen = nullptr;
     /// Oracle PIVOT or UNPIVOT applied to this reference (a TKx_PivotTable); nullptr when none.
     TKx_Node* OraclePivotTable = nullptr;
+    /// Oracle XMLTABLE: a holder whose raw tokens are "(", the words inside (read without the
+    /// grammar, laid out as they stand) and ")"; nullptr for other references.
+    TKx_DummyNode* WordsAsWritten = nullptr;
 };
 
 /// TKx_JoinQual – the ON or USING part of a join; tag T_joinqual. Its raw tokens are the clause's

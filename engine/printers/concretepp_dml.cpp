@@ -88,6 +88,24 @@ void appendClause(WideString& text, const WideString& clause) {
     text += clause;
 }
 
+/// Words a holder keeps as raw tokens (LOG ERRORS ...), as written: one blank where the script
+/// had blanks or a comment between two of them, none where they touched.
+WideString wordsAsWritten(TKx_Node* holder) {
+    WideString text;
+    if (holder == nullptr) return text;
+    TSourceToken* previous = nullptr;
+    TSourceTokenList* words = holder->GetRawTokens();
+    for (int i = 0; i < words->Count(); ++i) {
+        TSourceToken* t = words->GetItem(i);
+        const bool apart = previous != nullptr && (previous->Container != t->Container ||
+                                                   t->PosInList != previous->PosInList + 1);
+        if (apart) text += DmChars;
+        text += tok(t);
+        previous = t;
+    }
+    return text;
+}
+
 /// The isolation clause's two words.
 WideString isolationText(TKx_DummyNode* node) {
     if (node == nullptr) return WideString();
@@ -251,6 +269,7 @@ WideString TInsertSqlStatementPP::print(TInsertSqlStatement* s) {
     }
     appendClause(text, isolationText(raw->IsolationClause));
     if (s->ReturningClause != nullptr) appendClause(text, s->ReturningClause->GetAsPrettyText());
+    appendClause(text, wordsAsWritten(raw->ErrorLoggingClause));
     return withCteAndTerminator(s, text);
 }
 

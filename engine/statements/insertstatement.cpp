@@ -241,8 +241,7 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
         return -1;
     }
-    // A clause no part of the model holds (LOG ERRORS) leaves the statement to the fallback
-    // formatter.
+    // A part no class of the model holds leaves the statement to the fallback formatter.
     if (DBVendor == DbVOracle && !dml::offersEveryToken(this)) {
         Parsed = false;
         return -1;
@@ -331,6 +330,9 @@ void TInsertSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             default: break;
         }
         visit(ReturningClause, visitor);
+        if (TKx_DummyNode* logging = r->ErrorLoggingClause)
+            for (int i = 0; i < logging->GetRawTokens()->Count(); ++i)
+                visit(logging->GetRawTokens()->GetItem(i), visitor);
         visitor->PostExecute(this);
     });
 }

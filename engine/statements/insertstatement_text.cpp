@@ -134,6 +134,9 @@ void TInsertSqlStatement::BuildSql() {
     }
     const WideString returning = GetReturningClauseText();
     if (!isBlankText(returning)) text += u"\r\n" + returning;
+    // LOG ERRORS ...: its words as written.
+    if (r != nullptr && r->ErrorLoggingClause != nullptr)
+        text += u"\r\n" + parsenodes::rawWordsText(r->ErrorLoggingClause);
     if (CTE != nullptr) text = PPAddLinebreak(CTE->GetAsText()) + text;
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;

@@ -291,6 +291,10 @@ public:
     WideString TableAlias;
     /// A TABLE ( … ) collection expression.
     bool IsTableCollection = false;
+    /// The tokens around the table that its walk does not offer and the layout places with it:
+    /// the keyword and the parentheses of Oracle TABLE ( … ) and ONLY ( … ). A check that every
+    /// token of a statement is kept counts them with the walked ones.
+    std::vector<TSourceToken*> FrameTokens() const;
     /// Columns linked to this table; made by the constructor, not owning. For a table that
     /// CREATE TABLE defines: its column definitions, in order.
     std::unique_ptr<TKxFieldList> Fields;

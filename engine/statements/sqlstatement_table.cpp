@@ -7,6 +7,8 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesource.h"
 #include "statements/sqlstatement.h"
 #include "nodes/u_parsenodes_helpers.h"
@@ -236,6 +238,15 @@ WideString TKxTable::hintsText(bool pretty) {
     return text;
 }
 
+std::vector<TSourceToken*> TKxTable::FrameTokens() const {
+    std::vector<TSourceToken*> frame;
+    if (auto* ref = dynamic_cast<TKx_TableRef*>(SourceNode); ref != nullptr && ref->IsCollection)
+        for (TSourceToken* t :
+             {ref->CollectionKeyword, ref->CollectionLeftParen, ref->CollectionRightParen})
+            if (t != nullptr) frame.push_back(t);
+    return frame;
+}
+
 WideString TKxTable::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
     WideString text;
@@ -250,6 +261,9 @@ WideString TKxTable::GetAsText() {
             default: text = GetTablename(); break;
         }
     }
+    // XMLTABLE ( ... ): the words inside, as written.
+    if (auto* ref = dynamic_cast<TKx_TableRef*>(SourceNode); ref != nullptr && ref->WordsAsWritten)
+        text += parsenodes::rawWordsText(ref->WordsAsWritten);
     if (OnlyToken != nullptr) text = OnlyToken->AsText + u"(" + text + u")";
     if (IsTableCollection) text = u"Table (" + text + u")";
     if (DBVendor == DbVOracle) {
@@ -401,6 +415,10 @@ void TKxTable::Iterate(TKxVisitorAbs* visitor) {
                 break;
             default: break;
         }
+        // XMLTABLE ( ... ): the words inside, as they stand.
+        if (ref != nullptr && ref->WordsAsWritten != nullptr)
+            for (int i = 0; i < ref->WordsAsWritten->GetRawTokens()->Count(); ++i)
+                visit(ref->WordsAsWritten->GetRawTokens()->GetItem(i));
         if (DBVendor == DbVOracle) {
             visit(PartitionClause);
             visit(SampleClause);

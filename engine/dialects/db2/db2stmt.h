@@ -91,4 +91,15 @@ bool Db2StatementBoundWhole(TCustomSqlStatement* s);
 /// aside): what the walk misses, the layout would not place.
 bool Db2WalkCoversTokens(TCustomSqlStatement* s);
 
+/// The first statement nested in `s` (or `s` itself) that no class binds whole; nullptr when
+/// Db2StatementBoundWhole(s).
+TCustomSqlStatement* Db2FirstUnbound(TCustomSqlStatement* s);
+
+/// Writes the entry of a statement of the script that goes to the fallback formatter although
+/// the grammar read it: at the first word of `unbound`, a nested statement no class binds (at
+/// the statement's own first word when that has none), or, when `unbound` is nullptr, at the
+/// first word its walk does not offer. Nothing when the statement already has an entry. Call it
+/// before the nested statements are dropped.
+void Db2ReportFallback(TCustomSqlStatement* s, TCustomSqlStatement* unbound);
+
 }  // namespace zant

@@ -185,27 +185,34 @@ void layoutBody(TKx_Node* parent, TKxStatementList* statements) {
             s->ppv3(parent, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
 }
 
-/// Whether the statement and everything nested in it is bound by a class that writes it.
-bool fullyBound(TCustomSqlStatement* s) {
-    if (s == nullptr || s->isnotParsedOrParseError() || s->GetRoot() == nullptr) return false;
-    if (auto* c = dynamic_cast<TDb2ProcedureCompoundStatement*>(s)) {
-        for (int i = 0; i < c->Statements->Count(); ++i)
-            if (!fullyBound(c->Statements->GetStatement(i))) return false;
-        return true;
+/// The first statement, the statement itself or one nested in it, that no class binds whole;
+/// nullptr when everything is bound by a class that writes it.
+TCustomSqlStatement* firstUnbound(TCustomSqlStatement* s) {
+    if (s == nullptr || s->isnotParsedOrParseError() || s->GetRoot() == nullptr) return s;
+    auto inList = [s](TKxStatementList* list) -> TCustomSqlStatement* {
+        for (int i = 0; i < list->Count(); ++i) {
+            TCustomSqlStatement* item = list->GetStatement(i);
+            if (item == nullptr) return s;
+            if (TCustomSqlStatement* u = firstUnbound(item)) return u;
+        }
+        return nullptr;
+    };
+    if (auto* c = dynamic_cast<TDb2ProcedureCompoundStatement*>(s)) return inList(c->Statements.get());
+    if (auto* c = dynamic_cast<TDb2DynamicCompoundStatement*>(s)) return inList(c->Statements.get());
+    if (auto* w = dynamic_cast<TDb2SqlProcedureStatement*>(s)) {
+        if (w->InnerStatement == nullptr) return s;
+        return firstUnbound(w->InnerStatement.get());
     }
-    if (auto* c = dynamic_cast<TDb2DynamicCompoundStatement*>(s)) {
-        for (int i = 0; i < c->Statements->Count(); ++i)
-            if (!fullyBound(c->Statements->GetStatement(i))) return false;
-        return true;
+    if (auto* c = dynamic_cast<TDb2DeclareCursorStatement*>(s)) {
+        if (c->SelectStatement == nullptr) return s;
+        return firstUnbound(c->SelectStatement.get());
     }
-    if (auto* w = dynamic_cast<TDb2SqlProcedureStatement*>(s))
-        return fullyBound(w->InnerStatement.get());
-    if (auto* c = dynamic_cast<TDb2DeclareCursorStatement*>(s))
-        return fullyBound(c->SelectStatement.get());
     if (std::vector<TCustomSqlStatement*> nested; Db2NestedStatements(s, nested)) {
-        for (TCustomSqlStatement* n : nested)
-            if (!fullyBound(n)) return false;
-        return true;
+        for (TCustomSqlStatement* n : nested) {
+            if (n == nullptr) return s;
+            if (TCustomSqlStatement* u = firstUnbound(n)) return u;
+        }
+        return nullptr;
     }
     switch (s->SqlStatementType) {
         case sstSelect:
@@ -227,11 +234,14 @@ bool fullyBound(TCustomSqlStatement* s) {
         case sstDb2IterateStmt:
         case sstDb2LeaveStmt:
         case sstDb2GotoStmt:
-            return true;
+            return nullptr;
         default:
-            return false;
+            return s;
     }
 }
+
+/// Whether the statement and everything nested in it is bound by a class that writes it.
+bool fullyBound(TCustomSqlStatement* s) { return s != nullptr && firstUnbound(s) == nullptr; }
 
 /// Collects the tokens a walk offers.
 class TokenCollector : public TKxVisitorAbs {
@@ -242,19 +252,24 @@ public:
     std::unordered_set<TSourceToken*> seen;
 };
 
-/// Whether the walk of the statement offers every solid token of it but its comments.
-bool walkCoversTokens(TCustomSqlStatement* s) {
+/// The first solid token of the statement but its comments that its walk does not offer (its
+/// first word when the walk was cut short); nullptr when the walk offers them all.
+TSourceToken* firstTokenNotWalked(TCustomSqlStatement* s) {
     TokenCollector walk;
     s->Iterate(&walk);
-    if (walk.TooDeep) return false;
     TSourceTokenList* tokens = s->SourceTokenList.get();
-    if (tokens == nullptr) return false;
+    if (tokens == nullptr) return nullptr;
     for (int i = 0; i < tokens->Count(); ++i) {
         TSourceToken* t = tokens->GetItem(i);
         if (t == nullptr || !t->IsSolidToken() || t->IsComment() || t->AsText.empty()) continue;
-        if (!walk.seen.contains(t)) return false;
+        if (walk.TooDeep || !walk.seen.contains(t)) return t;
     }
-    return true;
+    return nullptr;
+}
+
+/// Whether the walk of the statement offers every solid token of it but its comments.
+bool walkCoversTokens(TCustomSqlStatement* s) {
+    return s->SourceTokenList != nullptr && firstTokenNotWalked(s) == nullptr;
 }
 
 /// A BEGIN block of the script, bound only when its classes cover all of it.
@@ -268,7 +283,9 @@ public:
         // The ';' or '@' that ends the block in the script.
         if (TerminatorToken == nullptr) TerminatorToken = SemicolonToken;
         const int result = TDb2ProcedureCompoundStatement::DoParseStatement(owner);
-        if (result == 0 && fullyBound(this) && walkCoversTokens(this)) return 0;
+        TCustomSqlStatement* unbound = firstUnbound(this);
+        if (result == 0 && unbound == nullptr && walkCoversTokens(this)) return 0;
+        if (result == 0) Db2ReportFallback(this, unbound);
         Statements->Clear();
         Parsed = false;
         return 1;
@@ -282,6 +299,28 @@ TCustomSqlStatement* MakeDb2ScriptBlock(TDbVendor vendor) { return new TDb2Scrip
 bool Db2StatementBoundWhole(TCustomSqlStatement* s) { return fullyBound(s); }
 
 bool Db2WalkCoversTokens(TCustomSqlStatement* s) { return walkCoversTokens(s); }
+
+TCustomSqlStatement* Db2FirstUnbound(TCustomSqlStatement* s) {
+    return s != nullptr ? firstUnbound(s) : nullptr;
+}
+
+void Db2ReportFallback(TCustomSqlStatement* s, TCustomSqlStatement* unbound) {
+    if (s == nullptr || s->GetAncestorStmt()->GetErrorCount() > 0) return;
+    TSourceToken* at = nullptr;
+    if (unbound == nullptr) at = firstTokenNotWalked(s);
+    else if (unbound != s) {
+        at = unbound->GetStartToken();
+        // A statement without a class of its own knows its words through its node only.
+        if (at == nullptr && unbound->GetRoot() != nullptr) at = unbound->GetRoot()->GetStartToken();
+    }
+    if (at == nullptr && s->SourceTokenList != nullptr)
+        for (int i = 0; i < s->SourceTokenList->Count() && at == nullptr; ++i)
+            if (TSourceToken* t = s->SourceTokenList->GetItem(i); t->IsSolidToken() && !t->IsComment())
+                at = t;
+    if (at == nullptr) return;
+    s->SetErrorMessage(spWarning, unbound == nullptr ? kNotLaidOutMessage : kNotBoundMessage,
+                       at->AsText, at->LineNo, at->ColumnNo);
+}
 
 // ---- TCustomDb2Stmt --------------------------------------------------------------------------
 

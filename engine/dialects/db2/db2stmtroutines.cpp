@@ -189,12 +189,15 @@ int TDb2CreateProcedure::DoParseStatement(TCustomSqlStatement* owner) {
         } catch (...) {
         }
     }
-    bool whole = true;
-    for (int i = 0; i < Statements->Count(); ++i)
-        whole = whole && Db2StatementBoundWhole(Statements->GetStatement(i));
+    TCustomSqlStatement* unbound = nullptr;
+    for (int i = 0; i < Statements->Count() && unbound == nullptr; ++i) {
+        TCustomSqlStatement* item = Statements->GetStatement(i);
+        unbound = item != nullptr ? Db2FirstUnbound(item) : this;
+    }
     // A body with a statement no class writes yet goes to the fallback formatter whole.
     Parsed = true;
-    if (whole && Db2WalkCoversTokens(this)) return 0;
+    if (unbound == nullptr && Db2WalkCoversTokens(this)) return 0;
+    Db2ReportFallback(this, unbound);
     Statements->Clear();
     Parsed = false;
     return 1;
@@ -315,8 +318,11 @@ int TDb2CreateFunction::DoParseStatement(TCustomSqlStatement* owner) {
     // A body no class writes yet (RETURN, a statement inside BEGIN ATOMIC) sends the function
     // to the fallback formatter whole.
     Parsed = true;
-    const bool whole = node->BodyNode == nullptr || Db2StatementBoundWhole(BodyStatement.get());
-    if (whole && Db2WalkCoversTokens(this)) return 0;
+    TCustomSqlStatement* unbound = nullptr;
+    if (node->BodyNode != nullptr)
+        unbound = BodyStatement != nullptr ? Db2FirstUnbound(BodyStatement.get()) : this;
+    if (unbound == nullptr && Db2WalkCoversTokens(this)) return 0;
+    Db2ReportFallback(this, unbound);
     BodyStatement.reset();
     Parsed = false;
     return 1;

@@ -79,8 +79,8 @@ public:
 /// with `grammarResult`: 0 for a statement the grammar read. A refused statement keeps its
 /// error entries and `grammarResult`, unless the parse stopped at a form DB2 accepts that no
 /// rule reads (a COMMIT in a body, GET DIAGNOSTICS, CREATE OR REPLACE, CALL p (), ...; the
-/// list is in db2syntaxgaps.cpp): then it is cleared and left without a tree and without an
-/// entry, and the result is 0.
+/// list is in db2syntaxgaps.cpp): then it is cleared and left without a tree, with one warning
+/// entry that names the form, and the result is 0.
 int CheckDb2ScriptSyntax(TCustomSqlStatement* s, int grammarResult);
 
 /// A new routine or trigger statement of the script for a registry type; nullptr for the other

@@ -99,8 +99,11 @@ int TDb2CreateTrigger::DoParseStatement(TCustomSqlStatement* owner) {
     // A triggered statement no class writes yet sends the trigger to the fallback formatter
     // whole; a trigger without a statement has nothing more to bind.
     Parsed = true;
-    const bool whole = body == nullptr || Db2StatementBoundWhole(BodyStatement.get());
-    if (whole && Db2WalkCoversTokens(this)) return 0;
+    TCustomSqlStatement* unbound = nullptr;
+    if (body != nullptr)
+        unbound = BodyStatement != nullptr ? Db2FirstUnbound(BodyStatement.get()) : this;
+    if (unbound == nullptr && Db2WalkCoversTokens(this)) return 0;
+    Db2ReportFallback(this, unbound);
     BodyStatement.reset();
     Parsed = false;
     return 1;

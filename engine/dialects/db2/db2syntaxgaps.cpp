@@ -1,8 +1,8 @@
 // The syntax check of the DB2 statements of a script that hold SQL PL (routines, triggers,
 // BEGIN blocks, CALL, SET, RETURN and the statements kept as their words): a refusal is an
 // error of the script, except where the parse stops at one of the forms below, which DB2
-// accepts but no rule of the grammar reads. Such a statement keeps the fallback road without
-// an error entry. See db2stmtroutines.h.
+// accepts but no rule of the grammar reads. Such a statement keeps the fallback road with one
+// warning entry that names the form. See db2stmtroutines.h.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2stmtroutines.h"
+#include "platform/widestring.h"
 
 namespace zant {
 
@@ -55,6 +56,10 @@ struct Words {
         return -1;
     }
 };
+
+/// Text of the entry of a statement left to the fallback formatter at one of the forms below.
+constexpr const char16_t* kNoRuleMessage =
+    u"laid out by the fallback formatter: the grammar has no rule for this form";
 
 /// A form DB2 accepts that no rule of the grammar reads, recognised at the word the parse
 /// stopped at.
@@ -195,10 +200,20 @@ int CheckDb2ScriptSyntax(TCustomSqlStatement* s, int grammarResult) {
             return 0;
         }
         if (w.at < 0) return grammarResult;
-        bool withoutRule = false;
+        const FormWithoutRule* met = nullptr;
         for (const FormWithoutRule& form : kFormsWithoutRule)
-            withoutRule = withoutRule || form.stopsHere(w);
-        if (!withoutRule) return grammarResult;
+            if (met == nullptr && form.stopsHere(w)) met = &form;
+        if (met == nullptr) return grammarResult;
+        // The refusal is no error of the script, but the statement still goes to the fallback
+        // formatter: one entry says so, at the word the parse stopped at, and names the form.
+        const TSourceToken* at = w.back(0) != nullptr ? w.back(0) : w.word(w.at - 1);
+        s->clear();
+        s->Root = nullptr;
+        if (at != nullptr)
+            s->SetErrorMessage(spWarning,
+                               WideString(kNoRuleMessage) + u" (" + FromUtf8(met->name) + u")",
+                               at->AsText, at->LineNo, at->ColumnNo);
+        return 0;
     }
     s->clear();
     s->Root = nullptr;

@@ -361,18 +361,62 @@ TKx_Node* TKxParserOracleSql::make_Opaque_format_spec() {
     return spec;
 }
 
+TKx_Node* TKxParserOracleSql::xmlTableRef(TSourceToken* keyword, TSourceToken* open,
+                                          TKx_Node* spec, TSourceToken* close,
+                                          TKx_Node* aliasClause) {
+    auto* t = static_cast<TKx_TableRef*>(tableRef(yaccmakeAttrFromSourceToken(keyword), aliasClause));
+    auto* words = yaccmakenode<TKx_DummyNode>();
+    TSourceTokenList* raw = words->GetRawTokens();
+    raw->Add(open);
+    if (auto* captured = dynamic_cast<_TOracleOpaque_format_spec*>(spec))
+        for (int i = 0; i < captured->Tokens->Count(); ++i)
+            if (TSourceToken* token = captured->Tokens->GetItem(i); token->IsSolidToken())
+                raw->Add(token);
+    raw->Add(close);
+    t->WordsAsWritten = words;
+    return t;
+}
+
 TKx_Node* TKxParserOracleSql::pivotRef(TKx_Node* ref, TSourceToken* keyword, TKx_Node* clause,
                                        TKx_Node* aliasClause) {
     auto* pivot = yaccmakenode<TKx_PivotTable>();
     pivot->PivotKeyword = keyword;
     pivot->Clause = static_cast<TKx_PivotClause*>(clause);
     pivot->Alias = static_cast<TKx_AliasClause*>(aliasClause);
+    if (pivot->Clause != nullptr && keyword != nullptr && keyword->Container != nullptr) {
+        // The words after the keyword (INCLUDE NULLS, XML, the parenthesised part) are not read
+        // into a tree; the clause keeps them as they stand.
+        TSourceTokenList* list = keyword->Container;
+        TSourceToken* first = list->NextSolidToken(keyword->PosInList, 1, false);
+        if (TKx_DummyNode* words = wordsAsWritten(first, pivot->Clause->GetEndToken()))
+            for (int i = 0; i < words->GetRawTokens()->Count(); ++i)
+                pivot->Clause->GetRawTokens()->Add(words->GetRawTokens()->GetItem(i));
+    }
     auto* t = static_cast<TKx_TableRef*>(ref);
     t->OraclePivotTable = pivot;
     return t;
 }
 
-TKx_Node* TKxParserOracleSql::pivotClause() { return yaccmakenode<TKx_PivotClause>(); }
+TKx_Node* TKxParserOracleSql::pivotClause(TSourceToken* close) {
+    auto* clause = yaccmakenode<TKx_PivotClause>();
+    clause->setEndToken(close);
+    return clause;
+}
+
+void TKxParserOracleSql::keywordCase(std::initializer_list<TSourceToken*> words) {
+    markKeywords(words);
+}
+
+TKx_DummyNode* TKxParserOracleSql::wordsAsWritten(TSourceToken* first, TSourceToken* last) {
+    if (first == nullptr || last == nullptr || first->Container == nullptr ||
+        first->Container != last->Container || first->PosInList > last->PosInList)
+        return nullptr;
+    auto* holder = yaccmakenode<TKx_DummyNode>();
+    TSourceTokenList* list = first->Container;
+    for (int i = first->PosInList; i <= last->PosInList && i < list->Count(); ++i)
+        if (TSourceToken* t = list->GetItem(i); t->IsSolidToken()) holder->GetRawTokens()->Add(t);
+    return holder;
+}
 
 TKx_Node* TKxParserOracleSql::resTarget(TKx_Node* value, TKx_Node* aliasClause) {
     auto* r = yaccmakenode<TKx_ResTarget>();

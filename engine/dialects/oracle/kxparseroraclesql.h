@@ -120,9 +120,19 @@ public:
     /// Reads the tokens of XMLTABLE ( ... ) up to the parenthesis that closes it (left unread)
     /// into a new opaque format node, without the grammar; blanks and comments too.
     TKx_Node* make_Opaque_format_spec();
+    /// XMLTABLE ( ... ) [alias]: the inside keeps no tree; the reference keeps its words with the
+    /// parentheses, so that a walk offers them.
+    TKx_Node* xmlTableRef(TSourceToken* keyword, TSourceToken* open, TKx_Node* spec,
+                          TSourceToken* close, TKx_Node* aliasClause);
+    /// The clause keeps the words from after the keyword to its ")" (INCLUDE NULLS included).
     TKx_Node* pivotRef(TKx_Node* ref, TSourceToken* keyword, TKx_Node* clause,
                        TKx_Node* aliasClause);
-    TKx_Node* pivotClause();
+    /// An empty pivot clause ending at `close`; pivotRef gives it its words.
+    TKx_Node* pivotClause(TSourceToken* close);
+    /// Gives words the lexer reads as names the keyword case (LOG ERRORS, REJECT LIMIT).
+    void keywordCase(std::initializer_list<TSourceToken*> words);
+    /// A holder whose raw tokens are the solid tokens of the script from `first` to `last`.
+    TKx_DummyNode* wordsAsWritten(TSourceToken* first, TSourceToken* last);
     TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);
     TKx_Node* nestedJoin(TSourceToken* open, TKx_Node* join, TSourceToken* close,
                          TKx_Node* aliasClause);
@@ -234,8 +244,9 @@ public:
 
     // INSERT, UPDATE, DELETE and MERGE (kxparseroraclesql_dml.cpp).
     /// Single-table INSERT: raw tokens INSERT, INTO; the source's fields copied into the node.
+    /// `errorLogging` is the holder of LOG ERRORS ... (nullptr when not written).
     TKx_Node* insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
-                         TKx_Node* source, TKx_Node* returning);
+                         TKx_Node* source, TKx_Node* returning, TKx_DummyNode* errorLogging);
     /// Multi-table INSERT: raw token INSERT; `intoList` holds the INTO clauses of INSERT ALL or
     /// of the ELSE branch, `branches` the WHEN branches.
     TKx_Node* multiInsert(TSourceToken* insert, TSourceToken* allOrFirst, TKx_List* branches,

@@ -454,9 +454,9 @@ select_stmt
 
 insert_stmt
     : INSERT INTO insert_target insert_source opt_returning_clause opt_error_logging_clause
-                                    { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node, $5.node); }
+                                    { $$.node = insertStmt($1.token, $2.token, $3.node, $4.node, $5.node, $6.clause); }
     | INSERT INTO object_name insert_source opt_returning_clause opt_error_logging_clause
-                                    { $$.node = insertStmt($1.token, $2.token, dmlTable($3.name, nullptr, nullptr, nullptr, nullptr, false), $4.node, $5.node); }
+                                    { $$.node = insertStmt($1.token, $2.token, dmlTable($3.name, nullptr, nullptr, nullptr, nullptr, false), $4.node, $5.node, $6.clause); }
     | INSERT ALL insert_into_list select_stmt
                                     { $$.node = multiInsert($1.token, $2.token, nullptr, nullptr, $3.list, $4.node); }
     | INSERT opt_all_or_first conditional_insert_list select_stmt
@@ -537,25 +537,26 @@ insert_into_clause
                                     { $$.node = insertInto($1.token, $2.node, $3.node); }
     ;
 
-/* LOG ERRORS [INTO name] [(tag)] [REJECT LIMIT n | UNLIMITED]: accepted, kept by no node (its
- * tokens stay in the statement). LOG_ERRORS is a LOG directly followed by ERRORS. */
+/* LOG ERRORS [INTO name] [(tag)] [REJECT LIMIT n | UNLIMITED]: read into no tree; a holder keeps
+ * its words, laid out as they stand, its keywords written as keywords. LOG_ERRORS is a LOG
+ * directly followed by ERRORS. The two optional parts yield their last token. */
 opt_error_logging_clause
     : LOG_ERRORS ERRORS opt_error_log_into opt_reject_limit
-                                    { $$.node = nullptr; }
+                                    { keywordCase({$1.token, $2.token}); $$.clause = wordsAsWritten($1.token, $4.token != nullptr ? $4.token : $3.token != nullptr ? $3.token : $2.token); }
     | LOG_ERRORS ERRORS opt_error_log_into '(' expr ')' opt_reject_limit
-                                    { $$.node = nullptr; }
-    | /* empty */                   { $$.node = nullptr; }
+                                    { keywordCase({$1.token, $2.token}); $$.clause = wordsAsWritten($1.token, $7.token != nullptr ? $7.token : $6.token); }
+    | /* empty */                   { $$.clause = nullptr; }
     ;
 
 opt_error_log_into
-    : INTO object_name              { $$.node = nullptr; }
-    | /* empty */                   { $$.node = nullptr; }
+    : INTO object_name              { $$.token = $2.name->GetEndToken(); }
+    | /* empty */                   { $$.token = nullptr; }
     ;
 
 opt_reject_limit
     : REJECT LIMIT integer_or_unlimited
-                                    { $$.node = nullptr; }
-    | /* empty */                   { $$.node = nullptr; }
+                                    { keywordCase({$1.token, $2.token}); $$.token = $3.token; }
+    | /* empty */                   { $$.token = nullptr; }
     ;
 
 integer_or_unlimited
@@ -2029,9 +2030,9 @@ table_ref
     | '(' table_collection_keyword '(' expr ')' ')'
                                     { $$.node = collectionRef($2.token, $3.token, $4.node, $5.token, nullptr); }
     | XMLTABLE '(' opaque_format_spec ')'
-                                    { $$.node = tableRef(yaccmakeAttrFromSourceToken($1.token), nullptr); }
+                                    { $$.node = xmlTableRef($1.token, $2.token, $3.node, $4.token, nullptr); }
     | XMLTABLE '(' opaque_format_spec ')' table_alias
-                                    { $$.node = tableRef(yaccmakeAttrFromSourceToken($1.token), $5.node); }
+                                    { $$.node = xmlTableRef($1.token, $2.token, $3.node, $4.token, $5.node); }
     | pivot_table_ref               { $$ = $1; }
     ;
 
@@ -2071,7 +2072,7 @@ pivot_source
 
 pivot_clause
     : opt_xml '(' pivot_aggregates FOR pivot_for_columns IN_KW pivot_in_clause ')'
-                                    { $$.node = pivotClause(); }
+                                    { $$.node = pivotClause($8.token); }
     ;
 
 pivot_aggregates
@@ -2091,7 +2092,7 @@ pivot_in_clause
 
 unpivot_clause
     : opt_xml '(' unpivot_columns FOR pivot_for_columns IN_KW '(' unpivot_in_list ')' ')'
-                                    { $$.node = pivotClause(); }
+                                    { $$.node = pivotClause($10.token); }
     ;
 
 /* INCLUDE NULLS | EXCLUDE NULLS: words of the clause, written as they stand like its inside. */

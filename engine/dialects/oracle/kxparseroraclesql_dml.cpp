@@ -20,7 +20,8 @@ TKx_SelectStmt* asQuery(TKx_Node* n) { return dynamic_cast<TKx_SelectStmt*>(n); 
 }  // namespace
 
 TKx_Node* TKxParserOracleSql::insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
-                                         TKx_Node* source, TKx_Node* returningClause) {
+                                         TKx_Node* source, TKx_Node* returningClause,
+                                         TKx_DummyNode* errorLogging) {
     auto* s = yaccmakenode<TKx_InsertStmt>();
     s->GetRawTokens()->Add(insert);
     s->GetRawTokens()->Add(into);
@@ -33,6 +34,7 @@ TKx_Node* TKxParserOracleSql::insertStmt(TSourceToken* insert, TSourceToken* int
     s->FunctionTable = rest->FunctionCall;
     s->RecordValue = rest->RecordName;
     s->ReturningClause = static_cast<TKxReturningClause*>(returningClause);
+    s->ErrorLoggingClause = errorLogging;
     return s;
 }
 

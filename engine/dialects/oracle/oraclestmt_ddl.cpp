@@ -37,6 +37,9 @@ public:
     void PreExecute(TKxVisitedAbs* obj) override {
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
             tokens.insert(s->TerminatorToken);
+        // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
+        if (auto* table = dynamic_cast<TKxTable*>(obj))
+            for (TSourceToken* t : table->FrameTokens()) tokens.insert(t);
     }
 };
 

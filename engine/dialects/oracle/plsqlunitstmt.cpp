@@ -66,6 +66,9 @@ public:
     void PreExecute(TKxVisitedAbs* obj) override {
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(obj); s != nullptr && s->TerminatorToken)
             tokens.insert(s->TerminatorToken);
+        // TABLE ( ... ): the keyword and the parentheses the table's walk leaves to it.
+        if (auto* table = dynamic_cast<TKxTable*>(obj))
+            for (TSourceToken* t : table->FrameTokens()) tokens.insert(t);
     }
 };
 
@@ -98,6 +101,17 @@ int TPlsqlStatement::DoCheckSyntax() {
             return 0;
         }
         parser->rootNode = nullptr;
+        // A parse that failed without an entry (the parser's stack ran out on blocks nested too
+        // deep) still says why: the unit goes to the fallback formatter.
+        if (GetErrorCount() == 0) {
+            const TSourceToken* at = parser->currentToken;
+            for (int i = 0; at == nullptr && i < SourceTokenList->Count(); ++i)
+                if (SourceTokenList->GetItem(i)->IsSolidToken()) at = SourceTokenList->GetItem(i);
+            const WideString why = parser->errorMessage.empty()
+                                       ? WideString(kNotBoundMessage)
+                                       : u"laid out by the fallback formatter: " + parser->errorMessage;
+            if (at != nullptr) SetErrorMessage(spWarning, why, at->AsText, at->LineNo, at->ColumnNo);
+        }
         return GetErrorCount();
     } catch (const std::exception& e) {
         SetErrorMessage(spError, FromUtf8(e.what()), u"", 0, 0);

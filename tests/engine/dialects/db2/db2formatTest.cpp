@@ -40,12 +40,16 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
         const char* id;
         const char* sql;
         const char* expected;
+        /// Entries of the run: a routine the grammar has no rule for is laid out by the fallback
+        /// formatter with one warning.
+        int entries = 0;
     };
     const Case cases[] = {
         {"fmt-1.query-at", "select a from t@", "SELECT a\nFROM   t@"},
         {"fmt-1.unparsed-at", "set schema s@\ncommit@", "SET SCHEMA s@\n\nCOMMIT@"},
+        // CREATE PROCEDURE without parentheses.
         {"fmt-1.routine-at", "create procedure p begin set x = 1; end@",
-         "CREATE PROCEDURE p\nBEGIN\n  SET x = 1;\nEND@"},
+         "CREATE PROCEDURE p\nBEGIN\n  SET x = 1;\nEND@", 1},
         {"fmt-2.hyphen-name", "select amount-discount, amount-1 from t@",
          "SELECT amount-discount,\n       amount - 1\nFROM   t@"},
         {"fmt-2.spaced-minus", "select a - b from t@", "SELECT a - b\nFROM   t@"},
@@ -73,7 +77,7 @@ TEST(Db2Format, DelimiterAndHyphenatedNames) {
         SCOPED_TRACE(c.id);
         int errors = -1;
         EXPECT_EQ(format(c.sql, errors), c.expected);
-        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(errors, c.entries);
         EXPECT_EQ(format(c.expected, errors), c.expected) << "second run";
     }
 }

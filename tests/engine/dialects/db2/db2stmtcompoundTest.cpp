@@ -131,7 +131,47 @@ TEST(Db2ScriptBlock, BoundOnlyWhenItsClassesCoverEveryStatement) {
         ASSERT_EQ(s->SqlStatementType, sstDb2ProcedureCompoundStatement);
         s->ParseStatement(nullptr, false);
         EXPECT_EQ(!s->isnotParsedOrParseError(), c.bound);
-        EXPECT_EQ(s->GetErrorCount(), 0);
+        // A block left to the fallback formatter gets one warning that says why.
+        EXPECT_EQ(s->GetErrorCount(), c.bound ? 0 : 1) << ToUtf8(s->GetErrorMessages());
+    }
+}
+
+// A routine or block the grammar reads but whose classes do not take all of it goes to the
+// fallback formatter with one warning that says why, at the word it concerns; so does one the
+// parse stopped in at a form the grammar has no rule for, naming the form.
+TEST(Db2ScriptBlock, FallbackSaysWhy) {
+    struct Case {
+        const char* sql;
+        const char* entry;
+    };
+    const Case cases[] = {
+        // ROLLBACK builds no node: no class binds it.
+        {"CREATE PROCEDURE p (IN a INT) LANGUAGE SQL BEGIN\n  DECLARE EXIT HANDLER FOR "
+         "SQLEXCEPTION\n    BEGIN\n      ROLLBACK;\n    END;\n  SET a = 1;\nEND@",
+         "ROLLBACK(4,7) laid out by the fallback formatter: a part of the statement has no class "
+         "that binds it"},
+        // The sub-query of a DEFAULT is not offered by the declaration's walk.
+        {"BEGIN\n  DECLARE v INT DEFAULT (SELECT MAX(a) FROM t);\n  SET v = 1;\nEND@",
+         "SELECT(2,26) laid out by the fallback formatter: no part of the statement's tree holds "
+         "this token"},
+        {"BEGIN\n  GET DIAGNOSTICS v = ROW_COUNT;\nEND@",
+         "GET(2,3) laid out by the fallback formatter: the grammar has no rule for this form (GET "
+         "DIAGNOSTICS)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        TQuorinParser parser(DbVDB2);
+        parser.SqlText.SetText(FromUtf8(c.sql));
+        parser.GetRawSqlStatements();
+        TKxStatementList& list = parser.GetSqlStatements();
+        ASSERT_EQ(list.Count(), 1);
+        TCustomSqlStatement* s = list.GetStatement(0);
+        s->ParseStatement(nullptr, false);
+        EXPECT_TRUE(s->isnotParsedOrParseError());
+        ASSERT_EQ(s->GetErrorCount(), 1);
+        EXPECT_EQ(s->SyntaxErrors[0].ErrorType, spWarning);
+        EXPECT_NE(ToUtf8(s->GetErrorMessages()).find(c.entry), std::string::npos)
+            << ToUtf8(s->GetErrorMessages());
     }
 }
 

@@ -224,7 +224,7 @@ std::string readFile(const std::filesystem::path& path) {
 
 // The maintenance blocks of the corpus: every statement is bound by its class but the block
 // whose GET DIAGNOSTICS and COMMIT the grammar does not read, which stays with the fallback
-// formatter without an error.
+// formatter with one warning that says why.
 TEST(Db2BlocksCorpus, EveryStatementTheGrammarReadsIsBound) {
     TQuorinParser p(DbVDB2);
     p.SqlText.SetText(FromUtf8(readFile(kBlocks)));
@@ -236,7 +236,7 @@ TEST(Db2BlocksCorpus, EveryStatementTheGrammarReadsIsBound) {
     for (int i = 0; i < statements.Count(); ++i) {
         TCustomSqlStatement* s = statements.GetStatement(i);
         s->ParseStatement(nullptr, false);
-        EXPECT_EQ(s->GetErrorCount(), 0) << i;
+        EXPECT_EQ(s->GetErrorCount(), i == 5 ? 1 : 0) << i << ToUtf8(s->GetErrorMessages());
         if (s->isnotParsedOrParseError()) unbound.push_back(i);
     }
     // The options comment has nothing to bind; the purge block is the refused one.

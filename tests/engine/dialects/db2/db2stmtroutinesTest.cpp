@@ -211,8 +211,12 @@ TEST(Db2Routines, BindingTextAndWalk) {
         Db2Statement st(c.sql);
         ASSERT_NE(st.s, nullptr);
         EXPECT_STREQ(st.s->ClassName(), c.className);
-        // Bound or not, a refused or unbound routine leaves no error entry.
-        EXPECT_EQ(st.s->GetErrorCount(), 0);
+        // A bound routine leaves no entry; one the grammar has no rule for (CREATE PROCEDURE
+        // without parentheses) one warning that says why.
+        EXPECT_EQ(st.s->GetErrorCount(), c.text == nullptr ? 1 : 0);
+        if (c.text == nullptr && st.s->GetErrorCount() == 1) {
+            EXPECT_EQ(st.s->SyntaxErrors[0].ErrorType, spWarning);
+        }
         if (c.text == nullptr) {
             EXPECT_FALSE(st.bound());
             continue;

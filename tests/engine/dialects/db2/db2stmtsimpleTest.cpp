@@ -204,8 +204,8 @@ TEST(Db2BodyStatements, NestedStatementsOfControlStatementsAndHandlers) {
 }
 
 // CALL, SET, RETURN and the raw-token statements of the script are bound by their classes when
-// the grammar reads them whole; a refused one stays unparsed with its error entry, unless the
-// parse stopped at a form no rule reads (CALL p ()).
+// the grammar reads them whole; a refused one stays unparsed with its error entry, and one the
+// parse stopped at a form no rule reads (CALL p ()) with one warning that names the form.
 TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
     struct Case {
         const char* sql;
@@ -213,6 +213,8 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         const char* className;
         bool bound;
         int errors = 0;
+        /// The form a warning entry names; nullptr when the entry is a syntax error or none.
+        const char* form = nullptr;
     };
     const Case cases[] = {
         {"CALL s.p(1, 'a')@", sstDb2CallStmt, "TDb2CallStmt", true},
@@ -223,12 +225,14 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         {"CALL p(1,@", sstDb2CallStmt, "TDb2CallStmt", false, 1},
         {"CALL P(1,,2)@", sstDb2CallStmt, "TDb2CallStmt", false, 1},
         {"SET A = = 1@", sstDb2Set, "TDb2SetVariableStatement", false, 1},
-        {"CALL p ()@", sstDb2CallStmt, "TDb2CallStmt", false, 0},
+        {"CALL p ()@", sstDb2CallStmt, "TDb2CallStmt", false, 1, "(CALL with empty parentheses)"},
         // CREATE OR REPLACE of a routine: no rule reads it, whichever word the parse stops at.
         {"CREATE OR REPLACE PROCEDURE s.p (IN a INT) LANGUAGE SQL BEGIN SET a = 1; END@",
-         sstDb2CreateProcedure, "TDb2CreateProcedure", false, 0},
+         sstDb2CreateProcedure, "TDb2CreateProcedure", false, 1,
+         "PROCEDURE(1,19) laid out by the fallback formatter: the grammar has no rule for this "
+         "form (CREATE OR REPLACE of a routine)"},
         {"CREATE OR REPLACE FUNCTION f (p INT) RETURNS INT LANGUAGE SQL RETURN p + 1@",
-         sstDb2Createfunction, "TDb2CreateFunction", false, 0},
+         sstDb2Createfunction, "TDb2CreateFunction", false, 1, "(CREATE OR REPLACE of a routine)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -243,6 +247,11 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
         s->ParseStatement(nullptr, false);
         EXPECT_EQ(!s->isnotParsedOrParseError(), c.bound);
         EXPECT_EQ(s->GetErrorCount(), c.errors) << ToUtf8(s->GetErrorMessages());
+        if (c.form != nullptr) {
+            EXPECT_EQ(s->SyntaxErrors[0].ErrorType, spWarning);
+            EXPECT_NE(ToUtf8(s->GetErrorMessages()).find(c.form), std::string::npos)
+                << ToUtf8(s->GetErrorMessages());
+        }
     }
 }
 

@@ -252,16 +252,17 @@ TEST(OracleDml, MergeClauses) {
     }
 }
 
-// A clause no part of the model holds (LOG ERRORS) leaves the statement to the fallback
-// formatter without an error entry, every token kept; a statement the grammar refuses reports
-// its error; the statements around both keep their own layouts.
+// LOG ERRORS is read into no tree, but the INSERT keeps its words: the statement is bound and
+// laid out by its class, the clause written as it stands. A statement the grammar refuses
+// reports its error and goes to the fallback formatter; the statements around both keep their
+// own layouts.
 TEST(OracleDml, StatementsLeftToTheFallbackFormatter) {
     const std::string logErrors =
         "insert into t (a) values (1) log errors into err$_t ('load') reject limit unlimited;\n";
     {
         DmlStmt s(logErrors);
         ASSERT_NE(s.as<TInsertSqlStatement>(), nullptr);
-        EXPECT_TRUE(s.statement->isnotParsedOrParseError());
+        EXPECT_FALSE(s.statement->isnotParsedOrParseError());
         EXPECT_EQ(s.statement->GetErrorCount(), 0);
     }
     const std::string before = "update t set a = 1 where b = 2;\n";
@@ -272,12 +273,61 @@ TEST(OracleDml, StatementsLeftToTheFallbackFormatter) {
     EXPECT_EQ(dmlSqueezed(out), dmlSqueezed(before + logErrors + after));
     EXPECT_NE(out.find("UPDATE t\nSET    a = 1\nWHERE  b = 2;"), std::string::npos) << out;
     EXPECT_NE(out.find("DELETE FROM t\nWHERE  a = 1;"), std::string::npos) << out;
+    EXPECT_NE(out.find("VALUES      (1) LOG ERRORS INTO err$_t ('load') REJECT LIMIT UNLIMITED;"),
+              std::string::npos)
+        << out;
 
     const std::string broken = "update t set a = where b = 2;\n";
     const std::string withBroken = dmlFormatted(before + broken + after, &errors);
     EXPECT_NE(errors.find("(2,"), std::string::npos) << errors;
     EXPECT_EQ(dmlSqueezed(withBroken), dmlSqueezed(before + broken + after));
     EXPECT_NE(withBroken.find("DELETE FROM t\nWHERE  a = 1;"), std::string::npos) << withBroken;
+}
+
+// Statements holding words the grammar reads into no tree (TABLE ( ... ), the inside of PIVOT,
+// UNPIVOT and XMLTABLE, LOG ERRORS) are bound by their classes, data changes and views alike: the
+// checks that every token is kept count those words, which are written as they stand, and the
+// text rebuilt from the tree keeps them.
+TEST(OracleDml, WordsKeptAsWrittenBind) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* asWritten;  ///< a run of the output written as in the input
+    };
+    const Case cases[] = {
+        {"words-2.insert-pivot",
+         "insert into q select * from s pivot (sum(a) for k in ('X' as x, 'Y' as y));\n",
+         "PIVOT (Sum(a) FOR k IN ('X' AS x, 'Y' AS y));"},
+        {"words-2.delete-table-collection",
+         "delete from t where a in (select column_value from table(v_ids));\n", "TABLE(v_ids)"},
+        {"words-2.delete-from-table-query",
+         "delete from table(select items from orders where id = 1) i where i.qty = 0;\n",
+         "WHERE  i.qty = 0;"},
+        {"words-2.update-xmltable",
+         "update t set a = (select max(x.id) from d, xmltable('/a' passing d.doc columns id "
+         "number path '@id') x);\n",
+         "XMLTABLE('/a' passing d.doc COLUMNS id NUMBER path '@id') x"},
+        {"words-2.insert-log-errors",
+         "insert into t (a) values (1) log errors into e ('x') reject limit 5;\n",
+         "LOG ERRORS INTO e ('x') REJECT LIMIT 5;"},
+        {"words-2.view-unpivot",
+         "create view v as select * from s unpivot (v for q in (q1, q2));\n",
+         "UNPIVOT (v FOR q IN (q1, q2));"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        DmlStmt s(c.sql);
+        ASSERT_NE(s.statement, nullptr);
+        EXPECT_FALSE(s.statement->isnotParsedOrParseError());
+        EXPECT_EQ(s.statement->GetErrorCount(), 0) << ToUtf8(s.statement->GetErrorMessages());
+        std::string errors;
+        const std::string out = dmlFormatted(c.sql, &errors);
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(dmlSqueezed(out), dmlSqueezed(c.sql));
+        EXPECT_NE(out.find(c.asWritten), std::string::npos) << out;
+        // The text rebuilt from the tree keeps them too.
+        EXPECT_EQ(dmlSqueezed(s.rebuilt()), dmlSqueezed(c.sql)) << s.rebuilt();
+    }
 }
 
 TEST(OracleDml, GoldenLayouts) {
@@ -301,8 +351,8 @@ TEST(OracleDml, LayoutIsStable) {
 
 namespace {
 
-// Every INSERT, UPDATE, DELETE and MERGE of the Oracle corpus is bound by its class; only a
-// statement with a clause the classes do not hold (LOG ERRORS) falls back, silently.
+// Every INSERT, UPDATE, DELETE and MERGE of the Oracle corpus is bound by its class, LOG ERRORS
+// included.
 TEST(OracleDml, CorpusStatementsBind) {
     const std::filesystem::path corpus = std::filesystem::path(ZANT_TEST_DATA) / "corpus" / "oracle";
     int statements = 0;
@@ -323,10 +373,7 @@ TEST(OracleDml, CorpusStatementsBind) {
             std::string text;
             for (int t = 0; t < s->SourceTokenList->Count(); ++t)
                 text += ToUtf8(s->SourceTokenList->GetItem(t)->AsText);
-            std::string lower;
-            for (char c : text) lower += static_cast<char>(std::tolower(c));
-            const bool logErrors = lower.find("log errors") != std::string::npos;
-            EXPECT_EQ(s->isnotParsedOrParseError(), logErrors)
+            EXPECT_FALSE(s->isnotParsedOrParseError())
                 << text << ": " << ToUtf8(s->GetErrorMessages());
             EXPECT_EQ(s->GetErrorCount(), 0) << text << ": " << ToUtf8(s->GetErrorMessages());
         }

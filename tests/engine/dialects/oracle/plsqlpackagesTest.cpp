@@ -146,21 +146,22 @@ TEST(PlsqlPackages, Layouts) {
     }
 }
 
-// A body holding a statement that no class lays out whole (an INSERT with LOG ERRORS) goes to
-// the fallback formatter whole, every token kept; the unit after it is laid out by its class
-// all the same.
-TEST(PlsqlPackages, BodyWithUnboundStatementKeepsItsTokens) {
+// A body holding an INSERT with LOG ERRORS (read into no tree, its words kept by the INSERT) is
+// bound, every token kept and the clause written as it stands; the unit after it is laid out by
+// its class.
+TEST(PlsqlPackages, BodyWithLogErrorsIsBound) {
     const std::string body =
         "create or replace package body audit_api as\n"
         "  procedure log_it(p_text varchar2) is\n  begin\n"
         "    insert into audit_log (text) values (p_text) log errors;\n  end log_it;\n"
         "end audit_api;\n/\n";
     Unit u(body);
-    EXPECT_FALSE(u.bound());
+    EXPECT_TRUE(u.bound());
     const std::string heading = "create package audit_api as procedure log_it(p_text varchar2); "
                                 "end audit_api;\n/\n";
     const std::string out = format(body + heading);
     EXPECT_EQ(squeezed(out), squeezed(body + heading));
+    EXPECT_NE(out.find("(p_text) LOG ERRORS;"), std::string::npos) << out;
     EXPECT_NE(out.find("CREATE PACKAGE audit_api\nAS\n  PROCEDURE log_it"), std::string::npos)
         << out;
 }

@@ -166,11 +166,7 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
     };
     const Case cases[] = {
         // Parts whose classes do not bind yet: the unit is formatted as its tokens, with an
-        // entry that says so. A statement whose class leaves a clause unbound (LOG ERRORS)
-        // does not bind inside a block either.
-        {"unbound-1.insert-log-errors",
-         "begin insert into t values (1) log errors reject limit 10; end;\n/\n", true},
-        // A compound trigger's sections are read but not kept.
+        // entry that says so. A compound trigger's sections are read but not kept.
         {"unbound-1.compound-trigger",
          "create trigger t for insert on x compound trigger before statement is begin null; "
          "end before statement; end;\n/\n",
@@ -191,6 +187,51 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
     }
 }
 
+// SQL whose grammar keeps some words in no tree (TABLE ( ... ), the inside of PIVOT, UNPIVOT
+// and XMLTABLE, IGNORE NULLS, LOG ERRORS) binds inside a unit: the walk offers those words, the
+// unit is laid out by its classes with no entry, and the words are written as they stand.
+TEST(PlsqlUnit, SqlWithWordsKeptAsWrittenBinds) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* asWritten;  ///< a run of the output written as in the input
+    };
+    const Case cases[] = {
+        {"words-1.table-collection",
+         "begin for r in (select column_value from table(v_list)) loop null; end loop; end;\n/\n",
+         "TABLE(v_list)"},
+        {"words-1.pivot",
+         "begin insert into t2 select * from (select a, b, c from s) pivot (sum(c) for b in "
+         "('X' as x, 'Y' as y)); end;\n/\n",
+         "PIVOT (Sum(c) FOR b IN ('X' AS x, 'Y' AS y));"},
+        {"words-1.unpivot-include-nulls",
+         "begin delete from t where a in (select q from s unpivot include nulls (v for q in (q1, "
+         "q2))); end;\n/\n",
+         "UNPIVOT INCLUDE NULLS (v FOR q IN (q1, q2))"},
+        {"words-1.xmltable",
+         "begin update t set a = (select max(x.id) from d, xmltable('/a' passing d.doc columns "
+         "id number path '@id') x); end;\n/\n",
+         "XMLTABLE('/a' passing d.doc COLUMNS id NUMBER path '@id') x"},
+        {"words-1.ignore-nulls",
+         "begin select last_value(a ignore nulls) over (order by b) into v from t; end;\n/\n",
+         "(a ignore nulls)"},
+        {"words-1.log-errors",
+         "begin insert into t values (1) log errors into e ('x') reject limit unlimited; "
+         "end;\n/\n",
+         "LOG ERRORS INTO e ('x') REJECT LIMIT UNLIMITED;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ParsedUnit u(c.sql);
+        EXPECT_FALSE(u.statement->isnotParsedOrParseError());
+        EXPECT_EQ(u.statement->GetErrorCount(), 0) << ToUtf8(u.statement->GetErrorMessages());
+        const Formatted f = formatOracle(c.sql);
+        EXPECT_EQ(f.errors, "");
+        EXPECT_EQ(squeezed(f.text), squeezed(c.sql)) << f.text;
+        EXPECT_NE(f.text.find(c.asWritten), std::string::npos) << f.text;
+    }
+}
+
 TEST(PlsqlUnit, BrokenQueryIsReportedAtItsPlace) {
     ParsedUnit u("begin\n  null;\n  select a, from t;\nend;\n/\n");
     ASSERT_GE(u.statement->GetErrorCount(), 1);
@@ -205,7 +246,8 @@ TEST(PlsqlUnit, BrokenQueryIsReportedAtItsPlace) {
 }
 
 // Blocks nested deeper than the parser's stack reach the output whole through the fallback
-// formatter; a nesting the parser takes is laid out through the tree, each level indented.
+// formatter, with an entry that says so; a nesting the parser takes is laid out through the
+// tree, each level indented.
 TEST(PlsqlUnit, DeepNesting) {
     auto nested = [](int n) {
         std::string sql;
@@ -215,9 +257,14 @@ TEST(PlsqlUnit, DeepNesting) {
         return sql + "/\n";
     };
     {
+        // The entry says why the unit is not laid out by its classes.
         const std::string sql = nested(2000);
         ParsedUnit u(sql);
         EXPECT_TRUE(u.statement->isnotParsedOrParseError());
+        EXPECT_EQ(u.statement->GetErrorCount(), 1);
+        EXPECT_NE(ToUtf8(u.statement->GetErrorMessages()).find("yyparse stack overflow"),
+                  std::string::npos)
+            << ToUtf8(u.statement->GetErrorMessages());
         const Formatted f = formatOracle(sql);
         EXPECT_EQ(squeezed(f.text), squeezed(sql));
     }
