@@ -112,9 +112,11 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;
-    // A DB2 label ("x:", a name and its colon) is read first: x:= scans again as "x:" and "=".
-    if (vendor == DbVDB2 && a == u':' && b == u'=' && previous.size() > 1 &&
-        isWordChar(previous[previous.size() - 2]))
+    // A DB2 or T-SQL label ("x:", a name and its colon) is read first: x:= scans again as "x:"
+    // and "=". A blank there would make it "x:" "=" for this lexer but "x" ":" "=" for a reader
+    // that takes ":=" as one operator; written together both read it as they read the input.
+    if ((vendor == DbVDB2 || vendor == DbVMssql || vendor == DbVGeneric) && a == u':' &&
+        b == u'=' && previous.size() > 1 && isWordChar(previous[previous.size() - 2]))
         return false;
     // MDX reads "!" as a token of its own: "!<" written together is still "!" and "<".
     if (vendor == DbVMdx && (a == u'!' || b == u'!')) return false;

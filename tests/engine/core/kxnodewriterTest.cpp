@@ -144,9 +144,10 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
         node.p3_outputsql(ofSql);
         EXPECT_EQ(show(node.p3_gettext()), c.expected);
     }
-    // The DB2 lexer reads a label ("x:") first: the label and "=" written together scan again
-    // as they were (payr:= stays payr:=). Elsewhere ":" "=" is kept apart.
-    for (TDbVendor vendor : {DbVDB2, DbVMssql}) {
+    // The DB2 and T-SQL lexers read a label ("x:") first: the label and "=" written together
+    // scan again as they were (payr:= stays payr:=). MySQL reads x:= as x and ":=": there
+    // ":" "=" is kept apart.
+    for (TDbVendor vendor : {DbVDB2, DbVMssql, DbVGeneric, DbVMysql}) {
         SCOPED_TRACE(static_cast<int>(vendor));
         Script s(u"x =");
         s[0]->AsText = u"x:";
@@ -155,7 +156,7 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
         node.setStartToken(s[0]);
         node.setEndToken(s[s.list.Count() - 1]);
         node.p3_outputsql(ofSql);
-        EXPECT_EQ(show(node.p3_gettext()), vendor == DbVDB2 ? "x:=" : "x: =");
+        EXPECT_EQ(show(node.p3_gettext()), vendor == DbVMysql ? "x: =" : "x:=");
     }
 }
 
