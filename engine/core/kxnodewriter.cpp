@@ -132,6 +132,20 @@ bool statementEndWouldJoin(std::u16string_view previous, std::u16string_view end
            std::u16string_view::npos;
 }
 
+/// An Access token that begins with a "#" but is no date literal (#a, a lone "#", "#="): the
+/// lexer read it so because no other "#" followed on its line.
+bool opensNoDate(std::u16string_view text, TDbVendor vendor) {
+    return vendor == DbVAccess && !text.empty() && text.front() == u'#' &&
+           text.find_first_of(u"#\r\n", 1) == std::u16string_view::npos;
+}
+
+/// Whether the first line of a token's text holds a "#" (a date, a "#" of its own, or one
+/// inside a literal, name or comment): after a "#" that opens no date, it would close one.
+bool holdsHashOnFirstLine(std::u16string_view text) {
+    const std::size_t end = text.find_first_of(u"\r\n");
+    return text.substr(0, end).find(u'#') != std::u16string_view::npos;
+}
+
 /// Calls `onBreak` for every line break (CR LF, CR or LF) with its characters and `onText` for
 /// the text between them.
 template <typename OnText, typename OnBreak>
@@ -570,15 +584,23 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     if (text_.empty()) {
         // A new text (a statement starts its own by emptying p3_text): nothing came before.
         lastTokenText_.clear();
-        lineCommentOpen_ = lineGoesOn_ = false;
+        lineCommentOpen_ = lineGoesOn_ = hashOpen_ = false;
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
         column_ = 0;
     }
     const bool isBlank = isBlankToken(token->TokenType);
     if (!isBlank) {
-        // Tokens stay tokens: nothing follows a "--" comment on its line, and two tokens that
-        // would read as one are kept apart by a blank.
+        if (lineBrokenSinceToken_) hashOpen_ = false;
+        // Tokens stay tokens: nothing follows a "--" comment on its line, no "#" follows an
+        // Access "#" that opens no date (the two would read as one date literal), and two tokens
+        // that would read as one are kept apart by a blank.
         if ((lineCommentOpen_ || lineGoesOn_) && !lineBrokenSinceToken_) writeHardLineBreak(format);
+        else if (hashOpen_ && !lineBrokenSinceToken_ && holdsHashOnFirstLine(token->AsText)) {
+            // The blank before it would trail the line.
+            if (format == ofSql)
+                while (!text_.empty() && text_.back() == u' ') text_.pop_back();
+            writeHardLineBreak(format);
+        }
         // A statement delimiter set by the script (END$$) is cut off by the lexer; the DB2 "@"
         // only after a word.
         else if (!separatedSinceToken_ && !tokensAsInSource &&
@@ -630,6 +652,8 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     lineCommentOpen_ = isLineComment(token) && !(!tokensAsInSource && becomesBlockComment(token) &&
                                                  !OutputRTFSet.contains(format));
     lineGoesOn_ = goesOnNextLine(token, vendor_);
+    if (written.find_first_of(u"\r\n") != WideString::npos) hashOpen_ = false;
+    if (opensNoDate(token->AsText, vendor_)) hashOpen_ = true;
 }
 
 void TKxNodeWriter::p3_writetokeninhtml(TSourceToken* token, TOutputFmt format) {
