@@ -109,6 +109,11 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     // is read as the same two tokens; a blank between them would make one name two for a reader
     // that takes "@VISIBLE" as one. A word before "@" still takes it in (a@ is one name).
     if (vendor == DbVMdx && a == u'@') return false;
+    // Access ends a name before "#", and a "#" begins a token of its own (a date literal, or
+    // #a): L#1/2/2003# is L and a date. Nothing joins a date literal's closing "#" either.
+    if (vendor == DbVAccess &&
+        (b == u'#' || (a == u'#' && previous.size() > 1 && previous.front() == u'#')))
+        return false;
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;
