@@ -210,6 +210,27 @@ TEST_F(NodeWriter, AccessHashThatOpensNoDateIsClosedByNothingOnItsLine) {
     EXPECT_NE(ToUtf8(written(s, DbVAccess, ofrtf)).find("\r\n\\line "), std::string::npos);
     options().CompactMode = cpmugly;
     EXPECT_EQ(show(written(s, DbVAccess, ofSql)), "#a , b<CR><LF># )");
+    options().CompactMode = cpmNone;
+
+    // Written together (the layout leaving no blank), a name and a date after it, or a date and
+    // a name after it, read back apart; a lone "#" and a name do not.
+    const struct {
+        const char* id;
+        const char16_t* first;
+        const char16_t* second;
+        const char* expected;
+    } pairs[] = {
+        {"hash-3.name-date", u"L", u"#1/2/2003#", "L#1/2/2003#"},
+        {"hash-3.date-name", u"#1/2/2003#", u"x", "#1/2/2003#x"},
+        {"hash-3.hash-name", u"#", u"a", "# a"},
+    };
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(c.id);
+        Script pair(u"p q");
+        pair[0]->AsText = c.first;
+        pair[2]->AsText = c.second;
+        EXPECT_EQ(show(written(pair, DbVAccess, ofSql)), c.expected);
+    }
 }
 
 TEST_F(NodeWriter, LineCommentAlwaysEndsItsLine) {
