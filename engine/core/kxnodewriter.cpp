@@ -109,12 +109,19 @@ bool wouldJoin(std::u16string_view previous, std::u16string_view next, TDbVendor
     // is read as the same two tokens; a blank between them would make one name two for a reader
     // that takes "@VISIBLE" as one. A word before "@" still takes it in (a@ is one name).
     if (vendor == DbVMdx && a == u'@') return false;
+    // Access ends a name before "#", and a "#" begins a token of its own (a date literal, or
+    // #a): L#1/2/2003# is L and a date. Nothing joins a date literal's closing "#" either.
+    if (vendor == DbVAccess &&
+        (b == u'#' || (a == u'#' && previous.size() > 1 && previous.front() == u'#')))
+        return false;
     if (isWordChar(a) && (isWordChar(b) || b == u'\'')) return true;
     if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) return true;
     if ((a == u'\'' || a == u'"') && a == b) return true;
-    // A DB2 label ("x:", a name and its colon) is read first: x:= scans again as "x:" and "=".
-    if (vendor == DbVDB2 && a == u':' && b == u'=' && previous.size() > 1 &&
-        isWordChar(previous[previous.size() - 2]))
+    // A DB2 or T-SQL label ("x:", a name and its colon) is read first: x:= scans again as "x:"
+    // and "=". A blank there would make it "x:" "=" for this lexer but "x" ":" "=" for a reader
+    // that takes ":=" as one operator; written together both read it as they read the input.
+    if ((vendor == DbVDB2 || vendor == DbVMssql || vendor == DbVGeneric) && a == u':' &&
+        b == u'=' && previous.size() > 1 && isWordChar(previous[previous.size() - 2]))
         return false;
     // MDX reads "!" as a token of its own: "!<" written together is still "!" and "<".
     if (vendor == DbVMdx && (a == u'!' || b == u'!')) return false;
@@ -128,6 +135,20 @@ bool statementEndWouldJoin(std::u16string_view previous, std::u16string_view end
     if (vendor != DbVDB2 || previous.empty() || end.empty() || end.front() != u'@') return false;
     return std::u16string_view(u"!#$%&*+-./:<=>?@^|~\\`").find(previous.back()) !=
            std::u16string_view::npos;
+}
+
+/// An Access token that begins with a "#" but is no date literal (#a, a lone "#", "#="): the
+/// lexer read it so because no other "#" followed on its line.
+bool opensNoDate(std::u16string_view text, TDbVendor vendor) {
+    return vendor == DbVAccess && !text.empty() && text.front() == u'#' &&
+           text.find_first_of(u"#\r\n", 1) == std::u16string_view::npos;
+}
+
+/// Whether the first line of a token's text holds a "#" (a date, a "#" of its own, or one
+/// inside a literal, name or comment): after a "#" that opens no date, it would close one.
+bool holdsHashOnFirstLine(std::u16string_view text) {
+    const std::size_t end = text.find_first_of(u"\r\n");
+    return text.substr(0, end).find(u'#') != std::u16string_view::npos;
 }
 
 /// Calls `onBreak` for every line break (CR LF, CR or LF) with its characters and `onText` for
@@ -568,7 +589,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     if (text_.empty()) {
         // A new text (a statement starts its own by emptying p3_text): nothing came before.
         lastTokenText_.clear();
-        lineCommentOpen_ = lineGoesOn_ = blockCommentLast_ = false;
+        lineCommentOpen_ = lineGoesOn_ = blockCommentLast_ = hashOpen_ = false;
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
         column_ = 0;
     }
@@ -586,9 +607,17 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         separatedSinceToken_ = false;
     }
     if (!isBlank) {
-        // Tokens stay tokens: nothing follows a "--" comment on its line, and two tokens that
-        // would read as one are kept apart by a blank.
+        if (lineBrokenSinceToken_) hashOpen_ = false;
+        // Tokens stay tokens: nothing follows a "--" comment on its line, no "#" follows an
+        // Access "#" that opens no date (the two would read as one date literal), and two tokens
+        // that would read as one are kept apart by a blank.
         if ((lineCommentOpen_ || lineGoesOn_) && !lineBrokenSinceToken_) writeHardLineBreak(format);
+        else if (hashOpen_ && !lineBrokenSinceToken_ && holdsHashOnFirstLine(token->AsText)) {
+            // The blank before it would trail the line.
+            if (format == ofSql)
+                while (!text_.empty() && text_.back() == u' ') text_.pop_back();
+            writeHardLineBreak(format);
+        }
         // A statement delimiter set by the script (END$$) is cut off by the lexer; the DB2 "@"
         // only after a word.
         else if (!separatedSinceToken_ && !tokensAsInSource &&
@@ -641,6 +670,8 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
                                                  !OutputRTFSet.contains(format));
     lineGoesOn_ = goesOnNextLine(token, vendor_);
     blockCommentLast_ = token->IsComment() && !lineCommentOpen_;
+    if (written.find_first_of(u"\r\n") != WideString::npos) hashOpen_ = false;
+    if (opensNoDate(token->AsText, vendor_)) hashOpen_ = true;
 }
 
 void TKxNodeWriter::p3_writetokeninhtml(TSourceToken* token, TOutputFmt format) {

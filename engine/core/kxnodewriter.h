@@ -67,6 +67,9 @@ public:
     bool endsInLineComment() const {
         return (lineCommentOpen_ || lineGoesOn_) && !lineBrokenSinceToken_;
     }
+    /// Whether the current output line holds an Access "#" that opens no date (#a, a lone "#"):
+    /// a "#" written later on this line would close it as a date literal.
+    bool endsInOpenHash() const { return hashOpen_ && !lineBrokenSinceToken_; }
     /// n line breaks that compact mode keeps as line breaks (a line that must stay a line).
     void p3_writehardlinebreak(int32_t n, TOutputFmt format) {
         for (int32_t i = 0; i < n; ++i) writeHardLineBreak(format);
@@ -129,6 +132,7 @@ private:
     bool lineCommentOpen_ = false;      ///< the last token was a "--" comment still open
     bool lineGoesOn_ = false;           ///< the last token was an Oracle line-ending "-"
     bool blockCommentLast_ = false;     ///< the last token was written as a slash-star comment
+    bool hashOpen_ = false;             ///< an Access "#" that opens no date was written
     /// The column the output has reached in plain text (markup not counted): what a token
     /// written now starts at.
     int32_t column_ = 0;

@@ -485,7 +485,9 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     // and given each statement's text anew, so it holds one statement's tokens at a time.
     std::unique_ptr<TQuorinParser> fresh;
     MySQLDelimiterScanList_ = nullptr;  // the first question starts a new pass
-    bool lineCommentOpen = false;  // the last record ended in a "--" comment (compact mode)
+    // The last record's line must end (compact mode): it ended in a "--" comment, or in an
+    // Access "#" that opens no date, which a "#" of the next record would close.
+    bool lineCommentOpen = false;
     for (std::size_t i = 0; i < n; ++i) {
         TSimpleStmt& rec = *Records_[i];
         OutputBuffer_.clear();
@@ -523,7 +525,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         }
         p4_outputsql(rec, fmt, i == 0, i + 1 == n, static_cast<int>(i));
         clearTesselTokens(rec);
-        lineCommentOpen = compact && Writer_ != nullptr && Writer_->endsInLineComment();
+        lineCommentOpen = compact && Writer_ != nullptr &&
+                          (Writer_->endsInLineComment() || Writer_->endsInOpenHash());
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ') {
                 // The writer counted that blank on the line: the column must not keep it, or a

@@ -176,14 +176,80 @@ void TTextTokenizer::AddDelimiters(const std::vector<std::string>& delims) {
     delimiters = delims;
 }
 
+namespace {
+
+/// Where the Access lexer finds a "#" outside literals, quoted and bracketed names and comments,
+/// left to right as it reads: for each such "#" its position and the position of the "#" that
+/// closes its date on the same line (npos when none does).
+std::vector<std::pair<std::size_t, std::size_t>> accessHashes(std::string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> hashes;
+    const std::size_t n = text.size();
+    std::size_t k = 0;
+    const auto skipTo = [&](std::string_view closer) {
+        const std::size_t at = text.find(closer, k);
+        k = at == std::string_view::npos ? n : at + closer.size();
+    };
+    while (k < n) {
+        const char c = text[k];
+        if (c == '\'' || c == '"') {
+            ++k;
+            skipTo(std::string_view(&c, 1));  // a doubled quote closes and opens again
+        } else if (c == '[') {
+            ++k;
+            skipTo("]");
+        } else if (c == '-' && k + 1 < n && text[k + 1] == '-') {
+            k = text.find_first_of("\r\n", k);
+            if (k == std::string_view::npos) k = n;
+        } else if (c == '/' && k + 1 < n && text[k + 1] == '*') {
+            // Comments nest.
+            int depth = 1;
+            for (k += 2; k < n && depth > 0;) {
+                if (text.compare(k, 2, "/*") == 0) {
+                    ++depth;
+                    k += 2;
+                } else if (text.compare(k, 2, "*/") == 0) {
+                    --depth;
+                    k += 2;
+                } else {
+                    ++k;
+                }
+            }
+        } else if (c == '#') {
+            const std::size_t end = text.find_first_of("#\r\n", k + 1);
+            const bool closed = end != std::string_view::npos && text[end] == '#';
+            hashes.emplace_back(k, closed ? end : std::string_view::npos);
+            k = closed ? end + 1 : k + 1;
+        } else {
+            ++k;
+        }
+    }
+    return hashes;
+}
+
+}  // namespace
+
 void TTextTokenizer::Tokenize(std::string_view text) {
     bool isDelimiter[256] = {};
     for (const std::string& d : delimiters)
         if (d.size() == 1) isDelimiter[static_cast<unsigned char>(d[0])] = true;
     tokens.clear();
     tokens.reserve(100);
+    std::vector<std::pair<std::size_t, std::size_t>> hashes;
+    if (hashDates) hashes = accessHashes(text);
+    std::size_t nextHash = 0;
     std::size_t wordStart = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
+        if (nextHash < hashes.size() && hashes[nextHash].first == k) {
+            // A date is a token of its own; a "#" that closes none begins the next word.
+            if (k > wordStart) tokens.emplace_back(text.substr(wordStart, k - wordStart));
+            const std::size_t close = hashes[nextHash++].second;
+            wordStart = k;
+            if (close == std::string_view::npos) continue;
+            tokens.emplace_back(text.substr(k, close + 1 - k));
+            k = close;
+            wordStart = k + 1;
+            continue;
+        }
         if (!isDelimiter[static_cast<unsigned char>(text[k])]) continue;
         // The word before the delimiter is stored as it stands: trimming control characters
         // from its ends would lose them from the output.
@@ -194,8 +260,10 @@ void TTextTokenizer::Tokenize(std::string_view text) {
     if (wordStart < text.size()) tokens.emplace_back(text.substr(wordStart));
 }
 
-TStringTokenizer::TStringTokenizer(std::string_view t, const std::vector<std::string>& delims)
+TStringTokenizer::TStringTokenizer(std::string_view t, const std::vector<std::string>& delims,
+                                   bool dates)
     : text(t) {
+    hashDates = dates;
     AddDelimiters(delims);
     Tokenize(text);
     cursor = 0;
@@ -589,7 +657,8 @@ void TTessel::formatsqltext(std::string_view text) {
         separators.emplace_back("#");
         tokenizer = std::make_unique<TStringTokenizer>(sourceText, separators);
     } else {
-        tokenizer = std::make_unique<TStringTokenizer>(sourceText, tokenSeparatorArray());
+        tokenizer = std::make_unique<TStringTokenizer>(sourceText, tokenSeparatorArray(),
+                                                       vendor == DbVAccess);
     }
     initTokenArray();
     // 10.

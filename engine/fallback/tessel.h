@@ -69,13 +69,19 @@ public:
 
     TTokens tokens;                       ///< the tokens of the last Tokenize
     std::vector<std::string> delimiters;  ///< one character each
+    /// Access: the text from a "#" to the next "#" of its line (outside literals, quoted and
+    /// bracketed names and comments) is one token, a date literal whatever it holds; a "#" that
+    /// no "#" closes on its line begins a word (#a), and a word ends before any "#" (L#1/2#).
+    bool hashDates = false;
 };
 
 /// TStringTokenizer – a tokenizer over one text, handing its tokens out in order.
 class TStringTokenizer : public TTextTokenizer {
 public:
-    /// Keeps `text`, adds `delims` and tokenizes at once; the cursor starts at 0.
-    TStringTokenizer(std::string_view text, const std::vector<std::string>& delims);
+    /// Keeps `text`, adds `delims` and tokenizes at once (with `dates`, as hashDates says);
+    /// the cursor starts at 0.
+    TStringTokenizer(std::string_view text, const std::vector<std::string>& delims,
+                     bool dates = false);
 
     int32_t countTokens() const { return static_cast<int32_t>(tokens.size()); }
     bool hasMoreTokens() const { return cursor < countTokens(); }

@@ -92,8 +92,8 @@ void TTessel::concateSpecialChar() {
         const int32_t third = skipToNextNonEmptyToken(next);
         const bool hasThird = i < tokenCount - 1 && third <= tokenCount;
         bool joinNext = false;
-        // Every operator of the dialects' lexers stays one token: "%=", "&=", "^=", DB2's "~=",
-        // the three-character "<=>" and "->>", and those of kw267.
+        // Every operator of the dialects' lexers stays one token: "%=", "&=", "^=", "~=" of DB2
+        // and Access, the three-character "<=>" and "->>", and those of kw267.
         if (hasThird && precedingWhitespace[third].empty() && !protectedToken[third] &&
             ((t == "<" && u == "=" && tokenText[third] == ">") ||
              (t == "-" && u == ">" && tokenText[third] == ">"))) {
@@ -101,7 +101,7 @@ void TTessel::concateSpecialChar() {
             absorbToken(i, third, false);
         } else if (!t.empty() &&
                    (t.back() == '%' || t.back() == '&' || t.back() == '^' ||
-                    (vendor == DbVDB2 && t.back() == '~')) &&
+                    ((vendor == DbVDB2 || vendor == DbVAccess) && t.back() == '~')) &&
                    u == "=") {
             // "%", "&", "^" and "~" are no delimiters: "@a%=2" comes as "@a%" "=" "2".
             joinNext = true;
@@ -122,29 +122,6 @@ void TTessel::concateSpecialChar() {
         } else if (t == "=" && u == ":" && hasThird && precedingBlanks[third] > 0) {
             // "=:" followed by a blank is the operator "=:"; the word after it stays apart.
             joinNext = true;
-        } else if (vendor == DbVAccess && startsWithText(t, "#") &&
-                   matchByPatternYieldString(kw268, true, joinModeOwnBlanks, 4, i) &&
-                   lastMatchWholeTokens_ == 5) {
-            tokenText[i] = matchedText;
-            emptyNextTokens(i, 4);
-        } else if (vendor == DbVAccess && startsWithText(t, "#") &&
-                   (t.size() == 1 || t.back() != '#')) {
-            // Any other text between two "#" written without blanks stays whole, a date or
-            // not (#1/202/03#): blanks inside would change what the "#...#" holds.
-            int32_t close = 0;
-            for (int32_t j = next, k = 0; j <= tokenCount && k < 16;
-                 j = skipToNextNonEmptyToken(j), ++k) {
-                const std::string& piece = tokenText[j];
-                if (!precedingWhitespace[j].empty() || protectedToken[j] || inNoFormatZone[j] ||
-                    isOneOf(piece, {"(", ")", ",", ";", "[", "]"}))
-                    break;
-                if (piece.back() == '#') {
-                    close = j;
-                    break;
-                }
-            }
-            for (int32_t j = next; close > 0 && j <= close; j = skipToNextNonEmptyToken(i))
-                absorbToken(i, j, false);
         }
         if (joinNext) absorbToken(i, next, false);
 

@@ -63,9 +63,26 @@ void TTessel::outputFormattedSQL() {
         }
         // c. A removed comment writes nothing, its line breaks included.
         if (!writeToken[p]) continue;
+        // Inside a comment the blanks and tabs that end its lines, fill its blank lines and
+        // begin the token's line are text of the comment: they stay where its line breaks stay.
+        std::vector<std::string_view> lineEnds;
+        std::string_view lineStart;
+        if (inComment[p] && !commentStart[p]) {
+            std::string_view input = precedingWhitespace[p];
+            for (std::size_t at = input.find('\n'); at != std::string_view::npos;
+                 at = input.find('\n')) {
+                std::string_view blanks = input.substr(0, at);
+                if (!blanks.empty() && blanks.back() == '\r') blanks.remove_suffix(1);
+                lineEnds.push_back(blanks);
+                input.remove_prefix(at + 1);
+            }
+            lineStart = input;
+            if (static_cast<int32_t>(lineEnds.size()) != outputLineBreaks[p]) lineEnds.clear();
+        }
         // b. As laid out.
         for (int k = 0; k < outputLineBreaks[p]; ++k) {
             ++line;
+            if (!lineEnds.empty()) addToFormattedSQL(lineEnds[static_cast<std::size_t>(k)]);
             // The first line has no separator before it, unless text was already written (a
             // statement whose first token was a removed comment): a line break is never lost.
             if (line > 1 || wroteText) addToFormattedSQL(lineSeparatorText);
@@ -88,7 +105,10 @@ void TTessel::outputFormattedSQL() {
                 wroteText = true;
                 continue;
             }
-            addToFormattedSQL(blankStrings[std::clamp(precedingBlanks[p], 0, maxBlanks)]);
+            if (!lineEnds.empty())
+                addToFormattedSQL(lineStart);
+            else
+                addToFormattedSQL(blankStrings[std::clamp(precedingBlanks[p], 0, maxBlanks)]);
             addToFormattedSQL(tokenText[p]);
             wroteText = true;
         }

@@ -244,6 +244,14 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
         }
     }
 
+    // An Access date literal, one token from the tokenizer (#1/2/2003#, even # AND #): a
+    // literal of its own, never laid out inside.
+    if (vendor == DbVAccess && !protectedToken[i] && text.size() > 1 && text.front() == '#' &&
+        text.back() == '#') {
+        literalStart[i] = literalEnd[i] = true;
+        inLiteral[i] = true;
+    }
+
     // 10.
     if (atEnd && inLiteral[i]) literalEnd[i] = true;
     if (inLiteral[i]) protectedToken[i] = true;

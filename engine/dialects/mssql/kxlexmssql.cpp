@@ -225,8 +225,15 @@ TKxLexerMssql::OperatorCut TKxLexerMssql::cutOperator(std::u16string_view t) {
         while (op > 0 && t[op - 1] == u'@') --op;
         if (op > 0) return {op, 0};
     }
-    // A trailing "$" begins what follows: a money amount ($5) or a name ($GO).
-    if (n > 1 && t[n - 1] == u'$') return {n - 1, 0};
+    // "$" and "#" begin names and go on in them: a run of them that ends the operator run
+    // begins what follows, a money amount ($5) or a name ($GO, ##t); a run of them alone ($$,
+    // ##) is one name, as the name rule reads it.
+    if (n > 1 && isOneOf(t[n - 1], u"$#")) {
+        std::size_t op = n;
+        while (op > 0 && isOneOf(t[op - 1], u"$#")) --op;
+        if (op == 0) return {n, kw::IDENT};
+        return {op, 0};
+    }
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes
     // it an operator of its own.
     std::size_t firstMarker = n;

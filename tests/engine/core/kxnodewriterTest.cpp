@@ -144,9 +144,10 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
         node.p3_outputsql(ofSql);
         EXPECT_EQ(show(node.p3_gettext()), c.expected);
     }
-    // The DB2 lexer reads a label ("x:") first: the label and "=" written together scan again
-    // as they were (payr:= stays payr:=). Elsewhere ":" "=" is kept apart.
-    for (TDbVendor vendor : {DbVDB2, DbVMssql}) {
+    // The DB2 and T-SQL lexers read a label ("x:") first: the label and "=" written together
+    // scan again as they were (payr:= stays payr:=). MySQL reads x:= as x and ":=": there
+    // ":" "=" is kept apart.
+    for (TDbVendor vendor : {DbVDB2, DbVMssql, DbVGeneric, DbVMysql}) {
         SCOPED_TRACE(static_cast<int>(vendor));
         Script s(u"x =");
         s[0]->AsText = u"x:";
@@ -155,7 +156,80 @@ TEST_F(NodeWriter, TokensThatWouldJoinAreKeptApart) {
         node.setStartToken(s[0]);
         node.setEndToken(s[s.list.Count() - 1]);
         node.p3_outputsql(ofSql);
-        EXPECT_EQ(show(node.p3_gettext()), vendor == DbVDB2 ? "x:=" : "x: =");
+        EXPECT_EQ(show(node.p3_gettext()), vendor == DbVMysql ? "x: =" : "x:=");
+    }
+}
+
+TEST_F(NodeWriter, AccessHashThatOpensNoDateIsClosedByNothingOnItsLine) {
+    // Access reads "#" up to the next "#" of its line as one date literal, whatever stands
+    // between: a "#" that opened no date in the script (#a, a lone "#") must not get another "#"
+    // written after it on its line, inside a literal or comment included. The line ends before
+    // the token that holds one; the blank before it does not trail the line.
+    const struct {
+        const char* id;
+        const char16_t* sql;
+        const char16_t* first;  ///< the first token's text, when the scanner cannot make it
+        const char* expected;
+    } cases[] = {
+        {"hash-1.name-then-hash", u"#a , b # )", nullptr, "#a , b<CR><LF># )"},
+        {"hash-1.lone-then-name", u"# a #b", nullptr, "# a<CR><LF>#b"},
+        {"hash-1.then-literal", u"#a 'x#'", nullptr, "#a<CR><LF>'x#'"},
+        {"hash-1.then-comment", u"#a -- c #", nullptr, "#a<CR><LF>-- c #"},
+        {"hash-1.then-operator-run", u"x #= #b", u"x", "x #=<CR><LF>#b"},
+        {"hash-2.line-already-ends", u"#a\nb #", nullptr, "#a<CR><LF>b #"},
+        {"hash-2.no-hash-after", u"#a , b )", nullptr, "#a , b )"},
+        {"hash-2.date-closes-itself", u"d x #c", u"#1/2#", "#1/2# x #c"},
+        {"hash-2.hash-only-before", u"x 'y#' #a", nullptr, "x 'y#' #a"},
+    };
+    const auto written = [](const Script& s, TDbVendor vendor, TOutputFmt format) {
+        TKx_Node node;
+        node.DBVendor = vendor;
+        node.setStartToken(s[0]);
+        node.setEndToken(s[s.list.Count() - 1]);
+        node.p3_outputsql(format);
+        return node.p3_gettext();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Script s(c.sql);
+        if (c.first != nullptr) s[0]->AsText = c.first;
+        for (int i = 0; i < s.list.Count(); ++i)
+            if (s[i]->AsText == u"#=") s[i]->TokenType = ttMultiCharOperator;
+        blanksFromInput(s.list);
+        // The writer takes line breaks from the layout, not from line-break tokens.
+        for (int i = 1; i < s.list.Count(); ++i)
+            if (s[i]->TokenType == ttReturn) s[i - 1]->pp_linebreakafter = 1;
+        EXPECT_EQ(show(written(s, DbVAccess, ofSql)), c.expected);
+    }
+    // Every format and compact mode, which otherwise joins lines, end the line too. Other
+    // dialects read "#" as a character of a name: nothing changes there.
+    Script s(u"#a , b # )");
+    blanksFromInput(s.list);
+    EXPECT_EQ(show(written(s, DbVMssql, ofSql)), "#a , b # )");
+    EXPECT_NE(ToUtf8(written(s, DbVAccess, ofhtml)).find("\r\n<br/>"), std::string::npos);
+    EXPECT_NE(ToUtf8(written(s, DbVAccess, ofrtf)).find("\r\n\\line "), std::string::npos);
+    options().CompactMode = cpmugly;
+    EXPECT_EQ(show(written(s, DbVAccess, ofSql)), "#a , b<CR><LF># )");
+    options().CompactMode = cpmNone;
+
+    // Written together (the layout leaving no blank), a name and a date after it, or a date and
+    // a name after it, read back apart; a lone "#" and a name do not.
+    const struct {
+        const char* id;
+        const char16_t* first;
+        const char16_t* second;
+        const char* expected;
+    } pairs[] = {
+        {"hash-3.name-date", u"L", u"#1/2/2003#", "L#1/2/2003#"},
+        {"hash-3.date-name", u"#1/2/2003#", u"x", "#1/2/2003#x"},
+        {"hash-3.hash-name", u"#", u"a", "# a"},
+    };
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(c.id);
+        Script pair(u"p q");
+        pair[0]->AsText = c.first;
+        pair[2]->AsText = c.second;
+        EXPECT_EQ(show(written(pair, DbVAccess, ofSql)), c.expected);
     }
 }
 

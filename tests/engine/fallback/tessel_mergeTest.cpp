@@ -134,7 +134,27 @@ TEST(TesselMerge, OperatorsAndHostVariables) {
         {"access-1.date-dashes", "d = #2003-01-02#", DbVAccess, {"d", "=", "#2003-01-02#"}},
         {"access-1.not-a-date", "d = #1/2/x", DbVAccess, {"d", "=", "#1", "/", "2", "/", "x"}},
         {"access-1.invalid-date", "d > #1/202/03# x", DbVAccess, {"d", ">", "#1/202/03#", "x"}},
-        {"access-1.blank-ends-it", "d = #1/2 3#", DbVAccess, {"d", "=", "#1", "/", "2", "3#"}},
+        // Access reads a "#" up to the next "#" of its line as one date literal, whatever it
+        // holds; a "#" that none closes begins a name, and a name ends before a "#".
+        {"access-2.blanks-inside", "d = #1/2 3#", DbVAccess, {"d", "=", "#1/2 3#"}},
+        {"access-2.words-inside", "d = #a AND b# AND e", DbVAccess,
+         {"d", "=", "#a AND b#", "AND", "e"}},
+        {"access-2.comment-mark-inside", "d > #1/-- x (# AND e", DbVAccess,
+         {"d", ">", "#1/-- x (#", "AND", "e"}},
+        {"access-2.quote-inside", "d = #1'2# + 'x'", DbVAccess, {"d", "=", "#1'2#", "+", "'x'"}},
+        {"access-2.against-name", "d >L#1/2/2003#", DbVAccess, {"d", ">", "L", "#1/2/2003#"}},
+        {"access-2.two-dates", "#1/2/2003##2/3/2004#", DbVAccess, {"#1/2/2003#", "#2/3/2004#"}},
+        {"access-2.unpaired-name", "f(#a, b)", DbVAccess, {"f", "(", "#a", ",", "b", ")"}},
+        {"access-2.unpaired-after-name", "a#b + 1", DbVAccess, {"a", "#b", "+", "1"}},
+        {"access-2.not-across-lines", "#a,\nb#", DbVAccess, {"#a", ",", "b", "#"}},
+        // A "#" inside a literal, a name or a comment opens no date.
+        {"access-3.in-literal", "'#' + #1/2/2003#", DbVAccess, {"'#'", "+", "#1/2/2003#"}},
+        {"access-3.in-name", "[a#b] = #1/2/2003#", DbVAccess, {"[a#b]", "=", "#1/2/2003#"}},
+        {"access-3.in-comment", "/* # */ #1/2/2003#", DbVAccess,
+         {"/*", "#", "*/", "#1/2/2003#"}},
+        {"access-3.in-line-comment", "x -- a # b\n#1/2/2003#", DbVAccess,
+         {"x", "--", "a", "#", "b", "#1/2/2003#"}},
+        {"access-4.tilde-equals", "a ~= b", DbVAccess, {"a", "~=", "b"}},
     };
     for (const Case& c : cases) ExpectTexts(c);
 }

@@ -89,7 +89,8 @@ TEST(TesselOutput, NoFormatZonesAreWrittenAsRead) {
 }
 
 TEST(TesselOutput, CommentsKeepTheirTabsAndFormFeeds) {
-    // Between the words of a comment the input's own whitespace is written, not blanks.
+    // Between the words of a comment the input's own whitespace is written, not blanks; the
+    // blanks that end a block comment's lines or fill its blank lines stay too.
     const struct {
         const char* id;
         std::string input;
@@ -98,10 +99,11 @@ TEST(TesselOutput, CommentsKeepTheirTabsAndFormFeeds) {
         {"line-tab", "select a -- x\ty\nfrom t", "-- x\ty"},
         {"line-form-feed", "select a -- the end\forders  cursor\nfrom t", "-- the end\forders  cursor"},
         {"block-tab", "select a /* p\t\fq */ from t", "/* p\t\fq */"},
+        {"block-line-ends", "select a /* \nx  \r\n \t\n  y */ from t", "/* \nx  \n \t\n  y */"},
     };
     for (const auto& c : cases) {
-        const std::string output = Layout(c.input, DbVMssql);
-        EXPECT_NE(output.find(c.comment), std::string::npos) << c.id << "\n" << WithLf(output);
+        const std::string output = WithLf(Layout(c.input, DbVMssql));
+        EXPECT_NE(output.find(c.comment), std::string::npos) << c.id << "\n" << output;
     }
 }
 

@@ -318,6 +318,14 @@ const DumpCase kLiteralsAndNames[] = {
     {"lit-22", u"$abc", "264 ttIdentifier $abc\n"},
     {"lit-23", u"$(name)", "264 ttIdentifier $(name)\n"},
     {"lit-24", u"$", "36 ttDolorSign $\n"},
+    // A run of "$" and "#" alone is one name, as "$$a" is; one that ends an operator run
+    // begins the name after it.
+    {"lit-24.dollars", u"$$ 0", "264 ttIdentifier $$\n259 ttWhiteSpace  \n263 ttNumber 0\n"},
+    {"lit-24.mixed", u"$#", "264 ttIdentifier $#\n"},
+    {"lit-24.after-operator", u"a<>##)",
+     "264 ttIdentifier a\n266 ttMultiCharOperator <>\n264 ttIdentifier ##\n41 ttCloseBracket )\n"},
+    {"lit-24.lone-after-operator", u"a<>#)",
+     "264 ttIdentifier a\n266 ttMultiCharOperator <>\n264 ttIdentifier #\n41 ttCloseBracket )\n"},
     // A money literal after an operator is not part of the operator run.
     {"lit-24.after-compare", u"<$20000", "60 ttLessThan <\n263 ttNumber $20000\n"},
     {"lit-24.after-sign", u"-$5", "45 ttMinus -\n263 ttNumber $5\n"},
