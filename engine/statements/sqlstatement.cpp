@@ -453,6 +453,13 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
             break;
     }
     if (isIgnoredColumnCode(DBVendor, columnToken->TokenCode)) return;
+    // A name alone that an enclosing routine or block declares is its variable or parameter.
+    if (tableToken == nullptr && columnToken->DBObjType != ttObjFieldAlias)
+        for (TCustomSqlStatement* s = this; s != nullptr; s = s->OwnerStmt)
+            if (s->DeclaresVariable(columnToken)) {
+                columnToken->DBObjType = ttobjLocalVariable;
+                return;
+            }
     // A column of INSERTED or DELETED is a column of the trigger's table.
     if (tableToken != nullptr && columnToken->DBObjType != ttObjFieldAlias &&
         namesTriggerPseudoTable(DBVendor, tableToken)) {

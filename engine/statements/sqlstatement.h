@@ -510,6 +510,13 @@ public:
     /// Dialect hook: the name that qualifies a unit's own parameters and variables (proc.param,
     /// label.variable): a subprogram's last name token or a block's label; nullptr when none.
     virtual TSourceToken* GetUnitQualifierToken() const { return nullptr; }
+    /// Dialect hook: whether the statement declares a variable or parameter of this name for
+    /// the statements inside it (a routine's parameters, a block's variables); such a name
+    /// written alone there is no column.
+    virtual bool DeclaresVariable(const TSourceToken* name) {
+        (void)name;
+        return false;
+    }
 
     // Lists, made empty on first use.
     /// The statement's select-list columns.

@@ -184,6 +184,40 @@ TEST(ScriptExplorerTest, TableVariablesListTheirColumns) {
     }
 }
 
+TEST(ScriptExplorerTest, Db2VariablesAndParametersAreNoColumns) {
+    // A name alone that the routine or an enclosing BEGIN block declares is its variable or
+    // parameter, in any letter case; a block's variables end with the block, and a qualified
+    // name is a column whatever its last part.
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"procedure",
+         "CREATE PROCEDURE p (IN p_in INT, OUT p_out INT)\nLANGUAGE SQL\nBEGIN\n"
+         "  DECLARE v INT;\n  DECLARE w, x INT DEFAULT 0;\n  SET v = 1;\n"
+         "  SELECT a INTO v FROM t WHERE b = p_in;\n  SET p_out = v;\n"
+         "  UPDATE t SET c = v WHERE b = P_IN AND d = X AND t.w = 1;\n"
+         "  BEGIN\n    DECLARE z INT;\n    INSERT INTO t2 (e) VALUES (z + w);\n  END;\n"
+         "  SELECT g INTO w FROM t4 WHERE h = z;\nEND@\n",
+         "Tables:|t|t2|t4|Fields:|t.a|t.b|t.c|t.d|t.w|t2.e|t4.g|t4.h|t4.z|"},
+        {"function",
+         "CREATE FUNCTION f (k INT) RETURNS INT LANGUAGE SQL BEGIN ATOMIC DECLARE r INT; "
+         "SET r = (SELECT x FROM t WHERE y = k); RETURN r; END@",
+         "Tables:|t|Fields:|t.x|t.y|"},
+        {"block", "BEGIN DECLARE v INT; UPDATE t SET c = v WHERE d = 1; END@",
+         "Tables:|t|Fields:|t.c|t.d|"},
+        // Outside any routine the same name is a column.
+        {"outside", "UPDATE t SET c = v WHERE d = 1@", "Tables:|t|Fields:|t.c|t.d|t.v|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql, DbVDB2);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
 TEST(ScriptExplorerTest, StatementsParsedTwiceOrFallenBackLeaveNoFreedChild) {
     // A CREATE TABLE or INDEX parsed again without its trailing options, and a routine whose
     // nested statements were freed when it fell back: the report walks only live statements.
