@@ -648,6 +648,10 @@ public:
     int ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck);
     /// ParseStatement(nullptr, false).
     int Parse() { return ParseStatement(nullptr, false); }
+    /// Offers the walk the options after a CREATE TABLE or INDEX's column list that the parse
+    /// passed over (storage options the grammar does not know), so that the statement's XML and
+    /// every other walk keep them; the statement's terminator is not among them.
+    void VisitPassedOverTokens(TKxVisitorAbs* visitor);
     /// DoCheckSyntax.
     int CheckSyntax() { return DoCheckSyntax(); }
     /// Runs the grammar parser over the statement's tokens (or over RawSqlText tokenized) and
@@ -918,6 +922,9 @@ private:
     std::unique_ptr<TSourceTokenList> mysourcetokenlist_;
     /// Owns the tokens made from RawSqlText when the dialect has no parser to own them.
     std::unique_ptr<TKxComponent> RawTokenOwner_;
+    /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list, in
+    /// script order.
+    std::vector<TSourceToken*> PassedOverTokens_;
 };
 
 class TKxStatementList;
