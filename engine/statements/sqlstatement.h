@@ -507,6 +507,12 @@ public:
         (void)token;
         return false;
     }
+    /// Dialect hook: for a trigger, whether `name` (without its colon) is a correlation name its
+    /// REFERENCING clause gives the new or the old row; false for every other statement.
+    virtual bool IsRowCorrelationName(const WideString& name) const {
+        (void)name;
+        return false;
+    }
     /// Dialect hook: the name that qualifies a unit's own parameters and variables (proc.param,
     /// label.variable): a subprogram's last name token or a block's label; nullptr when none.
     virtual TSourceToken* GetUnitQualifierToken() const { return nullptr; }

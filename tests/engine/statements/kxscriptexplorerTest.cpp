@@ -156,6 +156,35 @@ TEST(ScriptExplorerTest, AliasesAndPseudoTablesNameTheirTables) {
     }
 }
 
+TEST(ScriptExplorerTest, OracleTriggerRowsNameTheTriggeredTable) {
+    // :new and :old, and the names REFERENCING gives them, qualify columns of the table the
+    // trigger fires on; they are no columns themselves.
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"new-old",
+         "CREATE OR REPLACE TRIGGER trg BEFORE UPDATE ON scott.emp FOR EACH ROW\nBEGIN\n"
+         "  IF :new.sal > :old.sal THEN\n"
+         "    INSERT INTO audit_t (id, amount) VALUES (:new.empno, :new.sal - :old.sal);\n"
+         "  END IF;\nEND;\n/\n",
+         "Tables:|audit_t|scott.emp|Fields:|audit_t.amount|audit_t.id|scott.emp.empno|"
+         "scott.emp.sal|schema:|scott|Triggers:|trg|"},
+        {"referencing",
+         "CREATE OR REPLACE TRIGGER trg BEFORE UPDATE ON emp REFERENCING NEW AS n OLD AS o "
+         "FOR EACH ROW\nBEGIN\n  :n.sal := :O.sal + 1;\n"
+         "  INSERT INTO audit_t (id) VALUES (:n.empno);\nEND;\n/\n",
+         "Tables:|audit_t|emp|Fields:|audit_t.id|emp.empno|emp.sal|Triggers:|trg|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql, DbVOracle);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
 TEST(ScriptExplorerTest, TableVariablesListTheirColumns) {
     struct Case {
         const char* id;
