@@ -548,10 +548,13 @@ void TKx_Attr::columnShape0() {
             stmt_->linkColumnToTable(F, fieldForColumn(F, lftColumn, b, false));
             return;
         }
-        // :new.c and :old.c in an Oracle trigger name a column of the triggered table.
-        if (oracle && a->TokenType == ttBindVar &&
-            (MySameText(a->AsText, u":new") || MySameText(a->AsText, u":old"))) {
-            TCustomSqlStatement* trigger = stmt_->GetAncestorStmt();
+        // :new.c and :old.c in an Oracle trigger name a column of the triggered table, and so
+        // do the names REFERENCING gives those rows (:n.c after REFERENCING NEW AS n).
+        TCustomSqlStatement* trigger = oracle ? stmt_->GetAncestorStmt() : nullptr;
+        if (trigger != nullptr && a->TokenType == ttBindVar &&
+            (MySameText(a->AsText, u":new") || MySameText(a->AsText, u":old") ||
+             (a->AsText.size() > 1 && a->AsText[0] == u':' &&
+              trigger->IsRowCorrelationName(a->AsText.substr(1))))) {
             TSourceToken* triggeredTable = nullptr;
             if (trigger->GetTriggeredTableToken(triggeredTable)) {
                 SetObjectNameToken(a);

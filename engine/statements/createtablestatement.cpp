@@ -312,6 +312,7 @@ void TCreateTableSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         }
         if (r->ClauseList != nullptr)
             for (TKxVisitedAbs* clause : r->ClauseList->Items) visitClause(asNode(clause), visitor);
+        VisitPassedOverTokens(visitor);
         visitor->PostExecute(this);
     });
 }

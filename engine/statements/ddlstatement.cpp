@@ -358,6 +358,7 @@ void TCreateIndexSqlStatement::Iterate(TKxVisitorAbs* visitor) {
         visit(r->ClauseAfterColumns, visitor);
         visit(r->IndexProperties, visitor);
         if (r->JoinClause != nullptr) JoinList->Iterate(visitor);
+        VisitPassedOverTokens(visitor);
         visitor->PostExecute(this);
     });
 }

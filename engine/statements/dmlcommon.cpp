@@ -108,14 +108,23 @@ void bindWhere(TCustomSqlStatement* statement, TKxCustomExpression* condition,
 }
 
 void repairTableAliases(TCustomSqlStatement* statement) {
-    TSourceTokenList* tokens = statement->getTableTokens();
+    // Table names are collected by the outermost statement, so a nested UPDATE or DELETE finds
+    // its own there; only the names of its own tables are looked at, so that a table of another
+    // statement that happens to share the alias's text stays a table.
+    TSourceTokenList* tokens = statement->GetAncestorStmt()->getTableTokens();
+    std::unordered_set<const TSourceToken*> own;
+    TKxTableList* tables = statement->getTables();
+    for (int i = 0; i < tables->Count(); ++i)
+        if (const TSourceToken* name = tables->GetTable(i)->TableNameToken()) own.insert(name);
     std::vector<TSourceToken*> repaired;
     for (int i = 0; i < tokens->Count(); ++i) {
         TSourceToken* t = tokens->GetItem(i);
-        if (t->DBObjType != ttObjTable || t->GetAliasOfToken() != nullptr) continue;
+        if (own.count(t) == 0 || t->DBObjType != ttObjTable || t->GetAliasOfToken() != nullptr)
+            continue;
         for (int j = 0; j < tokens->Count(); ++j) {
             TSourceToken* other = tokens->GetItem(j);
-            if (other == t || other->DBObjType != ttObjTable || other->GetAliasOfToken() == nullptr)
+            if (other == t || own.count(other) == 0 || other->DBObjType != ttObjTable ||
+                other->GetAliasOfToken() == nullptr)
                 continue;
             TSourceToken* target = other->GetAliasOfToken();
             if (!MySameText(t->AsText, target->AsText)) continue;
@@ -123,6 +132,13 @@ void repairTableAliases(TCustomSqlStatement* statement) {
             TSourceTokenList* related = t->GetRelatedTokens();
             for (int k = 0; k < related->Count(); ++k) {
                 TSourceToken* r = related->GetItem(k);
+                if (r->DBObjType == ttObjField) {
+                    // A column the statement gave to the alias (SET c = ...) is a column of
+                    // the table the alias stands for, not a further use of the alias.
+                    other->GetRelatedTokens()->Add(r);
+                    r->SetParentObjectToken(other);
+                    continue;
+                }
                 r->DBObjType = ttObjTableAlias;
                 target->GetRelatedTokens()->Add(r);
             }

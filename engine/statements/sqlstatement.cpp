@@ -77,8 +77,31 @@ void relate(TSourceToken* owner, TSourceToken* token) {
     if (related->IndexOf(token) < 0) related->Add(token);
 }
 
+/// Kinds of name a column without a qualifier falls back to: a table, a temporary table, a
+/// table variable (as a temporary table is) or a WITH entry.
 bool isTableKind(TDBObjType kind) {
-    return kind == ttObjTable || kind == ttobjTableTemp || kind == ttobjTableCTE;
+    return kind == ttObjTable || kind == ttobjTableTemp || kind == ttobjTableVar ||
+           kind == ttobjTableCTE;
+}
+
+/// The name token of the table of the SQL Server trigger the statement stands in; nullptr
+/// outside such a trigger.
+TSourceToken* mssqlTriggerTableToken(TCustomSqlStatement* s) {
+    for (; s != nullptr; s = s->OwnerStmt)
+        if (s->SqlStatementType == sstMssqlCreateTrigger ||
+            s->SqlStatementType == sstMssqlAlterTrigger)
+            return s->TargetTable != nullptr ? s->TargetTable->TableNameToken() : nullptr;
+    return nullptr;
+}
+
+/// Whether a column's qualifier names INSERTED or DELETED, itself (inserted.c) or through an
+/// alias (FROM inserted i ... i.c).
+bool namesTriggerPseudoTable(TDbVendor vendor, const TSourceToken* qualifier) {
+    for (int hop = 0; qualifier != nullptr && hop < 3; ++hop) {
+        if (isTriggerPseudoTable(vendor, qualifier->TokenCode)) return true;
+        qualifier = qualifier->GetAliasOfToken();
+    }
+    return false;
 }
 
 }  // namespace
@@ -430,6 +453,22 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
             break;
     }
     if (isIgnoredColumnCode(DBVendor, columnToken->TokenCode)) return;
+    // A name alone that an enclosing routine or block declares is its variable or parameter.
+    if (tableToken == nullptr && columnToken->DBObjType != ttObjFieldAlias)
+        for (TCustomSqlStatement* s = this; s != nullptr; s = s->OwnerStmt)
+            if (s->DeclaresVariable(columnToken)) {
+                columnToken->DBObjType = ttobjLocalVariable;
+                return;
+            }
+    // A column of INSERTED or DELETED is a column of the trigger's table.
+    if (tableToken != nullptr && columnToken->DBObjType != ttObjFieldAlias &&
+        namesTriggerPseudoTable(DBVendor, tableToken)) {
+        if (TSourceToken* triggerTable = mssqlTriggerTableToken(this)) {
+            tableToken->SetChildObjectToken(columnToken);
+            tableToken = triggerTable;
+            flag = true;
+        }
+    }
     if (columnToken->DBObjType != ttObjFieldAlias && tableToken != nullptr) {
         switch (tableToken->DBObjType) {
             case ttObjTable:

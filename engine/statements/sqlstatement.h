@@ -511,9 +511,22 @@ public:
         (void)token;
         return false;
     }
+    /// Dialect hook: for a trigger, whether `name` (without its colon) is a correlation name its
+    /// REFERENCING clause gives the new or the old row; false for every other statement.
+    virtual bool IsRowCorrelationName(const WideString& name) const {
+        (void)name;
+        return false;
+    }
     /// Dialect hook: the name that qualifies a unit's own parameters and variables (proc.param,
     /// label.variable): a subprogram's last name token or a block's label; nullptr when none.
     virtual TSourceToken* GetUnitQualifierToken() const { return nullptr; }
+    /// Dialect hook: whether the statement declares a variable or parameter of this name for
+    /// the statements inside it (a routine's parameters, a block's variables); such a name
+    /// written alone there is no column.
+    virtual bool DeclaresVariable(const TSourceToken* name) {
+        (void)name;
+        return false;
+    }
 
     // Lists, made empty on first use.
     /// The statement's select-list columns.
@@ -645,6 +658,10 @@ public:
     int ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck);
     /// ParseStatement(nullptr, false).
     int Parse() { return ParseStatement(nullptr, false); }
+    /// Offers the walk the options after a CREATE TABLE or INDEX's column list that the parse
+    /// passed over (storage options the grammar does not know), so that the statement's XML and
+    /// every other walk keep them; the statement's terminator is not among them.
+    void VisitPassedOverTokens(TKxVisitorAbs* visitor);
     /// DoCheckSyntax.
     int CheckSyntax() { return DoCheckSyntax(); }
     /// Runs the grammar parser over the statement's tokens (or over RawSqlText tokenized) and
@@ -915,6 +932,9 @@ private:
     std::unique_ptr<TSourceTokenList> mysourcetokenlist_;
     /// Owns the tokens made from RawSqlText when the dialect has no parser to own them.
     std::unique_ptr<TKxComponent> RawTokenOwner_;
+    /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list, in
+    /// script order.
+    std::vector<TSourceToken*> PassedOverTokens_;
 };
 
 class TKxStatementList;

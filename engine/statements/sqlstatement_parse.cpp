@@ -267,8 +267,27 @@ bool TCustomSqlStatement::isnotParsedOrParseError() const {
 
 // ---- Parse road -----------------------------------------------------------------------------
 
+namespace {
+
+/// Adds the solid tokens among `changed` to `passed`, once each.
+void notePassedOver(const std::vector<std::pair<TSourceToken*, int32_t>>& changed,
+                    std::vector<TSourceToken*>& passed) {
+    for (const auto& [token, code] : changed)
+        if (token->IsSolidToken() &&
+            std::find(passed.begin(), passed.end(), token) == passed.end())
+            passed.push_back(token);
+}
+
+}  // namespace
+
+void TCustomSqlStatement::VisitPassedOverTokens(TKxVisitorAbs* visitor) {
+    for (TSourceToken* t : PassedOverTokens_)
+        if (t != TerminatorToken) t->Iterate(visitor);
+}
+
 int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck) {
     Parsed = false;
+    PassedOverTokens_.clear();
     bool tailFromRefusal = false;  // the retry kept a part of the tail that the grammar read
     if (!skipSyntaxCheck) {
         int result = CheckSyntax();
@@ -293,6 +312,7 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
                     result = result != 0 ? result : errorCount;
                 } else {
                     tailFromRefusal = top->ErrorCount == 0 && errorCount > 0;
+                    notePassedOver(changed, PassedOverTokens_);
                 }
             }
         }
@@ -310,8 +330,15 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
             // The part of an index's tail the grammar read has no class that binds it (DB2
             // INCLUDE): the whole tail after the list is passed over, as for options the
             // grammar does not know.
-            neutraliseTrailingText(SourceTokenList.get(), 0, 0);
-            if (CheckSyntax() == 0 && Root != nullptr) result = DoParseStatement(owner);
+            const auto passed = neutraliseTrailingText(SourceTokenList.get(), 0, 0);
+            if (CheckSyntax() == 0 && Root != nullptr) {
+                notePassedOver(passed, PassedOverTokens_);
+                std::sort(PassedOverTokens_.begin(), PassedOverTokens_.end(),
+                          [](const TSourceToken* a, const TSourceToken* b) {
+                              return a->PosInList < b->PosInList;
+                          });
+                result = DoParseStatement(owner);
+            }
         }
     } catch (const std::exception& e) {
         Parsed = false;

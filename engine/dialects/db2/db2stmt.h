@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 
 #include "statements/sqlstatement.h"
 
@@ -26,6 +27,15 @@ public:
                                 TKxStatementList* list);
     /// The new statement, owned by the caller; nullptr when its creation failed.
     static TCustomSqlStatement* ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node);
+
+    /// A routine's parameters and the SQL variables a routine body or a BEGIN block declares.
+    bool DeclaresVariable(const TSourceToken* name) override;
+
+private:
+    /// The declared names, case-folded and unquoted; made on first use from the parse tree
+    /// `DeclaredNamesRoot_`, and again when the statement has another tree.
+    std::unique_ptr<std::unordered_set<WideString>> DeclaredNames_;
+    const TKx_Node* DeclaredNamesRoot_ = nullptr;
 };
 
 /// TDb2ProcedureCompoundStatement – [label:] BEGIN [[NOT] ATOMIC] declarations statements END

@@ -14,6 +14,7 @@
 #include "dialects/db2/db2stmtdecl.h"
 #include "dialects/db2/db2stmtsimple.h"
 #include "nodes/u_nodes_small.h"
+#include "platform/widecase.h"
 
 namespace zant {
 
@@ -332,6 +333,60 @@ void TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node
         bindNested(caller, s, node);
     } catch (...) {
     }
+}
+
+namespace {
+
+WideString declaredKey(const TSourceToken* name) {
+    return WideFoldCase(removequotefromstring(name->AsText));
+}
+
+/// The variables of a declaration list (DECLARE a, b INTEGER; ...).
+void addDeclaredVariables(TKx_List* declarations, std::unordered_set<WideString>& names) {
+    if (declarations == nullptr) return;
+    for (TKxVisitedAbs* item : declarations->Items) {
+        auto* declaration = dynamic_cast<_TDb2SqlVariableDeclaration*>(asNode(item));
+        if (declaration == nullptr || declaration->VariableList == nullptr) continue;
+        for (TKxVisitedAbs* v : declaration->VariableList->Items)
+            if (const TSourceToken* name = v != nullptr ? v->AsSourceToken() : nullptr)
+                names.insert(declaredKey(name));
+    }
+}
+
+void addDeclaredParameters(TKx_List* parameters, std::unordered_set<WideString>& names) {
+    if (parameters == nullptr) return;
+    for (TKxVisitedAbs* item : parameters->Items)
+        if (auto* p = dynamic_cast<TKx_Db2FuncParam*>(asNode(item)))
+            if (p->ParameterNameToken != nullptr) names.insert(declaredKey(p->ParameterNameToken));
+}
+
+/// The declarations of a routine body that is a BEGIN block.
+void addBodyVariables(TKx_Node* body, std::unordered_set<WideString>& names) {
+    if (auto* compound = dynamic_cast<_TDb2ProcedureCompoundStatement*>(body))
+        addDeclaredVariables(compound->DeclarationNodes, names);
+    else if (auto* dynamic = dynamic_cast<_TDb2DynamicCompoundStatement*>(body))
+        addDeclaredVariables(dynamic->DeclarationNodes, names);
+}
+
+}  // namespace
+
+bool TCustomDb2Stmt::DeclaresVariable(const TSourceToken* name) {
+    if (name == nullptr) return false;
+    if (!DeclaredNames_ || DeclaredNamesRoot_ != Root) {
+        DeclaredNamesRoot_ = Root;
+        DeclaredNames_ = std::make_unique<std::unordered_set<WideString>>();
+        auto& names = *DeclaredNames_;
+        if (auto* procedure = dynamic_cast<_TDb2CreateProcedure*>(Root)) {
+            addDeclaredParameters(procedure->ParameterList, names);
+            addBodyVariables(procedure->BodyNode, names);
+        } else if (auto* function = dynamic_cast<_TDb2CreateFunction*>(Root)) {
+            addDeclaredParameters(function->ParameterList, names);
+            addBodyVariables(function->BodyNode, names);
+        } else {
+            addBodyVariables(Root, names);
+        }
+    }
+    return !DeclaredNames_->empty() && DeclaredNames_->count(declaredKey(name)) > 0;
 }
 
 TCustomSqlStatement* TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node) {

@@ -64,6 +64,11 @@ public:
     /// "=" and the initial value; nullptr when none.
     TSourceToken* EqualsToken = nullptr;
     TKx_Node* InitValue = nullptr;
+
+private:
+    /// A table variable's column names (and the names its computed columns read) become
+    /// columns of the variable.
+    void reportTableColumns(TCustomSqlStatement* s);
 };
 
 /// _TMssql_opt_declaration_expr – what follows a parameter's type: [VARYING [(n)]] [= default]

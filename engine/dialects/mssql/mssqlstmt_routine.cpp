@@ -12,6 +12,7 @@
 #include "dialects/mssql/mssqlstmt.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 
 namespace zant {
@@ -156,10 +157,36 @@ int _TMssql_declare_var::DoParse(TKxComponent* statement) {
         VarName->DBObjType = ttobjTableVar;
         VarName->Location = eldeclare;
         s->DoOnTableTokenEvent(VarName, VarName, false);
+        reportTableColumns(s);
     }
     if (auto* e = dynamic_cast<TKxCustomExpression*>(InitValue))
         e->doParse(s, elmssqlDeclareVar, true, nullptr);
     return 0;
+}
+
+void _TMssql_declare_var::reportTableColumns(TCustomSqlStatement* s) {
+    if (Elements == nullptr) return;
+    auto report = [&](TSourceToken* column) {
+        if (column == nullptr) return;
+        column->DBObjType = ttObjField;
+        column->Location = eldeclare;
+        s->DoOnFieldTokenEvent(this, column, VarName, true);
+    };
+    for (TKxVisitedAbs* entry : Elements->Items) {
+        TKx_Node* item = asNode(entry);
+        if (item == nullptr || item->NodeTag != T_ColumnDef) continue;
+        auto* def = static_cast<TKxColumnDef*>(item);
+        report(def->_stColumnName);
+        // The names a computed column reads are columns of the same table.
+        if (auto* e = dynamic_cast<TKxCustomExpression*>(def->ComputedExpression))
+            e->PreOrderTraverse([&](TKx_Node* node, bool) {
+                auto* operand = dynamic_cast<TKxCustomExpression*>(node);
+                if (operand != nullptr && operand->ExprType == Expr_Attr)
+                    if (auto* name = dynamic_cast<TKx_Attr*>(operand->lexpr))
+                        report(name->getlasttoken());
+                return true;
+            });
+    }
 }
 
 WideString _TMssql_declare_var::GetAsText() {

@@ -1035,6 +1035,8 @@ public:
         token = TableToken;
         return true;
     }
+    /// REFERENCING NEW AS n OLD AS o: n and o.
+    bool IsRowCorrelationName(const WideString& name) const override;
 
     // Filled by the PL/SQL grammar's trigger rules. StartToken is CREATE (TRIGGER without it);
     // EndToken the body's last token, or TRIGGER itself for a compound body, which is accepted

@@ -85,6 +85,25 @@ TKxDmlEventClause* eventClauseOf(TKx_Node* clause) {
 
 }  // namespace
 
+bool TKxPlsql_Trigger::IsRowCorrelationName(const WideString& name) const {
+    TKxDmlEventClause* events = eventClauseOf(TriggerClause);
+    auto* referencing = events != nullptr
+                            ? dynamic_cast<TKx_OracleReferencingClause*>(events->ReferencingClause)
+                            : nullptr;
+    if (referencing == nullptr || referencing->Items == nullptr) return false;
+    for (TKxVisitedAbs* entry : referencing->Items->Items) {
+        auto* item = dynamic_cast<TKx_DummyNode*>(asNode(entry));
+        if (item == nullptr || item->Token1 == nullptr || item->Node1 == nullptr) continue;
+        // PARENT names the parent row of a nested-table trigger, not a row of its table.
+        if (!MySameText(item->Token1->AsText, u"new") && !MySameText(item->Token1->AsText, u"old"))
+            continue;
+        if (TSourceToken* correlation = item->Node1->GetEndToken();
+            correlation != nullptr && MySameText(correlation->AsText, name))
+            return true;
+    }
+    return false;
+}
+
 // ---- Events and clauses ----------------------------------------------------------------------
 
 // UPDATE OF a,b

@@ -37,8 +37,8 @@ bool isWellFormed(const std::string& xml) {
     return started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::string xmlOf(const std::string& script) {
-    TQuorinParser parser(DbVMssql);
+std::string xmlOf(const std::string& script, TDbVendor vendor = DbVMssql) {
+    TQuorinParser parser(vendor);
     TWideStringList lines;
     lines.SetText(FromUtf8(script));
     parser.SetSqlText(lines);
@@ -137,6 +137,48 @@ TEST(ScriptXml, WrittenInPiecesAsTheWholeText) {
             for (int i = 0; i < parser.GetSqlStatements().Count(); ++i)
                 EXPECT_EQ(parser.GetSqlStatements().GetStatement(i), nullptr);
         }
+    }
+}
+
+TEST(ScriptXml, OptionsTheGrammarPassesOverKeepTheirTokens) {
+    // Storage options after a CREATE TABLE or INDEX's column list that the grammar does not
+    // read are still tokens of the statement's tree; the terminator is not.
+    zant::testing::FmtOptScope scope;
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char* script;
+        const char* tokens;
+    };
+    const Case cases[] = {
+        {"mssql.with", DbVMssql, "CREATE TABLE t (a int) WITH (DATA_COMPRESSION = PAGE)",
+         "CREATE TABLE t ( a int ) WITH ( DATA_COMPRESSION = PAGE )"},
+        {"mssql.on-with", DbVMssql,
+         "CREATE TABLE t (a int) ON [PRIMARY] WITH (DATA_COMPRESSION = PAGE)",
+         "CREATE TABLE t ( a int ) ON [PRIMARY] WITH ( DATA_COMPRESSION = PAGE )"},
+        {"mssql.words", DbVMssql, "CREATE TABLE T (A INT) ON [PRIMARY] FOO BAR;",
+         "CREATE TABLE T ( A INT ) ON [PRIMARY] FOO BAR"},
+        {"mysql.index", DbVMysql, "CREATE INDEX i ON t (a) USING BTREE;",
+         "CREATE INDEX i ON t ( a ) USING BTREE"},
+        {"db2.index", DbVDB2, "CREATE INDEX i ON t (a) INCLUDE (b) ALLOW REVERSE SCANS@",
+         "CREATE INDEX i ON t ( a ) INCLUDE ( b ) ALLOW REVERSE SCANS"},
+        {"db2.table", DbVDB2, "CREATE TABLE t (a INT) IN ts1 COMPRESS YES@",
+         "CREATE TABLE t ( a INT ) IN ts1 COMPRESS YES"},
+        {"access.index", DbVAccess, "CREATE INDEX i ON t (a) WITH DISALLOW NULL;",
+         "CREATE INDEX i ON t ( a ) WITH DISALLOW NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string xml = xmlOf(c.script, c.vendor);
+        EXPECT_TRUE(isWellFormed(xml)) << xml;
+        std::string tokens;
+        const std::string open = "<TSourceToken_";
+        for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+            const std::size_t text = xml.find("> ", at) + 2;
+            if (!tokens.empty()) tokens += ' ';
+            tokens += xml.substr(text, xml.find("\r\n", text) - text);
+        }
+        EXPECT_EQ(tokens, c.tokens) << xml;
     }
 }
 

@@ -99,6 +99,154 @@ TEST(ScriptExplorerTest, Reports) {
     }
 }
 
+TEST(ScriptExplorerTest, AliasesAndPseudoTablesNameTheirTables) {
+    // UPDATE or DELETE whose target is an alias of a FROM table, at the top or nested in a
+    // routine or a block: the alias is no table and the columns set through it are the table's.
+    // INSERTED and DELETED in a trigger stand for the trigger's table, named or through an alias.
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* report;
+    };
+    const char* const orders =
+        "Tables:|dbo.Orders|dbo.X|Fields:|dbo.Orders.Id|dbo.Orders.Qty|dbo.X.Id|schema:|dbo|";
+    const Case cases[] = {
+        {"alias.update-top", "update o set Qty = 1 from dbo.Orders o join dbo.X i on i.Id = o.Id",
+         orders},
+        {"alias.update-procedure",
+         "create procedure p as update o set Qty = 1 from dbo.Orders o join dbo.X i on i.Id = o.Id",
+         "Tables:|dbo.Orders|dbo.X|Fields:|dbo.Orders.Id|dbo.Orders.Qty|dbo.X.Id|schema:|dbo|"
+         "Functions:|p|"},
+        {"alias.update-if-block",
+         "create procedure p as begin if @a = 1 begin update o set Qty = 1 from dbo.Orders o "
+         "join dbo.X i on i.Id = o.Id end end",
+         "Tables:|dbo.Orders|dbo.X|Fields:|dbo.Orders.Id|dbo.Orders.Qty|dbo.X.Id|schema:|dbo|"
+         "Functions:|p|"},
+        {"alias.delete-top", "delete o from dbo.Orders o join dbo.X i on i.Id = o.Id",
+         "Tables:|dbo.Orders|dbo.X|Fields:|dbo.Orders.Id|dbo.X.Id|schema:|dbo|"},
+        {"alias.delete-procedure",
+         "create procedure p as delete o from dbo.Orders o join dbo.X i on i.Id = o.Id",
+         "Tables:|dbo.Orders|dbo.X|Fields:|dbo.Orders.Id|dbo.X.Id|schema:|dbo|Functions:|p|"},
+        // A table of another statement that shares the alias's name stays a table.
+        {"alias.other-statement",
+         "create procedure p as begin update o set Qty = 1 from dbo.Orders o; "
+         "select b from o end",
+         "Tables:|o|dbo.Orders|Fields:|o.b|dbo.Orders.Qty|schema:|dbo|Functions:|p|"},
+        {"trigger.named",
+         "create trigger tr on dbo.Orders after update as select inserted.Qty, deleted.Price "
+         "from inserted join deleted on inserted.Id = deleted.Id",
+         "Tables:|dbo.Orders|Fields:|dbo.Orders.Id|dbo.Orders.Price|dbo.Orders.Qty|schema:|dbo|"
+         "Triggers:|tr|"},
+        {"trigger.aliased",
+         "create trigger tr on dbo.Orders after insert as begin if exists (select 1 from "
+         "inserted i where i.Qty < 0) rollback; insert into dbo.Audit (q) select d.Price "
+         "from deleted d end",
+         "Tables:|dbo.Audit|dbo.Orders|Fields:|dbo.Audit.q|dbo.Orders.Price|dbo.Orders.Qty|"
+         "schema:|dbo|Triggers:|tr|"},
+        {"trigger.alter", "alter trigger tr on T after update as select i.c from inserted i",
+         "Tables:|T|Fields:|T.c|Triggers:|tr|"},
+        // Outside a trigger the words stand for no table.
+        {"trigger.outside", "create procedure p as select inserted.a from inserted",
+         "Tables:||Fields:|Functions:|p|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
+TEST(ScriptExplorerTest, OracleTriggerRowsNameTheTriggeredTable) {
+    // :new and :old, and the names REFERENCING gives them, qualify columns of the table the
+    // trigger fires on; they are no columns themselves.
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"new-old",
+         "CREATE OR REPLACE TRIGGER trg BEFORE UPDATE ON scott.emp FOR EACH ROW\nBEGIN\n"
+         "  IF :new.sal > :old.sal THEN\n"
+         "    INSERT INTO audit_t (id, amount) VALUES (:new.empno, :new.sal - :old.sal);\n"
+         "  END IF;\nEND;\n/\n",
+         "Tables:|audit_t|scott.emp|Fields:|audit_t.amount|audit_t.id|scott.emp.empno|"
+         "scott.emp.sal|schema:|scott|Triggers:|trg|"},
+        {"referencing",
+         "CREATE OR REPLACE TRIGGER trg BEFORE UPDATE ON emp REFERENCING NEW AS n OLD AS o "
+         "FOR EACH ROW\nBEGIN\n  :n.sal := :O.sal + 1;\n"
+         "  INSERT INTO audit_t (id) VALUES (:n.empno);\nEND;\n/\n",
+         "Tables:|audit_t|emp|Fields:|audit_t.id|emp.empno|emp.sal|Triggers:|trg|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql, DbVOracle);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
+TEST(ScriptExplorerTest, TableVariablesListTheirColumns) {
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        // The declared columns, and the names a computed column reads; not the constraints'
+        // repeats, nor a scalar variable declared beside it.
+        {"declare.columns",
+         "declare @n int = 1, @t as table ([Id] int not null primary key, Nm nvarchar(5) "
+         "default 'a', Twice as [Id] * 2, unique (Nm))",
+         "Tables:|@t|Fields:|@t.[Id]|@t.Nm|@t.Twice|"},
+        {"declare.in-procedure",
+         "create procedure p as begin declare @t table (a int, b int); select t.a from @t t end",
+         "Tables:|@t|Fields:|@t.a|@t.b|Functions:|p|"},
+        // Columns used without a qualifier fall to the variable as they fall to a table.
+        {"use.unqualified",
+         "insert into @t (a) select x from src\ngo\nselect b from @t\ngo\nupdate @t set c = 1",
+         "Tables:|@t|src|Fields:|@t.a|@t.b|@t.c|src.x|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
+TEST(ScriptExplorerTest, Db2VariablesAndParametersAreNoColumns) {
+    // A name alone that the routine or an enclosing BEGIN block declares is its variable or
+    // parameter, in any letter case; a block's variables end with the block, and a qualified
+    // name is a column whatever its last part.
+    struct Case {
+        const char* id;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"procedure",
+         "CREATE PROCEDURE p (IN p_in INT, OUT p_out INT)\nLANGUAGE SQL\nBEGIN\n"
+         "  DECLARE v INT;\n  DECLARE w, x INT DEFAULT 0;\n  SET v = 1;\n"
+         "  SELECT a INTO v FROM t WHERE b = p_in;\n  SET p_out = v;\n"
+         "  UPDATE t SET c = v WHERE b = P_IN AND d = X AND t.w = 1;\n"
+         "  BEGIN\n    DECLARE z INT;\n    INSERT INTO t2 (e) VALUES (z + w);\n  END;\n"
+         "  SELECT g INTO w FROM t4 WHERE h = z;\nEND@\n",
+         "Tables:|t|t2|t4|Fields:|t.a|t.b|t.c|t.d|t.w|t2.e|t4.g|t4.h|t4.z|"},
+        {"function",
+         "CREATE FUNCTION f (k INT) RETURNS INT LANGUAGE SQL BEGIN ATOMIC DECLARE r INT; "
+         "SET r = (SELECT x FROM t WHERE y = k); RETURN r; END@",
+         "Tables:|t|Fields:|t.x|t.y|"},
+        {"block", "BEGIN DECLARE v INT; UPDATE t SET c = v WHERE d = 1; END@",
+         "Tables:|t|Fields:|t.c|t.d|"},
+        // Outside any routine the same name is a column.
+        {"outside", "UPDATE t SET c = v WHERE d = 1@", "Tables:|t|Fields:|t.c|t.d|t.v|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql, DbVDB2);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
 TEST(ScriptExplorerTest, StatementsParsedTwiceOrFallenBackLeaveNoFreedChild) {
     // A CREATE TABLE or INDEX parsed again without its trailing options, and a routine whose
     // nested statements were freed when it fell back: the report walks only live statements.
