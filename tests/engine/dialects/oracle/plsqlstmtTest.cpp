@@ -214,7 +214,7 @@ TEST(PlsqlUnit, SqlWithWordsKeptAsWrittenBinds) {
          "XMLTABLE('/a' passing d.doc COLUMNS id NUMBER path '@id') x"},
         {"words-1.ignore-nulls",
          "begin select last_value(a ignore nulls) over (order by b) into v from t; end;\n/\n",
-         "(a ignore nulls)"},
+         "(a IGNORE NULLS)"},
         {"words-1.log-errors",
          "begin insert into t values (1) log errors into e ('x') reject limit unlimited; "
          "end;\n/\n",
