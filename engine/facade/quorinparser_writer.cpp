@@ -66,6 +66,27 @@ WideString withoutBlanks(const WideString& text) {
     return out;
 }
 
+/// Whether only blanks stand before the token at `pos` on its line.
+bool startsLineAt(const TSourceTokenList* list, int pos) {
+    for (int i = pos - 1; i >= 0; --i) {
+        const TSourceToken* before = list->GetItem(i);
+        if (before->TokenType == ttWhiteSpace) continue;
+        return before->TokenType == ttReturn;
+    }
+    return true;
+}
+
+/// An Oracle "-" that ends a line after other tokens of the line: the script runner goes on
+/// with the next line there.
+bool continuesLine(const TSourceTokenList* list, int at) {
+    const TSourceToken* token = list->GetItem(at);
+    if (token->DBVendor != DbVOracle || token->AsText != u"-") return false;
+    int after = at + 1;
+    while (after < list->Count() && list->GetItem(after)->TokenType == ttWhiteSpace) ++after;
+    if (after < list->Count() && list->GetItem(after)->TokenType != ttReturn) return false;
+    return !startsLineAt(list, at);
+}
+
 /// Whether the laid-out statement read back holds the source's tokens: names and keywords in any
 /// letter case (the layout re-cases them), every token with a quote or bracket in it (literals,
 /// quoted names), every Access date and the words of a SQL*Plus command line (written as it
@@ -82,8 +103,11 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
         while (j < read->Count() && !solid(read->GetItem(j))) ++j;
         if (j >= read->Count()) return false;
         const TSourceToken* b = read->GetItem(j++);
+        // A "-" that continues its line continues it still.
+        if (continuesLine(source, i) && !continuesLine(read, j - 1)) return false;
         const bool commandLine = a->InSqlplusCmd || a->TokenType == ttsqlpluscmd;
-        if (commandLine && !b->InSqlplusCmd && b->TokenType != ttsqlpluscmd) return false;
+        // A word of a command line reads back as one, and no other word does.
+        if (commandLine != (b->InSqlplusCmd || b->TokenType == ttsqlpluscmd)) return false;
         // An Access date (#1/2/2003#) is a literal whatever it holds: blanks put inside it
         // would still read back as one token.
         const bool accessDate =
@@ -129,6 +153,12 @@ void setTesselTokens(TSimpleStmt& rec, TSourceTokenList* list) {
         --i;
     }
     if (i >= 0) rec.setEndTokenInTessel(list->GetItem(i));
+}
+
+/// Whether only blanks stand before the token on its line of the source.
+bool startsSourceLine(const TSourceToken* token) {
+    const int pos = indexOf(token, token->Container);
+    return pos < 0 || startsLineAt(token->Container, pos);
 }
 
 void clearTesselTokens(TSimpleStmt& rec) {
@@ -532,6 +562,14 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                                                             start->PosInList - 1)));
             // The "/" or "." line that ends a unit or statement stands right under it.
             if (isDelimiterLine(rec)) breaks = 1;
+            // A statement that began on the line of the one before, with a word that the script
+            // runner takes for a command where a line begins, stays on that line: on a line of
+            // its own it would be a command line (its quotes ending with the line).
+            //   ... WHERE id = 1;set_flag := 1    (a broken statement after the ";")
+            if (start != nullptr && !startsSourceLine(start) && readAsCommandAtLineStart(start)) {
+                result += isHtmlFormat(fmt) ? WideString(u"&nbsp;") : WideString(u" ");
+                breaks = 0;
+            }
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);

@@ -337,10 +337,15 @@ private:
                 commandLine_ = true;
                 return false;
             }
+            // The line's first word, whole (v_total and log_it are words as LOAD is).
+            if (!isWordStart(c)) return false;
             std::size_t j = i_;
-            while (j < s_.size() && isAsciiLetter(s_[j])) ++j;
-            if (j == i_ || isWordChar(at(j))) return false;
+            while (j < s_.size() && isWordChar(s_[j])) ++j;
             const std::string w = upperAscii(s_.substr(i_, j - i_));
+            // q'[..]' and N'..' are literals, no words.
+            if (at(j) == '\'' && std::find(r_.literalPrefixes.begin(), r_.literalPrefixes.end(), w) !=
+                                      r_.literalPrefixes.end())
+                return false;
             if (isSqlplusTextLine(w) && (j >= s_.size() || isSpace(s_[j]))) {
                 const std::size_t end = lineEnd(j);
                 out_.push_back({Kind::LineCommand, std::string(s_.substr(i_, end - i_)), j - i_, i_});
@@ -382,7 +387,9 @@ private:
         if (c != '/' || at(b + 1) != '*') return false;
         int depth = 0;
         std::size_t j = b;
-        while (j < s_.size()) {
+        // An SQL*Plus command line ends at its line end, a "/*" in it too.
+        const std::size_t limit = commandLine_ ? lineEnd(b) : s_.size();
+        while (j < limit) {
             if (startsWith(j, "/*") && (depth == 0 || r_.nestedBlockComments)) {
                 ++depth;
                 j += 2;
@@ -393,7 +400,7 @@ private:
                 ++j;
             }
         }
-        emit(Kind::Comment, b, std::min(j, s_.size()));
+        emit(Kind::Comment, b, std::min(j, limit));
         return true;
     }
 
