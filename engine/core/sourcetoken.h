@@ -38,6 +38,10 @@ inline constexpr int32_t kTokenCodeSqlplusCmd = 273;
 /// cased as a name, not as a function or data type, so that it is spelled one way throughout
 /// the script.
 inline constexpr int32_t kRoutineNameFlag = 8;
+/// TokenFlags value on every token of an Oracle line that the script runner reads as a command
+/// it does not know (a line that begins with a word no statement begins with, and the lines
+/// that a line-final "-" joins to it): the runner ignores that text line by line.
+inline constexpr int32_t kUnknownCommandLineFlag = 16;
 
 class TSourceToken : public TKxVisitedAbs {
 public:

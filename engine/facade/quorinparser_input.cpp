@@ -496,6 +496,7 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
         const int32_t code = t->TokenCode;
         if (code == 257 || code == 258 || code == kCodeBlank) {
             if (inCommand) t->InSqlplusCmd = true;
+            if (unknownCommandLine) t->TokenFlags |= kUnknownCommandLineFlag;
             // ". -- note" is no "." line.
             if (code != kCodeBlank) pendingDot = nullptr;
         } else if (code == kCodeLineBreak) {
@@ -590,6 +591,7 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                     // nothing beyond the line end.
                     if (unknownCommandLine) Lexer_->inSqlPlusLine = true;
                 }
+                if (unknownCommandLine) t->TokenFlags |= kUnknownCommandLineFlag;
                 if (!inCommand && !unknownCommandLine) {
                     // Where the script runner's PL/SQL units begin (its command lines aside).
                     if (createWords > 0) {

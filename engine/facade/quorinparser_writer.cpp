@@ -106,8 +106,11 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
         // A "-" that continues its line continues it still.
         if (continuesLine(source, i) && !continuesLine(read, j - 1)) return false;
         const bool commandLine = a->InSqlplusCmd || a->TokenType == ttsqlpluscmd;
-        // A word of a command line reads back as one, and no other word does.
+        // A word of a command line reads back as one, and no other word does; so do the lines
+        // of commands the script runner does not know, which it reads line by line.
         if (commandLine != (b->InSqlplusCmd || b->TokenType == ttsqlpluscmd)) return false;
+        if ((a->TokenFlags & kUnknownCommandLineFlag) != (b->TokenFlags & kUnknownCommandLineFlag))
+            return false;
         // An Access date (#1/2/2003#) is a literal whatever it holds: blanks put inside it
         // would still read back as one token.
         const bool accessDate =
@@ -685,7 +688,8 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             for (int i = t->PosInList + step; i >= 0 && i < list->Count(); i += step) {
                 const TSourceToken* n = list->GetItem(i);
                 if (n->TokenType == ttWhiteSpace) continue;
-                if ((n->InSqlplusCmd && n->TokenType != ttReturn) || n->TokenType == ttsqlpluscmd)
+                if ((n->InSqlplusCmd && n->TokenType != ttReturn) || n->TokenType == ttsqlpluscmd ||
+                    (n->TokenFlags & kUnknownCommandLineFlag) != 0)
                     return true;
                 break;
             }
