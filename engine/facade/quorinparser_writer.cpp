@@ -534,10 +534,34 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         p4_outputsql(rec, fmt, i == 0, i + 1 == n, static_cast<int>(i));
         clearTesselTokens(rec);
         lineCommentOpen = compact && Writer_ != nullptr && Writer_->endsInLineComment();
+        // A statement that began on the line of the one before, with a word that the script
+        // runner takes for a command where a line begins, stays on that line: on a line of its
+        // own it would be a command line (its quotes ending with the line).
+        //   ... WHERE id = 1;set_flag := 1    (a broken statement after the ";")
+        const TSourceToken* first = rec.getStartTokenInParser();
+        const bool staysOnLine = i > 0 && !keepLayout && !compact && !result.empty() &&
+                                 !OutputLangSet.contains(fmt) &&
+                                 !OutputBuffer_.empty() && first != nullptr &&
+                                 !isSqlplusLine(rec) && !startsSourceLine(first) &&
+                                 readAsCommandAtLineStart(first);
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ')
                 OutputBuffer_.erase(0, 1);
             if (ownLine) dropLeadingBlanks(OutputBuffer_, fmt);
+        } else if (staysOnLine) {
+            const WideString lineEnd = kCrLf + lineBreakSuffix(fmt);
+            while (!result.empty()) {
+                if (result.back() == u' ') {
+                    result.pop_back();
+                } else if (result.size() >= lineEnd.size() &&
+                           result.compare(result.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0) {
+                    result.erase(result.size() - lineEnd.size());
+                } else {
+                    break;
+                }
+            }
+            dropLeadingBlanks(OutputBuffer_, fmt);
+            result += isHtmlFormat(fmt) ? WideString(u"&nbsp;") : WideString(u" ");
         } else if (i > 0 && !keepLayout && isDelimiterLine(rec) && endsWithLineBreak(result, fmt)) {
             // The "/" line stands right under a statement whose layout ended it with empty
             // lines: one line end stays.
@@ -565,14 +589,6 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                                                             start->PosInList - 1)));
             // The "/" or "." line that ends a unit or statement stands right under it.
             if (isDelimiterLine(rec)) breaks = 1;
-            // A statement that began on the line of the one before, with a word that the script
-            // runner takes for a command where a line begins, stays on that line: on a line of
-            // its own it would be a command line (its quotes ending with the line).
-            //   ... WHERE id = 1;set_flag := 1    (a broken statement after the ";")
-            if (start != nullptr && !startsSourceLine(start) && readAsCommandAtLineStart(start)) {
-                result += isHtmlFormat(fmt) ? WideString(u"&nbsp;") : WideString(u" ");
-                breaks = 0;
-            }
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
