@@ -115,6 +115,25 @@ TEST(OracleTokens, Corrections) {
     }
 }
 
+// A literal or comment that its command line's end ends was read on over that line end and cut
+// back: the tokens after it keep their own lines and columns.
+TEST(OracleTokens, PlacesAfterATextThatItsLineEnded) {
+    TQuorinParser p(DbVOracle);
+    p.SqlText.SetText(u"load q'[a\nb]'\nload /* c\nd */\nselect 1 from dual");
+    ASSERT_EQ(p.SQLTextToTokenList(), 0);
+    std::string placed;
+    TSourceTokenList* list = p.GetSourceTokenList();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == 259 || t->TokenCode == 260) continue;
+        placed += ToUtf8(t->AsText) + "@" + std::to_string(t->LineNo) + ":" +
+                  std::to_string(t->ColumnNo) + " ";
+    }
+    EXPECT_EQ(placed,
+              "load@1:1 q'[a@1:6 b@2:1 ]@2:2 '@2:3 load@3:1 /* c@3:6 d@4:1 */@4:3 select@5:1 1@5:8 "
+              "from@5:10 dual@5:15 ");
+}
+
 TEST(OracleTokens, FromTableKeepsItsKeywordBeforeABracket) {
     TQuorinParser p(DbVOracle);
     p.SqlText.SetText(u"select * from table(f()) x, (select 1 from table) y");
