@@ -160,6 +160,7 @@ bool TKxCustomLexer::eof(TKxStream* stream) const {
 WideChar TKxCustomLexer::get_char() {
     if (pushBackCount == 0 && !eof(yyinput)) {
         readln(yyinput, currentLine);
+        lineEndColumns_.push_back(column);
         ++lineNo;
         column = 1;
         const int length = static_cast<int>(currentLine.size());
@@ -173,6 +174,12 @@ WideChar TKxCustomLexer::get_char() {
         ++column;
         ++offset;
         inputExhausted_ = false;
+        if (c == kLF && pushBackCount > 0) {
+            // The characters given back after this line end are those of the next line.
+            lineEndColumns_.push_back(column);
+            ++lineNo;
+            column = 1;
+        }
         return c;
     }
     inputExhausted_ = true;
@@ -186,6 +193,12 @@ void TKxCustomLexer::unget_char(WideChar c) {
     if (c == 0 && inputExhausted_) {
         inputExhausted_ = false;
         return;
+    }
+    if (c == kLF && pushBackCount > 0 && !lineEndColumns_.empty()) {
+        // Back over a line end whose next line was read: its line and column again.
+        --lineNo;
+        column = lineEndColumns_.back();
+        lineEndColumns_.pop_back();
     }
     ++pushBackCount;
     --column;
@@ -291,6 +304,7 @@ void TKxCustomLexer::yyclear() {
     lineNo = 0;
     column = 0;
     offset = -1;
+    lineEndColumns_.clear();
     nextTokenLine = 1;
     nextTokenColumn = 1;
     nextTokenOffset = 0;

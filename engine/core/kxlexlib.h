@@ -256,6 +256,9 @@ public:
     int lineNo = 0;
     int column = 0;
     int offset = -1;
+    /// The column after the line end of each line before the current one, so that a match cut
+    /// back over a line end (a literal that a SQL*Plus line ends) puts lineNo and column back.
+    std::vector<int> lineEndColumns_;
     /// Where the next token starts; each dialect's yylexwrap copies these into the token it
     /// returns and then sets them from lineNo, column and offset + 1.
     int nextTokenLine = 1;

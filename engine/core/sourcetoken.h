@@ -41,6 +41,10 @@ inline constexpr int32_t kRoutineNameFlag = 8;
 /// TokenFlags value on a word whose letter case is part of its value (a password): every case
 /// option leaves it as written.
 inline constexpr int32_t kKeepCaseFlag = 16;
+/// TokenFlags value on every token of an Oracle line that the script runner reads as a command
+/// it does not know (a line that begins with a word no statement begins with, and the lines
+/// that a line-final "-" joins to it): the runner ignores that text line by line.
+inline constexpr int32_t kUnknownCommandLineFlag = 32;
 
 class TSourceToken : public TKxVisitedAbs {
 public:

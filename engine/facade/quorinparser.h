@@ -170,6 +170,9 @@ public:
                              TCodeSource source);
     /// Whether IsProcessSqlplusCmd is on and the word is one of the SQL*Plus command words.
     bool isvalidsqlpluscmd(const WideString& word) const;
+    /// Whether the script runner reads a line that begins with the token as a command line: a
+    /// command word, or a word that begins no statement (a command it does not know).
+    bool readAsCommandAtLineStart(const TSourceToken* token) const;
     /// Whether index is within 1..last and the token before it is a line break whose text does
     /// not end with a blank.
     static bool IsValidPlaceForDivToSqlplusCmd(const TSourceTokenList* list, int index);

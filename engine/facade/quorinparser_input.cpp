@@ -1,7 +1,9 @@
 // The facade's input side: loading a script, the substitution pass, tokenizing the script into
 // SourceTokenList with each dialect's token corrections, and tokenizing single texts.
 #include <exception>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxerror.h"
@@ -109,15 +111,37 @@ bool startsLine(const TSourceToken* token) {
     return true;
 }
 
-/// A name that is no keyword of the lexer: no statement and no SQL*Plus command begins with
-/// it. Substitution variables and quoted names are not plain names.
-bool isPlainName(const TSourceToken* token) {
-    if (token->TokenCode != kTokenCodeIdentifier || token->TokenType != ttIdentifier ||
-        token->AsText.empty())
-        return false;
-    const WideChar c = token->AsText[0];
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'#' ||
-           c == u'$' || c >= 0x80;
+/// Whether the word is one of the words.
+bool isOneOfWords(const WideString& word, std::initializer_list<std::u16string_view> words) {
+    const WideString upper = WideUpperCase(word);
+    for (std::u16string_view w : words)
+        if (MyCompareTextLocaleIndependant(upper, w) == 0) return true;
+    return false;
+}
+
+/// A word that may begin a line of the script runner: a name or keyword beginning with a letter,
+/// "_" or a character from 128 up. Quoted names, literals, variables and "#x" are none.
+bool isLineWord(const TSourceToken* token) {
+    const WideString& text = token->AsText;
+    if (text.empty()) return false;
+    const auto letter = [](WideChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= 0x80;
+    };
+    if (!letter(text[0])) return false;
+    for (WideChar c : text)
+        if (!letter(c) && !(c >= u'0' && c <= u'9') && c != u'#' && c != u'$') return false;
+    return true;
+}
+
+/// The words with which the script runner begins a SQL statement or a PL/SQL block; a line that
+/// begins with any other word where a command may begin is a command it does not know.
+bool beginsStatementForRunner(const WideString& word) {
+    return isOneOfWords(word, {u"ADMINISTER", u"ALTER", u"ANALYZE", u"ASSOCIATE", u"AUDIT",
+                               u"BEGIN", u"CALL", u"COMMENT", u"COMMIT", u"CREATE", u"DECLARE",
+                               u"DELETE", u"DISASSOCIATE", u"DROP", u"EXPLAIN", u"FLASHBACK",
+                               u"GRANT", u"INSERT", u"LOCK", u"MERGE", u"NOAUDIT", u"PURGE",
+                               u"RENAME", u"REVOKE", u"ROLLBACK", u"SAVEPOINT", u"SELECT",
+                               u"TRUNCATE", u"UPDATE", u"VALUES", u"WITH"});
 }
 
 WideString vendorName(TDbVendor vendor) {
@@ -440,6 +464,18 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
     // IMMEDIATE follows (the PL/SQL statement): decided at the next token that is no blank or
     // comment, before the lexer reads anything that its command-line mode would change.
     TSourceToken* pendingExecute = nullptr;
+    // The script runner reads a PL/SQL unit (DECLARE or BEGIN where a statement begins, CREATE
+    // PROCEDURE, FUNCTION, PACKAGE, TRIGGER, TYPE or LIBRARY) up to its "/" or "." line without
+    // looking for commands in it: a line in it that begins with a command word or a name is
+    // PL/SQL, and a quote in it runs on over the line end.
+    //   BEGIN
+    //     log_it('first line
+    //   second line');
+    //   END;
+    //   /
+    bool inUnit = false;
+    bool unitMayStart = true;  // a statement may begin at the next solid token
+    int createWords = 0;       // after CREATE: words left to find the kind of object
 
     // EXECUTE becomes a command line up to the current token.
     const auto startExecuteCommand = [&] {
@@ -460,6 +496,7 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
         const int32_t code = t->TokenCode;
         if (code == 257 || code == 258 || code == kCodeBlank) {
             if (inCommand) t->InSqlplusCmd = true;
+            if (unknownCommandLine) t->TokenFlags |= kUnknownCommandLineFlag;
             // ". -- note" is no "." line.
             if (code != kCodeBlank) pendingDot = nullptr;
         } else if (code == kCodeLineBreak) {
@@ -474,24 +511,32 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                     commandMayStart = false;
                 } else {
                     commandMayStart = true;
+                    unitMayStart = true;
                     inCommand = false;
                 }
             } else if (unknownCommandLine && !continuation) {
                 commandMayStart = true;
+                unitMayStart = true;
                 unknownCommandLine = false;
             }
             if (pendingDiv != nullptr) {
                 pendingDiv->TokenCode = kTokenCodeSqlplusCmd;  // type stays ttDiv
                 pendingDiv = nullptr;
                 commandMayStart = true;
+                unitMayStart = true;
+                inUnit = false;
             } else if (pendingDot != nullptr) {
                 pendingDot->TokenCode = kTokenCodeSqlplusCmd;  // type stays ttDot
                 pendingDot = nullptr;
                 commandMayStart = true;
+                unitMayStart = true;
+                inUnit = false;
             } else {
                 commandMayStart = commandMayStart || afterSemicolon;
             }
-            Lexer_->inSqlPlusLine = inCommand;
+            // An unknown command line that ends in "-" goes on too, its quotes still ending
+            // with their line.
+            Lexer_->inSqlPlusLine = inCommand || unknownCommandLine;
         } else {
             if (pendingExecute != nullptr) {
                 if (code == kCodeImmediate)
@@ -526,7 +571,8 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                 pendingDot = t->TokenType == ttDot && startsLine(t) ? t : nullptr;
                 afterSemicolon = t->TokenType == ttSemicolon;
                 continuation = t->AsText == u"-";
-                if (commandMayStart && isvalidsqlpluscmd(t->AsText)) {
+                const bool lineMayBeCommand = commandMayStart && !inUnit;
+                if (lineMayBeCommand && isvalidsqlpluscmd(t->AsText)) {
                     commandWord = t;
                     commandWordCode = t->TokenCode;
                     commandWordType = t->TokenType;
@@ -535,14 +581,35 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
                     Lexer_->inSqlPlusLine = true;
                     inCommand = true;
                     continuation = false;
-                } else if (commandMayStart && IsProcessSqlplusCmd &&
+                } else if (lineMayBeCommand && IsProcessSqlplusCmd &&
                            MySameText(t->AsText, u"execute")) {
                     pendingExecute = t;
-                } else if (commandMayStart) {
-                    unknownCommandLine = IsProcessSqlplusCmd && isPlainName(t);
+                } else if (lineMayBeCommand) {
+                    unknownCommandLine = IsProcessSqlplusCmd && isLineWord(t) &&
+                                         !beginsStatementForRunner(t->AsText);
                     // The script runner ignores the rest of such a line: a quote in it opens
                     // nothing beyond the line end.
                     if (unknownCommandLine) Lexer_->inSqlPlusLine = true;
+                }
+                if (unknownCommandLine) t->TokenFlags |= kUnknownCommandLineFlag;
+                if (!inCommand && !unknownCommandLine) {
+                    // Where the script runner's PL/SQL units begin (its command lines aside).
+                    if (createWords > 0) {
+                        if (isOneOfWords(t->AsText, {u"OR", u"REPLACE", u"EDITIONABLE",
+                                                     u"NONEDITIONABLE", u"EDITIONING"})) {
+                            --createWords;
+                        } else {
+                            inUnit = inUnit || isOneOfWords(t->AsText,
+                                                            {u"PROCEDURE", u"FUNCTION", u"PACKAGE",
+                                                             u"TRIGGER", u"TYPE", u"LIBRARY"});
+                            createWords = 0;
+                        }
+                    }
+                    if (unitMayStart && !inUnit) {
+                        if (isOneOfWords(t->AsText, {u"DECLARE", u"BEGIN"})) inUnit = true;
+                        if (MySameText(t->AsText, u"create")) createWords = 4;
+                    }
+                    unitMayStart = t->TokenType == ttSemicolon && !inUnit;
                 }
             }
 
@@ -770,6 +837,12 @@ bool TCustomQuorinParser::isvalidsqlpluscmd(const WideString& word) const {
         if (MyCompareTextLocaleIndependant(upper, command) == 0) return true;
     }
     return false;
+}
+
+bool TCustomQuorinParser::readAsCommandAtLineStart(const TSourceToken* token) const {
+    if (!IsProcessSqlplusCmd || token == nullptr) return false;
+    return isvalidsqlpluscmd(token->AsText) ||
+           (isLineWord(token) && !beginsStatementForRunner(token->AsText));
 }
 
 bool TCustomQuorinParser::IsValidPlaceForDivToSqlplusCmd(const TSourceTokenList* list, int index) {

@@ -66,6 +66,27 @@ WideString withoutBlanks(const WideString& text) {
     return out;
 }
 
+/// Whether only blanks stand before the token at `pos` on its line.
+bool startsLineAt(const TSourceTokenList* list, int pos) {
+    for (int i = pos - 1; i >= 0; --i) {
+        const TSourceToken* before = list->GetItem(i);
+        if (before->TokenType == ttWhiteSpace) continue;
+        return before->TokenType == ttReturn;
+    }
+    return true;
+}
+
+/// An Oracle "-" that ends a line after other tokens of the line: the script runner goes on
+/// with the next line there.
+bool continuesLine(const TSourceTokenList* list, int at) {
+    const TSourceToken* token = list->GetItem(at);
+    if (token->DBVendor != DbVOracle || token->AsText != u"-") return false;
+    int after = at + 1;
+    while (after < list->Count() && list->GetItem(after)->TokenType == ttWhiteSpace) ++after;
+    if (after < list->Count() && list->GetItem(after)->TokenType != ttReturn) return false;
+    return !startsLineAt(list, at);
+}
+
 /// Whether the laid-out statement read back holds the source's tokens: names and keywords in any
 /// letter case (the layout re-cases them), every token with a quote or bracket in it (literals,
 /// quoted names), every Access date and the words of a SQL*Plus command line (written as it
@@ -82,8 +103,14 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
         while (j < read->Count() && !solid(read->GetItem(j))) ++j;
         if (j >= read->Count()) return false;
         const TSourceToken* b = read->GetItem(j++);
+        // A "-" that continues its line continues it still.
+        if (continuesLine(source, i) && !continuesLine(read, j - 1)) return false;
         const bool commandLine = a->InSqlplusCmd || a->TokenType == ttsqlpluscmd;
-        if (commandLine && !b->InSqlplusCmd && b->TokenType != ttsqlpluscmd) return false;
+        // A word of a command line reads back as one, and no other word does; so do the lines
+        // of commands the script runner does not know, which it reads line by line.
+        if (commandLine != (b->InSqlplusCmd || b->TokenType == ttsqlpluscmd)) return false;
+        if ((a->TokenFlags & kUnknownCommandLineFlag) != (b->TokenFlags & kUnknownCommandLineFlag))
+            return false;
         // An Access date (#1/2/2003#) is a literal whatever it holds: blanks put inside it
         // would still read back as one token.
         const bool accessDate =
@@ -151,6 +178,12 @@ void setTesselTokens(TSimpleStmt& rec, TSourceTokenList* list) {
         --i;
     }
     if (i >= 0) rec.setEndTokenInTessel(list->GetItem(i));
+}
+
+/// Whether only blanks stand before the token on its line of the source.
+bool startsSourceLine(const TSourceToken* token) {
+    const int pos = indexOf(token, token->Container);
+    return pos < 0 || startsLineAt(token->Container, pos);
 }
 
 void clearTesselTokens(TSimpleStmt& rec) {
@@ -527,6 +560,16 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         clearTesselTokens(rec);
         lineCommentOpen = compact && Writer_ != nullptr &&
                           (Writer_->endsInLineComment() || Writer_->endsInOpenHash());
+        // A statement that began on the line of the one before, with a word that the script
+        // runner takes for a command where a line begins, stays on that line: on a line of its
+        // own it would be a command line (its quotes ending with the line).
+        //   ... WHERE id = 1;set_flag := 1    (a broken statement after the ";")
+        const TSourceToken* first = rec.getStartTokenInParser();
+        const bool staysOnLine = i > 0 && !keepLayout && !compact && !result.empty() &&
+                                 !OutputLangSet.contains(fmt) &&
+                                 !OutputBuffer_.empty() && first != nullptr &&
+                                 !isSqlplusLine(rec) && !startsSourceLine(first) &&
+                                 readAsCommandAtLineStart(first);
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ') {
                 // The writer counted that blank on the line: the column must not keep it, or a
@@ -544,6 +587,20 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                 if (CompactColumn_ > 0) --CompactColumn_;
             }
             if (ownLine) dropLeadingBlanks(OutputBuffer_, fmt);
+        } else if (staysOnLine) {
+            const WideString lineEnd = kCrLf + lineBreakSuffix(fmt);
+            while (!result.empty()) {
+                if (result.back() == u' ') {
+                    result.pop_back();
+                } else if (result.size() >= lineEnd.size() &&
+                           result.compare(result.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0) {
+                    result.erase(result.size() - lineEnd.size());
+                } else {
+                    break;
+                }
+            }
+            dropLeadingBlanks(OutputBuffer_, fmt);
+            result += isHtmlFormat(fmt) ? WideString(u"&nbsp;") : WideString(u" ");
         } else if (i > 0 && !keepLayout && isDelimiterLine(rec) && endsWithLineBreak(result, fmt)) {
             // The "/" line stands right under a statement whose layout ended it with empty
             // lines: one line end stays.
@@ -686,7 +743,8 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             for (int i = t->PosInList + step; i >= 0 && i < list->Count(); i += step) {
                 const TSourceToken* n = list->GetItem(i);
                 if (n->TokenType == ttWhiteSpace) continue;
-                if ((n->InSqlplusCmd && n->TokenType != ttReturn) || n->TokenType == ttsqlpluscmd)
+                if ((n->InSqlplusCmd && n->TokenType != ttReturn) || n->TokenType == ttsqlpluscmd ||
+                    (n->TokenFlags & kUnknownCommandLineFlag) != 0)
                     return true;
                 break;
             }

@@ -239,7 +239,8 @@ private:
     }
 
     void emit(Kind kind, std::size_t from, std::size_t to, std::size_t prefix = 0) {
-        out_.push_back({kind, std::string(s_.substr(from, to - from)), prefix, from});
+        out_.push_back({kind, std::string(s_.substr(from, to - from)), prefix, from, cutAtLineEnd_});
+        cutAtLineEnd_ = false;
         i_ = to;
         if (kind != Kind::Comment) afterSolid(out_.back());
         lineStart_ = false;
@@ -337,10 +338,15 @@ private:
                 commandLine_ = true;
                 return false;
             }
+            // The line's first word, whole (v_total and log_it are words as LOAD is).
+            if (!isWordStart(c)) return false;
             std::size_t j = i_;
-            while (j < s_.size() && isAsciiLetter(s_[j])) ++j;
-            if (j == i_ || isWordChar(at(j))) return false;
+            while (j < s_.size() && isWordChar(s_[j])) ++j;
             const std::string w = upperAscii(s_.substr(i_, j - i_));
+            // q'[..]' and N'..' are literals, no words.
+            if (at(j) == '\'' && std::find(r_.literalPrefixes.begin(), r_.literalPrefixes.end(), w) !=
+                                      r_.literalPrefixes.end())
+                return false;
             if (isSqlplusTextLine(w) && (j >= s_.size() || isSpace(s_[j]))) {
                 const std::size_t end = lineEnd(j);
                 out_.push_back({Kind::LineCommand, std::string(s_.substr(i_, end - i_)), j - i_, i_});
@@ -382,7 +388,9 @@ private:
         if (c != '/' || at(b + 1) != '*') return false;
         int depth = 0;
         std::size_t j = b;
-        while (j < s_.size()) {
+        // An SQL*Plus command line ends at its line end, a "/*" in it too.
+        const std::size_t limit = commandLine_ ? lineEnd(b) : s_.size();
+        while (j < limit) {
             if (startsWith(j, "/*") && (depth == 0 || r_.nestedBlockComments)) {
                 ++depth;
                 j += 2;
@@ -393,12 +401,12 @@ private:
                 ++j;
             }
         }
-        emit(Kind::Comment, b, std::min(j, s_.size()));
+        emit(Kind::Comment, b, std::min(j, limit));
         return true;
     }
 
     /// End of a literal whose opening quote is at `open` (the index after its closing quote).
-    std::size_t quotedEnd(std::size_t open, unsigned char close, bool escapes) const {
+    std::size_t quotedEnd(std::size_t open, unsigned char close, bool escapes) {
         std::size_t j = open + 1;
         // In an SQL*Plus command line a literal ends at the line end.
         const std::size_t limit = commandLine_ ? lineEnd(open) : s_.size();
@@ -417,6 +425,7 @@ private:
             }
             ++j;
         }
+        if (commandLine_ && limit < s_.size()) cutAtLineEnd_ = true;
         return std::min(j, limit);
     }
 
@@ -457,9 +466,12 @@ private:
                 const unsigned char d = at(open + 1);
                 if (open + 1 >= s_.size() || isSpace(d)) continue;
                 const unsigned char close = d == '[' ? ']' : d == '{' ? '}' : d == '<' ? '>' : d == '(' ? ')' : d;
+                // In an SQL*Plus command line it ends at the line end too.
+                const std::size_t limit = commandLine_ ? lineEnd(b) : s_.size();
                 std::size_t j = open + 2;
-                while (j < s_.size() && !(s_[j] == close && at(j + 1) == '\'')) ++j;
-                emit(Kind::String, b, std::min(j + 2, s_.size()), p.size());
+                while (j < limit && !(s_[j] == close && at(j + 1) == '\'')) ++j;
+                if (j >= limit && commandLine_ && limit < s_.size()) cutAtLineEnd_ = true;
+                emit(Kind::String, b, j >= limit ? limit : std::min(j + 2, s_.size()), p.size());
                 return true;
             }
             emit(Kind::String, b, quotedEnd(open, '\'', r_.backslashEscapes), p.size());
@@ -539,6 +551,7 @@ private:
     bool plsqlBlock_ = false;     ///< inside a PL/SQL unit, which only "/" or "." ends
     int createWords_ = 0;         ///< after CREATE: words left to find the kind of object
     std::string delimiter_ = ";";
+    bool cutAtLineEnd_ = false;   ///< the literal being read ends at its command line's end
 };
 
 /// The DB2 command line joins a line that ends in "\" with the next: the backslash and the line
@@ -715,6 +728,9 @@ bool sameToken(const std::vector<Token>& in, std::size_t k, const Token& b, Dial
             if (a.prefix != b.prefix || !foldEqual(a.text.substr(0, a.prefix), b.text.substr(0, b.prefix)))
                 return false;
             if (a.text.substr(a.prefix) == b.text.substr(b.prefix)) return true;
+            if (options.blanksEndingCommentLines && a.cutAtLineEnd && b.cutAtLineEnd &&
+                trimRightBlanks(a.text) == trimRightBlanks(b.text))
+                return true;
             const bool runsStatement =
                 dialect == Dialect::Oracle ? runByExecuteImmediate(in, k)
                 : dialect == Dialect::Mssql || dialect == Dialect::Generic ? holdsStatement(in, k)

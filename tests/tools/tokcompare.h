@@ -48,6 +48,8 @@ struct Token {
     std::size_t prefix = 0;   ///< leading bytes compared case-folded in a String (N, X, q, nq)
                               ///< or LineCommand (the command word); 0 otherwise
     std::size_t offset = 0;   ///< byte offset of the first character in the text given
+    bool cutAtLineEnd = false;  ///< a literal of an SQL*Plus command line that its line end
+                                ///< ended before any closing quote
 };
 
 /// The tokens of a text by the dialect's rules. Never fails: what no rule reads is an Other
@@ -76,9 +78,10 @@ struct Options {
     /// `/* # x */`, `/* // x */`): compact mode writes a script as one line, where a line comment
     /// would swallow the rest.
     bool wrappedLineComments = false;
-    /// The lines of a block comment may end in more or fewer blanks and tabs: host-language code
-    /// writes each line of the script into a string of its own, ended by a blank, so that lines
-    /// the program joins stay apart.
+    /// The lines of a block comment, and a literal of an SQL*Plus command line that its line end
+    /// ends before any closing quote, may end in more or fewer blanks and tabs: host-language
+    /// code writes each line of the script into a string of its own, ended by a blank, so that
+    /// lines the program joins stay apart.
     bool blanksEndingCommentLines = false;
 };
 

@@ -82,6 +82,15 @@ const ScanCase kScans[] = {
     {"plus-1.unknown-command-line", Dialect::Oracle, "loyees it's\nSTART WITH a's\nSELECT 'x' FROM dual;",
      "word:loyees | word:it | literal:'s | word:START | word:WITH | word:a | literal:'s | word:SELECT | "
      "literal:'x' | word:FROM | word:dual | operator:;"},
+    // The whole first word decides: a name with "_" or digits, or a keyword that begins no
+    // statement, begins an unknown command line as LOAD does; a literal there is no word.
+    {"plus-1.unknown-name-line", Dialect::Oracle, "log_it('a\nb');\ntype t = 'c\nq'[d]'",
+     "word:log_it | operator:( | literal:'a | word:b | literal:'); | word:type | word:t | "
+     "operator:= | literal:'c | literal:q'[d]'"},
+    // A "/*" in a command line opens nothing beyond its line; nor does a q'[ there.
+    {"plus-1.command-line-comment", Dialect::Oracle, "if d./*x\nnull; */\nset x q'[y\nz]'",
+     "word:if | word:d | operator:. | comment:/*x | word:null | operator:; | operator:* | "
+     "operator:/ | word:set | word:x | literal:q'[y | word:z | operator:] | literal:'"},
     {"plus-1.sql-line-literal", Dialect::Oracle, "SELECT 'a\nb' FROM dual;",
      "word:SELECT | literal:'a\nb' | word:FROM | word:dual | operator:;"},
     {"plus-1.block-no-commands", Dialect::Oracle, "BEGIN\nx := 1;\nl := 'a\nb';\nEND;\n/\nREM x",
@@ -225,6 +234,16 @@ const CompareCase kCompares[] = {
     {"plus-1.prompt-text-case", Dialect::Oracle, "prompt it's done\n", "PROMPT IT'S DONE\n", false},
     {"plus-1.prompt-joined", Dialect::Oracle, "SELECT 1 FROM dual;\nPROMPT x\n", "SELECT 1 FROM dual; PROMPT x\n",
      false},
+    // Host-language code ends every line with a blank: a literal that its command line's end
+    // cut may take it; a closed literal may not.
+    {"plus-1.cut-literal-blank", Dialect::Oracle, "load 'a\nselect 1 from dual;",
+     "load 'a \nselect 1 from dual;", true, endingBlanks()},
+    {"plus-1.cut-literal-blank-plain", Dialect::Oracle, "load 'a\nselect 1 from dual;",
+     "load 'a \nselect 1 from dual;", false},
+    {"plus-1.closed-literal-blank", Dialect::Oracle, "load 'a'\nselect 1 from dual;",
+     "load 'a '\nselect 1 from dual;", false, endingBlanks()},
+    {"plus-1.unknown-line-joined", Dialect::Oracle, "select 1 from dual;\nv_x := 'a\nb';",
+     "select 1 from dual; v_x := 'a\nb';", false},
     {"plus-1.block-minus", Dialect::Oracle, "BEGIN\nEXIT WHEN a -\nb > 0;\nEND;\n/",
      "BEGIN\n  EXIT WHEN a - b > 0;\nEND;\n/", true},
     {"mysql-1.delimiter-blank", Dialect::Mysql, "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END$$\nDELIMITER ;",

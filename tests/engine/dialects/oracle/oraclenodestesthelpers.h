@@ -26,6 +26,8 @@ public:
         // A final ";" keeps the line break that ends the text out of the last token's pretty
         // text; it is not handed out.
         parser_.SqlText.SetText(sql + u" ;");
+        // A clause, not a script: its first word is no command line of the script runner.
+        parser_.SetIsProcessSqlplusCmd(false);
         EXPECT_EQ(parser_.SQLTextToTokenList(), 0);
         TSourceTokenList* list = parser_.GetSourceTokenList();
         for (int i = 0; i < list->Count(); ++i)

@@ -62,6 +62,22 @@ TEST(OracleTokens, Corrections) {
         // ... unless it ends in "-"; a name on a line of its own statement begins nothing.
         {"sqlplus-7.unknown-continued", u"load a -\nrem b\nprompt c",
          "load:264 a:264 -:45 | rem:264 b:264 | prompt:273 c:264* |"},
+        // Any word that begins no statement begins such a line: a keyword (TYPE) and a name
+        // with "_" too; its quote ends with the line, also on a line its "-" joins to it.
+        {"sqlplus-7.unknown-keyword", u"type t = 'a\nv_x := b -\nc' d\nselect 'e\nf' from dual",
+         "type:264 t:264 =:61 'a:262 | v_x:264 :=:268 b:264 -:45 | c:264 ' d:262 | "
+         "select:301 'e\nf':262 from:329 dual:264 |"},
+        // Inside a PL/SQL unit, up to its "/" line, no line is a command line: its literals run
+        // over their line ends, EXIT and PROMPT are PL/SQL words.
+        {"sqlplus-7.block-lines", u"begin\nnull;\nlog_it('a\nb');\nexit when c = 'd\ne';\n"
+                                   u"prompt\nend;\n/\nprompt it's",
+         "begin:351 | null:666 ;:59 | log_it:264 (:40 'a\nb':262 ):41 ;:59 | exit:600 when:322 "
+         "c:264 =:61 'd\ne':262 ;:59 | prompt:264 | end:313 ;:59 | /:273 | prompt:273 it:264* "
+         "'s:262* |"},
+        {"sqlplus-7.create-unit", u"create or replace editionable procedure p is\nbegin\nnull;\n"
+                                  u"x := 'a\nb';\nend;\n.\nx 'y",
+         "create:307 or:320 replace:505 editionable:264 procedure:477 p:264 is:526 | begin:351 | "
+         "null:666 ;:59 | x:264 :=:268 'a\nb':262 ;:59 | end:313 ;:59 | .:273 | x:264 'y:262 |"},
         // EXECUTE is the command EXEC written in full; EXECUTE IMMEDIATE in a block is PL/SQL,
         // its literal runs over its line end.
         {"sqlplus-8.execute", u"execute p('it''s')\nprompt it's done",
@@ -97,6 +113,25 @@ TEST(OracleTokens, Corrections) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(codes(c.sql), c.expected);
     }
+}
+
+// A literal or comment that its command line's end ends was read on over that line end and cut
+// back: the tokens after it keep their own lines and columns.
+TEST(OracleTokens, PlacesAfterATextThatItsLineEnded) {
+    TQuorinParser p(DbVOracle);
+    p.SqlText.SetText(u"load q'[a\nb]'\nload /* c\nd */\nselect 1 from dual");
+    ASSERT_EQ(p.SQLTextToTokenList(), 0);
+    std::string placed;
+    TSourceTokenList* list = p.GetSourceTokenList();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (t->TokenCode == 259 || t->TokenCode == 260) continue;
+        placed += ToUtf8(t->AsText) + "@" + std::to_string(t->LineNo) + ":" +
+                  std::to_string(t->ColumnNo) + " ";
+    }
+    EXPECT_EQ(placed,
+              "load@1:1 q'[a@1:6 b@2:1 ]@2:2 '@2:3 load@3:1 /* c@3:6 d@4:1 */@4:3 select@5:1 1@5:8 "
+              "from@5:10 dual@5:15 ");
 }
 
 TEST(OracleTokens, FromTableKeepsItsKeywordBeforeABracket) {
