@@ -81,13 +81,13 @@ fi
 # (another dialect's scripts read differently by design: a T-SQL #temp is a MySQL comment). The
 # inputs are drawn by tests/fuzz/mutate.py from a fixed seed, not by the fuzzer's coverage
 # feedback, whose path varies from run to run: every run checks the same inputs. Each input
-# runs once, with the token check on. Crashes, hangs and leaks fail the run; a token difference
-# that no list names is printed and counted (known ones are listed in tests/fuzz), and fails the
-# run only with ZANT_FUZZ_STRICT=1, until the differences the current inputs meet are fixed.
+# runs once, with the token check on. Crashes, hangs, leaks and a token difference that no list
+# names (known ones are listed in tests/fuzz) fail the run; with ZANT_FUZZ_STRICT=0 the
+# differences are only printed and counted, for a survey of many inputs.
 # Allocation stacks are not recorded: that halves the time.
 export ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=0"
-export ZANT_FUZZ_TOKENS=report
-[ "${ZANT_FUZZ_STRICT:-0}" = 1 ] && unset ZANT_FUZZ_TOKENS
+unset ZANT_FUZZ_TOKENS
+[ "${ZANT_FUZZ_STRICT:-1}" = 0 ] && export ZANT_FUZZ_TOKENS=report
 [ "$crash_only" = 1 ] && export ZANT_FUZZ_TOKENS=0
 for dialect in mssql generic oracle mysql db2 access mdx; do
   echo "== fuzz_facade, $dialect"
