@@ -152,6 +152,13 @@ TEST(LetterCase, OneNameOneSpelling) {
          "  end loop lbl;\n  return;\nend@\n",
          {"lbl:", "LEAVE lbl;", "END LOOP lbl;"},
          {"LBL"}},
+        // The same in MySQL, where the label is read as one word with its colon.
+        {"mysql.fallback-label", DbVMysql, noOptions,
+         "DELIMITER $$\ncreate procedure p(in a int)\nbegin\n  read_loop: loop\n"
+         "    if a > 1 then\n      begin\n        leave read_loop;\n      end;\n    end if;\n"
+         "  end loop;\nend$$\nDELIMITER ;\n",
+         {"read_loop:", "LEAVE read_loop;", "\nEND$$\n"},
+         {"READ_LOOP"}},
         {"oracle.fallback-replace", DbVOracle, noOptions,
          "create or replace editionable procedure p is begin null; end;\n/\n",
          {"CREATE OR REPLACE"},
