@@ -356,9 +356,12 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
                 if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
                 if (const int n = MySQLDelimiterTokensAt(*list, i, mysqlDelimiter); n > 0 &&
                                                                                    i + n - 1 <= end) {
+                    // A delimiter on a line of its own joins its word's line after one blank,
+                    // as in the statements the grammar reads.
                     WideString blanks;
-                    for (int j = i - 1; j >= start && list->GetItem(j)->TokenType == ttWhiteSpace; --j)
+                    for (int j = i - 1; j >= start && isBlankOrReturn(list->GetItem(j)); --j)
                         blanks.insert(0, sourceText(list->GetItem(j)));
+                    if (blanks.find_first_of(u"\r\n") != WideString::npos) blanks = u" ";
                     swapped += u";";
                     mysqlEnds.push_back(true);
                     mysqlEndBlanks.push_back(blanks);

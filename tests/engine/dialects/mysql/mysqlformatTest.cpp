@@ -91,6 +91,11 @@ TEST(MySQLFormat, FallbackStatementsReadUnderTheDelimiterInForce) {
         {"refused-body", "DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n  foo bar;\nend$$\nDELIMITER ;\n",
          "\nEND$$\n"},
         {"delimiter-inside", "DELIMITER //\nDROP TABLE a;\nDELIMITER $$\nSELECT end$$\n", "end$$\n"},
+        // A delimiter after a blank or on a line of its own stands one blank after its END.
+        {"delimiter-own-line",
+         "DELIMITER //\nCREATE PROCEDURE p()\nBEGIN\n  IF a THEN BEGIN SET b = 1; END; END IF;\n"
+         "END\n//\nDELIMITER ;\n",
+         "\n  END IF;\nEND //\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
