@@ -374,11 +374,73 @@ void TCustomQuorinParser::layoutRecordByFallback(TSimpleStmt& rec, TCustomQuorin
                 source += isOtherDelimiter(t, DelimiterChar) ? WideString(u";") : sourceText(t);
             }
         }
-        const WideString laidOut = layoutUnparsedStatement(source, DbVendor, NestedSqlDepth());
+        // END$$ under DELIMITER $$ likewise: the formatter knows END; as the end of a block,
+        // not END$$, a word it cannot place. The k-th ";" of the laid-out text that stands for
+        // the delimiter gets it back before the text is read again.
+        const WideString mysqlDelimiter =
+            DbVendor == DbVMysql ? mysqlDelimiterInForce(list, start) : WideString();
+        std::vector<bool> mysqlEnds;  // per ";" of the text given: whether it stands for one
+        std::vector<WideString> mysqlEndBlanks;  // per delimiter: the blanks before it (END //)
+        if (!mysqlDelimiter.empty() && !swapsDelimiter) {
+            WideString swapped;
+            bool any = false;
+            for (int i = start; i <= end && i < list->Count(); ++i) {
+                const TSourceToken* t = list->GetItem(i);
+                if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
+                if (const int n = MySQLDelimiterTokensAt(*list, i, mysqlDelimiter); n > 0 &&
+                                                                                   i + n - 1 <= end) {
+                    // A delimiter on a line of its own joins its word's line after one blank,
+                    // as in the statements the grammar reads.
+                    WideString blanks;
+                    for (int j = i - 1; j >= start && isBlankOrReturn(list->GetItem(j)); --j)
+                        blanks.insert(0, sourceText(list->GetItem(j)));
+                    if (blanks.find_first_of(u"\r\n") != WideString::npos) blanks = u" ";
+                    swapped += u";";
+                    mysqlEnds.push_back(true);
+                    mysqlEndBlanks.push_back(blanks);
+                    any = true;
+                    i += n - 1;
+                    continue;
+                }
+                if (t->TokenType == ttSemicolon) mysqlEnds.push_back(false);
+                swapped += sourceText(t);
+            }
+            if (any) source = swapped;
+            else mysqlEnds.clear();
+        }
+        WideString laidOut = layoutUnparsedStatement(source, DbVendor, NestedSqlDepth());
+        if (!mysqlEnds.empty()) {
+            TWideStringList laidLines;
+            laidLines.SetText(laidOut);
+            fresh.SetSqlText(laidLines);
+            if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
+                fresh.GetSourceTokenList() == nullptr)
+                return;
+            const TSourceTokenList* read = fresh.GetSourceTokenList();
+            WideString restored;
+            std::size_t k = 0, d = 0;
+            for (int i = 0; i < read->Count(); ++i) {
+                const TSourceToken* t = read->GetItem(i);
+                if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
+                const bool isEnd = t->TokenType == ttSemicolon && k < mysqlEnds.size() && mysqlEnds[k];
+                if (t->TokenType == ttSemicolon) ++k;
+                if (!isEnd) {
+                    restored += sourceText(t);
+                    continue;
+                }
+                // Right after its word, or as far from it as the script put it.
+                if (d < mysqlEndBlanks.size() && !restored.empty() && restored.back() != u' ' &&
+                    restored.back() != u'\n')
+                    restored += mysqlEndBlanks[d];
+                ++d;
+                restored += mysqlDelimiter;
+            }
+            laidOut = restored;
+        }
         TWideStringList lines;
         lines.SetText(laidOut);
         fresh.SetSqlText(lines);
-        if (DbVendor == DbVMysql) fresh.MySQLStartDelimiter = mysqlDelimiterInForce(list, start);
+        fresh.MySQLStartDelimiter = mysqlDelimiter;
         if (fresh.SQLTextToTokenList() != 0 || fresh.GetErrorCount() != 0 ||
             fresh.GetSourceTokenList() == nullptr)
             return;  // its tokens cannot be read back: the statement is written as it stood

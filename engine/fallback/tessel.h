@@ -561,6 +561,9 @@ public:
     bool declareListOpen = false;
     int32_t declareListLevel = 0;
     bool declareListIndented = false;
+    /// Last token of the query of a MySQL or DB2 cursor declaration, which stands one step in
+    /// from its DECLARE; 0 when none is open.
+    int32_t cursorQueryEnd_ = 0;
     /// Columns from a DECLARE to its first item: the list's later lines stand under that item.
     int32_t declareItemColumn_ = 0;
     bool blockKeywordPending = false, kw137Pending = false, kw135Pending = false, kw162Seen = false;

@@ -139,8 +139,11 @@ void TTessel::doAlign() {
                                 sameWord(lastSolidToken, kw209) || sameWord(lastSolidToken, kw170));
     // A listed word that begins its line is no declared type (an Oracle "CURSOR c IS ..."):
     // aligned, it was pushed into the type column of the declarations above it.
+    // Nor is one that an assignment gives its value (SET d = DATE(...)): it is a function call.
+    const std::string before = inside ? std::string() : prevToken_nonComment_noEmpty(p);
+    const bool assigned = before == "=" || before == ":=";
     if ((userKeywordList.contains(text) || (sameWord(text, kw155) && nextSolidToken(p) == ";")) &&
-        alignListedWords && !isProtected && outputLineBreaks[p] == 0 &&
+        alignListedWords && !isProtected && !assigned && outputLineBreaks[p] == 0 &&
         ((!inside && !oracleLoopWord) || (inside && !shortStatement[p] && !compactSQL))) {
         AlignToken(p, 3, kw104, kw101);
         return;

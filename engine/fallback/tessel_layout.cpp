@@ -231,6 +231,12 @@ void TTessel::doFormat_linebreak() {
                         }
                     }
                 }
+                if (cursorQueryEnd_ == p) {
+                    // Back to the DECLARE's column: the step was taken in the unit of
+                    // procedural code, not in the statement's.
+                    loopStepAfter_ += indentSize;
+                    cursorQueryEnd_ = 0;
+                }
                 // 12.
                 processLinebreak();
                 statementAfterStatement();

@@ -513,6 +513,22 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     }
     // M23-M25.
     if (sameWord(text, kw188)) setSPKeyword(text);
+    // The query of a cursor declaration stands one step in from its DECLARE, as that of a
+    // cursor loop does:  DECLARE c1 CURSOR WITH HOLD FOR
+    //                      SELECT ...
+    if (sameWord(text, kw188)) {
+        const int32_t next = posOfNextToken_nonComment_nonEmpty(p);
+        int32_t q = prevToken_nonComment_noEmpty_returnPos(p);
+        for (int32_t n = 0; q > 0 && n < 8 && !sameWord(tokenText[q], "CURSOR"); ++n)
+            q = tokenText[q] == ";" ? 0 : prevToken_nonComment_noEmpty_returnPos(q);
+        const int32_t name = q > 0 ? prevToken_nonComment_noEmpty_returnPos(q) : 0;
+        const int32_t declare = name > 0 ? prevToken_nonComment_noEmpty_returnPos(name) : 0;
+        if (declare > 0 && sameWord(tokenText[declare], kw137) && next <= tokenCount &&
+            statementStart[next] && statementId[next] > 0) {
+            indentIncreaseAfter = 1;
+            cursorQueryEnd_ = statementEndPos[statementId[next]];
+        }
+    }
     if (sameWord(text, kw250)) {
         setSPKeyword(text);
         lineBreaksAfter = 1;
@@ -522,11 +538,12 @@ void TTessel::processMySQLOrDB2Linebreak(bool db2) {
     if (sameWord(text, kw209) &&
         isAnyOf(spKeyword[prevToken_nonComment_noEmpty_returnPos(p)], {&kw135, &kw188}))
         lineBreaksAfter = 1;
-    // M26-M27. ELSE, ELSEIF, ELSIF.
+    // M26-M27. ELSE, ELSEIF, ELSIF. The condition of ELSEIF stays on its line up to its THEN,
+    // as that of IF does.
     if (isAnyOf(text, {&kw144, &kw146, &kw145})) {
         setSPKeyword(text);
         lineBreaksBefore = 1;
-        lineBreaksAfter = 1;
+        if (sameWord(text, kw144)) lineBreaksAfter = 1;
         indentIncreaseAfter = 1;
         indentDecreaseBefore = 1;
     }

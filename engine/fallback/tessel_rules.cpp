@@ -287,7 +287,10 @@ void TTessel::routineBodyRule(std::string_view text, std::string_view prev) {
 
 void TTessel::routineHeadingRules(std::string_view text, std::string_view prev, int32_t b) {
     if (text == "," && blockCommaBreaks[b]) commaBreak();
-    if (text == "||") concatBreaks();
+    // In MySQL and DB2 routine code an expression stays on its line, as the statements around
+    // it do:  SET v = DATE(CHAR(y) || '-' || m);  a line the script broke there anyway
+    // continues one step in.
+    if (text == "||" && vendor != DbVMysql && vendor != DbVDB2) concatBreaks();
     if (sameWord(text, kw220)) {
         setSPKeyword(kw221);
         indentIncreaseAfter = 1;

@@ -169,6 +169,13 @@ void TTessel::doIndentRelated() {
     const std::string& text = tokenText[p];
     // 1.
     indentAdjust = 0;
+    // A routine's expression continued on the next line stands one step in, a literal too.
+    if ((vendor == DbVMysql || vendor == DbVDB2) && !inStatement[p] && !inNoFormatZone[p] &&
+        !inComment[p] && lineBreaksBefore > 0 &&
+        (text == "||" || prevToken_nonComment_noEmpty(p) == "||")) {
+        indentAdjust = static_cast<int16_t>(indentUnit);
+        return;
+    }
     if (lineBreaksBefore <= 0 || protectedToken[p]) return;
     const int32_t length = textColumns(text);
     // A later line of a DECLARE list stands under the list's first item, not one step in; a

@@ -86,7 +86,10 @@ int TKxParserdb2Sql::yyparse() {
                 t->TokenType = ttIdentifier;
                 t->TokenFlags |= kRoutineNameFlag;
             }
-    if (result == 0) markContextKeywords();
+    // Also when the grammar refuses the statement: the fallback layout takes over what this
+    // reading learnt, so CREATE OR REPLACE, SMALLINT and ROW_COUNT are cased as keywords there
+    // as in the statements that parse.
+    markContextKeywords();
     // A backslash that continues a command line sits inside the statement; the statement
     // layout would move the words after it, so the fallback formatter, which keeps that line
     // break, lays such a statement out.
@@ -139,15 +142,32 @@ void TKxParserdb2Sql::markContextKeywords() {
     auto textIs = [](const TSourceToken* n, std::u16string_view text) {
         return n != nullptr && WideSameText(n->AsText, text);
     };
+    // The item of GET DIAGNOSTICS after its "=" is a keyword:  GET DIAGNOSTICS n = ROW_COUNT
+    auto diagnosticsItem = [&](int i) {
+        if (!textIs(solidAt(i, -1), u"=")) return false;
+        bool pastEquals = false;
+        for (int k = i - 1; k >= 0; --k) {
+            const TSourceToken* w = sourceTokens->GetItem(k);
+            if (!w->IsSolidToken()) continue;
+            if (!pastEquals) {
+                pastEquals = true;
+                continue;
+            }
+            if (w->AsText == u";" || textIs(w, u"BEGIN") || textIs(w, u"THEN")) return false;
+            if (textIs(w, u"DIAGNOSTICS")) return true;
+        }
+        return false;
+    };
     for (int i = 0; i < sourceTokens->Count(); ++i) {
         TSourceToken* t = sourceTokens->GetItem(i);
         if (t->TokenCode == TOK_LABEL) continue;
-        if (t->TokenType != ttIdentifier || t->TokenCode <= TOK_IDENT) continue;
+        if (t->TokenType != ttIdentifier) continue;
+        if (t->TokenCode <= TOK_IDENT && !diagnosticsItem(i)) continue;
         if (t->AttrNode != nullptr || t->DBObjType != ttObjUnknown || isDeclared(t)) continue;
         const TSourceToken* before = solidAt(i, -1);
         const TSourceToken* after = solidAt(i, 1);
         if (textIs(before, u".") || textIs(after, u".") || textIs(after, u":") ||
-            isOperator(before) || isOperator(after))
+            (isOperator(before) && !diagnosticsItem(i)) || isOperator(after))
             continue;
         // Where a list of names or a single name is due, the word is a name, unless a bracket
         // follows it (GROUP BY ROLLUP (a, b), ORGANIZE BY DIMENSIONS (a)):
@@ -159,7 +179,11 @@ void TKxParserdb2Sql::markContextKeywords() {
         if (nameDue && !textIs(after, u"(")) continue;
         // A condition is a name:  SIGNAL overflow;  HANDLER FOR SQLSTATE '22012', overflow
         if (textIs(before, u"SIGNAL") || textIs(before, u"RESIGNAL")) continue;
-        if (handler >= 0 && handler < i && (textIs(before, u",") || textIs(before, u"FOR")))
+        // SQLEXCEPTION, SQLWARNING and NOT FOUND are the handler's own words.
+        const bool handlerWord =
+            textIs(t, u"SQLEXCEPTION") || textIs(t, u"SQLWARNING") || textIs(t, u"FOUND");
+        if (handler >= 0 && handler < i && !handlerWord &&
+            (textIs(before, u",") || textIs(before, u"FOR")))
             continue;
         t->TokenType = ttKeyWord;
     }

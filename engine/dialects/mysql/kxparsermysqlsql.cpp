@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser_mysql.h"
 #include "kxparsermysqlsql_tables.h"
@@ -74,7 +75,16 @@ TKxParserMySQLSql::TKxParserMySQLSql(TKxComponent* AOwner) : TKxLrParser(AOwner)
 int TKxParserMySQLSql::yyparse() {
     rootTaken = false;
     TKxLrDriver<mysqlYYSType> driver(kxparsermysqlsqlTables, MySQLLrPolicy(), *this);
-    return driver.yyparse();
+    const int result = driver.yyparse();
+    // A label is a name, spelled as at its LEAVE, ITERATE and END (read_loop: LOOP), also in a
+    // statement the grammar refuses and the fallback formatter lays out.
+    if (sourceTokens != nullptr)
+        for (int i = 0; i < sourceTokens->Count(); ++i)
+            if (TSourceToken* t = sourceTokens->GetItem(i); t->TokenCode == LABEL) {
+                t->TokenType = ttIdentifier;
+                t->TokenFlags |= kRoutineNameFlag;
+            }
+    return result;
 }
 
 int TKxParserMySQLSql::yylexwrap(bool skipBlanks) {

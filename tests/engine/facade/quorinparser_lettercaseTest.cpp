@@ -152,6 +152,25 @@ TEST(LetterCase, OneNameOneSpelling) {
          "  end loop lbl;\n  return;\nend@\n",
          {"lbl:", "LEAVE lbl;", "END LOOP lbl;"},
          {"LBL"}},
+        // The words of a DB2 routine the grammar refuses take the keyword case as they do in
+        // one it reads: the heading's REPLACE, the data types, the handler's condition and the
+        // item of GET DIAGNOSTICS; a declared condition stays a name.
+        {"db2.fallback-keywords", DbVDB2, noOptions,
+         "create or replace procedure p(in a smallint, out n integer)\nlanguage sql\nbegin\n"
+         "  declare overflow condition for sqlstate '22003';\n"
+         "  declare exit handler for sqlexception begin rollback; end;\n"
+         "  declare continue handler for overflow set n = 0;\n"
+         "  get diagnostics n = row_count;\nend@\n",
+         {"CREATE OR REPLACE PROCEDURE", "SMALLINT,", "OUT n INTEGER)", "FOR SQLEXCEPTION",
+          "FOR overflow", "n = ROW_COUNT;"},
+         {"replace", "smallint", "integer", "sqlexception", "row_count", "OVERFLOW"}},
+        // The same in MySQL, where the label is read as one word with its colon.
+        {"mysql.fallback-label", DbVMysql, noOptions,
+         "DELIMITER $$\ncreate procedure p(in a int)\nbegin\n  read_loop: loop\n"
+         "    if a > 1 then\n      begin\n        leave read_loop;\n      end;\n    end if;\n"
+         "  end loop;\nend$$\nDELIMITER ;\n",
+         {"read_loop:", "LEAVE read_loop;", "\nEND$$\n"},
+         {"READ_LOOP"}},
         {"oracle.fallback-replace", DbVOracle, noOptions,
          "create or replace editionable procedure p is begin null; end;\n/\n",
          {"CREATE OR REPLACE"},

@@ -78,8 +78,9 @@ TEST(MySQLFormat, RoutineDelimiterStaysWhereTheScriptPutIt) {
 }
 
 // A statement the grammar refuses is laid out by the fallback formatter and read again under
-// the delimiter in force where it starts: END$$ stays as written, and a DELIMITER word inside a
-// statement that a ";" does not end (DELIMITER // in force) sets no delimiter there.
+// the delimiter in force where it starts: END$$ keeps its delimiter right after it and closes
+// the body at the column of its CREATE, and a DELIMITER word inside a statement that a ";" does
+// not end (DELIMITER // in force) sets no delimiter there.
 TEST(MySQLFormat, FallbackStatementsReadUnderTheDelimiterInForce) {
     struct Case {
         const char* id;
@@ -88,8 +89,13 @@ TEST(MySQLFormat, FallbackStatementsReadUnderTheDelimiterInForce) {
     };
     const Case cases[] = {
         {"refused-body", "DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n  foo bar;\nend$$\nDELIMITER ;\n",
-         "  end$$\n"},
+         "\nEND$$\n"},
         {"delimiter-inside", "DELIMITER //\nDROP TABLE a;\nDELIMITER $$\nSELECT end$$\n", "end$$\n"},
+        // A delimiter after a blank or on a line of its own stands one blank after its END.
+        {"delimiter-own-line",
+         "DELIMITER //\nCREATE PROCEDURE p()\nBEGIN\n  IF a THEN BEGIN SET b = 1; END; END IF;\n"
+         "END\n//\nDELIMITER ;\n",
+         "\n  END IF;\nEND //\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
