@@ -160,6 +160,10 @@ void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>&
             before = qualifier != nullptr ? previousSolid(list, qualifier->PosInList) : nullptr;
         }
         if (before == nullptr) continue;
+        // Only TYPE, BODY, PROC, END, FUNCTION and PROCEDURE are asked for below, and case
+        // mapping keeps lengths: other words need not be mapped.
+        const std::size_t length = before->AsText.size();
+        if (length != 3 && length != 4 && length != 8 && length != 9) continue;
         const WideString word = WideUpperCase(before->AsText);
         // TYPE t_ids IS TABLE OF NUMBER; CREATE TYPE money_t AS OBJECT – a TYPE that starts a
         // declaration or follows CREATE [OR REPLACE] (not emp.id%TYPE, not SET DATA TYPE).
@@ -429,6 +433,16 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     if (NestedSqlDepth() > 0) defined.insert(enclosingScriptNames().begin(),
                                              enclosingScriptNames().end());
     if (defined.empty()) return;
+    // The lengths of the defined names: a word of another length is none of them (case mapping
+    // keeps lengths), and is neither mapped nor looked up.
+    std::vector<bool> definedLength;
+    for (const WideString& name : defined) {
+        if (name.size() >= definedLength.size()) definedLength.resize(name.size() + 1);
+        definedLength[name.size()] = true;
+    }
+    auto mayBeDefined = [&](const WideString& text) {
+        return text.size() < definedLength.size() && definedLength[text.size()];
+    };
     const TSourceToken* before = nullptr;  // the solid token before t
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
@@ -437,7 +451,7 @@ void TCustomQuorinParser::p3_markRoutineNames() {
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
         if ((isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName) &&
-            defined.contains(WideUpperCase(t->AsText)))
+            mayBeDefined(t->AsText) && defined.contains(WideUpperCase(t->AsText)))
             t->TokenFlags |= kRoutineNameFlag;
         if (t->IsSolidToken()) before = t;
     }
