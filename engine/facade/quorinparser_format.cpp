@@ -200,12 +200,27 @@ std::unordered_set<WideString>& enclosingScriptNames() {
     return names;
 }
 
+/// Whether a name of each length is among them (index: length).
+std::vector<bool>& enclosingNameLengths() {
+    thread_local std::vector<bool> lengths;
+    return lengths;
+}
+
+void addLengths(const std::unordered_set<WideString>& names, std::vector<bool>& lengths) {
+    for (const WideString& name : names) {
+        if (name.size() >= lengths.size()) lengths.resize(name.size() + 1);
+        lengths[name.size()] = true;
+    }
+}
+
 /// Before its statements are laid out (which lays out the SQL inside their literals), a script
 /// that is not itself inside a literal makes its defined names known to the nested runs.
 void shareDefinedNames(TSourceTokenList* list) {
     if (NestedSqlDepth() != 0) return;
     enclosingScriptNames().clear();
+    enclosingNameLengths().clear();
     if (list != nullptr) collectDefinedNames(list, enclosingScriptNames(), false);
+    addLengths(enclosingScriptNames(), enclosingNameLengths());
 }
 
 }  // namespace
@@ -430,18 +445,24 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     if (list == nullptr) return;
     std::unordered_set<WideString> defined;
     collectDefinedNames(list, defined, true);
-    if (NestedSqlDepth() > 0) defined.insert(enclosingScriptNames().begin(),
-                                             enclosingScriptNames().end());
-    if (defined.empty()) return;
+    // SQL inside a literal also knows the names of the script around it; those are looked up
+    // where they are, not copied for every literal.
+    const std::unordered_set<WideString>* enclosing =
+        NestedSqlDepth() > 0 ? &enclosingScriptNames() : nullptr;
+    if (defined.empty() && (enclosing == nullptr || enclosing->empty())) return;
     // The lengths of the defined names: a word of another length is none of them (case mapping
     // keeps lengths), and is neither mapped nor looked up.
     std::vector<bool> definedLength;
-    for (const WideString& name : defined) {
-        if (name.size() >= definedLength.size()) definedLength.resize(name.size() + 1);
-        definedLength[name.size()] = true;
-    }
+    addLengths(defined, definedLength);
+    auto hasLength = [](const std::vector<bool>& lengths, std::size_t n) {
+        return n < lengths.size() && lengths[n];
+    };
     auto mayBeDefined = [&](const WideString& text) {
-        return text.size() < definedLength.size() && definedLength[text.size()];
+        return hasLength(definedLength, text.size()) ||
+               (enclosing != nullptr && hasLength(enclosingNameLengths(), text.size()));
+    };
+    auto isDefined = [&](const WideString& upper) {
+        return defined.contains(upper) || (enclosing != nullptr && enclosing->contains(upper));
     };
     const TSourceToken* before = nullptr;  // the solid token before t
     for (int i = 0; i < list->Count(); ++i) {
@@ -451,7 +472,7 @@ void TCustomQuorinParser::p3_markRoutineNames() {
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
         if ((isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName) &&
-            mayBeDefined(t->AsText) && defined.contains(WideUpperCase(t->AsText)))
+            mayBeDefined(t->AsText) && isDefined(WideUpperCase(t->AsText)))
             t->TokenFlags |= kRoutineNameFlag;
         if (t->IsSolidToken()) before = t;
     }
