@@ -41,6 +41,8 @@ public:
     bool Enabled = true;
     /// How many Iterate calls are open on this visitor.
     int32_t Depth = 0;
+    /// The highest Depth the walk has reached so far.
+    int32_t MaxDepth = 0;
     /// Set when a walk reached kMaxVisitDepth and was stopped there: the result is incomplete,
     /// and the caller reports the failure instead of using it.
     bool TooDeep = false;
@@ -78,7 +80,7 @@ protected:
             visitor->Enabled = false;
             return;
         }
-        ++visitor->Depth;
+        if (++visitor->Depth > visitor->MaxDepth) visitor->MaxDepth = visitor->Depth;
         try {
             step();
         } catch (...) {

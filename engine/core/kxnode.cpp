@@ -115,6 +115,11 @@ TSourceToken* TKx_Node::GetEndToken() {
     if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(this);
         stmt != nullptr && !stmt->Parsed && stmt->SourceTokenList->Count() > 0)
         return stmt->SourceTokenList->LastSolidToken(true);
+    // Found already by the walk of an enclosing statement.
+    if (TCustomSqlStatement* stmt = AsStatement(); stmt != nullptr && stmt->WalkedEndToken) {
+        EndToken = stmt->WalkedEndToken;
+        return EndToken;
+    }
     TKxGetTokenVisitor visitor;
     visitor.Node = this;
     visitor.Mode = 2;
@@ -122,6 +127,10 @@ TSourceToken* TKx_Node::GetEndToken() {
     // A walk cut short by the depth limit would answer a token from the middle of the node.
     if (visitor.TooDeep) throw EKxLayoutTooDeep("TKx_Node GetEndToken: tree too deep");
     EndToken = visitor.Token;
+    if (TCustomSqlStatement* stmt = AsStatement()) {
+        stmt->WalkedEndToken = EndToken;
+        stmt->WalkedEndDepth = visitor.MaxDepth;
+    }
     return EndToken;
 }
 

@@ -160,6 +160,10 @@ void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>&
             before = qualifier != nullptr ? previousSolid(list, qualifier->PosInList) : nullptr;
         }
         if (before == nullptr) continue;
+        // Only TYPE, BODY, PROC, END, FUNCTION and PROCEDURE are asked for below, and case
+        // mapping keeps lengths: other words need not be mapped.
+        const std::size_t length = before->AsText.size();
+        if (length != 3 && length != 4 && length != 8 && length != 9) continue;
         const WideString word = WideUpperCase(before->AsText);
         // TYPE t_ids IS TABLE OF NUMBER; CREATE TYPE money_t AS OBJECT – a TYPE that starts a
         // declaration or follows CREATE [OR REPLACE] (not emp.id%TYPE, not SET DATA TYPE).
@@ -196,12 +200,27 @@ std::unordered_set<WideString>& enclosingScriptNames() {
     return names;
 }
 
+/// Whether a name of each length is among them (index: length).
+std::vector<bool>& enclosingNameLengths() {
+    thread_local std::vector<bool> lengths;
+    return lengths;
+}
+
+void addLengths(const std::unordered_set<WideString>& names, std::vector<bool>& lengths) {
+    for (const WideString& name : names) {
+        if (name.size() >= lengths.size()) lengths.resize(name.size() + 1);
+        lengths[name.size()] = true;
+    }
+}
+
 /// Before its statements are laid out (which lays out the SQL inside their literals), a script
 /// that is not itself inside a literal makes its defined names known to the nested runs.
 void shareDefinedNames(TSourceTokenList* list) {
     if (NestedSqlDepth() != 0) return;
     enclosingScriptNames().clear();
+    enclosingNameLengths().clear();
     if (list != nullptr) collectDefinedNames(list, enclosingScriptNames(), false);
+    addLengths(enclosingScriptNames(), enclosingNameLengths());
 }
 
 }  // namespace
@@ -426,9 +445,25 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     if (list == nullptr) return;
     std::unordered_set<WideString> defined;
     collectDefinedNames(list, defined, true);
-    if (NestedSqlDepth() > 0) defined.insert(enclosingScriptNames().begin(),
-                                             enclosingScriptNames().end());
-    if (defined.empty()) return;
+    // SQL inside a literal also knows the names of the script around it; those are looked up
+    // where they are, not copied for every literal.
+    const std::unordered_set<WideString>* enclosing =
+        NestedSqlDepth() > 0 ? &enclosingScriptNames() : nullptr;
+    if (defined.empty() && (enclosing == nullptr || enclosing->empty())) return;
+    // The lengths of the defined names: a word of another length is none of them (case mapping
+    // keeps lengths), and is neither mapped nor looked up.
+    std::vector<bool> definedLength;
+    addLengths(defined, definedLength);
+    auto hasLength = [](const std::vector<bool>& lengths, std::size_t n) {
+        return n < lengths.size() && lengths[n];
+    };
+    auto mayBeDefined = [&](const WideString& text) {
+        return hasLength(definedLength, text.size()) ||
+               (enclosing != nullptr && hasLength(enclosingNameLengths(), text.size()));
+    };
+    auto isDefined = [&](const WideString& upper) {
+        return defined.contains(upper) || (enclosing != nullptr && enclosing->contains(upper));
+    };
     const TSourceToken* before = nullptr;  // the solid token before t
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
@@ -437,7 +472,7 @@ void TCustomQuorinParser::p3_markRoutineNames() {
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
         if ((isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName) &&
-            defined.contains(WideUpperCase(t->AsText)))
+            mayBeDefined(t->AsText) && isDefined(WideUpperCase(t->AsText)))
             t->TokenFlags |= kRoutineNameFlag;
         if (t->IsSolidToken()) before = t;
     }

@@ -211,6 +211,13 @@ void TKxGetTokenVisitor::Execute(TKxVisitedAbs* obj) {
 void TKxGetTokenVisitor::PreExecute(TKxVisitedAbs* obj) {
     if (Mode != 2) return;
     TKx_Node* node = asNode(obj);
+    if (TCustomSqlStatement* stmt = node != nullptr ? node->AsStatement() : nullptr) {
+        if (node != Node && stmt->Parsed && stmt->WalkedEndToken == nullptr) {
+            openStmts_.push_back({stmt, solidSeen_, Depth, MaxDepth});
+            MaxDepth = Depth;
+        }
+        return;
+    }
     // Expressions do not override GetEndToken: their end token is what this walk finds.
     if (node != nullptr && node != Node && node->NodeTag == T_Expr && node->EndToken == nullptr)
         open_.push_back({node, solidSeen_});
@@ -219,6 +226,17 @@ void TKxGetTokenVisitor::PreExecute(TKxVisitedAbs* obj) {
 bool TKxGetTokenVisitor::PassesOver(TKxVisitedAbs* obj) {
     if (Mode != 2) return false;
     TKx_Node* node = asNode(obj);
+    // A nested statement whose own walk found its end: that end, unless walking it here would
+    // have reached the depth limit (the walk then stops as it always did).
+    if (TCustomSqlStatement* stmt = node != nullptr ? node->AsStatement() : nullptr) {
+        TSourceToken* end = stmt->WalkedEndToken;
+        if (node == Node || !stmt->Parsed || end == nullptr || end->Container == nullptr ||
+            !end->IsSolidToken() || Depth + stmt->WalkedEndDepth + 2 >= kMaxVisitDepth)
+            return false;
+        Token = end;
+        ++solidSeen_;
+        return true;
+    }
     if (node == nullptr || node == Node || node->NodeTag != T_Expr) return false;
     TSourceToken* end = node->EndToken;
     if (end == nullptr || end->Container == nullptr || !end->IsSolidToken()) return false;
@@ -228,6 +246,19 @@ bool TKxGetTokenVisitor::PassesOver(TKxVisitedAbs* obj) {
 }
 
 void TKxGetTokenVisitor::PostExecute(TKxVisitedAbs* obj) {
+    if (!openStmts_.empty() && openStmts_.back().stmt == obj) {
+        const OpenStmt closed = openStmts_.back();
+        openStmts_.pop_back();
+        // Depth counts the statement's own frame here, as 1 in a walk of the statement alone.
+        const int32_t ownDepth = MaxDepth - closed.depth + 1;
+        MaxDepth = std::max(MaxDepth, closed.maxDepth);
+        if (!TooDeep && solidSeen_ > closed.solidSeen && Token != nullptr &&
+            Token->IsSolidToken()) {
+            closed.stmt->WalkedEndToken = Token;
+            closed.stmt->WalkedEndDepth = ownDepth;
+        }
+        return;
+    }
     if (open_.empty() || open_.back().node != obj) return;
     const OpenExpr closed = open_.back();
     open_.pop_back();

@@ -169,6 +169,17 @@ private:
     };
     std::vector<OpenExpr> open_;
     int64_t solidSeen_ = 0;
+    /// Likewise the nested statements open in the walk, each with the walk's depth and deepest
+    /// depth so far when it was entered: a statement keeps its end and how deep its walk goes
+    /// (WalkedEndToken, WalkedEndDepth), so that laying out every statement of a deep nesting
+    /// walks the nesting once.
+    struct OpenStmt {
+        TCustomSqlStatement* stmt;
+        int64_t solidSeen;
+        int32_t depth;
+        int32_t maxDepth;
+    };
+    std::vector<OpenStmt> openStmts_;
 };
 
 /// TKxParseTree2XMLVisitor – the default XML of a subtree: one element per visited object, named

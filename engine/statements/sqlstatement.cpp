@@ -530,9 +530,14 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
                                          bool askEnclosing, TKxOwnerLocation location) {
     tableToken = nullptr;
     if (column == nullptr) return false;
-    TCustomSqlStatement* top = GetAncestorStmt();
-    const bool inTrigger = top->SqlStatementType == sstMssqlCreateTrigger ||
-                           top->SqlStatementType == sstMssqlAlterTrigger;
+    // The outermost statement is looked for only when a pseudo table asks for it: this runs for
+    // every column at every level of a nesting, and the way up is as long as the nesting.
+    TCustomSqlStatement* top = nullptr;
+    auto inTrigger = [&] {
+        if (top == nullptr) top = GetAncestorStmt();
+        return top->SqlStatementType == sstMssqlCreateTrigger ||
+               top->SqlStatementType == sstMssqlAlterTrigger;
+    };
     bool found = false;
     TKxTableList* tables = getTables();
     for (int i = 0; i < tables->Count() && !found; ++i) {
@@ -540,7 +545,7 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
         if (table->TableType == lttAttr) {
             TSourceToken* name = table->TableNameToken();
             if (name == nullptr) continue;
-            if (inTrigger && isTriggerPseudoTable(DBVendor, name->TokenCode)) {
+            if (isTriggerPseudoTable(DBVendor, name->TokenCode) && inTrigger()) {
                 found = true;
                 tableToken = top->TargetTable != nullptr ? top->TargetTable->TableNameToken()
                                                          : nullptr;

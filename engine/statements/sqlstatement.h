@@ -493,6 +493,11 @@ public:
     TCustomSqlStatement* GetAncestorStmt();
     /// The enclosing statement of a nested one; nullptr for a top-level statement.
     TCustomSqlStatement* GetOwnerStmt() const { return OwnerStmt; }
+    /// The end token a walk of this statement found (kept by GetEndToken), and how deep that
+    /// walk went: an enclosing walk takes it instead of walking the statement again, so asking
+    /// every statement of a deep nesting for its end costs no repeated walks. nullptr before.
+    TSourceToken* WalkedEndToken = nullptr;
+    int32_t WalkedEndDepth = 0;
     /// The statements that named this one as their owner statement, in that order; made empty
     /// on first use, not owning its items. A listed statement that is freed leaves a nullptr in
     /// its place (indexes of the others stay), and a statement freed before the statements it

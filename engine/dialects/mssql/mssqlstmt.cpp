@@ -338,6 +338,8 @@ int _TMssqlStmt::DoParse(TKxComponent* statement) {
 WideString _TMssqlStmt::GetAsText() { return Statement ? Statement->GetAsText() : WideString(); }
 
 void _TMssqlStmt::Iterate(TKxVisitorAbs* visitor) {
+    if (visitor != nullptr && visitor->Enabled && Statement && visitor->PassesOver(Statement.get()))
+        return;
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
         if (Statement) Statement->Iterate(visitor);
@@ -537,7 +539,7 @@ void TMssqlStatement::bindBody(TKx_List* items, std::vector<TCustomSqlStatement*
 void TMssqlStatement::iterateBody(const std::vector<TCustomSqlStatement*>& body,
                                   TKxVisitorAbs* visitor) {
     for (TCustomSqlStatement* s : body) {
-        s->Iterate(visitor);
+        if (visitor == nullptr || !visitor->Enabled || !visitor->PassesOver(s)) s->Iterate(visitor);
         if (terminatorPending(s) && dynamic_cast<TMssqlBlock*>(s) == nullptr)
             s->TerminatorToken->Iterate(visitor);
     }

@@ -130,6 +130,14 @@ TEST(LetterCase, OneNameOneSpelling) {
          "exec('exec dbo.ProcOne 2')\ngo\n",
          {"EXEC('EXEC DBO.PROCONE", "PROCEDURE DBO.PROCONE"},
          {"ProcOne", "Procone"}},
+        // The string's own routines and the script's are both names there.
+        {"mssql.exec-string-both",
+         DbVMssql,
+         upperNames,
+         "create procedure dbo.ProcOne @a int as begin select 1 end\ngo\n"
+         "exec('create procedure dbo.Inner as exec dbo.ProcOne 1; exec dbo.Inner')\ngo\n",
+         {"PROCEDURE DBO.INNER", "EXEC DBO.PROCONE", "EXEC DBO.INNER'"},
+         {"ProcOne", "Procone", "dbo.Inner"}},
         // A call of a routine the script defines in a statement that cannot be read still
         // takes the name's case, so a broken statement changes nothing around it.
         {"mysql.call",

@@ -343,6 +343,55 @@ TEST_F(MssqlStatements, DeepNestingIsRefusedSafely) {
         << laid.substr(0, 200);
 }
 
+// The end of every statement of a nesting is the same whichever is asked first: an enclosing
+// statement's walk keeps the ends of the statements it passes, and a later walk takes them.
+TEST_F(MssqlStatements, NestedEndTokensDoNotDependOnTheOrderAsked) {
+    const std::string sql =
+        "create procedure p as\n"
+        "begin\n"
+        "  if @a > 0\n"
+        "  begin\n"
+        "    select a from t where b = (select max(b) from u);\n"
+        "    while @a < 3 set @a = @a + 1\n"
+        "    begin try update t set a = 1 end try begin catch print 'y' end catch\n"
+        "  end\n"
+        "  else insert into t (a) values (1), (2) -- last\n"
+        "  declare @b int /* after */\n"
+        "end";
+    // Each statement of the nesting, outermost first.
+    auto collect = [](TCustomSqlStatement* top) {
+        std::vector<TCustomSqlStatement*> all{top};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const TKx_List* children = all[i]->getChildNodes();
+            for (int k = 0; k < children->Count(); ++k)
+                if (auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItems(k)))
+                    all.push_back(child);
+        }
+        return all;
+    };
+    auto ends = [](const std::vector<TCustomSqlStatement*>& stmts, bool outerFirst) {
+        std::vector<std::pair<int, int>> found(stmts.size());
+        for (std::size_t n = 0; n < stmts.size(); ++n) {
+            const std::size_t i = outerFirst ? n : stmts.size() - 1 - n;
+            TSourceToken* end = stmts[i]->GetEndToken();
+            found[i] = end != nullptr ? std::make_pair(end->LineNo, end->ColumnNo)
+                                      : std::make_pair(-1, -1);
+        }
+        return found;
+    };
+    Parsed outer(sql);
+    Parsed inner(sql);
+    const auto outerStmts = collect(outer.parser.SqlStatements.GetStatement(0));
+    const auto innerStmts = collect(inner.parser.SqlStatements.GetStatement(0));
+    ASSERT_GE(outerStmts.size(), 8u);
+    ASSERT_EQ(outerStmts.size(), innerStmts.size());
+    EXPECT_EQ(ends(outerStmts, true), ends(innerStmts, false));
+    // The procedure ends at its END, the ELSE branch at its last value, not at the comment.
+    const auto found = ends(outerStmts, true);
+    EXPECT_EQ(found[0], std::make_pair(11, 1));
+    EXPECT_EQ(ToUtf8(outerStmts[0]->GetEndToken()->AsText), "end");
+}
+
 // A broken statement in a routine of the corpus gets its error entry with line and column and
 // the fallback layout; every other batch is written as without it.
 TEST_F(MssqlStatements, BrokenStatementChangesOnlyItsBatch) {
