@@ -3,6 +3,8 @@
 // and the writers read. A token only stores; it writes no output and lays nothing out itself.
 #pragma once
 
+#include <initializer_list>
+
 #include <cstdint>
 #include <memory>
 
@@ -214,6 +216,17 @@ private:
     /// The same-line comment that takes a request meant for this token, or nullptr.
     TSourceToken* sameLineCommentAfter() const;
 };
+
+/// A word the lexer read as a name that the grammar reads as a keyword (OVER, PURGE, NOCOPY...)
+/// becomes a keyword, so that it takes the keyword case like the keywords around it. Literals,
+/// quoted names and keywords keep their kind; nothing happens for a null token.
+inline void markKeyword(TSourceToken* token) {
+    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+}
+
+inline void markKeywords(std::initializer_list<TSourceToken*> tokens) {
+    for (TSourceToken* token : tokens) markKeyword(token);
+}
 
 /// Fills an existing token: text, class, word type, comment style and position; clears the
 /// object kind and the token code. Nothing happens for a null token.

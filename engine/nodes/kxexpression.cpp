@@ -254,12 +254,9 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
     // The words of the collection operators (MEMBER OF, SUBMULTISET OF, MULTISET EXCEPT …) are
     // keywords here though the lexer may read them as names.
     if (ExprType >= Expr_memberOf && ExprType <= Expr_MultisetUnion) {
-        for (TSourceToken* t : {OperatorToken, OperatorToken2, OperatorToken3})
-            if (t != nullptr && t->TokenType == ttIdentifier) t->TokenType = ttKeyWord;
+        markKeywords({OperatorToken, OperatorToken2, OperatorToken3});
         if (RawTokens)
-            for (int i = 0; i < RawTokens->Count(); ++i)
-                if (TSourceToken* t = RawTokens->GetItem(i); t->TokenType == ttIdentifier)
-                    t->TokenType = ttKeyWord;
+            for (int i = 0; i < RawTokens->Count(); ++i) markKeyword(RawTokens->GetItem(i));
     }
     switch (ExprType) {
         case Expr_Comparison:

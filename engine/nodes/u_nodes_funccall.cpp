@@ -549,13 +549,10 @@ void TKx_AnalyticFunction::doParse(TKxComponent* owner, TKxComponent* parent,
                                    TKxOwnerLocation location) {
     // OVER, PARTITION, WITHIN and the frame's words (ROWS, RANGE, UNBOUNDED, FOLLOWING, ROW...)
     // are keywords here though a lexer may read them as names.
-    auto keyword = [](TSourceToken* t) {
-        if (t != nullptr && t->TokenType == ttIdentifier) t->TokenType = ttKeyWord;
-    };
-    for (TSourceToken* t : {OverToken, PartitionToken, ByToken, WithinToken, GroupToken}) keyword(t);
+    markKeywords({OverToken, PartitionToken, ByToken, WithinToken, GroupToken});
     if (WindowNode != nullptr) {
-        keyword(WindowNode->Token1);
-        for (int i = 0; i < rawCount(WindowNode->Node1); ++i) keyword(rawToken(WindowNode->Node1, i));
+        markKeyword(WindowNode->Token1);
+        for (int i = 0; i < rawCount(WindowNode->Node1); ++i) markKeyword(rawToken(WindowNode->Node1, i));
     }
     if (OverToken == nullptr) return;
     DoParseExprlist(PartitionList, owner, parent, location);

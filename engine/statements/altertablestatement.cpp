@@ -47,11 +47,6 @@ void markColumnName(TSourceToken* token) {
     if (token->TokenType == ttKeyWord) token->TokenType = ttIdentifier;
 }
 
-// A word the lexer gave as a name (UNUSED, NOLOGGING) is a keyword here.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 // The constraints of ADD, as the grammar built them.
 std::vector<TKxConstraint*> constraintNodes(TKx_List* list) {
     std::vector<TKxConstraint*> out;
@@ -60,7 +55,6 @@ std::vector<TKxConstraint*> constraintNodes(TKx_List* list) {
             if (auto* c = dynamic_cast<TKxConstraint*>(asNode(entry))) out.push_back(c);
     return out;
 }
-
 
 // The action's vendor: that of the statement that binds it.
 bool isOracle(const TKxAlterTableOption* option) {
@@ -328,9 +322,7 @@ int TKxAlterTableOption::DoParse(TCustomSqlStatement* statement) {
             }
         // ENABLE and DISABLE come from the lexer as names; here they are keywords.
         for (TKx_DummyNode* clause : {CheckConstraintClause, TriggerClause})
-            for (int i = 0; i < rawCount(clause); ++i)
-                if (TSourceToken* t = rawToken(clause, i); t->TokenType == ttIdentifier)
-                    t->TokenType = ttKeyWord;
+            for (int i = 0; i < rawCount(clause); ++i) markKeyword(rawToken(clause, i));
         // The names the action touches.
         switch (AlterTableOptionType) {
             case atoAlterColumn:

@@ -45,12 +45,6 @@ const char16_t* tempWords(TkxTempTableType type) {
     }
 }
 
-// A word the lexer gave as a name (PERSISTED, SPARSE) is a keyword here and takes the keyword
-// case.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 // A column definition's name is a name even when the word is a keyword elsewhere (RowCount,
 // LineNo): it takes the column-name case, not the keyword case.
 void markColumnName(TSourceToken* token) {

@@ -48,12 +48,6 @@ void breakBefore(TSourceToken* token, int spaces) {
     token->setpp_spacebefore(spaces);
 }
 
-// A word the lexer gave as a name (INCLUDE, SCHEMABINDING) is a keyword here and takes the
-// keyword case.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 // Runs a binding step; an exception becomes the statement's error entry and -1.
 template <typename Step>
 int bindGuarded(TCustomSqlStatement* statement, Step&& step) {

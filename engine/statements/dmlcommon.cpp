@@ -34,10 +34,6 @@ public:
 
 }  // namespace
 
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 void markReturningKeywords(TKxReturningClause* clause) {
     if (clause == nullptr) return;
     for (TSourceToken* t : {clause->ReturningToken, clause->BulkToken, clause->CollectToken,

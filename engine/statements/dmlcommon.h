@@ -69,10 +69,6 @@ void layoutWhere(TKx_Node* parent, TKxCustomExpression* condition, TSourceToken*
 ///   update /*+ index(t t_pk) */ t set ...
 void bindOracleHint(TCustomSqlStatement* statement, TSourceToken* keyword);
 
-/// A word the lexer read as a name (MATCHED, FIRST, RETURNING …) that the statement uses as its
-/// keyword is marked a keyword, so that it takes the keyword case.
-void markKeyword(TSourceToken* token);
-
 /// The keywords of a RETURNING … [BULK COLLECT] INTO clause marked as keywords.
 void markReturningKeywords(TKxReturningClause* clause);
 

@@ -28,12 +28,6 @@ using parsenodes::rawToken;
 using parsenodes::tokenText;
 using parsenodes::visit;
 
-// A word of these statements that the lexer gave as a name (PURGE, FORCE, IMMEDIATE,
-// TEMPORARY) takes the keyword case in the layout.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 template <typename R>
 R* rootAs(TKx_Node* root, TNodeTag tag) {
     return root != nullptr && root->NodeTag == tag ? dynamic_cast<R*>(root) : nullptr;

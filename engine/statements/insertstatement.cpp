@@ -158,7 +158,7 @@ int TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         }
         // Oracle multi-table INSERT: WHEN parts, then the INTO targets (those after ELSE when
         // there are WHEN parts).
-        dml::markKeyword(r->AllOrFirstToken);
+        markKeyword(r->AllOrFirstToken);
         if (r->InsertConditions != nullptr) {
             IsWithInto = false;
             ValueType = ivtMultiTable;

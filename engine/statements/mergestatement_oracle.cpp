@@ -53,7 +53,7 @@ bool TMergeSqlStatement::isOracleForm() const {
 }
 
 void TMergeSqlStatement::bindOracleForm(TKx_MergeStmt* r) {
-    dml::markKeyword(r->_stMerge);
+    markKeyword(r->_stMerge);
     if (r->SourceQuery != nullptr) SourceQuery = makeSubqueryStatement(r->SourceQuery, this);
     if (auto* source = asExpr(r->SourceObject)) source->doParse(this, elUnknown, true, nullptr);
     MatchedClause = r->DummyNode1 != nullptr ? dynamic_cast<TKx_DummyNode*>(r->DummyNode1->Node1)
@@ -62,7 +62,7 @@ void TMergeSqlStatement::bindOracleForm(TKx_MergeStmt* r) {
                            ? dynamic_cast<TKx_DummyNode*>(r->DummyNode2->Node1)
                            : nullptr;
     for (TKx_DummyNode* c : {MatchedClause, NotMatchedClause})
-        if (c != nullptr) dml::markKeyword(c->Token3);
+        if (c != nullptr) markKeyword(c->Token3);
     auto condition = [&](TKx_Node* node) {
         if (TKxCustomExpression* e = asExpr(node)) e->doParse(this, elUnknown, true, nullptr);
     };

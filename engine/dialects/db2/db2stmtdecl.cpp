@@ -26,12 +26,6 @@ void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
     if (item != nullptr) item->Iterate(visitor);
 }
 
-/// A word the lexer gave as a name (SQLSTATE, VALUE, CALLER, CLIENT) that a declaration uses as a
-/// keyword takes the keyword case, like the keywords around it; literals keep their kind.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 }  // namespace
 
 // ---- TDb2SqlVariableDeclaration ---------------------------------------------------------------

@@ -23,12 +23,6 @@ void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
     if (item != nullptr) item->Iterate(visitor);
 }
 
-/// A word the lexer gave as a name (SQLSTATE, SQLCODE, INTEGER, FOUND, SQLEXCEPTION, VALUE) that
-/// these declarations use as a keyword takes the keyword case, like the keywords around it.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 /// An expression's text without the blanks it may start with.
 WideString trimmedText(TKx_Node* node) {
     if (node == nullptr) return {};

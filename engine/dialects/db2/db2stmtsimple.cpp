@@ -41,12 +41,6 @@ void visitTokens(TKxVisitorAbs* visitor, std::initializer_list<TSourceToken*> to
     for (TSourceToken* t : tokens) visit(t, visitor);
 }
 
-/// A word the lexer gave as a name (SQLSTATE, VALUE, MESSAGE_TEXT) that the statement uses as a
-/// keyword takes the keyword case, like the keywords around it.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 /// The words a raw-token node kept, in order. The grammar keeps the blanks and comments between
 /// them too; they are no words of the statement (a comment stays in the script's tokens).
 std::vector<TSourceToken*> rawWords(TKx_Node* node) {

@@ -671,7 +671,7 @@ TKx_TypeName* TKxParserMssqlSql::typeName(TKxFieldDataType kind, TSourceToken* n
                                           TSourceToken* comma, TSourceToken* scale,
                                           TSourceToken* close) {
     // NVARCHAR(max): MAX is the only word the length can be, a keyword.
-    if (length != nullptr && length->TokenType == ttIdentifier) length->TokenType = ttKeyWord;
+    markKeyword(length);
     auto* t = yaccmakenode<TKx_TypeName>();
     t->DataType = kind;
     t->Set_stTypename(name);
@@ -1051,7 +1051,7 @@ TKx_Node* TKxParserMssqlSql::tableHint(TSourceToken* name, TSourceToken* index,
                                        TSourceToken* close, TSourceToken* equals,
                                        TSourceToken* value) {
     // WITH (nolock): the hint is a keyword, though the lexer reads it as a name.
-    if (name != nullptr && name->TokenType == ttIdentifier) name->TokenType = ttKeyWord;
+    markKeyword(name);
     auto* h = yaccmakenode<_TMssqlTableHintItem>();
     h->_stHintName = name;
     h->_stIndex = index;

@@ -125,14 +125,7 @@ void visitItems(TKx_List* list, TKxVisitorAbs* visitor) {
 
 WideString pretty(TSourceToken* token) { return token != nullptr ? token->GetAsPrettyText() : WideString(); }
 
-/// A word the lexer read as a name that the grammar used as a keyword becomes a keyword, so that
-/// it takes the keyword case like the keywords around it.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 }  // namespace
-
 
 void TMssqlOutputClause::doParse(TCustomSqlStatement* statement) {
     if (statement == nullptr) return;

@@ -53,7 +53,7 @@ TKx_Node* TKxParserMySQLSql::tokenStatement(std::initializer_list<TSourceToken*>
 }
 
 TSourceToken* TKxParserMySQLSql::markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
+    zant::markKeyword(token);
     return token;
 }
 

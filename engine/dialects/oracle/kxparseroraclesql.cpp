@@ -26,7 +26,6 @@
 #include "nodes/u_parsenodes_tablesample.h"
 #include "dialects/oracle/oraclecontextwords.h"
 #include "dialects/oracle/oracleexternalnodes.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
 #include "dialects/oracle/oracletablenodes.h"
 #include "platform/encoding.h"

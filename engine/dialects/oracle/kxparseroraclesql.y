@@ -97,7 +97,6 @@
 #include "dialects/oracle/oracletablenodes.h"
 #include "dialects/oracle/oracleviewnodes.h"
 #include "dialects/oracle/oraclerawnodes.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 %}
 
 /* Binding strength, loosest first. Each line names the ambiguity it settles: when a form is

@@ -6,7 +6,6 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparseroraclesql.h"
 #include "kxparseroraclesql_tokens.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -207,7 +206,7 @@ TKx_Node* TKxParserOracleSql::keepClause(TSourceToken* keep, TSourceToken* open,
                                          TKx_DummyNode* orderBy, TSourceToken* close) {
     auto* k = yaccmakenode<TKx_KeepDenseRankClause>();
     // KEEP (DENSE_RANK FIRST ...): the clause's words, not a call.
-    oracle::markKeywords({keep, denseRank, firstOrLast});
+    markKeywords({keep, denseRank, firstOrLast});
     k->Keep = keep;
     k->LeftParen = open;
     k->DenseRank = denseRank;

@@ -13,7 +13,6 @@
 #include "core/kxbasetype_text.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparseroraclesql.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oracletablenodes.h"
 #include "kxparseroraclesql_tokens.h"
 #include "nodes/kxexpression.h"

@@ -29,7 +29,6 @@
 
 %{
 #include "dialects/oracle/kxparserplsql.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclequerynodes.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlunits.h"
@@ -1457,9 +1456,9 @@ expr
     | expr IS NOT NULL_KW
         { $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr IS A_SET SET
-        { oracle::markKeyword($3.token); $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+        { markKeyword($3.token); $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr IS NOT A_SET SET
-        { oracle::markKeyword($4.token); $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token, $5.token}); }
+        { markKeyword($4.token); $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token, $5.token}); }
     | expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
         { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
@@ -1485,7 +1484,7 @@ expr
     | expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
         { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr AT TIME ZONE primary_expr %prec AT
-        { oracle::markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+        { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr MEMBER OF expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_memberOf, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | expr NOT MEMBER OF expr %prec OF
@@ -1570,9 +1569,9 @@ plsql_expr
     | plsql_expr IS NOT NULL_KW
         { $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr IS A_SET SET
-        { oracle::markKeyword($3.token); $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
+        { markKeyword($3.token); $$.node = yaccmakeA_Expr(Expr_IsNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr IS NOT A_SET SET
-        { oracle::markKeyword($4.token); $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token, $5.token}); }
+        { markKeyword($4.token); $$.node = yaccmakeA_Expr(Expr_IsNotNull, nullptr, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token, $5.token}); }
     | plsql_expr BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
         { $$.node = yaccmakeA_Expr(Expr_Between, $2.token, $1.node, yaccmakeA_Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | plsql_expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
@@ -1598,7 +1597,7 @@ plsql_expr
     | plsql_expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
         { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | plsql_expr AT TIME ZONE primary_expr %prec AT
-        { oracle::markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
+        { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr MEMBER OF plsql_expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_memberOf, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | plsql_expr NOT MEMBER OF plsql_expr %prec OF
@@ -1900,7 +1899,7 @@ special_function
     ;
 
 extract_source
-    : datetime_field FROM expr      { oracle::markKeyword($1.token); $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
+    : datetime_field FROM expr      { markKeyword($1.token); $$.node = yaccmakeA_Expr(Expr_Other, $2.token, yaccmakeExprFromConst($1.token, T_Ident), $3.node); }
     | /* empty */                   { $$.node = nullptr; }
     ;
 

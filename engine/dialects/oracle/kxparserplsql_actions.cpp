@@ -7,7 +7,6 @@
 
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparserplsql.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -104,7 +103,7 @@ TKx_Node* TKxParserOraclePlsql::refCursor(TSourceToken* type, TKx_Attr* name, TS
                                           TSourceToken* ref, TSourceToken* cursor,
                                           TSourceToken* returnToken, TKx_TypeName* returnType,
                                           TSourceToken* semicolon) {
-    oracle::markKeyword(ref);
+    markKeyword(ref);
     auto* c = yaccmakestmtnode<TKxPlsql_CursorDeclStmt>();
     c->ReturnType = returnType;
     c->IsRefCursor = true;
@@ -260,7 +259,7 @@ TKx_Node* TKxParserOraclePlsql::parenthesis(TSourceToken* open, TKx_Node* inner,
 TKx_Node* TKxParserOraclePlsql::cursorAttribute(TSourceToken* attribute,
                                                 std::initializer_list<TSourceToken*> tokens) {
     // SQL%ROWCOUNT, SQL%BULK_EXCEPTIONS(1).ERROR_INDEX: every word is a keyword here.
-    for (TSourceToken* t : tokens) oracle::markKeyword(t);
+    for (TSourceToken* t : tokens) markKeyword(t);
     TKxCustomExpression* e = yaccmakeA_Expr(Expr_Plsql_sql_condition, attribute, nullptr, nullptr);
     raw(e, tokens);
     return e;
@@ -276,7 +275,7 @@ TKx_Node* TKxParserOraclePlsql::percentAttribute(TKx_Node* left, TSourceToken* p
     if (word != nullptr) {
         const WideString upper = WideUpperCase(word->AsText);
         for (std::u16string_view attribute : kAttributes)
-            if (upper == attribute) oracle::markKeyword(word);
+            if (upper == attribute) markKeyword(word);
     }
     return yaccmakeA_Expr(Expr_Arithmetic, percent, left, right);
 }
@@ -400,9 +399,9 @@ TKx_Node* TKxParserOraclePlsql::intervalLiteral(TNodeTag kind, TSourceToken* int
                                                 TSourceToken* value, TSourceToken* field,
                                                 TKx_DummyNode* precision, TKx_DummyNode* to) {
     // INTERVAL '1' DAY TO SECOND: words the lexer reads as names
-    oracle::markKeywords({interval, field});
+    markKeywords({interval, field});
     if (to != nullptr && to->RawTokens != nullptr)
-        for (int i = 0; i < to->RawTokens->Count(); ++i) oracle::markKeyword(to->RawTokens->GetItem(i));
+        for (int i = 0; i < to->RawTokens->Count(); ++i) markKeyword(to->RawTokens->GetItem(i));
     auto* c = static_cast<TKx_Const*>(constant(kind, nullptr, {interval, value, field}));
     // The leading precision in PtrSlot1, the TO field in IntervalExpr; their tokens follow.
     c->PtrSlot1 = precision;
@@ -506,7 +505,7 @@ void TKxParserOraclePlsql::secondPrecision(TKx_TypeName* type, TSourceToken* ope
 TKx_TypeName* TKxParserOraclePlsql::timestampType(TKxFieldDataType kind, TSourceToken* timestamp,
                                                   TSourceToken* with, TSourceToken* local,
                                                   TSourceToken* time, TSourceToken* zone) {
-    oracle::markKeywords({with, local, time, zone});
+    markKeywords({with, local, time, zone});
     TKx_TypeName* t = typeName(kind, timestamp);
     t->_stWith = with;
     t->_stLocal = local;
@@ -519,7 +518,7 @@ TKx_TypeName* TKxParserOraclePlsql::timestampType(TKxFieldDataType kind, TSource
 TKx_TypeName* TKxParserOraclePlsql::intervalType(TKxFieldDataType kind, TSourceToken* interval,
                                                  TSourceToken* from, TSourceToken* to,
                                                  TSourceToken* toField) {
-    oracle::markKeywords({interval, from, to, toField});
+    markKeywords({interval, from, to, toField});
     TKx_TypeName* t = typeName(kind, nullptr);
     t->_stInterval = interval;
     t->_stFromField = from;

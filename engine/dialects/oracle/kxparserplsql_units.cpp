@@ -3,7 +3,6 @@
 // with their methods and constructors. They build nodes and record tokens only.
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/kxparserplsql.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlunits.h"
 #include "nodes/u_nodes_attr.h"
@@ -32,7 +31,7 @@ TKx_Node* TKxParserOraclePlsql::createOrReplace(TSourceToken* create, TSourceTok
     c->OrToken = orToken;
     c->ReplaceToken = replace;
     // REPLACE after CREATE OR is a keyword whatever the unit (the lexer reads it as a name).
-    oracle::markKeyword(replace);
+    markKeyword(replace);
     return c;
 }
 

@@ -19,7 +19,6 @@
 #include "core/sourcetoken.h"
 #include "dialects/oracle/oraclestmt_ddl.h"
 #include "dialects/oracle/oraclerawnodes.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_parsenodes_helpers.h"
 #include "platform/widestring.h"
@@ -28,7 +27,6 @@ namespace zant {
 
 namespace {
 
-using oracle::markKeywords;
 
 using parsenodes::itemAt;
 using parsenodes::nodeText;

@@ -17,7 +17,6 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/oraclerawnodes.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_xml.h"
 #include "nodes/u_parsenodes_helpers.h"
@@ -27,7 +26,6 @@ namespace zant {
 
 namespace {
 
-using oracle::markKeyword;
 
 using parsenodes::appendWord;
 using parsenodes::itemAt;

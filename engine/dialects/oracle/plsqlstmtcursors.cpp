@@ -4,7 +4,6 @@
 // and layout. The dynamic statement text of EXECUTE IMMEDIATE and of OPEN … FOR is an
 // expression that is neither parsed as SQL nor laid out: its literals stay as written.
 #include "core/kxfmtopt.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
@@ -227,7 +226,7 @@ void TKxPlsql_OpenforStmt::p3_subnode() {
 
 int TKxPlsql_FetchStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
-    oracle::markKeywords({BulkToken, CollectToken, LimitToken});
+    markKeywords({BulkToken, CollectToken, LimitToken});
     // The targets are variables of the enclosing unit: they bind for the statement above.
     IntoExpr = exprlisttobinaryexpr(this, IntoTargets);
     if (IntoExpr != nullptr) IntoExpr->doParse(owner, elplsqlexpr, true, nullptr);
@@ -305,9 +304,9 @@ WideString usingArgumentText(TKx_Node* item) {
 
 int TKxPlsql_ExecImmeStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
-    oracle::markKeywords({BulkToken, CollectToken});
+    markKeywords({BulkToken, CollectToken});
     if (ReturningClause != nullptr)
-        oracle::markKeywords({ReturningClause->Token1, ReturningClause->Token2});
+        markKeywords({ReturningClause->Token1, ReturningClause->Token2});
     // The targets and returned names are variables of the enclosing unit; the dynamic text and
     // the bind arguments are left alone.
     if (IntoTargets != nullptr) {

@@ -5,7 +5,6 @@
 //   v_count  NUMBER := 0;
 //   v_name   VARCHAR2(30);
 #include "core/kxfmtopt.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
@@ -392,7 +391,7 @@ void TKxPlsql_CursorParamDecl::p3_collectaligntoken() {
 int TKxPlsql_PragmaDeclStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
     // The pragma's own word: PRAGMA AUTONOMOUS_TRANSACTION, PRAGMA SERIALLY_REUSABLE
-    oracle::markKeyword(rawAt(this, 1));
+    markKeyword(rawAt(this, 1));
     PragmaExpr = PragmaNames != nullptr ? namelisttobinaryexpr(OwnerParser, PragmaNames) : nullptr;
     if (PragmaExpr != nullptr) bindExpression(PragmaExpr, this, elplsqlexpr);
     return result;

@@ -5,7 +5,6 @@
 //       p(r.id);                              DELETE FROM t WHERE id = ids(i);
 //   END LOOP;
 #include "core/kxfmtopt.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
@@ -184,7 +183,7 @@ void TKxPlsql_LoopStmt::p3_subnode() {
 
 int TKxPlsql_ForallStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
-    oracle::markKeywords({rawAt(this, 0), SaveToken, ExceptionsToken});
+    markKeywords({rawAt(this, 0), SaveToken, ExceptionsToken});
     if (Bounds != nullptr) Bounds->DoParse(this);
     if (BodyStmt == nullptr) return result;
     const int r = BodyStmt->DoParseStatement(this);
@@ -238,7 +237,7 @@ void TKxPlsql_ForallStmt::p3_subnode() {
 
 int TKxPlSql_bounds_clause::DoParse(TCustomSqlStatement* statement) {
     TKxPlsql_Node::DoParse(statement);
-    oracle::markKeywords({IndicesToken, OfToken, ValuesToken, BetweenToken, AndToken});
+    markKeywords({IndicesToken, OfToken, ValuesToken, BetweenToken, AndToken});
     if (LowerBound != nullptr) {
         bindExpression(LowerBound, statement, elUnknown);
         bindExpression(UpperBound, statement, elUnknown);

@@ -12,7 +12,6 @@
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 
@@ -22,8 +21,6 @@ using namespace plsqlstmt;
 
 namespace {
 
-using oracle::markKeyword;
-using oracle::markKeywords;
 
 TKx_Node* nodeOf(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
 

@@ -16,7 +16,6 @@
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
 
@@ -26,7 +25,6 @@ using namespace plsqlstmt;
 
 namespace {
 
-using oracle::markKeyword;
 
 TKx_Node* nodeOf(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
 

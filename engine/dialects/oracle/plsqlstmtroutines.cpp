@@ -29,12 +29,6 @@ TKx_Node* paramAt(TKx_List* list, int i) {
 
 int paramCount(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
 
-/// Words the lexer reads as names (REPLACE, AUTHID, DETERMINISTIC, NOCOPY, …) that stand here
-/// as keywords, so that they take the keyword case.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 /// CREATE [OR REPLACE]; empty without the prefix.
 WideString prefixText(TKx_Node* prefix) {
     auto* p = dynamic_cast<TKxCreateOrReplace*>(prefix);

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/kxfmtopt.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/oraclestatements.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
@@ -391,7 +390,7 @@ void TKxPlsql_ReturnStmt::p3_subnode() {
 
 int TKxPlsql_PipeRowStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
-    oracle::markKeywords({PipeToken, RowToken});
+    markKeywords({PipeToken, RowToken});
     // ROW is PIPE ROW's word, not a function called with the row.
     if (RowToken != nullptr && RowToken->DBObjType == ttObjFunction)
         RowToken->DBObjType = ttObjUnknown;

@@ -36,12 +36,6 @@ TKx_Node* itemAt(TKx_List* list, int i) {
 
 int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
 
-/// Words the lexer reads as names (REPLACE, INSTEAD, LOGON, NESTED, …) that stand here as
-/// keywords, so that they take the keyword case.
-void markKeyword(TSourceToken* token) {
-    if (token != nullptr && token->TokenType == ttIdentifier) token->TokenType = ttKeyWord;
-}
-
 /// " INSERT OR UPDATE OF a,b": every event after a blank, each OR before the next event.
 WideString eventsText(TKx_List* events) {
     WideString text;

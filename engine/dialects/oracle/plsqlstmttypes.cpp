@@ -3,7 +3,6 @@
 // binding, clearing, rebuilt text, walks and layout. The names and types in them are not
 // classified as database objects; only a field's default value binds.
 #include "core/kxfmtopt.h"
-#include "dialects/oracle/oraclekeywordcase.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
@@ -161,7 +160,7 @@ void TKxPlsql_TableTypeDefStmt::p3_linebreak() {
 int TKxPlsql_VarrayTypeDefStmt::DoParseStatement(TCustomSqlStatement* owner) {
     const int result = TKxPlsql_Stmt::DoParseStatement(owner);
     // VARRAY, or VARYING ARRAY
-    oracle::markKeywords({rawAt(this, 0), rawAt(this, 1), rawAt(this, 2)});
+    markKeywords({rawAt(this, 0), rawAt(this, 1), rawAt(this, 2)});
     return result;
 }
 
