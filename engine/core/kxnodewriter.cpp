@@ -536,7 +536,7 @@ void TKxNodeWriter::p3_writestring(const WideString& piece, int32_t length, bool
     // wraps of a text that reads the same.
     if (piece == u" " && !text_.empty() && text_.back() == u' ') return;
     // At the start of a line a wrap would only add an empty line.
-    if (breakable && lineWidth_ > 0 && lineWidth_ + length > gFmtOpt->LineWidth) {
+    if (breakable && !backslashLast_ && lineWidth_ > 0 && lineWidth_ + length > gFmtOpt->LineWidth) {
         // The blank before the wrap would trail the line; read again it is the blank that
         // decides the wrap, so the text settles only without it.
         if (format == ofSql && !text_.empty() && text_.back() == u' ') text_.pop_back();
@@ -589,7 +589,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     if (text_.empty()) {
         // A new text (a statement starts its own by emptying p3_text): nothing came before.
         lastTokenText_.clear();
-        lineCommentOpen_ = lineGoesOn_ = blockCommentLast_ = hashOpen_ = false;
+        lineCommentOpen_ = lineGoesOn_ = blockCommentLast_ = hashOpen_ = backslashLast_ = false;
         separatedSinceToken_ = lineBrokenSinceToken_ = true;
         column_ = 0;
     }
@@ -670,6 +670,9 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
                                                  !OutputRTFSet.contains(format));
     lineGoesOn_ = goesOnNextLine(token, vendor_);
     blockCommentLast_ = token->IsComment() && !lineCommentOpen_;
+    // A wrap right after a DB2 "\" would make it a line continuation: the next line would be
+    // joined to it.   END\ WHILE
+    backslashLast_ = vendor_ == DbVDB2 && token->AsText.starts_with(u'\\');
     if (written.find_first_of(u"\r\n") != WideString::npos) hashOpen_ = false;
     if (opensNoDate(token->AsText, vendor_)) hashOpen_ = true;
 }

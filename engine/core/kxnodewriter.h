@@ -132,6 +132,7 @@ private:
     bool lineCommentOpen_ = false;      ///< the last token was a "--" comment still open
     bool lineGoesOn_ = false;           ///< the last token was an Oracle line-ending "-"
     bool blockCommentLast_ = false;     ///< the last token was written as a slash-star comment
+    bool backslashLast_ = false;        ///< the last token was a DB2 "\\" (no wrap after it)
     bool hashOpen_ = false;             ///< an Access "#" that opens no date was written
     /// The column the output has reached in plain text (markup not counted): what a token
     /// written now starts at.

@@ -626,12 +626,20 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // runner takes for a command where a line begins, stays on that line: on a line of its
         // own it would be a command line (its quotes ending with the line).
         //   ... WHERE id = 1;set_flag := 1    (a broken statement after the ";")
+        // So does one after a DB2 "\" written inside its line: at the end of an output line the
+        // command line processor would join the next line to it.   END\ WHILE;
         const TSourceToken* first = rec.getStartTokenInParser();
+        const TSourceToken* before = i > 0 ? Records_[i - 1]->getEndTokenInParser() : nullptr;
+        const bool afterInlineBackslash = DbVendor == DbVDB2 && before != nullptr &&
+                                          before->AsText.starts_with(u'\\') &&
+                                          before->AsText.find_first_not_of(u" \t", 1) ==
+                                              WideString::npos &&
+                                          !before->endsItsLine();
         const bool staysOnLine = i > 0 && !keepLayout && !compact && !result.empty() &&
                                  !OutputLangSet.contains(fmt) &&
                                  !OutputBuffer_.empty() && first != nullptr &&
                                  !isSqlplusLine(rec) && !startsSourceLine(first) &&
-                                 readAsCommandAtLineStart(first);
+                                 (readAsCommandAtLineStart(first) || afterInlineBackslash);
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ') {
                 // The writer counted that blank on the line: the column must not keep it, or a
@@ -651,12 +659,13 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             if (ownLine) dropLeadingBlanks(OutputBuffer_, fmt);
         } else if (staysOnLine) {
             const WideString lineEnd = kCrLf + lineBreakSuffix(fmt);
+            // The line end first: the RTF one ends with a blank.
             while (!result.empty()) {
-                if (result.back() == u' ') {
-                    result.pop_back();
-                } else if (result.size() >= lineEnd.size() &&
-                           result.compare(result.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0) {
+                if (result.size() >= lineEnd.size() &&
+                    result.compare(result.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0) {
                     result.erase(result.size() - lineEnd.size());
+                } else if (result.back() == u' ') {
+                    result.pop_back();
                 } else {
                     break;
                 }
