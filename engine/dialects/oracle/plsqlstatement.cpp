@@ -7,6 +7,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/plsqlunits.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
 #include "platform/widecase.h"
 
 namespace zant {
@@ -54,6 +55,14 @@ bool TKxPlsql_Stmt::DeclaresVariable(const TSourceToken* name) {
             addDeclarations(package->Items, names);
         } else if (auto* loop = dynamic_cast<TKxPlsql_LoopStmt*>(this)) {
             if (loop->LoopKind >= 3) addName(loop->IndexVar, names);
+        } else if (auto* forall = dynamic_cast<TKxPlsql_ForallStmt*>(this)) {
+            addName(forall->IndexVar, names);
+        } else if (auto* cursor = dynamic_cast<TKxPlsql_CursorDeclStmt*>(this)) {
+            auto* part = cursor->ParameterPart;
+            if (auto* params = part != nullptr ? dynamic_cast<TKx_List*>(part->Node2) : nullptr)
+                for (TKxVisitedAbs* item : params->Items)
+                    if (auto* p = dynamic_cast<TKxPlsql_CursorParamDecl*>(item))
+                        addName(p->ParameterName, names);
         }
     }
     return !DeclaredNames_->empty() && DeclaredNames_->count(declaredKey(name)) > 0;

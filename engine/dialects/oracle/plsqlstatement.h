@@ -56,8 +56,8 @@ public:
     TSourceToken* LabelBeginToken = nullptr;
     TSourceToken* LabelEndToken = nullptr;
 
-    /// A subprogram's parameters, the variables and constants a subprogram, block or package
-    /// declares, and a FOR loop's index or record.
+    /// A subprogram's or cursor's parameters, the variables and constants a subprogram, block
+    /// or package declares, and a FOR or FORALL loop's index or record.
     bool DeclaresVariable(const TSourceToken* name) override;
 
 private:

@@ -248,8 +248,8 @@ TEST(ScriptExplorerTest, Db2VariablesAndParametersAreNoColumns) {
 }
 
 TEST(ScriptExplorerTest, PlsqlAndMySqlVariablesAndParametersAreNoColumns) {
-    // A name alone that an enclosing subprogram, block, package body or FOR loop declares is
-    // its parameter, variable, loop index or record; a collection variable written v(i) is no
+    // A name alone that an enclosing subprogram, cursor, block, package body or FOR or FORALL
+    // loop declares is its parameter, variable, loop index or record; a collection variable written v(i) is no
     // function. A block's variables end with the block. The report is compared up to its
     // functions, except where they show the collection variable.
     struct Case {
@@ -278,6 +278,13 @@ TEST(ScriptExplorerTest, PlsqlAndMySqlVariablesAndParametersAreNoColumns) {
          "  declare\n    w number;\n  begin\n    delete from emp where id = w and x = v_cnt;\n"
          "  end;\n  delete from emp2 where id = w;\nend;\n/\n",
          "Tables:|emp|emp2|Fields:|emp.dept|emp.id|emp.sal|emp.x|emp2.id|emp2.w|"},
+        {"plsql-cursor-parameters-forall-and-nested-function", DbVOracle,
+         "declare\n  cursor c2(p_min number) is select id from t where id > p_min;\n"
+         "  v_ids t_ids;\n  function f(p_x in number) return number is\n  begin\n"
+         "    select max(b) into p_x from t3 where k = p_x;\n    return p_x;\n  end f;\n"
+         "begin\n  forall i in 1..v_ids.count\n    insert into t2 (id) values (v_ids(i));\n"
+         "  for j in reverse 1..3 loop\n    delete from t2 where id = j;\n  end loop;\nend;\n/\n",
+         "Tables:|t|t2|t3|Fields:|t.id|t2.id|t3.b|t3.k|"},
         {"mysql-procedure", DbVMysql,
          "CREATE PROCEDURE mp(IN p_in INT, OUT p_out INT)\nBEGIN\n"
          "  DECLARE v, W INT DEFAULT 0;\n  SELECT a INTO v FROM t WHERE b = P_IN AND c = w;\n"
