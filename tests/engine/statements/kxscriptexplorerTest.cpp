@@ -290,6 +290,11 @@ TEST(ScriptExplorerTest, PlsqlAndMySqlVariablesAndParametersAreNoColumns) {
          "  DECLARE v, W INT DEFAULT 0;\n  SELECT a INTO v FROM t WHERE b = P_IN AND c = w;\n"
          "  SET p_out = v;\nEND;\n",
          "Tables:|t|Fields:|t.a|t.b|t.c|"},
+        {"mysql-cursor-and-loop", DbVMysql,
+         "CREATE PROCEDURE p2(x INT)\nBEGIN\n  DECLARE done INT DEFAULT 0;\n"
+         "  DECLARE cur CURSOR FOR SELECT id FROM t3 WHERE id > x;\n  WHILE done = 0 DO\n"
+         "    UPDATE t4 SET a = x WHERE b = done;\n  END WHILE;\nEND;\n",
+         "Tables:|t3|t4|Fields:|t3.id|t4.a|t4.b|"},
         {"mysql-function", DbVMysql,
          "CREATE FUNCTION f(k INT) RETURNS INT\nBEGIN\n  DECLARE r INT;\n"
          "  SELECT x INTO r FROM t WHERE y = k;\n  RETURN r;\nEND;\n",
