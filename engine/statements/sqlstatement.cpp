@@ -453,8 +453,10 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
             break;
     }
     if (isIgnoredColumnCode(DBVendor, columnToken->TokenCode)) return;
-    // A name alone that an enclosing routine or block declares is its variable or parameter.
-    if (tableToken == nullptr && columnToken->DBObjType != ttObjFieldAlias)
+    // A name alone that an enclosing routine or block declares is its variable or parameter;
+    // an INSERT column list names columns whatever the unit declares.
+    if (tableToken == nullptr && columnToken->DBObjType != ttObjFieldAlias &&
+        columnToken->Location != elinsertcolumns)
         for (TCustomSqlStatement* s = this; s != nullptr; s = s->OwnerStmt)
             if (s->DeclaresVariable(columnToken)) {
                 columnToken->DBObjType = ttobjLocalVariable;

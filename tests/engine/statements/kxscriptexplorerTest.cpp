@@ -299,6 +299,11 @@ TEST(ScriptExplorerTest, PlsqlAndMySqlVariablesAndParametersAreNoColumns) {
          "CREATE FUNCTION f(k INT) RETURNS INT\nBEGIN\n  DECLARE r INT;\n"
          "  SELECT x INTO r FROM t WHERE y = k;\n  RETURN r;\nEND;\n",
          "Tables:|t|Fields:|t.x|t.y|"},
+        // An INSERT column list names columns even where a parameter has the same name.
+        {"insert-columns", DbVOracle,
+         "create or replace procedure p(name varchar2, qty number) is\nbegin\n"
+         "  insert into log_t (name, qty) values (name, qty);\nend;\n/\n",
+         "Tables:|log_t|Fields:|log_t.name|log_t.qty|"},
         // Outside any unit the same names are columns.
         {"outside", DbVOracle, "update employees set x = i where emp_id = p_emp_id;",
          "Tables:|employees|Fields:|employees.emp_id|employees.i|employees.p_emp_id|"
