@@ -23,9 +23,9 @@ bool textIs(const TSourceToken* token, std::u16string_view text) {
     return token != nullptr && token->AsText == text;
 }
 
-/// Oracle NEXTVAL and CURRVAL.
+/// Oracle NEXTVAL and CURRVAL (codes of the keyword data).
 bool isSequenceValue(const TSourceToken* token) {
-    return token != nullptr && (token->TokenCode == 530 || token->TokenCode == 532);
+    return token != nullptr && (token->TokenCode == 457 || token->TokenCode == 371);
 }
 
 /// Whether every token the rule names was written.

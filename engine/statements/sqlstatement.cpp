@@ -46,10 +46,10 @@ WideString nameKey(const TSourceToken* t) {
 }
 
 /// Token codes a statement never reports as columns: SQL Server RANK, SYSTEM_USER and KEY;
-/// Oracle ROWID, NEXTVAL and SYSDATE.
+/// Oracle ROWID, NEXTVAL and SYSDATE (codes of the dialects' keyword data).
 bool isIgnoredColumnCode(TDbVendor vendor, int32_t code) {
     if (vendor == DbVMssql) return code == 535 || code == 536 || code == 537;
-    if (vendor == DbVOracle) return code == 529 || code == 530 || code == 531;
+    if (vendor == DbVOracle) return code == 504 || code == 457 || code == 528;
     return false;
 }
 
@@ -453,8 +453,10 @@ void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken
             break;
     }
     if (isIgnoredColumnCode(DBVendor, columnToken->TokenCode)) return;
-    // A name alone that an enclosing routine or block declares is its variable or parameter.
-    if (tableToken == nullptr && columnToken->DBObjType != ttObjFieldAlias)
+    // A name alone that an enclosing routine or block declares is its variable or parameter;
+    // an INSERT column list names columns whatever the unit declares.
+    if (tableToken == nullptr && columnToken->DBObjType != ttObjFieldAlias &&
+        columnToken->Location != elinsertcolumns)
         for (TCustomSqlStatement* s = this; s != nullptr; s = s->OwnerStmt)
             if (s->DeclaresVariable(columnToken)) {
                 columnToken->DBObjType = ttobjLocalVariable;
@@ -655,6 +657,11 @@ void TCustomSqlStatement::DoOnServerTokenEvent(TKxComponent*, TSourceToken* toke
 
 void TCustomSqlStatement::DoOnFunctionTokenEvent(TKxComponent*, TSourceToken* token,
                                                  TKxOwnerLocation) {
+    // v(i) on a collection variable of an enclosing unit is an element, not a function call;
+    // the token keeps its kind, which the layout reads.
+    if (token != nullptr)
+        for (TCustomSqlStatement* s = this; s != nullptr; s = s->OwnerStmt)
+            if (s->DeclaresVariable(token)) return;
     addOnce(GetAncestorStmt()->FunctionTokens_, token);
 }
 

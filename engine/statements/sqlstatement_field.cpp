@@ -243,7 +243,10 @@ bool TKxField::isValidColumnName(TDbVendor vendor) const {
             return false;
         if (!token->AsText.empty() && token->AsText[0] == u'$') return false;
     } else if (vendor == DbVOracle) {
-        if (token->TokenCode >= 529 && token->TokenCode <= 532) return false;
+        // ROWID, NEXTVAL, SYSDATE and ROWNUM.
+        if (token->TokenCode == 504 || token->TokenCode == 457 || token->TokenCode == 528 ||
+            token->TokenCode == 506)
+            return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "statements/sqlstatement.h"
@@ -96,6 +97,8 @@ protected:
 class TMySQLRoutineStmt : public TMySQLBodyStmt {
 public:
     using TMySQLBodyStmt::TMySQLBodyStmt;
+    /// The routine's parameters and the local variables its body declares.
+    bool DeclaresVariable(const TSourceToken* name) override;
 
 protected:
     void BindBody() override;
@@ -120,6 +123,12 @@ protected:
     void delimiterSpacing();
     /// Body statements; a blank line between two of them when `blankLines`.
     void layoutBody(bool blankLines);
+
+private:
+    /// The declared names, case-folded and unquoted; made on first use from the tree
+    /// `DeclaredNamesRoot_`, and again when the statement has another tree.
+    std::unique_ptr<std::unordered_set<WideString>> DeclaredNames_;
+    const TKx_Node* DeclaredNamesRoot_ = nullptr;
 };
 
 class TMySQLCreateFunction : public TMySQLRoutineStmt {

@@ -11,6 +11,7 @@
 #include "dialects/mysql/mysqlstatements.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "platform/widecase.h"
 
 namespace zant {
 
@@ -62,6 +63,46 @@ void TMySQLRoutineStmt::BindBody() {
         MarkLabel(b->BeginLabel);
         bindNodes(b->StmtNodes);
     }
+}
+
+namespace {
+
+WideString declaredKey(const TSourceToken* name) {
+    return WideFoldCase(removequotefromstring(name->AsText));
+}
+
+void addParams(TKx_List* params, std::unordered_set<WideString>& names) {
+    if (params == nullptr) return;
+    for (TKxVisitedAbs* item : params->Items)
+        if (auto* p = dynamic_cast<TKx_MySQLFuncParam*>(item))
+            if (p->ParamName != nullptr) names.insert(declaredKey(p->ParamName));
+}
+
+}  // namespace
+
+bool TMySQLRoutineStmt::DeclaresVariable(const TSourceToken* name) {
+    if (name == nullptr) return false;
+    if (!DeclaredNames_ || DeclaredNamesRoot_ != Root) {
+        DeclaredNamesRoot_ = Root;
+        DeclaredNames_ = std::make_unique<std::unordered_set<WideString>>();
+        auto& names = *DeclaredNames_;
+        if (auto* procedure = dynamic_cast<_TMySQLCreateProcedure*>(Root))
+            addParams(procedure->Params, names);
+        else if (auto* function = dynamic_cast<_TMySQLCreateFunction*>(Root))
+            addParams(function->Params, names);
+        if (TKx_MySQLBlock* b = HasOwnRoot() ? asBlock(block()) : nullptr)
+            if (b->StmtNodes != nullptr)
+                for (TKxVisitedAbs* item : b->StmtNodes->Items) {
+                    auto* declare = dynamic_cast<_TMysqlDeclare*>(item);
+                    if (declare == nullptr || declare->DeclareKind != 1 ||
+                        declare->VarNames == nullptr)
+                        continue;
+                    for (TKxVisitedAbs* v : declare->VarNames->Items)
+                        if (const TSourceToken* t = v != nullptr ? v->AsSourceToken() : nullptr)
+                            names.insert(declaredKey(t));
+                }
+    }
+    return !DeclaredNames_->empty() && DeclaredNames_->count(declaredKey(name)) > 0;
 }
 
 WideString TMySQLRoutineStmt::tailText(WideString text, TKx_List* characteristics) {

@@ -2,9 +2,13 @@
 // (see the header).
 #include "dialects/oracle/plsqlstatement.h"
 
+#include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/oracle/plsqlunits.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_small.h"
+#include "platform/widecase.h"
 
 namespace zant {
 
@@ -13,7 +17,56 @@ namespace {
 // A statement section owned by its holder (no owner component: the holder's unique_ptr frees it).
 std::unique_ptr<TkxPlsql_ProcSect> makeSection() { return std::make_unique<TkxPlsql_ProcSect>(); }
 
+WideString declaredKey(const TSourceToken* name) {
+    return WideFoldCase(removequotefromstring(name->AsText));
+}
+
+void addName(const TSourceToken* name, std::unordered_set<WideString>& names) {
+    if (name != nullptr) names.insert(declaredKey(name));
+}
+
+void addParameters(const TKx_List* parameters, std::unordered_set<WideString>& names) {
+    if (parameters == nullptr) return;
+    for (TKxVisitedAbs* item : parameters->Items)
+        if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(item)) addName(p->NameToken, names);
+}
+
+/// The variables and constants of a declaration list.
+void addDeclarations(const TKx_List* declarations, std::unordered_set<WideString>& names) {
+    if (declarations == nullptr) return;
+    for (TKxVisitedAbs* item : declarations->Items)
+        if (auto* v = dynamic_cast<TKxPlsql_VarDeclStmt*>(item))
+            if (v->DeclKind == 1 || v->DeclKind == 2) addName(v->VarNameToken, names);
+}
+
 }  // namespace
+
+bool TKxPlsql_Stmt::DeclaresVariable(const TSourceToken* name) {
+    if (name == nullptr) return false;
+    if (!DeclaredNames_) {
+        DeclaredNames_ = std::make_unique<std::unordered_set<WideString>>();
+        auto& names = *DeclaredNames_;
+        if (auto* subprogram = dynamic_cast<TKxPlsql_SubProgram*>(this)) {
+            addParameters(subprogram->ParamDeclList, names);
+            addDeclarations(subprogram->Declarations, names);
+        } else if (auto* block = dynamic_cast<TKxPlsql_Block*>(this)) {
+            if (block->DeclSection != nullptr) addDeclarations(block->DeclSection->Declarations, names);
+        } else if (auto* package = dynamic_cast<TKxPlsql_Package*>(this)) {
+            addDeclarations(package->Items, names);
+        } else if (auto* loop = dynamic_cast<TKxPlsql_LoopStmt*>(this)) {
+            if (loop->LoopKind >= 3) addName(loop->IndexVar, names);
+        } else if (auto* forall = dynamic_cast<TKxPlsql_ForallStmt*>(this)) {
+            addName(forall->IndexVar, names);
+        } else if (auto* cursor = dynamic_cast<TKxPlsql_CursorDeclStmt*>(this)) {
+            auto* part = cursor->ParameterPart;
+            if (auto* params = part != nullptr ? dynamic_cast<TKx_List*>(part->Node2) : nullptr)
+                for (TKxVisitedAbs* item : params->Items)
+                    if (auto* p = dynamic_cast<TKxPlsql_CursorParamDecl*>(item))
+                        addName(p->ParameterName, names);
+        }
+    }
+    return !DeclaredNames_->empty() && DeclaredNames_->count(declaredKey(name)) > 0;
+}
 
 TKxPlsql_Stmt::TKxPlsql_Stmt(TDbVendor vendor) : TCustomSqlStatement(vendor) {
     NodeTag = T_Plsql_Element;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 
 #include "nodes/kxexpression.h"
 #include "statements/sqlstatement.h"
@@ -54,6 +55,14 @@ public:
     /// "<<" and ">>" of the label; set with LabelToken.
     TSourceToken* LabelBeginToken = nullptr;
     TSourceToken* LabelEndToken = nullptr;
+
+    /// A subprogram's or cursor's parameters, the variables and constants a subprogram, block
+    /// or package declares, and a FOR or FORALL loop's index or record.
+    bool DeclaresVariable(const TSourceToken* name) override;
+
+private:
+    /// The declared names, case-folded and unquoted; made on first use.
+    std::unique_ptr<std::unordered_set<WideString>> DeclaredNames_;
 };
 
 /// TKxPlsql_Node – base of the PL/SQL parts that are no statements; the subclass sets the tag.

@@ -247,6 +247,87 @@ TEST(ScriptExplorerTest, Db2VariablesAndParametersAreNoColumns) {
     }
 }
 
+TEST(ScriptExplorerTest, PlsqlAndMySqlVariablesAndParametersAreNoColumns) {
+    // A name alone that an enclosing subprogram, cursor, block, package body or FOR or FORALL
+    // loop declares is its parameter, variable, loop index or record; a collection variable written v(i) is no
+    // function. A block's variables end with the block. The report is compared up to its
+    // functions, except where they show the collection variable.
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char* sql;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"plsql-procedure", DbVOracle,
+         "create or replace procedure p(p_emp_id number, p_ids t_ids) is\n  v number;\n"
+         "  n constant number := 3;\n  cursor c is select ename from employees;\nbegin\n"
+         "  select sal into v from employees where emp_id = P_EMP_ID;\n"
+         "  for i in 1..n loop\n    update employees set x = i where emp_id = p_ids(i);\n"
+         "  end loop;\n  for r in c loop\n    insert into log_t (name) values (r.ename);\n"
+         "  end loop;\n  for q in (select ename from employees) loop\n"
+         "    insert into log_t (name) values (q.ename);\n  end loop;\nend;\n/\n",
+         "Tables:|employees|log_t|Fields:|employees.emp_id|employees.ename|employees.sal|"
+         "employees.x|log_t.name|Functions:|p|"},
+        {"plsql-package-and-blocks", DbVOracle,
+         "create or replace package body pk is\n  g_rate number := 2;\n"
+         "  procedure raise_all(p_dept number) is\n  begin\n"
+         "    update emp set sal = sal * g_rate where dept = p_dept;\n  end;\nend pk;\n/\n"
+         "declare\n  v_cnt number;\nbegin\n"
+         "  select count(1) into v_cnt from emp where dept = V_CNT;\n"
+         "  declare\n    w number;\n  begin\n    delete from emp where id = w and x = v_cnt;\n"
+         "  end;\n  delete from emp2 where id = w;\nend;\n/\n",
+         "Tables:|emp|emp2|Fields:|emp.dept|emp.id|emp.sal|emp.x|emp2.id|emp2.w|"},
+        {"plsql-cursor-parameters-forall-and-nested-function", DbVOracle,
+         "declare\n  cursor c2(p_min number) is select id from t where id > p_min;\n"
+         "  v_ids t_ids;\n  function f(p_x in number) return number is\n  begin\n"
+         "    select max(b) into p_x from t3 where k = p_x;\n    return p_x;\n  end f;\n"
+         "begin\n  forall i in 1..v_ids.count\n    insert into t2 (id) values (v_ids(i));\n"
+         "  for j in reverse 1..3 loop\n    delete from t2 where id = j;\n  end loop;\nend;\n/\n",
+         "Tables:|t|t2|t3|Fields:|t.id|t2.id|t3.b|t3.k|"},
+        {"mysql-procedure", DbVMysql,
+         "CREATE PROCEDURE mp(IN p_in INT, OUT p_out INT)\nBEGIN\n"
+         "  DECLARE v, W INT DEFAULT 0;\n  SELECT a INTO v FROM t WHERE b = P_IN AND c = w;\n"
+         "  SET p_out = v;\nEND;\n",
+         "Tables:|t|Fields:|t.a|t.b|t.c|"},
+        {"mysql-cursor-and-loop", DbVMysql,
+         "CREATE PROCEDURE p2(x INT)\nBEGIN\n  DECLARE done INT DEFAULT 0;\n"
+         "  DECLARE cur CURSOR FOR SELECT id FROM t3 WHERE id > x;\n  WHILE done = 0 DO\n"
+         "    UPDATE t4 SET a = x WHERE b = done;\n  END WHILE;\nEND;\n",
+         "Tables:|t3|t4|Fields:|t3.id|t4.a|t4.b|"},
+        {"mysql-function", DbVMysql,
+         "CREATE FUNCTION f(k INT) RETURNS INT\nBEGIN\n  DECLARE r INT;\n"
+         "  SELECT x INTO r FROM t WHERE y = k;\n  RETURN r;\nEND;\n",
+         "Tables:|t|Fields:|t.x|t.y|"},
+        // An INSERT column list names columns even where a parameter has the same name.
+        {"insert-columns", DbVOracle,
+         "create or replace procedure p(name varchar2, qty number) is\nbegin\n"
+         "  insert into log_t (name, qty) values (name, qty);\nend;\n/\n",
+         "Tables:|log_t|Fields:|log_t.name|log_t.qty|"},
+        // Outside any unit the same names are columns.
+        {"outside", DbVOracle, "update employees set x = i where emp_id = p_emp_id;",
+         "Tables:|employees|Fields:|employees.emp_id|employees.i|employees.p_emp_id|"
+         "employees.x|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql, c.vendor);
+        std::string report = e.report();
+        if (std::string(c.report).find("Functions:") == std::string::npos)
+            report = report.substr(0, report.find("Functions:"));
+        EXPECT_EQ(report, c.report);
+    }
+}
+
+TEST(ScriptExplorerTest, OracleRowidSysdateAndSequenceValuesAreNoColumns) {
+    Explored e("select id, rowid, sysdate from t where d = SYSDATE and r = ROWID;\n"
+               "insert into t (id) values (s1.nextval);",
+               DbVOracle);
+    std::string report = e.report();
+    EXPECT_EQ(report.substr(0, report.find("Sequences:")), "Tables:|t|Fields:|t.d|t.id|t.r|");
+    EXPECT_NE(report.find("s1"), std::string::npos);
+}
+
 TEST(ScriptExplorerTest, StatementsParsedTwiceOrFallenBackLeaveNoFreedChild) {
     // A CREATE TABLE or INDEX parsed again without its trailing options, and a routine whose
     // nested statements were freed when it fell back: the report walks only live statements.

@@ -86,7 +86,7 @@ TEST(StatementNames, ColumnsWithoutQualifier) {
 
 TEST(StatementNames, IgnoredColumnWordsAreNeverReported) {
     Script script(u"ROWID");
-    script.find(u"ROWID")->TokenCode = 529;
+    script.find(u"ROWID")->TokenCode = 504;  // its code in the Oracle keyword data
     NameStatement st(DbVOracle);
     TKx_Attr* attr = buildName(script, &st.stmt);
     attr->SetDBVendor(DbVOracle);
