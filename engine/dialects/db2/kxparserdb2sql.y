@@ -105,8 +105,6 @@
 /* Operator precedence, loosest first. */
 /* Set operators chain to the left: a UNION b EXCEPT c is (a UNION b) EXCEPT c. */
 %left UNION EXCEPT INTERSECT
-/* Joins chain to the left: a CROSS JOIN b LEFT JOIN c ON x joins a and b first. */
-%left CROSS NATURAL JOIN INNER LEFT RIGHT FULL
 /* SELECTIVITY applies to the whole condition before it: p AND q SELECTIVITY 0.5. */
 %left SELECTIVITY
 /* The CONCAT keyword binds more loosely than OR: x = 1 OR y = 2 CONCAT z. */
@@ -131,6 +129,11 @@
 %left '^'
 %left AT
 %right PREC_UNARY
+/* Joins chain to the left: a CROSS JOIN b LEFT JOIN c ON x joins a and b first. The join words
+ * rank above every operator because LEFT, RIGHT, FULL and JOIN are also operands (function names
+ * and names): after a postfix %, ^ or operator they start the right operand, so a || RIGHT(b, 2)
+ * is one concatenation, as in a select item. */
+%left CROSS NATURAL JOIN INNER LEFT RIGHT FULL
 
 %%
 

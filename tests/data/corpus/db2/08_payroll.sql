@@ -138,6 +138,26 @@ BEGIN ATOMIC
    WHERE emp_id = o.emp_id;
 END@
 
+CREATE PROCEDURE payroll.payslip_ref (IN p_emp INTEGER, IN p_month CHAR(6),
+                                       OUT p_ref VARCHAR(40))
+LANGUAGE SQL
+BEGIN
+  DECLARE v_name VARCHAR(60);
+  DECLARE v_paid DATE;
+  SELECT last_name INTO v_name FROM payroll.employees WHERE emp_id = p_emp;
+  SET v_paid = CURRENT DATE;
+  SET p_ref = 'PS-' || RIGHT('000000' || CHAR(p_emp), 6) || '-' || LEFT(p_month, 4);
+  IF 'X' || LEFT(v_name, 1) = 'X' THEN
+    SET p_ref = p_ref || '-' || RIGHT(CHAR(YEAR(v_paid)), 2);
+  END IF;
+  VALUES p_ref || '/' || RIGHT(p_month, 2) INTO p_ref;
+END@
+
+CREATE FUNCTION payroll.month_label (p_month CHAR(6))
+  RETURNS VARCHAR(10)
+  LANGUAGE SQL
+  RETURN LEFT(p_month, 4) || '-' || RIGHT(p_month, 2)@
+
 CALL payroll.run_month('202612', ?, ?)@
 --#SET TERMINATOR ;
 SELECT COUNT(*) FROM payroll.payments;

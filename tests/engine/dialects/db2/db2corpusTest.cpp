@@ -174,7 +174,7 @@ TEST(Db2Corpus, RoutinesPassTheGrammar) {
         ASSERT_NE(parser.rootNode, nullptr);
         EXPECT_NE(parser.rootNode->SemicolonToken, nullptr);
     }
-    EXPECT_EQ(routines, 8);
+    EXPECT_EQ(routines, 10);
 }
 
 }  // namespace

@@ -784,4 +784,40 @@ TEST(Db2RoutineTree, TopLevelStatements) {
         EXPECT_FALSE(Db2RoutineParse(bad).ok()) << ToUtf8(bad);
 }
 
+// Words that are both keywords and function names start the right operand after an operator in
+// every statement of a body, as they do in a select item.
+TEST(Db2RoutineTree, KeywordFunctionsAfterOperators) {
+    const char16_t* statements[] = {
+        u"SET v = 'a' || RIGHT('0', 2)",
+        u"SET v = 'a' || LEFT(w, 1), d = CURRENT DATE",
+        u"SET v = a % RIGHT(w, 1) + b ^ LEFT(w, 1)",
+        u"SET v = 'a' || CHAR(n) || DATE(d) || TIME(d) || TIMESTAMP(d) || YEAR(d)",
+        u"SET v = x || FULL",
+        u"RETURN 'a' || RIGHT(w, 2) || LEFT(w, 1)",
+        u"IF v || RIGHT(w, 1) = 'x' || LEFT(w, 1) THEN SET v = 1; "
+        u"ELSEIF 'b' || RIGHT(w, 1) = 'c' THEN SET v = 2; END IF",
+        u"WHILE 'a' || RIGHT(v, 1) <> 'x' DO SET v = 'x'; END WHILE",
+        u"REPEAT SET v = 'x'; UNTIL v || LEFT(w, 1) = 'xy' END REPEAT",
+        u"VALUES 'a' || RIGHT(w, 2) INTO v",
+        u"SIGNAL SQLSTATE '75001' SET MESSAGE_TEXT = 'bad ' || RIGHT(w, 3)",
+        u"CALL p('a' || RIGHT(w, 2))",
+    };
+    for (const char16_t* s : statements) {
+        SCOPED_TRACE(ToUtf8(s));
+        Db2RoutineParse p(u"BEGIN " + std::u16string(s) + u"; END");
+        EXPECT_TRUE(p.ok());
+        Db2RoutineParse top(s);
+        if (std::u16string(s).rfind(u"VALUES", 0) != 0) EXPECT_TRUE(top.ok());
+    }
+    Db2RoutineParse function(
+        u"CREATE FUNCTION f (a VARCHAR(10)) RETURNS VARCHAR(20) LANGUAGE SQL "
+        u"RETURN 'a' || RIGHT(a, 2)");
+    EXPECT_TRUE(function.ok());
+    // The join words still chain joins after an operator's right operand.
+    Db2RoutineParse join(
+        u"SELECT a FROM t1 LEFT JOIN t2 ON t1.x = t2.y || 'z' RIGHT JOIN t3 ON t3.k = t1.k "
+        u"FULL JOIN t4 ON t4.k = t1.k || RIGHT(t3.k, 1) JOIN t5 ON 1 = 1");
+    EXPECT_TRUE(join.ok());
+}
+
 }  // namespace db2_routine_tree

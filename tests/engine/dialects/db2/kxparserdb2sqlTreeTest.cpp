@@ -173,6 +173,17 @@ TEST(KxParserDb2Tree, OperatorGroupingAndRejections) {
          "Comparison(>)[Arithmetic(+)[a, AtTimeZone(AT)[b, c]], d]"},
         {"expr-1.concat-op", u"a || b CONCAT c = d",
          "Other(CONCAT)[OP(||)[a, b], Comparison(=)[c, d]]"},
+        // A word that is also a function name or a name starts the right operand after an
+        // operator, a postfix % or ^, and in a BETWEEN bound.
+        {"expr-1.op-right-call", u"a || RIGHT(b, 2) = c",
+         "Comparison(=)[OP(||)[a, RIGHT(b,2)], c]"},
+        {"expr-1.percent-left-call", u"a % LEFT(b, 1) = 0",
+         "Comparison(=)[Arithmetic(%)[a, LEFT(b,1)], 0]"},
+        {"expr-1.caret-full", u"a ^ FULL = 1", "Comparison(=)[Arithmetic(^)[a, FULL], 1]"},
+        {"expr-1.op-char-date", u"a || CHAR(b) || DATE(c) = d",
+         "Comparison(=)[OP(||)[OP(||)[a, CHAR(b)], DATE(c)], d]"},
+        {"expr-1.between-right", u"x BETWEEN a || RIGHT(b, 1) AND c",
+         "Between(BETWEEN)[x, BetweenTo(AND)[OP(||)[a, RIGHT(b,1)], c]]"},
         // Predicates.
         {"pred-1.not-like-escape", u"x NOT LIKE 'a!%' ESCAPE '!'",
          "NotLike(NOT)[x, Escape(ESCAPE)['a!%', '!']]"},
