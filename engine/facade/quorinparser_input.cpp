@@ -736,7 +736,6 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
     // the delimiter code and the lexer takes the delimiter, so that it cuts the delimiter off a
     // name that ends with it (END$$). A column named delimiter is no such line.
     int delimiterAt = -1;
-    bool lineStart = true;
     bool statementMayStart = true;
     if (Lexer_) Lexer_->delimiterText = MySQLStartDelimiter;
     // Whether the last tokens of the list spell the delimiter, touching one another.
@@ -754,17 +753,16 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
         const bool solid = t->TokenType != ttWhiteSpace && t->TokenType != ttReturn && !t->IsComment();
-        if (t->TokenCode == kCodeMysqlDelimiter && lineStart && statementMayStart) {
+        // A DELIMITER that begins a statement is the client's command, at a line start or after
+        // the delimiter that ended the statement before on its line (SELECT 1; DELIMITER $$),
+        // as the splitter reads it.
+        if (t->TokenCode == kCodeMysqlDelimiter && statementMayStart) {
             delimiterAt = SourceTokenList->Count();
         } else if (t->TokenCode == kCodeLineBreak && delimiterAt >= 0) {
             const WideString text = MySQLDelimiterOfLine(*SourceTokenList, delimiterAt, true);
             if (!text.empty()) Lexer_->delimiterText = text;
             delimiterAt = -1;
         }
-        if (t->TokenCode == kCodeLineBreak)
-            lineStart = true;
-        else if (t->TokenType != ttWhiteSpace)
-            lineStart = false;
         const bool delimiterToken = solid && delimiterAt < 0;
         const bool semicolon = t->TokenType == ttSemicolon;
         const bool lineDelimiter = t->TokenCode == kCodeMySQLDelimiterText;

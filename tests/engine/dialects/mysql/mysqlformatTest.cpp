@@ -96,6 +96,10 @@ TEST(MySQLFormat, FallbackStatementsReadUnderTheDelimiterInForce) {
          "DELIMITER //\nCREATE PROCEDURE p()\nBEGIN\n  IF a THEN BEGIN SET b = 1; END; END IF;\n"
          "END\n//\nDELIMITER ;\n",
          "\n  END IF;\nEND //\n"},
+        // DELIMITER after the ";" that ends a statement on its line is the client's command too.
+        {"delimiter-after-statement",
+         "SELECT 1; DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 2; END$$\nDELIMITER ;\n",
+         "\nEND$$\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
