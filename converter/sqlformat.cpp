@@ -99,18 +99,32 @@ bool HasFrontEnd(TDbVendor dialect, std::string& reason) {
     return true;
 }
 
-TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
+namespace {
+
+/// The facade's dialect for the console's, or an error when it has no front end.
+TDbVendor facadeVendor(TDbVendor dialect) {
     const std::optional<TDbVendor> vendor = FacadeVendorFor(dialect);
     if (!vendor) throw EKxError("No front end for the dialect");
-    TQuorinParser parser(*vendor);
+    return *vendor;
+}
+
+/// The parser set up on the script (a table keyword read as a name is let through), and a
+/// result that keeps the script's line ends.
+void prepare(TQuorinParser& parser, const TWideStringList& script, TFormatResult& result) {
     parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
         parser.EH_IgnoreTableKeyword(sender, token, v);
     });
     parser.SetSqlText(script);
-
-    TFormatResult result;
     result.Lines.SetLineBreak(script.LineBreak());
     result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
+}
+
+}  // namespace
+
+TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
+    TQuorinParser parser(facadeVendor(dialect));
+    TFormatResult result;
+    prepare(parser, script, result);
     // A script whose tokens cannot all be read (an unterminated string, say) is not laid out:
     // the layout would rest on a wrong reading of it.
     const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
@@ -172,17 +186,9 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
 
 TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect,
                                 const std::function<void(std::string_view)>& sink) {
-    const std::optional<TDbVendor> vendor = FacadeVendorFor(dialect);
-    if (!vendor) throw EKxError("No front end for the dialect");
-    TQuorinParser parser(*vendor);
-    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
-        parser.EH_IgnoreTableKeyword(sender, token, v);
-    });
-    parser.SetSqlText(script);
-
+    TQuorinParser parser(facadeVendor(dialect));
     TFormatResult result;
-    result.Lines.SetLineBreak(script.LineBreak());
-    result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
+    prepare(parser, script, result);
     const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
     // The tokens just read are the ones a second reading would give.
     if (readable) parser.ReuseTokenListOnce();

@@ -87,24 +87,40 @@ bool continuesLine(const TSourceTokenList* list, int at) {
     return !startsLineAt(list, at);
 }
 
+/// The tokens a read-back is paired on: blanks, comments and ";" (add-missing-semicolon) are
+/// left out.
+bool pairedToken(const TSourceToken* t) {
+    return !isBlankOrReturn(t) && !t->IsComment() && !t->AsText.empty() && t->AsText != u";";
+}
+
+/// Pairs the source's tokens from..to with those of the read-back, in order, calling
+/// pair(source index, source token, read index, read token) until it returns false. Returns
+/// the index in `read` after the last pair, or -1 when `read` ran out or pair refused one.
+template <class Pair>
+int pairTokens(const TSourceTokenList* source, int from, int to, const TSourceTokenList* read,
+               Pair pair) {
+    int j = 0;
+    for (int i = from; i <= to && i < source->Count(); ++i) {
+        const TSourceToken* a = source->GetItem(i);
+        if (a->TokenCode == 0 && !isBlankOrReturn(a)) break;
+        if (!pairedToken(a)) continue;
+        while (j < read->Count() && !pairedToken(read->GetItem(j))) ++j;
+        if (j >= read->Count()) return -1;
+        if (!pair(i, a, j, read->GetItem(j))) return -1;
+        ++j;
+    }
+    return j;
+}
+
 /// Whether the laid-out statement read back holds the source's tokens: names and keywords in any
 /// letter case (the layout re-cases them), every token with a quote or bracket in it (literals,
 /// quoted names), every Access date and the words of a SQL*Plus command line (written as it
 /// stands) byte for byte. Blanks, comments and ";" (add-missing-semicolon) are left out.
 bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceTokenList* read) {
-    const auto solid = [](const TSourceToken* t) {
-        return !isBlankOrReturn(t) && !t->IsComment() && !t->AsText.empty() && t->AsText != u";";
-    };
-    int j = 0;
-    for (int i = from; i <= to && i < source->Count(); ++i) {
-        const TSourceToken* a = source->GetItem(i);
-        if (a->TokenCode == 0 && !isBlankOrReturn(a)) break;
-        if (!solid(a)) continue;
-        while (j < read->Count() && !solid(read->GetItem(j))) ++j;
-        if (j >= read->Count()) return false;
-        const TSourceToken* b = read->GetItem(j++);
+    int j = pairTokens(source, from, to, read, [&](int i, const TSourceToken* a, int jb,
+                                                   const TSourceToken* b) {
         // A "-" that continues its line continues it still.
-        if (continuesLine(source, i) && !continuesLine(read, j - 1)) return false;
+        if (continuesLine(source, i) && !continuesLine(read, jb)) return false;
         const bool commandLine = a->InSqlplusCmd || a->TokenType == ttsqlpluscmd;
         // A word of a command line reads back as one, and no other word does; so do the lines
         // of commands the script runner does not know, which it reads line by line.
@@ -117,11 +133,11 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
             a->AsText.size() > 1 && a->AsText.front() == u'#' && a->AsText.back() == u'#';
         const bool exact =
             a->AsText.find_first_of(u"'\"[`") != WideString::npos || commandLine || accessDate;
-        if (exact ? a->AsText != b->AsText && a->AsText != b->AsText + u";"
-                  : !MySameText(withoutBlanks(a->AsText), withoutBlanks(b->AsText)))
-            return false;
-    }
-    while (j < read->Count() && !solid(read->GetItem(j))) ++j;
+        return exact ? a->AsText == b->AsText || a->AsText == b->AsText + u";"
+                     : MySameText(withoutBlanks(a->AsText), withoutBlanks(b->AsText));
+    });
+    if (j < 0) return false;
+    while (j < read->Count() && !pairedToken(read->GetItem(j))) ++j;
     return j >= read->Count() || read->GetItem(j)->TokenCode == 0;
 }
 
@@ -130,21 +146,13 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
 /// name the script defines), so that one word is cased one way in and out of statements that
 /// parsed. Paired as sameTokens pairs them.
 void carryWordKinds(const TSourceTokenList* source, int from, int to, TSourceTokenList* read) {
-    const auto solid = [](const TSourceToken* t) {
-        return !isBlankOrReturn(t) && !t->IsComment() && !t->AsText.empty() && t->AsText != u";";
-    };
-    int j = 0;
-    for (int i = from; i <= to && i < source->Count(); ++i) {
-        const TSourceToken* a = source->GetItem(i);
-        if (a->TokenCode == 0 && !isBlankOrReturn(a)) break;
-        if (!solid(a)) continue;
-        while (j < read->Count() && !solid(read->GetItem(j))) ++j;
-        if (j >= read->Count()) return;
-        TSourceToken* b = read->GetItem(j++);
-        if (a->TokenCode != b->TokenCode || !MySameText(a->AsText, b->AsText)) continue;
+    pairTokens(source, from, to, read, [&](int, const TSourceToken* a, int jb, const TSourceToken*) {
+        TSourceToken* b = read->GetItem(jb);
+        if (a->TokenCode != b->TokenCode || !MySameText(a->AsText, b->AsText)) return true;
         if (a->TokenType == ttKeyWord && b->TokenType == ttIdentifier) b->TokenType = ttKeyWord;
         b->TokenFlags |= a->TokenFlags & kRoutineNameFlag;
-    }
+        return true;
+    });
 }
 
 /// Whether the token is a statement delimiter other than ";" (the "@" of a DB2 script): the
