@@ -145,9 +145,17 @@ bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceT
 /// token of the same word learnt about its letter case (a keyword the lexer reads as a name, a
 /// name the script defines), so that one word is cased one way in and out of statements that
 /// parsed. Paired as sameTokens pairs them.
+/// A DB2 "\" that stood inside its line keeps its own text too: the layout may have ended the
+/// line after it (the statement's last token, read back before the text's final line end), and
+/// at the end of a line the command line processor would join the next line to it.
 void carryWordKinds(const TSourceTokenList* source, int from, int to, TSourceTokenList* read) {
     pairTokens(source, from, to, read, [&](int, const TSourceToken* a, int jb, const TSourceToken*) {
         TSourceToken* b = read->GetItem(jb);
+        if (a->TokenType == ttBackSlash && b->TokenType == ttBackSlash &&
+            a->AsText.find_first_of(u"\r\n") == WideString::npos) {
+            b->AsText = a->AsText;
+            return true;
+        }
         if (a->TokenCode != b->TokenCode || !MySameText(a->AsText, b->AsText)) return true;
         if (a->TokenType == ttKeyWord && b->TokenType == ttIdentifier) b->TokenType = ttKeyWord;
         b->TokenFlags |= a->TokenFlags & kRoutineNameFlag;
@@ -636,6 +644,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         //   ... WHERE id = 1;set_flag := 1    (a broken statement after the ";")
         // So does one after a DB2 "\" written inside its line: at the end of an output line the
         // command line processor would join the next line to it.   END\ WHILE;
+        // So does one that begins inside a line the script runner reads as a command it does not
+        // know: at a line start its quotes would run on over the line end.   end if;q'[
         const TSourceToken* first = rec.getStartTokenInParser();
         const TSourceToken* before = i > 0 ? Records_[i - 1]->getEndTokenInParser() : nullptr;
         const bool afterInlineBackslash = DbVendor == DbVDB2 && before != nullptr &&
@@ -647,7 +657,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                                  !OutputLangSet.contains(fmt) &&
                                  !OutputBuffer_.empty() && first != nullptr &&
                                  !isSqlplusLine(rec) && !startsSourceLine(first) &&
-                                 (readAsCommandAtLineStart(first) || afterInlineBackslash);
+                                 (readAsCommandAtLineStart(first) || afterInlineBackslash ||
+                                  (first->TokenFlags & kUnknownCommandLineFlag) != 0);
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ') {
                 // The writer counted that blank on the line: the column must not keep it, or a
