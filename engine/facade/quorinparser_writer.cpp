@@ -959,6 +959,17 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             }
             continue;
         }
+        // A ";" that ends nothing, written against the statement after it (;WITH), stays
+        // against that statement: alone on its line it would stand apart at another indent.
+        if (t->TokenType == ttSemicolon && t->TokenStatus == tsIgnoreByYacc) {
+            TSourceToken* next = c->NextSolidToken(i, 1, true);
+            if (next != nullptr && next->LineNo == t->LineNo && next->pp_linebreakbefore > 0) {
+                t->pp_linebreakbefore = std::max(t->pp_linebreakbefore, next->pp_linebreakbefore);
+                t->pp_spacebefore = next->pp_spacebefore;
+                t->pp_spaceafter = t->pp_linebreakafter = 0;
+                next->pp_linebreakbefore = next->pp_spacebefore = 0;
+            }
+        }
         if (t->pp_linebreakbefore > 0) {
             if (lineBreaks == 0)
                 p4_writelinebreak(t->pp_linebreakbefore, fmt);

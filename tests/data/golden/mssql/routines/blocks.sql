@@ -17,6 +17,7 @@ end
 begin try
     select 1 / @level;
     select 2;
+    ;with c as (select 1 x) select x from c;
 end try
 begin catch
     print 'failed: ', error_message();
