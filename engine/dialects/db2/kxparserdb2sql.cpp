@@ -76,6 +76,23 @@ TKx_Node* TKxParserdb2Sql::StatementRoot() {
 
 int TKxParserdb2Sql::yyparse() {
     WorkNode1 = WorkNode2 = WorkNode3 = nullptr;
+    // CONCAT with a bracket after it, right after an operator, is the function, not the infix
+    // operator: with one token of lookahead the grammar would take the operator before it for a
+    // postfix one ('a' || CONCAT(b, c) in SET, RETURN, IF).
+    if (sourceTokens != nullptr) {
+        const TSourceToken* before = nullptr;
+        for (int i = 0; i < sourceTokens->Count(); ++i) {
+            TSourceToken* t = sourceTokens->GetItem(i);
+            if (!t->IsSolidToken()) continue;
+            if (t->TokenCode == CONCAT && before != nullptr &&
+                (before->TokenCode == TOK_OPERATOR || before->TokenCode == '%' ||
+                 before->TokenCode == '^')) {
+                const TSourceToken* next = sourceTokens->NextSolidToken(i, 1, false);
+                if (next != nullptr && next->TokenCode == '(') t->TokenCode = TOK_IDENT;
+            }
+            before = t;
+        }
+    }
     TKxLrDriver<db2YYSType> driver(kxparserdb2sqlTables, Db2LrPolicy(), *this);
     const int result = driver.yyparse();
     // A label is a name, spelled as at its LEAVE, ITERATE and END (read_loop: LOOP), also in a

@@ -237,7 +237,7 @@ bool hasOwnClass(TCustomSqlStatement* s) {
 
 /// Text of a statement's terminator when it was not written yet by the statement itself.
 bool terminatorPending(TCustomSqlStatement* s) {
-    return s->TerminatorToken != nullptr && s->TerminatorToken->TokenFlags != 1;
+    return s->TerminatorToken != nullptr && (s->TerminatorToken->TokenFlags & 1) == 0;
 }
 
 }  // namespace
@@ -548,7 +548,7 @@ void TMssqlStatement::iterateBody(const std::vector<TCustomSqlStatement*>& body,
 WideString TMssqlStatement::withTerminator(TCustomSqlStatement* s, bool unlessWalked) {
     WideString text = s->GetAsText();
     TSourceToken* t = s->TerminatorToken;
-    if (t == nullptr || (unlessWalked && t->TokenFlags == 1)) return text;
+    if (t == nullptr || (unlessWalked && (t->TokenFlags & 1) != 0)) return text;
     if (dynamic_cast<TMssqlBlock*>(s) != nullptr) return text;
     // A query writes its own terminator.
     const WideString trimmed = TrimRightSpace(text);

@@ -30,7 +30,7 @@ WideString textOf(TSourceToken* t) { return t != nullptr ? t->AsText : WideStrin
 
 /// Marks a terminator as written and walked by its own statement.
 void markWalked(TSourceToken* t) {
-    if (t != nullptr) t->TokenFlags = 1;
+    if (t != nullptr) t->TokenFlags |= 1;
 }
 
 /// The statement of a branch wrapper; nullptr when none.

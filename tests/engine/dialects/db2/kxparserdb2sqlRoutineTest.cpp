@@ -784,8 +784,8 @@ TEST(Db2RoutineTree, TopLevelStatements) {
         EXPECT_FALSE(Db2RoutineParse(bad).ok()) << ToUtf8(bad);
 }
 
-// Words that are both keywords and function names start the right operand after an operator in
-// every statement of a body, as they do in a select item.
+// Words that are both keywords and function names (CONCAT is an operator too) start the right
+// operand after an operator in every statement of a body, as they do in a select item.
 TEST(Db2RoutineTree, KeywordFunctionsAfterOperators) {
     const char16_t* statements[] = {
         u"SET v = 'a' || RIGHT('0', 2)",
@@ -801,6 +801,9 @@ TEST(Db2RoutineTree, KeywordFunctionsAfterOperators) {
         u"VALUES 'a' || RIGHT(w, 2) INTO v",
         u"SIGNAL SQLSTATE '75001' SET MESSAGE_TEXT = 'bad ' || RIGHT(w, 3)",
         u"CALL p('a' || RIGHT(w, 2))",
+        u"SET v = 'a' || CONCAT(w, 'b') || 'c'",
+        u"SET v = a % CONCAT(w, 'b'), w = a CONCAT 'q'",
+        u"RETURN 'a' || CONCAT(w, 'b')",
     };
     for (const char16_t* s : statements) {
         SCOPED_TRACE(ToUtf8(s));
