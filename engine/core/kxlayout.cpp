@@ -653,6 +653,14 @@ void TKx_Node::p3_maxline() {
         }
         closerFrom = closerStart;
         closerTo = b->PosInList;
+        // A "(" written against the name before it goes with that name: a call breaks before
+        // its name, never between the name and its bracket (Error_line / ()).
+        if (b->TokenType == ttOpenBracket && b->pp_linebreakbefore == 0) {
+            TSourceToken* name = list->NextSolidToken(b->PosInList, -1, false);
+            if (name != nullptr && name->PosInList >= first && !writtenApart(name, b) &&
+                (name->TokenType == ttIdentifier || name->TokenType == ttKeyWord))
+                b = name;
+        }
         // The line then breaks as if the item before the closers had not fitted: its restart is
         // the one to take, or the same text written with a blank less breaks elsewhere
         // (DATE=Dateadd(day, where the "," does not fit, and DATE= Dateadd(day, where "day"
