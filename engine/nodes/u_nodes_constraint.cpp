@@ -401,7 +401,11 @@ WideString TKxConstraint::buildText(bool pretty) {
 
     appendPieces(text, formPieces(*this), pretty);
 
-    if (TrailingNode != nullptr) {
+    if (auto* words = dynamic_cast<TKx_DummyNode*>(TrailingNode)) {
+        // Words that go on the constraint's line (MySQL ON UPDATE CURRENT_TIMESTAMP).
+        for (int n = 1; n <= 8; ++n)
+            if (TSourceToken* t = words->tokenAt(n)) text += DmChars + tokenText(t, pretty);
+    } else if (TrailingNode != nullptr) {
         if (pretty) {
             // The state goes on a line of its own, 11 blanks in:
             //   constraint pk primary key ( a )
@@ -431,7 +435,10 @@ void TKxConstraint::Iterate(TKxVisitorAbs* visitor) {
         visit(_stConstraint, visitor);
         visit(_stConstraintName, visitor);
         visitPieces(formPieces(*this), visitor);
-        visit(TrailingNode, visitor);
+        if (auto* words = dynamic_cast<TKx_DummyNode*>(TrailingNode))
+            words->IterateAllTokens(visitor);
+        else
+            visit(TrailingNode, visitor);
         visitor->PostExecute(this);
     });
 }

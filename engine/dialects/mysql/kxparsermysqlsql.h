@@ -234,6 +234,8 @@ public:
     TKx_Node* referenceConstraint(TKx_Node* ref);
     /// CONSTRAINT [name] before a constraint.
     TKx_Node* namedConstraint(TSourceToken* keyword, TSourceToken* name, TKx_Node* inner);
+    /// The constraint with words written after it (ON UPDATE CURRENT_TIMESTAMP).
+    TKx_Node* withTrailing(TKx_Node* constraintNode, TKx_Node* trailing);
     TKx_Node* checkConstraint(TSourceToken* check, TSourceToken* open, TKx_Node* condition,
                               TSourceToken* close);
     /// A table-level key: `first` UNIQUE, PRIMARY, FULLTEXT or SPATIAL, `keyWord` KEY or INDEX;

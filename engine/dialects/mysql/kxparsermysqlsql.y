@@ -659,20 +659,38 @@ column_constraint_list
                                     { $$.list = yacclappend($1.list, $2.node, true); }
     ;
 
+/* ON UPDATE CURRENT_TIMESTAMP after a constraint (NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE
+ * CURRENT_TIMESTAMP, as the dump tool writes a TIMESTAMP or DATETIME column) is written after
+ * that constraint. */
 column_constraint
     : column_constraint_body        { $$ = $1; }
+    | plain_constraint_body on_update_attr
+                                    { $$.node = withTrailing($1.node, $2.clause); }
     | CONSTRAINT ident column_constraint_body
                                     { $$.node = namedConstraint($1.token, $2.token, $3.node); }
     ;
 
+on_update_attr
+    : ON UPDATE CURRENT_TIMESTAMP   { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token}); }
+    | ON UPDATE CURRENT_TIMESTAMP '(' ')'
+                                    { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | ON UPDATE NOW '(' ')'         { $$.clause = wordsClause(-9999, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    ;
+
 column_constraint_body
+    : plain_constraint_body         { $$ = $1; }
+    | references_clause             { $$.node = referenceConstraint($1.node); }
+    ;
+
+/* The column constraints but REFERENCES, whose ON UPDATE action would compete with the timestamp
+ * attribute. */
+plain_constraint_body
     : NOT NULL_KW                   { $$.node = simpleConstraint(ctNotnull, {$1.token, $2.token}); }
     | NULL_KW                       { $$.node = simpleConstraint(ctNull, {$1.token}); }
     | UNIQUE                        { $$.node = simpleConstraint(ctUnique, {$1.token}); }
     | UNIQUE KEY                    { $$.node = simpleConstraint(ctUnique, {$1.token, $2.token}); }
     | PRIMARY KEY                   { $$.node = simpleConstraint(ctPrimarykey, {$1.token, $2.token}); }
     | DEFAULT bound_expr            { $$.node = defaultConstraint($1.token, $2.node); }
-    | references_clause             { $$.node = referenceConstraint($1.node); }
     | AUTO_INCREMENT                { $$.node = simpleConstraint(ctMySQLAutoIncrement, {$1.token}); }
     | COMMENT STRING_LITERAL        { $$.node = simpleConstraint(ctMySQLComment, {$1.token, $2.token}); }
     ;

@@ -186,6 +186,12 @@ TKx_Node* TKxParserMySQLSql::namedConstraint(TSourceToken* keyword, TSourceToken
     return c;
 }
 
+TKx_Node* TKxParserMySQLSql::withTrailing(TKx_Node* constraintNode, TKx_Node* trailing) {
+    auto* c = static_cast<TKxConstraint*>(constraintNode);
+    c->TrailingNode = trailing;
+    return c;
+}
+
 TKx_Node* TKxParserMySQLSql::checkConstraint(TSourceToken* check, TSourceToken* open,
                                              TKx_Node* condition, TSourceToken* close) {
     TKxConstraint* c = constraint(ctCheck, clTable);

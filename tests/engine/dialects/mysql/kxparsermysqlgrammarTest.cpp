@@ -508,6 +508,21 @@ TEST(MySQLGrammar, TablesAndTypes) {
              EXPECT_EQ(as<TKxConstraint>(item(c->Constraints, 2))->ConstraintType,
                        ctMySQLAutoIncrement);
          }},
+        {"ddl-1.on-update-after-constraints",
+         "CREATE TABLE t (a TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE "
+         "CURRENT_TIMESTAMP, b DATETIME NULL ON UPDATE NOW())",
+         [](TKx_Node* root) {
+             // The words go with the constraint before them, in the order written (an unnamed
+             // constraint's text begins with two blanks).
+             auto* a = as<TKxColumnDef>(item(as<TKx_CreateTableStmt>(root)->ElementList, 0));
+             ASSERT_EQ(a->Constraints->Count(), 2);
+             auto* d = as<TKxConstraint>(item(a->Constraints, 1));
+             EXPECT_EQ(d->ConstraintType, ctDefault);
+             EXPECT_EQ(ToUtf8(d->GetAsText()), "  DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP");
+             auto* b = as<TKxColumnDef>(item(as<TKx_CreateTableStmt>(root)->ElementList, 1));
+             EXPECT_EQ(ToUtf8(as<TKxConstraint>(item(b->Constraints, 0))->GetAsText()),
+                       "  NULL ON UPDATE NOW ( )");
+         }},
         {"ddl-1.foreign-key-actions",
          "CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES p (b) ON UPDATE CASCADE ON DELETE SET "
          "NULL)",
