@@ -460,7 +460,12 @@ void TKx_Node::p3_maxline() {
         if (token == nullptr) return nullptr;
         const int lineStart = lineStartOf(token);
         TSourceToken* answer = nullptr;
-        for (TKx_Node* node = token->OwnerNode; node != nullptr; node = node->p3_parent) {
+        // A token no layout moved (a parameter's default value) climbs from the nearest token
+        // before it on its line that one did.
+        TKx_Node* owner = token->OwnerNode;
+        for (int j = token->PosInList - 1; owner == nullptr && j >= lineStart; --j)
+            owner = list->GetItem(j)->OwnerNode;
+        for (TKx_Node* node = owner; node != nullptr; node = node->p3_parent) {
             TSourceToken* s = startOf(node);
             if (s == nullptr || s == token) continue;
             if (s->Container != list || s->PosInList < lineStart) break;
