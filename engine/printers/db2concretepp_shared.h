@@ -37,7 +37,7 @@ inline void appendBlock(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;
     pp::addLinebreak(text);
     text += WideString(static_cast<std::size_t>(indent < 0 ? 0 : indent), DmChars);
-    text += pp::indent(block, indent);
+    text += pp::indentBlock(block, indent);
 }
 
 /// A new line, then `part`.

@@ -97,7 +97,7 @@ WideString moveLines(const WideString& block, int column) { return pp::indent(bl
 void appendIndented(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;
     text += pp::blanks(indent);
-    text += moveLines(block, indent);
+    text += pp::indentBlock(block, indent);
 }
 
 void appendAligned(WideString& text, const WideString& part, int k) {
