@@ -29,7 +29,7 @@ WideString printed(S& s, Body&& body) {
 inline void appendAligned(WideString& text, const WideString& part) {
     if (part.empty()) return;
     text += DmChars;
-    text += pp::indent(part, pp::column(text));
+    text += pp::indentBlock(part, pp::column(text));
 }
 
 /// A new line, IdentLen blanks, and `block` with every later line IdentLen further in.

@@ -92,12 +92,14 @@ WideString terminator(TKx_Node* s) {
 
 void endLine(WideString& text) { text = PPAddLinebreak(text); }
 
-WideString moveLines(const WideString& block, int column) { return pp::indent(block, column); }
+WideString moveLines(const WideString& block, int column) {
+    return pp::indentBlock(block, column);
+}
 
 void appendIndented(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;
     text += pp::blanks(indent);
-    text += pp::indentBlock(block, indent);
+    text += moveLines(block, indent);
 }
 
 void appendAligned(WideString& text, const WideString& part, int k) {
