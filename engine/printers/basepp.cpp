@@ -120,6 +120,11 @@ struct StatementCheck {
 };
 thread_local StatementCheck* currentCheck = nullptr;
 thread_local pp::ReadBackFailureHandler readBackFailureHandler;
+/// The node whose pretty text a printer asks for through pp::node, until its printer starts:
+/// that printer may answer lines kept aside (pp::indentBlock), which only the printers' helpers
+/// read. A text asked for in any other way (a statement's clause getter, a table's text) has
+/// its lines written out.
+thread_local TKx_Node* askedByPrinter = nullptr;
 
 /// Where an owner stands in its script's token list: its first and last solid token.
 struct OwnRange {
@@ -636,6 +641,7 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
         if (floor != nullptr && static_cast<const char*>(__builtin_frame_address(0)) < floor)
             throw EPrintTooDeep();
     }
+    const bool forPrinter = std::exchange(askedByPrinter, nullptr) == owner;
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
     if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
     FrameScope frame(owner);
@@ -648,7 +654,8 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
             return frame.finish(own);
         }
     }
-    return framedBody(owner, print, frame);
+    WideString text = framedBody(owner, print, frame);
+    return forPrinter ? text : expanded(text);
 }
 
 WideString ownText(TKx_Node* node) {
@@ -1043,6 +1050,11 @@ WideString node(TKx_Node* n) {
     if (n == nullptr) return {};
     if (n->CustomPP == nullptr)
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(n)) return ownText(s);
+    TKx_Node* const outer = std::exchange(askedByPrinter, n);
+    struct Restore {
+        TKx_Node* outer;
+        ~Restore() { askedByPrinter = outer; }
+    } restore{outer};
     return n->GetAsPrettyText();
 }
 

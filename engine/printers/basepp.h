@@ -203,7 +203,9 @@ bool holdsHiddenBreak(const WideString& text);
 /// The token's pretty text (its case rule applied, its comments kept); empty for nullptr.
 WideString tok(TSourceToken* token);
 /// The node's pretty text; empty for nullptr. A statement without a printer gives its own text
-/// (ownText): its plain text would drop its comments.
+/// (ownText): its plain text would drop its comments. The text may hold lines kept aside by
+/// indentBlock, for a printer to place; asked for in any other way, a nested printer's text has
+/// them written out.
 WideString node(TKx_Node* node);
 /// Raw token i of the node; nullptr when absent.
 TSourceToken* raw(TKx_Node* node, int i);

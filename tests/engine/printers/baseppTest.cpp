@@ -149,13 +149,43 @@ TEST(PrinterBlocks, NestedMovesReadAsTheTextMovedLineByLine) {
                 blocks = moved(blocks, true);
             }
             finished = pp::expanded(blocks);
-            return WideString();
+            // The owner's own text: the print reads back, and the frame prints once.
+            return pp::ownText(p.statement());
         });
         EXPECT_EQ(ToUtf8(finished), ToUtf8(literal));
         if (c.body.size() > 100) {
             EXPECT_LT(blocks.size() * 10, literal.size());
         }
     }
+}
+
+// Inside a print, a nested statement's text asked for through pp::node keeps its moved lines
+// aside for the asking printer to place; asked for in any other way (a statement's clause getter,
+// a table's text) it comes written out, the same text the statement prints on its own.
+TEST(PrinterBlocks, OnlyPrintersAskingThroughNodeGetLinesKeptAside) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    std::string sql = "select 1;\n";
+    for (int i = 0; i < 20; ++i) sql += "begin\n";
+    for (int i = 0; i < 8; ++i) sql += "print 'line " + std::to_string(i) + "'\n";
+    for (int i = 0; i < 20; ++i) sql += "end\n";
+    Printed p(sql);
+    TCustomSqlStatement* block = p.statement(1);
+    ASSERT_TRUE(block->Parsed);
+    createTreePrinters(block);
+    const WideString alone = block->GetAsPrettyText();
+    WideString direct;
+    WideString viaNode;
+    WideString written;
+    pp::framed(p.statement(0), [&] {
+        direct = block->GetAsPrettyText();
+        viaNode = pp::node(block);
+        written = pp::expanded(viaNode);
+        return pp::ownText(p.statement(0));
+    });
+    EXPECT_EQ(ToUtf8(direct), ToUtf8(alone));
+    EXPECT_EQ(ToUtf8(written), ToUtf8(alone));
+    EXPECT_LT(viaNode.size() * 2, alone.size());
 }
 
 // Blocks nested deep around multi-line literals and comments (blanks ending and starting their
