@@ -1153,7 +1153,8 @@ void appendBlockLine(WideString& out, int id, int lead, bool trimmed, bool tabbe
     }
     out += kBlockMark;
     for (std::size_t k = kBlockDigits; k-- > 0;)
-        out += static_cast<WideChar>(kBlockDigit0 + ((static_cast<std::size_t>(id) >> (4 * k)) & 15));
+        out +=
+            static_cast<WideChar>(kBlockDigit0 + ((static_cast<std::size_t>(id) >> (4 * k)) & 15));
 }
 
 /// Whether another block still has a number.
@@ -1186,7 +1187,8 @@ WideString indent(const WideString& text, int column) {
         }
         i = next;
         // The span ended with a line break; an empty line after it stays empty.
-        if (i < n && text[i] != u'\r' && text[i] != u'\n' && blockAt(text, i, lineAt(text, i).first) < 0)
+        if (i < n && text[i] != u'\r' && text[i] != u'\n' &&
+            (text[i] != kBlockMark || blockAt(text, i, lineAt(text, i).first) < 0))
             out.append(lead, DmChars);
     }
     while (!out.empty() && (out.back() == DmChars || out.back() < 10)) out.pop_back();

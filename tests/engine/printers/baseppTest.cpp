@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/kxbasetype_text.h"
-#include "printers/basepp.h"
 #include "engine/printers/printedsql.h"
 #include "nodes/kxexpression.h"
 #include "printers/baseconverter.h"
+#include "printers/basepp.h"
 #include "printers/concretepp.h"
 #include "tools/tokcompare.h"
 
@@ -104,7 +104,6 @@ TEST(TreePrinters, ParsesAStatementThatWasNotParsedYet) {
     EXPECT_EQ(lf(TrimRightSpaceAndLinebreak(s.GetAsPrettyText())), "SELECT a\nFROM   t");
 }
 
-
 // A body moved by nested printers (each level a heading, the body moved under it, an END line)
 // reads, once the outermost text is finished, as the body moved line by line at every level:
 // CR LF, lone LF and lone CR breaks, empty and blank-only lines, tabs, the blanks that end
@@ -121,9 +120,10 @@ TEST(PrinterBlocks, NestedMovesReadAsTheTextMovedLineByLine) {
     const WideString filler(150, u'x');
     const Case cases[] = {
         {"crlf", u"SELECT a,\r\n       b\r\nFROM   t\r\nWHERE  " + filler, 4, false, false},
-        {"lone breaks and empty lines",
-         u"a\n\n  b  \r\r\n" + filler + u"\r\n\r\n\tc\r\nd", 2, false, false},
-        {"blank-only lines trimmed", u"a  \r\n    \r\n" + filler + u" \t\r\n  \r\nb", 3, true, false},
+        {"lone breaks and empty lines", u"a\n\n  b  \r\r\n" + filler + u"\r\n\r\n\tc\r\nd", 2,
+         false, false},
+        {"blank-only lines trimmed", u"a  \r\n    \r\n" + filler + u" \t\r\n  \r\nb", 3, true,
+         false},
         {"tabs", u"a\r\n \t  b\r\n" + filler + u"\r\n      c\r\nd", 5, true, true},
         {"short body", u"a\r\nb\r\nc", 2, false, true},
     };
@@ -140,8 +140,8 @@ TEST(PrinterBlocks, NestedMovesReadAsTheTextMovedLineByLine) {
         pp::framed(p.statement(), [&] {
             for (int level = 0; level < 40; ++level) {
                 auto moved = [&](const WideString& body, bool deferred) {
-                    const WideString m = deferred ? pp::indentBlock(body, c.column)
-                                                  : pp::indent(body, c.column);
+                    const WideString m =
+                        deferred ? pp::indentBlock(body, c.column) : pp::indent(body, c.column);
                     return u"BEGIN\r\n" + pp::blanks(c.column) +
                            (c.trimmed ? pp::trimLineEnds(m) : m) + u"\r\nEND";
                 };
@@ -199,8 +199,8 @@ TEST(PrinterBlocks, LiteralsInsideMovedBlocksStayAsWritten) {
             std::string sql;
             for (int i = 0; i < 30; ++i) sql += "begin" + eol;
             for (int i = 0; i < 6; ++i)
-                sql += "print 'abc   " + eol + "    def\t" + eol + "ghi'" + eol + "/* note  " + eol +
-                       "      more */" + eol + "print 'x" + std::to_string(i) + "'" + eol;
+                sql += "print 'abc   " + eol + "    def\t" + eol + "ghi'" + eol + "/* note  " +
+                       eol + "      more */" + eol + "print 'x" + std::to_string(i) + "'" + eol;
             for (int i = 0; i < 30; ++i) sql += "end" + eol;
             FmtOptScope scope;
             gFmtOpt->InitDefaultConfig();
