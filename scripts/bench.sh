@@ -144,6 +144,7 @@ fi
 for d in oracle mysql db2; do
   [ -f "$work/nest300-$d.sql" ] || $gen nest "$work/nest300-$d.sql" --count 300 --dialect "$d"
 done
+[ -f "$work/case200.sql" ] || $gen caseexpr "$work/case200.sql" --count 200
 # printers_run NAME DIALECT FILE: one line with the size, the parse and print times, the print
 # throughput and how many statements answered their own text.
 printers_run() {
@@ -166,3 +167,4 @@ printers_run pp-parens-1000 -mssql "$work/parens1000.sql"
 printers_run pp-begin-500 -mssql "$work/begin500.sql"
 printers_run pp-if-500 -mssql "$work/nest500-mssql.sql"
 for d in oracle mysql db2; do printers_run "pp-$d-if-300" "-$d" "$work/nest300-$d.sql"; done
+printers_run pp-case-200 -mssql "$work/case200.sql"

@@ -8,6 +8,7 @@ so two runs of the benchmark read the same bytes.
     gen.py inlist|andchain|parens|literal|begin|selectlist|call|values|statements|oneline OUT
            [--count N]
     gen.py nest OUT [--count N] [--dialect mssql|oracle|mysql|db2]
+    gen.py caseexpr OUT [--count N]
 """
 import argparse
 import os
@@ -190,6 +191,10 @@ def main():
         else:
             text = "IF @a > 0\n" * n + "SELECT 1\n"
         write(args.out, text)
+    elif kind == "caseexpr":
+        # CASE expressions nested N deep in a select item.
+        n = n or 200
+        write(args.out, "SELECT " + "CASE WHEN a = 1 THEN " * n + "1" + " END" * n + " FROM t\n")
     elif kind == "selectlist":
         n = n or 20_000
         items = [f"col{i}" for i in range(n)]
