@@ -138,6 +138,13 @@ fi
 [ -f "$work/parens1000.sql" ] || $gen parens "$work/parens1000.sql" --count 1000
 [ -f "$work/begin500.sql" ] || $gen begin "$work/begin500.sql" --count 500
 [ -f "$work/values40k.sql" ] || $gen values "$work/values40k.sql" --count 40000
+# Control flow nested near each grammar's limit (the PL/SQL, MySQL and DB2 grammars read IF
+# about 340 deep).
+[ -f "$work/nest500-mssql.sql" ] || $gen nest "$work/nest500-mssql.sql" --count 500
+for d in oracle mysql db2; do
+  [ -f "$work/nest300-$d.sql" ] || $gen nest "$work/nest300-$d.sql" --count 300 --dialect "$d"
+done
+[ -f "$work/case200.sql" ] || $gen caseexpr "$work/case200.sql" --count 200
 # printers_run NAME DIALECT FILE: one line with the size, the parse and print times, the print
 # throughput and how many statements answered their own text.
 printers_run() {
@@ -158,3 +165,6 @@ printers_run pp-values-100k -mssql "$work/values100k.sql"
 printers_run pp-call-100k -mssql "$work/call100k.sql"
 printers_run pp-parens-1000 -mssql "$work/parens1000.sql"
 printers_run pp-begin-500 -mssql "$work/begin500.sql"
+printers_run pp-if-500 -mssql "$work/nest500-mssql.sql"
+for d in oracle mysql db2; do printers_run "pp-$d-if-300" "-$d" "$work/nest300-$d.sql"; done
+printers_run pp-case-200 -mssql "$work/case200.sql"

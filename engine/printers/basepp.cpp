@@ -72,6 +72,28 @@ constexpr WideChar kHiddenLF = u'\xFDD1';
 
 bool isHiddenBreak(WideChar c) { return c == kHiddenCR || c == kHiddenLF; }
 
+// A block of finished lines that an enclosing printer moves right (pp::indentBlock) stands in
+// its text as one line of its own: this noncharacter and the block's number in kBlockDigits
+// hexadecimal digits (noncharacters too). The lines are written out once, when the outermost
+// printer's text is finished, so that a nesting N deep moves each line once, not N times.
+constexpr WideChar kBlockMark = u'\xFDD2';
+constexpr WideChar kBlockDigit0 = u'\xFDE0';
+constexpr std::size_t kBlockDigits = 6;
+constexpr std::size_t kBlockLineSize = 1 + kBlockDigits;
+/// A text whose middle lines are shorter than this is moved as it stands.
+constexpr std::size_t kMinBlockChars = 128;
+
+/// The lines a block line stands for and how the printers moved them since: `lead` blanks
+/// before each line that is not empty, the blanks and tabs that end each line dropped
+/// (`trimmed`), leading blanks turned into tabs (`tabbed`, UseTab). The three commute, so the
+/// moves of any number of enclosing printers add up to one state.
+struct DeferredBlock {
+    std::shared_ptr<const WideString> lines;
+    int lead = 0;
+    bool trimmed = false;
+    bool tabbed = false;
+};
+
 /// The print in progress on this thread: the tokens whose line breaks are hidden (with their
 /// texts as written) and the literals written laid out as the SQL they hold.
 struct PrintFrame {
@@ -79,6 +101,11 @@ struct PrintFrame {
     TDbVendor vendor = DbVMssql;
     std::vector<std::pair<TSourceToken*, WideString>> hidden;
     std::unordered_set<WideString> laidOut;
+    /// The blocks whose lines are written out when the text is finished (pp::indentBlock).
+    std::vector<DeferredBlock> blocks;
+    /// Whether a token around the owner holds the character of a block line, so that no block
+    /// is kept aside (pp::indentBlock).
+    bool noBlocks = false;
     /// Whether the statements inside the outermost one are checked each (the second print).
     bool checkNested = false;
     /// Whether a check failed during the print.
@@ -93,6 +120,11 @@ struct StatementCheck {
 };
 thread_local StatementCheck* currentCheck = nullptr;
 thread_local pp::ReadBackFailureHandler readBackFailureHandler;
+/// The node whose pretty text a printer asks for through pp::node, until its printer starts:
+/// that printer may answer lines kept aside (pp::indentBlock), which only the printers' helpers
+/// read. A text asked for in any other way (a statement's clause getter, a table's text) has
+/// its lines written out.
+thread_local TKx_Node* askedByPrinter = nullptr;
 
 /// Where an owner stands in its script's token list: its first and last solid token.
 struct OwnRange {
@@ -240,6 +272,7 @@ void hideBreaks(PrintFrame& frame, TKx_Node* owner) {
         TSourceToken* t = list->GetItem(i);
         if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
         const WideString& text = t->AsText;
+        if (text.find(kBlockMark) != WideString::npos) frame.noBlocks = true;
         if (std::any_of(text.begin(), text.end(), isHiddenBreak)) return;
         if (text.find_first_of(u"\r\n") != WideString::npos) multiLine.push_back(t);
     }
@@ -284,7 +317,9 @@ public:
     }
     /// The finished text: the hidden line breaks shown again by the outermost frame.
     WideString finish(WideString text) const {
-        if (outermost_ && !frame_.hidden.empty()) return pp::unhidden(text);
+        if (!outermost_) return text;
+        text = pp::expanded(text);
+        if (!frame_.hidden.empty()) return pp::unhidden(text);
         return text;
     }
 
@@ -349,7 +384,7 @@ bool isWord(const TSourceToken* t) {
 class ReadTokens {
 public:
     ReadTokens(const WideString& text, TDbVendor vendor) : reader_(vendor) {
-        reader_.SqlText.SetText(text);
+        reader_.SqlText.SetText(pp::expanded(text));
         ok = reader_.SQLTextToTokenList() == 0;
         if (!ok) return;
         TSourceTokenList* list = reader_.GetSourceTokenList();
@@ -531,7 +566,7 @@ WideString writtenTextOf(TCustomSqlStatement* stmt) {
     WideString text;
     {
         CheckScope scope(check);
-        text = print();
+        text = pp::expanded(print());
     }
     OwnRange range;
     const bool hasRange = ownRange(&owner, range);
@@ -606,6 +641,7 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
         if (floor != nullptr && static_cast<const char*>(__builtin_frame_address(0)) < floor)
             throw EPrintTooDeep();
     }
+    const bool forPrinter = std::exchange(askedByPrinter, nullptr) == owner;
     auto* stmt = dynamic_cast<TCustomSqlStatement*>(owner);
     if (stmt != nullptr && !stmt->Parsed) stmt->ParseStatement(nullptr, false);
     FrameScope frame(owner);
@@ -618,7 +654,8 @@ WideString framed(TKx_Node* owner, const std::function<WideString()>& print) {
             return frame.finish(own);
         }
     }
-    return framedBody(owner, print, frame);
+    WideString text = framedBody(owner, print, frame);
+    return forPrinter ? text : expanded(text);
 }
 
 WideString ownText(TKx_Node* node) {
@@ -911,7 +948,7 @@ void noteReorderedItems() {
 }
 
 WideString unhidden(const WideString& text) {
-    WideString out = text;
+    WideString out = expanded(text);
     for (WideChar& c : out) {
         if (c == kHiddenCR) c = u'\r';
         if (c == kHiddenLF) c = u'\n';
@@ -1013,6 +1050,11 @@ WideString node(TKx_Node* n) {
     if (n == nullptr) return {};
     if (n->CustomPP == nullptr)
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(n)) return ownText(s);
+    TKx_Node* const outer = std::exchange(askedByPrinter, n);
+    struct Restore {
+        TKx_Node* outer;
+        ~Restore() { askedByPrinter = outer; }
+    } restore{outer};
     return n->GetAsPrettyText();
 }
 
@@ -1069,6 +1111,60 @@ int column(const WideString& text) {
     return static_cast<int>(n);
 }
 
+namespace {
+
+/// The end of the line that starts at `i` (its first line-break character, or the text's end)
+/// and the end of its line break: CR LF is one break, CR or LF alone one each.
+std::pair<std::size_t, std::size_t> lineAt(const WideString& text, std::size_t i) {
+    const std::size_t n = text.size();
+    std::size_t end = i;
+    while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+    std::size_t next = end;
+    if (next < n) ++next;
+    if (next < n && text[next - 1] == u'\r' && text[next] == u'\n') ++next;
+    return {end, next};
+}
+
+/// The block a line of `text` from `begin` to `end` stands for; -1 when it is no block line.
+int blockAt(const WideString& text, std::size_t begin, std::size_t end) {
+    if (currentFrame == nullptr || end - begin != kBlockLineSize || text[begin] != kBlockMark)
+        return -1;
+    std::size_t id = 0;
+    for (std::size_t k = begin + 1; k < end; ++k) {
+        const WideChar d = text[k];
+        if (d < kBlockDigit0 || d > kBlockDigit0 + 15) return -1;
+        id = id * 16 + static_cast<std::size_t>(d - kBlockDigit0);
+    }
+    return id < currentFrame->blocks.size() ? static_cast<int>(id) : -1;
+}
+
+/// Appends the line that stands for a new block: block `id` moved `lead` further, its lines'
+/// ends trimmed and their leading blanks turned into tabs when asked.
+void appendBlockLine(WideString& out, int id, int lead, bool trimmed, bool tabbed) {
+    DeferredBlock moved = currentFrame->blocks[static_cast<std::size_t>(id)];
+    if (lead == 0 && (!trimmed || moved.trimmed) && (!tabbed || moved.tabbed)) {
+        // Nothing changes: the same block.
+    } else {
+        moved.lead += lead;
+        moved.trimmed = moved.trimmed || trimmed;
+        moved.tabbed = moved.tabbed || tabbed;
+        id = static_cast<int>(currentFrame->blocks.size());
+        currentFrame->blocks.push_back(std::move(moved));
+    }
+    out += kBlockMark;
+    for (std::size_t k = kBlockDigits; k-- > 0;)
+        out +=
+            static_cast<WideChar>(kBlockDigit0 + ((static_cast<std::size_t>(id) >> (4 * k)) & 15));
+}
+
+/// Whether another block still has a number.
+bool roomForBlock() {
+    return currentFrame != nullptr && !currentFrame->noBlocks &&
+           currentFrame->blocks.size() < (std::size_t{1} << (4 * kBlockDigits));
+}
+
+}  // namespace
+
 WideString indent(const WideString& text, int column) {
     const std::size_t lead = static_cast<std::size_t>(std::max(column, 0));
     // Room for the lead of each line break: a part written at a far column costs its own
@@ -1078,21 +1174,133 @@ WideString indent(const WideString& text, int column) {
         if (c == u'\n' || c == u'\r') ++breaks;
     WideString out;
     out.reserve(text.size() + breaks * lead);
-    // Each line is copied as one span: a deep nesting re-indents long texts at every level.
+    // Each line is copied as one span.
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
-        std::size_t end = i;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
-        if (end < n) ++end;
-        if (end < n && text[end - 1] == u'\r' && text[end] == u'\n') ++end;
-        out.append(text, i, end - i);
-        i = end;
+        const auto [end, next] = lineAt(text, i);
+        // A block line (after a line break) is moved by its block.
+        if (const int id = i > 0 ? blockAt(text, i, end) : -1; id >= 0) {
+            appendBlockLine(out, id, static_cast<int>(lead), false, gFmtOpt->UseTab);
+            out.append(text, end, next - end);
+        } else {
+            out.append(text, i, next - i);
+        }
+        i = next;
         // The span ended with a line break; an empty line after it stays empty.
-        if (i < n && text[i] != u'\r' && text[i] != u'\n')
+        if (i < n && text[i] != u'\r' && text[i] != u'\n' &&
+            (text[i] != kBlockMark || blockAt(text, i, lineAt(text, i).first) < 0))
             out.append(lead, DmChars);
     }
     while (!out.empty() && (out.back() == DmChars || out.back() < 10)) out.pop_back();
     if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
+    return out;
+}
+
+WideString indentBlock(const WideString& text, int column) {
+    if (!roomForBlock()) return indent(text, column);
+    // The first line and the lines from the last one holding a word stay in the text: what the
+    // printers look at (a text's start, its last line, the blanks and line breaks that end it)
+    // is written out; the lines between go into a block.
+    const std::size_t firstBreak = text.find_first_of(u"\r\n");
+    if (firstBreak == WideString::npos) return indent(text, column);
+    const std::size_t middle = lineAt(text, firstBreak).second;
+    const std::size_t lastWord = text.find_last_not_of(u" \t\r\n");
+    if (lastWord == WideString::npos || lastWord < middle) return indent(text, column);
+    const std::size_t lastBreak = text.find_last_of(u"\r\n", lastWord);
+    // The break before the last line: CR LF counts as one.
+    std::size_t tail = lastBreak;
+    if (tail > 0 && text[tail] == u'\n' && text[tail - 1] == u'\r') --tail;
+    if (tail <= middle || tail - middle < kMinBlockChars) return indent(text, column);
+    const int id = static_cast<int>(currentFrame->blocks.size());
+    currentFrame->blocks.push_back(
+        DeferredBlock{std::make_shared<const WideString>(text, middle, tail - middle)});
+    WideString compact(text, 0, middle);
+    appendBlockLine(compact, id, 0, false, false);
+    compact.append(text, tail, WideString::npos);
+    return indent(compact, column);
+}
+
+WideString trimLineEnds(const WideString& text) {
+    WideString out;
+    out.reserve(text.size());
+    // Line by line, each copied as one span without the blanks and tabs that end it.
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const auto [end, next] = lineAt(text, i);
+        if (const int id = i > 0 && end < n ? blockAt(text, i, end) : -1; id >= 0)
+            appendBlockLine(out, id, 0, true, false);
+        else
+            out.append(text, i, end - i);
+        if (end == n) break;
+        while (!out.empty() && (out.back() == DmChars || out.back() == u'\t')) out.pop_back();
+        out.append(text, end, next - end);
+        i = next;
+    }
+    return out;
+}
+
+WideString expanded(const WideString& text) {
+    if (currentFrame == nullptr || text.find(kBlockMark) == WideString::npos) return text;
+    // Iterative: blocks hold blocks as deep as the printers nested. Each item is a stretch of
+    // a text: the text itself (its lines as they stand), the lines of a block (written with the
+    // block's moves and those of the blocks around it), or the line break after a block line.
+    enum class Kind { Text, Block, Break };
+    struct Item {
+        const WideString* lines;
+        std::size_t at;
+        std::size_t end;
+        Kind kind;
+        DeferredBlock moves;
+    };
+    WideString out;
+    out.reserve(text.size());
+    std::vector<Item> work{{&text, 0, text.size(), Kind::Text, {}}};
+    while (!work.empty()) {
+        Item& item = work.back();
+        if (item.at >= item.end) {
+            work.pop_back();
+            continue;
+        }
+        const WideString& lines = *item.lines;
+        if (item.kind == Kind::Break) {
+            out.append(lines, item.at, item.end - item.at);
+            work.pop_back();
+            continue;
+        }
+        const auto [end, next] = lineAt(lines, item.at);
+        const std::size_t begin = item.at;
+        item.at = next;
+        // A block line stands after a line break of the text, or anywhere in a block's lines.
+        const int id = begin == 0 && item.kind == Kind::Text ? -1 : blockAt(lines, begin, end);
+        if (id >= 0) {
+            const DeferredBlock& block = currentFrame->blocks[static_cast<std::size_t>(id)];
+            DeferredBlock moves = item.moves;
+            moves.lead += block.lead;
+            moves.trimmed = moves.trimmed || block.trimmed;
+            moves.tabbed = moves.tabbed || block.tabbed;
+            const Item lineBreak{item.lines, end, next, Kind::Break, {}};
+            const Item inner{block.lines.get(), 0, block.lines->size(), Kind::Block, moves};
+            // The break after the block line comes after the block's lines.
+            work.push_back(lineBreak);
+            work.push_back(inner);
+            continue;
+        }
+        if (item.kind == Kind::Text) {
+            out.append(lines, begin, next - begin);
+            continue;
+        }
+        // A line of a block: the lead when it is not empty, then its end trimmed and its
+        // leading blanks turned into tabs as its moves ask.
+        if (end > begin) {
+            WideString line(static_cast<std::size_t>(std::max(item.moves.lead, 0)), DmChars);
+            line.append(lines, begin, end - begin);
+            if (item.moves.trimmed)
+                while (!line.empty() && (line.back() == DmChars || line.back() == u'\t'))
+                    line.pop_back();
+            out += item.moves.tabbed ? ConvertSpaceToTab(line) : line;
+        }
+        out.append(lines, end, next - end);
+    }
     return out;
 }
 

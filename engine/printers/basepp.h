@@ -203,7 +203,9 @@ bool holdsHiddenBreak(const WideString& text);
 /// The token's pretty text (its case rule applied, its comments kept); empty for nullptr.
 WideString tok(TSourceToken* token);
 /// The node's pretty text; empty for nullptr. A statement without a printer gives its own text
-/// (ownText): its plain text would drop its comments.
+/// (ownText): its plain text would drop its comments. The text may hold lines kept aside by
+/// indentBlock, for a printer to place; asked for in any other way, a nested printer's text has
+/// them written out.
 WideString node(TKx_Node* node);
 /// Raw token i of the node; nullptr when absent.
 TSourceToken* raw(TKx_Node* node, int i);
@@ -224,6 +226,19 @@ void newLine(WideString& text, int column = 0);
 /// leading blanks of each line turned into tabs. The inside of a literal, quoted name or comment
 /// is never touched: while a printer works, the line breaks there are hidden. Linear in the text.
 WideString indent(const WideString& text, int column);
+/// indent for a block of statements that an enclosing printer may move again (a body under its
+/// heading): while a printer works, the lines between the first line and the last one holding a
+/// word are kept aside and written out once, moved by every enclosing printer at a time, when the
+/// outermost printer's text is finished. A nesting N deep then costs each line once, not N
+/// times. Until then the text holds one line in their place, which the helpers here (indent,
+/// indentBlock, trimLineEnds, expanded and the read-back checks) understand; the first line and
+/// the last ones stay as they are.
+WideString indentBlock(const WideString& text, int column);
+/// `text` without the blanks and tabs that end each of its lines.
+WideString trimLineEnds(const WideString& text);
+/// `text` with the lines kept aside by indentBlock written out; `text` itself when it holds
+/// none.
+WideString expanded(const WideString& text);
 /// The length of the last line of `text` (a hidden line break ends a line too).
 int column(const WideString& text);
 /// The indentation unit: IdentLen blanks, or under UseTab IdentLen div TabSize tabs and the

@@ -29,7 +29,7 @@ WideString printed(S& s, Body&& body) {
 inline void appendAligned(WideString& text, const WideString& part) {
     if (part.empty()) return;
     text += DmChars;
-    text += pp::indent(part, pp::column(text));
+    text += pp::indentBlock(part, pp::column(text));
 }
 
 /// A new line, IdentLen blanks, and `block` with every later line IdentLen further in.
@@ -37,7 +37,7 @@ inline void appendBlock(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;
     pp::addLinebreak(text);
     text += WideString(static_cast<std::size_t>(indent < 0 ? 0 : indent), DmChars);
-    text += pp::indent(block, indent);
+    text += pp::indentBlock(block, indent);
 }
 
 /// A new line, then `part`.

@@ -244,21 +244,7 @@ WideString elementList(TSourceToken* open, TSourceToken* close, TAlignStyle styl
 }
 
 WideString indented(const WideString& text, int column) {
-    const WideString shifted = pp::indent(text, column);
-    WideString out;
-    out.reserve(shifted.size());
-    // Line by line, each copied as one span without the blanks that end it.
-    const std::size_t n = shifted.size();
-    for (std::size_t i = 0; i < n;) {
-        std::size_t end = i;
-        while (end < n && shifted[end] != u'\r' && shifted[end] != u'\n') ++end;
-        out.append(shifted, i, end - i);
-        if (end == n) break;
-        while (!out.empty() && (out.back() == DmChars || out.back() == u'\t')) out.pop_back();
-        out += shifted[end];
-        i = end + 1;
-    }
-    return out;
+    return pp::trimLineEnds(pp::indentBlock(text, column));
 }
 
 WideString inputText(TSourceToken* first, TSourceToken* last) {

@@ -71,7 +71,7 @@ WideString tokenList(TKx_List* list, bool onePerLine) {
 /// The branch of IF or WHILE, with the terminator of its statement.
 WideString branchText(TKx_Node* wrapper) {
     if (wrapper == nullptr) return {};
-    return withTerminator(NestedStatementOf(wrapper), wrapper->GetAsPrettyText());
+    return withTerminator(NestedStatementOf(wrapper), pp::node(wrapper));
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ WideString listText(const TKxStatementList* list) {
     return text;
 }
 
-/// `part` with its further lines moved `n` columns right.
-WideString indent(const WideString& part, int n) { return pp::indent(part, n); }
+/// `part` with its further lines moved `n` columns right; a nested statement's lines are moved
+/// once, when the outermost text is finished.
+WideString indent(const WideString& part, int n) { return pp::indentBlock(part, n); }
 
 int column(const WideString& text) { return pp::column(text); }
 

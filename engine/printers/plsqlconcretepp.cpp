@@ -92,7 +92,7 @@ WideString terminator(TKx_Node* s) {
 
 void endLine(WideString& text) { text = PPAddLinebreak(text); }
 
-WideString moveLines(const WideString& block, int column) { return pp::indent(block, column); }
+WideString moveLines(const WideString& block, int column) { return pp::indentBlock(block, column); }
 
 void appendIndented(WideString& text, const WideString& block) {
     const int indent = gFmtOpt->IdentLen;

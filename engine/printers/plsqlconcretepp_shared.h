@@ -24,7 +24,7 @@ WideString createOrReplaceText(TKx_Node* createOrReplace);
 WideString terminator(TKx_Node* s);
 /// PPAddLinebreak in place.
 void endLine(WideString& text);
-/// The later lines of `block` moved `column` columns right (pp::indent): the inside of a
+/// The later lines of `block` moved `column` columns right (pp::indentBlock): the inside of a
 /// literal, quoted name or comment is never touched, empty lines stay empty.
 WideString moveLines(const WideString& block, int column);
 /// IdentLen blanks and `block` with its later lines moved IdentLen columns right.

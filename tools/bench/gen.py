@@ -7,6 +7,8 @@ so two runs of the benchmark read the same bytes.
     gen.py corpus OUT [--mb N] [--data DIR] [--dialect mssql|oracle|mysql|db2|access|mdx]
     gen.py inlist|andchain|parens|literal|begin|selectlist|call|values|statements|oneline OUT
            [--count N]
+    gen.py nest OUT [--count N] [--dialect mssql|oracle|mysql|db2]
+    gen.py caseexpr OUT [--count N]
 """
 import argparse
 import os
@@ -172,6 +174,27 @@ def main():
     elif kind == "begin":
         n = n or 100_000
         write(args.out, "BEGIN\n" * n + "SELECT 1\n" + "END\n" * n)
+    elif kind == "nest":
+        # Control flow nested N deep in the dialect's own words, the innermost statement a query.
+        n = n or 500
+        d = args.dialect
+        if d == "oracle":
+            text = ("BEGIN\n" + "IF a > 0 THEN\n" * n + "SELECT 1 INTO a FROM dual;\n"
+                    + "END IF;\n" * n + "END;\n/\n")
+        elif d == "mysql":
+            text = ("DELIMITER $$\nCREATE PROCEDURE p()\nBEGIN\n" + "IF a > 0 THEN\n" * n
+                    + "SELECT 1;\n" + "END IF;\n" * n + "END$$\nDELIMITER ;\n")
+        elif d == "db2":
+            text = ('-- <ScriptOptions statementTerminator="@"/>\n'
+                    + "CREATE PROCEDURE p()\nBEGIN\n" + "IF a > 0 THEN\n" * n + "SET a = 1;\n"
+                    + "END IF;\n" * n + "END@\n")
+        else:
+            text = "IF @a > 0\n" * n + "SELECT 1\n"
+        write(args.out, text)
+    elif kind == "caseexpr":
+        # CASE expressions nested N deep in a select item.
+        n = n or 200
+        write(args.out, "SELECT " + "CASE WHEN a = 1 THEN " * n + "1" + " END" * n + " FROM t\n")
     elif kind == "selectlist":
         n = n or 20_000
         items = [f"col{i}" for i in range(n)]

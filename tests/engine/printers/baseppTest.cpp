@@ -1,12 +1,18 @@
 // The printer bases and the tree walk that creates printers: the base messages, the owner check,
-// the working option values of TFmtOptPP, the converter base, and createTreePrinters.
+// the working option values of TFmtOptPP, the converter base, createTreePrinters, and the blocks
+// that nested printers move once (pp::indentBlock).
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "engine/printers/printedsql.h"
 #include "nodes/kxexpression.h"
 #include "printers/baseconverter.h"
+#include "printers/basepp.h"
 #include "printers/concretepp.h"
+#include "tools/tokcompare.h"
 
 namespace zant::testing {
 namespace {
@@ -96,6 +102,128 @@ TEST(TreePrinters, ParsesAStatementThatWasNotParsedYet) {
     ASSERT_FALSE(s.Parsed);
     EXPECT_GT(createTreePrinters(&s), 0);
     EXPECT_EQ(lf(TrimRightSpaceAndLinebreak(s.GetAsPrettyText())), "SELECT a\nFROM   t");
+}
+
+// A body moved by nested printers (each level a heading, the body moved under it, an END line)
+// reads, once the outermost text is finished, as the body moved line by line at every level:
+// CR LF, lone LF and lone CR breaks, empty and blank-only lines, tabs, the blanks that end
+// lines trimmed or kept, UseTab. Until then the moved lines stay aside: the text a level hands
+// to the next does not grow with the depth.
+TEST(PrinterBlocks, NestedMovesReadAsTheTextMovedLineByLine) {
+    struct Case {
+        const char* id;
+        WideString body;
+        int column;
+        bool trimmed;
+        bool useTab;
+    };
+    const WideString filler(150, u'x');
+    const Case cases[] = {
+        {"crlf", u"SELECT a,\r\n       b\r\nFROM   t\r\nWHERE  " + filler, 4, false, false},
+        {"lone breaks and empty lines", u"a\n\n  b  \r\r\n" + filler + u"\r\n\r\n\tc\r\nd", 2,
+         false, false},
+        {"blank-only lines trimmed", u"a  \r\n    \r\n" + filler + u" \t\r\n  \r\nb", 3, true,
+         false},
+        {"tabs", u"a\r\n \t  b\r\n" + filler + u"\r\n      c\r\nd", 5, true, true},
+        {"short body", u"a\r\nb\r\nc", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->UseTab = c.useTab;
+        gFmtOpt->TabSize = 4;
+        Printed p("select 1");
+        WideString literal = c.body;
+        WideString blocks = c.body;
+        WideString finished;
+        pp::framed(p.statement(), [&] {
+            for (int level = 0; level < 40; ++level) {
+                auto moved = [&](const WideString& body, bool deferred) {
+                    const WideString m =
+                        deferred ? pp::indentBlock(body, c.column) : pp::indent(body, c.column);
+                    return u"BEGIN\r\n" + pp::blanks(c.column) +
+                           (c.trimmed ? pp::trimLineEnds(m) : m) + u"\r\nEND";
+                };
+                literal = moved(literal, false);
+                blocks = moved(blocks, true);
+            }
+            finished = pp::expanded(blocks);
+            // The owner's own text: the print reads back, and the frame prints once.
+            return pp::ownText(p.statement());
+        });
+        EXPECT_EQ(ToUtf8(finished), ToUtf8(literal));
+        if (c.body.size() > 100) {
+            EXPECT_LT(blocks.size() * 10, literal.size());
+        }
+    }
+}
+
+// Inside a print, a nested statement's text asked for through pp::node keeps its moved lines
+// aside for the asking printer to place; asked for in any other way (a statement's clause getter,
+// a table's text) it comes written out, the same text the statement prints on its own.
+TEST(PrinterBlocks, OnlyPrintersAskingThroughNodeGetLinesKeptAside) {
+    FmtOptScope scope;
+    gFmtOpt->InitDefaultConfig();
+    std::string sql = "select 1;\n";
+    for (int i = 0; i < 20; ++i) sql += "begin\n";
+    for (int i = 0; i < 8; ++i) sql += "print 'line " + std::to_string(i) + "'\n";
+    for (int i = 0; i < 20; ++i) sql += "end\n";
+    Printed p(sql);
+    TCustomSqlStatement* block = p.statement(1);
+    ASSERT_TRUE(block->Parsed);
+    createTreePrinters(block);
+    const WideString alone = block->GetAsPrettyText();
+    WideString direct;
+    WideString viaNode;
+    WideString written;
+    pp::framed(p.statement(0), [&] {
+        direct = block->GetAsPrettyText();
+        viaNode = pp::node(block);
+        written = pp::expanded(viaNode);
+        return pp::ownText(p.statement(0));
+    });
+    EXPECT_EQ(ToUtf8(direct), ToUtf8(alone));
+    EXPECT_EQ(ToUtf8(written), ToUtf8(alone));
+    EXPECT_LT(viaNode.size() * 2, alone.size());
+}
+
+// Blocks nested deep around multi-line literals and comments (blanks ending and starting their
+// lines): every statement prints with its own tokens, literals and comments byte for byte, with
+// LF or CR LF line ends, with UseTab as without, and a second print gives the same text.
+TEST(PrinterBlocks, LiteralsInsideMovedBlocksStayAsWritten) {
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        for (const bool useTab : {false, true}) {
+            SCOPED_TRACE(std::string(useTab ? "UseTab " : "") + (lineEnd[1] ? "CR LF" : "LF"));
+            const std::string eol = lineEnd;
+            std::string sql;
+            for (int i = 0; i < 30; ++i) sql += "begin" + eol;
+            for (int i = 0; i < 6; ++i)
+                sql += "print 'abc   " + eol + "    def\t" + eol + "ghi'" + eol + "/* note  " +
+                       eol + "      more */" + eol + "print 'x" + std::to_string(i) + "'" + eol;
+            for (int i = 0; i < 30; ++i) sql += "end" + eol;
+            FmtOptScope scope;
+            gFmtOpt->InitDefaultConfig();
+            gFmtOpt->UseTab = useTab;
+            gFmtOpt->TabSize = 4;
+            std::vector<std::string> fallbacks;
+            const std::string once = printedScript(
+                sql, DbVMssql, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
+                    EXPECT_TRUE(s->Parsed);
+                    const tokcompare::Result same =
+                        tokcompare::compare(inputPart(s), text, tokcompare::Dialect::Mssql);
+                    EXPECT_TRUE(same.equal) << same.report;
+                });
+            for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+            // The body is moved 30 levels in.
+            EXPECT_NE(once.find(useTab ? std::string(15, '\t') + "PRINT 'x0'"
+                                       : std::string(60, ' ') + "PRINT 'x0'"),
+                      std::string::npos)
+                << once;
+            std::vector<std::string> again;
+            EXPECT_EQ(printedScript(once, DbVMssql, again), once);
+        }
+    }
 }
 
 }  // namespace

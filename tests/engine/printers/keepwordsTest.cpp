@@ -119,6 +119,8 @@ TEST(PrintersKeepEveryWord, AlterTableActions) {
          "ALTER TABLE emp DATA CAPTURE CHANGES;\nALTER TABLE emp PCTFREE 10 LOCKSIZE ROW;"},
         {"mssql several", DbVMssql,
          "ALTER TABLE t ADD a int NULL, b AS (a * 2), CONSTRAINT ck CHECK (a > 0)"},
+        {"access add columns", DbVAccess,
+         "ALTER TABLE Carriers ADD Fax TEXT(24) NOT NULL, [Lapsed On] DATETIME;"},
     });
 }
 
