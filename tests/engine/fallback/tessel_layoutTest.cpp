@@ -196,11 +196,18 @@ TEST(TesselLayout, BracketsThatBreakAround) {
          "BEGIN\nCREATE TABLE #t (id int, name varchar(10))\nPRINT 1\nEND",
          "BEGIN\n  CREATE TABLE #t\n    (\n      id   int,\n      name varchar(10)\n    )\n"
          "  PRINT 1\nEND"},
+        // Options after the bracket, a second bracket: the statement after it is back at the
+        // first one's column.
+        {"around-5.options-then-next-statement", DbVOracle,
+         "BEGIN\nCREATE TABLE t (a NUMBER) PARTITION BY HASH (a) TABLESPACE users;\n"
+         "DELETE FROM t;\nEND;",
+         "BEGIN\n  CREATE TABLE t\n    (\n      a NUMBER\n    )\n    PARTITION BY HASH\n"
+         "    (\n      a\n    )\n    TABLESPACE users;\n  DELETE FROM t;\nEND;"},
         // The query of a CTE begins its own line, so its items and clauses share one column.
-        {"around-5.cte-query", DbVMssql, "WITH c AS (SELECT a, b FROM t WHERE a > 0) SELECT * FROM c",
+        {"around-6.cte-query", DbVMssql, "WITH c AS (SELECT a, b FROM t WHERE a > 0) SELECT * FROM c",
          "WITH c AS\n  (\n    SELECT a,\n           b\n    FROM   t\n    WHERE  a > 0\n  )\n"
          "SELECT *\nFROM   c"},
-        {"around-6.index-stays-on-its-line", DbVMssql,
+        {"around-7.index-stays-on-its-line", DbVMssql,
          "CREATE UNIQUE INDEX ix ON t (a, b DESC) WITH (FILLFACTOR = 80)",
          "CREATE UNIQUE INDEX ix\nON t (a, b DESC) WITH (FILLFACTOR = 80)"},
     });
