@@ -204,7 +204,8 @@ TEST(TesselLayout, BracketsThatBreakAround) {
          "BEGIN\n  CREATE TABLE t\n    (\n      a NUMBER\n    )\n    PARTITION BY HASH\n"
          "    (\n      a\n    )\n    TABLESPACE users;\n  DELETE FROM t;\nEND;"},
         // The query of a CTE begins its own line, so its items and clauses share one column.
-        {"around-6.cte-query", DbVMssql, "WITH c AS (SELECT a, b FROM t WHERE a > 0) SELECT * FROM c",
+        {"around-6.cte-query", DbVMssql,
+         "WITH c AS (SELECT a, b FROM t WHERE a > 0) SELECT * FROM c",
          "WITH c AS\n  (\n    SELECT a,\n           b\n    FROM   t\n    WHERE  a > 0\n  )\n"
          "SELECT *\nFROM   c"},
         {"around-7.index-stays-on-its-line", DbVMssql,
