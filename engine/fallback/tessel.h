@@ -923,6 +923,15 @@ private:
     /// Columns a statement end takes back for the loop (kw135) whose one-statement body it
     /// ends, in the unit of procedural code; applied with the token's other steps after it.
     int32_t loopStepAfter_ = 0;
+    /// A bracket that breaks the lines around itself, moved from its statement's item column to
+    /// one step in from the statement: from the bracket to its statement's end the indentation
+    /// counts from the moved column, and the statement's end takes back `restore` columns more.
+    struct MovedBracket {
+        int32_t block = 0;
+        bool closed = false;  ///< its ")" is written; the region ends with its statement
+        int32_t restore = 0;  ///< item column minus the moved column
+    };
+    std::vector<MovedBracket> movedBrackets_;  ///< innermost last
     int32_t lastMatchWholeTokens_ = -1;  ///< tokens the last match covered exactly, or -1
     int16_t literalLineBreaks_ = 0, bracketNameLineBreaks_ = 0, quotedNameLineBreaks_ = 0;
     int32_t lastMergedPos_ = 0;  ///< last position mergeLiteralIntoOneToken reached

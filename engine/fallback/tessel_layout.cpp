@@ -47,6 +47,7 @@ void TTessel::doFormat_linebreak() {
     declareItemColumn_ = 0;
     blockKeywordPending = kw137Pending = kw135Pending = kw162Seen = false;
     loopStepAfter_ = 0;
+    movedBrackets_.clear();
     bodies_.clear();
     beginDepth_ = 0;
     bodyColumnPending_ = false;
@@ -84,12 +85,14 @@ void TTessel::doFormat_linebreak() {
         // A query whose bracket indents at itself has its clauses under its master keyword,
         // one column after the bracket:  IF EXISTS (SELECT 1
         //                                           FROM   t)
-        // so the bracket does not count in the width of its keywords.
+        // so the bracket does not count in the width of its keywords. Nor does a bracket that
+        // breaks the lines around itself: its query begins a line of its own.
         if (indentByLongestKeyword && inStatement[p]) {
             const int32_t s = statementId[p];
             const int32_t start = statementStartPos[s];
-            const bool atBracket = statementInBrackets[s] && start >= 1 &&
-                                   blockIndentAtBracket[blockId[start]];
+            const bool atBracket =
+                statementInBrackets[s] && start >= 1 &&
+                (blockIndentAtBracket[blockId[start]] || blockBreaksAround[blockId[start]]);
             indentUnit = static_cast<int16_t>(
                 (atBracket ? statementWidthAtBracket[s] : statementKeywordWidth[s]) + 1);
         } else {
@@ -267,6 +270,30 @@ void TTessel::doFormat_linebreak() {
                 if (bodyColumnPending_) {
                     bodies_.push_back({static_cast<int16_t>(currentIndent)});
                     bodyColumnPending_ = false;
+                }
+                // A bracket that breaks the lines around itself stands one step in from its
+                // statement's keyword, and its list one step further:  CREATE TABLE t
+                //                                                         (
+                //                                                           id int,
+                // The statement's own step (its widest keyword plus one) is the column of the
+                // items beside a keyword; nothing stands beside this bracket.
+                if (text == "(" && !protectedToken[p] && inStatement[p] && blockBreaksAround[b] &&
+                    !blockIndentAtBracket[b] && lineBreaksBefore > 0) {
+                    const int32_t lead = getLastNoBracketnoCommentPos(p);
+                    const int32_t owner =
+                        lead >= 1 && statementId[lead] > 0 ? statementId[lead] : statementId[p];
+                    const int16_t moved = clampIndent(statementIndent[owner] + indentSize);
+                    movedBrackets_.push_back({b, false, currentIndent - moved});
+                    currentIndent = moved;
+                    indentUnit = indentSize;
+                }
+                if (text == ")" && !protectedToken[p]) {
+                    for (auto it = movedBrackets_.rbegin(); it != movedBrackets_.rend(); ++it) {
+                        if (it->block != b) continue;
+                        movedBrackets_.erase(it.base(), movedBrackets_.end());
+                        movedBrackets_.back().closed = true;
+                        break;
+                    }
                 }
                 const int32_t s = statementId[p];
                 if (text == ")" && !statementEnd[p] && currentIndent < statementIndent[s])
@@ -467,6 +494,15 @@ void TTessel::prepareForNextToken() {
     // 2.
     if (text == ")" && !protectedToken[p] && blockIndentAtBracket[b])
         currentIndent = indentBeforeBlock[b];
+    // The statement around a moved bracket ends: its steps back count from the item column
+    // again (a statement's end takes back the step its keyword gave).
+    if (statementEnd[p] || outerStatementEnd[p]) {
+        while (!movedBrackets_.empty() &&
+               (movedBrackets_.back().closed || outerStatementEnd[p])) {
+            currentIndent = clampIndent(currentIndent + movedBrackets_.back().restore);
+            movedBrackets_.pop_back();
+        }
+    }
     // 3.
     currentIndent = clampIndent(currentIndent + indentIncreaseAfter * indentUnit -
                                 indentDecreaseAfter * indentUnit - loopStepAfter_);

@@ -284,10 +284,12 @@ void TTessel::doCalculateNbrOfPrecedingBlanks1() {
             a = indentUnit - prevLength - 1;
         if (isSelectToken(prevSolidToken)) {
             // A bracket that indents at itself puts the clauses under the select word, so the
-            // bracket takes no column from the item's padding.
+            // bracket takes no column from the item's padding; nor does one that breaks the line
+            // after itself, which leaves the select word at the start of its own line.
             const bool bracketCounts = prevPrevSolidToken == "(" &&
                                        !subqueryFirstKeywordInNewline &&
-                                       !blockIndentAtBracket[blockId[p]];
+                                       !blockIndentAtBracket[blockId[p]] &&
+                                       !blockBreaksAround[blockId[p]];
             a = bracketCounts ? pad(2) : pad(1);
             if (doubleIndentStatementBody) a = a < 0 ? indentUnit : a + indentUnit;
         }

@@ -310,7 +310,12 @@ void TTessel::setBlockRelatedArray() {
         //                b)
         if (blockInInsert[b] && !sameWord(w, kw168) && !isSelectToken(nText) && !masterKeyword[n])
             blockIndentAtBracket[b] = true;
-        if ((!m.empty() && startsWithText(m, kw127)) || sameWord(m, kw138) || sameWord(m, kw264) ||
+        // The brackets of an index (its key list, INCLUDE list and WITH options) stay on their
+        // line like a call's:  CREATE INDEX ix
+        //                      ON t (a, b) WITH (FILLFACTOR = 80)
+        const bool indexBracket = startsWithText(m, kw127) && endsWithText(m, " INDEX");
+        if ((!m.empty() && startsWithText(m, kw127) && !indexBracket) || sameWord(m, kw138) ||
+            sameWord(m, kw264) ||
             (isUpdateToken(m) && sameWord(w, kw245)) ||
             // EXEC('...') is written as a call: its literal is laid out inside itself.
             (sameWord(m, kw208) && !sameWord(w, kw208)))

@@ -29,6 +29,12 @@ TTesselSettings ItemsInNewLine() {
     return s;
 }
 
+TTesselSettings Indent(int columns) {
+    TTesselSettings s;
+    s.IdentLen = columns;
+    return s;
+}
+
 TTesselSettings JoinOnSameLine() {
     TTesselSettings s;
     s.Select_FromclauseJoinOnInNewline = false;
@@ -169,6 +175,45 @@ TEST(TesselLayout, BracketsAndCase) {
     });
 }
 
+// A bracket that breaks the lines around itself (a table's columns, a CTE's query, an ALTER
+// TABLE list) stands one indentation step in from its statement's keyword and its list one step
+// further, whatever the width of the keyword; the lines after it stand at the bracket's column.
+TEST(TesselLayout, BracketsThatBreakAround) {
+    RunCases({
+        {"around-1.create-table", DbVMssql,
+         "CREATE TABLE t (\n  id int NOT NULL,\n  x int FOOBAR baz,\n  PRIMARY KEY (id)\n);",
+         "CREATE TABLE t\n  (\n    id int NOT NULL,\n    x  int FOOBAR baz,\n"
+         "    PRIMARY KEY (id)\n  );"},
+        {"around-2.leading-commas", DbVMysql, "CREATE TABLE t (id int, x int) ENGINE=InnoDB;",
+         "CREATE TABLE t\n  (\n    id int\n  , x  int\n  )\n  ENGINE = InnoDB;",
+         {},
+         LeadingCommas(lfBeforeComma)},
+        {"around-3.indent-4", DbVOracle, "ALTER TABLE t ADD (a NUMBER, b DATE);",
+         "ALTER TABLE t ADD\n    (\n        a NUMBER,\n        b DATE\n    );",
+         {},
+         Indent(4)},
+        {"around-4.in-a-block", DbVMssql,
+         "BEGIN\nCREATE TABLE #t (id int, name varchar(10))\nPRINT 1\nEND",
+         "BEGIN\n  CREATE TABLE #t\n    (\n      id   int,\n      name varchar(10)\n    )\n"
+         "  PRINT 1\nEND"},
+        // Options after the bracket, a second bracket: the statement after it is back at the
+        // first one's column.
+        {"around-5.options-then-next-statement", DbVOracle,
+         "BEGIN\nCREATE TABLE t (a NUMBER) PARTITION BY HASH (a) TABLESPACE users;\n"
+         "DELETE FROM t;\nEND;",
+         "BEGIN\n  CREATE TABLE t\n    (\n      a NUMBER\n    )\n    PARTITION BY HASH\n"
+         "    (\n      a\n    )\n    TABLESPACE users;\n  DELETE FROM t;\nEND;"},
+        // The query of a CTE begins its own line, so its items and clauses share one column.
+        {"around-6.cte-query", DbVMssql,
+         "WITH c AS (SELECT a, b FROM t WHERE a > 0) SELECT * FROM c",
+         "WITH c AS\n  (\n    SELECT a,\n           b\n    FROM   t\n    WHERE  a > 0\n  )\n"
+         "SELECT *\nFROM   c"},
+        {"around-7.index-stays-on-its-line", DbVMssql,
+         "CREATE UNIQUE INDEX ix ON t (a, b DESC) WITH (FILLFACTOR = 80)",
+         "CREATE UNIQUE INDEX ix\nON t (a, b DESC) WITH (FILLFACTOR = 80)"},
+    });
+}
+
 TEST(TesselLayout, ProceduralRules) {
     RunCases({
         {"proc-1.block", DbVOracle, "BEGIN\n  NULL;\nEND;\n/\n", "BEGIN\n  NULL;\nEND;\n/"},
@@ -261,12 +306,12 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         // A statement after a WITH stands at the WITH's column; T-SQL's MERGE needs no INTO
         // and each of its branches begins a line.
         {"tsql-5.cte-in-block", DbVMssql, "BEGIN\nWITH c AS (SELECT 1 a) SELECT * FROM c\nPRINT 1\nEND",
-         "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  SELECT *\n"
+         "BEGIN\n  WITH c AS\n    (\n      SELECT 1 a\n    )\n  SELECT *\n"
          "  FROM   c\n  PRINT 1\nEND"},
         {"tsql-5.merge-after-cte", DbVMssql,
          "BEGIN\nWITH c AS (SELECT 1 a) MERGE t USING c ON t.a = c.a WHEN MATCHED THEN DELETE "
          "WHEN NOT MATCHED THEN INSERT (a) VALUES (c.a);\nPRINT 1\nEND",
-         "BEGIN\n  WITH c AS\n       (\n               SELECT 1 a\n       )\n  MERGE t USING c\n"
+         "BEGIN\n  WITH c AS\n    (\n      SELECT 1 a\n    )\n  MERGE t USING c\n"
          "  ON t.a = c.a\n  WHEN MATCHED THEN\n  DELETE\n  WHEN NOT MATCHED THEN\n  INSERT\n"
          "         (a)\n  VALUES (c.a);\n  PRINT 1\nEND"},
         // A name or literal ends its statement like a word does.
@@ -286,8 +331,7 @@ TEST(TesselLayout, SqlServerStatementsAndBodies) {
         // DECLARE name TABLE / CURSOR is one keyword, but the name keeps its own case.
         {"tsql-6.declare-name-case", DbVMssql,
          "declare @Ids table (id int)\ndeclare cur_A cursor for select 1",
-         "DECLARE @Ids TABLE\n                   (\n                                      id int\n"
-         "                   )\nDECLARE cur_A cursor for\nSELECT 1"},
+         "DECLARE @Ids TABLE\n  (\n    id int\n  )\nDECLARE cur_A cursor for\nSELECT 1"},
         {"tsql-6.connective", DbVMssql, "IF @a > 0 AND @b < 2 OR @c = 1 PRINT 1",
          "IF @a > 0\n  AND @b < 2\n  OR @c = 1\n  PRINT 1"},
         // A query in brackets after a procedural word stays on that word's line, closed up to

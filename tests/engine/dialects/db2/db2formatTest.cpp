@@ -155,8 +155,7 @@ TEST(Db2Format, DataChangeAndDefinitionStatementsAreChecked) {
         {"chk-2.comparison-joined", "select * from t where a <>1@",
          "SELECT *\nFROM   t\nWHERE  a <> 1@", 0},
         {"chk-2.bad-default", "create table t (a int default a and b)@",
-         "CREATE TABLE t\n             (\n                          a int DEFAULT a\n"
-         "                          AND b\n             )@",
+         "CREATE TABLE t\n  (\n    a int DEFAULT a\n    AND b\n  )@",
          1},
     };
     for (const Case& c : cases) {
