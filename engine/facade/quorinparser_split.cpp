@@ -373,7 +373,10 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                             blockDepth = 0;
                             link(t);
                         } else if (CurrentSqlStatement->SqlStatementType == sstMssqlDeclare ||
-                                   CurrentSqlStatement->SqlStatementType == sstMssqlLabel) {
+                                   CurrentSqlStatement->SqlStatementType == sstMssqlLabel ||
+                                   (parenDepth == 0 && caseDepth == 0)) {
+                            // No statement goes on with a block: one written without ";"
+                            // before it ends there (UPDATE t SET a = 1 / BEGIN ... END).
                             report(CurrentSqlStatement);
                             startBlock(t);
                         } else {

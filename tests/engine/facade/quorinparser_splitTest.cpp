@@ -127,6 +127,11 @@ TEST(MssqlSplitter, StatementBoundaries) {
          "IF 1 = 1 SELECT 1\nBEGIN TRY SELECT 2 END TRY BEGIN CATCH SELECT 3 END CATCH",
          {"TMssqlIfElse:IF 1 = 1 SELECT 1",
           "TMssqlTryCatch:BEGIN TRY SELECT 2 END TRY BEGIN CATCH SELECT 3 END CATCH"}},
+        // A statement written without ";" ends at a block after it.
+        {"split-2.block-after-statement",
+         "UPDATE t SET a = 1\nBEGIN PRINT 2 END\nSELECT (1) BEGIN SELECT 3 END",
+         {"TUpdateSqlStatement:UPDATE t SET a = 1", "TMssqlBlock:BEGIN PRINT 2 END",
+          "TSelectSqlStatement:SELECT (1)", "TMssqlBlock:BEGIN SELECT 3 END"}},
         // A BEGIN or CASE left open in one batch does not decide where the next batch's
         // statements end.
         {"split-2.open-begin-then-go",
