@@ -408,6 +408,11 @@ void TKxPlsql_ExecImmeStmt::p3_linebreak() {
 }
 
 void TKxPlsql_ExecImmeStmt::p3_subnode() {
+    // The dynamic statement is laid out as an assigned value is: a concatenation keeps its
+    // blanks around "||" ('ANALYZE TABLE ' || r.table_name).
+    if (DynamicString != nullptr)
+        DynamicString->ppv3(this, false, 0, p3_TokenOffset(DynamicString->GetStartToken(), true),
+                            nullptr, elUnknown);
     if (IntoTargets != nullptr && IntoList)
         IntoList->ppv3(this, false, 0, 0, rawAt(this, 0), elUnknown);
     if (returningNamesOf(ReturningClause) != nullptr && ReturningNames)

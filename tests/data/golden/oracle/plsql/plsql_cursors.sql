@@ -33,6 +33,7 @@ begin
    where order_id = :id
    returning amount into :amt' using 1.1, v_orders(1).order_id, out v_new_amount returning into v_new_amount;
   execute immediate 'truncate table order_staging';
+  execute immediate 'analyze table ' || v_table || ' compute statistics';
 end;
 /
 execute immediate 'alter session set nls_date_format = ''YYYY-MM-DD''';
