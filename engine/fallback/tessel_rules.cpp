@@ -235,7 +235,9 @@ void TTessel::processStatementLinebreak() {
             setKeyword1();
             lineBreaksBefore = 1;
         }
-        if (startsWithText(text, "&")) lineBreaksBefore = 1;
+        // A substitution variable that begins a line of the script stays at a line start;
+        // one inside a line (FROM &owner..t, a = &v) follows the word before it.
+        if (startsWithText(text, "&") && precedingLineBreaks[p] > 0) lineBreaksBefore = 1;
     }
     // 24. DB2.
     if (vendor == DbVDB2 && sameWord(text, kw125)) {
