@@ -288,7 +288,14 @@ void TTessel::setBlockRelatedArray() {
         const int32_t n = posOfNextToken_nocomment_noempty_noleftbracket(i);
         const std::string& nText = tokenText[n];
         if (!sameWord(w, kw168)) {
-            if (masterKeyword[n] && subqueryLeadWords.contains(w)) blockIndentAtBracket[b] = true;
+            // So is a query in brackets after a comma or an operator (a select item, a = (...)):
+            // its clauses stand under its first word, as after FROM or IN.
+            const bool afterListOrOperator =
+                w == "," || (!w.empty() && std::string_view("=<>+-*/|").find(w.back()) !=
+                                               std::string_view::npos);
+            if (masterKeyword[n] && (subqueryLeadWords.contains(w) ||
+                                     (afterListOrOperator && isSelectToken(nText))))
+                blockIndentAtBracket[b] = true;
         } else if (!isSelectToken(nText)) {
             blockCommaBreaks[b] = true;
             blockIndentAtBracket[b] = true;

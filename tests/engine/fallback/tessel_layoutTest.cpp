@@ -154,19 +154,19 @@ TEST(TesselLayout, CommentsStayWhereTheyEndLines) {
 
 TEST(TesselLayout, BracketsAndCase) {
     RunCases({
-        {"brk-1.subquery-keeps-keyword-on-bracket-line", DbVMssql,
+        {"brk-1.subquery-clauses-under-its-first-word", DbVMssql,
          "SELECT a, (SELECT b FROM u) c FROM t",
-         "SELECT a,\n       (SELECT b\n               FROM    u) c\nFROM   t"},
+         "SELECT a,\n       (SELECT b\n        FROM   u) c\nFROM   t"},
         {"brk-2.subquery-after-leading-comma",
          DbVMssql,
          "SELECT a, (SELECT b FROM u) c FROM t",
-         "SELECT a\n     , (SELECT b\n               FROM    u) c\nFROM   t",
+         "SELECT a\n     , (SELECT b\n        FROM   u) c\nFROM   t",
          {},
          LeadingCommas(lfBeforeComma)},
         {"brk-3.subquery-after-clause-keyword-stays-on-its-line", DbVMssql,
          "SELECT a FROM (SELECT b FROM u) x", "SELECT a\nFROM   (SELECT b\n        FROM   u) x"},
         {"brk-4.subquery-bracket-not-on-new-line", DbVMssql, "SELECT a, (SELECT b FROM u) c FROM t",
-         "SELECT a, (SELECT b\n               FROM    u) c\nFROM   t",
+         "SELECT a, (SELECT b\n           FROM   u) c\nFROM   t",
          [](TTessel& t) { t.subqueryLeftParenInNewline = false; }},
         {"case-1.segments", DbVMssql, "SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END FROM t",
          "SELECT\n       CASE\n              WHEN a = 1 THEN 'x'\n              ELSE 'y'\n       "
