@@ -873,6 +873,8 @@ private:
     bool inHintBracket(int32_t p) const;
     /// Token p is a clause keyword of its statement: a word of clauseKeywords, but not T-SQL's
     /// OUTPUT after a "@" parameter ("EXEC p @x OUTPUT" marks the parameter).
+    /// FROM of IS [NOT] DISTINCT FROM.
+    bool isDistinctFrom(int32_t p);
     bool isClauseKeywordAt(int32_t p);
     /// Token p is a join keyword that opens a join (not one inside a hint bracket).
     bool isJoinKeywordAt(int32_t p) const;

@@ -10,9 +10,15 @@ bool TTessel::inHintBracket(int32_t p) const {
     return vendor == DbVMssql && (sameWord(lead, "OPTION") || sameWord(lead, "WITH"));
 }
 
+bool TTessel::isDistinctFrom(int32_t p) {
+    // IS [NOT] DISTINCT FROM compares: its FROM opens no table list.
+    return sameWord(tokenText[p], "FROM") && sameWord(prevToken_nonComment_noEmpty(p), "DISTINCT");
+}
+
 bool TTessel::isClauseKeywordAt(int32_t p) {
     const std::string& t = tokenText[p];
     if (!clauseKeywords.contains(t)) return false;
+    if (isDistinctFrom(p)) return false;
     return !(vendor == DbVMssql && sameWord(t, "OUTPUT") &&
              startsWithText(prevToken_nonComment_noEmpty(p), "@"));
 }
@@ -108,7 +114,7 @@ void TTessel::selectStatementClauseScope() {
                     inAnySelectList[i] = true;
                 }
             } else if (!in[i] && blockHasStatement[b] &&
-                       (sameWord(t, *marks[scan].opener) ||
+                       ((sameWord(t, *marks[scan].opener) && !isDistinctFrom(i)) ||
                         (scan == TableList && joinKeywords.contains(t)))) {
                 start[i] = in[i] = true;
                 open[b] = true;
@@ -134,7 +140,8 @@ void TTessel::selectStatementClauseScope() {
             if (!open[nb]) continue;
             const std::string& u = tokenText[next];
             const bool isClose = !protectedToken[next] && sameText(u, ")");
-            bool ends = clauseKeywords.contains(u) || joinKeywords.contains(u);
+            bool ends = (clauseKeywords.contains(u) && !isDistinctFrom(next)) ||
+                        joinKeywords.contains(u);
             switch (scan) {
                 case SelectList:
                     ends = ends || isClose;
