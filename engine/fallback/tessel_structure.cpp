@@ -321,8 +321,10 @@ void TTessel::setBlockRelatedArray() {
         // line like a call's:  CREATE INDEX ix
         //                      ON t (a, b) WITH (FILLFACTOR = 80)
         const bool indexBracket = startsWithText(m, kw127) && endsWithText(m, " INDEX");
+        // Of a WITH only the brackets of the queries break around: a CTE's column list stays on
+        // its name's line like a call's (WITH t (a, b) AS (...)).
         if ((!m.empty() && startsWithText(m, kw127) && !indexBracket) || sameWord(m, kw138) ||
-            sameWord(m, kw264) ||
+            (sameWord(m, kw264) && masterKeyword[n]) ||
             (isUpdateToken(m) && sameWord(w, kw245)) ||
             // EXEC('...') is written as a call: its literal is laid out inside itself.
             (sameWord(m, kw208) && !sameWord(w, kw208)))
