@@ -95,6 +95,45 @@ WideString outerClosers(TSelectSqlStatement* s) {
     return parens(s, s->OuterParenCount, &TSelectSqlStatement::outerCloseParen);
 }
 
+/// Whether the FROM text (GetFromClausetext) is not empty. A nested query in FROM has text of
+/// its own (it begins with its SELECT keyword), so its plain text, which holds every query
+/// inside it, is not built to find that out: at every level of a deep nesting that would cost
+/// the square of the text.
+bool hasFromText(TSelectSqlStatement* s) {
+    const int count = s->JoinTables->Count();
+    if (count == 0) return false;
+    if (count > 1) {
+        TSourceToken* separator = s->JoinTables->GetItem(1)->SeparatorToken;
+        if (separator == nullptr || !separator->AsText.empty()) return true;
+    }
+    TKxJoin* join = s->JoinTables->GetItem(0);
+    if (!join->AssignedText.empty() || join->JoinItems->Count() > 0 || join->JoinAlias != nullptr)
+        return true;
+    TKxTable* table = join->JoinTableType != jttJoin ? join->JoinTable : nullptr;
+    if (table != nullptr && table->AssignedText.empty() && table->TableName.empty() &&
+        table->TableType == lttSubquery) {
+        TSelectSqlStatement* query = table->Subquery;
+        if (query != nullptr && query->Parsed && query->rawQuery() != nullptr &&
+            query->SetOperator == sltNone && query->ValueClause == nullptr)
+            return true;
+    }
+    return !s->GetFromClausetext().empty();
+}
+
+/// The WHERE condition's pretty text (GetWhereClauseAsPrettyText) as a printer asks for it, so
+/// that the lines of a query nested in it are moved once however deep queries nest.
+WideString whereText(TSelectSqlStatement* s) {
+    if (!s->WhereText.empty()) return s->WhereText;
+    if (s->WhereClause == nullptr) return WideString();
+    WideString text = pp::asked(s->WhereClause);
+    if (s->CurrentToken != nullptr) {
+        WideString head = s->CurrentToken->GetAsPrettyText() + DmChars;
+        if (s->OfToken != nullptr) head += s->OfToken->GetAsPrettyText();
+        text = head + text;
+    }
+    return text;
+}
+
 /// Whether the condition's top operator is AND or OR.
 bool isAndOr(TKx_Node* condition) {
     return IsExprOf(condition, Expr_AND) || IsExprOf(condition, Expr_OR);
@@ -198,14 +237,14 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         newLine(text, P);
         text += pp::indent(words, P);
     };
-    if (!s->GetFromClausetext().empty()) {
+    if (hasFromText(s)) {
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->FromNode, 0)), W, align) + DmChars;
         const WideString from = fromListText(s);
         if (gFmtOpt->FromClauseInNewLine)
             text = pp::breakLine(text) + unit + pp::indent(from, indent);
         else
-            text += pp::indent(from, P + W + 1);
+            text += pp::indentBlock(from, P + W + 1);
         if (s->JoinTables->Count() > 0) endOf(s->JoinTables->GetItem(s->JoinTables->Count() - 1));
     }
     if (s->GetIsWhereClauseTextReadyForPP()) {
@@ -214,7 +253,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         if (gFmtOpt->AndOrUnderWhere && isAndOr(s->WhereClause)) c = left ? W + 1 : 4;
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->WhereNode, 0)), W, align) + DmChars +
-                pp::indent(s->GetWhereClauseAsPrettyText(), P + W + 1 - c);
+                pp::indentBlock(whereText(s), P + W + 1 - c);
         endOf(s->WhereClause);
     }
     if (raw->HierarchicalClause != nullptr) {

@@ -159,6 +159,70 @@ TEST(PrinterBlocks, NestedMovesReadAsTheTextMovedLineByLine) {
     }
 }
 
+// A part moved as AdjustPos moves it (pp::adjustBlock: blanks after every CR LF, empty lines
+// too, lone CR or LF no break) inside parts moved by indent, with and without trimmed line ends,
+// reads once finished as the text moved line by line at every level. Lines AdjustPos would move
+// unlike indent (lone breaks, empty and blank-only lines) are written out before the move; the
+// others stay aside, so the text a level hands on does not grow with the depth.
+TEST(PrinterBlocks, AdjustPosMovesReadAsTheTextMovedLineByLine) {
+    struct Case {
+        const char* id;
+        WideString body;
+        bool useTab;
+        bool compact;
+    };
+    const WideString filler(150, u'x');
+    const Case cases[] = {
+        {"crlf", u"CASE\r\n  WHEN a = 1 THEN 'x'\r\n  ELSE " + filler + u"\r\nEND", false, true},
+        {"tabs", u"a\r\n \t  b  \r\n" + filler + u"\r\n      c\r\nd", true, true},
+        {"lone breaks", u"a\n  b\r\n" + filler + u"\r  c\r\nd", false, false},
+        {"empty lines", u"a\r\n\r\n" + filler + u"\r\n\r\nd", false, false},
+        {"blank-only lines", u"a\r\n   \r\n" + filler + u"\r\n \t\r\nd", true, false},
+        {"short", u"a\r\nb\r\nc", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->UseTab = c.useTab;
+        gFmtOpt->TabSize = 4;
+        Printed p("select 1");
+        WideString literal = c.body;
+        WideString blocks = c.body;
+        WideString finished;
+        pp::framed(p.statement(), [&] {
+            for (int level = 0; level < 40; ++level) {
+                // A CASE around a branch, a part at a column, a body with trimmed line ends.
+                auto moved = [&](const WideString& body, bool deferred) -> WideString {
+                    switch (level % 3) {
+                        case 0:
+                            return u"CASE\r\n  WHEN b THEN " +
+                                   (deferred ? pp::adjustBlock(body, 15) : AdjustPos(body, 15)) +
+                                   u"\r\nEND";
+                        case 1:
+                            return u"f(" +
+                                   (deferred ? pp::indentBlock(body, 2) : pp::indent(body, 2)) +
+                                   u")";
+                        default:
+                            return u"BEGIN\r\n   " +
+                                   pp::trimLineEnds(deferred ? pp::indentBlock(body, 3)
+                                                             : pp::indent(body, 3)) +
+                                   u"\r\nEND";
+                    }
+                };
+                literal = moved(literal, false);
+                blocks = moved(blocks, true);
+            }
+            finished = pp::expanded(blocks);
+            return pp::ownText(p.statement());
+        });
+        EXPECT_EQ(ToUtf8(finished), ToUtf8(literal));
+        if (c.compact) {
+            EXPECT_LT(blocks.size() * 10, literal.size());
+        }
+    }
+}
+
 // Inside a print, a nested statement's text asked for through pp::node keeps its moved lines
 // aside for the asking printer to place; asked for in any other way (a statement's clause getter,
 // a table's text) it comes written out, the same text the statement prints on its own.
