@@ -306,9 +306,9 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
                     TFmtOptPP* printer;
                     ~Restore() { printer->RestoreFmtOpt(); }
                 } restore{call};
-                text = e->lexpr->GetAsPrettyText();
+                text = pp::asked(e->lexpr);
             } else {
-                text = e->lexpr->GetAsPrettyText();
+                text = pp::asked(e->lexpr);
             }
         } else {
             text = operand(e->lexpr);
@@ -606,7 +606,7 @@ WideString TKx_FuncCallPP::print(TKx_FuncCall* call) {
                 return pp::tok(d->Token1) + kBlank + pp::node(d->Node1) + kBlank +
                        pp::tok(d->Token2);
             if (n->NodeTag == T_MySQLCastTypename) return n->GetAsPrettyText();
-            return pp::indent(n->GetAsPrettyText(), pp::column(args));
+            return pp::indent(pp::asked(n), pp::column(args));
         };
         for (int i = 0; i < list->Count(); ++i) {
             TKxVisitedAbs* item = list->GetItems(i);

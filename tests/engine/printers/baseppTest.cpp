@@ -290,5 +290,68 @@ TEST(PrinterBlocks, LiteralsInsideMovedBlocksStayAsWritten) {
     }
 }
 
+// CASE inside CASE and queries nested in FROM and in IN conditions move their inner lines once;
+// a multi-line literal and comment at the innermost level (blanks ending and starting their
+// lines) stay byte for byte, with LF or CR LF line ends, with UseTab as without, every token is
+// kept and a second print gives the same text.
+TEST(PrinterBlocks, LiteralsInsideNestedCaseAndQueriesStayAsWritten) {
+    auto repeated = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
+    struct Nest {
+        const char* id;
+        std::string head;
+        std::string open;
+        std::string inner;
+        std::string close;
+        std::string tail;
+    };
+    const Nest nests[] = {
+        {"case", "SELECT ", "CASE WHEN a = 1 THEN ", "", " END", " AS k FROM t"},
+        {"case in else", "SELECT ", "CASE b WHEN 2 THEN 'y' ELSE ", "", " END", " AS k FROM t"},
+        {"case in a call", "SELECT ", "COALESCE(CASE WHEN a = 1 THEN ", "", " END, 0)", " FROM t"},
+        {"query in from", "SELECT a FROM ", "(SELECT a FROM ", " z", ") x", ""},
+        {"query in in", "SELECT a FROM t WHERE a IN ", "(SELECT a FROM t WHERE a IN ", "", ")",
+         ""},
+    };
+    for (const Nest& n : nests) {
+        for (const char* lineEnd : {"\n", "\r\n"}) {
+            for (const bool useTab : {false, true}) {
+                SCOPED_TRACE(std::string(n.id) + (useTab ? " UseTab " : " ") +
+                             (lineEnd[1] ? "CR LF" : "LF"));
+                const std::string eol = lineEnd;
+                const std::string inner = "(SELECT 'abc   " + eol + "    def\t" + eol +
+                                          "ghi' /* note  " + eol + "      more */ AS v)";
+                const std::string sql = n.head + repeated(n.open, 30) + inner + n.inner +
+                                        repeated(n.close, 30) + n.tail;
+                FmtOptScope scope;
+                gFmtOpt->InitDefaultConfig();
+                gFmtOpt->UseTab = useTab;
+                gFmtOpt->TabSize = 4;
+                std::vector<std::string> fallbacks;
+                const std::string once = printedScript(
+                    sql, DbVMssql, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
+                        EXPECT_TRUE(s->Parsed);
+                        const std::string input = inputPart(s);
+                        const tokcompare::Result same =
+                            tokcompare::compare(input, text, tokcompare::Dialect::Mssql);
+                        EXPECT_TRUE(same.equal) << same.report;
+                        // The literal and the comment as the script holds them.
+                        const std::size_t from = input.find("'abc");
+                        const std::size_t to = input.find("*/");
+                        ASSERT_LT(from, to);
+                        EXPECT_NE(text.find(input.substr(from, to + 2 - from)), std::string::npos)
+                            << text;
+                    });
+                for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+                std::vector<std::string> again;
+                EXPECT_EQ(printedScript(once, DbVMssql, again), once);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zant::testing
