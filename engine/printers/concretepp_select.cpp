@@ -288,7 +288,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         wordsBefore(pp::raw(raw->HavingNode, 0));
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->HavingNode, 0)), W, align) + DmChars +
-                pp::indent(s->HavingClause->GetAsPrettyText(), P + W + 1);
+                pp::indentBlock(pp::asked(s->HavingClause), P + W + 1);
         endOf(s->HavingClause);
     };
     // GROUP BY and HAVING in the order they are written (Access reads HAVING first too).

@@ -315,6 +315,8 @@ TEST(PrinterBlocks, LiteralsInsideNestedCaseAndQueriesStayAsWritten) {
         {"query in from", "SELECT a FROM ", "(SELECT a FROM ", " z", ") x", ""},
         {"query in in", "SELECT a FROM t WHERE a IN ", "(SELECT a FROM t WHERE a IN ", "", ")",
          ""},
+        {"query in having", "SELECT a FROM t GROUP BY a HAVING a IN ",
+         "(SELECT a FROM t GROUP BY a HAVING a IN ", "", ")", ""},
     };
     for (const Nest& n : nests) {
         for (const char* lineEnd : {"\n", "\r\n"}) {
