@@ -1290,8 +1290,7 @@ WideString adjustBlock(const WideString& text, int n) {
         const std::size_t middle = firstBreak + 2;
         const std::size_t lastBreak = text.rfind(kxCRLF, lastWord);
         if (lastBreak != WideString::npos && lastBreak > middle &&
-            (lastBreak - middle >= kMinBlockChars ||
-             text.find(kBlockMark, middle) < lastBreak) &&
+            (lastBreak - middle >= kMinBlockChars || text.find(kBlockMark, middle) < lastBreak) &&
             plainLines(text, middle, lastBreak))
             compact = keptAside(text, middle, lastBreak, true);
     }

@@ -433,8 +433,7 @@ namespace {
 
 WideString branchText(TKxCaseWhen* w) {
     if (w->WhenExpr == nullptr || w->ThenExpr == nullptr) return WideString();
-    WideString text =
-        pp::tok(pp::raw(w, 0)) + kBlank + pp::adjustBlock(pp::asked(w->WhenExpr), 5);
+    WideString text = pp::tok(pp::raw(w, 0)) + kBlank + pp::adjustBlock(pp::asked(w->WhenExpr), 5);
     if (!gFmtOpt->CaseWhenThenInSameLine) {
         text = PPAddLinebreak(text) + pp::tok(pp::raw(w, 1)) + kBlank;
     } else {

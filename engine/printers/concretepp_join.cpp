@@ -104,18 +104,29 @@ WideString TKxTable::GetAsPrettyText() {
         if (!AssignedText.empty()) return WideString(AssignedText);
         WideString text;
         switch (TableType) {
-            case lttAttr: text = prettyText(TableAttr); break;
-            case lttfunc: text = prettyText(TableFunc); break;
-            case lttExpr: text = prettyText(TableExpr); break;
-            case lttSubquery: text = pp::asked(Subquery); break;
+            case lttAttr:
+                text = prettyText(TableAttr);
+                break;
+            case lttfunc:
+                text = prettyText(TableFunc);
+                break;
+            case lttExpr:
+                text = prettyText(TableExpr);
+                break;
+            case lttSubquery:
+                text = pp::asked(Subquery);
+                break;
             case lttDataChangeTableRef:
             case lttMsSQLContainFreeTableRef:
             case lttMssqlOpenRowSet:
             case lttMssqlOpenXml:
             case lttTableValueConstructor:
             case lttMssqlChangeTable:
-            case lttMssqlMerge: text = prettyText(OtherSourceNode); break;
-            default: break;
+            case lttMssqlMerge:
+                text = prettyText(OtherSourceNode);
+                break;
+            default:
+                break;
         }
         if (OnlyToken != nullptr) text = OnlyToken->GetAsPrettyText() + u"(" + text + u")";
         if (IsTableCollection) text = u"Table (" + text + u")";

@@ -14,6 +14,9 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
@@ -140,6 +143,80 @@ bool isAndOr(TKx_Node* condition) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The pretty text of a field: a select-list item, a column of CREATE TABLE, an assignment. Its
+// name, expression or nested query is asked for as printers ask, so that queries nested in a
+// select list move their lines once however deep they nest.
+
+WideString TKxField::GetAsPrettyText() {
+    return pp::ownPretty(this, [this] {
+        if (!AssignedText.empty()) return WideString(AssignedText);
+        WideString text;
+        if (AssignAliasToken != nullptr)
+            text = AssignAliasToken->GetAsPrettyText() + DmChars +
+                   (AssignToken != nullptr ? AssignToken->GetAsPrettyText() : WideString()) +
+                   DmChars;
+        // The part continues the line the text ends.
+        auto after = [&](TKx_Node* part) {
+            text += pp::adjustBlock(pp::asked(part), GetPPLength(text));
+        };
+        switch (FieldType) {
+            case lftAttr:
+                if (FieldAttr != nullptr) after(FieldAttr);
+                break;
+            case lftExpression:
+                if (FieldExpr != nullptr) after(FieldExpr);
+                break;
+            case lftSubquery:
+                if (FieldSubquery != nullptr) after(FieldSubquery);
+                break;
+            case lftColumn: {
+                WideString name = tok(ColumnNameToken);
+                if (gFmtOpt->Createtable_Fieldlist_Style == asStacked &&
+                    static_cast<int>(name.size()) < NameWidth) {
+                    const WideString pad(static_cast<std::size_t>(NameWidth) - name.size(), u' ');
+                    name = gFmtOpt->Createtable_Fieldlist_Style_option == aloLeft ? name + pad
+                                                                                  : pad + name;
+                }
+                text = name;
+                auto word = [&](const WideString& w) {
+                    text += DmChars;
+                    text += w;
+                };
+                auto plain = [](TSourceToken* t) {
+                    return t != nullptr ? t->AsText : WideString();
+                };
+                if (ColumnExpr != nullptr) {
+                    word(plain(ColumnExprKeyword));
+                    word(ColumnExpr->GetAsText());
+                    if (ColumnExprSuffix1 != nullptr) {
+                        word(ColumnExprSuffix1->AsText);
+                        if (ColumnExprSuffix2 != nullptr) {
+                            word(ColumnExprSuffix2->AsText);
+                            word(plain(ColumnExprSuffix3));
+                        }
+                    }
+                }
+                if (DataType != nullptr) word(DataType->GetAsPrettyText());
+                if (ColumnTailToken != nullptr) word(ColumnTailToken->GetAsPrettyText());
+                for (int i = 0; i < Constraints->Count(); ++i)
+                    word(Constraints->GetConstraint(i)->GetAsPrettyText());
+                break;
+            }
+            default:
+                break;
+        }
+        if (AliasClause != nullptr) {
+            if (gFmtOpt->AlignAliasInSelectList && FieldType != lftSubquery &&
+                GetPPLength(text) < AliasWidth)
+                text += pp::blanks(AliasWidth - GetPPLength(text));
+            text += DmChars;
+            text += AliasClause->GetAsPrettyText();
+        }
+        return text;
+    });
+}
 
 WideString TSelectSqlStatementPP::print(TSelectSqlStatement* s) {
     if (s->rawQuery() == nullptr) return WideString();

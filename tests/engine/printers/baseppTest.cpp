@@ -313,8 +313,9 @@ TEST(PrinterBlocks, LiteralsInsideNestedCaseAndQueriesStayAsWritten) {
         {"case in else", "SELECT ", "CASE b WHEN 2 THEN 'y' ELSE ", "", " END", " AS k FROM t"},
         {"case in a call", "SELECT ", "COALESCE(CASE WHEN a = 1 THEN ", "", " END, 0)", " FROM t"},
         {"query in from", "SELECT a FROM ", "(SELECT a FROM ", " z", ") x", ""},
-        {"query in in", "SELECT a FROM t WHERE a IN ", "(SELECT a FROM t WHERE a IN ", "", ")",
-         ""},
+        {"query in in", "SELECT a FROM t WHERE a IN ", "(SELECT a FROM t WHERE a IN ", "", ")", ""},
+        {"query in a select list", "SELECT ", "(SELECT COUNT(*) + ", "", " FROM t)",
+         " AS x FROM t"},
         {"query in having", "SELECT a FROM t GROUP BY a HAVING a IN ",
          "(SELECT a FROM t GROUP BY a HAVING a IN ", "", ")", ""},
     };
