@@ -144,7 +144,10 @@ fi
 for d in oracle mysql db2; do
   [ -f "$work/nest300-$d.sql" ] || $gen nest "$work/nest300-$d.sql" --count 300 --dialect "$d"
 done
-[ -f "$work/case200.sql" ] || $gen caseexpr "$work/case200.sql" --count 200
+# CASE expressions and queries nested at the T-SQL grammar's limits.
+[ -f "$work/case208.sql" ] || $gen caseexpr "$work/case208.sql" --count 208
+[ -f "$work/from148.sql" ] || $gen fromquery "$work/from148.sql" --count 148
+[ -f "$work/in103.sql" ] || $gen inquery "$work/in103.sql" --count 103
 # printers_run NAME DIALECT FILE: one line with the size, the parse and print times, the print
 # throughput and how many statements answered their own text.
 printers_run() {
@@ -167,4 +170,6 @@ printers_run pp-parens-1000 -mssql "$work/parens1000.sql"
 printers_run pp-begin-500 -mssql "$work/begin500.sql"
 printers_run pp-if-500 -mssql "$work/nest500-mssql.sql"
 for d in oracle mysql db2; do printers_run "pp-$d-if-300" "-$d" "$work/nest300-$d.sql"; done
-printers_run pp-case-200 -mssql "$work/case200.sql"
+printers_run pp-case-208 -mssql "$work/case208.sql"
+printers_run pp-from-148 -mssql "$work/from148.sql"
+printers_run pp-in-103 -mssql "$work/in103.sql"

@@ -291,7 +291,8 @@ public:
     void p3_space() override {}
 
 private:
-    WideString buildText(bool pretty);
+    /// The plain text.
+    WideString buildText();
 };
 
 /// TKxCaseWhen – one WHEN ... THEN ... branch; tag T_CaseWhen. Raw token 0 is WHEN, 1 is THEN.
@@ -321,7 +322,8 @@ public:
     void p3_subnode() override;
 
 private:
-    WideString buildText(bool pretty);
+    /// The plain text.
+    WideString buildText();
 };
 
 /// TKxExpressionList – a node over a list of expressions given to the constructor; neither owns

@@ -87,32 +87,32 @@ void TKxCaseExpression::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-WideString TKxCaseExpression::buildText(bool pretty) {
+WideString TKxCaseExpression::buildText() {
     if (WhenClauseList == nullptr) return WideString();
-    WideString text = tokenText(rawToken(this, 0), pretty);
+    WideString text = tokenText(rawToken(this, 0), false);
     if (ConditionExpr != nullptr)
-        text += kBlank + AdjustPos(nodeText(ConditionExpr, pretty), 5) + kBlank;
+        text += kBlank + AdjustPos(ConditionExpr->GetAsText(), 5) + kBlank;
     else
         text += kBlank;
     WideString branches;
     const int n = WhenClauseList->Count();
     for (int i = 0; i < n; ++i) {
-        branches += itemText(WhenClauseList->GetItems(i), pretty);
+        branches += itemText(WhenClauseList->GetItems(i), false);
         if (i + 1 < n) branches = PPAddLinebreak(branches);
     }
     if (!branches.empty()) text = PPAddLinebreak(text) + u"  " + AdjustPos(branches, 2);
     if (ElseExpr != nullptr)
-        text = PPAddLinebreak(text) + u"  " + tokenText(elseToken(), pretty) + kBlank +
-               AdjustPos(nodeText(elseResult(), pretty), 7);
-    return PPAddLinebreak(text) + tokenText(rawToken(this, 1), pretty);
+        text = PPAddLinebreak(text) + u"  " + tokenText(elseToken(), false) + kBlank +
+               AdjustPos(nodeText(elseResult(), false), 7);
+    return PPAddLinebreak(text) + tokenText(rawToken(this, 1), false);
 }
 
 WideString TKxCaseExpression::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
-    return buildText(false);
+    return buildText();
 }
 
-WideString TKxCaseExpression::GetAsPrettyText() { return buildText(true); }
+// GetAsPrettyText: with the printers (engine/printers), which move the inner parts' lines.
 
 WideString TKxCaseExpression::GetAsXmlText() {
     WideString r = u"<caseexpr>";
@@ -193,26 +193,21 @@ void TKxCaseWhen::Iterate(TKxVisitorAbs* visitor) {
     });
 }
 
-WideString TKxCaseWhen::buildText(bool pretty) {
+WideString TKxCaseWhen::buildText() {
     if (WhenExpr == nullptr || ThenExpr == nullptr) return WideString();
     WideString text =
-        tokenText(rawToken(this, 0), pretty) + kBlank + AdjustPos(nodeText(WhenExpr, pretty), 5);
-    if (pretty && !gFmtOpt->CaseWhenThenInSameLine) {
-        text = PPAddLinebreak(text) + tokenText(rawToken(this, 1), pretty) + kBlank;
-    } else {
-        text += kBlank + AdjustPos(tokenText(rawToken(this, 1), pretty), GetPPLength(text) + 1) +
-                kBlank;
-    }
-    text += AdjustPos(nodeText(ThenExpr, pretty), GetPPLength(text));
+        tokenText(rawToken(this, 0), false) + kBlank + AdjustPos(WhenExpr->GetAsText(), 5);
+    text += kBlank + AdjustPos(tokenText(rawToken(this, 1), false), GetPPLength(text) + 1) + kBlank;
+    text += AdjustPos(ThenExpr->GetAsText(), GetPPLength(text));
     return text;
 }
 
 WideString TKxCaseWhen::GetAsText() {
     if (!AssignedText.empty()) return AssignedText;
-    return buildText(false);
+    return buildText();
 }
 
-WideString TKxCaseWhen::GetAsPrettyText() { return buildText(true); }
+// GetAsPrettyText: with the printers (engine/printers).
 
 WideString TKxCaseWhen::GetAsXmlText() {
     WideString text = u"<caseexpr_whenclauseitemcondition>" +

@@ -86,12 +86,15 @@ constexpr std::size_t kMinBlockChars = 128;
 /// The lines a block line stands for and how the printers moved them since: `lead` blanks
 /// before each line that is not empty, the blanks and tabs that end each line dropped
 /// (`trimmed`), leading blanks turned into tabs (`tabbed`, UseTab). The three commute, so the
-/// moves of any number of enclosing printers add up to one state.
+/// moves of any number of enclosing printers add up to one state. A `plain` block (and every
+/// block it holds) has only CR LF line breaks and no line of blanks and tabs alone: AdjustPos,
+/// which moves empty lines too and breaks lines at CR LF only, moves it as indent does.
 struct DeferredBlock {
     std::shared_ptr<const WideString> lines;
     int lead = 0;
     bool trimmed = false;
     bool tabbed = false;
+    bool plain = false;
 };
 
 /// The print in progress on this thread: the tokens whose line breaks are hidden (with their
@@ -1050,12 +1053,23 @@ WideString node(TKx_Node* n) {
     if (n == nullptr) return {};
     if (n->CustomPP == nullptr)
         if (auto* s = dynamic_cast<TCustomSqlStatement*>(n)) return ownText(s);
+    return asked(n);
+}
+
+WideString asked(TKx_Node* n) {
+    if (n == nullptr) return {};
     TKx_Node* const outer = std::exchange(askedByPrinter, n);
     struct Restore {
         TKx_Node* outer;
         ~Restore() { askedByPrinter = outer; }
     } restore{outer};
     return n->GetAsPrettyText();
+}
+
+WideString ownPretty(TKx_Node* n, const std::function<WideString()>& build) {
+    const bool forPrinter = std::exchange(askedByPrinter, nullptr) == n;
+    WideString text = build();
+    return forPrinter ? text : expanded(text);
 }
 
 TSourceToken* raw(TKx_Node* n, int i) {
@@ -1163,6 +1177,41 @@ bool roomForBlock() {
            currentFrame->blocks.size() < (std::size_t{1} << (4 * kBlockDigits));
 }
 
+/// Whether the lines of `text` from `from` to `to` (a line's start and a line's end) are those
+/// of a plain block (see DeferredBlock): CR LF breaks only, no line of blanks and tabs alone,
+/// every block line standing for a plain block.
+bool plainLines(const WideString& text, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to;) {
+        const auto [end, next] = lineAt(text, i);
+        const std::size_t lineEnd = std::min(end, to);
+        if (const int id = blockAt(text, i, lineEnd); id >= 0) {
+            if (!currentFrame->blocks[static_cast<std::size_t>(id)].plain) return false;
+        } else {
+            bool word = false;
+            for (std::size_t k = i; k < lineEnd && !word; ++k)
+                word = text[k] != DmChars && text[k] != u'\t';
+            if (!word) return false;
+        }
+        if (end >= to) break;
+        if (next - end != 2) return false;
+        i = next;
+    }
+    return true;
+}
+
+/// Keeps the lines of `text` between `middle` and `tail` aside as a new block (whose lines are
+/// plain when `plain` says so) and answers the text with one block line in their place.
+WideString keptAside(const WideString& text, std::size_t middle, std::size_t tail, bool plain) {
+    const int id = static_cast<int>(currentFrame->blocks.size());
+    DeferredBlock block{std::make_shared<const WideString>(text, middle, tail - middle)};
+    block.plain = plain;
+    currentFrame->blocks.push_back(std::move(block));
+    WideString compact(text, 0, middle);
+    appendBlockLine(compact, id, 0, false, false);
+    compact.append(text, tail, WideString::npos);
+    return compact;
+}
+
 }  // namespace
 
 WideString indent(const WideString& text, int column) {
@@ -1211,13 +1260,60 @@ WideString indentBlock(const WideString& text, int column) {
     std::size_t tail = lastBreak;
     if (tail > 0 && text[tail] == u'\n' && text[tail - 1] == u'\r') --tail;
     if (tail <= middle || tail - middle < kMinBlockChars) return indent(text, column);
-    const int id = static_cast<int>(currentFrame->blocks.size());
-    currentFrame->blocks.push_back(
-        DeferredBlock{std::make_shared<const WideString>(text, middle, tail - middle)});
-    WideString compact(text, 0, middle);
-    appendBlockLine(compact, id, 0, false, false);
-    compact.append(text, tail, WideString::npos);
-    return indent(compact, column);
+    return indent(keptAside(text, middle, tail, plainLines(text, middle, tail)), column);
+}
+
+WideString adjustBlock(const WideString& text, int n) {
+    if (currentFrame == nullptr) return AdjustPos(text, n);
+    if (!roomForBlock()) return AdjustPos(expanded(text), n);
+    // AdjustPos breaks lines at CR LF only and moves empty lines too: the lines kept aside are
+    // moved as blocks only when that moves them as it moves written lines, and the last line,
+    // which AdjustPos trims, is written out.
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const auto [end, next] = lineAt(text, i);
+        const bool last = next >= size;
+        if (end < size && next - end != 2) return AdjustPos(expanded(text), n);
+        if (const int id = i > 0 ? blockAt(text, i, end) : -1;
+            id >= 0 && (last || !currentFrame->blocks[static_cast<std::size_t>(id)].plain))
+            return AdjustPos(expanded(text), n);
+        i = next;
+    }
+    // The lines between the first line and the last one holding a word go aside (see
+    // indentBlock) when they are long or stand for lines kept aside already, so that a nesting
+    // keeps a few lines of its own at each level.
+    WideString compact;
+    const std::size_t firstBreak = text.find(kxCRLF);
+    const std::size_t lastWord = text.find_last_not_of(u" \t\r\n");
+    if (roomForBlock() && firstBreak != WideString::npos && lastWord != WideString::npos &&
+        lastWord > firstBreak) {
+        const std::size_t middle = firstBreak + 2;
+        const std::size_t lastBreak = text.rfind(kxCRLF, lastWord);
+        if (lastBreak != WideString::npos && lastBreak > middle &&
+            (lastBreak - middle >= kMinBlockChars || text.find(kBlockMark, middle) < lastBreak) &&
+            plainLines(text, middle, lastBreak))
+            compact = keptAside(text, middle, lastBreak, true);
+    }
+    const WideString& from = compact.empty() ? text : compact;
+    // AdjustPos over the text, a block line moved by its block.
+    WideString out;
+    out.reserve(from.size() + 16);
+    const std::size_t count = from.size();
+    for (std::size_t i = 0;;) {
+        const std::size_t end = std::min(from.find(kxCRLF, i), count);
+        if (const int id = i > 0 ? blockAt(from, i, end) : -1; id >= 0) {
+            appendBlockLine(out, id, std::max(n, 0), false, gFmtOpt->UseTab);
+        } else {
+            if (i > 0) out.append(static_cast<std::size_t>(std::max(n, 0)), DmChars);
+            out.append(from, i, end - i);
+        }
+        if (end >= count) break;
+        out += kxCRLF;
+        i = end + 2;
+    }
+    out = TrimRightSpace(out);
+    if (gFmtOpt->UseTab) out = ConvertSpaceToTab(out);
+    return out;
 }
 
 WideString trimLineEnds(const WideString& text) {

@@ -207,6 +207,12 @@ WideString tok(TSourceToken* token);
 /// indentBlock, for a printer to place; asked for in any other way, a nested printer's text has
 /// them written out.
 WideString node(TKx_Node* node);
+/// The node's pretty text asked for as pp::node asks (without its rule for statements): the
+/// text may hold lines kept aside.
+WideString asked(TKx_Node* node);
+/// The pretty text of a node that writes its own (`build`), whose text holds lines kept aside
+/// only when a printer asked for it through pp::node or pp::asked.
+WideString ownPretty(TKx_Node* node, const std::function<WideString()>& build);
 /// Raw token i of the node; nullptr when absent.
 TSourceToken* raw(TKx_Node* node, int i);
 int rawCount(TKx_Node* node);
@@ -234,6 +240,13 @@ WideString indent(const WideString& text, int column);
 /// indentBlock, trimLineEnds, expanded and the read-back checks) understand; the first line and
 /// the last ones stay as they are.
 WideString indentBlock(const WideString& text, int column);
+/// AdjustPos (every CR LF followed by `n` blanks, the end trimmed, tabs under UseTab) for a text
+/// that may hold lines kept aside, which it moves as blocks where AdjustPos would move each of
+/// their lines alike, writing them out otherwise; like indentBlock it keeps the lines between
+/// the first one and the last one holding a word aside when they are many or stand for lines
+/// kept aside already, so that a nesting of parts that move their inner parts this way (CASE
+/// inside CASE) costs each line once.
+WideString adjustBlock(const WideString& text, int n);
 /// `text` without the blanks and tabs that end each of its lines.
 WideString trimLineEnds(const WideString& text);
 /// `text` with the lines kept aside by indentBlock written out; `text` itself when it holds
@@ -286,7 +299,7 @@ WideString joinItems(const std::vector<Item*>& items, TAlignStyle style,
             list.placeSeparator(
                 items[i]->SeparatorToken != nullptr ? tok(items[i]->SeparatorToken) : fallback,
                 style, commaOption);
-        list.appendAtColumn(items[i]->GetAsPrettyText());
+        list.appendAtColumn(asked(items[i]));
     }
     return std::move(list.text);
 }

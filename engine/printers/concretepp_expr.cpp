@@ -147,7 +147,7 @@ WideString TKxCustomExpressionPP::print(TKxCustomExpression* root) {
             built.erase(it);
             return text;
         }
-        return n->GetAsPrettyText();
+        return pp::asked(n);
     };
     const std::function<WideString(TKx_Node*)> operandText = operand;
     std::vector<std::pair<TKxCustomExpression*, bool>> stack{{root, false}};
@@ -306,9 +306,9 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
                     TFmtOptPP* printer;
                     ~Restore() { printer->RestoreFmtOpt(); }
                 } restore{call};
-                text = e->lexpr->GetAsPrettyText();
+                text = pp::asked(e->lexpr);
             } else {
-                text = e->lexpr->GetAsPrettyText();
+                text = pp::asked(e->lexpr);
             }
         } else {
             text = operand(e->lexpr);
@@ -422,6 +422,60 @@ WideString TKxCustomExpressionPP::ProcessComma(const WideString& first, const Wi
         default:
             return first + second;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pretty texts of CASE and its branches. Each part is asked for as a printer asks, and moved
+// with adjustBlock: the lines of a CASE nested in a branch are moved once however deep the
+// nesting, not once per enclosing level.
+
+namespace {
+
+WideString branchText(TKxCaseWhen* w) {
+    if (w->WhenExpr == nullptr || w->ThenExpr == nullptr) return WideString();
+    WideString text = pp::tok(pp::raw(w, 0)) + kBlank + pp::adjustBlock(pp::asked(w->WhenExpr), 5);
+    if (!gFmtOpt->CaseWhenThenInSameLine) {
+        text = PPAddLinebreak(text) + pp::tok(pp::raw(w, 1)) + kBlank;
+    } else {
+        text += kBlank + AdjustPos(pp::tok(pp::raw(w, 1)), GetPPLength(text) + 1) + kBlank;
+    }
+    text += pp::adjustBlock(pp::asked(w->ThenExpr), GetPPLength(text));
+    return text;
+}
+
+WideString caseText(TKxCaseExpression* e) {
+    if (e->WhenClauseList == nullptr) return WideString();
+    WideString text = pp::tok(pp::raw(e, 0));
+    if (e->ConditionExpr != nullptr)
+        text += kBlank + pp::adjustBlock(pp::asked(e->ConditionExpr), 5) + kBlank;
+    else
+        text += kBlank;
+    WideString branches;
+    const int n = e->WhenClauseList->Count();
+    for (int i = 0; i < n; ++i) {
+        TKxVisitedAbs* item = e->WhenClauseList->GetItems(i);
+        if (TKx_Node* branch = asNode(item))
+            branches += pp::asked(branch);
+        else if (TSourceToken* t = asToken(item))
+            branches += t->GetAsPrettyText();
+        // In place: a CASE of many branches is not copied at each one.
+        if (i + 1 < n) pp::addLinebreak(branches);
+    }
+    if (!branches.empty()) text = PPAddLinebreak(text) + u"  " + pp::adjustBlock(branches, 2);
+    if (e->ElseExpr != nullptr)
+        text = PPAddLinebreak(text) + u"  " + pp::tok(e->elseToken()) + kBlank +
+               pp::adjustBlock(pp::asked(e->elseResult()), 7);
+    return PPAddLinebreak(text) + pp::tok(pp::raw(e, 1));
+}
+
+}  // namespace
+
+WideString TKxCaseExpression::GetAsPrettyText() {
+    return pp::ownPretty(this, [this] { return caseText(this); });
+}
+
+WideString TKxCaseWhen::GetAsPrettyText() {
+    return pp::ownPretty(this, [this] { return branchText(this); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -551,7 +605,7 @@ WideString TKx_FuncCallPP::print(TKx_FuncCall* call) {
                 return pp::tok(d->Token1) + kBlank + pp::node(d->Node1) + kBlank +
                        pp::tok(d->Token2);
             if (n->NodeTag == T_MySQLCastTypename) return n->GetAsPrettyText();
-            return pp::indent(n->GetAsPrettyText(), pp::column(args));
+            return pp::indent(pp::asked(n), pp::column(args));
         };
         for (int i = 0; i < list->Count(); ++i) {
             TKxVisitedAbs* item = list->GetItems(i);

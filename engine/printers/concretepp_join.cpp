@@ -7,6 +7,11 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
+#include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_tablesource.h"
 #include "printers/concretepp.h"
 #include "statements/sqlstatement.h"
 
@@ -77,6 +82,90 @@ WideString TKxJoinItemPP::print(TKxJoinItem* item) {
         pp::appendAtColumn(text, item->JoinQual->GetAsPrettyText());
     }
     return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pretty text of a FROM entry's table: its parts' pretty texts in the order its plain text
+// writes them. A nested query is asked for as printers ask, so that the lines of queries nested
+// in FROM are moved once however deep they nest.
+
+namespace {
+
+WideString prettyText(TKxVisitedAbs* item) {
+    if (TSourceToken* t = asToken(item)) return t->GetAsPrettyText();
+    if (TKx_Node* n = asNode(item)) return n->GetAsPrettyText();
+    return {};
+}
+
+}  // namespace
+
+WideString TKxTable::GetAsPrettyText() {
+    return pp::ownPretty(this, [this] {
+        if (!AssignedText.empty()) return WideString(AssignedText);
+        WideString text;
+        switch (TableType) {
+            case lttAttr:
+                text = prettyText(TableAttr);
+                break;
+            case lttfunc:
+                text = prettyText(TableFunc);
+                break;
+            case lttExpr:
+                text = prettyText(TableExpr);
+                break;
+            case lttSubquery:
+                text = pp::asked(Subquery);
+                break;
+            case lttDataChangeTableRef:
+            case lttMsSQLContainFreeTableRef:
+            case lttMssqlOpenRowSet:
+            case lttMssqlOpenXml:
+            case lttTableValueConstructor:
+            case lttMssqlChangeTable:
+            case lttMssqlMerge:
+                text = prettyText(OtherSourceNode);
+                break;
+            default:
+                break;
+        }
+        if (OnlyToken != nullptr) text = OnlyToken->GetAsPrettyText() + u"(" + text + u")";
+        if (IsTableCollection) text = u"Table (" + text + u")";
+        auto word = [&](TKxVisitedAbs* part) {
+            if (part == nullptr) return;
+            text += DmChars;
+            text += prettyText(part);
+        };
+        if (DBVendor == DbVOracle) {
+            word(PartitionClause);
+            word(SampleClause);
+        }
+        word(FlashbackClause);
+        if (AliasClause != nullptr && !AliasAfterHints) word(AliasClause);
+        if (DBVendor == DbVMssql) word(SampleClause);
+        if (IndexHints != nullptr)
+            for (TKxVisitedAbs* item : IndexHints->Items) word(item);
+        if (TableHints != nullptr && TableHints->Count() > 0) {
+            if (HintsWithKeyword) word(pp::raw(SourceNode, 2));
+            TSourceToken* open = pp::raw(SourceNode, 0);
+            TSourceToken* close = pp::raw(SourceNode, 1);
+            text += DmChars;
+            text += open != nullptr ? open->GetAsPrettyText() : WideString(u"(");
+            text += hintsText(true);
+            text += close != nullptr ? close->GetAsPrettyText() : WideString(u")");
+        }
+        if (AliasClause != nullptr && AliasAfterHints) word(AliasClause);
+        if (PivotTable != nullptr) text = PPAddLinebreak(text) + PivotTable->GetAsPrettyText();
+        if (TrailingClause != nullptr)
+            text = PPAddLinebreak(text) + TrailingClause->GetAsPrettyText();
+        if (DBVendor == DbVDB2) word(SampleClause);
+        if (LeftParen == nullptr) return text;
+        WideString framed = LeftParen->GetAsPrettyText();
+        framed += DmChars;
+        framed += pp::adjustBlock(text, 2);
+        framed += DmChars;
+        framed += RightParen != nullptr ? RightParen->GetAsPrettyText() : WideString(u")");
+        return framed;
+    });
 }
 
 WideString TKxJoinItemPP::GetQualPrettyStr(const WideString& table) {

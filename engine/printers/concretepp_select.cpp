@@ -14,6 +14,9 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_nodes_alias.h"
+#include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
@@ -95,12 +98,125 @@ WideString outerClosers(TSelectSqlStatement* s) {
     return parens(s, s->OuterParenCount, &TSelectSqlStatement::outerCloseParen);
 }
 
+/// Whether the FROM text (GetFromClausetext) is not empty. A nested query in FROM has text of
+/// its own (it begins with its SELECT keyword), so its plain text, which holds every query
+/// inside it, is not built to find that out: at every level of a deep nesting that would cost
+/// the square of the text.
+bool hasFromText(TSelectSqlStatement* s) {
+    const int count = s->JoinTables->Count();
+    if (count == 0) return false;
+    if (count > 1) {
+        TSourceToken* separator = s->JoinTables->GetItem(1)->SeparatorToken;
+        if (separator == nullptr || !separator->AsText.empty()) return true;
+    }
+    TKxJoin* join = s->JoinTables->GetItem(0);
+    if (!join->AssignedText.empty() || join->JoinItems->Count() > 0 || join->JoinAlias != nullptr)
+        return true;
+    TKxTable* table = join->JoinTableType != jttJoin ? join->JoinTable : nullptr;
+    if (table != nullptr && table->AssignedText.empty() && table->TableName.empty() &&
+        table->TableType == lttSubquery) {
+        TSelectSqlStatement* query = table->Subquery;
+        if (query != nullptr && query->Parsed && query->rawQuery() != nullptr &&
+            query->SetOperator == sltNone && query->ValueClause == nullptr)
+            return true;
+    }
+    return !s->GetFromClausetext().empty();
+}
+
+/// The WHERE condition's pretty text (GetWhereClauseAsPrettyText) as a printer asks for it, so
+/// that the lines of a query nested in it are moved once however deep queries nest.
+WideString whereText(TSelectSqlStatement* s) {
+    if (!s->WhereText.empty()) return s->WhereText;
+    if (s->WhereClause == nullptr) return WideString();
+    WideString text = pp::asked(s->WhereClause);
+    if (s->CurrentToken != nullptr) {
+        WideString head = s->CurrentToken->GetAsPrettyText() + DmChars;
+        if (s->OfToken != nullptr) head += s->OfToken->GetAsPrettyText();
+        text = head + text;
+    }
+    return text;
+}
+
 /// Whether the condition's top operator is AND or OR.
 bool isAndOr(TKx_Node* condition) {
     return IsExprOf(condition, Expr_AND) || IsExprOf(condition, Expr_OR);
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The pretty text of a field: a select-list item, a column of CREATE TABLE, an assignment. Its
+// name, expression or nested query is asked for as printers ask, so that queries nested in a
+// select list move their lines once however deep they nest.
+
+WideString TKxField::GetAsPrettyText() {
+    return pp::ownPretty(this, [this] {
+        if (!AssignedText.empty()) return WideString(AssignedText);
+        WideString text;
+        if (AssignAliasToken != nullptr)
+            text = AssignAliasToken->GetAsPrettyText() + DmChars +
+                   (AssignToken != nullptr ? AssignToken->GetAsPrettyText() : WideString()) +
+                   DmChars;
+        // The part continues the line the text ends.
+        auto after = [&](TKx_Node* part) {
+            text += pp::adjustBlock(pp::asked(part), GetPPLength(text));
+        };
+        switch (FieldType) {
+            case lftAttr:
+                if (FieldAttr != nullptr) after(FieldAttr);
+                break;
+            case lftExpression:
+                if (FieldExpr != nullptr) after(FieldExpr);
+                break;
+            case lftSubquery:
+                if (FieldSubquery != nullptr) after(FieldSubquery);
+                break;
+            case lftColumn: {
+                WideString name = tok(ColumnNameToken);
+                if (gFmtOpt->Createtable_Fieldlist_Style == asStacked &&
+                    static_cast<int>(name.size()) < NameWidth) {
+                    const WideString pad(static_cast<std::size_t>(NameWidth) - name.size(), u' ');
+                    name = gFmtOpt->Createtable_Fieldlist_Style_option == aloLeft ? name + pad
+                                                                                  : pad + name;
+                }
+                text = name;
+                auto word = [&](const WideString& w) {
+                    text += DmChars;
+                    text += w;
+                };
+                auto plain = [](TSourceToken* t) {
+                    return t != nullptr ? t->AsText : WideString();
+                };
+                if (ColumnExpr != nullptr) {
+                    word(plain(ColumnExprKeyword));
+                    word(ColumnExpr->GetAsText());
+                    if (ColumnExprSuffix1 != nullptr) {
+                        word(ColumnExprSuffix1->AsText);
+                        if (ColumnExprSuffix2 != nullptr) {
+                            word(ColumnExprSuffix2->AsText);
+                            word(plain(ColumnExprSuffix3));
+                        }
+                    }
+                }
+                if (DataType != nullptr) word(DataType->GetAsPrettyText());
+                if (ColumnTailToken != nullptr) word(ColumnTailToken->GetAsPrettyText());
+                for (int i = 0; i < Constraints->Count(); ++i)
+                    word(Constraints->GetConstraint(i)->GetAsPrettyText());
+                break;
+            }
+            default:
+                break;
+        }
+        if (AliasClause != nullptr) {
+            if (gFmtOpt->AlignAliasInSelectList && FieldType != lftSubquery &&
+                GetPPLength(text) < AliasWidth)
+                text += pp::blanks(AliasWidth - GetPPLength(text));
+            text += DmChars;
+            text += AliasClause->GetAsPrettyText();
+        }
+        return text;
+    });
+}
 
 WideString TSelectSqlStatementPP::print(TSelectSqlStatement* s) {
     if (s->rawQuery() == nullptr) return WideString();
@@ -198,14 +314,14 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         newLine(text, P);
         text += pp::indent(words, P);
     };
-    if (!s->GetFromClausetext().empty()) {
+    if (hasFromText(s)) {
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->FromNode, 0)), W, align) + DmChars;
         const WideString from = fromListText(s);
         if (gFmtOpt->FromClauseInNewLine)
             text = pp::breakLine(text) + unit + pp::indent(from, indent);
         else
-            text += pp::indent(from, P + W + 1);
+            text += pp::indentBlock(from, P + W + 1);
         if (s->JoinTables->Count() > 0) endOf(s->JoinTables->GetItem(s->JoinTables->Count() - 1));
     }
     if (s->GetIsWhereClauseTextReadyForPP()) {
@@ -214,7 +330,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         if (gFmtOpt->AndOrUnderWhere && isAndOr(s->WhereClause)) c = left ? W + 1 : 4;
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->WhereNode, 0)), W, align) + DmChars +
-                pp::indent(s->GetWhereClauseAsPrettyText(), P + W + 1 - c);
+                pp::indentBlock(whereText(s), P + W + 1 - c);
         endOf(s->WhereClause);
     }
     if (raw->HierarchicalClause != nullptr) {
@@ -249,7 +365,7 @@ WideString TSelectSqlStatementPP::plainQuery(TSelectSqlStatement* s) {
         wordsBefore(pp::raw(raw->HavingNode, 0));
         newLine(text, P);
         text += pp::keyword(tok(pp::raw(raw->HavingNode, 0)), W, align) + DmChars +
-                pp::indent(s->HavingClause->GetAsPrettyText(), P + W + 1);
+                pp::indentBlock(pp::asked(s->HavingClause), P + W + 1);
         endOf(s->HavingClause);
     };
     // GROUP BY and HAVING in the order they are written (Access reads HAVING first too).

@@ -59,6 +59,12 @@ private:
 
 WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
+/// Appends a blank and `part`.
+void spaced(WideString& text, const WideString& part) {
+    text += DmChars;
+    text += part;
+}
+
 WideString trimmed(const WideString& text) {
     std::size_t b = 0, e = text.size();
     while (b < e && (text[b] == u' ' || text[b] == u'\t' || text[b] == u'\r' || text[b] == u'\n'))
@@ -257,17 +263,20 @@ WideString TKxField::GetAsText() {
     if (FieldType == lftColumn) {
         text = tokenText(ColumnNameToken);
         if (ColumnExpr != nullptr) {
-            text += u" " + tokenText(ColumnExprKeyword) + u" " + ColumnExpr->GetAsText();
+            spaced(text, tokenText(ColumnExprKeyword));
+            spaced(text, ColumnExpr->GetAsText());
             if (ColumnExprSuffix1 != nullptr) {
-                text += u" " + ColumnExprSuffix1->AsText;
-                if (ColumnExprSuffix2 != nullptr)
-                    text += u" " + ColumnExprSuffix2->AsText + u" " + tokenText(ColumnExprSuffix3);
+                spaced(text, ColumnExprSuffix1->AsText);
+                if (ColumnExprSuffix2 != nullptr) {
+                    spaced(text, ColumnExprSuffix2->AsText);
+                    spaced(text, tokenText(ColumnExprSuffix3));
+                }
             }
         }
-        if (DataType != nullptr) text += u" " + DataType->GetAsText();
-        if (ColumnTailToken != nullptr) text += u" " + ColumnTailToken->AsText;
+        if (DataType != nullptr) spaced(text, DataType->GetAsText());
+        if (ColumnTailToken != nullptr) spaced(text, ColumnTailToken->AsText);
         for (int i = 0; i < Constraints->Count(); ++i)
-            text += u" " + Constraints->GetConstraint(i)->GetAsText();
+            spaced(text, Constraints->GetConstraint(i)->GetAsText());
         return text;
     }
     if (!FieldName.empty()) {
@@ -293,62 +302,12 @@ WideString TKxField::GetAsText() {
                 break;
         }
     }
-    if (AliasClause != nullptr) text += u" " + trimmed(AliasClause->GetAsText());
+    if (AliasClause != nullptr) spaced(text, trimmed(AliasClause->GetAsText()));
     return text;
 }
 
-WideString TKxField::GetAsPrettyText() {
-    if (!AssignedText.empty()) return AssignedText;
-    WideString text;
-    if (AssignAliasToken != nullptr)
-        text = AssignAliasToken->GetAsPrettyText() + u" " +
-               (AssignToken != nullptr ? AssignToken->GetAsPrettyText() : WideString()) + u" ";
-    switch (FieldType) {
-        case lftAttr:
-            if (FieldAttr != nullptr) text += reindentAfter(text, FieldAttr->GetAsPrettyText());
-            break;
-        case lftExpression:
-            if (FieldExpr != nullptr) text += reindentAfter(text, FieldExpr->GetAsPrettyText());
-            break;
-        case lftSubquery:
-            if (FieldSubquery != nullptr)
-                text += reindentAfter(text, FieldSubquery->GetAsPrettyText());
-            break;
-        case lftColumn: {
-            WideString name = ColumnNameToken != nullptr ? ColumnNameToken->GetAsPrettyText()
-                                                         : WideString();
-            if (gFmtOpt->Createtable_Fieldlist_Style == asStacked &&
-                static_cast<int>(name.size()) < NameWidth) {
-                const WideString pad(static_cast<std::size_t>(NameWidth) - name.size(), u' ');
-                name = gFmtOpt->Createtable_Fieldlist_Style_option == aloLeft ? name + pad
-                                                                             : pad + name;
-            }
-            text = name;
-            if (ColumnExpr != nullptr) {
-                text += u" " + tokenText(ColumnExprKeyword) + u" " + ColumnExpr->GetAsText();
-                if (ColumnExprSuffix1 != nullptr) {
-                    text += u" " + ColumnExprSuffix1->AsText;
-                    if (ColumnExprSuffix2 != nullptr)
-                        text += u" " + ColumnExprSuffix2->AsText + u" " +
-                                tokenText(ColumnExprSuffix3);
-                }
-            }
-            if (DataType != nullptr) text += u" " + DataType->GetAsPrettyText();
-            if (ColumnTailToken != nullptr) text += u" " + ColumnTailToken->GetAsPrettyText();
-            for (int i = 0; i < Constraints->Count(); ++i)
-                text += u" " + Constraints->GetConstraint(i)->GetAsPrettyText();
-            break;
-        }
-        default: break;
-    }
-    if (AliasClause != nullptr) {
-        if (gFmtOpt->AlignAliasInSelectList && FieldType != lftSubquery &&
-            lastLineLength(text) < AliasWidth)
-            text += WideString(static_cast<std::size_t>(AliasWidth - lastLineLength(text)), u' ');
-        text += u" " + AliasClause->GetAsPrettyText();
-    }
-    return text;
-}
+// GetAsPrettyText: with the query printer (engine/printers), which asks for a nested query's
+// text as printers do.
 
 WideString TKxField::GetAsXmlText() {
     WideString x = u"<field><fieldname>";

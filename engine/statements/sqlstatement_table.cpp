@@ -67,12 +67,6 @@ WideString hintText(TKxVisitedAbs* item, bool pretty) {
     return text;
 }
 
-WideString prettyText(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->GetAsPrettyText();
-    if (TKx_Node* n = asNode(item)) return n->GetAsPrettyText();
-    return {};
-}
-
 }  // namespace
 
 TKxTable::TKxTable(TKxComponent* AOwner)
@@ -289,54 +283,8 @@ WideString TKxTable::GetAsText() {
     return text;
 }
 
-WideString TKxTable::GetAsPrettyText() {
-    if (!AssignedText.empty()) return AssignedText;
-    WideString text;
-    switch (TableType) {
-        case lttAttr: text = prettyText(TableAttr); break;
-        case lttfunc: text = prettyText(TableFunc); break;
-        case lttExpr: text = prettyText(TableExpr); break;
-        case lttSubquery: text = prettyText(Subquery); break;
-        case lttDataChangeTableRef:
-        case lttMsSQLContainFreeTableRef:
-        case lttMssqlOpenRowSet:
-        case lttMssqlOpenXml:
-        case lttTableValueConstructor:
-        case lttMssqlChangeTable:
-        case lttMssqlMerge: text = prettyText(OtherSourceNode); break;
-        default: break;
-    }
-    if (OnlyToken != nullptr) text = OnlyToken->GetAsPrettyText() + u"(" + text + u")";
-    if (IsTableCollection) text = u"Table (" + text + u")";
-    auto word = [&](TKxVisitedAbs* part) {
-        if (part != nullptr) text += u" " + prettyText(part);
-    };
-    if (DBVendor == DbVOracle) {
-        word(PartitionClause);
-        word(SampleClause);
-    }
-    word(FlashbackClause);
-    if (AliasClause != nullptr && !AliasAfterHints) word(AliasClause);
-    if (DBVendor == DbVMssql) word(SampleClause);
-    if (IndexHints != nullptr)
-        for (TKxVisitedAbs* item : IndexHints->Items) word(item);
-    if (TableHints != nullptr && TableHints->Count() > 0) {
-        TKx_Node* R = SourceNode;
-        if (HintsWithKeyword) word(rawToken(R, 2));
-        TSourceToken* open = rawToken(R, 0);
-        TSourceToken* close = rawToken(R, 1);
-        text += u" " + (open != nullptr ? open->GetAsPrettyText() : WideString(u"(")) +
-                hintsText(true) + (close != nullptr ? close->GetAsPrettyText() : WideString(u")"));
-    }
-    if (AliasClause != nullptr && AliasAfterHints) word(AliasClause);
-    if (PivotTable != nullptr) text = PPAddLinebreak(text) + PivotTable->GetAsPrettyText();
-    if (TrailingClause != nullptr) text = PPAddLinebreak(text) + TrailingClause->GetAsPrettyText();
-    if (DBVendor == DbVDB2) word(SampleClause);
-    if (LeftParen != nullptr)
-        text = LeftParen->GetAsPrettyText() + u" " + AdjustPos(text, 2) + u" " +
-               (RightParen != nullptr ? RightParen->GetAsPrettyText() : WideString(u")"));
-    return text;
-}
+// GetAsPrettyText: with the join printers (engine/printers), which ask for a nested query's
+// text as printers do.
 
 WideString TKxTable::GetAsXmlText() {
     WideString x = u"<kxtable>";

@@ -8,7 +8,7 @@ so two runs of the benchmark read the same bytes.
     gen.py inlist|andchain|parens|literal|begin|selectlist|call|values|statements|oneline OUT
            [--count N]
     gen.py nest OUT [--count N] [--dialect mssql|oracle|mysql|db2]
-    gen.py caseexpr OUT [--count N]
+    gen.py caseexpr|fromquery|inquery OUT [--count N]
 """
 import argparse
 import os
@@ -195,6 +195,16 @@ def main():
         # CASE expressions nested N deep in a select item.
         n = n or 200
         write(args.out, "SELECT " + "CASE WHEN a = 1 THEN " * n + "1" + " END" * n + " FROM t\n")
+    elif kind == "fromquery":
+        # Queries nested N deep in FROM, each with its alias.
+        n = n or 148
+        write(args.out, "SELECT a FROM " + "(SELECT a FROM " * n + "t"
+              + "".join(f") x{i}" for i in range(n)) + "\n")
+    elif kind == "inquery":
+        # Queries nested N deep in IN conditions.
+        n = n or 103
+        write(args.out, "SELECT a FROM t WHERE " + "a IN (SELECT a FROM t WHERE " * n + "1 = 1"
+              + ")" * n + "\n")
     elif kind == "selectlist":
         n = n or 20_000
         items = [f"col{i}" for i in range(n)]

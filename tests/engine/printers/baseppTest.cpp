@@ -159,6 +159,70 @@ TEST(PrinterBlocks, NestedMovesReadAsTheTextMovedLineByLine) {
     }
 }
 
+// A part moved as AdjustPos moves it (pp::adjustBlock: blanks after every CR LF, empty lines
+// too, lone CR or LF no break) inside parts moved by indent, with and without trimmed line ends,
+// reads once finished as the text moved line by line at every level. Lines AdjustPos would move
+// unlike indent (lone breaks, empty and blank-only lines) are written out before the move; the
+// others stay aside, so the text a level hands on does not grow with the depth.
+TEST(PrinterBlocks, AdjustPosMovesReadAsTheTextMovedLineByLine) {
+    struct Case {
+        const char* id;
+        WideString body;
+        bool useTab;
+        bool compact;
+    };
+    const WideString filler(150, u'x');
+    const Case cases[] = {
+        {"crlf", u"CASE\r\n  WHEN a = 1 THEN 'x'\r\n  ELSE " + filler + u"\r\nEND", false, true},
+        {"tabs", u"a\r\n \t  b  \r\n" + filler + u"\r\n      c\r\nd", true, true},
+        {"lone breaks", u"a\n  b\r\n" + filler + u"\r  c\r\nd", false, false},
+        {"empty lines", u"a\r\n\r\n" + filler + u"\r\n\r\nd", false, false},
+        {"blank-only lines", u"a\r\n   \r\n" + filler + u"\r\n \t\r\nd", true, false},
+        {"short", u"a\r\nb\r\nc", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmtOptScope scope;
+        gFmtOpt->InitDefaultConfig();
+        gFmtOpt->UseTab = c.useTab;
+        gFmtOpt->TabSize = 4;
+        Printed p("select 1");
+        WideString literal = c.body;
+        WideString blocks = c.body;
+        WideString finished;
+        pp::framed(p.statement(), [&] {
+            for (int level = 0; level < 40; ++level) {
+                // A CASE around a branch, a part at a column, a body with trimmed line ends.
+                auto moved = [&](const WideString& body, bool deferred) -> WideString {
+                    switch (level % 3) {
+                        case 0:
+                            return u"CASE\r\n  WHEN b THEN " +
+                                   (deferred ? pp::adjustBlock(body, 15) : AdjustPos(body, 15)) +
+                                   u"\r\nEND";
+                        case 1:
+                            return u"f(" +
+                                   (deferred ? pp::indentBlock(body, 2) : pp::indent(body, 2)) +
+                                   u")";
+                        default:
+                            return u"BEGIN\r\n   " +
+                                   pp::trimLineEnds(deferred ? pp::indentBlock(body, 3)
+                                                             : pp::indent(body, 3)) +
+                                   u"\r\nEND";
+                    }
+                };
+                literal = moved(literal, false);
+                blocks = moved(blocks, true);
+            }
+            finished = pp::expanded(blocks);
+            return pp::ownText(p.statement());
+        });
+        EXPECT_EQ(ToUtf8(finished), ToUtf8(literal));
+        if (c.compact) {
+            EXPECT_LT(blocks.size() * 10, literal.size());
+        }
+    }
+}
+
 // Inside a print, a nested statement's text asked for through pp::node keeps its moved lines
 // aside for the asking printer to place; asked for in any other way (a statement's clause getter,
 // a table's text) it comes written out, the same text the statement prints on its own.
@@ -222,6 +286,72 @@ TEST(PrinterBlocks, LiteralsInsideMovedBlocksStayAsWritten) {
                 << once;
             std::vector<std::string> again;
             EXPECT_EQ(printedScript(once, DbVMssql, again), once);
+        }
+    }
+}
+
+// CASE inside CASE and queries nested in FROM and in IN conditions move their inner lines once;
+// a multi-line literal and comment at the innermost level (blanks ending and starting their
+// lines) stay byte for byte, with LF or CR LF line ends, with UseTab as without, every token is
+// kept and a second print gives the same text.
+TEST(PrinterBlocks, LiteralsInsideNestedCaseAndQueriesStayAsWritten) {
+    auto repeated = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
+    struct Nest {
+        const char* id;
+        std::string head;
+        std::string open;
+        std::string inner;
+        std::string close;
+        std::string tail;
+    };
+    const Nest nests[] = {
+        {"case", "SELECT ", "CASE WHEN a = 1 THEN ", "", " END", " AS k FROM t"},
+        {"case in else", "SELECT ", "CASE b WHEN 2 THEN 'y' ELSE ", "", " END", " AS k FROM t"},
+        {"case in a call", "SELECT ", "COALESCE(CASE WHEN a = 1 THEN ", "", " END, 0)", " FROM t"},
+        {"query in from", "SELECT a FROM ", "(SELECT a FROM ", " z", ") x", ""},
+        {"query in in", "SELECT a FROM t WHERE a IN ", "(SELECT a FROM t WHERE a IN ", "", ")", ""},
+        {"query in a select list", "SELECT ", "(SELECT COUNT(*) + ", "", " FROM t)",
+         " AS x FROM t"},
+        {"query in having", "SELECT a FROM t GROUP BY a HAVING a IN ",
+         "(SELECT a FROM t GROUP BY a HAVING a IN ", "", ")", ""},
+    };
+    for (const Nest& n : nests) {
+        for (const char* lineEnd : {"\n", "\r\n"}) {
+            for (const bool useTab : {false, true}) {
+                SCOPED_TRACE(std::string(n.id) + (useTab ? " UseTab " : " ") +
+                             (lineEnd[1] ? "CR LF" : "LF"));
+                const std::string eol = lineEnd;
+                const std::string inner = "(SELECT 'abc   " + eol + "    def\t" + eol +
+                                          "ghi' /* note  " + eol + "      more */ AS v)";
+                const std::string sql = n.head + repeated(n.open, 30) + inner + n.inner +
+                                        repeated(n.close, 30) + n.tail;
+                FmtOptScope scope;
+                gFmtOpt->InitDefaultConfig();
+                gFmtOpt->UseTab = useTab;
+                gFmtOpt->TabSize = 4;
+                std::vector<std::string> fallbacks;
+                const std::string once = printedScript(
+                    sql, DbVMssql, fallbacks, [&](TCustomSqlStatement* s, const std::string& text) {
+                        EXPECT_TRUE(s->Parsed);
+                        const std::string input = inputPart(s);
+                        const tokcompare::Result same =
+                            tokcompare::compare(input, text, tokcompare::Dialect::Mssql);
+                        EXPECT_TRUE(same.equal) << same.report;
+                        // The literal and the comment as the script holds them.
+                        const std::size_t from = input.find("'abc");
+                        const std::size_t to = input.find("*/");
+                        ASSERT_LT(from, to);
+                        EXPECT_NE(text.find(input.substr(from, to + 2 - from)), std::string::npos)
+                            << text;
+                    });
+                for (const std::string& f : fallbacks) ADD_FAILURE() << "fell back: " << f;
+                std::vector<std::string> again;
+                EXPECT_EQ(printedScript(once, DbVMssql, again), once);
+            }
         }
     }
 }

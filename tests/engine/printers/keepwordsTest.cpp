@@ -298,6 +298,18 @@ TEST(PrintersKeepEveryWord, NestingAtTheGrammarsLimit) {
          "SELECT " + repeated("f(", 519) + "1" + repeated(")", 519) + " AS x FROM t"},
         {"queries in FROM", DbVMssql,
          "SELECT a FROM " + repeated("(SELECT a FROM ", 148) + "t" + repeated(") x", 148)},
+        {"case expressions", DbVMssql,
+         "SELECT " + repeated("CASE WHEN a = 1 THEN ", 208) + "1" + repeated(" END", 208) +
+             " FROM t"},
+        {"case expressions else", DbVOracle,
+         "SELECT " + repeated("CASE b WHEN 1 THEN 'x' ELSE ", 208) + "2" + repeated(" END", 208) +
+             " k FROM t;"},
+        {"queries in IN", DbVMssql,
+         "SELECT a FROM t WHERE " + repeated("a IN (SELECT a FROM t WHERE ", 99) + "1 = 1" +
+             repeated(")", 99)},
+        {"queries in a select list", DbVMssql,
+         "SELECT " + repeated("(SELECT COUNT(*) + ", 173) + "1" + repeated(" FROM t)", 173) +
+             " AS x FROM t"},
         {"plsql loops", DbVOracle,
          "BEGIN\n" + repeated("LOOP\n", 1042) + "NULL;\n" + repeated("END LOOP;\n", 1042) +
              "END;\n"},
