@@ -57,6 +57,12 @@ public:
 
     // The fields are grouped by size (a script has a token for every word, blank and line break,
     // and padding between fields would cost memory on each); the comments say what belongs where.
+    // The one-byte fields come first: they fill the room the base leaves at its end.
+
+    // Class and flags.
+    TTokenType TokenType = ttUnknown;
+    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
+    TWordType WordType = wtNotAWord;
 
     // Text.
     WideString AsText;      ///< the text as it will be written; case rules change it in place
@@ -76,17 +82,11 @@ public:
     /// Terminal code the grammar sees: below 256 the character itself, 257/258 comments,
     /// 264 identifier, 273 SQL*Plus command word, 0 a token the grammar never sees.
     int32_t TokenCode = 0;
-    int32_t OriginalTokenCode = -1;  ///< keyword code before error recovery made it an identifier
-    /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
-    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing);
-    /// kRoutineNameFlag: the name of a routine the script defines (see there).
-    int32_t TokenFlags = 0;
     int32_t TextSeqNo = -1;  ///< number given by the statement text visitor; -1 when none
     int32_t LineNo = -1;     ///< line in the input (set by the lexer); -1 when unknown
     int32_t ColumnNo = -1;   ///< column in the input; -1 when unknown
     int32_t Offset = 0;      ///< position of the first character in the input
     int32_t PosInList = -1;  ///< index in Container
-    int32_t LinkMark = 0;    ///< 1 on table tokens a DELETE or UPDATE already linked
 
     // Layout attributes; written through the setters below.
     int32_t pp_linebreakbefore = 0;  ///< line breaks before; > 0 means pp_spacebefore is the indent
@@ -96,10 +96,15 @@ public:
     int32_t PrettySpan = 1;  ///< solid tokens, from this one, that GetAsPrettyText covers
     int32_t p3_offset = -1;  ///< scratch column of column alignment
 
-    // Class and flags.
-    TTokenType TokenType = ttUnknown;
-    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
-    TWordType WordType = wtNotAWord;
+    /// Keyword code before error recovery made it an identifier (the codes of every dialect
+    /// stay below 2000).
+    int16_t OriginalTokenCode = -1;
+    /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
+    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing);
+    /// kRoutineNameFlag: the name of a routine the script defines (see there).
+    uint8_t TokenFlags = 0;
+    uint8_t LinkMark = 0;  ///< 1 on table tokens a DELETE or UPDATE already linked
+
     TCommentStyle CommentStyle = eNotAComment;
     TTokenStatus TokenStatus = tsOriginal;
     TCodeSource CodeSource = csOriginal;
