@@ -44,6 +44,7 @@ if [ ! -f "$stamp" ] || [ "$root/tools/bench/gen.py" -nt "$stamp" ] || [ "$0" -n
   $gen call "$work/call100k.sql" --count 100000
   $gen values "$work/values10k.sql" --count 10000
   $gen values "$work/values100k.sql" --count 100000
+  $gen inserts "$work/inserts10mb.sql" --mb 10
   $gen statements "$work/statements16k.sql" --count 16000
   $gen statements "$work/statements200k.sql" --count 200000
   touch "$stamp"
@@ -92,6 +93,7 @@ run call-10k "$work/call10k.sql"
 run call-100k "$work/call100k.sql"
 run values-10k "$work/values10k.sql"
 run values-100k "$work/values100k.sql"
+run inserts-10MB "$work/inserts10mb.sql"
 run xml-16k-stmts "$work/statements16k.sql" -xml
 run xml-200k-stmts "$work/statements200k.sql" -xml
 run xml-corpus-10MB "$work/corpus10mb.sql" -xml

@@ -26,20 +26,20 @@ TKxComponent::~TKxComponent() {
     ++destroyDepth;
     if (destroyDepth > kMaxNestedDestroy) {
         // Handed over in creation order, so the last child is freed first.
-        if (Children_) {
-            for (TKxComponent* child : *Children_) {
+        if (Side_) {
+            for (TKxComponent* child : Side_->children) {
                 child->Owner_ = nullptr;
                 deferredChildren->push_back(child);
             }
-            Children_.reset();
+            Side_->children.clear();
         }
     } else {
         std::vector<TKxComponent*> waiting;
         std::vector<TKxComponent*>* outerWaiting = deferredChildren;
         const bool atLimit = destroyDepth == kMaxNestedDestroy;
         if (atLimit) deferredChildren = &waiting;
-        while (Children_ && !Children_->empty()) {
-            TKxComponent* child = Children_->back();
+        while (Side_ && !Side_->children.empty()) {
+            TKxComponent* child = Side_->children.back();
             RemoveComponent(child);
             delete child;
             // What the child handed over is freed before its next sibling.
@@ -55,20 +55,28 @@ TKxComponent::~TKxComponent() {
     --destroyDepth;
 }
 
+TKxComponent::Side& TKxComponent::side() {
+    if (!Side_) Side_ = std::make_unique<Side>();
+    return *Side_;
+}
+
+void TKxComponent::dropSideIfEmpty() {
+    if (Side_ && Side_->children.empty() && Side_->name.empty()) Side_.reset();
+}
+
 void TKxComponent::SetName(const WideString& value) {
-    if (value.empty())
-        Name_.reset();
-    else if (Name_)
-        *Name_ = value;
-    else
-        Name_ = std::make_unique<WideString>(value);
+    if (value.empty()) {
+        if (Side_) Side_->name.clear();
+        dropSideIfEmpty();
+    } else {
+        side().name = value;
+    }
 }
 
 void TKxComponent::InsertComponent(TKxComponent* child) {
     if (child == nullptr) return;
     if (child->Owner_ != nullptr) child->Owner_->RemoveComponent(child);
-    if (!Children_) Children_ = std::make_unique<std::vector<TKxComponent*>>();
-    Children_->push_back(child);
+    side().children.push_back(child);
     child->Owner_ = this;
 }
 
@@ -78,11 +86,12 @@ void TKxComponent::RemoveComponent(TKxComponent* child) {
     // let that child be freed twice.
     if (child->Owner_ != this) return;
     child->Owner_ = nullptr;
-    if (!Children_) return;
+    if (!Side_) return;
+    std::vector<TKxComponent*>& children = Side_->children;
     // Children are removed last first far more often than not: search from the back.
-    auto it = std::find(Children_->rbegin(), Children_->rend(), child);
-    if (it != Children_->rend()) Children_->erase(std::next(it).base());
-    if (Children_->empty()) Children_.reset();
+    auto it = std::find(children.rbegin(), children.rend(), child);
+    if (it != children.rend()) children.erase(std::next(it).base());
+    dropSideIfEmpty();
 }
 
 }  // namespace zant

@@ -28,8 +28,10 @@ public:
     /// The owning object, or nullptr.
     TKxComponent* Owner() const { return Owner_; }
     /// The owned objects in insertion order; nullptr while no child is owned.
-    const std::vector<TKxComponent*>* Children() const { return Children_.get(); }
-    int ChildCount() const { return Children_ ? static_cast<int>(Children_->size()) : 0; }
+    const std::vector<TKxComponent*>* Children() const {
+        return Side_ && !Side_->children.empty() ? &Side_->children : nullptr;
+    }
+    int ChildCount() const { return Side_ ? static_cast<int>(Side_->children.size()) : 0; }
 
     /// Appends `child` to Children (creating the list) and makes this object its owner.
     void InsertComponent(TKxComponent* child);
@@ -39,15 +41,21 @@ public:
     void RemoveComponent(TKxComponent* child);
     void Remove(TKxComponent* child) { RemoveComponent(child); }
 
-    virtual WideString GetName() const { return Name_ ? *Name_ : WideString(); }
+    virtual WideString GetName() const { return Side_ ? Side_->name : WideString(); }
     virtual void SetName(const WideString& value);
 
 private:
     // Every token and node is a component: the fields are ordered to leave no padding inside, and
-    // the name, which few objects have, is kept out of line.
+    // the children and the name, which few objects have, are kept out of line together (the
+    // block goes when both are empty).
+    struct Side {
+        std::vector<TKxComponent*> children;
+        WideString name;
+    };
+    Side& side();
+    void dropSideIfEmpty();
     TKxComponent* Owner_ = nullptr;
-    std::unique_ptr<std::vector<TKxComponent*>> Children_;
-    std::unique_ptr<WideString> Name_;
+    std::unique_ptr<Side> Side_;
 
 public:
     /// Free for the user of the object; 0 at creation.

@@ -350,14 +350,14 @@ void TKx_Node::p3_alignsubnode() {
         int32_t largest = 0;
         for (int i = 0; i < tokens->Count(); ++i) {
             TSourceToken* t = tokens->GetItem(i);
-            t->p3_offset = p3_TokenOffset(t, true);
-            largest = std::max(largest, t->p3_offset);
+            t->Setp3_offset(p3_TokenOffset(t, true));
+            largest = std::max(largest, t->Getp3_offset());
         }
         // The value replaces pp_spacebefore: a token in the middle of a line has its blanks in
         // the previous token's pp_spaceafter, so its own pp_spacebefore was 0.
         for (int i = 0; i < tokens->Count(); ++i) {
             TSourceToken* t = tokens->GetItem(i);
-            if (t->p3_offset < largest) t->pp_spacebefore = largest - t->p3_offset;
+            if (t->Getp3_offset() < largest) t->pp_spacebefore = largest - t->Getp3_offset();
         }
     }
     tokens->Clear();

@@ -68,27 +68,25 @@ public:
     /// The node as a statement; nullptr for every node that is not one.
     virtual TCustomSqlStatement* AsStatement() { return nullptr; }
 
-    // Set by grammar actions and statements:
-    /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
-    TNodeTag NodeTag = T_Invalid;
+    // The fields are grouped by size, the one-byte fields first where the base leaves room at
+    // its end: a statement makes a node for every phrase and padding would cost on each.
+
     /// The clause the node belongs to; elUnknown when not known.
     TKxOwnerLocation Location = elUnknown;
+    TDbVendor DBVendor = DbVMssql;
+    /// Scratch of the expression traversal (see ExprParent).
+    TKxOpType FlattenConnector = Expr_Unknown;
+
+    // Set by grammar actions and statements:
     /// Free owner reference set by SetMyOwner; not owning; nullptr at creation.
     TKxComponent* MyOwner = nullptr;
     /// The statement the node belongs to; nullptr at creation.
     TCustomSqlStatement* OwnerStmt = nullptr;
     /// The parser object that built the node; nullptr at creation.
     TKxComponent* OwnerParser = nullptr;
-    TDbVendor DBVendor = DbVMssql;
     /// First and last token; set by grammar actions, or found and kept on first request.
     TSourceToken* StartToken = nullptr;
     TSourceToken* EndToken = nullptr;
-    /// Plain values kept for the code that sets them.
-    int32_t StartPos = -1;
-    int32_t EndPos = -1;
-    int32_t PPStartPos = 0;
-    int32_t PPLength = 0;
-    int32_t NodeDummyTag = 0;
     /// Text given by SetAsText; when not empty it stands for the node's text. Few nodes have one.
     TSideText AssignedText;
     /// Tokens a grammar or statement collected for this node; made (not owning) by GetRawTokens.
@@ -104,14 +102,10 @@ public:
     TCustomPP* CustomPP = nullptr;
 
     // Scratch of the expression traversal:
-    int32_t VisitCount = 0;  ///< 0, 1 or 2
-    TKxOpType FlattenConnector = Expr_Unknown;
     TKx_Node* ExprParent = nullptr;
-    int32_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
 
     // Scratch of the node-level writers (statements use them):
     TSideText p3_text;
-    int32_t p3_linewidth = 0;
     /// The writer of p3_text and p3_linewidth; made by p3_outputsql or the first p3_write call
     /// and kept, so the calls of one text see each other; owned.
     std::unique_ptr<TKxNodeWriter> p3_writer;
@@ -119,13 +113,27 @@ public:
     // Set by the layout engine (ppv3):
     /// The node whose p3_subnode laid this node out; nullptr for a root.
     TKx_Node* p3_parent = nullptr;
-    /// 1 for a root, the parent's depth + 1 otherwise.
-    int32_t p3_depth = 0;
-    /// The clauses enclosing the node, inherited from the layout parent.
-    TKxOwnerLocations p3_ownerlocations;
     /// Tokens to line up in one column by p3_alignsubnode; made (not owning) by getp3_aligntokens,
     /// empty between layouts.
     std::unique_ptr<TSourceTokenList> p3_aligntokens;
+    /// The clauses enclosing the node, inherited from the layout parent.
+    TKxOwnerLocations p3_ownerlocations;
+
+    /// Plain values kept for the code that sets them.
+    int32_t StartPos = -1;
+    int32_t EndPos = -1;
+    int32_t PPStartPos = 0;
+    int32_t PPLength = 0;
+    int32_t NodeDummyTag = 0;
+    /// Line width of p3_text (node-level writers).
+    int32_t p3_linewidth = 0;
+    /// Layout depth: 1 for a root, the parent's depth + 1 otherwise.
+    int32_t p3_depth = 0;
+    /// The node's kind; each node class sets its own tag in its constructor. T_Invalid at start.
+    TNodeTag NodeTag = T_Invalid;
+    // Scratch of the expression traversal:
+    uint8_t VisitCount = 0;     ///< 0, 1 or 2
+    uint8_t ExprChildSide = 0;  ///< 1 left operand, 2 right operand, 0 none
 
     // Setters.
     void setStartToken(TSourceToken* token) { StartToken = token; }

@@ -93,7 +93,7 @@ bool TSourceToken::IsLastTokenInStmt() const {
 WideString TSourceToken::GetAsPrettyText() {
     if (Container == nullptr) return AsText;
     WideString text;
-    Container->TokensToString(this, PrettySpan, {}, text);
+    Container->TokensToString(this, GetPrettySpan(), {}, text);
     return text;
 }
 

@@ -57,6 +57,12 @@ public:
 
     // The fields are grouped by size (a script has a token for every word, blank and line break,
     // and padding between fields would cost memory on each); the comments say what belongs where.
+    // The one-byte fields come first: they fill the room the base leaves at its end.
+
+    // Class and flags.
+    TTokenType TokenType = ttUnknown;
+    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
+    TWordType WordType = wtNotAWord;
 
     // Text.
     WideString AsText;      ///< the text as it will be written; case rules change it in place
@@ -76,41 +82,38 @@ public:
     /// Terminal code the grammar sees: below 256 the character itself, 257/258 comments,
     /// 264 identifier, 273 SQL*Plus command word, 0 a token the grammar never sees.
     int32_t TokenCode = 0;
-    int32_t OriginalTokenCode = -1;  ///< keyword code before error recovery made it an identifier
-    /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
-    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing);
-    /// kRoutineNameFlag: the name of a routine the script defines (see there).
-    int32_t TokenFlags = 0;
-    int32_t TextSeqNo = -1;  ///< number given by the statement text visitor; -1 when none
     int32_t LineNo = -1;     ///< line in the input (set by the lexer); -1 when unknown
     int32_t ColumnNo = -1;   ///< column in the input; -1 when unknown
     int32_t Offset = 0;      ///< position of the first character in the input
     int32_t PosInList = -1;  ///< index in Container
-    int32_t LinkMark = 0;    ///< 1 on table tokens a DELETE or UPDATE already linked
 
     // Layout attributes; written through the setters below.
     int32_t pp_linebreakbefore = 0;  ///< line breaks before; > 0 means pp_spacebefore is the indent
     int32_t pp_linebreakafter = 0;   ///< line breaks after
     int32_t pp_spacebefore = 0;      ///< blanks before
     int32_t pp_spaceafter = 0;       ///< blanks after
-    int32_t PrettySpan = 1;  ///< solid tokens, from this one, that GetAsPrettyText covers
-    int32_t p3_offset = -1;  ///< scratch column of column alignment
 
-    // Class and flags.
-    TTokenType TokenType = ttUnknown;
-    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
-    TWordType WordType = wtNotAWord;
+    /// Keyword code before error recovery made it an identifier (the codes of every dialect
+    /// stay below 2000).
+    int16_t OriginalTokenCode = -1;
+    /// 1: statement text already appended / function name kept lower; 2: literal holding SQL the
+    /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing);
+    /// kRoutineNameFlag: the name of a routine the script defines (see there).
+    uint8_t TokenFlags = 0;
+    uint8_t LinkMark = 0;  ///< 1 on table tokens a DELETE or UPDATE already linked
+
     TCommentStyle CommentStyle = eNotAComment;
     TTokenStatus TokenStatus = tsOriginal;
     TCodeSource CodeSource = csOriginal;
     TDbVendor DBVendor = DbVMssql;  ///< dialect of the facade that produced the token
     TKxOwnerLocation Location = elUnknown;  ///< clause where the token names a database object
-    bool InSqlplusCmd = false;   ///< part of a SQL*Plus command line after its command word
-    bool NoFormat = false;       ///< inside a zone that is not formatted (marks included)
-    bool NoFormatStart = false;  ///< the comment that opens such a zone
-    bool NoFormatEnd = false;    ///< the comment that closes it
-    bool UniqueLink = true;      ///< false when a column matched more than one table
-    bool pp_allowToKeepEmptyLines = false;  ///< blank lines of the input before it may stay
+    // The switches share one byte.
+    bool InSqlplusCmd : 1 = false;   ///< part of a SQL*Plus command line after its command word
+    bool NoFormat : 1 = false;       ///< inside a zone that is not formatted (marks included)
+    bool NoFormatStart : 1 = false;  ///< the comment that opens such a zone
+    bool NoFormatEnd : 1 = false;    ///< the comment that closes it
+    bool UniqueLink : 1 = true;      ///< false when a column matched more than one table
+    bool pp_allowToKeepEmptyLines : 1 = false;  ///< blank lines of the input before it may stay
 
     /// Copies this token's class, code, status, source, text, object kind, position, link mark,
     /// flags, dialect and PosInList into `dest`; Container, links and layout stay as they are.
@@ -130,6 +133,15 @@ public:
     /// The subquery a derived table or its alias stands for.
     TSelectSqlStatement* GetTableStmt() const { return Links_ ? Links_->TableStmt : nullptr; }
     void SetTableStmt(TSelectSqlStatement* stmt) { setLink(&Links::TableStmt, stmt); }
+    /// Number given by the statement text visitor; -1 when none.
+    int GetTextSeqNo() const { return Links_ ? Links_->TextSeqNo : -1; }
+    void SetTextSeqNo(int n) { setRare(&Links::TextSeqNo, n, -1); }
+    /// Solid tokens, from this one, that GetAsPrettyText covers; 1 unless set.
+    int GetPrettySpan() const { return Links_ ? Links_->PrettySpan : 1; }
+    void SetPrettySpan(int n) { setRare(&Links::PrettySpan, n, 1); }
+    /// Scratch column of column alignment; -1 when none.
+    int Getp3_offset() const { return Links_ ? Links_->p3_offset : -1; }
+    void Setp3_offset(int n) { setRare(&Links::p3_offset, n, -1); }
     /// Tokens referring to this one (not owned); nullptr until GetRelatedTokens made the list.
     TSourceTokenList* RelatedTokensIfAny() const {
         return Links_ ? Links_->Related.get() : nullptr;
@@ -196,18 +208,27 @@ public:
     void Setpp_spacebefore_afterprevtoken(int n);
 
 private:
+    /// The links, and the numbers only a few tokens are given (by the statement text visitor,
+    /// the printers and column alignment).
     struct Links {
         TSourceToken* ParentObject = nullptr;
         TSourceToken* ChildObject = nullptr;
         TSourceToken* AliasOf = nullptr;
         TSelectSqlStatement* TableStmt = nullptr;
         std::unique_ptr<TSourceTokenList> Related;
+        int32_t TextSeqNo = -1;
+        int32_t PrettySpan = 1;
+        int32_t p3_offset = -1;
         ~Links();
     };
     /// Sets a link, making the links on the first one that is not null.
     template <typename T>
     void setLink(T* Links::*field, T* value) {
         if (Links_ || value != nullptr) links().*field = value;
+    }
+    /// Sets a number, making the links on the first one that is not the default.
+    void setRare(int32_t Links::*field, int32_t value, int32_t unset) {
+        if (Links_ || value != unset) links().*field = value;
     }
     /// The links, made on first use.
     Links& links();

@@ -73,7 +73,7 @@ int TCustomQuorinParser::CheckIterate(WideString& text) {
         TSourceToken* t = SourceTokenList->GetItem(i);
         if (t->TokenCode == 0) break;
         if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
-        if (t->TextSeqNo == expected) {
+        if (t->GetTextSeqNo() == expected) {
             ++expected;
             inMismatch = false;
             continue;
@@ -83,7 +83,7 @@ int TCustomQuorinParser::CheckIterate(WideString& text) {
                 number(t->ColumnNo) + u")";
         ParseErrorMessageHandle(spPpError,
                                 u"pp error. current:" + number(expected) + u" actually:" +
-                                    number(t->TextSeqNo),
+                                    number(t->GetTextSeqNo()),
                                 t->AsText, t->LineNo, t->ColumnNo);
         inMismatch = true;
         ++result;

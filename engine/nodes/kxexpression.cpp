@@ -150,39 +150,51 @@ TKxCustomExpression::TKxCustomExpression(TKxComponent* AOwner, TDbVendor vendor,
 
 TKxCustomExpression::~TKxCustomExpression() = default;
 
+TKxCustomExpression::Work& TKxCustomExpression::work() {
+    if (!Work_) Work_ = std::make_unique<Work>();
+    return *Work_;
+}
+
 std::vector<TKx_Node*>& TKxCustomExpression::getFlatexprs() {
-    if (!Flatexprs_) Flatexprs_ = std::make_unique<std::vector<TKx_Node*>>();
-    return *Flatexprs_;
+    Work& w = work();
+    if (!w.Flatexprs) w.Flatexprs = std::make_unique<std::vector<TKx_Node*>>();
+    return *w.Flatexprs;
 }
 
 std::vector<TKxVisitedAbs*>& TKxCustomExpression::getlcStack() {
-    if (!lcStack_) lcStack_ = std::make_unique<std::vector<TKxVisitedAbs*>>();
-    return *lcStack_;
+    Work& w = work();
+    if (!w.lcStack) w.lcStack = std::make_unique<std::vector<TKxVisitedAbs*>>();
+    return *w.lcStack;
 }
 
 std::vector<TKxVisitedAbs*>& TKxCustomExpression::getlcFlattenStack() {
-    if (!lcFlattenStack_) lcFlattenStack_ = std::make_unique<std::vector<TKxVisitedAbs*>>();
-    return *lcFlattenStack_;
+    Work& w = work();
+    if (!w.lcFlattenStack) w.lcFlattenStack = std::make_unique<std::vector<TKxVisitedAbs*>>();
+    return *w.lcFlattenStack;
 }
 
 TKx_List* TKxCustomExpression::getChildNodes() {
-    if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
-    return ChildNodes_.get();
+    Work& w = work();
+    if (!w.ChildNodes) w.ChildNodes = std::make_unique<TKx_List>(nullptr);
+    return w.ChildNodes.get();
 }
 
 TSourceTokenList* TKxCustomExpression::getTableTokens() {
-    if (!TableTokens_) TableTokens_ = std::make_unique<TSourceTokenList>(false);
-    return TableTokens_.get();
+    Work& w = work();
+    if (!w.TableTokens) w.TableTokens = std::make_unique<TSourceTokenList>(false);
+    return w.TableTokens.get();
 }
 
 TSourceTokenList* TKxCustomExpression::getFieldTokens() {
-    if (!FieldTokens_) FieldTokens_ = std::make_unique<TSourceTokenList>(false);
-    return FieldTokens_.get();
+    Work& w = work();
+    if (!w.FieldTokens) w.FieldTokens = std::make_unique<TSourceTokenList>(false);
+    return w.FieldTokens.get();
 }
 
 TWideStringList* TKxCustomExpression::getlcxmlstringlist() {
-    if (!lcxmlstringlist_) lcxmlstringlist_ = std::make_unique<TWideStringList>();
-    return lcxmlstringlist_.get();
+    Work& w = work();
+    if (!w.lcxmlstringlist) w.lcxmlstringlist = std::make_unique<TWideStringList>();
+    return w.lcxmlstringlist.get();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -779,7 +791,7 @@ void TKxCustomExpression::GetInvolvedDbObjects() {
 TKxCustomExpression* TKxCustomExpression::probe(const WideString& sql, TKxFieldType kind,
                                                 bool asField) {
     // The copied operands and tokens of an earlier probe belong to its facade: it stays alive.
-    if (PrivateParser) RetiredParsers_.push_back(std::move(PrivateParser));
+    if (PrivateParser) work().RetiredParsers.push_back(std::move(PrivateParser));
     TKxCustomExpression* found = nullptr;
     try {
         PrivateParser = std::make_unique<TQuorinParser>(DBVendor);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/kxnode.h"
+#include "core/kxsidetext.h"
 #include "core/sourcetokenlist.h"
 
 namespace zant {
@@ -38,9 +39,22 @@ public:
     ~TKxCustomExpression() override;
     const char* ClassName() const override { return "TKxCustomExpression"; }
 
-    // Filled by the node builders:
+    // The one-byte fields first, together: a script makes an expression node for every operand.
     /// Operator kind; Expr_Unknown at creation.
     TKxOpType ExprType = Expr_Unknown;
+    /// 0 none; 1 to 3: QuantifierToken stands between a comparison operator and its right side.
+    uint8_t QuantifierKind = 0;
+    /// True at creation: SetAsText turns its text into a tree.
+    bool ParseOnSetAsText = true;
+    /// False keeps PreOrderTraverse out of the node's operands; true at creation.
+    bool VisitSubTree = true;
+    // Set by doParse:
+    TKxOwnerLocation ParseLocation = elUnknown;
+    bool IsRootExpr = true;
+    /// Result of the concatenation visit of the layout.
+    bool ConcatChainFound = false;
+
+    // Filled by the node builders:
     /// The operator or first keyword token; the separator of an Expr_Comma node; nullptr if none.
     TSourceToken* OperatorToken = nullptr;
     /// Second and third keyword of multi-word forms; nullptr if none.
@@ -49,35 +63,25 @@ public:
     /// Left operand (or the wrapped node of a leaf kind) and right operand; any node; not owned.
     TKx_Node* lexpr = nullptr;
     TKx_Node* rexpr = nullptr;
-    /// 0 none; 1 to 3: QuantifierToken stands between a comparison operator and its right side.
-    uint8_t QuantifierKind = 0;
     TSourceToken* QuantifierToken = nullptr;
     /// "(" and ")" of an Expr_Parenthesis node.
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
     /// Clause written after NEXT VALUE FOR and the sequence name; nullptr if none.
     TKx_Node* OverClause = nullptr;
-    /// True at creation: SetAsText turns its text into a tree.
-    bool ParseOnSetAsText = true;
     /// The facade of the last successful SetAsText/ParseAsText; it owns the operands and tokens
     /// copied into this node. Owned.
     std::unique_ptr<TQuorinParser> PrivateParser;
-    /// False keeps PreOrderTraverse out of the node's operands; true at creation.
-    bool VisitSubTree = true;
 
     // Set by doParse:
-    TKxOwnerLocation ParseLocation = elUnknown;
-    bool IsRootExpr = true;
     TKxCustomExpression* ParentExpr = nullptr;
 
     // Work state (operands collected by flatten and the AND/OR visits, the concatenation layout):
     /// Connector after each operand collected by flatten.
     std::vector<TKxOpType> FlatexprOps;
-    /// Operand texts read by GetNonLeafAsText.
-    WideString LeftText;
-    WideString RightText;
-    /// Result of the concatenation visit of the layout.
-    bool ConcatChainFound = false;
+    /// Operand texts read by GetNonLeafAsText; out of line, as only a walk in progress has them.
+    TSideText LeftText;
+    TSideText RightText;
 
     /// Sets ExprType (for the node builders).
     void SetExprType(TKxOpType t) { ExprType = t; }
@@ -171,7 +175,7 @@ public:
 
     /// Cache of GetAsText2: the root keeps its text; an operand's text is moved into its parent
     /// while the walk builds it. AssignedText is never written by GetAsText2.
-    WideString Text2;
+    TSideText Text2;
 
 protected:
     /// Operands parsed by doParse and the checks after them, without the left operand when
@@ -192,15 +196,21 @@ protected:
     void concatLayout();
 
 private:
-    std::unique_ptr<std::vector<TKx_Node*>> Flatexprs_;
-    std::unique_ptr<std::vector<TKxVisitedAbs*>> lcStack_;
-    std::unique_ptr<std::vector<TKxVisitedAbs*>> lcFlattenStack_;
-    std::unique_ptr<TKx_List> ChildNodes_;
-    std::unique_ptr<TSourceTokenList> TableTokens_;
-    std::unique_ptr<TSourceTokenList> FieldTokens_;
-    std::unique_ptr<TWideStringList> lcxmlstringlist_;
-    /// Facades of earlier re-parses, kept while this node may still point into them.
-    std::vector<std::unique_ptr<TQuorinParser>> RetiredParsers_;
+    /// The work lists, each made on first use, and the facades of earlier re-parses (kept while
+    /// this node may still point into them): few nodes need any, so they share one block that
+    /// is made with the first of them.
+    struct Work {
+        std::unique_ptr<std::vector<TKx_Node*>> Flatexprs;
+        std::unique_ptr<std::vector<TKxVisitedAbs*>> lcStack;
+        std::unique_ptr<std::vector<TKxVisitedAbs*>> lcFlattenStack;
+        std::unique_ptr<TKx_List> ChildNodes;
+        std::unique_ptr<TSourceTokenList> TableTokens;
+        std::unique_ptr<TSourceTokenList> FieldTokens;
+        std::unique_ptr<TWideStringList> lcxmlstringlist;
+        std::vector<std::unique_ptr<TQuorinParser>> RetiredParsers;
+    };
+    Work& work();
+    std::unique_ptr<Work> Work_;
     /// Parses `sql` with a new facade of the node's dialect (kept in PrivateParser) and returns
     /// the expression that the first field (`asField`) or the WHERE clause of its first
     /// statement holds, when that field is of `kind`; nullptr (and no facade) otherwise.

@@ -445,7 +445,7 @@ WideString GetLeafAsText(TKx_Node* node) {
 WideString GetNonLeafAsText(TKxCustomExpression* e) {
     if (e == nullptr) return WideString();
     WideString text;
-    if (e->lexpr != nullptr) text = std::move(e->LeftText);
+    if (e->lexpr != nullptr) text = std::move(e->LeftText.edit());
     const TKxOpType k = e->ExprType;
     if (k == Expr_NotBetween || k == Expr_NotIn || k == Expr_NotLike || k == Expr_AtTimeZone ||
         k == Expr_DayToSecond || k == Expr_YearToMonth || k == Expr_DoubleStar ||
@@ -458,7 +458,7 @@ WideString GetNonLeafAsText(TKxCustomExpression* e) {
     }
     if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3)
         text += kBlank + tokText(e->QuantifierToken);
-    if (e->rexpr != nullptr) text += kBlank + e->RightText;
+    if (e->rexpr != nullptr) text += kBlank + e->RightText.str();
     if (k == Expr_IsNull || k == Expr_IsNotNull)
         for (int i = 0; i < rawCount(e); ++i) text += kBlank + rawText(e, i);
     return text;
@@ -476,7 +476,7 @@ WideString TKxCustomExpression::GetAsText2() {
     }
     auto cacheOf = [](TKx_Node* n) -> WideString {
         if (n == nullptr) return WideString();
-        if (TKxCustomExpression* e = asExpr(n)) return std::move(e->Text2);
+        if (TKxCustomExpression* e = asExpr(n)) return std::move(e->Text2.edit());
         return GetLeafAsText(n);
     };
     PostOrderTraverse([&](TKx_Node* node, bool isLeaf) {

@@ -328,7 +328,7 @@ WideString TKxCustomExpressionPP::compose(TKxCustomExpression* e,
         if (last != nullptr && last->PosInList >= first->PosInList) {
             opText = pp::writtenRange(first, last);
         } else {
-            first->PrettySpan = pp::rawCount(e);
+            first->SetPrettySpan(pp::rawCount(e));
             opText = first->GetAsPrettyText();
         }
     } else if (const char16_t* fixed = fixedOperator(e->ExprType)) {

@@ -82,7 +82,7 @@ int TKxGetTextVisitor::lastSolidIndex(TSourceTokenList* list) {
 void TKxGetTextVisitor::append(TSourceToken* token, bool numbered) {
     if (!Written_.insert(token).second) return;
     Text += token->AsText;
-    if (numbered) token->TextSeqNo = ++TokenNo;
+    if (numbered) token->SetTextSeqNo(++TokenNo);
 }
 
 void TKxGetTextVisitor::Execute(TKxVisitedAbs* obj) {

@@ -328,7 +328,7 @@ void TKxFetchDBObjectVisitor::Convert() {
         remaining.push_back(&c);
     }
     std::stable_sort(remaining.begin(), remaining.end(), [](const TColumn* a, const TColumn* b) {
-        return MyCompareText(a->field->FieldName, b->field->FieldName) < 0;
+        return MyCompareText(a->field->FieldName.str(), b->field->FieldName.str()) < 0;
     });
     auto tableObjectOf = [&](TKxTable* table) -> TKxDBObject* {
         for (int i = 0; i < Objects->Count(); ++i)

@@ -201,7 +201,9 @@ TSourceTokenList* TCustomSqlStatement::bagList(TokenBag& bag) {
 }
 
 void TCustomSqlStatement::addOnce(TokenBag& bag, TSourceToken* token) {
-    if (token == nullptr || !bag.seen.insert(token).second) return;
+    if (token == nullptr) return;
+    if (!bag.seen) bag.seen = std::make_unique<std::unordered_set<const TSourceToken*>>();
+    if (!bag.seen->insert(token).second) return;
     bagList(bag)->Add(token);
 }
 
@@ -593,8 +595,10 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
 void TCustomSqlStatement::ReportFieldToken(TKxComponent* sender, TSourceToken* token,
                                            TCustomSqlStatement* stmt) {
     TCustomSqlStatement* top = GetAncestorStmt();
-    if (token != nullptr && top->OnFieldToken && top->ReportedFieldTokens_.insert(token).second)
-        top->OnFieldToken(sender, token, stmt);
+    if (token == nullptr || !top->OnFieldToken) return;
+    auto& reported = top->ReportedFieldTokens_;
+    if (!reported) reported = std::make_unique<std::unordered_set<const TSourceToken*>>();
+    if (reported->insert(token).second) top->OnFieldToken(sender, token, stmt);
 }
 
 void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token,

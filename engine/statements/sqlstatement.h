@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/kxbasetype.h"
+#include "core/kxmadeonuse.h"
 #include "core/kxnode.h"
+#include "core/kxsidetext.h"
 #include "core/kxobjectlist.h"
 #include "core/kxyacclib.h"
 #include "nodes/u_parsenodes_groupby.h"
@@ -70,49 +72,53 @@ public:
     ~TKxField() override;
     const char* ClassName() const override { return "TKxField"; }
 
-    /// Stored name; when not empty it replaces the name the kind gives.
-    WideString FieldName;
-    /// A second stored text, emptied with FieldName.
-    WideString FieldText2;
-    /// Stored qualifier; when not empty it replaces the name's qualifier.
-    WideString FieldPrefix;
-    /// Stored alias; empty when none; " " means the field has no alias.
-    WideString FieldAlias;
-    /// The token reported for this column in field-token events; nullptr when none.
-    TSourceToken* FieldToken = nullptr;
-    int32_t sortOrder = 0;
-    int32_t groupby = 0;
+    // The small fields first, together: a statement makes a field for every column and value.
+    /// The kind; lftUnknown at creation.
+    TKxFieldType FieldType = lftUnknown;
     /// The column's table was chosen with certainty.
     bool isDeterminedTable = false;
+    /// Set by isPrefixedThisTable: the qualifier matched the table's alias (else its name).
+    bool PrefixIsAlias = false;
+    int32_t sortOrder = 0;
+    int32_t groupby = 0;
+    /// lftColumn: width the name is padded to in pretty text.
+    int32_t NameWidth = 0;
+    int32_t Reserved1 = 0;
+    /// Width the text before the alias is padded to when aliases are aligned.
+    int32_t AliasWidth = 0;
+    int32_t Reserved2 = 0;
+
+    // The stored texts, which few fields have, are kept out of line.
+    /// Stored name; when not empty it replaces the name the kind gives.
+    TSideText FieldName;
+    /// A second stored text, emptied with FieldName.
+    TSideText FieldText2;
+    /// Stored qualifier; when not empty it replaces the name's qualifier.
+    TSideText FieldPrefix;
+    /// Stored alias; empty when none; " " means the field has no alias.
+    TSideText FieldAlias;
+    /// The token reported for this column in field-token events; nullptr when none.
+    TSourceToken* FieldToken = nullptr;
     /// The table the column belongs to; not owned; nullptr until linked.
     TKxTable* SourceTable = nullptr;
     /// The result column or CTE column this column resolved to; not owned.
     TKxField* SourceColumn = nullptr;
-    /// Columns that resolved to this one as their SourceColumn; not owning.
-    std::unique_ptr<class TKxFieldList> LinkedFields;
-    /// Set by isPrefixedThisTable: the qualifier matched the table's alias (else its name).
-    bool PrefixIsAlias = false;
+    /// Columns that resolved to this one as their SourceColumn; not owning; made on first use.
+    TMadeOnUse<class TKxFieldList, false> LinkedFields;
     /// The alias clause node; not owned; nullptr when none.
     TKx_AliasClause* AliasClause = nullptr;
-    /// The kind; lftUnknown at creation.
-    TKxFieldType FieldType = lftUnknown;
     /// lftAttr: the qualified column name node; not owned.
     TKx_Attr* FieldAttr = nullptr;
     /// lftExpression: the expression node; not owned.
     TKxCustomExpression* FieldExpr = nullptr;
     /// lftSubquery: the scalar sub-query; owned by the statement's yaccobj list.
     TSelectSqlStatement* FieldSubquery = nullptr;
-    /// lftColumn: width the name is padded to in pretty text.
-    int32_t NameWidth = 0;
     /// lftColumn: the column name token; not owned.
     TSourceToken* ColumnNameToken = nullptr;
     /// lftColumn: the data type node, or nullptr.
     TKx_TypeName* DataType = nullptr;
-    /// lftColumn: the column's constraints, in order; not owning.
-    std::unique_ptr<TKxConstraintList> Constraints;
-    int32_t Reserved1 = 0;
-    /// Width the text before the alias is padded to when aliases are aligned.
-    int32_t AliasWidth = 0;
+    /// lftColumn: the column's constraints, in order; not owning; made on first use.
+    TMadeOnUse<TKxConstraintList, false> Constraints;
     /// SQL Server "alias = expression" items: the alias token and the "=" token.
     TSourceToken* AssignAliasToken = nullptr;
     TSourceToken* AssignToken = nullptr;
@@ -122,11 +128,10 @@ public:
     TSourceToken* ColumnExprSuffix1 = nullptr;
     TSourceToken* ColumnExprSuffix2 = nullptr;
     TSourceToken* ColumnExprSuffix3 = nullptr;
-    /// Tables the column may belong to; not owning.
-    std::unique_ptr<class TKxTableList> CandidateTables;
+    /// Tables the column may belong to; not owning; made on first use.
+    TMadeOnUse<class TKxTableList, false> CandidateTables;
     /// lftColumn: a further token written after the data type.
     TSourceToken* ColumnTailToken = nullptr;
-    int32_t Reserved2 = 0;
     /// The parse node the field was made from; nullptr when none.
     TKx_Node* SourceNode = nullptr;
 
@@ -883,10 +888,11 @@ public:
     }
 
 private:
-    /// A token list that takes each token once.
+    /// A token list that takes each token once. Both parts are made on first use: a statement
+    /// has ten bags and most stay empty.
     struct TokenBag {
         std::unique_ptr<TSourceTokenList> list;
-        std::unordered_set<const TSourceToken*> seen;
+        std::unique_ptr<std::unordered_set<const TSourceToken*>> seen;
     };
     static TSourceTokenList* bagList(TokenBag& bag);
     static void addOnce(TokenBag& bag, TSourceToken* token);
@@ -930,8 +936,9 @@ private:
     std::unique_ptr<TKxValueList> SqlVars_;
     TokenBag TableTokens_, IndexTokens_, FunctionTokens_, DatabaseTokens_, SchemaTokens_,
         ServerTokens_, ViewTokens_, TriggerTokens_, SequenceTokens_, PackageTokens_;
-    /// Column tokens already reported to OnFieldToken (on the outermost statement).
-    std::unordered_set<const TSourceToken*> ReportedFieldTokens_;
+    /// Column tokens already reported to OnFieldToken (on the outermost statement); made with
+    /// the first report.
+    std::unique_ptr<std::unordered_set<const TSourceToken*>> ReportedFieldTokens_;
     std::unique_ptr<TKxObjectList> YaccObjs_;
     std::unique_ptr<TSourceTokenList> TempSourceTokenList_;
     std::unique_ptr<TSourceTokenList> mysourcetokenlist_;

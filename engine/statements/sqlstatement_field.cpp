@@ -98,10 +98,7 @@ bool isNotAColumnKind(TDBObjType kind) {
 // TKxField
 
 TKxField::TKxField(TKxComponent* AOwner)
-    : TKx_Node(AOwner),
-      LinkedFields(std::make_unique<TKxFieldList>()),
-      Constraints(std::make_unique<TKxConstraintList>(false)),
-      CandidateTables(std::make_unique<TKxTableList>()) {}
+    : TKx_Node(AOwner) {}
 
 TKxField::~TKxField() = default;
 
@@ -117,13 +114,13 @@ void TKxField::clear() {
 }
 
 WideString TKxField::GetFieldAlias() {
-    if (FieldAlias == u" ") return {};
+    if (FieldAlias.str() == u" ") return {};
     if (!FieldAlias.empty()) return FieldAlias;
     return AliasClause != nullptr ? AliasClause->GetAliastext() : WideString();
 }
 
 WideString TKxField::GetFieldAliasWithAs() {
-    if (FieldAlias == u" ") return {};
+    if (FieldAlias.str() == u" ") return {};
     if (!FieldAlias.empty()) return FieldAlias;
     return AliasClause != nullptr ? trimmed(AliasClause->GetAsText()) : WideString();
 }
@@ -281,7 +278,7 @@ WideString TKxField::GetAsText() {
     }
     if (!FieldName.empty()) {
         text = FieldName;
-        if (!FieldPrefix.empty() && !trimmed(FieldName).empty()) text = FieldPrefix + u"." + text;
+        if (!FieldPrefix.empty() && !trimmed(FieldName).empty()) text = FieldPrefix.str() + u"." + text;
     } else {
         if (AssignAliasToken != nullptr)
             text = AssignAliasToken->AsText + u" " + tokenText(AssignToken) + u" ";

@@ -408,7 +408,7 @@ void TCustomSqlStatement::clear() {
     if (Tables_) Tables_->Clear();
     if (TableTokens_.list) {
         TableTokens_.list->Clear();
-        TableTokens_.seen.clear();
+        if (TableTokens_.seen) TableTokens_.seen->clear();
     }
     if (UnlinkedFields_) UnlinkedFields_->Clear();
 }

@@ -217,6 +217,17 @@ def main():
         n = n or 100_000
         rows = [f"({i}, 'n{i}')" for i in range(n)]
         write(args.out, "INSERT INTO t (a, b) VALUES " + ",\n".join(rows) + "\n")
+    elif kind == "inserts":
+        # A dump's data: multi-row INSERTs of 1,000 rows each, to --mb megabytes.
+        n = n or 1_000
+        parts, size, row = [], 0, 0
+        while size < args.mb * 1024 * 1024:
+            rows = [f"({row + i}, 'n{row + i}')" for i in range(n)]
+            row += n
+            part = "INSERT INTO t (a, b) VALUES " + ",\n".join(rows) + ";\n"
+            parts.append(part)
+            size += len(part)
+        write(args.out, "".join(parts))
     elif kind == "statements":
         n = n or 16_000
         write(args.out, "".join(f"SELECT a, b FROM t{i} WHERE c = {i};\n" for i in range(n)))

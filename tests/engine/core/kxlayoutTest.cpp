@@ -259,9 +259,9 @@ TEST_F(KxLayout, AlignsTokensAtTheLargestOffset) {
     second->pp_spacebefore = 0;
     for (TSourceToken* t : {first, second, third}) node.getp3_aligntokens()->Add(t);
     node.p3_alignsubnode();
-    EXPECT_EQ(first->p3_offset, 10);
-    EXPECT_EQ(second->p3_offset, 14);
-    EXPECT_EQ(third->p3_offset, 12);
+    EXPECT_EQ(first->Getp3_offset(), 10);
+    EXPECT_EQ(second->Getp3_offset(), 14);
+    EXPECT_EQ(third->Getp3_offset(), 12);
     EXPECT_EQ(first->pp_spacebefore, 4);
     EXPECT_EQ(second->pp_spacebefore, 0);
     EXPECT_EQ(third->pp_spacebefore, 2);

@@ -19,9 +19,9 @@ TEST(SourceToken, CreationValues) {
     EXPECT_EQ(t.LineNo, -1);
     EXPECT_EQ(t.ColumnNo, -1);
     EXPECT_EQ(t.PosInList, -1);
-    EXPECT_EQ(t.TextSeqNo, -1);
-    EXPECT_EQ(t.PrettySpan, 1);
-    EXPECT_EQ(t.p3_offset, -1);
+    EXPECT_EQ(t.GetTextSeqNo(), -1);
+    EXPECT_EQ(t.GetPrettySpan(), 1);
+    EXPECT_EQ(t.Getp3_offset(), -1);
     EXPECT_TRUE(t.UniqueLink);
     EXPECT_EQ(t.DBVendor, DbVMssql);
     EXPECT_EQ(t.Location, elUnknown);
@@ -319,7 +319,7 @@ TEST(SourceToken, FirstAndLastTokenOfStatement) {
 TEST(SourceToken, PrettyTextSpansSolidTokens) {
     Script s(u"a  b c");
     EXPECT_EQ(s[0]->GetAsPrettyText(), u"a");
-    s[0]->PrettySpan = 2;
+    s[0]->SetPrettySpan(2);
     EXPECT_EQ(s[0]->GetAsPrettyText(), u"a  b");
 }
 

@@ -180,10 +180,10 @@ TEST(GetTextVisitor, NumbersTokensAndCommentsInOrderAndSkipsUnparsed) {
     v.Convert();
     v.Statement = script.stmt(1);
     v.Convert();
-    EXPECT_EQ(script.token(u"select")->TextSeqNo, 0);
-    EXPECT_EQ(script.token(u";")->TextSeqNo, 2);
-    EXPECT_EQ(script.token(u"-- c1")->TextSeqNo, 3);
-    EXPECT_EQ(script.token(u"2")->TextSeqNo, 5);
+    EXPECT_EQ(script.token(u"select")->GetTextSeqNo(), 0);
+    EXPECT_EQ(script.token(u";")->GetTextSeqNo(), 2);
+    EXPECT_EQ(script.token(u"-- c1")->GetTextSeqNo(), 3);
+    EXPECT_EQ(script.token(u"2")->GetTextSeqNo(), 5);
     // A statement that did not parse has no rebuilt text.
     script.stmt(1)->Parsed = false;
     EXPECT_EQ(script.stmt(1)->GetTextFromParseTree(), u"");
