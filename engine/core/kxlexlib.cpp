@@ -4,6 +4,9 @@
 #include "core/kxlexlib.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
 
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
@@ -338,7 +341,63 @@ void TKxCustomLexer::SetBuf(int i, WideChar c) {
 
 // ---- The driver ----------------------------------------------------------------------------
 
+/// The next state of each state of one set of tables for each table character (-1: none): the
+/// first transition of the state that takes the character, as the driver's search would find
+/// it. A state's row is made the first time a lexer enters it, so a short text costs only the
+/// states it passes; the rows are shared by every lexer of the tables, on any thread.
+struct TKxNextStates {
+    static constexpr std::size_t kChars = 256;
+    std::unique_ptr<int16_t[]> rows;
+    std::unique_ptr<std::atomic<uint8_t>[]> made;
+    std::mutex making;
+
+    explicit TKxNextStates(const TKxLexTables& t)
+        // Left unwritten: only the rows of the states entered are ever touched.
+        : rows(new int16_t[static_cast<std::size_t>(t.stateCount) * kChars]),
+          made(new std::atomic<uint8_t>[static_cast<std::size_t>(t.stateCount)]) {
+        for (int32_t i = 0; i < t.stateCount; ++i) made[i].store(0, std::memory_order_relaxed);
+    }
+
+    const int16_t* row(const TKxLexTables& t, int state) {
+        int16_t* r = rows.get() + static_cast<std::size_t>(state) * kChars;
+        if (made[state].load(std::memory_order_acquire) == 0) make(t, state, r);
+        return r;
+    }
+
+    void make(const TKxLexTables& t, int state, int16_t* r) {
+        const std::lock_guard<std::mutex> lock(making);
+        if (made[state].load(std::memory_order_relaxed) != 0) return;
+        std::fill(r, r + kChars, int16_t{-1});
+        // From the last transition to the first: the first that takes a character decides.
+        for (int k = t.yyth[state]; k >= t.yytl[state]; --k)
+            for (std::size_t c = 0; c < kChars; ++c)
+                if (t.yyt[k].cc[c / 32] & (uint32_t{1} << (c % 32)))
+                    r[c] = static_cast<int16_t>(t.yyt[k].s);
+        made[state].store(1, std::memory_order_release);
+    }
+};
+
+namespace {
+
+TKxNextStates& nextStatesOf(const TKxLexTables& t) {
+    static std::mutex lock;
+    static std::map<const TKxLexTables*, std::unique_ptr<TKxNextStates>> made;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::unique_ptr<TKxNextStates>& states = made[&t];
+    if (!states) states = std::make_unique<TKxNextStates>(t);
+    return *states;
+}
+
+}  // namespace
+
 int TKxCustomLexer::scanWith(const TKxLexTables& t) {
+    // The states fit the table of next states (and every target is a state): else the
+    // transitions are searched as they stand.
+    const bool table = t.stateCount <= INT16_MAX;
+    if (table && nextStatesOf_ != &t) {
+        nextStates_ = &nextStatesOf(t);
+        nextStatesOf_ = &t;
+    }
     for (;;) {
         yynew();
         for (;;) {
@@ -348,15 +407,20 @@ int TKxCustomLexer::scanWith(const TKxLexTables& t) {
             const int first = t.yytl[yystate];
             const int last = t.yyth[yystate];
             if (first > last) break;
+            const int16_t* next = table ? nextStates_->row(t, yystate) : nullptr;
             yyscan();
             ToTableChar();
-            const uint32_t word = tableChar / 32;
-            const uint32_t bit = uint32_t{1} << (tableChar % 32);
             int target = -1;
-            for (int k = first; k <= last; ++k) {
-                if (t.yyt[k].cc[word] & bit) {
-                    target = t.yyt[k].s;
-                    break;
+            if (next != nullptr) {
+                target = next[tableChar];
+            } else {
+                const uint32_t word = tableChar / 32;
+                const uint32_t bit = uint32_t{1} << (tableChar % 32);
+                for (int k = first; k <= last; ++k) {
+                    if (t.yyt[k].cc[word] & bit) {
+                        target = t.yyt[k].s;
+                        break;
+                    }
                 }
             }
             if (target < 0) break;

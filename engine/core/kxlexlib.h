@@ -383,6 +383,11 @@ private:
     std::unique_ptr<TWideStringList> customizedNonKeywords_;
     /// True once get_char found no input left (as opposed to reading a NUL character).
     bool inputExhausted_ = false;
+
+    /// The next states of the tables in use (shared by every lexer of those tables); see
+    /// kxlexlib.cpp.
+    const TKxLexTables* nextStatesOf_ = nullptr;
+    struct TKxNextStates* nextStates_ = nullptr;
 };
 
 // The two steps the driver runs for every state it passes, defined here so they are inlined.

@@ -482,6 +482,23 @@ private:
     std::vector<SplitToken> SplitTokens_;
     /// Takes the picture of SplitTokens_ from SourceTokenList and SqlStatements.
     void recordSplitTokens();
+    /// What the lexer itself made of one token of SourceTokenList, before the dialect's
+    /// corrections and the split re-coded it (code 0xFFFF: too large to keep).
+    struct LexedToken {
+        uint16_t code;
+        uint8_t type;
+    };
+    /// One entry per token of SourceTokenList, taken while it is tokenized; cleared by readsql.
+    std::vector<LexedToken> LexedTokens_;
+    /// Set by the T-SQL split when a script's first word started no statement and it looked at
+    /// the first word of the next line (a name alone on a line before GO is a procedure call).
+    bool SplitLookedPastFirstLine_ = false;
+    /// The output check's quick road: true when the output, read by the lexer alone, gives the
+    /// input's tokens and everything the dialect's corrections and split read of the lines is
+    /// the same, so that the full read back would find no difference.
+    bool outputReadsAsInput();
+    /// Frees the input's tokens for a caller that set ReleaseTokensBeforeCheck.
+    void releaseTokensIfAsked();
 
     int ErrorCount_ = 0;
     TSyntaxErrorArray SyntaxErrors_{};

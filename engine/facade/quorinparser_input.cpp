@@ -231,6 +231,7 @@ int TCustomQuorinParser::readsql() {
 
     SourceTokenList->Clear();
     SourceTokenList->Curpos = -1;
+    LexedTokens_.clear();
 
     if (GrammarParser_) {
         GrammarParser_->sourceTokens = SourceTokenList.get();
@@ -323,6 +324,12 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
             last->AsText.clear();
         }
         break;
+    }
+    // Kept for the output check's quick road, which serves these dialects.
+    if (code != 0 && (DbVendor == DbVMssql || DbVendor == DbVGeneric)) {
+        const int type = static_cast<int>(token->TokenType);
+        LexedTokens_.push_back({static_cast<uint16_t>(code > 0 && code < 0xFFFF ? code : 0xFFFF),
+                                static_cast<uint8_t>(type >= 0 && type < 0xFF ? type : 0xFF)});
     }
     if (OnTokenlizerToken) OnTokenlizerToken(this, token);
     if (code != 0) {

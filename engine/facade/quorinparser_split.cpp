@@ -161,6 +161,7 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
     TSourceToken* prevSolid = nullptr;
     TSourceTokenList* list = SourceTokenList.get();
     const int count = list->Count();
+    SplitLookedPastFirstLine_ = false;
 
     auto report = [this](TCustomSqlStatement* s) { DoOnGetRawSqlStatementEvent(s); };
     auto appendPlain = [this](TSourceToken* t) {
@@ -270,6 +271,7 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                     bareCall = last != nullptr && last->SqlStatementType == sstMssqlGo;
                 } else {
                     // The first statement of the script: a name alone on a line before GO.
+                    SplitLookedPastFirstLine_ = true;
                     TSourceToken* look = nullptr;
                     int j = i + 1;
                     while (j < count && list->GetItem(j)->TokenCode != kCodeReturn) ++j;

@@ -1098,6 +1098,111 @@ bool sameMovedText(std::u16string_view in, std::u16string_view out) {
     return true;
 }
 
+/// Whether an output token's text stands for the input token's: comments and literals holding
+/// laid-out SQL as the writer moves them (compact mode writes a "--" comment as a slash-star
+/// one), literals and quoted names byte for byte, the other tokens with letter case folded.
+bool sameTokenText(TTokenType inType, bool laidOut, std::u16string_view in, TTokenType outType,
+                   std::u16string_view out) {
+    if (isCommentType(inType)) {
+        if (inType == ttDoublehyphenComment && outType == ttSlashStarComment)
+            return out.size() == in.size() + 6 && out.substr(0, 3) == u"/* " &&
+                   out.substr(out.size() - 3) == u" */" && out.substr(3, in.size()) == in;
+        return outType == inType && sameMovedText(in, out);
+    }
+    if (laidOut) return sameMovedText(in, out);
+    if (isLiteralOrQuotedName(inType, in)) return out == in;
+    return MySameText(withoutLineEnd(in), withoutLineEnd(out));
+}
+
+constexpr int32_t kCodeGo = 463, kCodeBlank = 259, kCodeReturn = 260;
+
+/// What the T-SQL token corrections and split read of the lines, token by token, beside the
+/// tokens themselves; fed every token of a text in order (blanks and line breaks included, in a
+/// run or merged into one) with the class and code the lexer gave it. The bits of a token:
+///   1   a GO on the line of the word before it (it is read as a name)
+///   2/4 the word before is a GO on this token's line / on an earlier one (GO 5; ;WITH)
+///   8   a WITH written against a ";" after a GO (;WITH begins the batch)
+///   16  a word "sp_..." that begins its line (a bare procedure call)
+class LineFacts {
+public:
+    uint8_t take(TTokenType type, int32_t code, int32_t line, std::u16string_view text) {
+        const bool slash = type == ttSlashStarComment || code == kTokenCodeSlashStarComment;
+        const bool comment =
+            slash || type == ttDoublehyphenComment || code == kTokenCodeDoubleHyphenComment;
+        const bool blank = type == ttReturn || type == ttWhiteSpace;
+        const bool go = code == kCodeGo;
+        uint8_t facts = 0;
+        if (go && hasWord_ && wordLine_ == line) facts |= 1;
+        if (solidIsGo_) facts |= solidLine_ == line ? 2 : 4;
+        if (afterSemicolon_ && MySameText(text, u"with")) facts |= 8;
+        if ((first_ || afterReturn_) && text.size() > 3 && (text[0] == u's' || text[0] == u'S') &&
+            (text[1] == u'p' || text[1] == u'P') && text[2] == u'_')
+            facts |= 16;
+        if (!blank && !comment) {
+            hasWord_ = true;
+            wordLine_ = line;
+        }
+        const bool solidWasGo = solidIsGo_;
+        if (!NonSolidToken.contains(type)) {
+            solidIsGo_ = go;
+            solidLine_ = line;
+        }
+        afterSemicolon_ = type == ttSemicolon && solidWasGo;
+        if (type == ttReturn)
+            afterReturn_ = true;
+        else if (type != ttWhiteSpace && !slash)
+            afterReturn_ = false;
+        first_ = false;
+        return facts;
+    }
+
+private:
+    bool first_ = true;
+    bool afterReturn_ = false;
+    bool afterSemicolon_ = false;
+    bool hasWord_ = false;
+    int32_t wordLine_ = 0;
+    bool solidIsGo_ = false;
+    int32_t solidLine_ = 0;
+};
+
+/// The token the T-SQL split looks at when a script's first statement begins with a word that
+/// starts none: the first one after the next line break (a name alone on a line before GO is a
+/// procedure call). Fed like LineFacts, with each token's place among the compared tokens (-2
+/// for one not compared); the answer is that place, -2, or -1 for none.
+class FirstLineLook {
+public:
+    void take(TTokenType type, int32_t code, int64_t place) {
+        // Only a GO there makes a difference: then it must be the same token on both sides.
+        if (code != kCodeGo) place = -1;
+        last_ = place;
+        switch (state_) {
+            case 0:
+                if (code != kTokenCodeSlashStarComment && code != kTokenCodeDoubleHyphenComment &&
+                    code != kCodeBlank && code != kCodeReturn && type != ttSemicolon)
+                    state_ = 1;
+                break;
+            case 1:
+                if (code == kCodeReturn) state_ = 2;
+                break;
+            case 2:
+                if (code != kCodeBlank && code != kCodeReturn) {
+                    look_ = place;
+                    state_ = 3;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    int64_t answer() const { return state_ == 1 ? last_ : state_ == 3 ? look_ : -1; }
+
+private:
+    int state_ = 0;
+    int64_t last_ = -1;
+    int64_t look_ = -1;
+};
+
 WideString positionText(int32_t line, int32_t column, std::u16string_view text) {
     return u"(" + FromUtf8(std::to_string(line)) + u"," + FromUtf8(std::to_string(column)) +
            u")" + WideString(text);
@@ -1116,6 +1221,12 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         return -1;
     }
     if (SourceTokenList == nullptr) return 0;
+    // Most outputs pass the quick road; the full read back below decides every other case, and
+    // gives the message.
+    if (outputReadsAsInput()) {
+        releaseTokensIfAsked();
+        return 0;
+    }
 
     // Beside the texts, the kinds of the tokens and the statement starts must be the same when
     // the run kept a picture of the input's split (a GO moved into a line becomes a name, a
@@ -1146,18 +1257,8 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
                                  t->LineNo, t->ColumnNo});
         input.texts += t->AsText;
     }
-    // A caller that wants only the text lets the input's tokens go now, so that they and the
-    // tokens read back from the output never take memory at the same time. Only once every
-    // statement is gone: statements point at the tokens.
-    if (ReleaseTokensBeforeCheck) {
-        bool statementsLeft = false;
-        for (int i = 0; i < SqlStatements.Count() && !statementsLeft; ++i)
-            statementsLeft = SqlStatements.GetStatement(i) != nullptr;
-        if (!statementsLeft) {
-            Records_.clear();
-            SourceTokenList->Clear();
-        }
-    }
+    // The tokens read back from the output and the input's never take memory at the same time.
+    releaseTokensIfAsked();
 
     // The output read back and split by a facade of the same dialect; what it could read is
     // compared. The user's customized lists decide how words read: the reader takes them too.
@@ -1193,21 +1294,9 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
     // grammar rejects may be laid out on fewer lines and seen as another one.
     const auto sameToken = [&](const CheckedInput::Entry& in, int j) {
         const TSourceToken* out = output->GetItem(j);
-        const std::u16string_view text = input.text(in);
-        if (isCommentType(in.type)) {
-            // The compact modes write a "--" comment as a slash-star one: the same comment.
-            if (in.type == ttDoublehyphenComment && out->TokenType == ttSlashStarComment)
-                return out->AsText == u"/* " + WideString(text) + u" */";
-            return out->TokenType == in.type && sameMovedText(text, out->AsText);
-        }
-        if (in.laidOut) {
-            if (!sameMovedText(text, out->AsText)) return false;
-        } else if (isLiteralOrQuotedName(in.type, text)) {
-            if (out->AsText != text) return false;
-        } else if (!MySameText(withoutLineEnd(text), withoutLineEnd(out->AsText))) {
+        if (!sameTokenText(in.type, in.laidOut, input.text(in), out->TokenType, out->AsText))
             return false;
-        }
-        if (!compareKinds) return true;
+        if (isCommentType(in.type) || !compareKinds) return true;
         const SplitToken& split = SplitTokens_[static_cast<std::size_t>(in.index)];
         return split.code == out->TokenCode &&
                split.startsStatement == outputStarts[static_cast<std::size_t>(j)];
@@ -1230,6 +1319,105 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         result = -1;
     }
     return result;
+}
+
+// A caller that wants only the text lets the input's tokens go once they are compared. Only once
+// every statement is gone: statements point at the tokens.
+void TCustomQuorinParser::releaseTokensIfAsked() {
+    if (!ReleaseTokensBeforeCheck) return;
+    for (int i = 0; i < SqlStatements.Count(); ++i)
+        if (SqlStatements.GetStatement(i) != nullptr) return;
+    Records_.clear();
+    SourceTokenList->Clear();
+}
+
+bool TCustomQuorinParser::outputReadsAsInput() {
+    // The quick road knows the T-SQL corrections and split; an event may change what the
+    // script's tokens became, which a reader without the event would not repeat.
+    if (DbVendor != DbVMssql && DbVendor != DbVGeneric) return false;
+    if (OnTokenlizerToken || OnTokenlizerTokenError || AfterTokenlizer || OnGetRawSqlStatement)
+        return false;
+    const TSourceTokenList* list = SourceTokenList.get();
+    const int count = list->Count();
+    if (LexedTokens_.size() != static_cast<std::size_t>(count) ||
+        SplitTokens_.size() != static_cast<std::size_t>(count))
+        return false;
+    try {
+        // The output is read as the full check reads it, by the lexer alone, into one token
+        // used again and again.
+        TQuorinParser reader(DbVendor);
+        TCustomQuorinParser& r = reader;
+        r.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
+        r.Setcustomized_keywords(customized_keywords);
+        r.Setcustomized_nonkeywords(customized_nonkeywords);
+        r.SetSqlText(FormattedSqlText);
+        r.ErrorCount_ = 0;
+        if (r.readsql() != 0 || r.Lexer_ == nullptr) return false;
+        TKxCustomLexer& lexer = *r.Lexer_;
+
+        TSourceToken scratch;
+        TSourceToken* out = &scratch;
+        LineFacts inFacts;
+        LineFacts outFacts;
+        FirstLineLook inLook;
+        FirstLineLook outLook;
+        int64_t inPlace = 0;
+        int64_t outPlace = 0;
+        uint8_t outTokenFacts = 0;
+        // The next output token that the check compares; false at the end of the output.
+        const auto nextOutput = [&] {
+            for (;;) {
+                NewSourceToken(out, u"", ttUnknown, wtNotAWord, eNotAComment, -1, -1);
+                out->DBVendor = DbVendor;
+                out->TokenStatus = tsOriginal;
+                out->CodeSource = csOriginal;
+                const int code = lexer.yylexwrap(out);
+                if (code <= 0) return false;
+                out->TokenCode = code;
+                const bool compared = !skippedByCheck(out);
+                const uint8_t facts = outFacts.take(out->TokenType, code, out->LineNo, out->AsText);
+                outLook.take(out->TokenType, code, compared ? outPlace : -2);
+                if (compared) {
+                    outTokenFacts = facts;
+                    ++outPlace;
+                    return true;
+                }
+            }
+        };
+
+        const bool removeComment = gFmtOpt->remove_comment;
+        for (int i = 0; i < count; ++i) {
+            const TSourceToken* t = list->GetItem(i);
+            const LexedToken lexed = LexedTokens_[static_cast<std::size_t>(i)];
+            if (lexed.code == 0xFFFF || lexed.type == 0xFF) return false;
+            const auto lexedType = static_cast<TTokenType>(lexed.type);
+            const bool compared = !skippedByCheck(t) && !(removeComment && isRemovableComment(t));
+            const uint8_t facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
+            inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
+            if (!compared) continue;
+            ++inPlace;
+            if (!nextOutput()) return false;
+            // Compact mode writes a "--" comment as a slash-star one; the corrections and the
+            // split pass over both alike, and the facts hold where the lines differ.
+            const bool dashAsSlash =
+                lexedType == ttDoublehyphenComment && out->TokenType == ttSlashStarComment;
+            if (!dashAsSlash && (out->TokenCode != lexed.code || out->TokenType != lexedType))
+                return false;
+            if (outTokenFacts != facts) return false;
+            // The same lexer tokens with the same lines around them: the corrections and the
+            // split make of the output token what they made of the input's, its class among it.
+            const TTokenType outType =
+                dashAsSlash ? out->TokenType : SplitTokens_[static_cast<std::size_t>(i)].type;
+            const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
+            if (!sameTokenText(t->TokenType, laidOut, t->AsText, outType, out->AsText))
+                return false;
+        }
+        if (nextOutput()) return false;
+        return r.ErrorCount_ == 0 &&
+               (!SplitLookedPastFirstLine_ || inLook.answer() == outLook.answer());
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -452,6 +452,39 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
         }
     }
 
+    // Where the split reads the lines, the same tokens on other lines are a difference: the
+    // count of a GO moved off its line, a ";WITH" after GO taken apart, a procedure call that no
+    // longer begins its line.
+    const struct {
+        const char* id;
+        const char* script;
+        const char* written;
+        const char* difference;  ///< nullptr: none
+    } lines[] = {
+        {"lines.go-count", "select a from t\nGO 2\nselect b from u",
+         "SELECT a FROM t\nGO 2\nSELECT b FROM u", nullptr},
+        {"lines.go-count-moved", "select a from t\nGO 2\nselect b from u",
+         "SELECT a FROM t\nGO\n2\nSELECT b FROM u", "(2,4)2"},
+        {"lines.with-after-go", "select a from t\nGO\n;WITH c AS (select 1 AS x) select x from c",
+         "SELECT a FROM t\nGO\n;WITH c AS (SELECT 1 AS x)\nSELECT x FROM c", nullptr},
+        {"lines.with-taken-apart",
+         "select a from t\nGO\n;WITH c AS (select 1 AS x) select x from c",
+         "SELECT a FROM t\nGO\n;\nWITH c AS (SELECT 1 AS x) SELECT x FROM c", "(3,1);"},
+        {"lines.call-begins-line", "select 1\nsp_who", "SELECT 1\n  sp_who", nullptr},
+        {"lines.call-in-a-line", "select 1\nsp_who", "SELECT 1 sp_who", "(2,1)Sp_who"},
+    };
+    for (const auto& c : lines) {
+        SCOPED_TRACE(c.id);
+        format(c.script);
+        ASSERT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+        parser_->SetFormattedSqlText(linesOf(c.written));
+        WideString msg;
+        EXPECT_EQ(parser_->ValidatePPText(msg), c.difference == nullptr ? 0 : -1) << ToUtf8(msg);
+        if (c.difference != nullptr) {
+            EXPECT_EQ(ToUtf8(msg), c.difference);
+        }
+    }
+
     // Literals, quoted names and comments are compared byte for byte, the other tokens with their
     // letter case folded. The later lines of a comment over several lines move with it, and the
     // blanks at a line end go: no difference.
