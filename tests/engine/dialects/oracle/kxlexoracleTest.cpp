@@ -227,13 +227,15 @@ const DumpCase kOperators[] = {
      "44 ttComma ,\n"
      "259 ttWhiteSpace  \n"
      "267 ttBindVar :\u00e9t\u00e9\n"},
-    {"op-3", u"&x &&x.y &&var.",
+    {"op-3", u"&x &&x.y &&var. &own\u00e9r..t",
      "264 ttIdentifier &x\n"
      "259 ttWhiteSpace  \n"
      "264 ttIdentifier &&x.y\n"
      "259 ttWhiteSpace  \n"
      "264 ttIdentifier &&var\n"
-     "46 ttDot .\n"},
+     "46 ttDot .\n"
+     "259 ttWhiteSpace  \n"
+     "264 ttIdentifier &own\u00e9r..t\n"},
     {"op-4", u"<<lbl>>",
      "270 ttLabelBegin <<\n"
      "264 ttIdentifier lbl\n"
