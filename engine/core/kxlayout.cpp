@@ -456,15 +456,34 @@ void TKx_Node::p3_maxline() {
     // so a line inside a sub-query or a list never restarts left of its "(":
     //   CROSS APPLY (SELECT Max(rate) AS      not   CROSS APPLY (SELECT
     //                       discount_rate            Max(rate) AS discount_rate
+    // The nearest token on a line, at or before a place, that a layout moved: the last search is
+    // remembered, so the tokens of a long line no layout moved are each walked over once.
+    int ownerFrom = -1;
+    int ownerLine = -1;
+    TKx_Node* ownerFound = nullptr;
+    auto nearestOwner = [&](int pos, int lineStart) {
+        TKx_Node* owner = nullptr;
+        for (int j = pos; owner == nullptr && j >= lineStart; --j) {
+            if (j == ownerFrom && lineStart == ownerLine) {
+                owner = ownerFound;
+                break;
+            }
+            owner = list->GetItem(j)->OwnerNode;
+        }
+        ownerFrom = pos;
+        ownerLine = lineStart;
+        ownerFound = owner;
+        return owner;
+    };
     auto restartOf = [&](TSourceToken* token) -> TSourceToken* {
         if (token == nullptr) return nullptr;
         const int lineStart = lineStartOf(token);
         TSourceToken* answer = nullptr;
         // A token no layout moved (a parameter's default value) climbs from the nearest token
         // before it on its line that one did.
-        TKx_Node* owner = token->OwnerNode;
-        for (int j = token->PosInList - 1; owner == nullptr && j >= lineStart; --j)
-            owner = list->GetItem(j)->OwnerNode;
+        TKx_Node* owner = token->OwnerNode != nullptr
+                              ? token->OwnerNode
+                              : nearestOwner(token->PosInList, lineStart);
         for (TKx_Node* node = owner; node != nullptr; node = node->p3_parent) {
             TSourceToken* s = startOf(node);
             if (s == nullptr || s == token) continue;
