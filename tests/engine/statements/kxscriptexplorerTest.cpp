@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "core/sourcetoken.h"
@@ -39,13 +40,24 @@ struct Explored {
     }
 };
 
+/// One script and the report it gives.
+struct ReportCase {
+    const char* id;
+    const char* sql;
+    const char* report;
+};
+
+/// Each script gives its report, all in one dialect.
+void expectReports(TDbVendor vendor, std::initializer_list<ReportCase> cases) {
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        Explored e(c.sql, vendor);
+        EXPECT_EQ(e.report(), c.report);
+    }
+}
+
 TEST(ScriptExplorerTest, Reports) {
-    struct Case {
-        const char* id;
-        const char* sql;
-        const char* report;
-    };
-    const Case cases[] = {
+    expectReports(DbVMssql, {
         {"report-1.nothing", "select 1", "Tables:||Fields:|"},
         // No qualifier: the made-up server, database and schema stay out of the report.
         {"report-1.plain", "select a from t", "Tables:|t|Fields:|t.a|"},
@@ -91,26 +103,16 @@ TEST(ScriptExplorerTest, Reports) {
         // Dropped tables and views, and the table of TRUNCATE, are named.
         {"report-4.drop", "drop table dbo.a, b\ngo\ndrop view v1\ngo\ntruncate table c",
          "Tables:|b|c|dbo.a|Fields:|schema:|dbo|view:|v1|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Explored e(c.sql);
-        EXPECT_EQ(e.report(), c.report);
-    }
+    });
 }
 
 TEST(ScriptExplorerTest, AliasesAndPseudoTablesNameTheirTables) {
     // UPDATE or DELETE whose target is an alias of a FROM table, at the top or nested in a
     // routine or a block: the alias is no table and the columns set through it are the table's.
     // INSERTED and DELETED in a trigger stand for the trigger's table, named or through an alias.
-    struct Case {
-        const char* id;
-        const char* sql;
-        const char* report;
-    };
     const char* const orders =
         "Tables:|dbo.Orders|dbo.X|Fields:|dbo.Orders.Id|dbo.Orders.Qty|dbo.X.Id|schema:|dbo|";
-    const Case cases[] = {
+    expectReports(DbVMssql, {
         {"alias.update-top", "update o set Qty = 1 from dbo.Orders o join dbo.X i on i.Id = o.Id",
          orders},
         {"alias.update-procedure",
@@ -148,23 +150,13 @@ TEST(ScriptExplorerTest, AliasesAndPseudoTablesNameTheirTables) {
         // Outside a trigger the words stand for no table.
         {"trigger.outside", "create procedure p as select inserted.a from inserted",
          "Tables:||Fields:|Functions:|p|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Explored e(c.sql);
-        EXPECT_EQ(e.report(), c.report);
-    }
+    });
 }
 
 TEST(ScriptExplorerTest, OracleTriggerRowsNameTheTriggeredTable) {
     // :new and :old, and the names REFERENCING gives them, qualify columns of the table the
     // trigger fires on; they are no columns themselves.
-    struct Case {
-        const char* id;
-        const char* sql;
-        const char* report;
-    };
-    const Case cases[] = {
+    expectReports(DbVOracle, {
         {"new-old",
          "CREATE OR REPLACE TRIGGER trg BEFORE UPDATE ON scott.emp FOR EACH ROW\nBEGIN\n"
          "  IF :new.sal > :old.sal THEN\n"
@@ -177,21 +169,11 @@ TEST(ScriptExplorerTest, OracleTriggerRowsNameTheTriggeredTable) {
          "FOR EACH ROW\nBEGIN\n  :n.sal := :O.sal + 1;\n"
          "  INSERT INTO audit_t (id) VALUES (:n.empno);\nEND;\n/\n",
          "Tables:|audit_t|emp|Fields:|audit_t.id|emp.empno|emp.sal|Triggers:|trg|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Explored e(c.sql, DbVOracle);
-        EXPECT_EQ(e.report(), c.report);
-    }
+    });
 }
 
 TEST(ScriptExplorerTest, TableVariablesListTheirColumns) {
-    struct Case {
-        const char* id;
-        const char* sql;
-        const char* report;
-    };
-    const Case cases[] = {
+    expectReports(DbVMssql, {
         // The declared columns, and the names a computed column reads; not the constraints'
         // repeats, nor a scalar variable declared beside it.
         {"declare.columns",
@@ -205,24 +187,14 @@ TEST(ScriptExplorerTest, TableVariablesListTheirColumns) {
         {"use.unqualified",
          "insert into @t (a) select x from src\ngo\nselect b from @t\ngo\nupdate @t set c = 1",
          "Tables:|@t|src|Fields:|@t.a|@t.b|@t.c|src.x|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Explored e(c.sql);
-        EXPECT_EQ(e.report(), c.report);
-    }
+    });
 }
 
 TEST(ScriptExplorerTest, Db2VariablesAndParametersAreNoColumns) {
     // A name alone that the routine or an enclosing BEGIN block declares is its variable or
     // parameter, in any letter case; a block's variables end with the block, and a qualified
     // name is a column whatever its last part.
-    struct Case {
-        const char* id;
-        const char* sql;
-        const char* report;
-    };
-    const Case cases[] = {
+    expectReports(DbVDB2, {
         {"procedure",
          "CREATE PROCEDURE p (IN p_in INT, OUT p_out INT)\nLANGUAGE SQL\nBEGIN\n"
          "  DECLARE v INT;\n  DECLARE w, x INT DEFAULT 0;\n  SET v = 1;\n"
@@ -239,12 +211,7 @@ TEST(ScriptExplorerTest, Db2VariablesAndParametersAreNoColumns) {
          "Tables:|t|Fields:|t.c|t.d|"},
         // Outside any routine the same name is a column.
         {"outside", "UPDATE t SET c = v WHERE d = 1@", "Tables:|t|Fields:|t.c|t.d|t.v|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Explored e(c.sql, DbVDB2);
-        EXPECT_EQ(e.report(), c.report);
-    }
+    });
 }
 
 TEST(ScriptExplorerTest, PlsqlAndMySqlVariablesAndParametersAreNoColumns) {

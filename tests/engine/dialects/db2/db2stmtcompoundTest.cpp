@@ -23,6 +23,7 @@ namespace db2_compound_stmt {
 
 using db2test::bind;
 using db2test::Db2Parse;
+using db2test::Db2Script;
 using db2test::solidTokens;
 using db2test::TokenWalk;
 
@@ -122,12 +123,9 @@ TEST(Db2ScriptBlock, BoundOnlyWhenItsClassesCoverEveryStatement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        TQuorinParser parser(DbVDB2);
-        parser.SqlText.SetText(FromUtf8(c.sql));
-        parser.GetRawSqlStatements();
-        TKxStatementList& list = parser.GetSqlStatements();
-        ASSERT_EQ(list.Count(), 1);
-        TCustomSqlStatement* s = list.GetStatement(0);
+        Db2Script script(c.sql);
+        TCustomSqlStatement* s = script.only();
+        ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->SqlStatementType, sstDb2ProcedureCompoundStatement);
         s->ParseStatement(nullptr, false);
         EXPECT_EQ(!s->isnotParsedOrParseError(), c.bound);
@@ -160,12 +158,9 @@ TEST(Db2ScriptBlock, FallbackSaysWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        TQuorinParser parser(DbVDB2);
-        parser.SqlText.SetText(FromUtf8(c.sql));
-        parser.GetRawSqlStatements();
-        TKxStatementList& list = parser.GetSqlStatements();
-        ASSERT_EQ(list.Count(), 1);
-        TCustomSqlStatement* s = list.GetStatement(0);
+        Db2Script script(c.sql);
+        TCustomSqlStatement* s = script.only();
+        ASSERT_NE(s, nullptr);
         s->ParseStatement(nullptr, false);
         EXPECT_TRUE(s->isnotParsedOrParseError());
         ASSERT_EQ(s->GetErrorCount(), 1);

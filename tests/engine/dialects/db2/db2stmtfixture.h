@@ -10,6 +10,7 @@
 #include "dialects/db2/db2stmt.h"
 #include "dialects/db2/kxlexdb2.h"
 #include "dialects/db2/kxparserdb2sql.h"
+#include "facade/quorinparser.h"
 #include "platform/encoding.h"
 #include "platform/streams.h"
 
@@ -84,5 +85,20 @@ inline std::vector<std::string> solidTokens(const TSourceTokenList& tokens,
     }
     return out;
 }
+
+/// A script split by a DB2 facade, which owns its statements.
+struct Db2Script {
+    TQuorinParser parser{DbVDB2};
+
+    explicit Db2Script(const char* sql) {
+        parser.SqlText.SetText(FromUtf8(sql));
+        parser.GetRawSqlStatements();
+    }
+    /// The script's one statement; nullptr when it split into another number of them.
+    TCustomSqlStatement* only() {
+        TKxStatementList& list = parser.GetSqlStatements();
+        return list.Count() == 1 ? list.GetStatement(0) : nullptr;
+    }
+};
 
 }  // namespace zant::db2test

@@ -28,6 +28,7 @@ namespace db2_simple_stmt {
 
 using db2test::bind;
 using db2test::Db2Parse;
+using db2test::Db2Script;
 using db2test::solidTokens;
 using db2test::TokenWalk;
 
@@ -236,12 +237,9 @@ TEST(Db2ScriptStatements, BoundWhenTheGrammarReadsThemWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        TQuorinParser parser(DbVDB2);
-        parser.SqlText.SetText(FromUtf8(c.sql));
-        parser.GetRawSqlStatements();
-        TKxStatementList& list = parser.GetSqlStatements();
-        ASSERT_EQ(list.Count(), 1);
-        TCustomSqlStatement* s = list.GetStatement(0);
+        Db2Script script(c.sql);
+        TCustomSqlStatement* s = script.only();
+        ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->SqlStatementType, c.type);
         EXPECT_STREQ(s->ClassName(), c.className);
         s->ParseStatement(nullptr, false);
