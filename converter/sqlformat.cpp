@@ -1,5 +1,6 @@
 // The single formatting call of the console and the batch converter.
 #include "converter/sqlformat.h"
+#include "converter/sqlformat_pieces.h"
 
 #include <algorithm>
 
@@ -122,6 +123,15 @@ void prepare(TQuorinParser& parser, const TWideStringList& script, TFormatResult
 }  // namespace
 
 TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TOutputFmt format) {
+    // A long script is laid out a stretch at a time, so that its memory does not grow with it.
+    if (format == ofSql) {
+        std::size_t units = 0;
+        for (int i = 0; i < script.Count() && units < 2 * kPieceUnits; ++i)
+            units += script[i].size() + 1;
+        if (units >= 2 * kPieceUnits)
+            if (auto pieces = FormatSqlTextInPieces(script, facadeVendor(dialect), kPieceUnits))
+                return std::move(*pieces);
+    }
     TQuorinParser parser(facadeVendor(dialect));
     TFormatResult result;
     prepare(parser, script, result);

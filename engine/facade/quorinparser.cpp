@@ -176,9 +176,13 @@ TActionOnParseError TCustomQuorinParser::ParseErrorMessageHandle(TSyntaxParseErr
 }
 
 WideString TCustomQuorinParser::GetErrorMessages() const {
+    return ErrorMessagesOf(SyntaxErrors_, ErrorCount_);
+}
+
+WideString TCustomQuorinParser::ErrorMessagesOf(const TSyntaxErrorArray& errors, int count) {
     WideString text;
-    for (int i = 0; i < ErrorCount_; ++i) {
-        const TSyntaxError& e = SyntaxErrors_[static_cast<std::size_t>(i)];
+    for (int i = 0; i < count; ++i) {
+        const TSyntaxError& e = errors[static_cast<std::size_t>(i)];
         if (i > 0) text += u"\r\n";
         if (e.ErrorType == spPpError || e.ErrorType == spPpDifferenceText) {
             text += u"pretty print error(" + e.psMessage + u")";

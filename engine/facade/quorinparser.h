@@ -5,10 +5,12 @@
 // parsing and output build on it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -79,6 +81,9 @@ public:
     /// token:" message; entries of kind spPpError or spPpDifferenceText read
     /// "pretty print error(" message ")".
     WideString GetErrorMessages() const;
+    /// GetErrorMessages of the first `count` entries of a table.
+    static WideString ErrorMessagesOf(const TSyntaxErrorArray& errors, int count);
+    const TSyntaxErrorArray& GetSyntaxErrors() const { return SyntaxErrors_; }
     /// Whether a used entry has that kind.
     bool GetErrorByType(TSyntaxParseError kind) const;
     /// Copies all 100 entries; the count stays.
@@ -159,6 +164,40 @@ public:
     /// tokens are freed once the output is written, before the output check reads it back, so
     /// the two never take memory at the same time. The token list is empty after such a run.
     bool ReleaseTokensBeforeCheck = false;
+
+    /// Where a run of the SQL output may be joined to the run of a neighbouring stretch of the
+    /// same script (a long script is formatted a stretch at a time). Before the run: the input
+    /// lines (1-based, ascending) at which a stretch may begin. After it: one entry for each such
+    /// line whose first token begins a statement.
+    struct TPieceMark {
+        int line = 0;
+        /// The statement follows another one, and the writer put nothing but line breaks (and
+        /// their indentation) between the two: the output before `outputLine`/`outputColumn` is
+        /// the previous statement's and everything before it, the rest this one's and after.
+        bool clean = false;
+        int outputLine = 0;    ///< 0-based line of the formatted text
+        int outputColumn = 0;  ///< UTF-16 units into that line
+        /// This statement and the one before: first token's line and column, last token's line
+        /// and column (comments at its end included), number of tokens.
+        std::array<int, 5> statement{};
+        std::array<int, 5> previous{};
+        bool previousStartsLine = false;  ///< nothing but blanks before it on its line
+    };
+    std::vector<int> PieceMarkLines;
+    std::vector<TPieceMark> PieceMarks;
+    /// The routines and types (upper case) that the rest of such a script defines: cased as
+    /// the script's own names here too. `ExtraEnclosingNames` are those that SQL inside string
+    /// literals learns of (the names found before the statements are read).
+    const std::unordered_set<WideString>* ExtraDefinedNames = nullptr;
+    const std::unordered_set<WideString>* ExtraEnclosingNames = nullptr;
+    /// What a run found out about the script's own names, when RecordNames is set: the names
+    /// it defines, those SQL inside its literals learns of, and the words that would be cased
+    /// as such a name if it were one (`asked` in the script, `nestedAsked` inside literals).
+    struct TNameRecord {
+        std::unordered_set<WideString> defined, enclosing, asked, nestedAsked;
+    };
+    bool RecordNames = false;
+    TNameRecord NameRecord;
     /// Fills the token with the lexer's next token, merging blanks at a line start into the line
     /// break before them and line breaks in a row into one; fires OnTokenlizerToken. The code.
     int GetANewSourceToken(TSourceToken*& token);
@@ -441,6 +480,10 @@ private:
     /// The empty lines that end the script, as the text that puts them after the last
     /// statement's line (text and HTML formats); empty when there are none.
     WideString trailingEmptyLines(TOutputFmt fmt) const;
+    /// A statement's first and last token (line, column) and its number of tokens.
+    static std::array<int, 5> pieceExtent(const TSimpleStmt& rec);
+    /// The output line and column of each piece mark, from the offsets into the written text.
+    void placePieceMarks(const WideString& result, const std::vector<std::size_t>& offsets);
     /// Appends the text of statement i of n, with an empty line between host-language pieces.
     static void appendStatementOutput(WideString& result, const WideString& text, std::size_t i,
                                       std::size_t n, TOutputFmt fmt);

@@ -213,6 +213,12 @@ void addLengths(const std::unordered_set<WideString>& names, std::vector<bool>& 
     }
 }
 
+/// The record of the script's names that the outermost run being made keeps, or nullptr.
+TCustomQuorinParser::TNameRecord*& recordingNames() {
+    thread_local TCustomQuorinParser::TNameRecord* record = nullptr;
+    return record;
+}
+
 /// Before its statements are laid out (which lays out the SQL inside their literals), a script
 /// that is not itself inside a literal makes its defined names known to the nested runs.
 void shareDefinedNames(TSourceTokenList* list) {
@@ -230,6 +236,13 @@ void shareDefinedNames(TSourceTokenList* list) {
 
 int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     const slab::TRun run;
+    // The outermost run keeps the record of its names until it ends, however it ends.
+    struct TRecording {
+        bool own = false;
+        ~TRecording() {
+            if (own) recordingNames() = nullptr;
+        }
+    } recording;
     ErrorCount_ = 0;
     gFmtOpt->SetsqlChanged(false);
     if (gFmtOpt->logs) gFmtOpt->logs->Clear();
@@ -250,6 +263,18 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     if (fmt == ofSql) recordSplitTokens();
 
     shareDefinedNames(SourceTokenList.get());
+    if (NestedSqlDepth() == 0) {
+        if (RecordNames) {
+            NameRecord = {};
+            NameRecord.enclosing = enclosingScriptNames();
+            recordingNames() = &NameRecord;
+            recording.own = true;
+        }
+        if (ExtraEnclosingNames != nullptr) {
+            enclosingScriptNames().insert(ExtraEnclosingNames->begin(), ExtraEnclosingNames->end());
+            addLengths(*ExtraEnclosingNames, enclosingNameLengths());
+        }
+    }
     p3_preprocess();
     for (int i = 0; i < SqlStatements.Count(); ++i) {
         TCustomSqlStatement* s = SqlStatements.GetStatement(i);
@@ -445,11 +470,21 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     if (list == nullptr) return;
     std::unordered_set<WideString> defined;
     collectDefinedNames(list, defined, true);
+    const bool outermost = NestedSqlDepth() == 0;
+    if (outermost && RecordNames) NameRecord.defined = defined;
+    if (outermost && ExtraDefinedNames != nullptr)
+        defined.insert(ExtraDefinedNames->begin(), ExtraDefinedNames->end());
+    // A script formatted a stretch at a time learns which words would be names if the rest of
+    // it defined them.
+    TNameRecord* record = recordingNames();
+    std::unordered_set<WideString>* asked =
+        record == nullptr ? nullptr : outermost ? &record->asked : &record->nestedAsked;
     // SQL inside a literal also knows the names of the script around it; those are looked up
     // where they are, not copied for every literal.
     const std::unordered_set<WideString>* enclosing =
         NestedSqlDepth() > 0 ? &enclosingScriptNames() : nullptr;
-    if (defined.empty() && (enclosing == nullptr || enclosing->empty())) return;
+    if (asked == nullptr && defined.empty() && (enclosing == nullptr || enclosing->empty()))
+        return;
     // The lengths of the defined names: a word of another length is none of them (case mapping
     // keeps lengths), and is neither mapped nor looked up.
     std::vector<bool> definedLength;
@@ -471,8 +506,9 @@ void TCustomQuorinParser::p3_markRoutineNames() {
         const bool bareName = t->TokenType == ttIdentifier &&
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
-        if ((isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName) &&
-            mayBeDefined(t->AsText) && isDefined(WideUpperCase(t->AsText)))
+        const bool candidate = isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName;
+        if (candidate && asked != nullptr) asked->insert(WideUpperCase(t->AsText));
+        if (candidate && mayBeDefined(t->AsText) && isDefined(WideUpperCase(t->AsText)))
             t->TokenFlags |= kRoutineNameFlag;
         if (t->IsSolidToken()) before = t;
     }

@@ -599,9 +599,31 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     // The last record's line must end (compact mode): it ended in a "--" comment, or in an
     // Access "#" that opens no date, which a "#" of the next record would close.
     bool lineCommentOpen = false;
+    PieceMarks.clear();
+    std::vector<std::size_t> markOffsets;
     for (std::size_t i = 0; i < n; ++i) {
         TSimpleStmt& rec = *Records_[i];
         OutputBuffer_.clear();
+        // A statement at a line a caller marked: where its output joins the text before it.
+        TPieceMark* mark = nullptr;
+        if (!PieceMarkLines.empty()) {
+            const TSourceToken* first = rec.getStartTokenInParser();
+            if (first != nullptr && first->Container != nullptr && first->PosInList >= 0 &&
+                startsLineAt(first->Container, first->PosInList) &&
+                std::binary_search(PieceMarkLines.begin(), PieceMarkLines.end(), first->LineNo)) {
+                mark = &PieceMarks.emplace_back();
+                mark->line = first->LineNo;
+                mark->statement = pieceExtent(rec);
+                if (i > 0) {
+                    mark->previous = pieceExtent(*Records_[i - 1]);
+                    const TSourceToken* start = Records_[i - 1]->getStartTokenInParser();
+                    mark->previousStartsLine = start != nullptr && start->Container != nullptr &&
+                                               start->PosInList >= 0 &&
+                                               startsLineAt(start->Container, start->PosInList);
+                }
+                markOffsets.push_back(result.size());
+            }
+        }
         // The fallback formatter lays out a statement that did not parse; formats that keep the
         // layout write it as it stood.
         if (rec.NotParsed && !keepLayout && !isClientDelimiterLine(rec)) {
@@ -720,9 +742,13 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
             if (isDelimiterLine(rec)) breaks = 1;
             for (int b = 0; b < breaks; ++b) result += kCrLf + lineBreakSuffix(fmt);
         }
+        // Only line breaks, if anything, joined it to the statement before.
+        if (mark != nullptr)
+            mark->clean = i > 0 && !keepLayout && !compact && !staysOnLine && !isDelimiterLine(rec);
         appendStatementOutput(result, OutputBuffer_, i, n, fmt);
     }
     OutputBuffer_.clear();
+    placePieceMarks(result, markOffsets);
     if (n > 0 && !keepLayout && !OutputRTFSet.contains(fmt) && !OutputLangSet.contains(fmt)) {
         // The script's own end decides how it ends: a trailing "--" comment asks for a line break
         // after it, and writing that too would add one more line end on every run.
@@ -733,6 +759,37 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         result += trailingEmptyLines(fmt);
     }
     finishOutput(std::move(result), fmt);
+}
+
+std::array<int, 5> TCustomQuorinParser::pieceExtent(const TSimpleStmt& rec) {
+    const TSourceToken* first = rec.getStartTokenInParser();
+    const TSourceToken* last = rec.getEndTokenIncludingCommentInParser();
+    if (first == nullptr || last == nullptr) return {};
+    return {first->LineNo, first->ColumnNo, last->LineNo, last->ColumnNo,
+            last->PosInList - first->PosInList + 1};
+}
+
+void TCustomQuorinParser::placePieceMarks(const WideString& result,
+                                          const std::vector<std::size_t>& offsets) {
+    // Lines as the formatted text's lines will be split: at CR LF, CR or LF.
+    std::size_t at = 0;
+    int line = 0;
+    std::size_t lineStart = 0;
+    for (std::size_t k = 0; k < offsets.size() && k < PieceMarks.size(); ++k) {
+        for (; at < offsets[k]; ++at) {
+            const char16_t c = result[at];
+            if (c != u'\r' && c != u'\n') continue;
+            if (c == u'\r' && at + 1 < result.size() && result[at + 1] == u'\n') ++at;
+            ++line;
+            lineStart = at + 1;
+        }
+        PieceMarks[k].outputLine = line;
+        PieceMarks[k].outputColumn = static_cast<int>(offsets[k] - std::min(lineStart, offsets[k]));
+        // A CR LF cut in two would not be a place to join at.
+        if (offsets[k] > 0 && offsets[k] < result.size() && result[offsets[k] - 1] == u'\r' &&
+            result[offsets[k]] == u'\n')
+            PieceMarks[k].clean = false;
+    }
 }
 
 WideString TCustomQuorinParser::trailingEmptyLines(TOutputFmt fmt) const {

@@ -1,0 +1,22 @@
+// Formatting a long script as SQL a stretch at a time (see sqlformat_pieces.cpp).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "converter/sqlformat.h"
+
+namespace zant {
+
+/// Scripts of at least this many UTF-16 units are formatted a stretch of about this size at a
+/// time.
+inline constexpr std::size_t kPieceUnits = std::size_t{1} << 20;
+
+/// The SQL output of the script formatted by the facade of `vendor` in stretches of about
+/// `pieceUnits` UTF-16 units, the same lines and entries as one run over the whole script
+/// gives; empty when the script is better formatted whole (it has no place to cut, its tokens
+/// cannot all be read, an output check failed, compact mode or line numbers are on).
+std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
+                                                   std::size_t pieceUnits);
+
+}  // namespace zant

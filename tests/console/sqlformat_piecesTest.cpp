@@ -1,0 +1,154 @@
+// A long script formatted a stretch at a time gives what one run over the whole script gives:
+// the same lines and the same error entries. Every script of the test data is formatted both
+// ways, cut wherever a stretch may begin (stretches of one line), under a few option sets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "converter/sqlformat.h"
+#include "converter/sqlformat_pieces.h"
+#include "core/kxfmtopt.h"
+#include "platform/widestring.h"
+#include "platform/widestringlist.h"
+
+namespace zant {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The dialect of a script: the first folder of its path that names one; SQL Server otherwise.
+TDbVendor pieceDialectOf(const std::string& rel) {
+    static const std::pair<const char*, TDbVendor> names[] = {
+        {"mssql", DbVMssql}, {"generic", DbVGeneric}, {"oracle", DbVOracle}, {"mysql", DbVMysql},
+        {"db2", DbVDB2},     {"access", DbVAccess},   {"mdx", DbVMdx}};
+    std::stringstream parts(rel);
+    std::string part;
+    while (std::getline(parts, part, '/'))
+        for (const auto& [name, vendor] : names)
+            if (part == name) return vendor;
+    return DbVMssql;
+}
+
+TWideStringList scriptFile(const fs::path& path) {
+    TWideStringList script;
+    script.LoadFromFile(path);
+    return script;
+}
+
+std::string resultText(const TFormatResult& r) {
+    std::string out;
+    for (int i = 0; i < r.Lines.Count(); ++i) out += ToUtf8(r.Lines[i]) + "\n";
+    return out + (r.Lines.EndsWithLineBreak() ? "<end with line break>" : "<end>") + "\n" +
+           std::to_string(r.ErrorCount) + " errors\n" + ToUtf8(r.ErrorMessages);
+}
+
+struct PieceOptionSet {
+    const char* name;
+    void (*apply)(TKxFmtOpt&);
+};
+
+const PieceOptionSet kPieceOptionSets[] = {
+    {"defaults", [](TKxFmtOpt&) {}},
+    {"width40", [](TKxFmtOpt& o) { o.SetLineWidth(40); }},
+    {"lower", [](TKxFmtOpt& o) {
+         o.Setcase_keywords(coLowercase);
+         o.Setcase_identifier(coLowercase);
+         o.Setcase_funcname(coLowercase);
+     }},
+};
+
+class Pieces : public ::testing::Test {
+protected:
+    void SetUp() override { gFmtOpt->InitDefaultConfig(); }
+    void TearDown() override { gFmtOpt->InitDefaultConfig(); }
+};
+
+TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(ZANT_TEST_DATA))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql" &&
+            entry.path().generic_string().find("/heavy/") == std::string::npos)
+            paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    // The comparison must have had something to compare.
+    int cut = 0;
+    for (const PieceOptionSet& set : kPieceOptionSets) {
+        for (const fs::path& path : paths) {
+            const std::string rel = fs::relative(path, ZANT_TEST_DATA).generic_string();
+            SCOPED_TRACE(rel + ", " + set.name);
+            gFmtOpt->InitDefaultConfig();
+            set.apply(*gFmtOpt);
+            const TDbVendor dialect = pieceDialectOf(rel);
+            std::string reason;
+            if (!HasFrontEnd(dialect, reason)) continue;
+            const TWideStringList script = scriptFile(path);
+            const std::optional<TFormatResult> pieces =
+                FormatSqlTextInPieces(script, *FacadeVendorFor(dialect), 1);
+            if (!pieces) continue;
+            ++cut;
+            EXPECT_EQ(resultText(*pieces), resultText(FormatSqlText(script, dialect, ofSql)));
+        }
+    }
+    EXPECT_GT(cut, 0);
+}
+
+TWideStringList scriptText(const std::string& text) {
+    TWideStringList script;
+    script.SetText(FromUtf8(text));
+    script.SetEndsWithLineBreak(!text.empty() && text.back() == '\n');
+    return script;
+}
+
+// Scripts whose stretches depend on each other: the runs must find that out and agree.
+TEST_F(Pieces, StretchesThatDependOnEachOther) {
+    struct Case {
+        const char* what;
+        TDbVendor dialect;
+        std::string script;
+        bool cut;  ///< formatted in stretches for certain (else maybe, or whole)
+        std::size_t units = 1;  ///< stretch size
+    };
+    std::string manyErrors, lateDefinition, routines, terminator;
+    // More entries than a run keeps: stretches are made smaller, and the entries kept are the
+    // first ones and the last, as one run keeps them.
+    for (int i = 0; i < 150; ++i)
+        manyErrors += "SELECT a" + std::to_string(i) + " FROM WHERE;\nSELECT b FROM t;\n";
+    // A routine called in one stretch and defined in a later one is cased as a name in both.
+    for (int i = 0; i < 20; ++i) lateDefinition += "EXEC Load_Day " + std::to_string(i) + ";\n";
+    lateDefinition += "CREATE PROCEDURE load_day @d int AS SELECT @d;\nGO\nSELECT 1;\n";
+    // A routine between DELIMITER lines ends at the delimiter, not at the ";" inside it.
+    routines = "SELECT 1;\nDELIMITER ;;\nCREATE PROCEDURE p()\nBEGIN\nSELECT 1;\nSELECT 2;\n"
+               "END ;;\nDELIMITER ;\nSELECT 3;\nSELECT 4;\n";
+    // The terminator the options comment sets holds for the whole script.
+    terminator = "-- <ScriptOptions statementTerminator=\"@\"/>\nSELECT 1 FROM t@\n"
+                 "SELECT 2 FROM t;\nSELECT 3 FROM t@\nSELECT 4 FROM t@\n";
+    const Case cases[] = {
+        {"many errors", DbVMssql, manyErrors, true},
+        // Stretches of a few statements (run again, most of them, which may cost more than the
+        // script: then it is formatted whole).
+        {"late definition", DbVMssql, lateDefinition, false, 80},
+        {"routines between DELIMITER lines", DbVMysql, routines, false},
+        {"terminator of the options comment", DbVDB2, terminator, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const PieceOptionSet& set : kPieceOptionSets) {
+            gFmtOpt->InitDefaultConfig();
+            set.apply(*gFmtOpt);
+            const TWideStringList script = scriptText(c.script);
+            const std::optional<TFormatResult> pieces =
+                FormatSqlTextInPieces(script, *FacadeVendorFor(c.dialect), c.units);
+            if (c.cut) EXPECT_TRUE(pieces.has_value());
+            if (pieces)
+                EXPECT_EQ(resultText(*pieces), resultText(FormatSqlText(script, c.dialect, ofSql)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zant
