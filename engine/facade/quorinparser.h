@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -472,16 +473,23 @@ private:
     /// What the splitter made of one token of the script, before any statement parsed (the
     /// parse re-codes tokens): the output check reads the formatted text back through the
     /// splitter alone and compares these.
+    /// Four bytes a token: the picture lives as long as the statements the split made.
     struct SplitToken {
+        uint16_t code;  ///< kSplitCodeAbove: the code is kept in SplitCodesAbove_
         TTokenType type;
-        int32_t code;
         bool startsStatement;  ///< the first token of a raw statement
     };
+    static_assert(sizeof(SplitToken) == 4);
+    static constexpr uint16_t kSplitCodeAbove = 0xFFFF;
     /// One entry per token of SourceTokenList, taken by ppv4 right after the split; empty when
     /// the run took no such picture.
     std::vector<SplitToken> SplitTokens_;
+    /// The codes that do not fit a SplitToken, by token index in ascending order.
+    std::vector<std::pair<int, int32_t>> SplitCodesAbove_;
     /// Takes the picture of SplitTokens_ from SourceTokenList and SqlStatements.
     void recordSplitTokens();
+    /// The code the split gave token `index` of the picture.
+    int32_t splitCode(int index) const;
     /// What the lexer itself made of one token of SourceTokenList, before the dialect's
     /// corrections and the split re-coded it (code 0xFFFF: too large to keep).
     struct LexedToken {

@@ -1298,9 +1298,9 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         if (!sameTokenText(in.type, in.laidOut, input.text(in), out->TokenType, out->AsText))
             return false;
         if (isCommentType(in.type) || !compareKinds) return true;
-        const SplitToken& split = SplitTokens_[static_cast<std::size_t>(in.index)];
-        return split.code == out->TokenCode &&
-               split.startsStatement == outputStarts[static_cast<std::size_t>(j)];
+        return splitCode(in.index) == out->TokenCode &&
+               SplitTokens_[static_cast<std::size_t>(in.index)].startsStatement ==
+                   outputStarts[static_cast<std::size_t>(j)];
     };
 
     int j = 0;
