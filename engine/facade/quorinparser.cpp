@@ -117,6 +117,7 @@ TWideStringList& TCustomQuorinParser::GetFormattedSqlText() {
 void TCustomQuorinParser::SetSqlText(const TWideStringList& lines) {
     ReuseTokenList_ = false;
     SqlText.Clear();
+    SqlText.Reserve(lines.Count());
     for (int i = 0; i < lines.Count(); ++i) SqlText.Add(lines[i]);
 }
 

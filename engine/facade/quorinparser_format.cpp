@@ -250,6 +250,11 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
         p4_outputverbatimscript(fmt);
         return r;
     }
+    // Each statement's list grew token by token; they all live until their statement is laid
+    // out.
+    for (int i = 0; i < SqlStatements.Count(); ++i)
+        if (TCustomSqlStatement* s = SqlStatements.GetStatement(i); s != nullptr)
+            s->SourceTokenList->ShrinkToFit();
     if (fmt == ofSql) recordSplitTokens();
 
     shareDefinedNames(SourceTokenList.get());
