@@ -20,6 +20,7 @@
 #include "facade/parserfactory.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_substvar.h"
+#include "platform/linesstream.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
@@ -44,7 +45,7 @@ public:
     TCustomQuorinParser& operator=(const TCustomQuorinParser&) = delete;
     const char* ClassName() const override { return "TCustomQuorinParser"; }
 
-    /// Empties InputStream; nothing else.
+    /// Drops InputStream; nothing else.
     virtual void Clear();
 
     // Queries.
@@ -363,7 +364,9 @@ public:
     WideString FormattedSqlfilename;
     TWideStringList FormattedSqlText;
     TDbVendor DbVendor = DbVMssql;
-    std::unique_ptr<TKxMemoryStream> InputStream;
+    /// What the lexer reads while it tokenizes SqlText (its lines, where they stand); nullptr
+    /// before and after.
+    std::unique_ptr<TKxLinesStream> InputStream;
     bool CheckSyntaxOnly = false;
     /// The raw statements of the last split; owns them (slots may hold nullptr).
     TKxStatementList SqlStatements{true};
