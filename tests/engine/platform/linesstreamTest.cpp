@@ -44,10 +44,10 @@ TEST(LinesStream, ReadsAsTheEncodedText) {
                 // Unit by unit from the end back to the start, as a reader that steps back
                 // does, then at odd places.
                 for (int64_t at = stream.Size() - 2; at >= 0; at -= 2) {
-                    const auto unit = static_cast<WideChar>(
+                    const int unit =
                         static_cast<unsigned char>(bytes[static_cast<std::size_t>(at)]) |
-                        static_cast<unsigned char>(bytes[static_cast<std::size_t>(at) + 1]) << 8);
-                    EXPECT_EQ(stream.UnitAt(at), unit) << "at " << at;
+                        static_cast<unsigned char>(bytes[static_cast<std::size_t>(at) + 1]) << 8;
+                    EXPECT_EQ(static_cast<int>(stream.UnitAt(at)), unit) << "at " << at;
                 }
                 for (int64_t at = 1; at < stream.Size(); at += 3) {
                     stream.SetPosition(at);
