@@ -13,6 +13,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
+#include "platform/linesstream.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
 
@@ -141,6 +142,21 @@ struct MemorySource {
     void stepBack() { pos -= 2; }
 };
 
+/// The lines of a list read where they stand (the facade's script): no call through the stream
+/// per character either.
+struct LinesSource {
+    const TKxLinesStream& lines;
+    int64_t pos;
+    bool readUnit(WideChar& unit) {
+        if (pos >= lines.Size()) return false;
+        unit = lines.UnitAt(pos);
+        pos += 2;
+        return true;
+    }
+    int64_t position() const { return pos; }
+    void stepBack() { pos -= 2; }
+};
+
 }  // namespace
 
 void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
@@ -150,6 +166,12 @@ void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
         MemorySource source{memory->Bytes(), memory->Position()};
         readLineFrom(source, inputSize, line);
         memory->SetPosition(source.pos);
+        return;
+    }
+    if (auto* lines = dynamic_cast<TKxLinesStream*>(stream)) {
+        LinesSource source{*lines, lines->Position()};
+        readLineFrom(source, inputSize, line);
+        lines->SetPosition(source.pos);
         return;
     }
     StreamSource source{*stream};

@@ -65,6 +65,10 @@ public:
     TSourceToken* Extract(int i);
     /// Removes every token (last first), freeing them when owning; the storage stays.
     void Clear();
+    /// Gives back the room the storage grew into beyond Count (for a list that is complete).
+    void ShrinkToFit() {
+        if (Items_) Items_->shrink_to_fit();
+    }
     /// The token's (first) index; -1 when absent. A token whose Container is this list is found
     /// at its PosInList; in a long list the others are found through an index of the list, made
     /// on the first search and kept while tokens are only appended.

@@ -41,7 +41,6 @@ int tokenizeGenericScript(const WideString& sql, TSourceTokenList& list) {
 TCustomQuorinParser::TCustomQuorinParser(TDbVendor vendor)
     : TKxComponent(nullptr),
       DbVendor(TKxParserFactory::VendorRule(vendor)),  // refuses a vendor without front end
-      InputStream(std::make_unique<TKxMemoryStream>()),
       SourceTokenList(std::make_unique<TSourceTokenList>(true)),
       SqlCmds(std::make_unique<TKxSqlCmds>()),
       LexerOutput_(std::make_unique<TKxMemoryStream>()),
@@ -99,7 +98,7 @@ TKxCustomLexer* TCustomQuorinParser::GetLexer() const {
     return Lexer_.get();
 }
 
-void TCustomQuorinParser::Clear() { InputStream->Clear(); }
+void TCustomQuorinParser::Clear() { InputStream.reset(); }
 
 void TCustomQuorinParser::freeStatements() {
     SqlStatements.Clear();
@@ -117,6 +116,7 @@ TWideStringList& TCustomQuorinParser::GetFormattedSqlText() {
 void TCustomQuorinParser::SetSqlText(const TWideStringList& lines) {
     ReuseTokenList_ = false;
     SqlText.Clear();
+    SqlText.Reserve(lines.Count());
     for (int i = 0; i < lines.Count(); ++i) SqlText.Add(lines[i]);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -21,6 +22,7 @@
 #include "facade/parserfactory.h"
 #include "nodes/u_nodes_simple.h"
 #include "nodes/u_nodes_substvar.h"
+#include "platform/linesstream.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
 #include "statements/sqlstatement.h"
@@ -45,7 +47,7 @@ public:
     TCustomQuorinParser& operator=(const TCustomQuorinParser&) = delete;
     const char* ClassName() const override { return "TCustomQuorinParser"; }
 
-    /// Empties InputStream; nothing else.
+    /// Drops InputStream; nothing else.
     virtual void Clear();
 
     // Queries.
@@ -401,7 +403,9 @@ public:
     WideString FormattedSqlfilename;
     TWideStringList FormattedSqlText;
     TDbVendor DbVendor = DbVMssql;
-    std::unique_ptr<TKxMemoryStream> InputStream;
+    /// What the lexer reads while it tokenizes SqlText (its lines, where they stand); nullptr
+    /// before and after.
+    std::unique_ptr<TKxLinesStream> InputStream;
     bool CheckSyntaxOnly = false;
     /// The raw statements of the last split; owns them (slots may hold nullptr).
     TKxStatementList SqlStatements{true};
@@ -515,16 +519,23 @@ private:
     /// What the splitter made of one token of the script, before any statement parsed (the
     /// parse re-codes tokens): the output check reads the formatted text back through the
     /// splitter alone and compares these.
+    /// Four bytes a token: the picture lives as long as the statements the split made.
     struct SplitToken {
+        uint16_t code;  ///< kSplitCodeAbove: the code is kept in SplitCodesAbove_
         TTokenType type;
-        int32_t code;
         bool startsStatement;  ///< the first token of a raw statement
     };
+    static_assert(sizeof(SplitToken) == 4);
+    static constexpr uint16_t kSplitCodeAbove = 0xFFFF;
     /// One entry per token of SourceTokenList, taken by ppv4 right after the split; empty when
     /// the run took no such picture.
     std::vector<SplitToken> SplitTokens_;
+    /// The codes that do not fit a SplitToken, by token index in ascending order.
+    std::vector<std::pair<int, int32_t>> SplitCodesAbove_;
     /// Takes the picture of SplitTokens_ from SourceTokenList and SqlStatements.
     void recordSplitTokens();
+    /// The code the split gave token `index` of the picture.
+    int32_t splitCode(int index) const;
     /// What the lexer itself made of one token of SourceTokenList, before the dialect's
     /// corrections and the split re-coded it (code 0xFFFF: too large to keep).
     struct LexedToken {

@@ -2,6 +2,8 @@
 // one record per statement, run the script-level passes over the tokens' layout attributes, fire
 // the event before writing, write the output (quorinparser_writer.cpp) and save it. No pass
 // changes the order or number of tokens.
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string_view>
 #include <unordered_set>
@@ -254,12 +256,18 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     Writer_.reset();
 
     SplitTokens_.clear();
+    SplitCodesAbove_.clear();
     const int r = GetRawSqlStatements();
     if (r < 0) {
         // Nothing could be laid out: the output holds the script as it stands, in the format.
         p4_outputverbatimscript(fmt);
         return r;
     }
+    // Each statement's list grew token by token; they all live until their statement is laid
+    // out.
+    for (int i = 0; i < SqlStatements.Count(); ++i)
+        if (TCustomSqlStatement* s = SqlStatements.GetStatement(i); s != nullptr)
+            s->SourceTokenList->ShrinkToFit();
     if (fmt == ofSql) recordSplitTokens();
 
     shareDefinedNames(SourceTokenList.get());
@@ -340,12 +348,17 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
 
 void TCustomQuorinParser::recordSplitTokens() {
     SplitTokens_.clear();
+    SplitCodesAbove_.clear();
     const TSourceTokenList* list = SourceTokenList.get();
     if (list == nullptr) return;
     SplitTokens_.reserve(static_cast<std::size_t>(list->Count()));
     for (int i = 0; i < list->Count(); ++i) {
         const TSourceToken* t = list->GetItem(i);
-        SplitTokens_.push_back({t->TokenType, t->TokenCode, false});
+        const int32_t code = t->TokenCode;
+        const bool fits = code >= 0 && code < kSplitCodeAbove;
+        if (!fits) SplitCodesAbove_.emplace_back(i, code);
+        SplitTokens_.push_back(
+            {fits ? static_cast<uint16_t>(code) : kSplitCodeAbove, t->TokenType, false});
     }
     for (int i = 0; i < SqlStatements.Count(); ++i) {
         const TCustomSqlStatement* s = SqlStatements.GetStatement(i);
@@ -355,6 +368,14 @@ void TCustomQuorinParser::recordSplitTokens() {
             first->PosInList < static_cast<int>(SplitTokens_.size()))
             SplitTokens_[static_cast<std::size_t>(first->PosInList)].startsStatement = true;
     }
+}
+
+int32_t TCustomQuorinParser::splitCode(int index) const {
+    const SplitToken& split = SplitTokens_[static_cast<std::size_t>(index)];
+    if (split.code != kSplitCodeAbove) return split.code;
+    const auto at = std::lower_bound(SplitCodesAbove_.begin(), SplitCodesAbove_.end(),
+                                     std::pair<int, int32_t>(index, INT32_MIN));
+    return at->second;
 }
 
 bool TCustomQuorinParser::layoutStatement(TCustomSqlStatement* statement) {

@@ -2,6 +2,7 @@
 // SourceTokenList with each dialect's token corrections, and tokenizing single texts.
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -154,7 +155,8 @@ WideString vendorName(TDbVendor vendor) {
 
 int TCustomQuorinParser::readsql() {
     ReuseTokenList_ = false;
-    InputStream->Clear();
+    if (Lexer_) Lexer_->setYyinput(nullptr);
+    InputStream.reset();
     freeStatements();
 
     if (!Sqlfilename.empty()) {
@@ -212,8 +214,8 @@ int TCustomQuorinParser::readsql() {
     }
 
     try {
-        // The encoded text becomes the stream's buffer as it is, without another copy.
-        *InputStream = TKxMemoryStream(SqlText.EncodedText(kCharSetUtf16LowByteFirst));
+        // The lexer reads the lines where they stand: the script is not held twice.
+        InputStream = std::make_unique<TKxLinesStream>(SqlText);
     } catch (const std::exception& e) {
         addMessageError(FromUtf8(e.what()));
         return ErrorCount_;
@@ -253,13 +255,20 @@ int TCustomQuorinParser::SQLTextToTokenList() {
         addMessageError(u"Fatal error while read input!");
         return -1;
     }
+    int result = 0;
     try {
         DoSQLTextToTokenList();
     } catch (const std::exception& e) {
         addMessageError(u"Tokenlizer error: " + FromUtf8(e.what()));
-        return -1;
+        result = -1;
     }
-    return 0;
+    // The lexer is done with the text, and the lists that grew token by token give back their
+    // spare room before the split and the layout take theirs.
+    Lexer_->setYyinput(nullptr);
+    InputStream.reset();
+    SourceTokenList->ShrinkToFit();
+    LexedTokens_.shrink_to_fit();
+    return result;
 }
 
 void TCustomQuorinParser::DoSQLTextToTokenList() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1355,9 +1356,9 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         if (!sameTokenText(in.type, in.laidOut, input.text(in), out->TokenType, out->AsText))
             return false;
         if (isCommentType(in.type) || !compareKinds) return true;
-        const SplitToken& split = SplitTokens_[static_cast<std::size_t>(in.index)];
-        return split.code == out->TokenCode &&
-               split.startsStatement == outputStarts[static_cast<std::size_t>(j)];
+        return splitCode(in.index) == out->TokenCode &&
+               SplitTokens_[static_cast<std::size_t>(in.index)].startsStatement ==
+                   outputStarts[static_cast<std::size_t>(j)];
     };
 
     int j = 0;
@@ -1408,7 +1409,21 @@ bool TCustomQuorinParser::outputReadsAsInput() {
         r.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
         r.Setcustomized_keywords(customized_keywords);
         r.Setcustomized_nonkeywords(customized_nonkeywords);
-        r.SetSqlText(FormattedSqlText);
+        // The reader reads the output's own lines, lent for the read and given back however it
+        // ends, instead of a copy; only these options would make readsql change them.
+        struct LinesLent {
+            TWideStringList& owner;
+            TWideStringList& reader;
+            ~LinesLent() { reader.SwapLines(owner); }
+        };
+        std::optional<LinesLent> lent;
+        if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) {
+            r.SetSqlText(FormattedSqlText);
+        } else {
+            r.SetSqlText(TWideStringList());
+            r.SqlText.SwapLines(FormattedSqlText);
+            lent.emplace(FormattedSqlText, r.SqlText);
+        }
         r.ErrorCount_ = 0;
         if (r.readsql() != 0 || r.Lexer_ == nullptr) return false;
         TKxCustomLexer& lexer = *r.Lexer_;

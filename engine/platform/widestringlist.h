@@ -6,6 +6,7 @@
 // line with one only when that text ended with a line break.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -50,6 +51,10 @@ public:
     void Delete(int index);
     /// Removes every line.
     void Clear() { items_.clear(); }
+    /// Makes room for `count` lines at once, for a caller that knows how many it adds.
+    void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
+    /// Exchanges the lines and their objects with `other`'s; every setting stays with its list.
+    void SwapLines(TWideStringList& other) { items_.swap(other.items_); }
 
     /// Index of the first line equal to `text` under the list's comparison, -1 when none (binary
     /// search in a sorted list, a walk otherwise).
