@@ -22,6 +22,14 @@ public:
             text_ = std::make_unique<WideString>(text);
         return *this;
     }
+    /// The same, taking the text over: a text built for the field is not copied.
+    TSideText& operator=(WideString&& text) {
+        if (text_)
+            *text_ = std::move(text);
+        else if (!text.empty())
+            text_ = std::make_unique<WideString>(std::move(text));
+        return *this;
+    }
     void clear() {
         if (text_) text_->clear();
     }
