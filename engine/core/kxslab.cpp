@@ -1,8 +1,9 @@
 // Slabs: per size class (multiples of 16 bytes), a list of 2 MiB-aligned chunks that still have
 // room; a block's chunk is found by masking its address. A chunk whose last object goes is kept
 // for reuse by any class until trim(): the statements of a script are made and freed one after
-// another, and mapping fresh memory for each would have the kernel clear it every time. Huge pages
-// were tried and cost more in kernel time than they saved in faults.
+// another, and mapping fresh memory for each would have the kernel clear it every time. Only the
+// classes that fill many chunks (tokens, nodes) get huge pages: for them the faults of small pages
+// cost far more than the kernel's clearing of huge ones.
 #include "core/kxslabheap.h"
 
 #include <sys/mman.h>
@@ -52,8 +53,15 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 128;
 
+/// Chunks a size class maps with small pages; its further chunks ask for one huge page each. The
+/// first touch of every small page costs a fault (under some hypervisors a very dear one), and the
+/// classes of tokens and nodes touch hundreds of thousands of pages on a large script. A class
+/// that needs few chunks keeps small pages, so its last, partly filled chunk stays small in
+/// memory.
+constexpr std::size_t kSmallPagedChunks = 2;
+
 /// Fresh memory aligned to its size: twice the size is mapped and the ends cut off.
-void* mapAligned() {
+void* mapAligned(bool hugePage) {
     void* raw = mmap(nullptr, 2 * kChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
                      -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
@@ -63,6 +71,7 @@ void* mapAligned() {
     const std::uintptr_t tail = aligned + kChunkSize;
     if (start + 2 * kChunkSize > tail)
         munmap(reinterpret_cast<void*>(tail), start + 2 * kChunkSize - tail);
+    if (hugePage) madvise(reinterpret_cast<void*>(aligned), kChunkSize, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(aligned);
 }
 
@@ -104,7 +113,7 @@ THeap::Chunk* THeap::takeChunk(std::size_t blockSize) {
         spare_ = c->next;
         --spareCount_;
     } else {
-        c = new (mapAligned()) Chunk;
+        c = new (mapAligned(mapped_[blockSize / kGranule]++ >= kSmallPagedChunks)) Chunk;
         ++chunkTotal_;
     }
     *c = Chunk{};
@@ -166,6 +175,7 @@ void THeap::release(void* block, std::size_t size) noexcept {
 
 void THeap::trim(std::size_t keep) noexcept {
     std::lock_guard<std::mutex> guard(lock_);
+    mapped_.fill(0);  // the next script starts with small pages again
     while (spareCount_ > keep) {
         Chunk* c = spare_;
         spare_ = c->next;

@@ -45,6 +45,7 @@ private:
     Chunk* spare_ = nullptr;                  // empty chunks, for any class
     std::size_t spareCount_ = 0;
     std::size_t chunkTotal_ = 0;
+    std::array<std::size_t, kClassCount> mapped_{};  // per class, chunks mapped since the last trim
 };
 
 }  // namespace zant::slab
