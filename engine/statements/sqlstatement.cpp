@@ -352,7 +352,7 @@ bool TCustomSqlStatement::fireOnMetaDatabaseTableColumn(TKxTable* table, TKxFiel
 
 bool TCustomSqlStatement::tableHasColumn(TKxTable* table, const WideString& column) {
     TCustomSqlStatement* top = GetAncestorStmt();
-    if (!top->OnMetaDatabaseTableColumn) return false;
+    if (!top->OnMetaDatabaseTableColumn()) return false;
     const TKx_Attr* name = table->TableAttr;
     if (name == nullptr) return false;
     const auto key = std::make_pair(static_cast<const TKxTable*>(table), column);
@@ -360,7 +360,7 @@ bool TCustomSqlStatement::tableHasColumn(TKxTable* table, const WideString& colu
         return known->second;
     auto text = [](const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); };
     TSourceToken* tableName = table->TableNameToken();
-    const bool answer = top->OnMetaDatabaseTableColumn(
+    const bool answer = top->OnMetaDatabaseTableColumn()(
         this, text(name->ServerNameToken), text(name->DatabaseNameToken),
         text(name->SchemaNameToken), text(tableName), column);
     top->MetaAnswers_[key] = answer;
@@ -595,10 +595,10 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
 void TCustomSqlStatement::ReportFieldToken(TKxComponent* sender, TSourceToken* token,
                                            TCustomSqlStatement* stmt) {
     TCustomSqlStatement* top = GetAncestorStmt();
-    if (token == nullptr || !top->OnFieldToken) return;
+    if (token == nullptr || !top->OnFieldToken()) return;
     auto& reported = top->ReportedFieldTokens_;
     if (!reported) reported = std::make_unique<std::unordered_set<const TSourceToken*>>();
-    if (reported->insert(token).second) top->OnFieldToken(sender, token, stmt);
+    if (reported->insert(token).second) top->OnFieldToken()(sender, token, stmt);
 }
 
 void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token,
@@ -639,14 +639,14 @@ void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken
     if (token->DBObjType == ttobjTableTemp || token->DBObjType == ttobjTableVar ||
         (token->DBObjType == ttobjTableCTE && token->Location == elctenamedeclare))
         addOnce(top->TableTokens_, token);
-    if (top->OnTableToken) top->OnTableToken(sender, token, this);
+    if (top->OnTableToken()) top->OnTableToken()(sender, token, this);
 }
 
 void TCustomSqlStatement::DoOnDatabaseTokenEvent(TKxComponent*, TSourceToken* token,
                                                  TKxOwnerLocation) {
     TCustomSqlStatement* top = GetAncestorStmt();
     addOnce(top->DatabaseTokens_, token);
-    if (token != nullptr && top->OnDatabaseToken) top->OnDatabaseToken(this, token, this);
+    if (token != nullptr && top->OnDatabaseToken()) top->OnDatabaseToken()(this, token, this);
 }
 
 void TCustomSqlStatement::DoOnSchemaTokenEvent(TKxComponent*, TSourceToken* token,

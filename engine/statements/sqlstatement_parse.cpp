@@ -116,10 +116,10 @@ void TCustomSqlStatement::makeParsers() {
     if (!Parser) return;
     Parser->OnParseErrorMessage = handler;
     // The handlers given before the parser existed.
-    if (OnParserTokenEvent) Parser->SetOnParserTokenEvent(OnParserTokenEvent);
-    if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-    if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
-    if (OnSqlVar) Parser->SetOnSqlVar(OnSqlVar);
+    if (OnParserTokenEvent()) Parser->SetOnParserTokenEvent(OnParserTokenEvent());
+    if (OnParserTokenError()) Parser->SetOnParserTokenError(OnParserTokenError());
+    if (OnBindVar()) Parser->SetOnBindVar(OnBindVar());
+    if (OnSqlVar()) Parser->SetOnSqlVar(OnSqlVar());
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -143,26 +143,6 @@ TSourceTokenList* TCustomSqlStatement::getTempSourceTokenList() {
 TSourceTokenList* TCustomSqlStatement::getmysourcetokenlist() {
     if (!mysourcetokenlist_) mysourcetokenlist_ = std::make_unique<TSourceTokenList>(false);
     return mysourcetokenlist_.get();
-}
-
-void TCustomSqlStatement::SetOnParserTokenEvent(TOnParserTokenEvent handler) {
-    OnParserTokenEvent = std::move(handler);
-    if (Parser) Parser->SetOnParserTokenEvent(OnParserTokenEvent);
-}
-
-void TCustomSqlStatement::SetOnParserTokenError(TOnParserTokenErrorEvent handler) {
-    OnParserTokenError = std::move(handler);
-    if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
-}
-
-void TCustomSqlStatement::SetOnBindVar(TOnBindVarEvent handler) {
-    OnBindVar = std::move(handler);
-    if (Parser) Parser->SetOnBindVar(OnBindVar);
-}
-
-void TCustomSqlStatement::SetOnSqlVar(TOnSqlVarEvent handler) {
-    OnSqlVar = std::move(handler);
-    if (Parser) Parser->SetOnSqlVar(OnSqlVar);
 }
 
 // ---- Error table ----------------------------------------------------------------------------

@@ -131,7 +131,7 @@ void TUpdateSqlStatement::bindAssignment(TKx_Node* item) {
             e->doParse(this, elUpdateSetList, true, nullptr);
         }
     }
-    if (OnStatementField) OnStatementField(this, this, field);
+    if (OnStatementField()) OnStatementField()(this, this, field);
     getFields()->Add(field);
 }
 

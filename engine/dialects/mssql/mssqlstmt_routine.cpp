@@ -323,8 +323,8 @@ int TMssqlDeclare::Bind() {
     } else if (DeclareKind == 2) {
         CursorName = raw->CursorName;
         CursorSelect->Root = raw->CursorQuery;
-        CursorSelect->SetOnTableToken(OnTableToken);
-        CursorSelect->SetOnFieldToken(OnFieldToken);
+        CursorSelect->SetOnTableToken(OnTableToken());
+        CursorSelect->SetOnFieldToken(OnFieldToken());
         if (CursorSelect->DoParseStatement(this) == 0) CursorSelect->Parsed = true;
     }
     return 0;
@@ -818,8 +818,8 @@ int TMssqlCreateFunction::Bind() {
                                          : nullptr;
     if (b != nullptr && r->BodyNode != nullptr) {
         b->Root = r->BodyNode;
-        b->SetOnTableToken(OnTableToken);
-        b->SetOnFieldToken(OnFieldToken);
+        b->SetOnTableToken(OnTableToken());
+        b->SetOnFieldToken(OnFieldToken());
         if (b->DoParseStatement(this) == 0) b->Parsed = true;
     }
     TerminatorToken = Root->SemicolonToken;

@@ -298,9 +298,9 @@ TEST(MssqlSplitter, StatementFieldsSetBySplitting) {
     ASSERT_EQ(events.GetSqlStatements().Count(), 2);
     for (int i = 0; i < 2; ++i) {
         TCustomSqlStatement* s = events.GetSqlStatements().GetStatement(i);
-        ASSERT_TRUE(s->OnStatementField && s->OnStatementTable);
-        s->OnStatementField(s, s, nullptr);
-        s->OnStatementTable(s, s, nullptr);
+        ASSERT_TRUE(s->OnStatementField() && s->OnStatementTable());
+        s->OnStatementField()(s, s, nullptr);
+        s->OnStatementTable()(s, s, nullptr);
     }
     EXPECT_EQ(fields, 2);
     EXPECT_EQ(tables, 2);
