@@ -841,16 +841,17 @@ public:
     bool IsProcessSubstitutionVar = false;
     /// The facade that made the statement; not owned.
     TKxComponent* OwnerZANT = nullptr;
-    /// Text standing for the statement (when it has no tokens); empty when none.
-    WideString RawSqlText;
+    /// Text standing for the statement (when it has no tokens); empty when none. Kept out of
+    /// line, as the stored texts below: few statements have one.
+    TSideText RawSqlText;
     /// What BuildSql produced.
     WideString SqlText;
     /// Stored WHERE text replacing the text of WhereClause when not empty.
-    WideString WhereText;
+    TSideText WhereText;
     /// The WHERE condition; not owned.
     TKxCustomExpression* WhereClause = nullptr;
     /// The optimizer-hint comment text.
-    WideString OracleHint;
+    TSideText OracleHint;
     /// Root of the parse tree; not owned (it belongs to the parser's node tree).
     TKx_Node* Root = nullptr;
     /// The delimiter the splitter found at the statement's end; nullptr when none.
@@ -907,7 +908,6 @@ private:
     /// The same question for a column name. The outermost statement keeps each answer, so the
     /// handler is asked once per table and column however often the name is resolved.
     bool tableHasColumn(TKxTable* table, const WideString& column);
-    std::map<std::pair<const TKxTable*, WideString>, bool> MetaAnswers_;
     /// linkColumnToTable; `nested` when an inner statement asks, which leaves the lone-table
     /// fallback to the statement where the search started.
     bool linkColumn(TKxComponent* sender, TKxField* field, bool nested);
@@ -922,14 +922,16 @@ private:
     /// with the exact comparison. Tables are indexed by word once they are followed by another
     /// (the last one may still be getting its alias), so a search costs no walk over the list.
     std::vector<TableNameEntry> tablesNamed(const TSourceToken* token);
-    std::unordered_map<WideString, std::vector<TableNameEntry>> TableNames_;
-    /// Tables [0, TableNamesCount_) are in TableNames_; the last of them is TableNamesLast_.
-    int TableNamesCount_ = 0;
-    const TKxTable* TableNamesLast_ = nullptr;
+    struct TTableNameIndex {
+        std::unordered_map<WideString, std::vector<TableNameEntry>> names;
+        /// Tables [0, count) are in names; the last of them is last.
+        int count = 0;
+        const TKxTable* last = nullptr;
+    };
+    /// Made by the first search: a statement that is never bound never searches.
+    TMadeOnUse<TTableNameIndex> TableNames_;
 
     std::unique_ptr<TKx_List> ChildNodes_;
-    /// Where this statement stands in other statements' child-node lists: (statement, index).
-    std::vector<std::pair<TCustomSqlStatement*, int>> ListedIn_;
     /// Takes this statement out of every child-node list that holds it.
     void unlistFromParents();
     std::unique_ptr<TKxFieldList> Fields_;
@@ -937,19 +939,33 @@ private:
     std::unique_ptr<TKxFieldList> UnlinkedFields_;
     std::unique_ptr<TKxValueList> Params_;
     std::unique_ptr<TKxValueList> SqlVars_;
-    TokenBag TableTokens_, IndexTokens_, FunctionTokens_, DatabaseTokens_, SchemaTokens_,
-        ServerTokens_, ViewTokens_, TriggerTokens_, SequenceTokens_, PackageTokens_;
+    /// The table tokens; the other kinds are among the rarely used members.
+    TokenBag TableTokens_;
     /// Column tokens already reported to OnFieldToken (on the outermost statement); made with
     /// the first report.
     std::unique_ptr<std::unordered_set<const TSourceToken*>> ReportedFieldTokens_;
     std::unique_ptr<TKxObjectList> YaccObjs_;
     std::unique_ptr<TSourceTokenList> TempSourceTokenList_;
-    std::unique_ptr<TSourceTokenList> mysourcetokenlist_;
-    /// Owns the tokens made from RawSqlText when the dialect has no parser to own them.
-    std::unique_ptr<TKxComponent> RawTokenOwner_;
-    /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list, in
-    /// script order.
-    std::vector<TSourceToken*> PassedOverTokens_;
+
+    /// Members that most statements never use, made on first use: every statement of a script
+    /// is made before the first is parsed.
+    struct TRarelyUsed {
+        TokenBag IndexTokens, FunctionTokens, DatabaseTokens, SchemaTokens, ServerTokens,
+            ViewTokens, TriggerTokens, SequenceTokens, PackageTokens;
+        /// The metadata answers (see tableHasColumn), on the outermost statement.
+        std::map<std::pair<const TKxTable*, WideString>, bool> MetaAnswers;
+        /// Where this statement stands in other statements' child-node lists: (statement,
+        /// index).
+        std::vector<std::pair<TCustomSqlStatement*, int>> ListedIn;
+        /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list,
+        /// in script order.
+        std::vector<TSourceToken*> PassedOverTokens;
+        /// The tokens made from RawSqlText (see getmysourcetokenlist).
+        std::unique_ptr<TSourceTokenList> mysourcetokenlist;
+        /// Owns the tokens made from RawSqlText when the dialect has no parser to own them.
+        std::unique_ptr<TKxComponent> RawTokenOwner;
+    };
+    TMadeOnUse<TRarelyUsed> Rare_;
 };
 
 class TKxStatementList;

@@ -355,7 +355,8 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
                                       : t->AsText.rfind(u"--+", 0) == 0;
                 if (!hint) continue;
                 t->DBObjType = ttObjOracleHint;
-                SetOracleHint(OracleHint.empty() ? t->AsText : OracleHint + u" " + t->AsText);
+                SetOracleHint(OracleHint.empty() ? t->AsText
+                                                 : OracleHint.str() + u" " + t->AsText);
             }
         }
         SelectDistinct = raw->DistinctClause;
