@@ -298,9 +298,9 @@ void _TMssql_declare_var::p3_collectaligntoken() {
 // ---------------------------------------------------------------------------------------------
 // DECLARE
 
+// The cursor's query is made when a cursor is bound: most DECLAREs declare variables.
 TMssqlDeclare::TMssqlDeclare(TDbVendor vendor) : TMssqlStatement(vendor) {
     SqlStatementType = sstMssqlDeclare;
-    CursorSelect = new TSelectSqlStatement(vendor);
 }
 
 TMssqlDeclare::~TMssqlDeclare() { delete CursorSelect; }
@@ -322,6 +322,7 @@ int TMssqlDeclare::Bind() {
         Variables = raw->Variables;
     } else if (DeclareKind == 2) {
         CursorName = raw->CursorName;
+        if (CursorSelect == nullptr) CursorSelect = new TSelectSqlStatement(DBVendor);
         CursorSelect->Root = raw->CursorQuery;
         CursorSelect->SetOnTableToken(OnTableToken());
         CursorSelect->SetOnFieldToken(OnFieldToken());
