@@ -1,6 +1,7 @@
 // Cutting the script's token list into raw statements: the entry GetRawSqlStatements, what every
 // splitter shares, and the splitter of SQL Server (which serves the generic dialect and Access).
 // One pass over the tokens; the recogniser is asked once per solid token.
+#include <memory>
 #include <string>
 
 #include "core/kxbasetype_text.h"
@@ -98,18 +99,33 @@ void TCustomQuorinParser::DoOnGetRawSqlStatementEvent(TCustomSqlStatement* state
         const int endPos = n > 0 ? list->GetItem(n - 1)->PosInList : -1;
         OnGetRawSqlStatement(this, statement->SqlStatementType, startPos, endPos);
     }
+    // The statements of one split share one copy of the handlers: the last statement's set is
+    // taken while it is still the one this facade handed out (the split changes no handler; a
+    // report handler might, so with one every statement gets a fresh copy).
+    std::shared_ptr<TStatementEvents> events;
+    const TCustomSqlStatement* last =
+        SqlStatements.Count() > 0 ? SqlStatements.GetStatement(SqlStatements.Count() - 1) : nullptr;
+    if (last != nullptr && !OnGetRawSqlStatement && last->GetEvents() &&
+        last->GetEvents()->HandedBy == this) {
+        events = last->GetEvents();
+    } else {
+        TStatementEvents handlers;
+        handlers.OnFieldToken = OnFieldToken;
+        handlers.OnTableToken = OnTableToken;
+        handlers.OnDatabaseToken = OnDatabaseToken;
+        handlers.OnParserTokenEvent = OnParserTokenEvent;
+        handlers.OnParserTokenError = OnParserTokenError;
+        handlers.OnBindVar = OnBindVar;
+        handlers.OnSqlVar = OnSqlVar;
+        handlers.OnMetaDatabaseTableColumn = OnMetaDatabaseTableColumn;
+        handlers.OnStatementField = OnStatementField;
+        handlers.OnStatementTable = OnStatementTable;
+        handlers.HandedBy = this;
+        if (handlers.any()) events = std::make_shared<TStatementEvents>(std::move(handlers));
+    }
     SqlStatements.Add(statement);
     statement->SetOwnerZANT(this);
-    statement->SetOnParserTokenEvent(OnParserTokenEvent);
-    statement->SetOnBindVar(OnBindVar);
-    statement->SetOnSqlVar(OnSqlVar);
-    statement->SetOnParserTokenError(OnParserTokenError);
-    statement->SetOnStatementField(OnStatementField);
-    statement->SetOnStatementTable(OnStatementTable);
-    statement->SetOnTableToken(OnTableToken);
-    statement->SetOnFieldToken(OnFieldToken);
-    statement->SetOnDatabaseToken(OnDatabaseToken);
-    statement->setOnMetaDatabaseTableColumn(OnMetaDatabaseTableColumn);
+    statement->SetEvents(std::move(events));
 }
 
 void TCustomQuorinParser::startError(TSourceToken* token) {

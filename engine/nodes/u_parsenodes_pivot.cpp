@@ -257,7 +257,7 @@ void TKx_MssqlPivotTable::reportColumn(TCustomSqlStatement* stmt, TKxTable* tabl
             link(found->GetParentObjectToken(), true);
     }
     TCustomSqlStatement* outer = stmt->GetAncestorStmt();
-    if (outer != nullptr && outer->OnFieldToken) outer->OnFieldToken(column, token, stmt);
+    if (outer != nullptr && outer->OnFieldToken()) outer->OnFieldToken()(column, token, stmt);
 }
 
 void TKx_MssqlPivotTable::Iterate(TKxVisitorAbs* visitor) {

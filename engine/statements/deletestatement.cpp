@@ -149,8 +149,8 @@ void TDeleteSqlStatement::BuildSql() {
     }
     WideString text = u"Delete";
     if (DBVendor == DbVOracle && !OracleHint.empty()) {
-        text += u" " + OracleHint + u" ";
-        if (OracleHint.rfind(u"--+", 0) == 0) text += u"\r\n";
+        text += u" " + OracleHint.str() + u" ";
+        if (OracleHint.str().rfind(u"--+", 0) == 0) text += u"\r\n";
     }
     if (TopClause != nullptr) text += u" " + TopClause->GetAsText();
     text += u" ";

@@ -419,7 +419,7 @@ void TKxFldInExprVisitor::Execute(TKxVisitedAbs* obj) {
             else if (CurrentName != nullptr)
                 sender = CurrentName;
             TCustomSqlStatement* top = Statement->GetAncestorStmt();
-            if (top->OnTableToken) top->OnTableToken(sender, token, passed);
+            if (top->OnTableToken()) top->OnTableToken()(sender, token, passed);
             break;
         }
         default:

@@ -88,8 +88,8 @@ void TInsertSqlStatement::BuildSql() {
     TKx_InsertStmt* r = rawInsert();
     WideString text = u"insert";
     if (DBVendor == DbVOracle && !OracleHint.empty()) {
-        text += u" " + OracleHint + u" ";
-        if (OracleHint.rfind(u"--+", 0) == 0) text += u"\r\n";
+        text += u" " + OracleHint.str() + u" ";
+        if (OracleHint.str().rfind(u"--+", 0) == 0) text += u"\r\n";
     }
     if (TopClause != nullptr) text += u" " + TopClause->GetAsText();
     if (ValueType == ivtMultiTable) {

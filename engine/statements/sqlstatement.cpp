@@ -139,10 +139,11 @@ const TKx_List* TCustomSqlStatement::getChildNodes() {
 
 void TCustomSqlStatement::AddChildNode(TCustomSqlStatement* child) {
     if (child == nullptr || child == this) return;
-    for (const auto& [parent, index] : child->ListedIn_)
-        if (parent == this) return;
+    if (const TRarelyUsed* rare = child->Rare_.get())
+        for (const auto& [parent, index] : rare->ListedIn)
+            if (parent == this) return;
     if (!ChildNodes_) ChildNodes_ = std::make_unique<TKx_List>(nullptr);
-    child->ListedIn_.emplace_back(this, ChildNodes_->Add(child));
+    child->Rare_->ListedIn.emplace_back(this, ChildNodes_->Add(child));
 }
 
 void TCustomSqlStatement::ClearChildNodes() {
@@ -150,7 +151,7 @@ void TCustomSqlStatement::ClearChildNodes() {
     for (TKxVisitedAbs* item : ChildNodes_->Items) {
         auto* child = static_cast<TCustomSqlStatement*>(item);
         if (child == nullptr) continue;
-        auto& listed = child->ListedIn_;
+        auto& listed = child->Rare_->ListedIn;
         listed.erase(std::remove_if(listed.begin(), listed.end(),
                                     [this](const auto& entry) { return entry.first == this; }),
                      listed.end());
@@ -159,9 +160,10 @@ void TCustomSqlStatement::ClearChildNodes() {
 }
 
 void TCustomSqlStatement::unlistFromParents() {
-    for (const auto& [parent, index] : ListedIn_)
+    if (!Rare_) return;
+    for (const auto& [parent, index] : Rare_->ListedIn)
         parent->ChildNodes_->Items[static_cast<std::size_t>(index)] = nullptr;
-    ListedIn_.clear();
+    Rare_->ListedIn.clear();
 }
 
 TCustomSqlStatement* TCustomSqlStatement::GetAncestorSubProgram() {
@@ -208,15 +210,15 @@ void TCustomSqlStatement::addOnce(TokenBag& bag, TSourceToken* token) {
 }
 
 TSourceTokenList* TCustomSqlStatement::getTableTokens() { return bagList(TableTokens_); }
-TSourceTokenList* TCustomSqlStatement::getIndexTokens() { return bagList(IndexTokens_); }
-TSourceTokenList* TCustomSqlStatement::getFunctionTokens() { return bagList(FunctionTokens_); }
-TSourceTokenList* TCustomSqlStatement::getDatabaseTokens() { return bagList(DatabaseTokens_); }
-TSourceTokenList* TCustomSqlStatement::getSchemaTokens() { return bagList(SchemaTokens_); }
-TSourceTokenList* TCustomSqlStatement::getServerTokens() { return bagList(ServerTokens_); }
-TSourceTokenList* TCustomSqlStatement::getViewTokens() { return bagList(ViewTokens_); }
-TSourceTokenList* TCustomSqlStatement::getTriggerTokens() { return bagList(TriggerTokens_); }
-TSourceTokenList* TCustomSqlStatement::getSequenceTokens() { return bagList(SequenceTokens_); }
-TSourceTokenList* TCustomSqlStatement::getPackageTokens() { return bagList(PackageTokens_); }
+TSourceTokenList* TCustomSqlStatement::getIndexTokens() { return bagList(Rare_->IndexTokens); }
+TSourceTokenList* TCustomSqlStatement::getFunctionTokens() { return bagList(Rare_->FunctionTokens); }
+TSourceTokenList* TCustomSqlStatement::getDatabaseTokens() { return bagList(Rare_->DatabaseTokens); }
+TSourceTokenList* TCustomSqlStatement::getSchemaTokens() { return bagList(Rare_->SchemaTokens); }
+TSourceTokenList* TCustomSqlStatement::getServerTokens() { return bagList(Rare_->ServerTokens); }
+TSourceTokenList* TCustomSqlStatement::getViewTokens() { return bagList(Rare_->ViewTokens); }
+TSourceTokenList* TCustomSqlStatement::getTriggerTokens() { return bagList(Rare_->TriggerTokens); }
+TSourceTokenList* TCustomSqlStatement::getSequenceTokens() { return bagList(Rare_->SequenceTokens); }
+TSourceTokenList* TCustomSqlStatement::getPackageTokens() { return bagList(Rare_->PackageTokens); }
 
 TKxTable* TCustomSqlStatement::createTable(TKx_Attr* name) {
     auto* table = new TKxTable(this);
@@ -281,21 +283,22 @@ std::vector<TCustomSqlStatement::TableNameEntry> TCustomSqlStatement::tablesName
     TKxTableList* tables = getTables();
     const int count = tables->Count();
     // A list that changed other than by adding at its end is indexed again.
-    if (TableNamesCount_ > std::max(0, count - 1) ||
-        (TableNamesCount_ > 0 && tables->GetTable(TableNamesCount_ - 1) != TableNamesLast_)) {
-        TableNames_.clear();
-        TableNamesCount_ = 0;
+    TTableNameIndex& index = *TableNames_;
+    if (index.count > std::max(0, count - 1) ||
+        (index.count > 0 && tables->GetTable(index.count - 1) != index.last)) {
+        index.names.clear();
+        index.count = 0;
     }
-    for (; TableNamesCount_ < count - 1; ++TableNamesCount_) {
-        TKxTable* table = tables->GetTable(TableNamesCount_);
+    for (; index.count < count - 1; ++index.count) {
+        TKxTable* table = tables->GetTable(index.count);
         if (TSourceToken* name = table->TableNameToken())
-            TableNames_[nameKey(name)].push_back({table, false});
+            index.names[nameKey(name)].push_back({table, false});
         if (TSourceToken* alias = table->AliasToken())
-            TableNames_[nameKey(alias)].push_back({table, true});
-        TableNamesLast_ = table;
+            index.names[nameKey(alias)].push_back({table, true});
+        index.last = table;
     }
     const WideString key = nameKey(token);
-    if (auto it = TableNames_.find(key); it != TableNames_.end()) found = it->second;
+    if (auto it = index.names.find(key); it != index.names.end()) found = it->second;
     if (count > 0) {
         TKxTable* last = tables->GetTable(count - 1);
         if (TSourceToken* name = last->TableNameToken(); name != nullptr && nameKey(name) == key)
@@ -352,18 +355,19 @@ bool TCustomSqlStatement::fireOnMetaDatabaseTableColumn(TKxTable* table, TKxFiel
 
 bool TCustomSqlStatement::tableHasColumn(TKxTable* table, const WideString& column) {
     TCustomSqlStatement* top = GetAncestorStmt();
-    if (!top->OnMetaDatabaseTableColumn) return false;
+    if (!top->OnMetaDatabaseTableColumn()) return false;
     const TKx_Attr* name = table->TableAttr;
     if (name == nullptr) return false;
     const auto key = std::make_pair(static_cast<const TKxTable*>(table), column);
-    if (auto known = top->MetaAnswers_.find(key); known != top->MetaAnswers_.end())
+    auto& answers = top->Rare_->MetaAnswers;
+    if (auto known = answers.find(key); known != answers.end())
         return known->second;
     auto text = [](const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); };
     TSourceToken* tableName = table->TableNameToken();
-    const bool answer = top->OnMetaDatabaseTableColumn(
+    const bool answer = top->OnMetaDatabaseTableColumn()(
         this, text(name->ServerNameToken), text(name->DatabaseNameToken),
         text(name->SchemaNameToken), text(tableName), column);
-    top->MetaAnswers_[key] = answer;
+    answers[key] = answer;
     return answer;
 }
 
@@ -595,10 +599,10 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
 void TCustomSqlStatement::ReportFieldToken(TKxComponent* sender, TSourceToken* token,
                                            TCustomSqlStatement* stmt) {
     TCustomSqlStatement* top = GetAncestorStmt();
-    if (token == nullptr || !top->OnFieldToken) return;
+    if (token == nullptr || !top->OnFieldToken()) return;
     auto& reported = top->ReportedFieldTokens_;
     if (!reported) reported = std::make_unique<std::unordered_set<const TSourceToken*>>();
-    if (reported->insert(token).second) top->OnFieldToken(sender, token, stmt);
+    if (reported->insert(token).second) top->OnFieldToken()(sender, token, stmt);
 }
 
 void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token,
@@ -639,24 +643,24 @@ void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken
     if (token->DBObjType == ttobjTableTemp || token->DBObjType == ttobjTableVar ||
         (token->DBObjType == ttobjTableCTE && token->Location == elctenamedeclare))
         addOnce(top->TableTokens_, token);
-    if (top->OnTableToken) top->OnTableToken(sender, token, this);
+    if (top->OnTableToken()) top->OnTableToken()(sender, token, this);
 }
 
 void TCustomSqlStatement::DoOnDatabaseTokenEvent(TKxComponent*, TSourceToken* token,
                                                  TKxOwnerLocation) {
     TCustomSqlStatement* top = GetAncestorStmt();
-    addOnce(top->DatabaseTokens_, token);
-    if (token != nullptr && top->OnDatabaseToken) top->OnDatabaseToken(this, token, this);
+    addOnce(top->Rare_->DatabaseTokens, token);
+    if (token != nullptr && top->OnDatabaseToken()) top->OnDatabaseToken()(this, token, this);
 }
 
 void TCustomSqlStatement::DoOnSchemaTokenEvent(TKxComponent*, TSourceToken* token,
                                                TKxOwnerLocation) {
-    addOnce(GetAncestorStmt()->SchemaTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->SchemaTokens, token);
 }
 
 void TCustomSqlStatement::DoOnServerTokenEvent(TKxComponent*, TSourceToken* token,
                                                TKxOwnerLocation) {
-    addOnce(GetAncestorStmt()->ServerTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->ServerTokens, token);
 }
 
 void TCustomSqlStatement::DoOnFunctionTokenEvent(TKxComponent*, TSourceToken* token,
@@ -666,29 +670,29 @@ void TCustomSqlStatement::DoOnFunctionTokenEvent(TKxComponent*, TSourceToken* to
     if (token != nullptr)
         for (TCustomSqlStatement* s = this; s != nullptr; s = s->OwnerStmt)
             if (s->DeclaresVariable(token)) return;
-    addOnce(GetAncestorStmt()->FunctionTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->FunctionTokens, token);
 }
 
 void TCustomSqlStatement::DoOnTriggerTokenEvent(TKxComponent*, TSourceToken* token,
                                                 TKxOwnerLocation) {
-    addOnce(GetAncestorStmt()->TriggerTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->TriggerTokens, token);
 }
 
 void TCustomSqlStatement::DoOnIndexTokenEvent(TKxComponent*, TSourceToken* token,
                                               TKxOwnerLocation) {
-    addOnce(GetAncestorStmt()->IndexTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->IndexTokens, token);
 }
 
 void TCustomSqlStatement::DoOnViewTokenEvent(TKxComponent*, TSourceToken* token) {
-    addOnce(GetAncestorStmt()->ViewTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->ViewTokens, token);
 }
 
 void TCustomSqlStatement::DoOnSequenceTokenEvent(TKxComponent*, TSourceToken* token) {
-    addOnce(GetAncestorStmt()->SequenceTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->SequenceTokens, token);
 }
 
 void TCustomSqlStatement::DoOnPackageTokenEvent(TKxComponent*, TSourceToken* token) {
-    addOnce(GetAncestorStmt()->PackageTokens_, token);
+    addOnce(GetAncestorStmt()->Rare_->PackageTokens, token);
 }
 
 TKxObjectList* TCustomSqlStatement::getyaccobj() {

@@ -22,6 +22,7 @@
 #include "nodes/u_parsenodes_groupby.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_topclause.h"
+#include "statements/statementevents.h"
 
 namespace zant {
 
@@ -40,19 +41,7 @@ class TKxVisitorAbs;
 class TKxInspectDBObj;
 class TWideStringList;
 
-/// Column, table and database token events: sender, the token, the statement that handled it.
-using TOnFieldTokenEvent = std::function<void(TKxComponent* sender, TSourceToken* pToken,
-                                              TCustomSqlStatement* psqlstatement)>;
-using TOnTableTokenEvent = std::function<void(TKxComponent* sender, TSourceToken* pToken,
-                                              TCustomSqlStatement* psqlstatement)>;
-using TOnDatabaseTokenEvent = std::function<void(TKxComponent* sender, TSourceToken* pToken,
-                                                 TCustomSqlStatement* psqlstatement)>;
-/// A statement's column or table record: sender, the statement, the record.
 class TKxField;
-using TOnStatementFieldEvent = std::function<void(
-    TKxComponent* sender, TCustomSqlStatement* asqlstatement, TKxField* pField)>;
-using TOnStatementTableEvent = std::function<void(
-    TKxComponent* sender, TCustomSqlStatement* asqlstatement, TKxTable* pTable)>;
 
 class TKxJoin;
 class TKxJoinItem;
@@ -614,15 +603,36 @@ public:
     void DoOnSequenceTokenEvent(TKxComponent* sender, TSourceToken* token);
     void DoOnPackageTokenEvent(TKxComponent* sender, TSourceToken* token);
 
-    void SetOnFieldToken(TOnFieldTokenEvent handler) { OnFieldToken = std::move(handler); }
-    void SetOnTableToken(TOnTableTokenEvent handler) { OnTableToken = std::move(handler); }
-    void SetOnDatabaseToken(TOnDatabaseTokenEvent handler) { OnDatabaseToken = std::move(handler); }
-    void SetOnStatementField(TOnStatementFieldEvent handler) {
-        OnStatementField = std::move(handler);
+    // Handlers, unset at creation. A statement keeps them in a set it may share with others
+    // (see SetEvents); setting one gives it a set of its own first.
+    void SetOnFieldToken(TOnFieldTokenEvent handler);
+    void SetOnTableToken(TOnTableTokenEvent handler);
+    void SetOnDatabaseToken(TOnDatabaseTokenEvent handler);
+    void SetOnStatementField(TOnStatementFieldEvent handler);
+    void SetOnStatementTable(TOnStatementTableEvent handler);
+    /// Token events; fired from the outermost statement.
+    const TOnFieldTokenEvent& OnFieldToken() const { return events().OnFieldToken; }
+    const TOnTableTokenEvent& OnTableToken() const { return events().OnTableToken; }
+    const TOnDatabaseTokenEvent& OnDatabaseToken() const { return events().OnDatabaseToken; }
+    /// Parser events; handed to Parser when it is made.
+    const TOnParserTokenEvent& OnParserTokenEvent() const { return events().OnParserTokenEvent; }
+    const TOnParserTokenErrorEvent& OnParserTokenError() const {
+        return events().OnParserTokenError;
     }
-    void SetOnStatementTable(TOnStatementTableEvent handler) {
-        OnStatementTable = std::move(handler);
+    const TOnBindVarEvent& OnBindVar() const { return events().OnBindVar; }
+    const TOnSqlVarEvent& OnSqlVar() const { return events().OnSqlVar; }
+    /// Asked whether a physical table has a column.
+    const TOnMetaDatabaseTableColumn& OnMetaDatabaseTableColumn() const {
+        return events().OnMetaDatabaseTableColumn;
     }
+    /// Stored for the statement classes, which fire them for their columns and tables.
+    const TOnStatementFieldEvent& OnStatementField() const { return events().OnStatementField; }
+    const TOnStatementTableEvent& OnStatementTable() const { return events().OnStatementTable; }
+    /// All ten handlers at once: the statement takes `events` (nullptr: none), shared with
+    /// whoever else holds it, and hands the parser events to its parser when it has one.
+    void SetEvents(std::shared_ptr<TStatementEvents> events);
+    /// The statement's handler set; nullptr while no handler was set.
+    const std::shared_ptr<TStatementEvents>& GetEvents() const { return Events_; }
     /// Reports a column token to the outermost statement's OnFieldToken, once per token however
     /// often it is met; `stmt` is the statement that handled it.
     void ReportFieldToken(TKxComponent* sender, TSourceToken* token, TCustomSqlStatement* stmt);
@@ -777,9 +787,7 @@ public:
     void SetOnParserTokenError(TOnParserTokenErrorEvent handler);
     void SetOnBindVar(TOnBindVarEvent handler);
     void SetOnSqlVar(TOnSqlVarEvent handler);
-    void setOnMetaDatabaseTableColumn(TOnMetaDatabaseTableColumn handler) {
-        OnMetaDatabaseTableColumn = std::move(handler);
-    }
+    void setOnMetaDatabaseTableColumn(TOnMetaDatabaseTableColumn handler);
     /// Scratch list handed to the parser, and the list of tokens made from RawSqlText; both
     /// made on first use, not owning.
     TSourceTokenList* getTempSourceTokenList();
@@ -810,20 +818,6 @@ public:
     bool Parsed = false;
     /// The statement's tokens in order; created empty, not owning.
     std::unique_ptr<TSourceTokenList> SourceTokenList;
-    /// Token events; unset at creation. Fired from the outermost statement.
-    TOnFieldTokenEvent OnFieldToken;
-    TOnTableTokenEvent OnTableToken;
-    TOnDatabaseTokenEvent OnDatabaseToken;
-    /// Parser events; copied into Parser when set.
-    TOnParserTokenEvent OnParserTokenEvent;
-    TOnParserTokenErrorEvent OnParserTokenError;
-    TOnBindVarEvent OnBindVar;
-    TOnSqlVarEvent OnSqlVar;
-    /// Asked whether a physical table has a column; unset at creation.
-    TOnMetaDatabaseTableColumn OnMetaDatabaseTableColumn;
-    /// Stored for the statement classes, which fire them for their columns and tables.
-    TOnStatementFieldEvent OnStatementField;
-    TOnStatementTableEvent OnStatementTable;
     /// The table a DDL or DML statement creates or changes; not owned; nullptr when none.
     TKxTable* TargetTable = nullptr;
     /// Results of InspectDBObject; owned.
@@ -847,16 +841,17 @@ public:
     bool IsProcessSubstitutionVar = false;
     /// The facade that made the statement; not owned.
     TKxComponent* OwnerZANT = nullptr;
-    /// Text standing for the statement (when it has no tokens); empty when none.
-    WideString RawSqlText;
+    /// Text standing for the statement (when it has no tokens); empty when none. Kept out of
+    /// line, as the stored texts below: few statements have one.
+    TSideText RawSqlText;
     /// What BuildSql produced.
     WideString SqlText;
     /// Stored WHERE text replacing the text of WhereClause when not empty.
-    WideString WhereText;
+    TSideText WhereText;
     /// The WHERE condition; not owned.
     TKxCustomExpression* WhereClause = nullptr;
     /// The optimizer-hint comment text.
-    WideString OracleHint;
+    TSideText OracleHint;
     /// Root of the parse tree; not owned (it belongs to the parser's node tree).
     TKx_Node* Root = nullptr;
     /// The delimiter the splitter found at the statement's end; nullptr when none.
@@ -888,6 +883,15 @@ public:
     }
 
 private:
+    /// The handlers; nullptr while none was set.
+    std::shared_ptr<TStatementEvents> Events_;
+    const TStatementEvents& events() const;
+    /// The handler set to change: made, or copied when shared, and no longer the facade's.
+    TStatementEvents& ownEvents();
+    /// Sets one handler of the statement's own set.
+    template <typename Handler>
+    void setHandler(Handler TStatementEvents::*slot, Handler&& handler);
+
     /// A token list that takes each token once. Both parts are made on first use: a statement
     /// has ten bags and most stay empty.
     struct TokenBag {
@@ -904,7 +908,6 @@ private:
     /// The same question for a column name. The outermost statement keeps each answer, so the
     /// handler is asked once per table and column however often the name is resolved.
     bool tableHasColumn(TKxTable* table, const WideString& column);
-    std::map<std::pair<const TKxTable*, WideString>, bool> MetaAnswers_;
     /// linkColumnToTable; `nested` when an inner statement asks, which leaves the lone-table
     /// fallback to the statement where the search started.
     bool linkColumn(TKxComponent* sender, TKxField* field, bool nested);
@@ -919,14 +922,16 @@ private:
     /// with the exact comparison. Tables are indexed by word once they are followed by another
     /// (the last one may still be getting its alias), so a search costs no walk over the list.
     std::vector<TableNameEntry> tablesNamed(const TSourceToken* token);
-    std::unordered_map<WideString, std::vector<TableNameEntry>> TableNames_;
-    /// Tables [0, TableNamesCount_) are in TableNames_; the last of them is TableNamesLast_.
-    int TableNamesCount_ = 0;
-    const TKxTable* TableNamesLast_ = nullptr;
+    struct TTableNameIndex {
+        std::unordered_map<WideString, std::vector<TableNameEntry>> names;
+        /// Tables [0, count) are in names; the last of them is last.
+        int count = 0;
+        const TKxTable* last = nullptr;
+    };
+    /// Made by the first search: a statement that is never bound never searches.
+    TMadeOnUse<TTableNameIndex> TableNames_;
 
     std::unique_ptr<TKx_List> ChildNodes_;
-    /// Where this statement stands in other statements' child-node lists: (statement, index).
-    std::vector<std::pair<TCustomSqlStatement*, int>> ListedIn_;
     /// Takes this statement out of every child-node list that holds it.
     void unlistFromParents();
     std::unique_ptr<TKxFieldList> Fields_;
@@ -934,19 +939,33 @@ private:
     std::unique_ptr<TKxFieldList> UnlinkedFields_;
     std::unique_ptr<TKxValueList> Params_;
     std::unique_ptr<TKxValueList> SqlVars_;
-    TokenBag TableTokens_, IndexTokens_, FunctionTokens_, DatabaseTokens_, SchemaTokens_,
-        ServerTokens_, ViewTokens_, TriggerTokens_, SequenceTokens_, PackageTokens_;
+    /// The table tokens; the other kinds are among the rarely used members.
+    TokenBag TableTokens_;
     /// Column tokens already reported to OnFieldToken (on the outermost statement); made with
     /// the first report.
     std::unique_ptr<std::unordered_set<const TSourceToken*>> ReportedFieldTokens_;
     std::unique_ptr<TKxObjectList> YaccObjs_;
     std::unique_ptr<TSourceTokenList> TempSourceTokenList_;
-    std::unique_ptr<TSourceTokenList> mysourcetokenlist_;
-    /// Owns the tokens made from RawSqlText when the dialect has no parser to own them.
-    std::unique_ptr<TKxComponent> RawTokenOwner_;
-    /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list, in
-    /// script order.
-    std::vector<TSourceToken*> PassedOverTokens_;
+
+    /// Members that most statements never use, made on first use: every statement of a script
+    /// is made before the first is parsed.
+    struct TRarelyUsed {
+        TokenBag IndexTokens, FunctionTokens, DatabaseTokens, SchemaTokens, ServerTokens,
+            ViewTokens, TriggerTokens, SequenceTokens, PackageTokens;
+        /// The metadata answers (see tableHasColumn), on the outermost statement.
+        std::map<std::pair<const TKxTable*, WideString>, bool> MetaAnswers;
+        /// Where this statement stands in other statements' child-node lists: (statement,
+        /// index).
+        std::vector<std::pair<TCustomSqlStatement*, int>> ListedIn;
+        /// The solid tokens the parse passed over after a CREATE TABLE or INDEX's column list,
+        /// in script order.
+        std::vector<TSourceToken*> PassedOverTokens;
+        /// The tokens made from RawSqlText (see getmysourcetokenlist).
+        std::unique_ptr<TSourceTokenList> mysourcetokenlist;
+        /// Owns the tokens made from RawSqlText when the dialect has no parser to own them.
+        std::unique_ptr<TKxComponent> RawTokenOwner;
+    };
+    TMadeOnUse<TRarelyUsed> Rare_;
 };
 
 class TKxStatementList;

@@ -325,8 +325,8 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             statement->getyaccobj()->Add(merge);
             merge->Root = inner;
             merge->Location = eltable;
-            merge->SetOnTableToken(statement->OnTableToken);
-            merge->SetOnFieldToken(statement->OnFieldToken);
+            merge->SetOnTableToken(statement->OnTableToken());
+            merge->SetOnFieldToken(statement->OnFieldToken());
             // The table's other-source slot holds the nested statement, which writes, walks
             // and lays out the MERGE node.
             table->OtherSourceNode = merge;
@@ -349,8 +349,8 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
             statement->getyaccobj()->Add(change);
             change->Root = ref->ChangeStatement;
             change->Location = eltable;
-            change->SetOnTableToken(statement->OnTableToken);
-            change->SetOnFieldToken(statement->OnFieldToken);
+            change->SetOnTableToken(statement->OnTableToken());
+            change->SetOnFieldToken(statement->OnFieldToken());
             ref->BoundStatement = change;
             change->DoParseStatement(statement);
             break;
@@ -390,7 +390,7 @@ TKxTable* AnalyzeTableElement(TCustomSqlStatement* statement, TKx_Node* node) {
         else
             table->IsTableCollection = true;
     }
-    if (statement->OnStatementTable) statement->OnStatementTable(statement, statement, table);
+    if (statement->OnStatementTable()) statement->OnStatementTable()(statement, statement, table);
     statement->addToTables(table);
     if (ref->PivotClause != nullptr) ref->PivotClause->DoParse(statement, table);
     if (ref->AliasClause != nullptr) {
@@ -593,8 +593,8 @@ void TCustomSqlStatement::DoParseCTE(TKx_List* list, TSourceToken* withToken,
             getyaccobj()->Add(q);
             q->Root = node->Query;
             q->SetisQueryOfCTE(true);
-            q->OnTableToken = OnTableToken;
-            q->OnFieldToken = OnFieldToken;
+            q->SetOnTableToken(OnTableToken());
+            q->SetOnFieldToken(OnFieldToken());
             cte->CteQuery = q;
             q->DoParseStatement(this);
         }

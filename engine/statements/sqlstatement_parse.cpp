@@ -116,10 +116,10 @@ void TCustomSqlStatement::makeParsers() {
     if (!Parser) return;
     Parser->OnParseErrorMessage = handler;
     // The handlers given before the parser existed.
-    if (OnParserTokenEvent) Parser->SetOnParserTokenEvent(OnParserTokenEvent);
-    if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-    if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
-    if (OnSqlVar) Parser->SetOnSqlVar(OnSqlVar);
+    if (OnParserTokenEvent()) Parser->SetOnParserTokenEvent(OnParserTokenEvent());
+    if (OnParserTokenError()) Parser->SetOnParserTokenError(OnParserTokenError());
+    if (OnBindVar()) Parser->SetOnBindVar(OnBindVar());
+    if (OnSqlVar()) Parser->SetOnSqlVar(OnSqlVar());
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -129,10 +129,10 @@ TCustomSqlStatement::~TCustomSqlStatement() {
     YaccObjs_.reset();
     ClearChildNodes();
     SourceTokenList->Clear();
-    if (mysourcetokenlist_) mysourcetokenlist_->Clear();
+    if (Rare_ && Rare_->mysourcetokenlist) Rare_->mysourcetokenlist->Clear();
     PlsqlParser.reset();
     Parser.reset();
-    RawTokenOwner_.reset();
+    if (Rare_) Rare_->RawTokenOwner.reset();
 }
 
 TSourceTokenList* TCustomSqlStatement::getTempSourceTokenList() {
@@ -141,28 +141,9 @@ TSourceTokenList* TCustomSqlStatement::getTempSourceTokenList() {
 }
 
 TSourceTokenList* TCustomSqlStatement::getmysourcetokenlist() {
-    if (!mysourcetokenlist_) mysourcetokenlist_ = std::make_unique<TSourceTokenList>(false);
-    return mysourcetokenlist_.get();
-}
-
-void TCustomSqlStatement::SetOnParserTokenEvent(TOnParserTokenEvent handler) {
-    OnParserTokenEvent = std::move(handler);
-    if (Parser) Parser->SetOnParserTokenEvent(OnParserTokenEvent);
-}
-
-void TCustomSqlStatement::SetOnParserTokenError(TOnParserTokenErrorEvent handler) {
-    OnParserTokenError = std::move(handler);
-    if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
-}
-
-void TCustomSqlStatement::SetOnBindVar(TOnBindVarEvent handler) {
-    OnBindVar = std::move(handler);
-    if (Parser) Parser->SetOnBindVar(OnBindVar);
-}
-
-void TCustomSqlStatement::SetOnSqlVar(TOnSqlVarEvent handler) {
-    OnSqlVar = std::move(handler);
-    if (Parser) Parser->SetOnSqlVar(OnSqlVar);
+    auto& list = Rare_->mysourcetokenlist;
+    if (!list) list = std::make_unique<TSourceTokenList>(false);
+    return list.get();
 }
 
 // ---- Error table ----------------------------------------------------------------------------
@@ -217,7 +198,7 @@ void TCustomSqlStatement::SetErrorMessage(TSyntaxParseError kind, const WideStri
             if (at == nullptr && p != nullptr) at = placedToken(p->currentToken);
         if (at == nullptr) at = lastPlacedToken(SourceTokenList.get());
         if (at == nullptr) at = lastPlacedToken(top->SourceTokenList.get());
-        if (at == nullptr) at = lastPlacedToken(top->mysourcetokenlist_.get());
+        if (at == nullptr) at = lastPlacedToken(top->Rare_ ? top->Rare_->mysourcetokenlist.get() : nullptr);
         if (at != nullptr) {
             err.errorxpos = at->LineNo;
             err.errorypos = at->ColumnNo;
@@ -281,13 +262,14 @@ void notePassedOver(const std::vector<std::pair<TSourceToken*, int32_t>>& change
 }  // namespace
 
 void TCustomSqlStatement::VisitPassedOverTokens(TKxVisitorAbs* visitor) {
-    for (TSourceToken* t : PassedOverTokens_)
+    if (!Rare_) return;
+    for (TSourceToken* t : Rare_->PassedOverTokens)
         if (t != TerminatorToken) t->Iterate(visitor);
 }
 
 int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyntaxCheck) {
     Parsed = false;
-    PassedOverTokens_.clear();
+    if (Rare_) Rare_->PassedOverTokens.clear();
     bool tailFromRefusal = false;  // the retry kept a part of the tail that the grammar read
     if (!skipSyntaxCheck) {
         int result = CheckSyntax();
@@ -312,7 +294,7 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
                     result = result != 0 ? result : errorCount;
                 } else {
                     tailFromRefusal = top->ErrorCount == 0 && errorCount > 0;
-                    notePassedOver(changed, PassedOverTokens_);
+                    notePassedOver(changed, Rare_->PassedOverTokens);
                 }
             }
         }
@@ -332,8 +314,8 @@ int TCustomSqlStatement::ParseStatement(TCustomSqlStatement* owner, bool skipSyn
             // grammar does not know.
             const auto passed = neutraliseTrailingText(SourceTokenList.get(), 0, 0);
             if (CheckSyntax() == 0 && Root != nullptr) {
-                notePassedOver(passed, PassedOverTokens_);
-                std::sort(PassedOverTokens_.begin(), PassedOverTokens_.end(),
+                notePassedOver(passed, Rare_->PassedOverTokens);
+                std::sort(Rare_->PassedOverTokens.begin(), Rare_->PassedOverTokens.end(),
                           [](const TSourceToken* a, const TSourceToken* b) {
                               return a->PosInList < b->PosInList;
                           });
@@ -357,9 +339,10 @@ int TCustomSqlStatement::DoCheckSyntax() {
         clear();
         if (SourceTokenList->Count() == 0 && !trimmed(RawSqlText).empty()) {
             // The tokens of a text-only statement live as long as the statement.
-            if (!RawTokenOwner_) RawTokenOwner_ = std::make_unique<TKxComponent>(nullptr);
+            auto& owner = Rare_->RawTokenOwner;
+            if (!owner) owner = std::make_unique<TKxComponent>(nullptr);
             TKxComponent* tokenOwner =
-                Parser ? static_cast<TKxComponent*>(Parser.get()) : RawTokenOwner_.get();
+                Parser ? static_cast<TKxComponent*>(Parser.get()) : owner.get();
             TQuorinParser facade(DBVendor);
             facade.ParseStrToTokenList(tokenOwner, RawSqlText, getmysourcetokenlist(),
                                        csOriginal);
@@ -417,7 +400,7 @@ void TCustomSqlStatement::SetRawSqlText(const WideString& text) {
     RawSqlText = text;
     Parsed = false;
     SourceTokenList->Clear();
-    if (mysourcetokenlist_) mysourcetokenlist_->Clear();
+    if (Rare_ && Rare_->mysourcetokenlist) Rare_->mysourcetokenlist->Clear();
 }
 
 TSourceToken* TCustomSqlStatement::GetEndToken() {

@@ -149,8 +149,8 @@ void bindSubquery(TSelectSqlStatement* query, TCustomSqlStatement* owner) {
     // Bound once: a second bind would add every field and table again.
     if (query == nullptr || query->Parsed || query->GetErrorCount() > 0) return;
     if (owner != nullptr) {
-        query->SetOnTableToken(owner->OnTableToken);
-        query->SetOnFieldToken(owner->OnFieldToken);
+        query->SetOnTableToken(owner->OnTableToken());
+        query->SetOnFieldToken(owner->OnFieldToken());
     }
     if (query->GetRoot() != nullptr)
         query->DoParseStatement(owner);
@@ -228,8 +228,8 @@ void TSelectSqlStatement::bindSetNode(TSelectSqlStatement* node, TCustomSqlState
         s->SetOwnerStmt(node);
         s->Root = rawOperand;
         s->SetOperator = rawOperand->SetType;
-        s->SetOnTableToken(node->OnTableToken);
-        s->SetOnFieldToken(node->OnFieldToken);
+        s->SetOnTableToken(node->OnTableToken());
+        s->SetOnFieldToken(node->OnFieldToken());
         if (s->SetOperator == sltNone) s->DoParseStatementNonSet(node);
         return s;
     };
@@ -355,7 +355,8 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
                                       : t->AsText.rfind(u"--+", 0) == 0;
                 if (!hint) continue;
                 t->DBObjType = ttObjOracleHint;
-                SetOracleHint(OracleHint.empty() ? t->AsText : OracleHint + u" " + t->AsText);
+                SetOracleHint(OracleHint.empty() ? t->AsText
+                                                 : OracleHint.str() + u" " + t->AsText);
             }
         }
         SelectDistinct = raw->DistinctClause;
@@ -404,7 +405,7 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
                 field->AliasClause = target->AliasClause;
                 field->Location = elselectlist;
                 ExpressionToField(this, target->Expression, field);
-                if (OnStatementField) OnStatementField(this, this, field);
+                if (OnStatementField()) OnStatementField()(this, this, field);
                 getFields()->Add(field);
                 if (field->AliasClause == nullptr) continue;
                 if (TSourceToken* alias = field->AliasClause->AliasNameToken) {

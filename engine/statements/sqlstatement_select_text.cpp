@@ -211,8 +211,8 @@ WideString TSelectSqlStatement::plainText() {
     TKx_SelectStmt* raw = rawQuery();
     text += repeat(u'(', OuterParenCount + InnerParenCount) + u"Select ";
     if (DBVendor == DbVOracle && !OracleHint.empty()) {
-        text += OracleHint + u" ";
-        if (OracleHint.rfind(u"--+", 0) == 0) text += return_code;
+        text += OracleHint.str() + u" ";
+        if (OracleHint.str().rfind(u"--+", 0) == 0) text += return_code;
     }
     const WideString distinct = GetSelectDistinctText();
     if (!distinct.empty()) text += distinct + u" ";

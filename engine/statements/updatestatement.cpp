@@ -131,7 +131,7 @@ void TUpdateSqlStatement::bindAssignment(TKx_Node* item) {
             e->doParse(this, elUpdateSetList, true, nullptr);
         }
     }
-    if (OnStatementField) OnStatementField(this, this, field);
+    if (OnStatementField()) OnStatementField()(this, this, field);
     getFields()->Add(field);
 }
 
@@ -271,8 +271,8 @@ void TUpdateSqlStatement::BuildSql() {
     }
     WideString text = u"update ";
     if (DBVendor == DbVOracle && !OracleHint.empty()) {
-        text += OracleHint + u" ";
-        if (OracleHint.rfind(u"--+", 0) == 0) text += u"\r\n";
+        text += OracleHint.str() + u" ";
+        if (OracleHint.str().rfind(u"--+", 0) == 0) text += u"\r\n";
     }
     if (TopClause != nullptr) text += u" " + TopClause->GetAsText() + u" ";
     text += GetTableText();

@@ -65,8 +65,8 @@ int TAccessTransform::DoParseStatement(TCustomSqlStatement* owner) {
         }
         SelectStatement_ = std::make_unique<TSelectSqlStatement>(DbVAccess);
         SelectStatement_->Root = r->Query;
-        SelectStatement_->SetOnTableToken(OnTableToken);
-        SelectStatement_->SetOnFieldToken(OnFieldToken);
+        SelectStatement_->SetOnTableToken(OnTableToken());
+        SelectStatement_->SetOnFieldToken(OnFieldToken());
         if (SelectStatement_->DoParseStatement(this) == 0) SelectStatement_->Parsed = true;
         if (r->PivotExpression != nullptr)
             r->PivotExpression->doParse(this, elUnknown, true, nullptr);

@@ -115,10 +115,10 @@ TCustomSqlStatement* statementForTag(int tag, TDbVendor vendor) {
 /// Root, events, terminator and binding of a new nested statement.
 void bindNested(TCustomSqlStatement* caller, TCustomSqlStatement* s, TKx_Node* node) {
     s->Root = node;
-    s->SetOnStatementField(caller->OnStatementField);
-    s->SetOnStatementTable(caller->OnStatementTable);
-    s->SetOnTableToken(caller->OnTableToken);
-    s->SetOnFieldToken(caller->OnFieldToken);
+    s->SetOnStatementField(caller->OnStatementField());
+    s->SetOnStatementTable(caller->OnStatementTable());
+    s->SetOnTableToken(caller->OnTableToken());
+    s->SetOnFieldToken(caller->OnFieldToken());
     s->TerminatorToken = node->SemicolonToken;
     if (s->DoParseStatement(caller) == 0) s->Parsed = true;
 }

@@ -84,10 +84,10 @@ void bindExpression(TKx_Node* node, TCustomSqlStatement* owner) {
 std::unique_ptr<TCustomSqlStatement> bindQuery(TCustomSqlStatement* owner, TKx_Node* query) {
     auto select = std::make_unique<TSelectSqlStatement>(DbVDB2);
     select->Root = query;
-    select->SetOnStatementField(owner->OnStatementField);
-    select->SetOnStatementTable(owner->OnStatementTable);
-    select->SetOnTableToken(owner->OnTableToken);
-    select->SetOnFieldToken(owner->OnFieldToken);
+    select->SetOnStatementField(owner->OnStatementField());
+    select->SetOnStatementTable(owner->OnStatementTable());
+    select->SetOnTableToken(owner->OnTableToken());
+    select->SetOnFieldToken(owner->OnFieldToken());
     if (select->DoParseStatement(owner) == 0) select->Parsed = true;
     return select;
 }

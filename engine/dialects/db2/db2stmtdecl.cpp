@@ -181,10 +181,10 @@ int TDb2DeclareCursorStatement::DoParseStatement(TCustomSqlStatement* owner) {
     try {
         SelectStatement = std::make_unique<TSelectSqlStatement>(DbVDB2);
         SelectStatement->Root = node->SelectNode;
-        SelectStatement->SetOnStatementField(OnStatementField);
-        SelectStatement->SetOnStatementTable(OnStatementTable);
-        SelectStatement->SetOnTableToken(OnTableToken);
-        SelectStatement->SetOnFieldToken(OnFieldToken);
+        SelectStatement->SetOnStatementField(OnStatementField());
+        SelectStatement->SetOnStatementTable(OnStatementTable());
+        SelectStatement->SetOnTableToken(OnTableToken());
+        SelectStatement->SetOnFieldToken(OnFieldToken());
         if (SelectStatement->DoParseStatement(this) == 0) SelectStatement->Parsed = true;
     } catch (...) {
         return result;

@@ -183,7 +183,7 @@ void TMssqlOutputClause::doParse(TCustomSqlStatement* statement) {
     table->SeteffectType(tetOutput);
     statement->addToTables(table);
     TCustomSqlStatement* top = statement->GetAncestorStmt();
-    if (top->OnTableToken) top->OnTableToken(target, targetName, statement);
+    if (top->OnTableToken()) top->OnTableToken()(target, targetName, statement);
     if (IntoColumns == nullptr) return;
     for (TKxVisitedAbs* entry : IntoColumns->Items) {
         auto* column = dynamic_cast<TKx_Attr*>(entry);

@@ -264,8 +264,8 @@ int MakeNestedStatement(_TMssqlStmt* wrapper, TCustomSqlStatement* outer) {
         s->TerminatorToken = type == sstErrorStmt ? wrapper->SemicolonToken
                                                   : wrapper->StmtNode->SemicolonToken;
         if (outer != nullptr) {
-            s->SetOnTableToken(outer->OnTableToken);
-            s->SetOnFieldToken(outer->OnFieldToken);
+            s->SetOnTableToken(outer->OnTableToken());
+            s->SetOnFieldToken(outer->OnFieldToken());
         }
         if (!hasOwnClass(s)) {
             // Nobody would lay this statement out: the outermost one keeps the fallback road.
@@ -525,12 +525,12 @@ void TMssqlStatement::bindBody(TKx_List* items, std::vector<TCustomSqlStatement*
             if (wrapper->StmtNode != nullptr && s->SqlStatementType != sstErrorStmt)
                 s->TerminatorToken = wrapper->StmtNode->SemicolonToken;
             s->SetOwnerZANT(this);
-            s->SetOnParserTokenEvent(OnParserTokenEvent);
-            s->SetOnBindVar(OnBindVar);
-            s->SetOnSqlVar(OnSqlVar);
-            s->SetOnParserTokenError(OnParserTokenError);
-            s->SetOnStatementField(OnStatementField);
-            s->SetOnStatementTable(OnStatementTable);
+            s->SetOnParserTokenEvent(OnParserTokenEvent());
+            s->SetOnBindVar(OnBindVar());
+            s->SetOnSqlVar(OnSqlVar());
+            s->SetOnParserTokenError(OnParserTokenError());
+            s->SetOnStatementField(OnStatementField());
+            s->SetOnStatementTable(OnStatementTable());
         }
         out.push_back(s);
     }

@@ -274,7 +274,7 @@ int TMssqlReceive::Bind() {
             field->SourceNode = target;
             field->AliasClause = target->AliasClause;
             ExpressionToField(this, target->Expression, field);
-            if (OnStatementField) OnStatementField(this, this, field);
+            if (OnStatementField()) OnStatementField()(this, this, field);
             getFields()->Add(field);
             field->Location = receiveList;
             linkColumnToTable(this, field);

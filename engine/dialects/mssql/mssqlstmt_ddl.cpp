@@ -658,8 +658,8 @@ int TMssqlWithas::Bind() {
     if (raw->Query == nullptr) return 0;
     QueryStmt = new TSelectSqlStatement(DbVMssql);
     QueryStmt->Root = raw->Query;
-    QueryStmt->SetOnTableToken(OnTableToken);
-    QueryStmt->SetOnFieldToken(OnFieldToken);
+    QueryStmt->SetOnTableToken(OnTableToken());
+    QueryStmt->SetOnFieldToken(OnFieldToken());
     if (QueryStmt->DoParseStatement(this) == 0) QueryStmt->Parsed = true;
     return 0;
 }

@@ -82,8 +82,8 @@ int TMssqlSet::Bind() {
     if (raw->CursorQuery != nullptr) {
         CursorQueryStmt = new TSelectSqlStatement(DBVendor);
         CursorQueryStmt->Root = raw->CursorQuery;
-        CursorQueryStmt->SetOnTableToken(OnTableToken);
-        CursorQueryStmt->SetOnFieldToken(OnFieldToken);
+        CursorQueryStmt->SetOnTableToken(OnTableToken());
+        CursorQueryStmt->SetOnFieldToken(OnFieldToken());
         if (CursorQueryStmt->DoParseStatement(this) == 0) CursorQueryStmt->Parsed = true;
     }
     XmlMethodCall = raw->MethodCall;

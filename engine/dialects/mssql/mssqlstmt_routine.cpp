@@ -298,9 +298,9 @@ void _TMssql_declare_var::p3_collectaligntoken() {
 // ---------------------------------------------------------------------------------------------
 // DECLARE
 
+// The cursor's query is made when a cursor is bound: most DECLAREs declare variables.
 TMssqlDeclare::TMssqlDeclare(TDbVendor vendor) : TMssqlStatement(vendor) {
     SqlStatementType = sstMssqlDeclare;
-    CursorSelect = new TSelectSqlStatement(vendor);
 }
 
 TMssqlDeclare::~TMssqlDeclare() { delete CursorSelect; }
@@ -322,9 +322,10 @@ int TMssqlDeclare::Bind() {
         Variables = raw->Variables;
     } else if (DeclareKind == 2) {
         CursorName = raw->CursorName;
+        if (CursorSelect == nullptr) CursorSelect = new TSelectSqlStatement(DBVendor);
         CursorSelect->Root = raw->CursorQuery;
-        CursorSelect->SetOnTableToken(OnTableToken);
-        CursorSelect->SetOnFieldToken(OnFieldToken);
+        CursorSelect->SetOnTableToken(OnTableToken());
+        CursorSelect->SetOnFieldToken(OnFieldToken());
         if (CursorSelect->DoParseStatement(this) == 0) CursorSelect->Parsed = true;
     }
     return 0;
@@ -818,8 +819,8 @@ int TMssqlCreateFunction::Bind() {
                                          : nullptr;
     if (b != nullptr && r->BodyNode != nullptr) {
         b->Root = r->BodyNode;
-        b->SetOnTableToken(OnTableToken);
-        b->SetOnFieldToken(OnFieldToken);
+        b->SetOnTableToken(OnTableToken());
+        b->SetOnFieldToken(OnFieldToken());
         if (b->DoParseStatement(this) == 0) b->Parsed = true;
     }
     TerminatorToken = Root->SemicolonToken;

@@ -168,10 +168,10 @@ TCustomSqlStatement* TCustomMySQLStmt::makeNested(TKx_Node* node) {
         s = run;
     }
     s->Root = node;
-    s->SetOnStatementField(OnStatementField);
-    s->SetOnStatementTable(OnStatementTable);
-    s->SetOnTableToken(OnTableToken);
-    s->SetOnFieldToken(OnFieldToken);
+    s->SetOnStatementField(OnStatementField());
+    s->SetOnStatementTable(OnStatementTable());
+    s->SetOnTableToken(OnTableToken());
+    s->SetOnFieldToken(OnFieldToken());
     if (auto* mysql = dynamic_cast<TCustomMySQLStmt*>(s))
         mysql->NestedEndToken = node->SemicolonToken;
     else if (type != sstUnknown)

@@ -466,10 +466,10 @@ void TMySQLDeclare::BindBody() {
         try {
             auto select = std::make_unique<TSelectSqlStatement>(DbVMysql);
             select->Root = r->SubStmt;
-            select->SetOnStatementField(OnStatementField);
-            select->SetOnStatementTable(OnStatementTable);
-            select->SetOnTableToken(OnTableToken);
-            select->SetOnFieldToken(OnFieldToken);
+            select->SetOnStatementField(OnStatementField());
+            select->SetOnStatementTable(OnStatementTable());
+            select->SetOnTableToken(OnTableToken());
+            select->SetOnFieldToken(OnFieldToken());
             select->DoParseStatement(this);
             CursorSelect = std::move(select);
         } catch (const std::exception&) {

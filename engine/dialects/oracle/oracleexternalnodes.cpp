@@ -55,8 +55,8 @@ int _TOracleExternal_data_properties::DoParse(TCustomSqlStatement* statement) {
     Subquery = std::make_unique<TSelectSqlStatement>(DbVOracle);
     Subquery->Root = RawSubquery;
     if (statement != nullptr) {
-        Subquery->SetOnTableToken(statement->OnTableToken);
-        Subquery->SetOnFieldToken(statement->OnFieldToken);
+        Subquery->SetOnTableToken(statement->OnTableToken());
+        Subquery->SetOnFieldToken(statement->OnFieldToken());
     }
     return Subquery->DoParseStatement(statement);
 }

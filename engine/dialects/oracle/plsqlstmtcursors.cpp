@@ -144,9 +144,9 @@ int TKxPlsql_OpenforStmt::DoParseStatement(TCustomSqlStatement* owner) {
     // The query holds the ";" that ends the OPEN: the statement ends where the query does, so
     // the blank line between statements goes after it.
     TerminatorToken = query->TerminatorToken;
-    query->SetOnTableToken(OnTableToken);
-    query->SetOnFieldToken(OnFieldToken);
-    query->SetOnParserTokenError(GetAncestorStmt()->OnParserTokenError);
+    query->SetOnTableToken(OnTableToken());
+    query->SetOnFieldToken(OnFieldToken());
+    query->SetOnParserTokenError(GetAncestorStmt()->OnParserTokenError());
     int r = query->ParseStatement(this, false);
     // A query that parses without a tree of its own cannot be laid out.
     if (r == 0 && !query->Parsed) r = 1;

@@ -216,9 +216,9 @@ int TKxPlsql_CursorDeclStmt::DoParseStatement(TCustomSqlStatement* owner) {
     int result = TKxPlsql_Stmt::DoParseStatement(owner);
     if (SelectStatement) {
         TCustomSqlStatement* query = SelectStatement.get();
-        query->SetOnTableToken(OnTableToken);
-        query->SetOnFieldToken(OnFieldToken);
-        query->SetOnParserTokenError(GetAncestorStmt()->OnParserTokenError);
+        query->SetOnTableToken(OnTableToken());
+        query->SetOnFieldToken(OnFieldToken());
+        query->SetOnParserTokenError(GetAncestorStmt()->OnParserTokenError());
         result = query->ParseStatement(this, false);
         // A query that parses without a tree of its own cannot be laid out.
         if (result == 0 && !query->Parsed) result = 1;

@@ -45,9 +45,9 @@ int TKxPlsql_LoopStmt::DoParseStatement(TCustomSqlStatement* owner) {
         if (const int r = BodySect->DoParse(this); r != 0) result = r;
     }
     if (!Query) return result;
-    Query->SetOnTableToken(OnTableToken);
-    Query->SetOnFieldToken(OnFieldToken);
-    Query->SetOnParserTokenError(GetAncestorStmt()->OnParserTokenError);
+    Query->SetOnTableToken(OnTableToken());
+    Query->SetOnFieldToken(OnFieldToken());
+    Query->SetOnParserTokenError(GetAncestorStmt()->OnParserTokenError());
     // The query is parsed by the SQL grammar; a refused one fails the loop, its body bound.
     const int r = Query->ParseStatement(this, false);
     return r != 0 ? r : result;

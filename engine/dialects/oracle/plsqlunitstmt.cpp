@@ -124,9 +124,9 @@ int TPlsqlStatement::DoParseStatement(TCustomSqlStatement* owner) {
         if (!isBoundRoot(Root)) return -1;
         ClearChildNodes();
         auto* root = static_cast<TKxPlsql_Stmt*>(Root);
-        root->SetOnTableToken(OnTableToken);
-        root->SetOnFieldToken(OnFieldToken);
-        root->SetOnParserTokenError(OnParserTokenError);
+        root->SetOnTableToken(OnTableToken());
+        root->SetOnFieldToken(OnFieldToken());
+        root->SetOnParserTokenError(OnParserTokenError());
         if (auto* routine = dynamic_cast<TKxPlsql_SubProgram*>(root)) routine->IsStandAlone = true;
         int result = root->DoParseStatement(nullptr);
         AddChildNode(root);

@@ -298,12 +298,57 @@ TEST(MssqlSplitter, StatementFieldsSetBySplitting) {
     ASSERT_EQ(events.GetSqlStatements().Count(), 2);
     for (int i = 0; i < 2; ++i) {
         TCustomSqlStatement* s = events.GetSqlStatements().GetStatement(i);
-        ASSERT_TRUE(s->OnStatementField && s->OnStatementTable);
-        s->OnStatementField(s, s, nullptr);
-        s->OnStatementTable(s, s, nullptr);
+        ASSERT_TRUE(s->OnStatementField() && s->OnStatementTable());
+        s->OnStatementField()(s, s, nullptr);
+        s->OnStatementTable()(s, s, nullptr);
     }
     EXPECT_EQ(fields, 2);
     EXPECT_EQ(tables, 2);
+}
+
+// The statements of a split share the facade's handlers; what one statement or a later run
+// changes reaches only the statements it should.
+TEST(MssqlSplitter, HandlersHandedToTheStatementsOfASplit) {
+    TQuorinParser facade(DbVMssql);
+    std::vector<std::string> heard;
+    auto tableHandler = [&heard](const char* name) {
+        return [&heard, name](TKxComponent*, TSourceToken*, TCustomSqlStatement*) {
+            heard.push_back(name);
+        };
+    };
+    auto fire = [](TCustomSqlStatement* s) {
+        if (s->OnTableToken()) s->OnTableToken()(s, nullptr, s);
+    };
+    facade.SetOnTableToken(tableHandler("facade"));
+    facade.SqlText.SetText(u"select 1\nselect 2\nselect 3");
+    ASSERT_EQ(facade.GetRawSqlStatements(), 0);
+    TKxStatementList& list = facade.GetSqlStatements();
+    ASSERT_EQ(list.Count(), 3);
+
+    // A statement's own handler is its own: the others keep the facade's, and a handler it
+    // unsets is unset for it alone.
+    list.GetStatement(1)->SetOnTableToken(tableHandler("own"));
+    list.GetStatement(2)->SetOnTableToken(nullptr);
+    for (int i = 0; i < 3; ++i) fire(list.GetStatement(i));
+    EXPECT_EQ(heard, (std::vector<std::string>{"facade", "own"}));
+
+    // A second run hands out the facade's handlers as they are then.
+    heard.clear();
+    facade.SetOnTableToken(tableHandler("second run"));
+    ASSERT_EQ(facade.GetRawSqlStatements(), 0);
+    for (int i = 0; i < list.Count(); ++i) fire(list.GetStatement(i));
+    EXPECT_EQ(heard, std::vector<std::string>(3, "second run"));
+
+    // A report handler that changes the facade's handlers reaches the statements reported
+    // after the change.
+    heard.clear();
+    int reported = 0;
+    facade.SetOnGetRawSqlStatement([&](TKxComponent*, TSqlStatementType, int, int) {
+        if (++reported == 2) facade.SetOnTableToken(tableHandler("changed"));
+    });
+    ASSERT_EQ(facade.GetRawSqlStatements(), 0);
+    for (int i = 0; i < list.Count(); ++i) fire(list.GetStatement(i));
+    EXPECT_EQ(heard, (std::vector<std::string>{"second run", "changed", "changed"}));
 }
 
 TEST(MssqlSplitter, ExtraSemicolonsBecomeComments) {

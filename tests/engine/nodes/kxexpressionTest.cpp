@@ -463,7 +463,7 @@ TEST_F(ExprTest, ExistsOverAFailedSubqueryDropsOutOfItsCondition) {
 TEST_F(ExprTest, WhereExistsBindsTheSubqueryWithoutEntry) {
     Script s(u"EXISTS");
     TCustomSqlStatement stmt(DbVMssql);
-    stmt.OnFieldToken = [](TKxComponent*, TSourceToken*, TCustomSqlStatement*) {};
+    stmt.SetOnFieldToken([](TKxComponent*, TSourceToken*, TCustomSqlStatement*) {});
     TSelectSqlStatement sub(DbVMssql);
     sub.Root = new TKx_SelectStmt(&owner);
     auto* exists = bin(Expr_Exists, nullptr, s.find(u"EXISTS"), &sub);
@@ -474,7 +474,7 @@ TEST_F(ExprTest, WhereExistsBindsTheSubqueryWithoutEntry) {
     // Bound with the statement as its owner, whose token handlers it takes.
     EXPECT_TRUE(sub.Parsed);
     EXPECT_EQ(sub.OwnerStmt, &stmt);
-    EXPECT_TRUE(static_cast<bool>(sub.OnFieldToken));
+    EXPECT_TRUE(static_cast<bool>(sub.OnFieldToken()));
 
     // A statement of another class is not a sub-query: it is left as it is.
     TCustomSqlStatement other(DbVMssql);

@@ -736,9 +736,9 @@ TEST(SelectStatement, ValuesFormBindsItsRows) {
 
     TSelectSqlStatement q(DbVMssql);
     std::vector<std::string> heard;
-    q.OnFieldToken = [&](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
+    q.SetOnFieldToken([&](TKxComponent*, TSourceToken* t, TCustomSqlStatement*) {
         heard.push_back(u8(t->AsText));
-    };
+    });
     q.Root = raw;
     EXPECT_EQ(q.DoParseStatement(nullptr), 0);
     EXPECT_TRUE(q.Parsed);

@@ -85,12 +85,12 @@ TEST(MssqlDmlCorpus, ScriptParsesWithoutErrors) {
     ASSERT_GT(statements.Count(), 0);
     for (int i = 0; i < statements.Count(); ++i) {
         TCustomSqlStatement* s = statements.GetStatement(i);
-        EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->RawSqlText);
+        EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(s->RawSqlText.str());
         if (s->SqlStatementType == sstMssqlGo) continue;
         // INSERT, UPDATE, DELETE, MERGE, BULK INSERT, UPDATETEXT and WRITETEXT are bound by
         // their classes.
-        EXPECT_NE(s->Root, nullptr) << ToUtf8(s->RawSqlText);
-        EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText);
+        EXPECT_NE(s->Root, nullptr) << ToUtf8(s->RawSqlText.str());
+        EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText.str());
     }
 }
 

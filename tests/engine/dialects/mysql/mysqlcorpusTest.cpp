@@ -75,7 +75,7 @@ TEST(MySQLCorpus, InventoryScriptsParseAndBind) {
         for (int i = 0; i < statements.Count(); ++i) {
             TCustomSqlStatement* s = statements.GetStatement(i);
             if (!isBoundType(s->SqlStatementType)) continue;
-            EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText);
+            EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText.str());
             ++bound;
         }
         EXPECT_GT(bound, 5);

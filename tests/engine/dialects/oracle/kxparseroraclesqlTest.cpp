@@ -83,7 +83,7 @@ struct OracleParse {
         EXPECT_NE(s, nullptr);
         if (s == nullptr) return nullptr;
         EXPECT_EQ(s->GetErrorCount(), 0) << ToUtf8(facade.GetErrorMessages());
-        EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText);
+        EXPECT_TRUE(s->Parsed) << ToUtf8(s->RawSqlText.str());
         return dynamic_cast<TKx_SelectStmt*>(s->Root);
     }
 };

@@ -67,7 +67,7 @@ struct GrammarRun {
         parser->ownerStmt = s;
         parser->vendor = DbVOracle;
         // The facade's handler that retries a keyword as a name (AVG, MAX ...).
-        parser->SetOnParserTokenError(s->OnParserTokenError);
+        parser->SetOnParserTokenError(s->OnParserTokenError());
         result = parser->yyparse();
         if (result == 0) root = parser->rootNode;
     }

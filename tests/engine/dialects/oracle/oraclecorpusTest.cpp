@@ -64,7 +64,7 @@ TEST(OracleCorpus, QueriesParse) {
             // falls back, with its error entry.
             const bool rowLimit = ToUtf8(s->GetErrorMessages()).rfind("FETCH(", 0) == 0;
             EXPECT_TRUE(!s->isnotParsedOrParseError() || rowLimit)
-                << ToUtf8(s->RawSqlText) << ": " << ToUtf8(s->GetErrorMessages());
+                << ToUtf8(s->RawSqlText.str()) << ": " << ToUtf8(s->GetErrorMessages());
         }
     }
     EXPECT_GE(queries, 36);

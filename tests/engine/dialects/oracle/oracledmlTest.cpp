@@ -134,7 +134,7 @@ TEST(OracleDml, InsertForms) {
         ASSERT_EQ(s.result, 0);
         EXPECT_EQ(insert->ValueType, c.kind);
         EXPECT_EQ(insert->IsWithInto, c.withInto);
-        EXPECT_EQ(ToUtf8(insert->OracleHint), c.hint);
+        EXPECT_EQ(ToUtf8(insert->OracleHint.str()), c.hint);
         EXPECT_EQ(s.rebuilt(), c.rebuilt);
         EXPECT_EQ(dmlUnwalked(insert), "");
     }
@@ -192,7 +192,7 @@ TEST(OracleDml, UpdateAndDelete) {
         ASSERT_NE(s.statement, nullptr);
         ASSERT_TRUE(s.as<TUpdateSqlStatement>() != nullptr || s.as<TDeleteSqlStatement>() != nullptr);
         ASSERT_EQ(s.result, 0);
-        EXPECT_EQ(ToUtf8(s.statement->OracleHint), c.hint);
+        EXPECT_EQ(ToUtf8(s.statement->OracleHint.str()), c.hint);
         EXPECT_EQ(s.rebuilt(), c.rebuilt);
         EXPECT_EQ(dmlUnwalked(s.statement), "");
     }

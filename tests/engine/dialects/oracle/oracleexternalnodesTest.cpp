@@ -127,7 +127,7 @@ TEST(OracleExternalNodes, UsingClobMakesItsQuery) {
     d->DoParse(&owner);
     ASSERT_NE(d->Subquery, nullptr);
     EXPECT_EQ(d->Subquery->GetRoot(), d->RawSubquery);
-    EXPECT_TRUE(static_cast<bool>(d->Subquery->OnTableToken));
+    EXPECT_TRUE(static_cast<bool>(d->Subquery->OnTableToken()));
     d->DoParse(&owner);
     ASSERT_NE(d->Subquery, nullptr);
 }
