@@ -1412,9 +1412,12 @@ bool TCustomQuorinParser::outputReadsAsInput() {
         // The reader reads the output's own lines, lent for the read and given back however it
         // ends, instead of a copy; only these options would make readsql change them.
         struct LinesLent {
+            LinesLent(TWideStringList& o, TWideStringList& r) : owner(o), reader(r) {}
+            LinesLent(const LinesLent&) = delete;
+            LinesLent& operator=(const LinesLent&) = delete;
+            ~LinesLent() { reader.SwapLines(owner); }
             TWideStringList& owner;
             TWideStringList& reader;
-            ~LinesLent() { reader.SwapLines(owner); }
         };
         std::optional<LinesLent> lent;
         if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) {
