@@ -528,9 +528,12 @@ void TCustomQuorinParser::p3_markRoutineNames() {
                               (t->DBObjType == ttObjUnknown || t->DBObjType == ttObjField) &&
                               (before == nullptr || before->AsText != u".");
         const bool candidate = isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName;
-        if (candidate && asked != nullptr) asked->insert(WideUpperCase(t->AsText));
-        if (candidate && mayBeDefined(t->AsText) && isDefined(WideUpperCase(t->AsText)))
-            t->TokenFlags |= kRoutineNameFlag;
+        const bool lookUp = candidate && mayBeDefined(t->AsText);
+        if (lookUp || (candidate && asked != nullptr)) {
+            WideString upper = WideUpperCase(t->AsText);
+            if (lookUp && isDefined(upper)) t->TokenFlags |= kRoutineNameFlag;
+            if (asked != nullptr) asked->insert(std::move(upper));
+        }
         if (t->IsSolidToken()) before = t;
     }
 }
