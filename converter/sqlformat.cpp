@@ -1,6 +1,7 @@
 // The single formatting call of the console and the batch converter.
 #include "converter/sqlformat.h"
 #include "converter/sqlformat_pieces.h"
+#include "converter/xmlformat_pieces.h"
 
 #include <algorithm>
 
@@ -196,13 +197,6 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
 
 TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect,
                                 const std::function<void(std::string_view)>& sink) {
-    TQuorinParser parser(facadeVendor(dialect));
-    TFormatResult result;
-    prepare(parser, script, result);
-    const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
-    // The tokens just read are the ones a second reading would give.
-    if (readable) parser.ReuseTokenListOnce();
-
     // Every line end of the text (CR LF, CR or LF) becomes the script's, as splitting the text
     // into lines and writing them would make it; a CR LF may come in two pieces.
     const std::string lineBreak = ToUtf8(script.LineBreak());
@@ -224,18 +218,35 @@ TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect
         }
         sink(out);
     };
-    // The elements are held while an error may still turn the text into the error element; past
-    // a few times the script's size they are made a second time instead (see WriteXmlText).
     std::size_t scriptUnits = 0;
     for (int i = 0; i < script.Count(); ++i) scriptUnits += script[i].size() + 1;
-    parser.WriteXmlText(write, std::max<std::size_t>(std::size_t{1} << 20, 4 * scriptUnits));
+
+    // A long script is read a stretch at a time, so that its memory does not grow with it.
+    std::optional<TFormatResult> result;
+    if (scriptUnits >= 2 * kXmlPieceUnits)
+        result = WriteXmlInPieces(script, facadeVendor(dialect), kXmlPieceUnits, write);
+    if (!result) {
+        TQuorinParser parser(facadeVendor(dialect));
+        result.emplace();
+        prepare(parser, script, *result);
+        const bool readable = parser.SQLTextToTokenList() == 0 && parser.GetErrorCount() == 0;
+        // The tokens just read are the ones a second reading would give.
+        if (readable) parser.ReuseTokenListOnce();
+        // The elements are held while an error may still turn the text into the error element;
+        // past a few times the script's size they are made a second time instead (see
+        // WriteXmlText).
+        parser.WriteXmlText(write, std::max<std::size_t>(std::size_t{1} << 20, 4 * scriptUnits));
+        if (!readable) {
+            result->ErrorCount = std::max(parser.GetErrorCount(), 1);
+            result->ErrorMessages = parser.GetErrorMessages();
+        }
+    }
     // The text never ends with a line end of its own: the last line ends as the script's did.
     if (script.EndsWithLineBreak()) sink(lineBreak);
-    if (!readable) {
-        result.ErrorCount = std::max(parser.GetErrorCount(), 1);
-        result.ErrorMessages = parser.GetErrorMessages();
-    }
-    return result;
+    result->Lines = TWideStringList();
+    result->Lines.SetLineBreak(script.LineBreak());
+    result->Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
+    return std::move(*result);
 }
 
 }  // namespace zant

@@ -45,8 +45,9 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
 /// FormatSqlText with ofxml, the text written to `sink` in UTF-8 pieces as it is made instead of
 /// into Lines (which stay empty): the same bytes as FormatSqlText's lines, each line ended with
 /// the script's line end and the last one as the script's last line was. The statements are
-/// parsed and freed one by one, so memory holds the script's tokens and one statement's tree,
-/// not the trees of all statements and the whole text.
+/// parsed and freed one by one, and a long script is read a stretch at a time, so memory holds
+/// a stretch's tokens and one statement's tree, not the trees of all statements and the whole
+/// text.
 TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect,
                                 const std::function<void(std::string_view)>& sink);
 

@@ -3,12 +3,12 @@
 // after it as context, and its output is cut where the facade says its statements' output
 // joins that of the context; the cuts must agree from both sides, or the stretch grows.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 #include <unordered_set>
 #include <vector>
 
+#include "converter/pieces_lines.h"
 #include "converter/sqlformat.h"
 #include "converter/sqlformat_pieces.h"
 #include "core/kxfmtopt.h"
@@ -19,58 +19,6 @@ namespace zant {
 namespace {
 
 using TPieceMark = TCustomQuorinParser::TPieceMark;
-
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-/// A line after which a statement may end in the dialect: ";" at its end, a GO line, a "/"
-/// line, or a DB2 or MySQL routine delimiter at its end. Lines inside comments or literals are
-/// found too: the runs tell them apart.
-bool mayEndStatement(const WideString& line, TDbVendor vendor) {
-    std::size_t end = line.size();
-    while (end > 0 && isBlank(line[end - 1])) --end;
-    if (end == 0) return false;
-    const std::u16string_view text(line.data(), end);
-    if (text.back() == u';') return true;
-    std::size_t start = 0;
-    while (start < end && isBlank(text[start])) ++start;
-    const std::u16string_view word = text.substr(start);
-    switch (vendor) {
-        case DbVMssql:
-        case DbVGeneric:
-            return word.size() == 2 && (word[0] | 0x20) == u'g' && (word[1] | 0x20) == u'o';
-        case DbVOracle:
-            return word == u"/";
-        case DbVDB2:
-            return text.back() == u'@';
-        case DbVMysql:
-            return text.ends_with(u"$$") || text.ends_with(u"//");
-        default:
-            return false;
-    }
-}
-
-/// A line of blanks, of a "--" comment only, or a DELIMITER line of the MySQL client: what
-/// stands right above a statement and may decide how it is read.
-bool isContextLine(const WideString& line) {
-    std::size_t start = 0;
-    while (start < line.size() && isBlank(line[start])) ++start;
-    const std::u16string_view rest = std::u16string_view(line).substr(start);
-    if (rest.empty() || rest.starts_with(u"--")) return true;
-    static constexpr std::u16string_view kDelimiter = u"DELIMITER ";
-    if (rest.size() < kDelimiter.size()) return false;
-    for (std::size_t i = 0; i < kDelimiter.size(); ++i)
-        if ((rest[i] < 128 ? std::toupper(static_cast<unsigned char>(rest[i])) : rest[i]) !=
-            kDelimiter[i])
-            return false;
-    return true;
-}
-
-/// A line that may begin a statement at column 0.
-bool mayBeginStatement(const WideString& line) {
-    if (line.empty()) return false;
-    const char16_t c = line[0];
-    return (c < 128 && std::isalpha(static_cast<unsigned char>(c))) || c == u'_' || c == u'(';
-}
 
 /// What one run of a stretch gave.
 struct TStretch {
@@ -279,7 +227,7 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
             return TRunOutcome::failed;
         const int line = e.errorxpos - 1 + from;
         if (line < stretch.coreStart || line >= stretch.coreEnd) continue;
-        e.errorxpos = line + 1;
+        pieces::moveEntry(e, from);
         stretch.errors.push_back(std::move(e));
     }
 
@@ -301,13 +249,8 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
 
 std::optional<TFormatResult> TPieceRunner::run() {
     const int count = script_.Count();
-    unitsBefore_.assign(static_cast<std::size_t>(count) + 1, 0);
-    for (int i = 0; i < count; ++i)
-        unitsBefore_[static_cast<std::size_t>(i) + 1] =
-            unitsBefore_[static_cast<std::size_t>(i)] + script_[i].size() + 1;
-    for (int k = 1; k < count; ++k)
-        if (mayEndStatement(script_[k - 1], vendor_) && mayBeginStatement(script_[k]))
-            boundaries_.push_back(k);
+    unitsBefore_ = pieces::unitsBeforeLines(script_);
+    boundaries_ = pieces::candidateStarts(script_, vendor_);
     if (boundaries_.empty()) return std::nullopt;
 
     // One run reports the entries of its split before those of its statements; only the first
@@ -364,7 +307,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
             context = reference->previousStartsLine && from >= 0 && from < pos;
             // The comments and DELIMITER lines right above it come too: they may set how the
             // script is read (the DB2 statement terminator, the MySQL delimiter).
-            for (int k = 0; context && k < 64 && from > 0 && isContextLine(script_[from - 1]); ++k)
+            for (int k = 0; context && k < 64 && from > 0 && pieces::isContextLine(script_[from - 1]); ++k)
                 --from;
         }
         if (context) {

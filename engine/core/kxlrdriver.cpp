@@ -151,4 +151,25 @@ WideString LrBalanceNotes(const TSourceTokenList& list, const TKxLrBalanceCodes&
     return notes;
 }
 
+WideString ShiftLrBalanceNotes(std::u16string_view text, int lines) {
+    static constexpr std::u16string_view kNotes[] = {
+        u"Corresponding begin keyword not found of: ", u"Corresponding end keyword not found of: "};
+    WideString result(text);
+    for (const std::u16string_view note : kNotes) {
+        for (std::size_t at = result.find(note); at != WideString::npos;
+             at = result.find(note, at + 1)) {
+            // The token's text, then "(line,column)": its text is a keyword, without brackets.
+            const std::size_t open = result.find(u'(', at + note.size());
+            if (open == WideString::npos) break;
+            std::size_t end = open + 1;
+            long line = 0;
+            while (end < result.size() && result[end] >= u'0' && result[end] <= u'9')
+                line = line * 10 + (result[end++] - u'0');
+            if (end == open + 1 || end >= result.size() || result[end] != u',') continue;
+            result.replace(open + 1, end - open - 1, FromUtf8(std::to_string(line + lines)));
+        }
+    }
+    return result;
+}
+
 }  // namespace zant

@@ -177,6 +177,9 @@ struct TKxLrBalanceCodes {
 /// gives a "Corresponding end keyword not found of: " note. Each note is CR LF, the text, the
 /// keyword's text and "(line,column)", CR LF. A BEGIN with no token two places on opens a block.
 WideString LrBalanceNotes(const TSourceTokenList& list, const TKxLrBalanceCodes& codes);
+/// `text` (an entry's token text or message) with the line of every such note in it moved on by
+/// `lines`: for an entry of a run over a part of a script that begins further down.
+WideString ShiftLrBalanceNotes(std::u16string_view text, int lines);
 
 /// What a grammar action asked for through yyaccept, yyabort or yyerrlab.
 enum class LrActionOutcome : uint8_t { Continue, Accept, Abort };

@@ -390,6 +390,19 @@ public:
     /// is then read and parsed a second time, each element going to the sink as soon as it is
     /// made.
     void WriteXmlText(const std::function<void(std::string_view)>& sink, std::size_t holdLimit);
+    /// Where a statement stands in the script: its first token's line and column, its last
+    /// token's (comments at its end included) and its number of tokens; whether nothing but
+    /// blanks stands before it on its line. All zero for a statement without tokens.
+    struct TStatementPlace {
+        std::array<int, 5> extent{};
+        bool startsLine = false;
+    };
+    /// Splits the script and parses its statements one at a time, handing each with its place
+    /// to `each` (`last` for the script's last statement) before it is freed; the entries of
+    /// the split and the statements are the facade's, counted from zero. false when the split
+    /// failed.
+    bool ForEachParsedStatement(
+        const std::function<void(TCustomSqlStatement&, const TStatementPlace&, bool last)>& each);
     /// ppv4 with fmt when it is an HTML format, else ofhtml; FormattedSqlText as one text.
     WideString ToHtml(TOutputFmt fmt);
     /// ppv4 with fmt when it is an RTF format, else ofrtf; FormattedSqlText as one text.

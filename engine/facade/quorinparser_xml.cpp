@@ -4,61 +4,79 @@
 
 #include "core/kxbasetype_text.h"
 #include "facade/quorinparser.h"
+#include "facade/xmlscript.h"
 
 namespace zant {
 
 namespace {
 
-/// The XML text in UTF-8, joined as GetXmlText joins it: each element on a line of its own,
-/// except after text that already ends with a line break, where the blanks and control
-/// characters after that break go instead. Everything before the end that the next element may
-/// still change (its run of blanks, control characters and line ends) can be taken away.
-class TXmlLines {
-public:
-    void add(std::u16string_view element) {
-        if (started_) {
-            if (endsWithLineBreak()) {
-                while (!text_.empty() && (text_.back() == ' ' || isControl(text_.back())))
-                    text_.pop_back();
-            } else {
-                text_ += "\r\n";
-            }
-        }
-        started_ = true;
-        text_ += ToUtf8(element);
-    }
-    std::size_t size() const { return text_.size(); }
-    /// The text up to the end that add may still change; it is gone from here.
-    std::string take() {
-        std::size_t keep = text_.size();
-        while (keep > 0 && isTail(text_[keep - 1])) --keep;
-        std::string head = text_.substr(0, keep);
-        text_.erase(0, keep);
-        return head;
-    }
-    /// The rest of the text, all of it.
-    std::string finish() { return std::move(text_); }
+// UTF-8 bytes below 10 are those characters themselves; multi-byte sequences are above 127.
+bool isControl(char c) { return static_cast<unsigned char>(c) < 10; }
+bool isTail(char c) { return c == ' ' || c == '\r' || c == '\n' || isControl(c); }
 
-private:
-    // UTF-8 bytes below 10 are those characters themselves; multi-byte sequences are above 127.
-    static bool isControl(char c) { return static_cast<unsigned char>(c) < 10; }
-    static bool isTail(char c) { return c == ' ' || c == '\r' || c == '\n' || isControl(c); }
-    /// LinesAtTheEndofStr(text) > 0: a line feed among the line ends and blanks the text ends
-    /// with. Never looks beyond what take keeps.
-    bool endsWithLineBreak() const {
-        for (std::size_t i = text_.size(); i > 0; --i) {
-            const char c = text_[i - 1];
-            if (c == '\n') return true;
-            if (c != '\r' && c != ' ') return false;
-        }
-        return false;
-    }
+WideString scriptElement(TDbVendor vendor) {
+    return u"<sqlscript dbvendor=\"" + escapeXmlText(DbVendorStr[static_cast<int>(vendor)]) +
+           u"\">";
+}
 
-    std::string text_;
-    bool started_ = false;
-};
+/// The first token of a statement stands first on its line.
+bool startsItsLine(const TSourceToken* token) {
+    const TSourceTokenList* list = token->Container;
+    if (list == nullptr || token->PosInList < 0) return false;
+    for (int i = token->PosInList - 1; i >= 0; --i) {
+        const TSourceToken* before = list->GetItem(i);
+        if (before->TokenType == ttWhiteSpace) continue;
+        return before->TokenType == ttReturn;
+    }
+    return true;
+}
 
 }  // namespace
+
+void TXmlLines::add(std::u16string_view element) {
+    if (started_) {
+        if (endsWithLineBreak()) {
+            while (!text_.empty() && (text_.back() == ' ' || isControl(text_.back())))
+                text_.pop_back();
+        } else {
+            text_ += "\r\n";
+        }
+    }
+    started_ = true;
+    text_ += ToUtf8(element);
+}
+
+std::string TXmlLines::take() {
+    std::size_t keep = text_.size();
+    while (keep > 0 && isTail(text_[keep - 1])) --keep;
+    std::string head = text_.substr(0, keep);
+    text_.erase(0, keep);
+    return head;
+}
+
+bool TXmlLines::endsWithLineBreak() const {
+    for (std::size_t i = text_.size(); i > 0; --i) {
+        const char c = text_[i - 1];
+        if (c == '\n') return true;
+        if (c != '\r' && c != ' ') return false;
+    }
+    return false;
+}
+
+void AddXmlScriptStart(TXmlLines& lines, TDbVendor vendor) {
+    lines.add(u"<?xml version=\"1.0\" ?>");
+    lines.add(scriptElement(vendor));
+}
+
+std::string XmlErrorText(TDbVendor vendor, std::u16string_view messages) {
+    TXmlLines error;
+    AddXmlScriptStart(error, vendor);
+    error.add(u"<SyntaxError>");
+    error.add(escapeXmlText(messages));
+    error.add(u"</SyntaxError>");
+    error.add(u"</sqlscript>");
+    return error.finish();
+}
 
 WideString TCustomQuorinParser::GetXmlText() {
     Parse();
@@ -76,8 +94,7 @@ WideString TCustomQuorinParser::GetXmlText() {
         }
         result += text;
     };
-    addLine(u"<sqlscript dbvendor=\"" +
-            escapeXmlText(DbVendorStr[static_cast<int>(DbVendor)]) + u"\">");
+    addLine(scriptElement(DbVendor));
     if (GetErrorCount() == 0) {
         for (int i = 0; i < SqlStatements.Count(); ++i) {
             TCustomSqlStatement* statement = SqlStatements.GetStatement(i);
@@ -92,43 +109,47 @@ WideString TCustomQuorinParser::GetXmlText() {
     return result;
 }
 
+bool TCustomQuorinParser::ForEachParsedStatement(
+    const std::function<void(TCustomSqlStatement&, const TStatementPlace&, bool)>& each) {
+    ErrorCount_ = 0;
+    if (GetRawSqlStatements() < 0) return false;
+    for (int i = 0; i < SqlStatements.Count(); ++i) {
+        TCustomSqlStatement* s = SqlStatements.GetStatement(i);
+        if (s == nullptr) continue;
+        if (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0) CopyErrorMsg(s);
+        TStatementPlace place;
+        const TSourceToken* first = s->GetFirstToken();
+        const TSourceToken* last =
+            s->SourceTokenList->Count() > 0 ? s->SourceTokenList->LastSolidToken(true) : nullptr;
+        if (first != nullptr && last != nullptr) {
+            place.extent = {first->LineNo, first->ColumnNo, last->LineNo, last->ColumnNo,
+                            last->PosInList - first->PosInList + 1};
+            place.startsLine = startsItsLine(first);
+        }
+        each(*s, place, i + 1 == SqlStatements.Count());
+        delete s;
+        SqlStatements.SetStatement(i, nullptr);
+    }
+    return true;
+}
+
 void TCustomQuorinParser::WriteXmlText(const std::function<void(std::string_view)>& sink,
                                        std::size_t holdLimit) {
-    const WideString scriptElement =
-        u"<sqlscript dbvendor=\"" + escapeXmlText(DbVendorStr[static_cast<int>(DbVendor)]) + u"\">";
     TXmlLines lines;
-    lines.add(u"<?xml version=\"1.0\" ?>");
-    lines.add(scriptElement);
-    // Parse's steps, each statement's element made and the statement freed before the next one
-    // parses. The elements are wanted only while no error has been met.
-    ErrorCount_ = 0;
+    AddXmlScriptStart(lines, DbVendor);
+    // The elements are wanted only while no error has been met.
     bool overLimit = false;
-    if (GetRawSqlStatements() >= 0) {
-        for (int i = 0; i < SqlStatements.Count(); ++i) {
-            TCustomSqlStatement* s = SqlStatements.GetStatement(i);
-            if (s == nullptr) continue;
-            if (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0) CopyErrorMsg(s);
-            if (GetErrorCount() == 0 && !overLimit) {
-                lines.add(s->GetAsXmlText());
-                // After the last statement no error can come: what is held is written as it is.
-                if (lines.size() > holdLimit && i + 1 < SqlStatements.Count()) {
-                    overLimit = true;
-                    lines = TXmlLines();
-                }
-            }
-            delete s;
-            SqlStatements.SetStatement(i, nullptr);
+    ForEachParsedStatement([&](TCustomSqlStatement& s, const TStatementPlace&, bool last) {
+        if (GetErrorCount() > 0 || overLimit) return;
+        lines.add(s.GetAsXmlText());
+        // After the last statement no error can come: what is held is written as it is.
+        if (lines.size() > holdLimit && !last) {
+            overLimit = true;
+            lines = TXmlLines();
         }
-    }
+    });
     if (GetErrorCount() > 0) {
-        TXmlLines error;
-        error.add(u"<?xml version=\"1.0\" ?>");
-        error.add(scriptElement);
-        error.add(u"<SyntaxError>");
-        error.add(escapeXmlText(GetErrorMessages()));
-        error.add(u"</SyntaxError>");
-        error.add(u"</sqlscript>");
-        sink(error.finish());
+        sink(XmlErrorText(DbVendor, GetErrorMessages()));
         return;
     }
     if (!overLimit) {
@@ -138,21 +159,12 @@ void TCustomQuorinParser::WriteXmlText(const std::function<void(std::string_view
     }
     // No error anywhere: the script read and parsed again gives the same statements, and each
     // element goes out as soon as it is made.
-    lines.add(u"<?xml version=\"1.0\" ?>");
-    lines.add(scriptElement);
+    AddXmlScriptStart(lines, DbVendor);
     sink(lines.take());
-    ErrorCount_ = 0;
-    if (GetRawSqlStatements() >= 0) {
-        for (int i = 0; i < SqlStatements.Count(); ++i) {
-            TCustomSqlStatement* s = SqlStatements.GetStatement(i);
-            if (s == nullptr) continue;
-            if (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0) CopyErrorMsg(s);
-            lines.add(s->GetAsXmlText());
-            sink(lines.take());
-            delete s;
-            SqlStatements.SetStatement(i, nullptr);
-        }
-    }
+    ForEachParsedStatement([&](TCustomSqlStatement& s, const TStatementPlace&, bool) {
+        lines.add(s.GetAsXmlText());
+        sink(lines.take());
+    });
     lines.add(u"</sqlscript>");
     sink(lines.finish());
 }

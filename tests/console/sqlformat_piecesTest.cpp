@@ -1,6 +1,7 @@
 // A long script formatted a stretch at a time gives what one run over the whole script gives:
-// the same lines and the same error entries. Every script of the test data is formatted both
-// ways, cut wherever a stretch may begin (stretches of one line), under a few option sets.
+// the same lines and the same error entries, and the same XML of its tree. Every script of the
+// test data is formatted both ways, cut wherever a stretch may begin (stretches of one line),
+// under a few option sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "converter/sqlformat.h"
 #include "converter/sqlformat_pieces.h"
+#include "converter/xmlformat_pieces.h"
 #include "core/kxfmtopt.h"
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
@@ -45,6 +47,39 @@ std::string resultText(const TFormatResult& r) {
     for (int i = 0; i < r.Lines.Count(); ++i) out += ToUtf8(r.Lines[i]) + "\n";
     return out + (r.Lines.EndsWithLineBreak() ? "<end with line break>" : "<end>") + "\n" +
            std::to_string(r.ErrorCount) + " errors\n" + ToUtf8(r.ErrorMessages);
+}
+
+/// Every line end of the text (CR LF, CR or LF) as CR LF, as the XML goes out for a script with
+/// CR LF line ends.
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+/// The XML of the script made a stretch at a time, or nothing when it was made whole.
+std::optional<std::string> xmlInPieces(const TWideStringList& script, TDbVendor dialect) {
+    std::string text;
+    const std::optional<TFormatResult> r = WriteXmlInPieces(
+        script, *FacadeVendorFor(dialect), 1, [&](std::string_view piece) { text += piece; });
+    if (!r) return std::nullopt;
+    EXPECT_EQ(r->ErrorCount, 0);
+    return withCrLf(text);
+}
+
+/// The XML of the script made in one run, without the line end that ends the script's text.
+std::string xmlWhole(const TWideStringList& script, TDbVendor dialect) {
+    std::string text;
+    WriteXmlOfSqlText(script, dialect, [&](std::string_view piece) { text += piece; });
+    if (script.EndsWithLineBreak()) text.resize(text.size() - ToUtf8(script.LineBreak()).size());
+    return withCrLf(text);
 }
 
 struct PieceOptionSet {
@@ -97,6 +132,26 @@ TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
     EXPECT_GT(cut, 0);
 }
 
+TEST_F(Pieces, SameXmlAsOneRun) {
+    int cut = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(ZANT_TEST_DATA)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".sql" ||
+            entry.path().generic_string().find("/heavy/") != std::string::npos)
+            continue;
+        const std::string rel = fs::relative(entry.path(), ZANT_TEST_DATA).generic_string();
+        SCOPED_TRACE(rel);
+        const TDbVendor dialect = pieceDialectOf(rel);
+        std::string reason;
+        if (!HasFrontEnd(dialect, reason)) continue;
+        const TWideStringList script = scriptFile(entry.path());
+        const std::optional<std::string> pieces = xmlInPieces(script, dialect);
+        if (!pieces) continue;
+        ++cut;
+        EXPECT_EQ(*pieces, xmlWhole(script, dialect));
+    }
+    EXPECT_GT(cut, 0);
+}
+
 TWideStringList scriptText(const std::string& text) {
     TWideStringList script;
     script.SetText(FromUtf8(text));
@@ -127,8 +182,11 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
     // The terminator the options comment sets holds for the whole script.
     terminator = "-- <ScriptOptions statementTerminator=\"@\"/>\nSELECT 1 FROM t@\n"
                  "SELECT 2 FROM t;\nSELECT 3 FROM t@\nSELECT 4 FROM t@\n";
+    // An entry's note names the line of a block left open: the script's line, not the run's.
+    std::string openBlock = "SELECT 1;\nSELECT 2;\nIF 1 = 1\nBEGIN\nSELECT 3;\nGO\nSELECT 4;\n";
     const Case cases[] = {
         {"many errors", DbVMssql, manyErrors, true},
+        {"block left open", DbVMssql, openBlock, true},
         // Stretches of a few statements (run again, most of them, which may cost more than the
         // script: then it is formatted whole).
         {"late definition", DbVMssql, lateDefinition, false, 80},
@@ -147,6 +205,10 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
             if (pieces)
                 EXPECT_EQ(resultText(*pieces), resultText(FormatSqlText(script, c.dialect, ofSql)));
         }
+        const TWideStringList script = scriptText(c.script);
+        const std::optional<std::string> xml = xmlInPieces(script, c.dialect);
+        if (c.cut) EXPECT_TRUE(xml.has_value());
+        if (xml) EXPECT_EQ(*xml, xmlWhole(script, c.dialect));
     }
 }
 

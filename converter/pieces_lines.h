@@ -1,0 +1,30 @@
+// Where a long script may be cut into stretches that are read apart: the lines a statement may
+// begin at, judged from the lines alone. A run over a stretch confirms each place.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/kxbasetype.h"
+#include "platform/widestring.h"
+#include "platform/widestringlist.h"
+
+namespace zant::pieces {
+
+/// A line of blanks, of a "--" comment only, or a DELIMITER line of the MySQL client: what
+/// stands right above a statement and may decide how it is read.
+bool isContextLine(const WideString& line);
+
+/// The lines (ascending) that may begin a statement at column 0 right after a line a statement
+/// may end with in the dialect (";" at its end, a GO line, a "/" line, a DB2 or MySQL routine
+/// delimiter). Lines inside comments or literals are found too: the runs tell them apart.
+std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor);
+
+/// An entry of a run over lines from `lines` on, moved to the script's lines: its line and the
+/// lines its notes name.
+void moveEntry(TSyntaxError& entry, int lines);
+
+/// UTF-16 units (a line end counted as one) before each line, and the total at the end.
+std::vector<std::size_t> unitsBeforeLines(const TWideStringList& script);
+
+}  // namespace zant::pieces

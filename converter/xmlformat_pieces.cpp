@@ -1,0 +1,285 @@
+// The XML of a long script's tree a stretch at a time: a statement's element depends on the
+// statement alone, so the script is read in stretches, each with the statement before it as
+// context, and cut where two runs agree that a statement begins: the same statement there and
+// before it (first and last token, token count) and the same element for it. An error anywhere
+// makes the whole text the error element, so the elements are held until every stretch has been
+// read; past a small limit they are made a second time instead.
+#include "converter/xmlformat_pieces.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "converter/pieces_lines.h"
+#include "core/kxslab.h"
+#include "facade/quorinparser.h"
+#include "facade/xmlscript.h"
+
+namespace zant {
+
+namespace {
+
+using TPlace = TCustomQuorinParser::TStatementPlace;
+
+/// A statement as a run saw it, in the script's lines.
+struct TSeen {
+    int line = 0;  ///< 0-based line of its first token
+    TPlace place;
+    std::optional<WideString> element;  ///< made only while the elements are wanted
+};
+
+/// One run's stretch: its lines and the lines of its own statements.
+struct TXmlStretch {
+    int from = 0, to = 0;
+    int coreStart = 0, coreEnd = 0;
+};
+
+/// The place at which a stretch ends, as the run before it saw it.
+struct TCut {
+    TSeen statement;
+    TPlace previous;
+};
+
+class TXmlPieceRunner {
+public:
+    TXmlPieceRunner(const TWideStringList& script, TDbVendor vendor, std::size_t pieceUnits)
+        : script_(script), vendor_(vendor), pieceUnits_(pieceUnits) {}
+
+    std::optional<TFormatResult> run(const std::function<void(std::string_view)>& sink);
+
+private:
+    enum class TOutcome { ok, noEnd, failed };
+    /// Reads lines [from, to) and gives the statements from coreStart on, with the last
+    /// statement start at or before `wantedEnd` (or the first after it) that another statement
+    /// follows as the stretch's end; `fixedEnd` >= 0 takes that end as it is. `elements`: the
+    /// statements' elements are made.
+    TOutcome read(TXmlStretch& stretch, int wantedEnd, int fixedEnd, bool elements,
+                  std::vector<TSeen>& seen, std::vector<TSyntaxError>& errors);
+    int nextBoundary(int line) const {
+        const auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), line);
+        return it == boundaries_.end() ? script_.Count() : *it;
+    }
+    int boundaryAfter(int pos) const {
+        const std::size_t want = unitsBefore_[static_cast<std::size_t>(pos)] + pieceUnits_;
+        for (auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), pos);
+             it != boundaries_.end(); ++it)
+            if (unitsBefore_[static_cast<std::size_t>(*it)] >= want) return *it;
+        return script_.Count();
+    }
+
+    const TWideStringList& script_;
+    TDbVendor vendor_;
+    /// The dialect the facade names in the XML (the generic facade reads as SQL Server).
+    TDbVendor xmlVendor_ = DbVMssql;
+    std::size_t pieceUnits_;
+    std::vector<int> boundaries_;
+    std::vector<std::size_t> unitsBefore_;
+};
+
+void shift(TPlace& place, int lines) {
+    if (place.extent[4] == 0) return;
+    place.extent[0] += lines;
+    place.extent[2] += lines;
+}
+
+TXmlPieceRunner::TOutcome TXmlPieceRunner::read(TXmlStretch& stretch, int wantedEnd,
+                                                int fixedEnd, bool elements,
+                                                std::vector<TSeen>& seen,
+                                                std::vector<TSyntaxError>& errors) {
+    const int count = script_.Count();
+    TWideStringList lines;
+    for (int i = stretch.from; i < stretch.to; ++i) lines.Add(script_[i]);
+    lines.SetLineBreak(script_.LineBreak());
+    lines.SetEndsWithLineBreak(stretch.to < count || script_.EndsWithLineBreak());
+
+    TQuorinParser parser(vendor_);
+    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
+        parser.EH_IgnoreTableKeyword(sender, token, v);
+    });
+    parser.SetSqlText(lines);
+    if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0) return TOutcome::failed;
+    parser.ReuseTokenListOnce();
+    // The statement before the stretch comes first: it is read, not kept.
+    seen.clear();
+    bool placed = true;
+    const bool ran = parser.ForEachParsedStatement(
+        [&](TCustomSqlStatement& s, const TPlace& place, bool) {
+            if (place.extent[4] == 0) {
+                placed = false;
+                return;
+            }
+            TSeen statement{place.extent[0] - 1 + stretch.from, place, {}};
+            shift(statement.place, stretch.from);
+            if (statement.line < stretch.coreStart) return;
+            if (fixedEnd >= 0 && statement.line >= fixedEnd) return;
+            if (elements) statement.element = s.GetAsXmlText();
+            seen.push_back(std::move(statement));
+        });
+    if (!ran || !placed) return TOutcome::failed;
+    // A full table may have lost entries another stretch's run would keep.
+    if (parser.GetErrorCount() >= kMaxSyntaxErrors) return TOutcome::failed;
+
+    if (fixedEnd >= 0) {
+        stretch.coreEnd = fixedEnd;
+    } else if (stretch.to == count && wantedEnd == count) {
+        stretch.coreEnd = count;
+    } else {
+        // A statement that another one follows was read whole.
+        int chosen = -1;
+        for (std::size_t k = 1; k + 1 < seen.size(); ++k) {
+            const TSeen& s = seen[k];
+            if (!s.place.startsLine || s.line <= stretch.coreStart ||
+                !std::binary_search(boundaries_.begin(), boundaries_.end(), s.line))
+                continue;
+            if (chosen >= 0 && s.line > wantedEnd) break;
+            chosen = static_cast<int>(k);
+        }
+        if (chosen < 0) {
+            if (stretch.to < count) return TOutcome::noEnd;
+            stretch.coreEnd = count;
+        } else {
+            stretch.coreEnd = seen[static_cast<std::size_t>(chosen)].line;
+        }
+    }
+
+    errors.clear();
+    for (int i = 0; i < parser.GetErrorCount(); ++i) {
+        TSyntaxError e = parser.GetSyntaxError(i);
+        if (e.errorxpos <= 0) return TOutcome::failed;
+        const int line = e.errorxpos - 1 + stretch.from;
+        if (line < stretch.coreStart || line >= stretch.coreEnd) continue;
+        pieces::moveEntry(e, stretch.from);
+        errors.push_back(std::move(e));
+    }
+    return TOutcome::ok;
+}
+
+std::optional<TFormatResult> TXmlPieceRunner::run(
+    const std::function<void(std::string_view)>& sink) {
+    const int count = script_.Count();
+    unitsBefore_ = pieces::unitsBeforeLines(script_);
+    boundaries_ = pieces::candidateStarts(script_, vendor_);
+    if (boundaries_.empty()) return std::nullopt;
+
+    // One run reports the entries of its split before those of its statements; only the first
+    // entries and the last one are kept, as a run keeps them.
+    std::vector<TSyntaxError> splitErrors, statementErrors;
+    const auto keep = [](std::vector<TSyntaxError>& list, const TSyntaxError& e) {
+        if (list.size() < static_cast<std::size_t>(kMaxSyntaxErrors))
+            list.push_back(e);
+        else
+            list.back() = e;
+    };
+    // The elements are held while no error has been met. A script's XML is many times its
+    // size: past a small limit they are made a second time instead.
+    constexpr std::size_t holdLimit = std::size_t{1} << 20;
+    xmlVendor_ = TQuorinParser(vendor_).GetDbVendor();
+    TXmlLines held;
+    AddXmlScriptStart(held, xmlVendor_);
+    bool overLimit = false;
+
+    std::vector<TXmlStretch> stretches;
+    std::vector<TSeen> seen;
+    std::vector<TSyntaxError> errors;
+    std::optional<TCut> agreed;
+    const std::size_t limit = 2 * unitsBefore_.back() + 2 * pieceUnits_;
+    std::size_t wasted = 0;
+    int pos = 0;
+    while (pos < count) {
+        TXmlStretch stretch;
+        stretch.coreStart = pos;
+        if (agreed) {
+            // The statement before, as the run before saw it, is the context: it must begin
+            // its line; the comments and DELIMITER lines right above it come too.
+            const int from = agreed->previous.extent[0] - 1;
+            if (!agreed->previous.startsLine || from < 0 || from >= pos) return std::nullopt;
+            stretch.from = from;
+            for (int k = 0; k < 64 && stretch.from > 0 &&
+                            pieces::isContextLine(script_[stretch.from - 1]);
+                 ++k)
+                --stretch.from;
+        }
+        const int wantedEnd = boundaryAfter(pos);
+        stretch.to = wantedEnd;
+        for (int k = 0; k < 2 && stretch.to < count; ++k) stretch.to = nextBoundary(stretch.to);
+        TOutcome outcome;
+        // The elements are made while they may still be written.
+        const bool elements = !overLimit && splitErrors.empty() && statementErrors.empty();
+        while ((outcome = read(stretch, wantedEnd, -1, elements, seen, errors)) ==
+               TOutcome::noEnd) {
+            wasted += unitsBefore_[static_cast<std::size_t>(stretch.to)] -
+                      unitsBefore_[static_cast<std::size_t>(stretch.from)];
+            if (wasted > limit) return std::nullopt;
+            stretch.to = nextBoundary(nextBoundary(stretch.to));
+        }
+        if (outcome == TOutcome::failed || seen.empty()) return std::nullopt;
+        // The run must begin where the run before ended, and see the same there.
+        if (agreed && (seen.front().line != pos ||
+                       seen.front().place.extent != agreed->statement.place.extent ||
+                       (seen.front().element && agreed->statement.element &&
+                        *seen.front().element != *agreed->statement.element)))
+            return std::nullopt;
+        for (const TSyntaxError& e : errors)
+            keep(e.ErrorType == spTokenlize ? splitErrors : statementErrors, e);
+        std::size_t k = 0;
+        for (; k < seen.size() && seen[k].line < stretch.coreEnd; ++k) {
+            if (overLimit || !splitErrors.empty() || !statementErrors.empty()) continue;
+            held.add(*seen[k].element);
+            if (held.size() > holdLimit) {
+                overLimit = true;
+                held = TXmlLines();
+            }
+        }
+        if (stretch.coreEnd < count) {
+            // The statement the next stretch begins with, and the last one of this.
+            if (k == 0 || k >= seen.size() || seen[k].line != stretch.coreEnd)
+                return std::nullopt;
+            agreed = TCut{std::move(seen[k]), seen[k - 1].place};
+        }
+        stretches.push_back(stretch);
+        pos = stretch.coreEnd;
+    }
+
+    TFormatResult result;
+    if (!splitErrors.empty() || !statementErrors.empty()) {
+        TSyntaxErrorArray table{};
+        int errorCount = 0;
+        for (const auto* list : {&splitErrors, &statementErrors})
+            for (const TSyntaxError& e : *list) AddSyntaxError(table, errorCount, e);
+        sink(XmlErrorText(xmlVendor_, TCustomQuorinParser::ErrorMessagesOf(table, errorCount)));
+        return result;
+    }
+    if (!overLimit) {
+        held.add(u"</sqlscript>");
+        sink(held.finish());
+        return result;
+    }
+    // No error anywhere: each stretch read again at the same places gives the same statements,
+    // and each element goes out as soon as it is made.
+    TXmlLines lines;
+    AddXmlScriptStart(lines, xmlVendor_);
+    sink(lines.take());
+    for (TXmlStretch& stretch : stretches) {
+        if (read(stretch, stretch.coreEnd, stretch.coreEnd, true, seen, errors) != TOutcome::ok)
+            throw EKxError("A stretch of the script read differently the second time");
+        for (const TSeen& s : seen) {
+            lines.add(*s.element);
+            sink(lines.take());
+        }
+    }
+    lines.add(u"</sqlscript>");
+    sink(lines.finish());
+    return result;
+}
+
+}  // namespace
+
+std::optional<TFormatResult> WriteXmlInPieces(const TWideStringList& script, TDbVendor vendor,
+                                              std::size_t pieceUnits,
+                                              const std::function<void(std::string_view)>& sink) {
+    // The stretches' runs reuse the memory of the runs before them.
+    const slab::TRun run;
+    return TXmlPieceRunner(script, vendor, pieceUnits).run(sink);
+}
+
+}  // namespace zant
