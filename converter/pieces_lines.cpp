@@ -1,10 +1,12 @@
 // Where a long script may be cut into stretches: candidate lines found from the text alone.
 #include "converter/pieces_lines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
 #include "core/kxlrdriver.h"
+#include "facade/quorinparser.h"
 
 namespace zant::pieces {
 
@@ -74,6 +76,27 @@ void moveEntry(TSyntaxError& entry, int lines) {
     entry.errorxpos += lines;
     entry.errorstr = ShiftLrBalanceNotes(entry.errorstr, lines);
     entry.psMessage = ShiftLrBalanceNotes(entry.psMessage, lines);
+}
+
+void TEntryMerge::add(const TSyntaxError& entry) {
+    std::vector<TSyntaxError>& list = entry.ErrorType == spTokenlize ? split_ : statements_;
+    if (list.size() < static_cast<std::size_t>(kMaxSyntaxErrors))
+        list.push_back(entry);
+    else
+        list.back() = entry;
+}
+
+int TEntryMerge::count() const {
+    return static_cast<int>(std::min<std::size_t>(split_.size() + statements_.size(),
+                                                  kMaxSyntaxErrors));
+}
+
+WideString TEntryMerge::messages() const {
+    TSyntaxErrorArray table{};
+    int count = 0;
+    for (const auto* list : {&split_, &statements_})
+        for (const TSyntaxError& e : *list) AddSyntaxError(table, count, e);
+    return count > 0 ? TCustomQuorinParser::ErrorMessagesOf(table, count) : WideString();
 }
 
 std::vector<std::size_t> unitsBeforeLines(const TWideStringList& script) {

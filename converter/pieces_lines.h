@@ -24,6 +24,21 @@ std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor
 /// lines its notes name.
 void moveEntry(TSyntaxError& entry, int lines);
 
+/// The entries of the stretches' runs merged as one run over the whole script keeps them: those
+/// of its split first, then those of its statements, and of each the first ones and the last.
+class TEntryMerge {
+public:
+    void add(const TSyntaxError& entry);
+    bool empty() const { return split_.empty() && statements_.empty(); }
+    std::size_t statementEntries() const { return statements_.size(); }
+    /// The merged entries: their count and their text (GetErrorMessages).
+    int count() const;
+    WideString messages() const;
+
+private:
+    std::vector<TSyntaxError> split_, statements_;
+};
+
 /// UTF-16 units (a line end counted as one) before each line, and the total at the end.
 std::vector<std::size_t> unitsBeforeLines(const TWideStringList& script);
 

@@ -253,21 +253,12 @@ std::optional<TFormatResult> TPieceRunner::run() {
     boundaries_ = pieces::candidateStarts(script_, vendor_);
     if (boundaries_.empty()) return std::nullopt;
 
-    // One run reports the entries of its split before those of its statements; only the first
-    // entries and the last one are kept, as a run keeps them.
-    std::vector<TSyntaxError> splitErrors, statementErrors;
-    const auto keep = [](std::vector<TSyntaxError>& list, const TSyntaxError& e) {
-        if (list.size() < static_cast<std::size_t>(kMaxSyntaxErrors))
-            list.push_back(e);
-        else
-            list.back() = e;
-    };
+    pieces::TEntryMerge entries;
     std::vector<TStretch> taken;
     // The names the stretches taken define: each run is given those of the runs before it.
     TNames defined, enclosing;
     const auto take = [&](TStretch& s) {
-        for (const TSyntaxError& e : s.errors)
-            keep(e.ErrorType == spTokenlize ? splitErrors : statementErrors, e);
+        for (const TSyntaxError& e : s.errors) entries.add(e);
         defined.insert(s.names.defined.begin(), s.names.defined.end());
         enclosing.insert(s.names.enclosing.begin(), s.names.enclosing.end());
         taken.push_back(std::move(s));
@@ -315,7 +306,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
             int to = wantedEnd;
             for (int k = 0; k < 2 && to < count; ++k) to = nextBoundary(to);
             while (true) {
-                std::size_t statementEntries = statementErrors.size();
+                std::size_t statementEntries = entries.statementEntries();
                 if (pending)
                     for (const TSyntaxError& e : pending->errors)
                         statementEntries += e.ErrorType == spTokenlize ? 0 : 1;
@@ -403,13 +394,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
     for (WideString& line : output) result.Lines.Add(std::move(line));
     result.Lines.SetLineBreak(script_.LineBreak());
     result.Lines.SetEndsWithLineBreak(script_.EndsWithLineBreak());
-    TSyntaxErrorArray errors{};
-    int errorCount = 0;
-    for (const auto* list : {&splitErrors, &statementErrors})
-        for (const TSyntaxError& e : *list) AddSyntaxError(errors, errorCount, e);
-    result.ErrorCount = errorCount;
-    if (errorCount > 0)
-        result.ErrorMessages = TCustomQuorinParser::ErrorMessagesOf(errors, errorCount);
+    result.ErrorCount = entries.count();
+    result.ErrorMessages = entries.messages();
     return result;
 }
 

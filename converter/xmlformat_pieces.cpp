@@ -161,15 +161,7 @@ std::optional<TFormatResult> TXmlPieceRunner::run(
     boundaries_ = pieces::candidateStarts(script_, vendor_);
     if (boundaries_.empty()) return std::nullopt;
 
-    // One run reports the entries of its split before those of its statements; only the first
-    // entries and the last one are kept, as a run keeps them.
-    std::vector<TSyntaxError> splitErrors, statementErrors;
-    const auto keep = [](std::vector<TSyntaxError>& list, const TSyntaxError& e) {
-        if (list.size() < static_cast<std::size_t>(kMaxSyntaxErrors))
-            list.push_back(e);
-        else
-            list.back() = e;
-    };
+    pieces::TEntryMerge entries;
     // The elements are held while no error has been met. A script's XML is many times its
     // size: past a small limit they are made a second time instead.
     constexpr std::size_t holdLimit = std::size_t{1} << 20;
@@ -204,7 +196,7 @@ std::optional<TFormatResult> TXmlPieceRunner::run(
         for (int k = 0; k < 2 && stretch.to < count; ++k) stretch.to = nextBoundary(stretch.to);
         TOutcome outcome;
         // The elements are made while they may still be written.
-        const bool elements = !overLimit && splitErrors.empty() && statementErrors.empty();
+        const bool elements = !overLimit && entries.empty();
         while ((outcome = read(stretch, wantedEnd, -1, elements, seen, errors)) ==
                TOutcome::noEnd) {
             wasted += unitsBefore_[static_cast<std::size_t>(stretch.to)] -
@@ -219,11 +211,10 @@ std::optional<TFormatResult> TXmlPieceRunner::run(
                        (seen.front().element && agreed->statement.element &&
                         *seen.front().element != *agreed->statement.element)))
             return std::nullopt;
-        for (const TSyntaxError& e : errors)
-            keep(e.ErrorType == spTokenlize ? splitErrors : statementErrors, e);
+        for (const TSyntaxError& e : errors) entries.add(e);
         std::size_t k = 0;
         for (; k < seen.size() && seen[k].line < stretch.coreEnd; ++k) {
-            if (overLimit || !splitErrors.empty() || !statementErrors.empty()) continue;
+            if (overLimit || !entries.empty()) continue;
             held.add(*seen[k].element);
             if (held.size() > holdLimit) {
                 overLimit = true;
@@ -241,12 +232,8 @@ std::optional<TFormatResult> TXmlPieceRunner::run(
     }
 
     TFormatResult result;
-    if (!splitErrors.empty() || !statementErrors.empty()) {
-        TSyntaxErrorArray table{};
-        int errorCount = 0;
-        for (const auto* list : {&splitErrors, &statementErrors})
-            for (const TSyntaxError& e : *list) AddSyntaxError(table, errorCount, e);
-        sink(XmlErrorText(xmlVendor_, TCustomQuorinParser::ErrorMessagesOf(table, errorCount)));
+    if (!entries.empty()) {
+        sink(XmlErrorText(xmlVendor_, entries.messages()));
         return result;
     }
     if (!overLimit) {
