@@ -377,21 +377,25 @@ std::optional<TFormatResult> TPieceRunner::run() {
         s = std::move(again);
     }
 
-    std::vector<WideString> output;
+    // The lines go straight into the result, which is sized once: the script's output is the
+    // largest thing held at the end.
+    TFormatResult result;
+    std::size_t lineCount = 0;
+    for (const TStretch& s : taken) lineCount += s.lines.size();
+    result.Lines.Reserve(static_cast<int>(lineCount));
     bool lastLineOpen = false;
     for (TStretch& s : taken) {
         for (std::size_t i = 0; i < s.lines.size(); ++i) {
-            if (i == 0 && lastLineOpen && !output.empty())
-                output.back() += s.lines[0];
+            const int last = result.Lines.Count() - 1;
+            if (i == 0 && lastLineOpen && last >= 0)
+                result.Lines.SetStrings(last, result.Lines[last] + s.lines[0]);
             else
-                output.push_back(std::move(s.lines[i]));
+                result.Lines.Add(std::move(s.lines[i]));
         }
         lastLineOpen = s.endsOpen;
         std::vector<WideString>().swap(s.lines);
     }
 
-    TFormatResult result;
-    for (WideString& line : output) result.Lines.Add(std::move(line));
     result.Lines.SetLineBreak(script_.LineBreak());
     result.Lines.SetEndsWithLineBreak(script_.EndsWithLineBreak());
     result.ErrorCount = entries.count();
