@@ -328,7 +328,25 @@ template <typename YYSType>
 class TKxLrDriver {
 public:
     TKxLrDriver(const TKxLrTables& tables, const TKxLrPolicy& policy, TKxLrHost<YYSType>& host)
-        : tables_(tables), index_(TKxLrIndex::of(tables)), policy_(policy), host_(host) {}
+        : tables_(tables), index_(TKxLrIndex::of(tables)), policy_(policy), host_(host) {
+        // The stacks the last driver of this thread left: a driver is made for every statement,
+        // and stacks taken anew each time are blocks large enough to make the heap sort its
+        // free lists on every parse.
+        Stacks& spare = spareStacks();
+        states_.swap(spare.states);
+        values_.swap(spare.values);
+        journal_.swap(spare.journal);
+        journaled_.swap(spare.journaled);
+    }
+    ~TKxLrDriver() {
+        Stacks& spare = spareStacks();
+        states_.swap(spare.states);
+        values_.swap(spare.values);
+        journal_.swap(spare.journal);
+        journaled_.swap(spare.journaled);
+    }
+    TKxLrDriver(const TKxLrDriver&) = delete;
+    TKxLrDriver& operator=(const TKxLrDriver&) = delete;
 
     /// Parses the host's token list: 0 when accepted (also after errors that recovery got
     /// past), else the policy's failure results.
@@ -344,6 +362,18 @@ private:
         int state;
         YYSType value;
     };
+
+    /// The stacks kept between the drivers of one thread (a parse inside a parse takes none).
+    struct Stacks {
+        std::vector<int> states;
+        std::vector<YYSType> values;
+        std::vector<SavedEntry> journal;
+        std::vector<bool> journaled;
+    };
+    static Stacks& spareStacks() {
+        thread_local Stacks spare;
+        return spare;
+    }
 
     void push(int depth);
     Step readLookahead();
