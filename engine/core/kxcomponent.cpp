@@ -23,6 +23,12 @@ TKxComponent::TKxComponent(TKxComponent* AOwner) {
 }
 
 TKxComponent::~TKxComponent() {
+    // Most objects (every token) own nothing: no nesting to count, and the per-thread count,
+    // reached through a call in a shared library, is not touched.
+    if (!Side_) {
+        if (Owner_ != nullptr) Owner_->RemoveComponent(this);
+        return;
+    }
     ++destroyDepth;
     if (destroyDepth > kMaxNestedDestroy) {
         // Handed over in creation order, so the last child is freed first.

@@ -23,6 +23,7 @@
 
 #include "core/kxbasetype.h"
 #include "core/kxlexlib.h"
+#include "core/kxlrindex.h"
 #include "core/sourcetoken.h"
 #include "platform/widestring.h"
 
@@ -330,7 +331,25 @@ template <typename YYSType>
 class TKxLrDriver {
 public:
     TKxLrDriver(const TKxLrTables& tables, const TKxLrPolicy& policy, TKxLrHost<YYSType>& host)
-        : tables_(tables), policy_(policy), host_(host) {}
+        : tables_(tables), index_(TKxLrIndex::of(tables)), policy_(policy), host_(host) {
+        // The stacks the last driver of this thread left: a driver is made for every statement,
+        // and stacks taken anew each time are blocks large enough to make the heap sort its
+        // free lists on every parse.
+        Stacks& spare = spareStacks();
+        states_.swap(spare.states);
+        values_.swap(spare.values);
+        journal_.swap(spare.journal);
+        journaled_.swap(spare.journaled);
+    }
+    ~TKxLrDriver() {
+        Stacks& spare = spareStacks();
+        states_.swap(spare.states);
+        values_.swap(spare.values);
+        journal_.swap(spare.journal);
+        journaled_.swap(spare.journaled);
+    }
+    TKxLrDriver(const TKxLrDriver&) = delete;
+    TKxLrDriver& operator=(const TKxLrDriver&) = delete;
 
     /// Parses the host's token list: 0 when accepted (also after errors that recovery got
     /// past), else the policy's failure results.
@@ -346,6 +365,18 @@ private:
         int state;
         YYSType value;
     };
+
+    /// The stacks kept between the drivers of one thread (a parse inside a parse takes none).
+    struct Stacks {
+        std::vector<int> states;
+        std::vector<YYSType> values;
+        std::vector<SavedEntry> journal;
+        std::vector<bool> journaled;
+    };
+    static Stacks& spareStacks() {
+        thread_local Stacks spare;
+        return spare;
+    }
 
     void push(int depth);
     Step readLookahead();
@@ -365,6 +396,7 @@ private:
     bool isSkipped(int code) const;
 
     const TKxLrTables& tables_;
+    const TKxLrIndex& index_;  ///< the tables' rows searched by halves
     const TKxLrPolicy& policy_;
     TKxLrHost<YYSType>& host_;
 
@@ -508,10 +540,10 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::decide() {
         };
         if (contains(policy_.routineHeadCodes, lookahead) &&
             contains(policy_.routineKindCodes, host_.NextSolidCodeAfterCurrent()) &&
-            tables_.yyact(state_, ';', action) && action < 0)
+            index_.yyact(state_, ';', action) && action < 0)
             return reduce(-action);
     }
-    if (!tables_.yyact(state_, lookahead, action)) return syntaxError();
+    if (!index_.yyact(state_, lookahead, action)) return syntaxError();
     if (action > 0) return shift(action);
     if (action < 0) return reduce(-action);
     result_ = 0;
@@ -555,7 +587,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::reduce(int rule) {
     lastMove_ = Move::Reduce;
     depth_ -= r.len;
     int next = 0;
-    if (tables_.yygoto(states_[depth_], r.sym, next)) state_ = next;
+    if (index_.yygoto(states_[depth_], r.sym, next)) state_ = next;
     if (outcome == LrActionOutcome::Accept) {
         result_ = 0;
         return Step::Return;
@@ -637,11 +669,11 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverStatement() {
     // a. The top state reduces on the error token, and the reduction leads to a state that
     // reduces again without a look-ahead (or starts at the bottom): reduce on the error token
     // and read the offending token again.
-    if (tables_.yyact(states_[depth_], kLrErrorToken, action) && action < 0) {
+    if (index_.yyact(states_[depth_], kLrErrorToken, action) && action < 0) {
         const TYYRRec& r = tables_.yyr[-action];
         const int below = depth_ - r.len;
         int next = 0;
-        if (below >= 1 && tables_.yygoto(states_[below], r.sym, next) &&
+        if (below >= 1 && index_.yygoto(states_[below], r.sym, next) &&
             (tables_.yyd[next] != 0 || below == 1)) {
             reportSyntaxError(errorState);
             if (lastRead >= 0) {
@@ -656,7 +688,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverStatement() {
 
     // b. Pop to a state that shifts the error token.
     const int topBefore = depth_;
-    while (depth_ >= 1 && !(tables_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
+    while (depth_ >= 1 && !(index_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
         --depth_;
     const int popped = topBefore - depth_;
     if (popped > 0) {
@@ -723,7 +755,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::giveUpAtEnd() {
 template <typename YYSType>
 typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverBurst() {
     int action = 0;
-    if (tables_.yyact(state_, ';', action) && action < 0) return reduce(-action);
+    if (index_.yyact(state_, ';', action) && action < 0) return reduce(-action);
     if (reportArmed_) {
         reportSyntaxError(state_);
         reportArmed_ = false;
@@ -733,7 +765,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverBurst() {
         result_ = policy_.failedResult;
         return Step::Return;
     }
-    while (depth_ >= 1 && !(tables_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
+    while (depth_ >= 1 && !(index_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
         --depth_;
     if (depth_ == 0) {
         result_ = policy_.failedResult;

@@ -112,7 +112,7 @@ TSourceToken* TKx_Node::GetStartToken() {
 
 TSourceToken* TKx_Node::GetEndToken() {
     if (EndToken != nullptr) return EndToken;
-    if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(this);
+    if (TCustomSqlStatement* stmt = AsStatement();
         stmt != nullptr && !stmt->Parsed && stmt->SourceTokenList->Count() > 0)
         return stmt->SourceTokenList->LastSolidToken(true);
     // Found already by the walk of an enclosing statement.

@@ -633,25 +633,29 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     const bool multiLine = token->GetAsTextIsMultiLine() > 0;
     // A comment over several lines follows the token's column; the token keeps its own text.
     const bool isLongComment = multiLine && token->TokenType == ttSlashStarComment;
-    WideString written;
+    // The token's own text unless it is written otherwise: most tokens are written as they
+    // are, and a copy of each would cost an allocation per long word.
+    WideString made;
+    const WideString* writtenText = &token->AsText;
     if (isHtml(format)) {
-        written = isLongComment ? reindented(token) : token->AsText;
-        writeHtml(token, written, format);
+        if (isLongComment) writtenText = &(made = reindented(token));
+        writeHtml(token, *writtenText, format);
     } else if (OutputRTFSet.contains(format)) {
-        written = isLongComment ? reindented(token) : token->AsText;
-        writeRtf(token, written, format);
+        if (isLongComment) writtenText = &(made = reindented(token));
+        writeRtf(token, *writtenText, format);
     } else if (isCompact()) {
         // A line written as it stood (a SQL*Plus command) keeps its "--" comment and is never
         // wrapped.
         const bool asBlock = !tokensAsInSource && becomesBlockComment(token);
-        written = asBlock ? u"/* " + token->AsText + u" */" : token->AsText;
-        p3_writestring(written, GetPPLength(written), false, format,
+        if (asBlock) writtenText = &(made = u"/* " + token->AsText + u" */");
+        p3_writestring(*writtenText, GetPPLength(*writtenText), false, format,
                        !tokensAsInSource && (asBlock || isBreakable(token)));
     } else {
         const bool reindent = isLongComment || (multiLine && isFormattedString(token));
-        written = reindent ? reindented(token) : token->AsText;
-        p3_writestring(written, 0, false, format, false);
+        if (reindent) writtenText = &(made = reindented(token));
+        p3_writestring(*writtenText, 0, false, format, false);
     }
+    const WideString& written = *writtenText;
     if (written.find_first_of(u"\r\n") != WideString::npos)
         column_ = lenoflastline(written);
     else

@@ -186,7 +186,8 @@ void TKxGetTextVisitor::writeTrailing(TSourceTokenList* list, int i) {
 void TKxGetTokenVisitor::FindToken() {
     Token = nullptr;
     if (Node == nullptr) return;
-    if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(Node); stmt != nullptr && !stmt->Parsed)
+    // A virtual call: a failed dynamic_cast across the library compares class names.
+    if (TCustomSqlStatement* stmt = Node->AsStatement(); stmt != nullptr && !stmt->Parsed)
         return;
     Node->Iterate(this);
 }
