@@ -423,14 +423,28 @@ int TKxCustomLexer::scanWith(const TKxLexTables& t) {
     for (;;) {
         yynew();
         for (;;) {
-            if (yystate < 0 || yystate >= t.stateCount) fatal("invalid start state");
-            for (int k = t.yykl[yystate]; k <= t.yykh[yystate]; ++k) yymark(t.yyk[k]);
-            for (int k = t.yymh[yystate]; k >= t.yyml[yystate]; --k) yymatch(t.yym[k]);
-            const int first = t.yytl[yystate];
-            const int last = t.yyth[yystate];
+            // The state in a local: the marks written below are ints the compiler cannot tell
+            // apart from the member, and it would read the member and the ranges again each time.
+            const int state = yystate;
+            if (state < 0 || state >= t.stateCount) fatal("invalid start state");
+            for (int k = t.yykl[state], last = t.yykh[state]; k <= last; ++k) yymark(t.yyk[k]);
+            for (int k = t.yymh[state], first = t.yyml[state]; k >= first; --k) yymatch(t.yym[k]);
+            const int first = t.yytl[state];
+            const int last = t.yyth[state];
             if (first > last) break;
-            const int16_t* next = table ? nextStates_->row(t, yystate) : nullptr;
-            yyscan();
+            const int16_t* next = table ? nextStates_->row(t, state) : nullptr;
+            // yyscan, without the calls for a character inside a line that yytext has room for.
+            const int taken = pushBackCount;
+            if (taken > 0 && yyleng + 1 < yytextCapacity && pushBackBuffer[taken] != kLF) {
+                currentChar = pushBackBuffer[taken];
+                pushBackCount = taken - 1;
+                ++column;
+                ++offset;
+                inputExhausted_ = false;
+                yytext[++yyleng] = currentChar;
+            } else {
+                yyscan();
+            }
             ToTableChar();
             int target = -1;
             if (next != nullptr) {

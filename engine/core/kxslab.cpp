@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 // GCC and clang name the address sanitizer differently.
@@ -133,7 +134,7 @@ void* THeap::allocate(std::size_t size) {
     if (size == 0) size = 1;
     if (size > kMaxObjectSize) return ::operator new(size);
     const std::size_t index = (size + kGranule - 1) / kGranule;
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<TSpinLock> guard(lock_);
     Chunk* c = open_[index];
     if (c == nullptr) {
         c = takeChunk(index * kGranule);
@@ -160,7 +161,7 @@ void THeap::release(void* block, std::size_t size) noexcept {
         return;
     }
     auto* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<TSpinLock> guard(lock_);
     const std::size_t index = c->blockSize / kGranule;
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = c->freed;
@@ -174,7 +175,7 @@ void THeap::release(void* block, std::size_t size) noexcept {
 }
 
 void THeap::trim(std::size_t keep) noexcept {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<TSpinLock> guard(lock_);
     mapped_.fill(0);  // the next script starts with small pages again
     while (spareCount_ > keep) {
         Chunk* c = spare_;
@@ -185,12 +186,12 @@ void THeap::trim(std::size_t keep) noexcept {
 }
 
 std::size_t THeap::chunkCount() noexcept {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<TSpinLock> guard(lock_);
     return chunkTotal_;
 }
 
 std::size_t THeap::spareCount() noexcept {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<TSpinLock> guard(lock_);
     return spareCount_;
 }
 

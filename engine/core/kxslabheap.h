@@ -2,12 +2,27 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
-#include <mutex>
+#include <thread>
 
 #include "core/kxslab.h"
 
 namespace zant::slab {
+
+/// The heap's lock. It guards a few instructions on every allocation and release, taken by one
+/// thread nearly always: a mutex's two calls cost more than the work inside.
+class TSpinLock {
+public:
+    void lock() noexcept {
+        while (taken_.exchange(true, std::memory_order_acquire))
+            while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    void unlock() noexcept { taken_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> taken_{false};
+};
 
 /// One heap of slabs. Thread-safe. The process has one (the functions below); tests make their
 /// own.
@@ -40,7 +55,7 @@ private:
     void unlink(std::size_t index, Chunk* c);
     void unmap(Chunk* c) noexcept;
 
-    std::mutex lock_;
+    TSpinLock lock_;
     std::array<Chunk*, kClassCount> open_{};  // per class, the chunks with room
     Chunk* spare_ = nullptr;                  // empty chunks, for any class
     std::size_t spareCount_ = 0;

@@ -5,9 +5,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
-#include <unordered_map>
-
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_words.h"
 #include "core/sourcetoken.h"
 #include "dialects/mssql/kxlexmssqltables.h"
 #include "dialects/mssql/mssql_keywords.h"
@@ -24,18 +23,8 @@ constexpr std::size_t kMaxOperatorRun = 64;
 
 // The keyword data's row of each folded keyword text; made once per process. The data is
 // strictly ascending under the comparison, so a text has at most one row.
-const std::unordered_map<std::u16string, int>& keywordIndex() {
-    static const std::unordered_map<std::u16string, int> index = [] {
-        std::unordered_map<std::u16string, int> rows;
-        rows.reserve(std::size(kw::keywords));
-        std::u16string folded;
-        int row = 0;
-        for (const auto& word : kw::keywords) {
-            foldInto(word.text, folded);
-            rows.emplace(folded, row++);
-        }
-        return rows;
-    }();
+const TFoldedWordIndex& keywordIndex() {
+    static const TFoldedWordIndex index(kw::keywords);
     return index;
 }
 
@@ -82,13 +71,8 @@ bool TKxLexerMssql::erfenSearch(const std::vector<TRWord>& table, int low, int h
 bool TKxLexerMssql::IsKeyword(std::u16string_view text, int& value) const {
     int index = 0;
     if (keywordsAreBuiltIn_) {
-        // One hash lookup instead of some ten comparisons, for every name the scanner sees.
-        thread_local std::u16string folded;
-        foldInto(text, folded);
-        const auto& rows = keywordIndex();
-        const auto it = rows.find(folded);
-        if (it == rows.end()) return false;
-        index = it->second;
+        index = keywordIndex().find(text);
+        if (index < 0) return false;
     } else if (!erfenSearch(keywords_.rows(), 0, static_cast<int>(keywords_.size()) - 1, text,
                             index))
         return false;

@@ -5,9 +5,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
-#include <unordered_map>
-
 #include "core/kxbasetype_text.h"
+#include "core/kxlexlib_words.h"
 #include "core/sourcetoken.h"
 #include "dialects/oracle/kxlexoracletables.h"
 #include "dialects/oracle/oracle_keywords.h"
@@ -28,18 +27,8 @@ bool isopchar(WideChar c) { return isOneOf(c, u"~!@#^&|?$%`"); }
 bool isselfchar(WideChar c) { return isOneOf(c, u",()[].;$:+-*/%^<>=!"); }
 
 // The keyword data's row of each folded keyword text; made once per process.
-const std::unordered_map<std::u16string, int>& keywordIndex() {
-    static const std::unordered_map<std::u16string, int> index = [] {
-        std::unordered_map<std::u16string, int> rows;
-        rows.reserve(std::size(kw::keywords));
-        std::u16string folded;
-        int row = 0;
-        for (const auto& word : kw::keywords) {
-            foldInto(word.text, folded);
-            rows.emplace(folded, row++);
-        }
-        return rows;
-    }();
+const TFoldedWordIndex& keywordIndex() {
+    static const TFoldedWordIndex index(kw::keywords);
     return index;
 }
 
@@ -74,13 +63,8 @@ bool TKxLexerOracle::erfenSearch(int low, int high, std::u16string_view text, in
 bool TKxLexerOracle::IsKeyword(std::u16string_view text, int& value) const {
     int index = 0;
     if (keywordsAreBuiltIn_) {
-        // One hash lookup instead of some ten comparisons, for every name the scanner sees.
-        thread_local std::u16string folded;
-        foldInto(text, folded);
-        const auto& rows = keywordIndex();
-        const auto it = rows.find(folded);
-        if (it == rows.end()) return false;
-        index = it->second;
+        index = keywordIndex().find(text);
+        if (index < 0) return false;
     } else if (!erfenSearch(0, static_cast<int>(keywords_.size()) - 1, text, index)) {
         return false;
     }

@@ -1,6 +1,6 @@
 // The lexer run time over tables that lexgen built from testrules.lexrules: longest match, the
 // lower rule number on a tie, start conditions and their line-start copies, give-back, empty
-// matches; the line reader, the push-back limit and the customised word lists.
+// matches; the line reader, the push-back limit, the customised word lists and the keyword index.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/kxlexlib.h"
+#include "core/kxlexlib_words.h"
 #include "platform/streams.h"
 #include "platform/widestringlist.h"
 #include "tests/lexer/testrulestables.h"
@@ -360,6 +361,40 @@ TEST(KxLexLib, CustomizedWords) {
     EXPECT_TRUE(lexer.IsCustomizedNonKeyword(u"TOP"));
     EXPECT_FALSE(lexer.IsCustomizedKeyword(u"top"));
     EXPECT_EQ(lexer.getCustomizedKeywords()->Count(), 1);
+}
+
+// The index finds a word in any case, cut nowhere: a word as long as the longest row, one unit
+// longer, non-ASCII letters, and rows longer than the room the lookup folds into on the stack.
+TEST(KxLexLib, FoldedWordIndexFindsWordsInAnyCase) {
+    struct Row {
+        std::u16string_view text;
+    };
+    const std::u16string longRow(70, u'k');
+    const std::vector<Row> rows = {{u"ADD"}, {u"SELECT"}, {u"\u00C9T\u00C9"}, {longRow}};
+    const TFoldedWordIndex index(rows);
+    const std::vector<Row> shortRows = {{u"ADD"}, {u"SELECT"}};
+    const TFoldedWordIndex shortIndex(shortRows);
+    struct LookupCase {
+        const char* id;
+        const TFoldedWordIndex& index;
+        std::u16string word;
+        int row;
+    };
+    const std::vector<LookupCase> cases = {
+        {"any-case", index, u"sElEcT", 1},
+        {"first-row", index, u"add", 0},
+        {"non-ascii", index, u"\u00E9t\u00E9", 2},
+        {"longer-than-room", index, std::u16string(70, u'K'), 3},
+        {"longer-than-every-row", index, std::u16string(71, u'k'), -1},
+        {"longest-row-length", shortIndex, u"Select", 1},
+        {"one-unit-longer", shortIndex, u"selects", -1},
+        {"prefix", shortIndex, u"sel", -1},
+        {"empty", shortIndex, u"", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(c.index.find(c.word), c.row);
+    }
 }
 
 }  // namespace
