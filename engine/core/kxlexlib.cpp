@@ -81,6 +81,8 @@ int TKxCustomLexer::yylexwrap(TSourceToken*& /*token*/) { return 0; }
 void TKxCustomLexer::setYyinput(TKxStream* stream) {
     yyinput = stream;
     inputSize = stream != nullptr ? stream->Size() : 0;
+    inputMemory_ = dynamic_cast<TKxMemoryStream*>(stream);
+    inputLines_ = dynamic_cast<TKxLinesStream*>(stream);
 }
 
 namespace {
@@ -143,18 +145,28 @@ struct MemorySource {
 };
 
 /// The lines of a list read where they stand (the facade's script): no call through the stream
-/// per character either.
+/// per character either, only one for each piece of a line.
 struct LinesSource {
     const TKxLinesStream& lines;
     int64_t pos;
+    const WideChar* at = nullptr;  // the unit at pos, in a piece that ends at `end`
+    const WideChar* end = nullptr;
     bool readUnit(WideChar& unit) {
-        if (pos >= lines.Size()) return false;
-        unit = lines.UnitAt(pos);
+        if (at == end) {
+            if (pos >= lines.Size()) return false;
+            const std::u16string_view piece = lines.UnitsAt(pos);
+            at = piece.data();
+            end = at + piece.size();
+        }
+        unit = *at++;
         pos += 2;
         return true;
     }
     int64_t position() const { return pos; }
-    void stepBack() { pos -= 2; }
+    void stepBack() {
+        pos -= 2;
+        at = end = nullptr;
+    }
 };
 
 }  // namespace
@@ -162,13 +174,16 @@ struct LinesSource {
 void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
     line.clear();
     if (stream == nullptr) return;
-    if (auto* memory = dynamic_cast<TKxMemoryStream*>(stream)) {
+    // The input's kind was asked once, by setYyinput, not for every line (a cast across the
+    // library compares type names).
+    const bool input = stream == yyinput;
+    if (auto* memory = input ? inputMemory_ : dynamic_cast<TKxMemoryStream*>(stream)) {
         MemorySource source{memory->Bytes(), memory->Position()};
         readLineFrom(source, inputSize, line);
         memory->SetPosition(source.pos);
         return;
     }
-    if (auto* lines = dynamic_cast<TKxLinesStream*>(stream)) {
+    if (auto* lines = input ? inputLines_ : dynamic_cast<TKxLinesStream*>(stream)) {
         LinesSource source{*lines, lines->Position()};
         readLineFrom(source, inputSize, line);
         lines->SetPosition(source.pos);

@@ -19,6 +19,8 @@
 namespace zant {
 
 class TKxStream;
+class TKxMemoryStream;
+class TKxLinesStream;
 class TWideStringList;
 
 /// TCharArray – the growing character arrays of the lexer (`yytext`, the push-back buffer),
@@ -383,6 +385,10 @@ private:
     std::unique_ptr<TWideStringList> customizedNonKeywords_;
     /// True once get_char found no input left (as opposed to reading a NUL character).
     bool inputExhausted_ = false;
+
+    /// yyinput as the streams readln reads in place, or nullptr.
+    TKxMemoryStream* inputMemory_ = nullptr;
+    TKxLinesStream* inputLines_ = nullptr;
 
     /// The next states of the tables in use (shared by every lexer of those tables); see
     /// kxlexlib.cpp.

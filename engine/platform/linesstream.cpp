@@ -8,7 +8,7 @@ namespace zant {
 namespace {
 
 /// The mark that EncodedText writes first, as the unit it reads back as.
-constexpr WideChar kByteOrderMark = 0xFEFF;
+constexpr WideChar kByteOrderMark[] = {0xFEFF};
 
 }  // namespace
 
@@ -31,9 +31,9 @@ void TKxLinesStream::SetPosition(int64_t position) {
     position_ = position;
 }
 
-WideChar TKxLinesStream::UnitAt(int64_t position) const {
+std::u16string_view TKxLinesStream::UnitsAt(int64_t position) const {
     const int64_t unit = position / 2;
-    if (unit == 0) return kByteOrderMark;
+    if (unit == 0) return std::u16string_view(kByteOrderMark, 1);
     const std::size_t last = starts_.size() - 1;
     if (line_ >= last || unit < starts_[line_] || unit >= starts_[line_ + 1]) {
         if (line_ + 1 < last && unit >= starts_[line_ + 1] && unit < starts_[line_ + 2]) {
@@ -45,7 +45,8 @@ WideChar TKxLinesStream::UnitAt(int64_t position) const {
     }
     const WideString& line = lines_[static_cast<int>(line_)];
     const auto offset = static_cast<std::size_t>(unit - starts_[line_]);
-    return offset < line.size() ? line[offset] : lines_.LineBreak()[offset - line.size()];
+    return offset < line.size() ? std::u16string_view(line).substr(offset)
+                                : std::u16string_view(lines_.LineBreak()).substr(offset - line.size());
 }
 
 std::size_t TKxLinesStream::Read(void* buffer, std::size_t count) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/kxbasetype.h"
@@ -26,7 +27,11 @@ public:
     void Write(const void* buffer, std::size_t count) override;
 
     /// The UTF-16 unit at byte `position` (even, below Size), the mark at 0.
-    WideChar UnitAt(int64_t position) const;
+    WideChar UnitAt(int64_t position) const { return UnitsAt(position).front(); }
+    /// The units from byte `position` (even, below Size) that stand one after another: to the
+    /// end of the mark, of a line's text or of its line break. Valid while the list lives
+    /// unchanged.
+    std::u16string_view UnitsAt(int64_t position) const;
 
 private:
     const TWideStringList& lines_;

@@ -49,6 +49,18 @@ TEST(LinesStream, ReadsAsTheEncodedText) {
                         static_cast<unsigned char>(bytes[static_cast<std::size_t>(at) + 1]) << 8;
                     EXPECT_EQ(static_cast<int>(stream.UnitAt(at)), unit) << "at " << at;
                 }
+                // Piece by piece, as the lexer reads: the pieces put together are the text.
+                std::string pieces;
+                for (int64_t at = 0; at < stream.Size();) {
+                    const std::u16string_view piece = stream.UnitsAt(at);
+                    ASSERT_FALSE(piece.empty()) << "at " << at;
+                    for (const char16_t unit : piece) {
+                        pieces.push_back(static_cast<char>(unit & 0xFF));
+                        pieces.push_back(static_cast<char>(unit >> 8));
+                    }
+                    at += 2 * static_cast<int64_t>(piece.size());
+                }
+                EXPECT_EQ(pieces, bytes);
                 for (int64_t at = 1; at < stream.Size(); at += 3) {
                     stream.SetPosition(at);
                     char two[2] = {};
