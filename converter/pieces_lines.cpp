@@ -72,6 +72,23 @@ std::vector<int> candidateStarts(const TWideStringList& script, TDbVendor vendor
     return lines;
 }
 
+void setUpFacade(TQuorinParser& parser, const TWideStringList& lines) {
+    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
+        parser.EH_IgnoreTableKeyword(sender, token, v);
+    });
+    parser.SetSqlText(lines);
+}
+
+bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from, int to) {
+    TWideStringList lines;
+    lines.Reserve(to - from);
+    for (int i = from; i < to; ++i) lines.Add(script[i]);
+    setUpFacade(parser, lines);
+    if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0) return false;
+    parser.ReuseTokenListOnce();
+    return true;
+}
+
 void moveEntry(TSyntaxError& entry, int lines) {
     entry.errorxpos += lines;
     entry.errorstr = ShiftLrBalanceNotes(entry.errorstr, lines);

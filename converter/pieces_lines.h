@@ -9,7 +9,19 @@
 #include "platform/widestring.h"
 #include "platform/widestringlist.h"
 
+namespace zant {
+class TQuorinParser;
+}
+
 namespace zant::pieces {
+
+/// The facade given the script's lines as the formatting call gives them (a table keyword read
+/// as a name is let through).
+void setUpFacade(TQuorinParser& parser, const TWideStringList& lines);
+
+/// The facade given lines [from, to) of the script, its tokens read and kept for the split;
+/// false when they cannot all be read.
+bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from, int to);
 
 /// A line of blanks, of a "--" comment only, or a DELIMITER line of the MySQL client: what
 /// stands right above a statement and may decide how it is read.

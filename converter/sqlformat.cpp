@@ -1,5 +1,6 @@
 // The single formatting call of the console and the batch converter.
 #include "converter/sqlformat.h"
+#include "converter/pieces_lines.h"
 #include "converter/sqlformat_pieces.h"
 #include "converter/xmlformat_pieces.h"
 
@@ -113,10 +114,7 @@ TDbVendor facadeVendor(TDbVendor dialect) {
 /// The parser set up on the script (a table keyword read as a name is let through), and a
 /// result that keeps the script's line ends.
 void prepare(TQuorinParser& parser, const TWideStringList& script, TFormatResult& result) {
-    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
-        parser.EH_IgnoreTableKeyword(sender, token, v);
-    });
-    parser.SetSqlText(script);
+    pieces::setUpFacade(parser, script);
     result.Lines.SetLineBreak(script.LineBreak());
     result.Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
 }
@@ -243,7 +241,6 @@ TFormatResult WriteXmlOfSqlText(const TWideStringList& script, TDbVendor dialect
     }
     // The text never ends with a line end of its own: the last line ends as the script's did.
     if (script.EndsWithLineBreak()) sink(lineBreak);
-    result->Lines = TWideStringList();
     result->Lines.SetLineBreak(script.LineBreak());
     result->Lines.SetEndsWithLineBreak(script.EndsWithLineBreak());
     return std::move(*result);

@@ -137,19 +137,8 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
     stretch.headEnd = headEnd;
     stretch.tableFull = tableFull;
     const int count = script_.Count();
-    TWideStringList lines;
-    for (int i = from; i < to; ++i) lines.Add(script_[i]);
-    lines.SetLineBreak(script_.LineBreak());
-    lines.SetEndsWithLineBreak(to < count || script_.EndsWithLineBreak());
-
     TQuorinParser parser(vendor_);
-    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
-        parser.EH_IgnoreTableKeyword(sender, token, v);
-    });
-    parser.SetSqlText(lines);
-    if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0)
-        return TRunOutcome::failed;
-    parser.ReuseTokenListOnce();
+    if (!pieces::readStretch(parser, script_, from, to)) return TRunOutcome::failed;
     parser.ReleaseTokensBeforeCheck = true;
     parser.RecordNames = true;
     parser.ExtraDefinedNames = names;

@@ -87,18 +87,8 @@ TXmlPieceRunner::TOutcome TXmlPieceRunner::read(TXmlStretch& stretch, int wanted
                                                 std::vector<TSeen>& seen,
                                                 std::vector<TSyntaxError>& errors) {
     const int count = script_.Count();
-    TWideStringList lines;
-    for (int i = stretch.from; i < stretch.to; ++i) lines.Add(script_[i]);
-    lines.SetLineBreak(script_.LineBreak());
-    lines.SetEndsWithLineBreak(stretch.to < count || script_.EndsWithLineBreak());
-
     TQuorinParser parser(vendor_);
-    parser.SetOnParserTokenEvent([&parser](TKxComponent* sender, TSourceToken*& token, int v) {
-        parser.EH_IgnoreTableKeyword(sender, token, v);
-    });
-    parser.SetSqlText(lines);
-    if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0) return TOutcome::failed;
-    parser.ReuseTokenListOnce();
+    if (!pieces::readStretch(parser, script_, stretch.from, stretch.to)) return TOutcome::failed;
     // The statement before the stretch comes first: it is read, not kept.
     seen.clear();
     bool placed = true;

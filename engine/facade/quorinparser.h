@@ -497,8 +497,12 @@ private:
     /// The empty lines that end the script, as the text that puts them after the last
     /// statement's line (text and HTML formats); empty when there are none.
     WideString trailingEmptyLines(TOutputFmt fmt) const;
-    /// A statement's first and last token (line, column) and its number of tokens.
-    static std::array<int, 5> pieceExtent(const TSimpleStmt& rec);
+    /// The place of the statement from `first` to `last` (comments at its end included); all
+    /// zero without either.
+    static TStatementPlace placeOf(const TSourceToken* first, const TSourceToken* last);
+    static TStatementPlace placeOf(const TSimpleStmt& rec) {
+        return placeOf(rec.getStartTokenInParser(), rec.getEndTokenIncludingCommentInParser());
+    }
     /// The output line and column of each piece mark, from the offsets into the written text.
     void placePieceMarks(const WideString& result, const std::vector<std::size_t>& offsets);
     /// Appends the text of statement i of n, with an empty line between host-language pieces.

@@ -608,19 +608,16 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // A statement at a line a caller marked: where its output joins the text before it.
         TPieceMark* mark = nullptr;
         if (!PieceMarkLines.empty()) {
-            const TSourceToken* first = rec.getStartTokenInParser();
-            if (first != nullptr && first->Container != nullptr && first->PosInList >= 0 &&
-                startsLineAt(first->Container, first->PosInList) &&
-                std::binary_search(PieceMarkLines.begin(), PieceMarkLines.end(), first->LineNo)) {
+            const TStatementPlace place = placeOf(rec);
+            if (place.startsLine && std::binary_search(PieceMarkLines.begin(),
+                                                       PieceMarkLines.end(), place.extent[0])) {
                 mark = &PieceMarks.emplace_back();
-                mark->line = first->LineNo;
-                mark->statement = pieceExtent(rec);
+                mark->line = place.extent[0];
+                mark->statement = place.extent;
                 if (i > 0) {
-                    mark->previous = pieceExtent(*Records_[i - 1]);
-                    const TSourceToken* start = Records_[i - 1]->getStartTokenInParser();
-                    mark->previousStartsLine = start != nullptr && start->Container != nullptr &&
-                                               start->PosInList >= 0 &&
-                                               startsLineAt(start->Container, start->PosInList);
+                    const TStatementPlace previous = placeOf(*Records_[i - 1]);
+                    mark->previous = previous.extent;
+                    mark->previousStartsLine = previous.startsLine;
                 }
                 markOffsets.push_back(result.size());
             }
@@ -762,12 +759,15 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
     finishOutput(std::move(result), fmt);
 }
 
-std::array<int, 5> TCustomQuorinParser::pieceExtent(const TSimpleStmt& rec) {
-    const TSourceToken* first = rec.getStartTokenInParser();
-    const TSourceToken* last = rec.getEndTokenIncludingCommentInParser();
-    if (first == nullptr || last == nullptr) return {};
-    return {first->LineNo, first->ColumnNo, last->LineNo, last->ColumnNo,
-            last->PosInList - first->PosInList + 1};
+TCustomQuorinParser::TStatementPlace TCustomQuorinParser::placeOf(const TSourceToken* first,
+                                                                 const TSourceToken* last) {
+    TStatementPlace place;
+    if (first == nullptr || last == nullptr) return place;
+    place.extent = {first->LineNo, first->ColumnNo, last->LineNo, last->ColumnNo,
+                    last->PosInList - first->PosInList + 1};
+    place.startsLine = first->Container != nullptr && first->PosInList >= 0 &&
+                       startsLineAt(first->Container, first->PosInList);
+    return place;
 }
 
 void TCustomQuorinParser::placePieceMarks(const WideString& result,

@@ -19,18 +19,6 @@ WideString scriptElement(TDbVendor vendor) {
            u"\">";
 }
 
-/// The first token of a statement stands first on its line.
-bool startsItsLine(const TSourceToken* token) {
-    const TSourceTokenList* list = token->Container;
-    if (list == nullptr || token->PosInList < 0) return false;
-    for (int i = token->PosInList - 1; i >= 0; --i) {
-        const TSourceToken* before = list->GetItem(i);
-        if (before->TokenType == ttWhiteSpace) continue;
-        return before->TokenType == ttReturn;
-    }
-    return true;
-}
-
 }  // namespace
 
 void TXmlLines::add(std::u16string_view element) {
@@ -117,15 +105,9 @@ bool TCustomQuorinParser::ForEachParsedStatement(
         TCustomSqlStatement* s = SqlStatements.GetStatement(i);
         if (s == nullptr) continue;
         if (s->ParseStatement(nullptr, false) != 0 || s->GetErrorCount() > 0) CopyErrorMsg(s);
-        TStatementPlace place;
-        const TSourceToken* first = s->GetFirstToken();
-        const TSourceToken* last =
-            s->SourceTokenList->Count() > 0 ? s->SourceTokenList->LastSolidToken(true) : nullptr;
-        if (first != nullptr && last != nullptr) {
-            place.extent = {first->LineNo, first->ColumnNo, last->LineNo, last->ColumnNo,
-                            last->PosInList - first->PosInList + 1};
-            place.startsLine = startsItsLine(first);
-        }
+        const TStatementPlace place = placeOf(
+            s->GetFirstToken(),
+            s->SourceTokenList->Count() > 0 ? s->SourceTokenList->LastSolidToken(true) : nullptr);
         each(*s, place, i + 1 == SqlStatements.Count());
         delete s;
         SqlStatements.SetStatement(i, nullptr);
