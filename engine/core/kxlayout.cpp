@@ -59,6 +59,19 @@ struct NestingGuard {
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
 
+}  // namespace
+
+TKxLayoutLevels::~TKxLayoutLevels() { layoutNesting -= entered_; }
+
+void TKxLayoutLevels::enter() {
+    if (layoutNesting >= kMaxNodeNestingDepth)
+        throw EKxLayoutTooDeep("TKx_Node ppv3: tree too deep to lay out");
+    ++layoutNesting;
+    ++entered_;
+}
+
+namespace {
+
 /// Adds the widths of the tokens before `pos` in `list` to `column`, walking back over the
 /// current line: blanks are passed over, a token with a line break after it stops the walk
 /// before it, a token with a line break before it or spanning several lines stops it after it.
@@ -81,11 +94,34 @@ int32_t addLineWidthsBefore(const TSourceTokenList* list, int pos, int stopAt, i
     return column;
 }
 
+/// The last shift walk made while a TKxNestedShifts lives, for the walk of an enclosing node.
+struct TShiftMemo {
+    bool valid = false;
+    const TSourceTokenList* list = nullptr;
+    int first = -1;  ///< the walk's start token, no blank
+    int last = -1;   ///< the last index walked
+    int tail = -1;   ///< the last token of first..last that is no blank
+    std::vector<int> moved;    ///< the tokens after `first` the walk moved
+    std::vector<int> scratch;  ///< the tokens the walk under way moves
+};
+thread_local TShiftMemo shiftMemo;
+thread_local int32_t nestedShiftScopes = 0;
+
 // The list item p3_layoutListItem lays out and the walk it carries on.
 thread_local const TKx_Node* gWalkItem = nullptr;
 thread_local TKxLineWalk* gWalk = nullptr;
 
 }  // namespace
+
+TKxNestedShifts::TKxNestedShifts() {
+    ++nestedShiftScopes;
+    shiftMemo.valid = false;
+}
+
+TKxNestedShifts::~TKxNestedShifts() {
+    --nestedShiftScopes;
+    shiftMemo.valid = false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The driver
@@ -203,6 +239,12 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
                                int32_t indent, int32_t shift, bool add, TSourceToken* anchor,
                                TKx_Node* node) {
     if (start == nullptr || end == nullptr) return;
+    TShiftMemo* memo = nestedShiftScopes > 0 ? &shiftMemo : nullptr;
+    // The walks leave every line break as it was, but the start token's; the walk kept stays
+    // good unless that token lies inside its range.
+    if (memo != nullptr && memo->valid && start->Container == memo->list &&
+        start->PosInList > memo->first && start->PosInList <= memo->last)
+        memo->valid = false;
     if (start->OwnerNode == nullptr) start->OwnerNode = node;
     int32_t amount = shift;
     if (forceBreak || start->pp_linebreakbefore > 0) {
@@ -215,30 +257,61 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
     if (list == nullptr || end->Container != list) return;
     const int last = std::min(end->PosInList, list->Count() - 1);
 
+    // The tokens this walk moves, kept for the walk of an enclosing node.
+    std::vector<int>* moved = memo != nullptr ? &memo->scratch : nullptr;
+    if (moved != nullptr) moved->clear();
+    auto move = [&](TSourceToken* t) {
+        moveToken(t, amount, add);
+        if (moved != nullptr) moved->push_back(t->PosInList);
+    };
+
     // A line that starts right after a line break requested by the previous token moves too:
     //   a,          (break after ",")
     //   b           b is moved with the block
     auto moveNextLine = [&](const TSourceToken* t) {
         if (t->pp_linebreakafter <= 0) return;
         TSourceToken* next = list->NextSolidToken(t->PosInList, 1, true);
-        if (inRange(next, start, end) && next->pp_linebreakbefore == 0)
-            moveToken(next, amount, add);
+        if (inRange(next, start, end) && next->pp_linebreakbefore == 0) move(next);
     };
 
     int from = start->PosInList + 1;
+    bool fromStart = false;
     if (inRange(anchor, start, end) && anchor != start) {
         from = anchor->PosInList;
     } else {
         // The start token's own break after it opens a line inside the range as well.
         moveNextLine(start);
+        fromStart = true;
     }
+    // The walk kept is of a node inside this one: its tokens move as they moved then.
+    const bool reuse = memo != nullptr && memo->valid && fromStart && memo->list == list &&
+                       memo->first > start->PosInList && memo->last <= last;
+    int tail = start->PosInList;  // the last token walked that is no blank
     for (int i = from; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
+        if (reuse && i == memo->first) {
+            // Its start token is no blank and has its owner; its break after is in `moved`.
+            if (t->pp_linebreakbefore > 0) move(t);
+            for (int k : memo->moved) move(list->GetItem(k));
+            tail = memo->tail;
+            moveNextLine(list->GetItem(tail));
+            i = memo->last;
+            continue;
+        }
         if (t->OwnerNode == nullptr) t->OwnerNode = node;
         if (isBlankToken(t)) continue;
-        if (t->pp_linebreakbefore > 0) moveToken(t, amount, add);
+        tail = i;
+        if (t->pp_linebreakbefore > 0) move(t);
         moveNextLine(t);
     }
+    if (memo == nullptr) return;
+    memo->valid = fromStart && !isBlankToken(start);
+    if (!memo->valid) return;
+    memo->list = list;
+    memo->first = start->PosInList;
+    memo->last = last;
+    memo->tail = tail;
+    memo->moved.swap(memo->scratch);
 }
 
 void TKx_Node::p3_adjustOffsetbypos(bool forceBreak, int32_t indent, int32_t shift, bool add,

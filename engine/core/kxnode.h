@@ -56,6 +56,34 @@ public:
 /// (8 MB) even with the sanitizers' larger frames.
 inline constexpr int32_t kMaxNodeNestingDepth = 2500;
 
+/// TKxLayoutLevels – layout levels entered by code that lays a chain of nodes out in a loop
+/// instead of nesting ppv3 calls; they count against kMaxNodeNestingDepth as those calls would,
+/// and all are left when the object ends.
+class TKxLayoutLevels {
+public:
+    TKxLayoutLevels() = default;
+    ~TKxLayoutLevels();
+    TKxLayoutLevels(const TKxLayoutLevels&) = delete;
+    TKxLayoutLevels& operator=(const TKxLayoutLevels&) = delete;
+    /// One level more; raises EKxLayoutTooDeep, as ppv3 does, past the limit.
+    void enter();
+
+private:
+    int32_t entered_ = 0;
+};
+
+/// TKxNestedShifts – while one lives on this thread, the shift of a node's tokens
+/// (p3_adjustOffset) keeps which tokens its walk moved, and the shift of a node around it moves
+/// those again without walking their range. For shifts made innermost first with no line break
+/// changed between them (a chain of nodes each inside the one before); the others walk as always.
+class TKxNestedShifts {
+public:
+    TKxNestedShifts();
+    ~TKxNestedShifts();
+    TKxNestedShifts(const TKxNestedShifts&) = delete;
+    TKxNestedShifts& operator=(const TKxNestedShifts&) = delete;
+};
+
 /// TKx_Node – base of every syntax-tree node and statement. Created by grammar actions (through
 /// the parser's node factory) or by statements, owned through the owner tree, freed by its owner.
 /// Owns its RawTokens and p3_aligntokens lists (not their tokens) and nothing else.

@@ -193,6 +193,8 @@ protected:
     void iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool withRight);
     /// Layout of this node's operands; `withLeft` false leaves the left spine to the caller.
     void subnodeOwn(bool withLeft);
+    /// Layout of what the parentheses of an Expr_Parenthesis node enclose.
+    void layoutInParenthesis();
     void concatLayout();
 
 private:

@@ -3,6 +3,8 @@
 // the two whole-condition passes the statements run on WHERE and ON conditions. Only token
 // attributes are set here; nothing is written.
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
@@ -57,6 +59,19 @@ bool isAndOrExpr(TKx_Node* n) {
     TKxCustomExpression* e = asExpr(n);
     return e != nullptr && (e->ExprType == Expr_AND || e->ExprType == Expr_OR) &&
            dynamic_cast<TKxCaseExpression*>(e) == nullptr;
+}
+
+/// A parenthesised expression laid out by TKxCustomExpression itself (no subclass that lays
+/// itself out otherwise), holding what it encloses.
+bool isParenthesisLink(TKx_Node* n) {
+    TKxCustomExpression* e = asExpr(n);
+    return e != nullptr && e->ExprType == Expr_Parenthesis && e->lexpr != nullptr &&
+           (typeid(*e) == typeid(TKxCustomExpression) || typeid(*e) == typeid(TKxExpression));
+}
+
+/// Whether what the parentheses enclose starts a line of its own, indented, after "(".
+bool startsInnerLine(const TKxCustomExpression* e) {
+    return e->LeftParenToken != nullptr && e->LeftParenToken->pp_linebreakafter > 0;
 }
 
 }  // namespace
@@ -294,17 +309,43 @@ void TKxCustomExpression::subnodeOwn(bool withLeft) {
             return;
         case Expr_Parenthesis: {
             if (lexpr == nullptr) return;
-            if (IsExprOf(lexpr, Expr_Case) && gFmtOpt->expr_parenthesis_innewline) {
-                for (TSourceToken* t : {LeftParenToken, RightParenToken}) {
-                    if (t == nullptr) continue;
-                    t->setpp_linebreakbefore(1);
-                    t->setpp_linebreakafter(1);
-                }
+            std::vector<TKxCustomExpression*> spine{this};
+            for (TKx_Node* n = lexpr; isParenthesisLink(n); n = asExpr(n)->lexpr)
+                spine.push_back(asExpr(n));
+            if (spine.size() < kChainLoopThreshold) {
+                layoutInParenthesis();
+                return;
             }
-            if (LeftParenToken != nullptr && LeftParenToken->pp_linebreakafter > 0)
-                lexpr->ppv3(this, true, gFmtOpt->IdentLen, 0, LeftParenToken, elUnknown);
-            else
-                layout(lexpr, this, LeftParenToken);
+            // ((((x)))) nested deep: the pairs are laid out in a loop, in the order recursion
+            // would take, and each pair's shift moves the tokens the pair inside it moved
+            // without walking them again (nothing changes a line break between those shifts).
+            TKxLayoutLevels levels;
+            std::vector<bool> forced(spine.size(), false);
+            for (std::size_t i = 1; i < spine.size(); ++i) {
+                TKxCustomExpression* outer = spine[i - 1];
+                TKxCustomExpression* n = spine[i];
+                forced[i] = startsInnerLine(outer);
+                levels.enter();
+                n->p3_parent = outer;
+                n->p3_depth = outer->p3_depth + 1;
+                n->p3_ownerlocations = outer->p3_ownerlocations;
+                n->p3_ownerlocations.include(elUnknown);
+                n->p3_preprocess();
+                n->p3_linebreak();
+                n->p3_space();
+                n->p3_align();
+            }
+            spine.back()->layoutInParenthesis();
+            TKxNestedShifts shifts;
+            const int32_t indent = gFmtOpt->IdentLen;
+            for (std::size_t i = spine.size(); i-- > 1;) {
+                TKxCustomExpression* n = spine[i];
+                n->p3_alignsubnode();
+                n->p3_adjustOffsetbytoken(forced[i], forced[i] ? indent : 0,
+                                          spine[i - 1]->LeftParenToken, true, n);
+                n->p3_collectaligntoken();
+                n->p3_maxline();
+            }
             return;
         }
         case Expr_DeterminedBy:
@@ -326,6 +367,21 @@ void TKxCustomExpression::subnodeOwn(bool withLeft) {
             layout(rexpr, this, GetStartToken());
             return;
     }
+}
+
+void TKxCustomExpression::layoutInParenthesis() {
+    if (lexpr == nullptr) return;
+    if (IsExprOf(lexpr, Expr_Case) && gFmtOpt->expr_parenthesis_innewline) {
+        for (TSourceToken* t : {LeftParenToken, RightParenToken}) {
+            if (t == nullptr) continue;
+            t->setpp_linebreakbefore(1);
+            t->setpp_linebreakafter(1);
+        }
+    }
+    if (startsInnerLine(this))
+        lexpr->ppv3(this, true, gFmtOpt->IdentLen, 0, LeftParenToken, elUnknown);
+    else
+        layout(lexpr, this, LeftParenToken);
 }
 
 void TKxCustomExpression::concatLayout() {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/kxnode.h"
 #include "nodetree.h"
@@ -116,6 +119,93 @@ TEST_F(KxLayout, ShiftByAnchorToken) {
     node.add(s.find(u"a")).add(s.find(u"b"));
     node.p3_adjustOffsetbytoken(false, 0, s.find(u"="), true, &node);
     EXPECT_EQ(s.find(u"b")->pp_spacebefore, 2);  // "= " counted, "x " not
+}
+
+TEST_F(KxLayout, NestedShiftsMoveWhatWalkingMoves) {
+    // Ranges shifted innermost first, as a chain of nested nodes does: under TKxNestedShifts an
+    // enclosing walk takes over what the walk inside it moved, which must leave every token as
+    // walking each range does.
+    struct Attr {
+        const char16_t* text;
+        int breakBefore, breakAfter, spaceBefore;
+    };
+    struct Walk {
+        const char16_t *start, *end;
+        bool forceBreak;
+        int indent, shift;
+        bool add;
+    };
+    const std::vector<Walk> chain = {{u"c1", u"c2", false, 0, 1, true},
+                                     {u"b1", u"b2", false, 0, 2, true},
+                                     {u"a1", u"a2", false, 0, 3, true}};
+    struct Case {
+        const char* id;
+        std::vector<Attr> attrs;
+        std::vector<Walk> walks;
+    };
+    const Case cases[] = {
+        {"break-inside", {{u"y", 1, 0, 4}}, chain},
+        {"break-after-inner-end", {{u"c2", 0, 1, 0}, {u"s", 0, 0, 1}}, chain},
+        {"break-after-inner-start", {{u"c1", 0, 1, 0}}, chain},
+        {"break-after-comment", {{u"/*k*/", 0, 1, 0}}, chain},
+        {"inner-start-begins-line", {{u"c1", 1, 0, 2}, {u"x", 1, 0, 0}}, chain},
+        {"break-before-inner-start", {{u"r", 0, 1, 0}, {u"y", 1, 0, 0}}, chain},
+        {"break-after-last", {{u"u", 0, 1, 0}, {u"a2", 0, 1, 0}}, chain},
+        {"forced-breaks",
+         {{u"y", 1, 0, 0}},
+         {{u"c1", u"c2", true, 2, 0, true},
+          {u"b1", u"b2", true, 4, 0, true},
+          {u"a1", u"a2", false, 0, 3, true}}},
+        {"moved-left-to-zero",
+         {{u"y", 1, 0, 1}, {u"s", 1, 0, 5}},
+         {{u"c1", u"c2", false, 0, 3, false},
+          {u"b1", u"b2", false, 0, 2, false},
+          {u"a1", u"a2", false, 0, 4, true}}},
+        // A break forced on a token inside the kept range, with nothing to move.
+        {"break-forced-inside-between",
+         {{u"x", 1, 0, 0}},
+         {{u"c1", u"c2", false, 0, 1, true},
+          {u"y", u"y", true, 0, 0, true},
+          {u"b1", u"b2", false, 0, 2, true},
+          {u"a1", u"a2", false, 0, 3, true}}},
+        // Walks that do not nest.
+        {"apart",
+         {{u"x", 1, 0, 0}, {u"t", 1, 0, 0}},
+         {{u"c1", u"c2", false, 0, 1, true},
+          {u"s", u"u", false, 0, 2, true},
+          {u"b1", u"a2", false, 0, 3, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto run = [&](bool nested) {
+            auto s = std::make_unique<Script>(u"p a1 q b1 r c1 x /*k*/ y c2 s b2 t a2 u");
+            for (const Attr& a : c.attrs) {
+                TSourceToken* t = s->find(a.text);
+                t->pp_linebreakbefore = a.breakBefore;
+                t->pp_linebreakafter = a.breakAfter;
+                t->pp_spacebefore = a.spaceBefore;
+            }
+            std::vector<std::unique_ptr<TKx_Node>> nodes;
+            std::optional<TKxNestedShifts> scope;
+            if (nested) scope.emplace();
+            for (const Walk& w : c.walks) {
+                nodes.push_back(std::make_unique<TKx_Node>());
+                nodes.back()->p3_adjustOffset(s->find(w.start), s->find(w.end), w.forceBreak,
+                                              w.indent, w.shift, w.add, nullptr,
+                                              nodes.back().get());
+            }
+            std::string owners;
+            for (int i = 0; i < s->list.Count(); ++i) {
+                const TKx_Node* owner = s->list.GetItem(i)->OwnerNode;
+                int k = -1;
+                for (std::size_t j = 0; j < nodes.size(); ++j)
+                    if (nodes[j].get() == owner) k = static_cast<int>(j);
+                owners += std::to_string(k) + " ";
+            }
+            return layoutDump(s->list) + owners;
+        };
+        EXPECT_EQ(run(true), run(false));
+    }
 }
 
 TEST_F(KxLayout, SeparatorPlacement) {
