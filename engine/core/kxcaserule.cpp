@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxerror.h"
@@ -294,15 +295,18 @@ bool startWithIdentifierPrefix(std::u16string_view identifier) {
 // Built-in functions.
 
 bool IsMSSQLBuiltInFunction(std::u16string_view name) {
-    // The table is ascending by upper-case text, code unit by code unit.
+    // The table is ascending by upper-case text, code unit by code unit; its entries are
+    // upper-cased once, not at every comparison of every search.
+    static const std::vector<WideString> table = [] {
+        std::vector<WideString> upper;
+        upper.reserve(MssqlBuiltInFunctionTable.size());
+        for (std::u16string_view entry : MssqlBuiltInFunctionTable)
+            upper.push_back(WideUpperCase(entry));
+        return upper;
+    }();
     const WideString upper = WideUpperCase(name);
-    const auto less = [](std::u16string_view entry, std::u16string_view key) {
-        return WideUpperCase(entry) < key;
-    };
-    const auto it =
-        std::lower_bound(MssqlBuiltInFunctionTable.begin(), MssqlBuiltInFunctionTable.end(),
-                         std::u16string_view(upper), less);
-    return it != MssqlBuiltInFunctionTable.end() && WideUpperCase(*it) == upper;
+    const auto it = std::lower_bound(table.begin(), table.end(), upper);
+    return it != table.end() && *it == upper;
 }
 
 bool IsOracleBuiltInFunction(std::u16string_view) { return false; }
