@@ -143,6 +143,20 @@ const TSourceToken* previousSolid(const TSourceTokenList* list, int k) {
     return nullptr;
 }
 
+/// Whether the text upper-cased is `upper`: text of ASCII characters is compared as it stands
+/// (upper-casing changes only its small letters), other text is upper-cased first.
+bool upperIs(std::u16string_view text, std::u16string_view upper) {
+    for (char16_t c : text)
+        if (c >= 0x80) return WideUpperCase(text) == upper;
+    if (text.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+        if (c != upper[i]) return false;
+    }
+    return true;
+}
+
 /// The routines and types a script defines, in upper case: the name after PROCEDURE, FUNCTION
 /// or PROC (past its qualifiers), after END where the name is a routine's, and after a TYPE
 /// that starts a declaration. With `mark`, each such name token is flagged kRoutineNameFlag.
@@ -166,29 +180,30 @@ void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>&
         // mapping keeps lengths: other words need not be mapped.
         const std::size_t length = before->AsText.size();
         if (length != 3 && length != 4 && length != 8 && length != 9) continue;
-        const WideString word = WideUpperCase(before->AsText);
+        const WideString& word = before->AsText;
         // TYPE t_ids IS TABLE OF NUMBER; CREATE TYPE money_t AS OBJECT – a TYPE that starts a
         // declaration or follows CREATE [OR REPLACE] (not emp.id%TYPE, not SET DATA TYPE).
         bool type = false;
-        if (word == u"TYPE" && name && before->TokenType == ttKeyWord) {
+        if (name && before->TokenType == ttKeyWord && upperIs(word, u"TYPE")) {
             const TSourceToken* start = previousSolid(list, before->PosInList);
-            const WideString s = start != nullptr ? WideUpperCase(start->AsText) : WideString();
-            type = start == nullptr || s == u";" || s == u"CREATE" || s == u"REPLACE" ||
-                   s == u"IS" || s == u"AS" || s == u"DECLARE";
+            type = start == nullptr || upperIs(start->AsText, u";") ||
+                   upperIs(start->AsText, u"CREATE") || upperIs(start->AsText, u"REPLACE") ||
+                   upperIs(start->AsText, u"IS") || upperIs(start->AsText, u"AS") ||
+                   upperIs(start->AsText, u"DECLARE");
         }
         // CREATE TYPE BODY money_t: the body is the type's, whether or not its heading is in
         // the script.
-        if (word == u"BODY" && name) {
+        if (name && upperIs(word, u"BODY")) {
             const TSourceToken* start = previousSolid(list, before->PosInList);
             type = start != nullptr && start->TokenType == ttKeyWord &&
-                   WideUpperCase(start->AsText) == u"TYPE";
+                   upperIs(start->AsText, u"TYPE");
         }
         // The name after PROCEDURE is the routine's in a DROP and in a statement that could
         // not be read as well; after END only when the heading's name is repeated.
-        const bool routine =
-            ((isRoutineToken(t) || name) &&
-             (word == u"PROCEDURE" || word == u"FUNCTION" || word == u"PROC")) ||
-            (isRoutineToken(t) && word == u"END");
+        const bool routine = ((isRoutineToken(t) || name) &&
+                              (upperIs(word, u"PROCEDURE") || upperIs(word, u"FUNCTION") ||
+                               upperIs(word, u"PROC"))) ||
+                             (isRoutineToken(t) && upperIs(word, u"END"));
         if (!type && !routine) continue;
         if (mark) t->TokenFlags |= kRoutineNameFlag;
         defined.insert(WideUpperCase(t->AsText));
