@@ -143,6 +143,17 @@ const TSourceToken* previousSolid(const TSourceTokenList* list, int k) {
     return nullptr;
 }
 
+/// The text upper-cased; text of ASCII characters has only its small letters changed, without
+/// the look-ups of the case mapping.
+WideString upperCased(std::u16string_view text) {
+    for (char16_t c : text)
+        if (c >= 0x80) return WideUpperCase(text);
+    WideString upper(text);
+    for (char16_t& c : upper)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+    return upper;
+}
+
 /// Whether the text upper-cased is `upper`: text of ASCII characters is compared as it stands
 /// (upper-casing changes only its small letters), other text is upper-cased first.
 bool upperIs(std::u16string_view text, std::u16string_view upper) {
@@ -166,7 +177,7 @@ void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>&
     for (int i = 0; i < list->Count(); ++i) {
         TSourceToken* t = list->GetItem(i);
         // Marked by its statement: a variable or parameter the script declares.
-        if ((t->TokenFlags & kRoutineNameFlag) != 0) defined.insert(WideUpperCase(t->AsText));
+        if ((t->TokenFlags & kRoutineNameFlag) != 0) defined.insert(upperCased(t->AsText));
         const bool name = t->TokenType == ttIdentifier;
         if (!isRoutineToken(t) && !name) continue;
         // Past the qualifiers: PROCEDURE dbo.load_day
@@ -206,7 +217,7 @@ void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>&
                              (isRoutineToken(t) && upperIs(word, u"END"));
         if (!type && !routine) continue;
         if (mark) t->TokenFlags |= kRoutineNameFlag;
-        defined.insert(WideUpperCase(t->AsText));
+        defined.insert(upperCased(t->AsText));
     }
 }
 
@@ -545,7 +556,7 @@ void TCustomQuorinParser::p3_markRoutineNames() {
         const bool candidate = isRoutineToken(t) || t->DBObjType == ttObjDataType || bareName;
         const bool lookUp = candidate && mayBeDefined(t->AsText);
         if (lookUp || (candidate && asked != nullptr)) {
-            WideString upper = WideUpperCase(t->AsText);
+            WideString upper = upperCased(t->AsText);
             if (lookUp && isDefined(upper)) t->TokenFlags |= kRoutineNameFlag;
             if (asked != nullptr) asked->insert(std::move(upper));
         }
