@@ -1043,7 +1043,11 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             p4_writetoken(c->GetItem(i), fmt);
     }
 
-    OutputBuffer_ = p4_tolang(OutputBuffer_, fmt, gFmtOpt->OutputVarname, index, rec.StatementType);
+    // Host-language code wraps the text; any other format keeps the buffer, and with it the room
+    // it grew to for the next record.
+    if (OutputLangSet.contains(fmt))
+        OutputBuffer_ =
+            p4_tolang(OutputBuffer_, fmt, gFmtOpt->OutputVarname, index, rec.StatementType);
     if (OutputRTFSet.contains(fmt) && isLast) p4_writertftail();
 }
 
