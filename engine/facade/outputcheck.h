@@ -37,8 +37,9 @@ constexpr int32_t kCodeGo = 463, kCodeBlank = 259, kCodeReturn = 260;
 
 /// What the T-SQL token corrections and split read of the lines, token by token, beside the
 /// tokens themselves (a correction or split rule that comes to depend on lines must be added
-/// here, or the quick road vouches for an output the full read back would refuse); fed every token of a text in order (blanks and line breaks included, in a
-/// run or merged into one) with the class and code the lexer gave it. The bits of a token:
+/// here, or the quick road and the scan vouch for an output the full read back would refuse);
+/// fed every token of a text in order (blanks and line breaks included, in a run or merged into
+/// one) with the class and code the lexer gave it. The bits of a token:
 ///   1   a GO on the line of the word before it (it is read as a name)
 ///   2/4 the word before is a GO on this token's line / on an earlier one (GO 5; ;WITH)
 ///   8   a WITH written against a ";" after a GO (;WITH begins the batch)

@@ -144,7 +144,8 @@ std::vector<std::u16string_view> linesOf(std::u16string_view text) {
             return lines;
         }
         lines.push_back(text.substr(start, end - start));
-        start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        start =
+            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
     }
 }
 
@@ -179,10 +180,10 @@ struct TJoinSide {
             side.word = isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
                         c == u'$' || c == u'@' || c >= 0x80;
         }
-        side.procedureName = text.size() >= 2 && (side.first | 0x20) == u's' &&
-                             (text[1] | 0x20) == u'p';
-        side.longRun = !comment && text.size() >= 63 &&
-                       std::all_of(text.begin(), text.end(), isOperatorChar);
+        side.procedureName =
+            text.size() >= 2 && (side.first | 0x20) == u's' && (text[1] | 0x20) == u'p';
+        side.longRun =
+            !comment && text.size() >= 63 && std::all_of(text.begin(), text.end(), isOperatorChar);
         return side;
     }
 };
@@ -193,8 +194,8 @@ struct TJoinSide {
 /// stand between them in the output, `sameGap` whether these are the very blanks that stood
 /// there, and `bChanged` whether b's first character differs from the script's (a "--" comment
 /// written as a slash-star one).
-bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool gapOut,
-                     bool sameGap, bool bChanged) {
+bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool gapOut, bool sameGap,
+                     bool bChanged) {
     if (!a.any) return true;
     if (gapOut) {
         // Blanks put between the characters of a comparison join them: a ! = b.
@@ -211,7 +212,8 @@ bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool ga
     if (b.first == u',' || b.first == u')') return true;
     if (b.first == u'(') return a.last != u'$';  // $(name)
     if (b.first == u';') return !a.procedureName;
-    if (a.dot) return isAsciiLetter(b.first) || b.first == u'_' || b.first == u'[' || b.first == u'"';
+    if (a.dot)
+        return isAsciiLetter(b.first) || b.first == u'_' || b.first == u'[' || b.first == u'"';
     if (a.word && b.first == u'.') return true;
     return false;
 }
@@ -260,10 +262,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         const bool blank = lexedType == ttWhiteSpace || lexedType == ttReturn;
         // A token the corrections or the parse made a blank, or took from the grammar: the two
         // sides would not pair as the lexer's tokens.
-        if (t->TokenCode == 0 || blank != (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn))
+        if (t->TokenCode == 0 ||
+            blank != (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn))
             return false;
-        const bool compared = !blank && !(removeComment && t->IsComment() &&
-                                          t->DBObjType != ttObjOracleHint);
+        const bool compared =
+            !blank && !(removeComment && t->IsComment() && t->DBObjType != ttObjOracleHint);
         const uint8_t facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
         inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
 
@@ -421,10 +424,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         const TTokenType textType =
             outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
         // The same text stands for itself (most tokens: the layout cased them as written).
-        const bool asWritten = piece == t->AsText && (!check::isCommentType(t->TokenType) ||
-                                                      textType == t->TokenType);
-        if (!asWritten &&
-            !check::sameTokenText(t->TokenType, laidOut, t->AsText, textType, piece))
+        const bool asWritten =
+            piece == t->AsText && (!check::isCommentType(t->TokenType) || textType == t->TokenType);
+        if (!asWritten && !check::sameTokenText(t->TokenType, laidOut, t->AsText, textType, piece))
             return false;
     }
 
@@ -436,8 +438,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         gapOut = true;
         breaks = breaks || isBreakUnit(out.unit());
     }
-    if (gapOut) outLook.take(breaks ? ttReturn : ttWhiteSpace,
-                             breaks ? check::kCodeReturn : check::kCodeBlank, -2);
+    if (gapOut)
+        outLook.take(breaks ? ttReturn : ttWhiteSpace,
+                     breaks ? check::kCodeReturn : check::kCodeBlank, -2);
     return !SplitLookedPastFirstLine_ || inLook.answer() == outLook.answer();
 }
 

@@ -43,7 +43,8 @@ TDbVendor vendorOf(const fs::path& rel) {
 bool isBlank(WideChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 bool isLetter(WideChar c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; }
 bool isOperator(WideChar c) {
-    return c != 0 && std::u16string_view(u"!#$%&*+-./:<=>?@^`|").find(c) != std::u16string_view::npos;
+    return c != 0 &&
+           std::u16string_view(u"!#$%&*+-./:<=>?@^`|").find(c) != std::u16string_view::npos;
 }
 WideChar otherCase(WideChar c) { return isLetter(c) ? static_cast<WideChar>(c ^ 0x20) : u'x'; }
 
@@ -92,8 +93,9 @@ const std::vector<Damage>& damages() {
         // A character of a literal or quoted name changed, or its letter case.
         {"literal-changed",
          [](const WideString& s, std::size_t k) {
-             return k > 0 && (s[k - 1] == u'\'' || s[k - 1] == u'[' || s[k - 1] == u'"' ||
-                              s[k - 1] == u'`') &&
+             return k > 0 &&
+                    (s[k - 1] == u'\'' || s[k - 1] == u'[' || s[k - 1] == u'"' ||
+                     s[k - 1] == u'`') &&
                     !isBlank(s[k]) && s[k] != s[k - 1];
          },
          [](WideString& s, std::size_t k) { s[k] = otherCase(s[k]); }},
@@ -103,8 +105,8 @@ const std::vector<Damage>& damages() {
         // A comment changed just after its opening mark.
         {"comment-changed",
          [](const WideString& s, std::size_t k) {
-             return k + 2 < s.size() && ((s[k] == u'-' && s[k + 1] == u'-') ||
-                                         (s[k] == u'/' && s[k + 1] == u'*'));
+             return k + 2 < s.size() &&
+                    ((s[k] == u'-' && s[k + 1] == u'-') || (s[k] == u'/' && s[k + 1] == u'*'));
          },
          [](WideString& s, std::size_t k) { s.insert(k + 2, 1, u'#'); }},
         // A line end made a blank (a GO pulled into the line before, a comment running on).
@@ -163,8 +165,8 @@ protected:
             if (!parser_->outputScansAsInput()) continue;
             WideString msg;
             EXPECT_EQ(parser_->ValidatePPTextByReadBack(msg), 0)
-                << id << ", " << what << ": the scan vouched for an output the read back refuses: "
-                << ToUtf8(msg) << "\n"
+                << id << ", " << what
+                << ": the scan vouched for an output the read back refuses: " << ToUtf8(msg) << "\n"
                 << ToUtf8(text);
         }
     }
@@ -187,7 +189,8 @@ TEST_F(OutputCheckRoads, TheScanVouchesOnlyForWhatTheReadBackAcceptsOnEveryTestS
         {"defaults", [] {}},
         {"compact", [] { gFmtOpt->SetCompactMode(cpmugly); }},
         {"no-comments", [] { gFmtOpt->Setremove_comment(true); }},
-        {"lower", [] {
+        {"lower",
+         [] {
              gFmtOpt->Setcase_keywords(coLowercase);
              gFmtOpt->Setcase_identifier(coUppercase);
          }},
@@ -227,8 +230,7 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
         {"tsql.n-literal-apart", DbVMssql, tsql, "N'abc'", "N 'abc'", false, false},
         {"tsql.doubled-quote-undone", DbVMssql, tsql, "'it''s'", "'it's'", false, false},
         {"tsql.string-broken", DbVMssql, tsql, "'it''s'", "'it'\n's'", false, false},
-        {"tsql.nested-comment-changed", DbVMssql, tsql, "/* nested */", "/* nested ", false,
-         false},
+        {"tsql.nested-comment-changed", DbVMssql, tsql, "/* nested */", "/* nested ", false, false},
         {"tsql.comparison-apart", DbVMssql, tsql, "<>", "< >", false, false},
         {"tsql.go-in-a-line", DbVMssql, tsql, "1\n\nGO", "1 GO", false, false},
         {"tsql.line-comment-runs-on", DbVMssql, tsql, "-- why", "-- why SELECT", false, false},
@@ -240,8 +242,8 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
         {"oracle.q-quote-changed", DbVOracle, "select q'[it's]' from dual;\n", "q'[it's]'",
          "q'[it' s]'", false, false},
         {"mysql.backtick-name-changed", DbVMysql,
-         "DELIMITER //\nselect `a b` from t//\nDELIMITER ;\nselect 1;\n", "`a b`", "`a  b`",
-         false, false},
+         "DELIMITER //\nselect `a b` from t//\nDELIMITER ;\nselect 1;\n", "`a b`", "`a  b`", false,
+         false},
         {"mysql.delimiter-changed", DbVMysql,
          "DELIMITER //\nselect `a b` from t//\nDELIMITER ;\nselect 1;\n", "DELIMITER //",
          "DELIMITER $$", false, false},
