@@ -371,6 +371,16 @@ public:
     /// 0 when FormattedSqlText holds the input's tokens (or the check does not apply); -1 with
     /// "(line,col)" + token text in msg at the first difference.
     int ValidatePPText(WideString& msg);
+    /// ValidatePPText's answer from the read back alone (the lexer over the output, then the
+    /// split), without the scan first: the two roads held against each other by the tests.
+    int ValidatePPTextByReadBack(WideString& msg);
+    /// The output check's scan (quorinparser_outputscan.cpp): true when the output, walked
+    /// beside the script's text, holds the script's tokens in a form the lexer reads as it read
+    /// them (only blanks and line breaks moved where no token can join another, names and
+    /// keywords re-cased, comments moved) with the same facts of the lines, so that the read back
+    /// would find no difference; false when the scan cannot tell, and the read back decides.
+    /// Serves T-SQL and the generic dialect.
+    bool outputScansAsInput() const;
     void p4_addlinenumber(TOutputFmt fmt) { p3_addlinenumber(fmt); }
     /// Numbers the lines of FormattedSqlText in the format's markup.
     void p3_addlinenumber(TOutputFmt fmt);
@@ -568,6 +578,8 @@ private:
     /// input's tokens and everything the dialect's corrections and split read of the lines is
     /// the same, so that the full read back would find no difference.
     bool outputReadsAsInput();
+    /// ValidatePPText, with or without the scan before the read back.
+    int validateOutput(WideString& msg, bool scanFirst);
     /// Frees the input's tokens for a caller that set ReleaseTokensBeforeCheck.
     void releaseTokensIfAsked();
 

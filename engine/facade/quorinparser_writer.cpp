@@ -14,6 +14,7 @@
 #include "core/kxhighlighterattributes.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "facade/outputcheck.h"
 #include "facade/quorinparser.h"
 #include "facade/quorinparser_mysql.h"
 #include "facade/semicolonbefore.h"
@@ -1042,7 +1043,11 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
             p4_writetoken(c->GetItem(i), fmt);
     }
 
-    OutputBuffer_ = p4_tolang(OutputBuffer_, fmt, gFmtOpt->OutputVarname, index, rec.StatementType);
+    // Host-language code wraps the text; any other format keeps the buffer, and with it the room
+    // it grew to for the next record.
+    if (OutputLangSet.contains(fmt))
+        OutputBuffer_ =
+            p4_tolang(OutputBuffer_, fmt, gFmtOpt->OutputVarname, index, rec.StatementType);
     if (OutputRTFSet.contains(fmt) && isLast) p4_writertftail();
 }
 
@@ -1097,170 +1102,11 @@ struct CheckedInput {
     }
 };
 
-/// Blanks, line breaks and tokens the grammar never sees are not compared.
-bool skippedByCheck(const TSourceToken* t) { return t->TokenCode == 0 || isBlankOrReturn(t); }
-
-bool isCommentType(TTokenType type) {
-    return type == ttSlashStarComment || type == ttDoublehyphenComment || type == ttCPPComment;
-}
-
-/// Literals and quoted names: their text is the user's data and is compared byte for byte.
-bool isLiteralOrQuotedName(TTokenType type, std::u16string_view text) {
-    return type == ttSQString || type == ttDQString || type == ttDBString || type == ttBRString ||
-           (!text.empty() && text.front() == u'`');
-}
-
-/// The lines of a text, without the blanks that end each line.
-std::vector<std::u16string_view> linesWithoutTrailingBlanks(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find_first_of(u"\r\n", start);
-        std::u16string_view line = text.substr(
-            start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start);
-        while (!line.empty() && (line.back() == u' ' || line.back() == u'\t'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::u16string_view::npos) break;
-        start =
-            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
-    }
-    return lines;
-}
-
-/// A token's text without the blanks and line breaks that end it: a token that runs to the end
-/// of its line (the continuation "\" of DB2) takes the line break and the blanks after it.
-std::u16string_view withoutLineEnd(std::u16string_view text) {
-    while (!text.empty() && (text.back() == u' ' || text.back() == u'\t' || text.back() == u'\r' ||
-                             text.back() == u'\n'))
-        text.remove_suffix(1);
-    return text;
-}
-
-/// The same text but for what the writer does to a comment, or to a string literal holding SQL
-/// that the engine laid out, when it moves them: their later lines move with them (the leading
-/// blanks change), blanks at a line end go, and line ends take the script's form.
-bool sameMovedText(std::u16string_view in, std::u16string_view out) {
-    const auto a = linesWithoutTrailingBlanks(in);
-    const auto b = linesWithoutTrailingBlanks(out);
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        std::u16string_view x = a[k];
-        std::u16string_view y = b[k];
-        if (k > 0) {
-            while (!x.empty() && (x.front() == u' ' || x.front() == u'\t')) x.remove_prefix(1);
-            while (!y.empty() && (y.front() == u' ' || y.front() == u'\t')) y.remove_prefix(1);
-        }
-        if (x != y) return false;
-    }
-    return true;
-}
-
-/// Whether an output token's text stands for the input token's: comments and literals holding
-/// laid-out SQL as the writer moves them (compact mode writes a "--" comment as a slash-star
-/// one), literals and quoted names byte for byte, the other tokens with letter case folded.
-bool sameTokenText(TTokenType inType, bool laidOut, std::u16string_view in, TTokenType outType,
-                   std::u16string_view out) {
-    if (isCommentType(inType)) {
-        if (inType == ttDoublehyphenComment && outType == ttSlashStarComment)
-            return out.size() == in.size() + 6 && out.substr(0, 3) == u"/* " &&
-                   out.substr(out.size() - 3) == u" */" && out.substr(3, in.size()) == in;
-        return outType == inType && sameMovedText(in, out);
-    }
-    if (laidOut) return sameMovedText(in, out);
-    if (isLiteralOrQuotedName(inType, in)) return out == in;
-    return MySameText(withoutLineEnd(in), withoutLineEnd(out));
-}
-
-constexpr int32_t kCodeGo = 463, kCodeBlank = 259, kCodeReturn = 260;
-
-/// What the T-SQL token corrections and split read of the lines, token by token, beside the
-/// tokens themselves (a correction or split rule that comes to depend on lines must be added
-/// here, or the quick road vouches for an output the full read back would refuse); fed every token of a text in order (blanks and line breaks included, in a
-/// run or merged into one) with the class and code the lexer gave it. The bits of a token:
-///   1   a GO on the line of the word before it (it is read as a name)
-///   2/4 the word before is a GO on this token's line / on an earlier one (GO 5; ;WITH)
-///   8   a WITH written against a ";" after a GO (;WITH begins the batch)
-///   16  a word "sp_..." that begins its line (a bare procedure call)
-class LineFacts {
-public:
-    uint8_t take(TTokenType type, int32_t code, int32_t line, std::u16string_view text) {
-        const bool slash = type == ttSlashStarComment || code == kTokenCodeSlashStarComment;
-        const bool comment =
-            slash || type == ttDoublehyphenComment || code == kTokenCodeDoubleHyphenComment;
-        const bool blank = type == ttReturn || type == ttWhiteSpace;
-        const bool go = code == kCodeGo;
-        uint8_t facts = 0;
-        if (go && hasWord_ && wordLine_ == line) facts |= 1;
-        if (solidIsGo_) facts |= solidLine_ == line ? 2 : 4;
-        if (afterSemicolon_ && MySameText(text, u"with")) facts |= 8;
-        if ((first_ || afterReturn_) && text.size() > 3 && (text[0] == u's' || text[0] == u'S') &&
-            (text[1] == u'p' || text[1] == u'P') && text[2] == u'_')
-            facts |= 16;
-        if (!blank && !comment) {
-            hasWord_ = true;
-            wordLine_ = line;
-        }
-        const bool solidWasGo = solidIsGo_;
-        if (!NonSolidToken.contains(type)) {
-            solidIsGo_ = go;
-            solidLine_ = line;
-        }
-        afterSemicolon_ = type == ttSemicolon && solidWasGo;
-        if (type == ttReturn)
-            afterReturn_ = true;
-        else if (type != ttWhiteSpace && !slash)
-            afterReturn_ = false;
-        first_ = false;
-        return facts;
-    }
-
-private:
-    bool first_ = true;
-    bool afterReturn_ = false;
-    bool afterSemicolon_ = false;
-    bool hasWord_ = false;
-    int32_t wordLine_ = 0;
-    bool solidIsGo_ = false;
-    int32_t solidLine_ = 0;
-};
-
-/// The token the T-SQL split looks at when a script's first statement begins with a word that
-/// starts none: the first one after the next line break (a name alone on a line before GO is a
-/// procedure call). Fed like LineFacts, with each token's place among the compared tokens (-2
-/// for one not compared); the answer is that place, -2, or -1 for none.
-class FirstLineLook {
-public:
-    void take(TTokenType type, int32_t code, int64_t place) {
-        // Only a GO there makes a difference: then it must be the same token on both sides.
-        if (code != kCodeGo) place = -1;
-        last_ = place;
-        switch (state_) {
-            case 0:
-                if (code != kTokenCodeSlashStarComment && code != kTokenCodeDoubleHyphenComment &&
-                    code != kCodeBlank && code != kCodeReturn && type != ttSemicolon)
-                    state_ = 1;
-                break;
-            case 1:
-                if (code == kCodeReturn) state_ = 2;
-                break;
-            case 2:
-                if (code != kCodeBlank && code != kCodeReturn) {
-                    look_ = place;
-                    state_ = 3;
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    int64_t answer() const { return state_ == 1 ? last_ : state_ == 3 ? look_ : -1; }
-
-private:
-    int state_ = 0;
-    int64_t last_ = -1;
-    int64_t look_ = -1;
-};
+using check::FirstLineLook;
+using check::isCommentType;
+using check::LineFacts;
+using check::sameTokenText;
+using check::skippedByCheck;
 
 WideString positionText(int32_t line, int32_t column, std::u16string_view text) {
     return u"(" + FromUtf8(std::to_string(line)) + u"," + FromUtf8(std::to_string(column)) +
@@ -1269,7 +1115,13 @@ WideString positionText(int32_t line, int32_t column, std::u16string_view text) 
 
 }  // namespace
 
-int TCustomQuorinParser::ValidatePPText(WideString& msg) {
+int TCustomQuorinParser::ValidatePPText(WideString& msg) { return validateOutput(msg, true); }
+
+int TCustomQuorinParser::ValidatePPTextByReadBack(WideString& msg) {
+    return validateOutput(msg, false);
+}
+
+int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     if (sqlMaybeChangedAfterPP()) return 0;
     bool blankScript = true;
     for (int i = 0; i < SqlText.Count() && blankScript; ++i)
@@ -1280,9 +1132,9 @@ int TCustomQuorinParser::ValidatePPText(WideString& msg) {
         return -1;
     }
     if (SourceTokenList == nullptr) return 0;
-    // Most outputs pass the quick road; the full read back below decides every other case, and
-    // gives the message.
-    if (outputReadsAsInput()) {
+    // Most outputs pass the scan, which reads no token; the read back decides every other case,
+    // by the lexer alone first, then in full with the message.
+    if ((scanFirst && outputScansAsInput()) || outputReadsAsInput()) {
         releaseTokensIfAsked();
         return 0;
     }

@@ -1,0 +1,447 @@
+// The output check's scan: the formatted text walked beside the script's text, one input token
+// at a time, without reading the output into tokens. Each token must stand in the output as the
+// lexer read it in the script (letter case aside, comments moved as the writer moves them), and
+// between two tokens only blanks and line breaks may change, where the lexer cannot read the two
+// otherwise for it; then the lexer would read the output into the script's tokens, and the facts
+// of the lines the read back compares are taken from the scan. Whatever the scan cannot tell is
+// left to the read back (quorinparser_writer.cpp).
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/kxfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/sourcetokenlist.h"
+#include "facade/outputcheck.h"
+#include "facade/quorinparser.h"
+
+namespace zant {
+
+namespace {
+
+constexpr std::size_t kToTheEnd = std::u16string_view::npos;
+
+/// A text held as lines, read as the lexer reads it: each line followed by the line break, the
+/// last one only when the text ends with one.
+class TLinesCursor {
+public:
+    TLinesCursor(const TWideStringList& lines, std::u16string_view lineBreak, bool endsWithBreak)
+        : lines_(lines), break_(lineBreak), endsWithBreak_(endsWithBreak) {
+        load(0);
+    }
+
+    bool atEnd() const { return line_ >= lines_.Count(); }
+    int line() const { return line_; }
+    /// The rest of the line's text (empty at its line break).
+    std::u16string_view text() const {
+        return at_ < text_.size() ? text_.substr(at_) : std::u16string_view();
+    }
+    /// The unit at the cursor; not at the end.
+    WideChar unit() const { return at_ < text_.size() ? text_[at_] : break_[at_ - text_.size()]; }
+    void step() {
+        if (++at_ == size_) load(line_ + 1);
+    }
+    /// Moves `n` units on, or to the end.
+    void skip(std::size_t n) {
+        while (n > 0 && !atEnd()) {
+            const std::size_t taken = std::min(n, size_ - at_);
+            at_ += taken;
+            n -= taken;
+            if (at_ == size_) load(line_ + 1);
+        }
+    }
+    /// Moves over the rest of the line and its line break, appending what it passes to `out`.
+    void passLine(WideString& out) {
+        const int line = line_;
+        const std::u16string_view rest = text();
+        out += rest;
+        skip(rest.size());
+        while (!atEnd() && line_ == line) {
+            out += unit();
+            step();
+        }
+    }
+
+private:
+    void load(int line) {
+        at_ = 0;
+        for (line_ = line; line_ < lines_.Count(); ++line_) {
+            text_ = lines_[line_];
+            const bool withBreak = endsWithBreak_ || line_ + 1 < lines_.Count();
+            size_ = text_.size() + (withBreak ? break_.size() : 0);
+            if (size_ > 0) return;
+        }
+        text_ = {};
+        size_ = 0;
+    }
+
+    const TWideStringList& lines_;
+    std::u16string_view break_;
+    bool endsWithBreak_;
+    int line_ = 0;
+    std::u16string_view text_;
+    std::size_t at_ = 0;
+    std::size_t size_ = 0;
+};
+
+bool isBlankUnit(WideChar c) { return c == u' ' || c == u'\t' || c == u'\f'; }
+bool isBreakUnit(WideChar c) { return c == u'\r' || c == u'\n'; }
+bool isAsciiLetter(WideChar c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; }
+
+/// The characters of the lexer's operator runs, which join with the ones next to them.
+bool isOperatorChar(WideChar c) {
+    return c < 0x80 && c != 0 &&
+           std::u16string_view(u"!#$%&*+-./:<=>?@^`|").find(c) != std::u16string_view::npos;
+}
+
+std::u16string_view trimmedRight(std::u16string_view s) {
+    while (!s.empty() && (s.back() == u' ' || s.back() == u'\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::u16string_view trimmedLeft(std::u16string_view s) {
+    while (!s.empty() && (s.front() == u' ' || s.front() == u'\t')) s.remove_prefix(1);
+    return s;
+}
+
+/// The same text but for the letter case of ASCII letters, which no rule of the lexer tells
+/// apart (a keyword is looked up with its case folded).
+bool sameFoldedAscii(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const WideChar x = a[k];
+        const WideChar y = b[k];
+        if (x != y && !(isAsciiLetter(x) && (x | 0x20) == (y | 0x20))) return false;
+    }
+    return true;
+}
+
+/// The next `n` units (kToTheEnd: all the rest), moved over: a view into the line when they
+/// stand in one, else copied into `buffer`.
+std::u16string_view takeUnits(TLinesCursor& c, std::size_t n, WideString& buffer) {
+    const std::u16string_view here = c.text();
+    if (n != kToTheEnd && n <= here.size()) {
+        c.skip(n);
+        return here.substr(0, n);
+    }
+    buffer.clear();
+    for (; n > 0 && !c.atEnd(); c.step()) {
+        buffer += c.unit();
+        if (n != kToTheEnd) --n;
+    }
+    return buffer;
+}
+
+/// The lines of a text that holds line breaks.
+std::vector<std::u16string_view> linesOf(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of(u"\r\n", start);
+        if (end == std::u16string_view::npos) {
+            lines.push_back(text.substr(start));
+            return lines;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start =
+            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+    }
+}
+
+/// What the joins of a token with its neighbours depend on.
+struct TJoinSide {
+    bool any = false;
+    WideChar first = 0;
+    WideChar last = 0;
+    /// "!", "<" or ">" alone: with blanks between, "! =" is one comparison.
+    bool loneComparison = false;
+    /// "." alone.
+    bool dot = false;
+    /// A name or keyword: an ASCII letter or "_" and name characters after it.
+    bool word = false;
+    /// A word beginning with "sp": with ";" and digits after it, one procedure name (sp_who;1).
+    bool procedureName = false;
+    /// Operator characters as many as the lexer takes into one run at once.
+    bool longRun = false;
+
+    static TJoinSide of(std::u16string_view text, bool comment) {
+        TJoinSide side;
+        side.any = !text.empty();
+        if (!side.any) return side;
+        side.first = text.front();
+        side.last = text.back();
+        side.loneComparison =
+            text.size() == 1 && (side.first == u'!' || side.first == u'<' || side.first == u'>');
+        side.dot = text == u".";
+        side.word = isAsciiLetter(side.first) || side.first == u'_';
+        for (std::size_t k = 1; k < text.size() && side.word; ++k) {
+            const WideChar c = text[k];
+            side.word = isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
+                        c == u'$' || c == u'@' || c >= 0x80;
+        }
+        side.procedureName =
+            text.size() >= 2 && (side.first | 0x20) == u's' && (text[1] | 0x20) == u'p';
+        side.longRun =
+            !comment && text.size() >= 63 && std::all_of(text.begin(), text.end(), isOperatorChar);
+        return side;
+    }
+};
+
+/// Whether the lexer reads two tokens of the output, `a` then `b`, as it read them in the
+/// script, with what stands between them changed: `gapIn` whether blanks, line breaks or a
+/// removed comment stood between them in the script, `gapOut` whether blanks or line breaks
+/// stand between them in the output, `sameGap` whether these are the very blanks that stood
+/// there, and `bChanged` whether b's first character differs from the script's (a "--" comment
+/// written as a slash-star one).
+bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool gapOut, bool sameGap,
+                     bool bChanged) {
+    if (!a.any) return true;
+    if (gapOut) {
+        // Blanks put between the characters of a comparison join them: a ! = b.
+        if (a.loneComparison && (b.first == u'<' || b.first == u'=' || b.first == u'>'))
+            return sameGap;
+        // The lexer cuts a run of operator characters so that each piece, written alone with a
+        // blank after it, scans back as the same token (b>=@x is b, ">=", @x); only a run as
+        // long as the lexer takes at once may be cut otherwise.
+        return !a.longRun;
+    }
+    if (!gapIn) return !bChanged || !isOperatorChar(a.last);
+    // The blanks between them were taken out: only where no rule reads across the two.
+    if (a.last == u'(' || a.last == u')' || a.last == u',' || a.last == u';') return true;
+    if (b.first == u',' || b.first == u')') return true;
+    if (b.first == u'(') return a.last != u'$';  // $(name)
+    if (b.first == u';') return !a.procedureName;
+    if (a.dot)
+        return isAsciiLetter(b.first) || b.first == u'_' || b.first == u'[' || b.first == u'"';
+    if (a.word && b.first == u'.') return true;
+    return false;
+}
+
+}  // namespace
+
+bool TCustomQuorinParser::outputScansAsInput() const {
+    // The scan knows the T-SQL lexer, corrections and split; an event may change what the
+    // script's tokens became, and these options change the text before the lexer reads it.
+    if (DbVendor != DbVMssql && DbVendor != DbVGeneric) return false;
+    if (OnTokenlizerToken || OnTokenlizerTokenError || AfterTokenlizer || OnGetRawSqlStatement)
+        return false;
+    if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) return false;
+    // The read back's lexer reads a lone "?" as a name.
+    if (!IsQMarkToIdent) return false;
+    const TSourceTokenList* list = SourceTokenList.get();
+    if (list == nullptr) return false;
+    const int count = list->Count();
+    if (count == 0 || LexedTokens_.size() != static_cast<std::size_t>(count) ||
+        SplitTokens_.size() != static_cast<std::size_t>(count))
+        return false;
+
+    // The read back reads the output's lines as a new facade reads its script's.
+    static const TWideStringList freshLines;
+    TLinesCursor in(SqlText, SqlText.LineBreak(), SqlText.EndsWithLineBreak());
+    TLinesCursor out(FormattedSqlText, freshLines.LineBreak(), freshLines.EndsWithLineBreak());
+    WideString inBuffer;
+    WideString outBuffer;
+
+    check::LineFacts inFacts;
+    check::LineFacts outFacts;
+    check::FirstLineLook inLook;
+    check::FirstLineLook outLook;
+    int64_t inPlace = 0;
+    int64_t outPlace = 0;
+    const bool removeComment = gFmtOpt->remove_comment;
+
+    TJoinSide before;
+    bool gapIn = false;
+    std::u16string_view gapInText;
+    for (int i = 0; i < count; ++i) {
+        const TSourceToken* t = list->GetItem(i);
+        const LexedToken lexed = LexedTokens_[static_cast<std::size_t>(i)];
+        if (lexed.code == 0xFFFF || lexed.type == 0xFF) return false;
+        const auto lexedType = static_cast<TTokenType>(lexed.type);
+        const bool blank = lexedType == ttWhiteSpace || lexedType == ttReturn;
+        // A token the corrections or the parse made a blank, or took from the grammar: the two
+        // sides would not pair as the lexer's tokens.
+        if (t->TokenCode == 0 ||
+            blank != (t->TokenType == ttWhiteSpace || t->TokenType == ttReturn))
+            return false;
+        const bool compared =
+            !blank && !(removeComment && t->IsComment() && t->DBObjType != ttObjOracleHint);
+        const uint8_t facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
+        inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
+
+        // The token's text in the script, from where it begins to where the next one does.
+        std::size_t length = kToTheEnd;
+        if (i + 1 < count) {
+            const int32_t next = list->GetItem(i + 1)->Offset;
+            if (next <= t->Offset) return false;
+            length = static_cast<std::size_t>(next - t->Offset);
+        } else if (compared && lexedType == ttSQString) {
+            // A literal at the very end may be open, which the lexer reports.
+            return false;
+        }
+        if (!compared) {
+            // The blanks between two tokens, when they are one run within a line.
+            const std::u16string_view here = in.text();
+            gapInText = !gapIn && blank && length <= here.size() ? here.substr(0, length)
+                                                                 : std::u16string_view();
+            gapIn = true;
+            in.skip(length);
+            continue;
+        }
+        ++inPlace;
+        const std::u16string_view source = takeUnits(in, length, inBuffer);
+        if (source.empty()) return false;
+
+        // The blanks and line breaks before it in the output, read as one token.
+        bool breaks = false;
+        const std::u16string_view gapStart = out.text();
+        std::size_t gapUnits = 0;
+        for (; !out.atEnd() && (isBlankUnit(out.unit()) || isBreakUnit(out.unit())); out.step()) {
+            ++gapUnits;
+            breaks = breaks || isBreakUnit(out.unit());
+        }
+        const bool gapOut = gapUnits > 0;
+        const bool sameGap = !breaks && gapOut && gapStart.substr(0, gapUnits) == gapInText;
+        if (gapOut) {
+            const TTokenType type = breaks ? ttReturn : ttWhiteSpace;
+            const int32_t code = breaks ? check::kCodeReturn : check::kCodeBlank;
+            outFacts.take(type, code, out.line(), {});
+            outLook.take(type, code, -2);
+        }
+        if (out.atEnd()) return false;
+
+        // The token in the output.
+        const int outLine = out.line();
+        TTokenType outType = lexedType;
+        int32_t outCode = lexed.code;
+        std::u16string_view piece;
+        const std::u16string_view here = out.text();
+        const bool laidOut = t->TokenType == ttSQString && (t->TokenFlags & 2) != 0;
+        if (lexedType == ttDoublehyphenComment) {
+            if (source.find_first_of(u"\r\n") != std::u16string_view::npos) return false;
+            if (here.starts_with(u"/* ")) {
+                // Compact mode's form of it, read as a slash-star comment when nothing in it
+                // closes or opens one.
+                if (source.find(u"*/") != std::u16string_view::npos ||
+                    source.find(u"/*") != std::u16string_view::npos)
+                    return false;
+                const std::size_t size = source.size() + 6;
+                if (here.size() < size || here.substr(3, source.size()) != source ||
+                    here.substr(3 + source.size(), 3) != u" */")
+                    return false;
+                piece = here.substr(0, size);
+                outType = ttSlashStarComment;
+                outCode = kTokenCodeSlashStarComment;
+            } else {
+                // It runs to the line end; only blanks at its end may differ.
+                piece = here;
+                if (trimmedRight(piece) != trimmedRight(source)) return false;
+            }
+            out.skip(piece.size());
+        } else if (laidOut) {
+            if (lexedType != ttSQString) return false;
+            // A literal holding SQL the engine laid out: the SQL is the layout's, the literal
+            // the lexer reads runs to the first quote that is not doubled.
+            if (!source.ends_with(u'\'') || here.empty() ||
+                (here.front() | 0x20) != (source.front() | 0x20))
+                return false;
+            const std::size_t quote = here.find(u'\'');
+            if (quote == std::u16string_view::npos || quote > 1 ||
+                (quote == 1 && (here.front() | 0x20) != u'n'))
+                return false;
+            outBuffer.clear();
+            for (std::size_t k = 0; k <= quote; ++k, out.step()) outBuffer += out.unit();
+            for (;; out.step()) {
+                if (out.atEnd()) return false;
+                const WideChar c = out.unit();
+                outBuffer += c;
+                if (c != u'\'') continue;
+                out.step();
+                if (out.atEnd() || out.unit() != u'\'') break;
+                outBuffer += u'\'';
+            }
+            piece = outBuffer;
+        } else if (lexedType == ttSlashStarComment) {
+            // A comment: its later lines move with it. Each line holds what it held but for
+            // blanks at its ends, so no closing mark comes or goes.
+            if (source.size() < 4 || !source.ends_with(u"*/")) return false;
+            const auto lines = linesOf(source);
+            if (lines.size() == 1) {
+                if (here.substr(0, source.size()) != source) return false;
+                piece = here.substr(0, source.size());
+                out.skip(piece.size());
+            } else {
+                outBuffer.clear();
+                for (std::size_t k = 0; k < lines.size(); ++k) {
+                    if (out.atEnd()) return false;
+                    const std::u16string_view line = out.text();
+                    if (k + 1 == lines.size()) {
+                        const std::u16string_view rest = trimmedLeft(line);
+                        const std::u16string_view last = trimmedLeft(lines[k]);
+                        if (!rest.starts_with(last)) return false;
+                        const std::size_t size = line.size() - rest.size() + last.size();
+                        outBuffer += line.substr(0, size);
+                        out.skip(size);
+                    } else {
+                        const std::u16string_view a = trimmedRight(lines[k]);
+                        const std::u16string_view b = trimmedRight(line);
+                        if (k == 0 ? a != b : trimmedLeft(a) != trimmedLeft(b)) return false;
+                        out.passLine(outBuffer);
+                    }
+                }
+                piece = outBuffer;
+            }
+        } else {
+            // Any other token stands as it stood, letter case aside.
+            if (here.size() >= source.size() &&
+                sameFoldedAscii(source, here.substr(0, source.size()))) {
+                piece = here.substr(0, source.size());
+                out.skip(piece.size());
+            } else {
+                if (source.find_first_of(u"\r\n") == std::u16string_view::npos) return false;
+                outBuffer.clear();
+                for (std::size_t k = 0; k < source.size(); ++k, out.step()) {
+                    if (out.atEnd()) return false;
+                    outBuffer += out.unit();
+                }
+                if (!sameFoldedAscii(source, outBuffer)) return false;
+                piece = outBuffer;
+            }
+        }
+
+        const TJoinSide side = TJoinSide::of(piece, check::isCommentType(lexedType));
+        if (!joinsAsInScript(before, side, gapIn, gapOut, sameGap, outType != lexedType))
+            return false;
+        before = side;
+        gapIn = false;
+        gapInText = {};
+
+        // What the read back compares of the pair.
+        const uint8_t outTokenFacts = outFacts.take(outType, outCode, outLine, piece);
+        outLook.take(outType, outCode, outPlace++);
+        if (outTokenFacts != facts) return false;
+        const TTokenType textType =
+            outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
+        // The same text stands for itself (most tokens: the layout cased them as written).
+        const bool asWritten =
+            piece == t->AsText && (!check::isCommentType(t->TokenType) || textType == t->TokenType);
+        if (!asWritten && !check::sameTokenText(t->TokenType, laidOut, t->AsText, textType, piece))
+            return false;
+    }
+
+    // Nothing but blanks and line breaks after the last token.
+    bool gapOut = false;
+    bool breaks = false;
+    for (; !out.atEnd(); out.step()) {
+        if (!isBlankUnit(out.unit()) && !isBreakUnit(out.unit())) return false;
+        gapOut = true;
+        breaks = breaks || isBreakUnit(out.unit());
+    }
+    if (gapOut)
+        outLook.take(breaks ? ttReturn : ttWhiteSpace,
+                     breaks ? check::kCodeReturn : check::kCodeBlank, -2);
+    return !SplitLookedPastFirstLine_ || inLook.answer() == outLook.answer();
+}
+
+}  // namespace zant

@@ -1,0 +1,267 @@
+// The output check's two roads held against each other: the scan of the output beside the
+// script's text may only vouch for an output the read back (the lexer and split over the output)
+// accepts too, on the outputs of every test script and on outputs damaged on purpose.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/kxbasetype_text.h"
+#include "core/kxfmtopt.h"
+#include "facade/quorinparser.h"
+#include "platform/widestring.h"
+
+using namespace zant;
+
+// A namespace of its own: the files of this folder are compiled a few at a time as one unit.
+namespace outputcheck_roads {
+
+namespace fs = std::filesystem;
+
+TWideStringList linesOf(const WideString& text) {
+    TWideStringList lines;
+    lines.SetText(text);
+    return lines;
+}
+
+/// The dialect of a test script: the first folder of its path that names one.
+TDbVendor vendorOf(const fs::path& rel) {
+    static const std::pair<const char*, TDbVendor> names[] = {
+        {"mssql", DbVMssql}, {"generic", DbVGeneric}, {"oracle", DbVOracle}, {"mysql", DbVMysql},
+        {"db2", DbVDB2},     {"access", DbVAccess},   {"mdx", DbVMdx}};
+    for (const auto& part : rel)
+        for (const auto& [name, vendor] : names)
+            if (part == name) return vendor;
+    return DbVMssql;
+}
+
+bool isBlank(WideChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool isLetter(WideChar c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; }
+bool isOperator(WideChar c) {
+    return c != 0 &&
+           std::u16string_view(u"!#$%&*+-./:<=>?@^`|").find(c) != std::u16string_view::npos;
+}
+WideChar otherCase(WideChar c) { return isLetter(c) ? static_cast<WideChar>(c ^ 0x20) : u'x'; }
+
+/// The places of a text where `at(text, k)` holds.
+std::vector<std::size_t> placesOf(const WideString& text,
+                                  const std::function<bool(const WideString&, std::size_t)>& at) {
+    std::vector<std::size_t> places;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (at(text, k)) places.push_back(k);
+    return places;
+}
+
+/// One kind of damage to an output: the places it can be done at, and how.
+struct Damage {
+    const char* id;
+    std::function<bool(const WideString&, std::size_t)> at;
+    std::function<void(WideString&, std::size_t)> apply;
+};
+
+const std::vector<Damage>& damages() {
+    static const std::vector<Damage> all = {
+        // A token dropped: the word that begins here.
+        {"token-dropped",
+         [](const WideString& s, std::size_t k) {
+             return !isBlank(s[k]) && (k == 0 || isBlank(s[k - 1]));
+         },
+         [](WideString& s, std::size_t k) {
+             std::size_t end = k;
+             while (end < s.size() && !isBlank(s[end])) ++end;
+             s.erase(k, end - k);
+         }},
+        // The blanks between two words taken out.
+        {"words-joined",
+         [](const WideString& s, std::size_t k) {
+             return k > 0 && s[k] == u' ' && !isBlank(s[k - 1]) && k + 1 < s.size() &&
+                    !isBlank(s[k + 1]);
+         },
+         [](WideString& s, std::size_t k) { s.erase(k, 1); }},
+        // A blank put into a word or between two operator characters.
+        {"token-split",
+         [](const WideString& s, std::size_t k) {
+             return k > 0 && ((isLetter(s[k - 1]) && isLetter(s[k])) ||
+                              (isOperator(s[k - 1]) && isOperator(s[k])));
+         },
+         [](WideString& s, std::size_t k) { s.insert(k, 1, u' '); }},
+        // A character of a literal or quoted name changed, or its letter case.
+        {"literal-changed",
+         [](const WideString& s, std::size_t k) {
+             return k > 0 &&
+                    (s[k - 1] == u'\'' || s[k - 1] == u'[' || s[k - 1] == u'"' ||
+                     s[k - 1] == u'`') &&
+                    !isBlank(s[k]) && s[k] != s[k - 1];
+         },
+         [](WideString& s, std::size_t k) { s[k] = otherCase(s[k]); }},
+        // A line break inside a string.
+        {"string-broken", [](const WideString& s, std::size_t k) { return s[k] == u'\''; },
+         [](WideString& s, std::size_t k) { s.insert(k + 1, 1, u'\n'); }},
+        // A comment changed just after its opening mark.
+        {"comment-changed",
+         [](const WideString& s, std::size_t k) {
+             return k + 2 < s.size() &&
+                    ((s[k] == u'-' && s[k + 1] == u'-') || (s[k] == u'/' && s[k + 1] == u'*'));
+         },
+         [](WideString& s, std::size_t k) { s.insert(k + 2, 1, u'#'); }},
+        // A line end made a blank (a GO pulled into the line before, a comment running on).
+        {"lines-joined", [](const WideString& s, std::size_t k) { return s[k] == u'\n'; },
+         [](WideString& s, std::size_t k) { s[k] = u' '; }},
+        // A blank made a line end (a word moved to the start of a line).
+        {"line-broken", [](const WideString& s, std::size_t k) { return s[k] == u' '; },
+         [](WideString& s, std::size_t k) { s[k] = u'\n'; }},
+    };
+    return all;
+}
+
+class OutputCheckRoads : public ::testing::Test {
+protected:
+    void SetUp() override { gFmtOpt->InitDefaultConfig(); }
+    void TearDown() override { gFmtOpt->InitDefaultConfig(); }
+
+    /// Formats the script; false when the run had nothing to check.
+    bool format(const TWideStringList& script, TDbVendor vendor) {
+        parser_ = std::make_unique<TQuorinParser>(vendor);
+        parser_->SetSqlText(script);
+        parser_->ppv4(ofSql);
+        // Lines joined by LF alone: a damage that takes a line end away leaves no CR behind.
+        const TWideStringList& lines = parser_->GetFormattedSqlText();
+        output_.clear();
+        for (int i = 0; i < lines.Count(); ++i) output_ += (i > 0 ? u"\n" : u"") + lines[i];
+        return lines.Count() > 0;
+    }
+
+    /// The verdicts of the two roads on `written` in place of the output.
+    std::pair<bool, bool> roads(const WideString& written) {
+        parser_->SetFormattedSqlText(linesOf(written));
+        const bool scanned = parser_->outputScansAsInput();
+        WideString msg;
+        const bool readBack = parser_->ValidatePPTextByReadBack(msg) == 0;
+        return {scanned, readBack};
+    }
+
+    /// Whether the scan vouches only for outputs the read back accepts, on the output and on
+    /// damaged copies of it (each damage at its first, middle and last place). The read back runs
+    /// where the scan vouches.
+    void expectScanWithinReadBack(const std::string& id) {
+        const WideString output = output_;
+        std::vector<std::pair<std::string, WideString>> written = {{"as written", output}};
+        for (const Damage& d : damages()) {
+            const std::vector<std::size_t> places = placesOf(output, d.at);
+            if (places.empty()) continue;
+            for (std::size_t p : {places.front(), places[places.size() / 2], places.back()}) {
+                WideString text = output;
+                d.apply(text, p);
+                written.emplace_back(std::string(d.id) + " at " + std::to_string(p), text);
+            }
+        }
+        for (const auto& [what, text] : written) {
+            parser_->SetFormattedSqlText(linesOf(text));
+            if (!parser_->outputScansAsInput()) continue;
+            WideString msg;
+            EXPECT_EQ(parser_->ValidatePPTextByReadBack(msg), 0)
+                << id << ", " << what
+                << ": the scan vouched for an output the read back refuses: " << ToUtf8(msg) << "\n"
+                << ToUtf8(text);
+        }
+    }
+
+    std::unique_ptr<TQuorinParser> parser_;
+    WideString output_;
+};
+
+TEST_F(OutputCheckRoads, TheScanVouchesOnlyForWhatTheReadBackAcceptsOnEveryTestScript) {
+    const fs::path root = ZANT_TEST_DATA;
+    std::vector<fs::path> scripts;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql")
+            scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    ASSERT_FALSE(scripts.empty());
+    // The layouts that move the most: the defaults, compact mode (a "--" comment written as a
+    // slash-star one, statements run on in one line), comments taken out, names re-cased.
+    const std::pair<const char*, std::function<void()>> optionSets[] = {
+        {"defaults", [] {}},
+        {"compact", [] { gFmtOpt->SetCompactMode(cpmugly); }},
+        {"no-comments", [] { gFmtOpt->Setremove_comment(true); }},
+        {"lower",
+         [] {
+             gFmtOpt->Setcase_keywords(coLowercase);
+             gFmtOpt->Setcase_identifier(coUppercase);
+         }},
+    };
+    for (const fs::path& path : scripts) {
+        const fs::path rel = fs::relative(path, root);
+        TWideStringList script;
+        script.LoadFromFile(path);
+        for (const auto& [name, set] : optionSets) {
+            gFmtOpt->InitDefaultConfig();
+            set();
+            if (!format(script, vendorOf(rel))) continue;
+            expectScanWithinReadBack(rel.generic_string() + " (" + name + ")");
+        }
+    }
+}
+
+TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
+    // Each script formatted, then its output written as is or with one text replaced: what the
+    // read back says, and whether the scan vouches (it serves T-SQL and the generic dialect).
+    struct Case {
+        const char* id;
+        TDbVendor vendor;
+        const char* script;
+        const char* from;  ///< nullptr: the output as written
+        const char* to;
+        bool readBack;
+        bool scanned;
+    };
+    const char* const tsql =
+        "select [Order Id], N'abc', x=-1, y<>@v, 'it''s' from t /* a /* nested */ b */\n"
+        "where z = 1\nGO\nselect 2 -- why\n";
+    const Case cases[] = {
+        {"tsql.as-written", DbVMssql, tsql, nullptr, nullptr, true, true},
+        {"tsql.bracket-name-case", DbVMssql, tsql, "[Order Id]", "[order Id]", false, false},
+        {"tsql.n-literal-changed", DbVMssql, tsql, "N'abc'", "N'abd'", false, false},
+        {"tsql.n-literal-apart", DbVMssql, tsql, "N'abc'", "N 'abc'", false, false},
+        {"tsql.doubled-quote-undone", DbVMssql, tsql, "'it''s'", "'it's'", false, false},
+        {"tsql.string-broken", DbVMssql, tsql, "'it''s'", "'it'\n's'", false, false},
+        {"tsql.nested-comment-changed", DbVMssql, tsql, "/* nested */", "/* nested ", false, false},
+        {"tsql.comparison-apart", DbVMssql, tsql, "<>", "< >", false, false},
+        {"tsql.go-in-a-line", DbVMssql, tsql, "1\n\nGO", "1 GO", false, false},
+        {"tsql.line-comment-runs-on", DbVMssql, tsql, "-- why", "-- why SELECT", false, false},
+        {"tsql.token-dropped", DbVMssql, tsql, "@v", "", false, false},
+        {"generic.as-written", DbVGeneric, "select a , b from t where c=-1\n", nullptr, nullptr,
+         true, true},
+        {"generic.words-joined", DbVGeneric, "select a , b from t where c=-1\n", "SELECT a",
+         "SELECTa", false, false},
+        {"oracle.q-quote-changed", DbVOracle, "select q'[it's]' from dual;\n", "q'[it's]'",
+         "q'[it' s]'", false, false},
+        {"mysql.backtick-name-changed", DbVMysql,
+         "DELIMITER //\nselect `a b` from t//\nDELIMITER ;\nselect 1;\n", "`a b`", "`a  b`", false,
+         false},
+        {"mysql.delimiter-changed", DbVMysql,
+         "DELIMITER //\nselect `a b` from t//\nDELIMITER ;\nselect 1;\n", "DELIMITER //",
+         "DELIMITER $$", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(format(linesOf(FromUtf8(c.script)), c.vendor));
+        WideString written = output_;
+        if (c.from != nullptr) {
+            const WideString from = FromUtf8(c.from);
+            const std::size_t at = written.find(from);
+            ASSERT_NE(at, WideString::npos) << ToUtf8(written);
+            written.replace(at, from.size(), FromUtf8(c.to));
+        }
+        const auto [scanned, readBack] = roads(written);
+        EXPECT_EQ(readBack, c.readBack) << ToUtf8(written);
+        EXPECT_EQ(scanned, c.scanned) << ToUtf8(written);
+    }
+}
+
+}  // namespace outputcheck_roads
