@@ -169,6 +169,38 @@ struct LinesSource {
     }
 };
 
+/// readLineFrom over the lines of a list, a piece at a time: the text up to a line end is
+/// appended at once. For a stream whose size is the recorded input size.
+void readLinePieces(const TKxLinesStream& lines, int64_t& pos, WideString& line) {
+    bool afterCR = false;
+    while (pos < lines.Size()) {
+        const std::u16string_view piece = lines.UnitsAt(pos);
+        if (pos == 0) {
+            // Unit 0 is the mark the stream begins with.
+            pos = 2;
+            continue;
+        }
+        if (afterCR) {
+            if (piece.front() == kLF) {
+                line.push_back(kLF);
+                pos += 2;
+            }
+            return;
+        }
+        std::size_t n = 0;
+        while (n < piece.size() && piece[n] != kLF && piece[n] != kCR) ++n;
+        if (n == piece.size()) {
+            line.append(piece);
+            pos += 2 * static_cast<int64_t>(n);
+            continue;
+        }
+        line.append(piece.substr(0, n + 1));
+        pos += 2 * static_cast<int64_t>(n + 1);
+        if (piece[n] == kLF) return;
+        afterCR = true;
+    }
+}
+
 }  // namespace
 
 void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
@@ -184,6 +216,12 @@ void TKxCustomLexer::readln(TKxStream* stream, WideString& line) {
         return;
     }
     if (auto* lines = input ? inputLines_ : dynamic_cast<TKxLinesStream*>(stream)) {
+        if (lines->Size() == inputSize && lines->Position() % 2 == 0) {
+            int64_t pos = lines->Position();
+            readLinePieces(*lines, pos, line);
+            lines->SetPosition(pos);
+            return;
+        }
         LinesSource source{*lines, lines->Position()};
         readLineFrom(source, inputSize, line);
         lines->SetPosition(source.pos);
@@ -198,32 +236,33 @@ bool TKxCustomLexer::eof(TKxStream* stream) const {
 }
 
 WideChar TKxCustomLexer::get_char() {
-    if (pushBackCount == 0 && !eof(yyinput)) {
+    if (pushBackCount == 0 && linePos >= currentLine.size() && !eof(yyinput)) {
         readln(yyinput, currentLine);
+        linePos = 0;
         lineEndColumns_.push_back(column);
         ++lineNo;
         column = 1;
-        const int length = static_cast<int>(currentLine.size());
-        CheckBuffer1(length);
-        for (int i = 0; i < length; ++i) pushBackBuffer[length - i] = currentLine[i];
-        pushBackCount = length;
     }
+    WideChar c = 0;
     if (pushBackCount > 0) {
-        const WideChar c = pushBackBuffer[pushBackCount];
+        c = pushBackBuffer[pushBackCount];
         --pushBackCount;
-        ++column;
-        ++offset;
-        inputExhausted_ = false;
-        if (c == kLF && pushBackCount > 0) {
-            // The characters given back after this line end are those of the next line.
-            lineEndColumns_.push_back(column);
-            ++lineNo;
-            column = 1;
-        }
-        return c;
+    } else if (linePos < currentLine.size()) {
+        c = currentLine[linePos++];
+    } else {
+        inputExhausted_ = true;
+        return 0;
     }
-    inputExhausted_ = true;
-    return 0;
+    ++column;
+    ++offset;
+    inputExhausted_ = false;
+    if (c == kLF && (pushBackCount > 0 || linePos < currentLine.size())) {
+        // The characters given back after this line end are those of the next line.
+        lineEndColumns_.push_back(column);
+        ++lineNo;
+        column = 1;
+    }
+    return c;
 }
 
 void TKxCustomLexer::unget_char(WideChar c) {
@@ -234,15 +273,22 @@ void TKxCustomLexer::unget_char(WideChar c) {
         inputExhausted_ = false;
         return;
     }
-    if (c == kLF && pushBackCount > 0 && !lineEndColumns_.empty()) {
+    if (c == kLF && (pushBackCount > 0 || linePos < currentLine.size()) &&
+        !lineEndColumns_.empty()) {
         // Back over a line end whose next line was read: its line and column again.
         --lineNo;
         column = lineEndColumns_.back();
         lineEndColumns_.pop_back();
     }
-    ++pushBackCount;
     --column;
     --offset;
+    // The character the line holds just before what is left of it goes back by a step of the
+    // line's place; any other is kept in the push-back buffer.
+    if (pushBackCount == 0 && linePos > 0 && currentLine[linePos - 1] == c) {
+        --linePos;
+        return;
+    }
+    ++pushBackCount;
     CheckBuffer1(pushBackCount);
     pushBackBuffer[pushBackCount] = c;
 }
@@ -283,7 +329,24 @@ void TKxCustomLexer::yynew() {
     yystate = yysstate + lineStartState;
     yyleng = 0;
     matchCount = 0;
+    pendingTables_ = nullptr;
     yydone = false;
+}
+
+// Inline: only the driver in this file takes characters this way.
+inline void TKxCustomLexer::takeChar() {
+    // yyscan, without the calls for a character inside a line that yytext has room for.
+    if (pushBackCount == 0 && linePos < currentLine.size() && yyleng + 1 < yytextCapacity &&
+        currentLine[linePos] != kLF) {
+        currentChar = currentLine[linePos++];
+        ++column;
+        ++offset;
+        inputExhausted_ = false;
+        yytext[++yyleng] = currentChar;
+    } else {
+        yyscan();
+    }
+    ToTableChar();
 }
 
 void TKxCustomLexer::yyscan() {
@@ -293,6 +356,17 @@ void TKxCustomLexer::yyscan() {
 }
 
 bool TKxCustomLexer::yyfind(int& n) {
+    if (pendingTables_ != nullptr) {
+        if (pendingFirst_ && pendingLength_ > 0) {
+            pendingFirst_ = false;
+            yyreject = false;
+            n = pendingRule_;
+            yyless(pendingLength_);
+            lastChar = yyleng > 0 ? yytext[yyleng] : 0;
+            return true;
+        }
+        fillMatchStack();
+    }
     yyreject = false;
     while (matchCount > 0 && ruleMarks[matchStack[matchCount]] == 0) --matchCount;
     if (matchCount > 0) {
@@ -337,6 +411,7 @@ void TKxCustomLexer::returnc(WideChar c) {
 
 void TKxCustomLexer::yyclear() {
     pushBackCount = 0;
+    linePos = currentLine.size();
     yysstate = 0;
     lineStartState = 1;
     lastChar = 0;
@@ -382,17 +457,39 @@ void TKxCustomLexer::SetBuf(int i, WideChar c) {
 /// first transition of the state that takes the character, as the driver's search would find
 /// it. A state's row is made the first time a lexer enters it, so a short text costs only the
 /// states it passes; the rows are shared by every lexer of the tables, on any thread.
+///
+/// When every state marks exactly the rules it matches (lexgen's tables: no trailing context)
+/// and every rule number is one yymark takes, the rule yyfind chooses first is the first rule
+/// of the deepest state passed that matches any, its mark that state's length: the driver then
+/// notes only that state, and the match stack is filled from the states passed only when an
+/// action rejects.
 struct TKxNextStates {
     static constexpr std::size_t kChars = 256;
     std::unique_ptr<int16_t[]> rows;
     std::unique_ptr<std::atomic<uint8_t>[]> made;
     std::mutex making;
+    bool quick = false;
+    /// Per state: the first rule it matches (0: none), and whether it has transitions.
+    std::unique_ptr<int32_t[]> firstRule;
+    std::unique_ptr<uint8_t[]> moves;
 
     explicit TKxNextStates(const TKxLexTables& t)
         // Left unwritten: only the rows of the states entered are ever touched.
         : rows(new int16_t[static_cast<std::size_t>(t.stateCount) * kChars]),
           made(new std::atomic<uint8_t>[static_cast<std::size_t>(t.stateCount)]) {
         for (int32_t i = 0; i < t.stateCount; ++i) made[i].store(0, std::memory_order_relaxed);
+        quick = t.yyk == t.yym && t.yykl == t.yyml && t.yykh == t.yymh;
+        for (int32_t k = 1; quick && k <= t.markCount; ++k)
+            quick = t.yym[k] >= 1 && t.yym[k] <= TKxCustomLexer::kMaxRules;
+        for (int32_t k = 1; quick && k <= t.transitionCount; ++k)
+            quick = t.yyt[k].s >= 0 && t.yyt[k].s < t.stateCount;
+        if (!quick) return;
+        firstRule.reset(new int32_t[static_cast<std::size_t>(t.stateCount)]);
+        moves.reset(new uint8_t[static_cast<std::size_t>(t.stateCount)]);
+        for (int32_t i = 0; i < t.stateCount; ++i) {
+            firstRule[i] = t.yyml[i] <= t.yymh[i] ? t.yym[t.yyml[i]] : 0;
+            moves[i] = t.yytl[i] <= t.yyth[i] ? 1 : 0;
+        }
     }
 
     const int16_t* row(const TKxLexTables& t, int state) {
@@ -427,6 +524,21 @@ TKxNextStates& nextStatesOf(const TKxLexTables& t) {
 
 }  // namespace
 
+void TKxCustomLexer::fillMatchStack() {
+    // As the marks and matches of every state passed would have left them.
+    const TKxLexTables& t = *pendingTables_;
+    pendingTables_ = nullptr;
+    matchCount = 0;
+    for (int len = 0; len <= pendingLength_; ++len) {
+        const int state = statePath_[static_cast<std::size_t>(len)];
+        for (int k = t.yykl[state], last = t.yykh[state]; k <= last; ++k)
+            ruleMarks[static_cast<std::size_t>(t.yyk[k])] = len;
+        for (int k = t.yymh[state], first = t.yyml[state]; k >= first; --k) yymatch(t.yym[k]);
+    }
+    // The first answer was taken already: its mark is cleared, as yyfind clears it.
+    if (!pendingFirst_) ruleMarks[static_cast<std::size_t>(pendingRule_)] = 0;
+}
+
 int TKxCustomLexer::scanWith(const TKxLexTables& t) {
     // The states fit the table of next states (and every target is a state): else the
     // transitions are searched as they stand.
@@ -435,51 +547,94 @@ int TKxCustomLexer::scanWith(const TKxLexTables& t) {
         nextStates_ = &nextStatesOf(t);
         nextStatesOf_ = &t;
     }
+    const bool quick = table && nextStates_->quick;
     for (;;) {
         yynew();
-        for (;;) {
-            // The state in a local: the marks written below are ints the compiler cannot tell
-            // apart from the member, and it would read the member and the ranges again each time.
-            const int state = yystate;
-            if (state < 0 || state >= t.stateCount) fatal("invalid start state");
-            for (int k = t.yykl[state], last = t.yykh[state]; k <= last; ++k) yymark(t.yyk[k]);
-            for (int k = t.yymh[state], first = t.yyml[state]; k >= first; --k) yymatch(t.yym[k]);
-            const int first = t.yytl[state];
-            const int last = t.yyth[state];
-            if (first > last) break;
-            const int16_t* next = table ? nextStates_->row(t, state) : nullptr;
-            // yyscan, without the calls for a character inside a line that yytext has room for.
-            const int taken = pushBackCount;
-            if (taken > 0 && yyleng + 1 < yytextCapacity && pushBackBuffer[taken] != kLF) {
-                currentChar = pushBackBuffer[taken];
-                pushBackCount = taken - 1;
-                ++column;
-                ++offset;
-                inputExhausted_ = false;
-                yytext[++yyleng] = currentChar;
-            } else {
-                yyscan();
+        if (quick) {
+            // Only the deepest state that matches is noted; see TKxNextStates.
+            const TKxNextStates& states = *nextStates_;
+            int matchedLength = -1;
+            int matchedRule = 0;
+            for (;;) {
+                const int state = yystate;
+                if (state < 0 || state >= t.stateCount) fatal("invalid start state");
+                if (static_cast<std::size_t>(yyleng) >= statePath_.size())
+                    statePath_.resize(std::max<std::size_t>(statePath_.size() * 2, 1024));
+                statePath_[static_cast<std::size_t>(yyleng)] = state;
+                if (const int rule = states.firstRule[state]; rule != 0) {
+                    matchedLength = yyleng;
+                    matchedRule = rule;
+                }
+                if (states.moves[state] == 0) break;
+                const int16_t* next = nextStates_->row(t, state);
+                takeChar();
+                const int target = next[tableChar];
+                if (target < 0) break;
+                yystate = target;
             }
-            ToTableChar();
-            int target = -1;
-            if (next != nullptr) {
-                target = next[tableChar];
-            } else {
-                const uint32_t word = tableChar / 32;
-                const uint32_t bit = uint32_t{1} << (tableChar % 32);
-                for (int k = first; k <= last; ++k) {
-                    if (t.yyt[k].cc[word] & bit) {
-                        target = t.yyt[k].s;
-                        break;
+            pendingTables_ = &t;
+            pendingLength_ = matchedLength;
+            pendingRule_ = matchedRule;
+            pendingFirst_ = true;
+        } else {
+            for (;;) {
+                // The state in a local: the marks written below are ints the compiler cannot
+                // tell apart from the member, and it would read the member and the ranges again
+                // each time.
+                const int state = yystate;
+                if (state < 0 || state >= t.stateCount) fatal("invalid start state");
+                for (int k = t.yykl[state], last = t.yykh[state]; k <= last; ++k) yymark(t.yyk[k]);
+                for (int k = t.yymh[state], first = t.yyml[state]; k >= first; --k)
+                    yymatch(t.yym[k]);
+                const int first = t.yytl[state];
+                const int last = t.yyth[state];
+                if (first > last) break;
+                const int16_t* next = table ? nextStates_->row(t, state) : nullptr;
+                takeChar();
+                int target = -1;
+                if (next != nullptr) {
+                    target = next[tableChar];
+                } else {
+                    const uint32_t word = tableChar / 32;
+                    const uint32_t bit = uint32_t{1} << (tableChar % 32);
+                    for (int k = first; k <= last; ++k) {
+                        if (t.yyt[k].cc[word] & bit) {
+                            target = t.yyt[k].s;
+                            break;
+                        }
                     }
                 }
+                if (target < 0) break;
+                yystate = target;
             }
-            if (target < 0) break;
-            yystate = target;
         }
         for (;;) {
             int rule = 0;
-            if (yyfind(rule)) {
+            bool found = false;
+            if (pendingTables_ != nullptr && pendingFirst_ && pendingLength_ > 0) {
+                // yyfind's first answer after a quick scan, with the characters after the
+                // match given back here.
+                pendingFirst_ = false;
+                yyreject = false;
+                rule = pendingRule_;
+                for (int i = yyleng; i > pendingLength_; --i) {
+                    const WideChar c = yytext[i];
+                    if (c != kLF && c != 0 && pushBackCount == 0 && linePos > 0 &&
+                        currentLine[linePos - 1] == c) {
+                        --linePos;
+                        --column;
+                        --offset;
+                    } else {
+                        unget_char(c);
+                    }
+                }
+                yyleng = std::min(yyleng, pendingLength_);
+                lastChar = yyleng > 0 ? yytext[yyleng] : 0;
+                found = true;
+            } else {
+                found = yyfind(rule);
+            }
+            if (found) {
                 yyrule = rule;
                 yyaction(rule);
                 if (yyreject) continue;

@@ -251,8 +251,10 @@ public:
     TKxStream* yyoutput = nullptr;
     /// Diagnostic output of the dialect rules.
     TKxStream* errorOutput = nullptr;
-    /// The last line read, line end included.
+    /// The last line read, line end included; its characters from `linePos` on are still to be
+    /// read, after those given back (pushBackBuffer).
     WideString currentLine;
+    std::size_t linePos = 0;
     /// Lines read so far; column: 1 + characters taken from the current line; offset: zero-based
     /// input offset of the last character taken (-1 before the first).
     int lineNo = 0;
@@ -287,7 +289,8 @@ public:
     bool yydone = false;
     /// What yylex returns once yydone is set.
     int yyretval = 0;
-    /// Pending input in reverse order: the next character is at index pushBackCount.
+    /// Characters given back that are not where the current line holds them, in reverse order:
+    /// the next character is at index pushBackCount. They are read before the rest of the line.
     int pushBackCount = 0;
     /// Size of the push-back buffer; 2046 after construction (CheckBuffer1).
     int pushBackCapacity = 0;
@@ -385,6 +388,21 @@ private:
     std::unique_ptr<TWideStringList> customizedNonKeywords_;
     /// True once get_char found no input left (as opposed to reading a NUL character).
     bool inputExhausted_ = false;
+
+    /// Reads the next character into yytext, as yyscan, and sets tableChar.
+    void takeChar();
+    /// Fills the match stack and the marks from the states the last scan passed (statePath_).
+    void fillMatchStack();
+
+    /// The tables of the last scan while its match stack is not filled: the scan noted only the
+    /// deepest state that matches, of length pendingLength_ (-1: none) and first rule
+    /// pendingRule_; pendingFirst_ until yyfind answered with that rule.
+    const TKxLexTables* pendingTables_ = nullptr;
+    int pendingLength_ = -1;
+    int pendingRule_ = 0;
+    bool pendingFirst_ = false;
+    /// The state of the last scan at each length of yytext, from 0.
+    std::vector<int32_t> statePath_;
 
     /// yyinput as the streams readln reads in place, or nullptr.
     TKxMemoryStream* inputMemory_ = nullptr;

@@ -197,9 +197,17 @@ TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArra
     const int32_t rows = std::min<int32_t>(count, static_cast<int32_t>(table.size()));
     // Rows before the run of the token's code are passed over anyway: start at the run.
     const RunIndex& index = runIndexOf(table);
-    const auto run = index.first.find(token->TokenCode);
-    if (run == index.first.end()) return sstInvalid;
-    for (int32_t i = run->second; i < rows; ++i) {
+    const int32_t code = token->TokenCode;
+    int32_t run = -1;
+    if (code >= 0 && static_cast<std::size_t>(code) < index.first.size()) {
+        run = index.first[static_cast<std::size_t>(code)];
+    } else if (code < 0) {
+        const auto at = std::find_if(table.begin(), table.end(),
+                                     [code](const TKxSqlCmd& row) { return row.TokenCode == code; });
+        if (at != table.end()) run = static_cast<int32_t>(at - table.begin());
+    }
+    if (run < 0) return sstInvalid;
+    for (int32_t i = run; i < rows; ++i) {
         const TKxSqlCmd& row = table[static_cast<std::size_t>(i)];
         if (row.TokenCode != token->TokenCode) {
             if (depth > 0) return result;
@@ -230,13 +238,22 @@ TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArra
 }
 
 const TKxSqlCmds::RunIndex& TKxSqlCmds::runIndexOf(const TKxSqlCmdArray& table) {
-    RunIndex& index = runIndex_[&table];
+    const TKxSqlCmdArray* const own[6] = {&MssqlCmds, &OracleCmds, &DB2Cmds,
+                                          &MySQLCmds, &AccessCmds, &MdxCmds};
+    const auto slot = std::find(std::begin(own), std::end(own), &table);
+    RunIndex& index =
+        slot != std::end(own) ? ownIndex_[slot - std::begin(own)] : runIndex_[&table];
     if (index.rows == table.data() && index.size == table.size()) return index;
     index.rows = table.data();
     index.size = table.size();
-    index.first.clear();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        index.first.try_emplace(table[i].TokenCode, static_cast<int32_t>(i));
+    int32_t highest = -1;
+    for (const TKxSqlCmd& row : table) highest = std::max(highest, row.TokenCode);
+    index.first.assign(static_cast<std::size_t>(highest + 1), -1);
+    for (std::size_t i = table.size(); i-- > 0;) {
+        // A code below 0 is looked for in the rows themselves.
+        const int32_t code = table[i].TokenCode;
+        if (code >= 0) index.first[static_cast<std::size_t>(code)] = static_cast<int32_t>(i);
+    }
     return index;
 }
 

@@ -187,9 +187,12 @@ private:
     struct RunIndex {
         const TKxSqlCmd* rows = nullptr;
         std::size_t size = 0;
-        std::unordered_map<int32_t, int32_t> first;
+        /// By first-token code: the first row of its run; -1 (or a code past the end): none.
+        std::vector<int32_t> first;
     };
     const RunIndex& runIndexOf(const TKxSqlCmdArray& table);
+    /// The indexes of the six tables, found without a search; others' in runIndex_.
+    RunIndex ownIndex_[6];
     std::map<const TKxSqlCmdArray*, RunIndex> runIndex_;
 };
 

@@ -158,13 +158,59 @@ WideString TWideStringList::DetectLineBreak(std::u16string_view text) {
 }
 
 void TWideStringList::loadBytes(std::string_view bytes) {
-    DecodedText decoded = DecodeText(bytes);
-    SetText(decoded.text);
-    lineBreak_ = DetectLineBreak(decoded.text);
-    endsWithLineBreak_ = decoded.text.empty() || decoded.text.back() == u'\r' ||
-                         decoded.text.back() == u'\n';
-    loadedCharSet_ = decoded.charSet;
-    loadedAsWindows1252_ = decoded.isWindows1252;
+    std::size_t markLength = 0;
+    const TKxStreamCharSet charSet = DetectByteOrderMark(bytes, markLength);
+    const std::string_view body = bytes.substr(markLength);
+    if ((charSet != kxcsAnsi && charSet != kxcsUtf8) || body.size() > kMaxTextUnits ||
+        !IsValidUtf8(body)) {
+        DecodedText decoded = DecodeText(bytes);
+        SetText(decoded.text);
+        lineBreak_ = DetectLineBreak(decoded.text);
+        endsWithLineBreak_ = decoded.text.empty() || decoded.text.back() == u'\r' ||
+                             decoded.text.back() == u'\n';
+        loadedCharSet_ = decoded.charSet;
+        loadedAsWindows1252_ = decoded.isWindows1252;
+        return;
+    }
+    // UTF-8: each line is decoded straight from its bytes, as SetText would cut the decoded
+    // text (a CR or LF byte is never part of a longer character), without a decoded copy of the
+    // whole text first.
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const bool crBeforeLf = body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n';
+        if ((body[i] == '\r' || body[i] == '\n') && !crBeforeLf) ++lines;
+    }
+    if (!body.empty() && body.back() != '\r' && body.back() != '\n') ++lines;
+    items_.clear();
+    items_.reserve(lines);
+    const auto addLine = [&](std::size_t from, std::size_t to) {
+        const std::string_view line = body.substr(from, to - from);
+        unsigned char any = 0;
+        for (const char c : line) any |= static_cast<unsigned char>(c);
+        items_.push_back(
+            Item{any < 0x80 ? WideString(line.begin(), line.end()) : FromUtf8(line), nullptr});
+    };
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < body.size()) {
+        const char c = body[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        addLine(start, i);
+        i += (c == '\r' && i + 1 < body.size() && body[i + 1] == '\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < body.size()) addLine(start, body.size());
+    if (sorted_) sortItems();
+    const std::size_t first = body.find_first_of("\r\n");
+    const bool isCrLf = first != std::string_view::npos && body[first] == '\r' &&
+                        first + 1 < body.size() && body[first + 1] == '\n';
+    lineBreak_ = isCrLf ? u"\r\n" : u"\n";
+    endsWithLineBreak_ = body.empty() || body.back() == '\r' || body.back() == '\n';
+    loadedCharSet_ = charSet;
+    loadedAsWindows1252_ = false;
 }
 
 void TWideStringList::LoadFromFile(const std::filesystem::path& path) {

@@ -168,6 +168,23 @@ TEST(KxSqlCmds, AddAppendsRowsInCallOrder) {
     EXPECT_EQ(cmds.FindMssqlCmd(t.first()), sstMssqlClose);
 }
 
+// A copy looks its rows up in its own tables, and a code that no row has (below or above
+// every row's) starts nothing.
+TEST(KxSqlCmds, CopyFindsItsOwnRows) {
+    TKxSqlCmds cmds;
+    cmds.AddMssqlCmds(sstMssqlClose, 429, u" ");
+    Tokens close("CLOSE#429 c");
+    EXPECT_EQ(cmds.FindMssqlCmd(close.first()), sstMssqlClose);
+    TKxSqlCmds copy = cmds;
+    copy.AddMssqlCmds(sstMssqlCommit, 419, u" ");
+    Tokens commit("COMMIT#419 x");
+    Tokens above("ROLLBACK#500 x");
+    EXPECT_EQ(copy.FindMssqlCmd(commit.first()), sstMssqlCommit);
+    EXPECT_EQ(copy.FindMssqlCmd(close.first()), sstMssqlClose);
+    EXPECT_EQ(cmds.FindMssqlCmd(commit.first()), sstInvalid);
+    EXPECT_EQ(cmds.FindMssqlCmd(above.first()), sstInvalid);
+}
+
 struct MatchCase {
     const char* id;
     Dialect dialect;

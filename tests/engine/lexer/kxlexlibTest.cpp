@@ -244,6 +244,38 @@ TEST(KxLexLib, CountsLinesColumnsAndOffsets) {
     EXPECT_EQ(lexer.get_char(), u'c');
 }
 
+// A character given back is read again before the rest of its line, whether or not it is the
+// one the line holds there; a line end given back after the next line was begun puts the line
+// and column back.
+TEST(KxLexLib, GivenBackCharactersComeFirst) {
+    TKxCustomLexer lexer;
+    TKxMemoryStream stream(utf16Bytes(u"ab\ncd"));
+    lexer.setYyinput(&stream);
+    lexer.yyclear();
+    std::u16string read;
+    const auto take = [&](int n) {
+        for (int i = 0; i < n; ++i) read.push_back(lexer.get_char());
+    };
+    take(1);
+    lexer.unget_char(u'x');  // not what the line holds
+    take(2);
+    lexer.unget_char(u'b');  // what it holds
+    lexer.unget_char(u'y');
+    take(4);
+    EXPECT_EQ(read, u"axbyb\nc");
+    EXPECT_EQ((std::vector<int>{lexer.lineNo, lexer.column, lexer.offset}),
+              (std::vector<int>{2, 2, 3}));
+    lexer.unget_char(u'c');
+    lexer.unget_char(u'\n');
+    EXPECT_EQ((std::vector<int>{lexer.lineNo, lexer.column, lexer.offset}),
+              (std::vector<int>{1, 3, 1}));
+    read.clear();
+    take(4);
+    EXPECT_EQ(read, std::u16string(u"\ncd\0", 4));
+    EXPECT_EQ((std::vector<int>{lexer.lineNo, lexer.column, lexer.offset}),
+              (std::vector<int>{2, 3, 4}));
+}
+
 TEST(KxLexLib, OnlyTheMarkGivesTheEndAtOnce) {
     TKxCustomLexer lexer;
     TKxMemoryStream stream(utf16Bytes(u""));
