@@ -5,7 +5,8 @@
 #                    NAMESPACE <ns> CLASS <parser class> VALUE <value record> HEADER <header>
 #                    [PARTS <number of action files, default 4>])
 #
-# The target then holds <PREFIX>_tables.cpp (the table object <PREFIX>Tables), the action files
+# The target then holds <PREFIX>_tables.cpp (the table object <PREFIX>Tables), its packed look-ups
+# <PREFIX>_comb_actions.cpp and <PREFIX>_comb_gotos.cpp, the action files
 # and <PREFIX>_yyaction.cpp, and can include "<PREFIX>_tables.h" and "<PREFIX>_tokens.h". CLASS
 # must declare yyaction (int, VALUE&, VALUE*) and a member template yyactionPart<int> of the same
 # signature; HEADER is included by every generated action file.
@@ -24,7 +25,8 @@ function(zant_add_grammar)
     set(G_PARTS 4)
   endif()
   set(out ${CMAKE_BINARY_DIR}/generated/lrgen/${G_PREFIX})
-  set(sources ${out}/${G_PREFIX}_tables.cpp ${out}/${G_PREFIX}_yyaction.cpp)
+  set(sources ${out}/${G_PREFIX}_tables.cpp ${out}/${G_PREFIX}_comb_actions.cpp
+              ${out}/${G_PREFIX}_comb_gotos.cpp ${out}/${G_PREFIX}_yyaction.cpp)
   math(EXPR last "${G_PARTS} - 1")
   foreach(k RANGE ${last})
     list(APPEND sources ${out}/${G_PREFIX}_actions_${k}.cpp)

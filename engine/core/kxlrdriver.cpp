@@ -1,5 +1,5 @@
-// Table searches and the expected-token text of the shared LR driver; the driver itself is a
-// template over the dialect's value record (kxlrdriver.h).
+// The expected-token text and the token-list helpers of the shared LR driver; the driver itself
+// is a template over the dialect's value record (kxlrdriver.h).
 #include "core/kxlrdriver.h"
 
 #include <string>
@@ -8,28 +8,6 @@
 #include "core/sourcetokenlist.h"
 
 namespace zant {
-
-bool TKxLrTables::yyact(int state, int sym, int& action) const {
-    if (state < 0 || state >= stateCount) return false;
-    for (int row = yyal[state]; row <= yyah[state]; ++row) {
-        if (yya[row].sym == sym) {
-            action = yya[row].act;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TKxLrTables::yygoto(int state, int nonterminal, int& next) const {
-    if (state < 0 || state >= stateCount) return false;
-    for (int row = yygl[state]; row <= yygh[state]; ++row) {
-        if (yyg[row].sym == nonterminal) {
-            next = yyg[row].act;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool is_keywordtoken1(std::span<const TRWord> table, int code, WideString& text) {
     for (const TRWord& row : table) {

@@ -23,7 +23,6 @@
 
 #include "core/kxbasetype.h"
 #include "core/kxlexlib.h"
-#include "core/kxlrindex.h"
 #include "core/sourcetoken.h"
 #include "platform/widestring.h"
 
@@ -43,10 +42,40 @@ struct TYYRRec {
     int32_t sym;
 };
 
+/// A comb: the look-up rows of all states laid over one another in one run of slots (tools/lrgen
+/// lays them). The row of a state starts at its base; the slot of key k is its when that slot's
+/// check is k, since no two rows with different entries share a base.
+struct TKxLrComb {
+    const int32_t* base;   ///< per state: the slot of key 0 (the slot count for an empty row)
+    const int16_t* check;  ///< per slot: its key, -1 when free
+    const int16_t* value;  ///< per slot: the action or next state
+    int32_t size;          ///< number of slots
+
+    /// The value of `key` (0 or more) in the row of `state` (a state of the grammar).
+    bool find(int state, int key, int& out) const {
+        const uint32_t slot = static_cast<uint32_t>(base[state]) + static_cast<uint32_t>(key);
+        if (slot >= static_cast<uint32_t>(size) || check[slot] != key) return false;
+        out = value[slot];
+        return true;
+    }
+};
+
+/// The action look-up of a grammar: of each state's reductions the one taken on the most
+/// look-aheads is kept apart with the set of those look-aheads, its other rows are in a comb.
+struct TKxLrActionLookup {
+    TKxLrComb rows;
+    const int16_t* reduction;     ///< per state: -rule of that reduction, 0 when none
+    const uint16_t* lookaheads;   ///< per state: the set of its look-aheads
+    const uint64_t* sets;         ///< the sets, `setWords` words each, bit c for code c
+    int32_t setWords;
+    int32_t maxTerminal;          ///< highest code of the sets
+};
+
 /// TKxLrTables – the generated tables of one grammar (tools/lrgen writes them). Rows and rules
 /// are numbered from 1 (entry 0 is unused); states from 0. A state's action rows run from
 /// yyal[s] to yyah[s] (yyal = yyah + 1 when it has none): shifts by ascending terminal code,
-/// then the accept row, then reductions grouped by ascending rule, each by ascending code.
+/// then the accept row, then reductions grouped by ascending rule, each by ascending code. The
+/// driver looks actions and gotos up in the packed forms of the same rows.
 struct TKxLrTables {
     const TYYARec* yya;   ///< action rows
     int32_t yyaCount;     ///< number of action rows
@@ -60,11 +89,28 @@ struct TKxLrTables {
     int32_t stateCount;   ///< number of states
     const TYYRRec* yyr;   ///< rules
     int32_t ruleCount;    ///< number of rules
+    const TKxLrActionLookup* actions;  ///< the action rows packed
+    const TKxLrComb* gotos;            ///< the goto rows packed, keyed by -nonterminal
 
-    /// The first action row of `state` for terminal `sym`; false when there is none.
-    bool yyact(int state, int sym, int& action) const;
+    /// The action row of `state` for terminal `sym`; false when there is none.
+    bool yyact(int state, int sym, int& action) const {
+        if (static_cast<uint32_t>(state) >= static_cast<uint32_t>(stateCount) || sym < 0)
+            return false;
+        if (actions->rows.find(state, sym, action)) return true;
+        const int reduction = actions->reduction[state];
+        if (reduction == 0 || sym > actions->maxTerminal) return false;
+        const uint64_t* set =
+            actions->sets + std::size_t{actions->lookaheads[state]} * std::size_t(actions->setWords);
+        if (((set[sym / 64] >> (sym % 64)) & 1u) == 0) return false;
+        action = reduction;
+        return true;
+    }
     /// The goto of `state` on nonterminal `nonterminal`; false when there is none.
-    bool yygoto(int state, int nonterminal, int& next) const;
+    bool yygoto(int state, int nonterminal, int& next) const {
+        if (static_cast<uint32_t>(state) >= static_cast<uint32_t>(stateCount) || nonterminal >= 0)
+            return false;
+        return gotos->find(state, -nonterminal, next);
+    }
 };
 
 /// The first row of a keyword-token table with `code` gives its text; false (text untouched)
@@ -331,7 +377,7 @@ template <typename YYSType>
 class TKxLrDriver {
 public:
     TKxLrDriver(const TKxLrTables& tables, const TKxLrPolicy& policy, TKxLrHost<YYSType>& host)
-        : tables_(tables), index_(TKxLrIndex::of(tables)), policy_(policy), host_(host) {
+        : tables_(tables), policy_(policy), host_(host) {
         // The stacks the last driver of this thread left: a driver is made for every statement,
         // and stacks taken anew each time are blocks large enough to make the heap sort its
         // free lists on every parse.
@@ -396,7 +442,6 @@ private:
     bool isSkipped(int code) const;
 
     const TKxLrTables& tables_;
-    const TKxLrIndex& index_;  ///< the tables' rows searched by halves
     const TKxLrPolicy& policy_;
     TKxLrHost<YYSType>& host_;
 
@@ -540,10 +585,10 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::decide() {
         };
         if (contains(policy_.routineHeadCodes, lookahead) &&
             contains(policy_.routineKindCodes, host_.NextSolidCodeAfterCurrent()) &&
-            index_.yyact(state_, ';', action) && action < 0)
+            tables_.yyact(state_, ';', action) && action < 0)
             return reduce(-action);
     }
-    if (!index_.yyact(state_, lookahead, action)) return syntaxError();
+    if (!tables_.yyact(state_, lookahead, action)) return syntaxError();
     if (action > 0) return shift(action);
     if (action < 0) return reduce(-action);
     result_ = 0;
@@ -587,7 +632,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::reduce(int rule) {
     lastMove_ = Move::Reduce;
     depth_ -= r.len;
     int next = 0;
-    if (index_.yygoto(states_[depth_], r.sym, next)) state_ = next;
+    if (tables_.yygoto(states_[depth_], r.sym, next)) state_ = next;
     if (outcome == LrActionOutcome::Accept) {
         result_ = 0;
         return Step::Return;
@@ -669,11 +714,11 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverStatement() {
     // a. The top state reduces on the error token, and the reduction leads to a state that
     // reduces again without a look-ahead (or starts at the bottom): reduce on the error token
     // and read the offending token again.
-    if (index_.yyact(states_[depth_], kLrErrorToken, action) && action < 0) {
+    if (tables_.yyact(states_[depth_], kLrErrorToken, action) && action < 0) {
         const TYYRRec& r = tables_.yyr[-action];
         const int below = depth_ - r.len;
         int next = 0;
-        if (below >= 1 && index_.yygoto(states_[below], r.sym, next) &&
+        if (below >= 1 && tables_.yygoto(states_[below], r.sym, next) &&
             (tables_.yyd[next] != 0 || below == 1)) {
             reportSyntaxError(errorState);
             if (lastRead >= 0) {
@@ -688,7 +733,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverStatement() {
 
     // b. Pop to a state that shifts the error token.
     const int topBefore = depth_;
-    while (depth_ >= 1 && !(index_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
+    while (depth_ >= 1 && !(tables_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
         --depth_;
     const int popped = topBefore - depth_;
     if (popped > 0) {
@@ -755,7 +800,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::giveUpAtEnd() {
 template <typename YYSType>
 typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverBurst() {
     int action = 0;
-    if (index_.yyact(state_, ';', action) && action < 0) return reduce(-action);
+    if (tables_.yyact(state_, ';', action) && action < 0) return reduce(-action);
     if (reportArmed_) {
         reportSyntaxError(state_);
         reportArmed_ = false;
@@ -765,7 +810,7 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverBurst() {
         result_ = policy_.failedResult;
         return Step::Return;
     }
-    while (depth_ >= 1 && !(index_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
+    while (depth_ >= 1 && !(tables_.yyact(states_[depth_], kLrErrorToken, action) && action > 0))
         --depth_;
     if (depth_ == 0) {
         result_ = policy_.failedResult;

@@ -6,6 +6,8 @@ its XML report and writes, into the build tree:
 
   <prefix>_tokens.h       terminal codes of the grammar, from the dialect's keyword data
   <prefix>_tables.h/.cpp  the row tables read by the LR driver (engine/core/kxlrdriver.h)
+  <prefix>_comb_actions.cpp, <prefix>_comb_gotos.cpp  the same actions and gotos packed for
+                          look-ups in one step
   <prefix>_yyaction.cpp   the action dispatcher
   <prefix>_actions_<k>.cpp  the grammar actions, split into parts so they compile in parallel
 
@@ -483,6 +485,94 @@ def build_rows(grammar, auto, nt_number):
     return rows
 
 
+# ---------------------------------------------------------------------------------------------
+# Packed look-up tables: what the driver reads to find a state's action or goto in one step.
+
+INT16_MAX = 32767
+
+
+def comb(rows):
+    """Lays rows (dicts of key >= 0 to value) over one another in one run of slots: each row at a
+    base of its own, the lowest where none of its keys meets a taken slot; rows with the same
+    entries share a base. Returns (bases, checks, values); a slot's check is its key (-1 when
+    free), so a look-up of key k in row s hits when checks[bases[s] + k] == k: a slot with that
+    key belongs to the row whose base is bases[s], and no other row has that base. A row without
+    entries gets the number of slots as base, which no look-up reaches."""
+    bases, placed = [None] * len(rows), {}
+    taken, base_taken, length = 0, 0, 0  # bit sets over slots
+    checks, values = [], []
+    for s in sorted(range(len(rows)), key=lambda s: (-len(rows[s]), s)):
+        entries = tuple(sorted(rows[s].items()))
+        if not entries:
+            continue
+        if entries in placed:
+            bases[s] = placed[entries]
+            continue
+        blocked = base_taken
+        for key, _ in entries:
+            blocked |= taken >> key
+        free = ~blocked & ((1 << (length + 1)) - 1)
+        base = (free & -free).bit_length() - 1
+        end = base + entries[-1][0] + 1
+        if end > length:
+            checks.extend([-1] * (end - length))
+            values.extend([0] * (end - length))
+            length = end
+        for key, value in entries:
+            taken |= 1 << (base + key)
+            checks[base + key], values[base + key] = key, value
+        base_taken |= 1 << base
+        placed[entries] = base
+        bases[s] = base
+    return [length if b is None else b for b in bases], checks, values
+
+
+class Packed:
+    """The action and goto look-ups of every state. Of a state's reductions the one taken on
+    the most look-aheads is kept apart (its rule and the set of those look-aheads), the other
+    action rows go into the action comb; gotos are keyed by -nonterminal."""
+
+    def __init__(self, rows):
+        self.reduce_rule, self.reduce_set, sets, action_rows = [], [], {}, []
+        for sr in rows:
+            actions = {}
+            for sym, act in sr.actions:
+                actions.setdefault(sym, act)
+            counts = {}
+            for act in actions.values():
+                if act < 0:
+                    counts[act] = counts.get(act, 0) + 1
+            rule, index = 0, 0
+            if counts:
+                rule = max(counts, key=lambda a: (counts[a], a))
+                lookaheads = frozenset(sym for sym, act in actions.items() if act == rule)
+                index = sets.setdefault(lookaheads, len(sets))
+                actions = {sym: act for sym, act in actions.items() if act != rule}
+            self.reduce_rule.append(rule)
+            self.reduce_set.append(index)
+            action_rows.append(actions)
+        self.max_terminal = max([sym for sr in rows for sym, _ in sr.actions] + [0])
+        self.set_words = self.max_terminal // 64 + 1
+        self.set_bits = []
+        for lookaheads in sorted(sets, key=sets.get):
+            words = [0] * self.set_words
+            for sym in lookaheads:
+                words[sym // 64] |= 1 << (sym % 64)
+            self.set_bits.extend(words)
+        self.actions = comb(action_rows)
+        self.gotos = comb([{-sym: target for sym, target in sr.gotos} for sr in rows])
+
+    def check_limits(self, grammar):
+        errors = []
+        for what, (_, checks, values) in (("action", self.actions), ("goto", self.gotos)):
+            if max(checks + values + [0]) > INT16_MAX or min(values + [0]) < -INT16_MAX:
+                errors.append(f"{grammar.path}: the {what} table needs more than 16 bits")
+        if len(self.set_bits) // self.set_words > 65535:
+            errors.append(f"{grammar.path}: too many look-ahead sets")
+        if errors:
+            fail(errors)
+
+
 def check_make_stmt(grammar, rows):
     errors = []
     for rule in grammar.rules:
@@ -526,7 +616,7 @@ def pair_array(pairs, per_line=8):
     return "\n".join(lines)
 
 
-def write_tables(args, grammar, auto, rows, nt_number, codes):
+def write_tables(args, grammar, auto, rows, packed, nt_number, codes):
     src = os.path.basename(grammar.path)
     ns_open = "".join(f"namespace {p} {{\n" for p in args.namespace.split("::"))
     ns_close = "".join("}\n" for _ in args.namespace.split("::"))
@@ -547,7 +637,10 @@ def write_tables(args, grammar, auto, rows, nt_number, codes):
         yyg.extend(sr.gotos)
         yygh.append(len(yyg) - 1)
     yyr = [(0, 0)] + [(len(rhs), nt_number[lhs]) for lhs, rhs, _ in auto.rules[1:]]
+    actions, gotos = args.prefix + "Actions", args.prefix + "Gotos"
     body = HEADER_NOTE.format(src=src) + f"#include \"{args.prefix}_tables.h\"\n\n" + ns_open
+    body += (f"extern const TKxLrActionLookup {actions};  // {args.prefix}_comb_actions.cpp\n"
+             f"extern const TKxLrComb {gotos};  // {args.prefix}_comb_gotos.cpp\n\n")
     body += "namespace {\n"
     body += f"// Action rows from index 1: {len(yya) - 1} rows.\n"
     body += f"constexpr TYYARec yya[] = {{\n{pair_array(yya)}\n}};\n"
@@ -560,9 +653,42 @@ def write_tables(args, grammar, auto, rows, nt_number, codes):
     body += f"constexpr TYYRRec yyr[] = {{\n{pair_array(yyr)}\n}};\n"
     body += "}  // namespace\n\n"
     body += (f"const TKxLrTables {table} = {{yya, {len(yya) - 1}, yyg, {len(yyg) - 1}, yyd, yyal, "
-             f"yyah, yygl, yygh, {len(rows)}, yyr, {len(yyr) - 1}}};\n")
+             f"yyah, yygl, yygh, {len(rows)}, yyr, {len(yyr) - 1}, &{actions}, &{gotos}}};\n")
     body += ns_close
     write_if_changed(os.path.join(args.out_dir, args.prefix + "_tables.cpp"), body)
+
+    def comb_arrays(packed_comb, what):
+        bases, checks, values = packed_comb
+        text = f"// Per state: the slot of key 0 of its {what}.\n"
+        text += f"constexpr int32_t base[] = {{\n{int_array(bases)}\n}};\n"
+        text += f"// Per slot: its key, -1 when free; {len(checks)} slots.\n"
+        text += f"constexpr int16_t check[] = {{\n{int_array(checks)}\n}};\n"
+        text += f"constexpr int16_t value[] = {{\n{int_array(values)}\n}};\n"
+        return text, f"{{base, check, value, {len(checks)}}}"
+
+    text, comb_init = comb_arrays(packed.actions, "action rows but the reduction kept apart")
+    body = HEADER_NOTE.format(src=src) + "#include \"core/kxlrdriver.h\"\n\n" + ns_open
+    body += "namespace {\n" + text
+    body += "// Per state: the reduction taken on most look-aheads (-rule), 0 when none.\n"
+    body += f"constexpr int16_t reduction[] = {{\n{int_array(packed.reduce_rule)}\n}};\n"
+    body += "// Per state: the set of look-aheads of that reduction.\n"
+    body += f"constexpr uint16_t lookaheads[] = {{\n{int_array(packed.reduce_set)}\n}};\n"
+    body += f"// Sets of look-ahead codes, {packed.set_words} words each.\n"
+    body += (f"constexpr uint64_t sets[] = {{\n"
+             f"{int_array([f'0x{w:x}u' for w in packed.set_bits], 6)}\n}};\n")
+    body += "}  // namespace\n\n"
+    body += (f"extern const TKxLrActionLookup {actions};\n"
+             f"const TKxLrActionLookup {actions} = {{{comb_init}, reduction, lookaheads, sets, "
+             f"{packed.set_words}, {packed.max_terminal}}};\n")
+    body += ns_close
+    write_if_changed(os.path.join(args.out_dir, args.prefix + "_comb_actions.cpp"), body)
+
+    text, comb_init = comb_arrays(packed.gotos, "gotos, keyed by -nonterminal")
+    body = HEADER_NOTE.format(src=src) + "#include \"core/kxlrdriver.h\"\n\n" + ns_open
+    body += "namespace {\n" + text + "}  // namespace\n\n"
+    body += f"extern const TKxLrComb {gotos};\nconst TKxLrComb {gotos} = {comb_init};\n"
+    body += ns_close
+    write_if_changed(os.path.join(args.out_dir, args.prefix + "_comb_gotos.cpp"), body)
 
     names = sorted((code, name) for name, code in codes.items())
     tokens = HEADER_NOTE.format(src=os.path.basename(args.keywords)) + "#pragma once\n\n" + ns_open
@@ -650,7 +776,9 @@ def main():
         nt_number = auto.number_nonterminals()
         rows = build_rows(grammar, auto, nt_number)
         check_make_stmt(grammar, rows)
-        write_tables(args, grammar, auto, rows, nt_number, codes)
+        packed = Packed(rows)
+        packed.check_limits(grammar)
+        write_tables(args, grammar, auto, rows, packed, nt_number, codes)
         write_actions(args, grammar)
     except GrammarError as e:
         fail([str(e)])

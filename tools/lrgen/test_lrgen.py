@@ -55,7 +55,8 @@ class ConverterChecks(unittest.TestCase):
         rc, err, files = self.run_lrgen(GOOD)
         self.assertEqual(rc, 0, err)
         for name in ("g_tables.cpp", "g_tables.h", "g_tokens.h", "g_yyaction.cpp",
-                     "g_actions_0.cpp", "g_actions_1.cpp"):
+                     "g_actions_0.cpp", "g_actions_1.cpp", "g_comb_actions.cpp",
+                     "g_comb_gotos.cpp"):
             self.assertIn(name, files)
 
     def test_terminal_without_keyword_code(self):
@@ -69,6 +70,11 @@ class ConverterChecks(unittest.TestCase):
 
     def test_reserved_codes_are_refused(self):
         self.assertFails(GOOD, "is reserved", KEYWORDS + "bad 256 token\n")
+
+    def test_codes_must_fit_the_packed_tables(self):
+        # The packed look-ups keep keys in 16 bits: a code above that would be cut short.
+        self.assertFails(GOOD, "the action table needs more than 16 bits",
+                         KEYWORDS.replace("select 301", "select 40000"))
 
     def test_useless_rule(self):
         self.assertFails(GOOD + "unused : IDENT ;\n", "useless")
