@@ -12,6 +12,7 @@
 #include "converter/sqlformat.h"
 #include "converter/sqlformat_pieces.h"
 #include "core/kxfmtopt.h"
+#include "core/kxslab.h"
 #include "facade/quorinparser.h"
 
 namespace zant {
@@ -238,6 +239,9 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
 
 std::optional<TFormatResult> TPieceRunner::run() {
     const int count = script_.Count();
+    // The stretches' runs reuse the memory of the runs before them instead of having the system
+    // map and clear it afresh for each; it goes back before the result is put together.
+    std::optional<slab::TRun> reuse(std::in_place);
     unitsBefore_ = pieces::unitsBeforeLines(script_);
     boundaries_ = pieces::candidateStarts(script_, vendor_);
     if (boundaries_.empty()) return std::nullopt;
@@ -368,6 +372,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
 
     // The lines go straight into the result, which is sized once: the script's output is the
     // largest thing held at the end.
+    reuse.reset();
     TFormatResult result;
     std::size_t lineCount = 0;
     for (const TStretch& s : taken) lineCount += s.lines.size();

@@ -66,9 +66,6 @@ public:
     virtual TSourceToken* AsSourceToken() { return nullptr; }
     virtual TKx_Node* AsKxNode() { return nullptr; }
 
-    /// Scratch flag of the text-building visitor: whether tokens below contribute their text.
-    bool UseTokenText = true;
-
 protected:
     /// The visit frame every Iterate runs in: returns at once when the visitor is disabled,
     /// counts Depth up and down around `step`, and contains any error `step` raises.

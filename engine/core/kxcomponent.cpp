@@ -25,27 +25,25 @@ TKxComponent::TKxComponent(TKxComponent* AOwner) {
 TKxComponent::~TKxComponent() {
     // Most objects (every token) own nothing: no nesting to count, and the per-thread count,
     // reached through a call in a shared library, is not touched.
-    if (!Side_) {
-        if (Owner_ != nullptr) Owner_->RemoveComponent(this);
+    if (!hasSide()) {
+        if (link_ != 0) Owner()->RemoveComponent(this);
         return;
     }
     ++destroyDepth;
     if (destroyDepth > kMaxNestedDestroy) {
         // Handed over in creation order, so the last child is freed first.
-        if (Side_) {
-            for (TKxComponent* child : Side_->children) {
-                child->Owner_ = nullptr;
-                deferredChildren->push_back(child);
-            }
-            Side_->children.clear();
+        for (TKxComponent* child : sideBlock()->children) {
+            child->setOwner(nullptr);
+            deferredChildren->push_back(child);
         }
+        sideBlock()->children.clear();
     } else {
         std::vector<TKxComponent*> waiting;
         std::vector<TKxComponent*>* outerWaiting = deferredChildren;
         const bool atLimit = destroyDepth == kMaxNestedDestroy;
         if (atLimit) deferredChildren = &waiting;
-        while (Side_ && !Side_->children.empty()) {
-            TKxComponent* child = Side_->children.back();
+        while (hasSide() && !sideBlock()->children.empty()) {
+            TKxComponent* child = sideBlock()->children.back();
             RemoveComponent(child);
             delete child;
             // What the child handed over is freed before its next sibling.
@@ -57,43 +55,68 @@ TKxComponent::~TKxComponent() {
         }
         if (atLimit) deferredChildren = outerWaiting;
     }
-    if (Owner_ != nullptr) Owner_->RemoveComponent(this);
+    if (TKxComponent* owner = Owner()) owner->RemoveComponent(this);
+    if (hasSide()) delete sideBlock();
     --destroyDepth;
 }
 
+void TKxComponent::setOwner(TKxComponent* owner) {
+    if (hasSide())
+        sideBlock()->owner = owner;
+    else
+        link_ = reinterpret_cast<std::uintptr_t>(owner);
+}
+
 TKxComponent::Side& TKxComponent::side() {
-    if (!Side_) Side_ = std::make_unique<Side>();
-    return *Side_;
+    if (!hasSide()) {
+        auto* block = new Side;
+        block->owner = Owner();
+        link_ = reinterpret_cast<std::uintptr_t>(block) | 1;
+    }
+    return *sideBlock();
 }
 
 void TKxComponent::dropSideIfEmpty() {
-    if (Side_ && Side_->children.empty() && Side_->name.empty()) Side_.reset();
+    if (!hasSide()) return;
+    Side* block = sideBlock();
+    if (!block->children.empty() || !block->name.empty() || block->tag != 0) return;
+    link_ = reinterpret_cast<std::uintptr_t>(block->owner);
+    delete block;
 }
 
 void TKxComponent::SetName(const WideString& value) {
     if (value.empty()) {
-        if (Side_) Side_->name.clear();
+        if (hasSide()) sideBlock()->name.clear();
         dropSideIfEmpty();
     } else {
         side().name = value;
     }
 }
 
+void TKxComponent::SetTag(int32_t value) {
+    if (value == 0) {
+        if (hasSide()) sideBlock()->tag = 0;
+        dropSideIfEmpty();
+    } else {
+        side().tag = value;
+    }
+}
+
 void TKxComponent::InsertComponent(TKxComponent* child) {
     if (child == nullptr) return;
-    if (child->Owner_ != nullptr) child->Owner_->RemoveComponent(child);
+    if (TKxComponent* owner = child->Owner()) owner->RemoveComponent(child);
     side().children.push_back(child);
-    child->Owner_ = this;
+    child->setOwner(this);
 }
 
 void TKxComponent::RemoveComponent(TKxComponent* child) {
     if (child == nullptr) return;
     // Only this object's own child is touched: clearing the owner of another object's child would
     // let that child be freed twice.
-    if (child->Owner_ != this) return;
-    child->Owner_ = nullptr;
-    if (!Side_) return;
-    std::vector<TKxComponent*>& children = Side_->children;
+    if (child->Owner() != this) return;
+    child->setOwner(nullptr);
+    if (!hasSide()) return;
+    std::vector<TKxComponent*>& children = sideBlock()->children;
     // Children are removed last first far more often than not: search from the back.
     auto it = std::find(children.rbegin(), children.rend(), child);
     if (it != children.rend()) children.erase(std::next(it).base());

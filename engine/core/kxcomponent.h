@@ -26,12 +26,16 @@ public:
     virtual const char* ClassName() const { return "TKxComponent"; }
 
     /// The owning object, or nullptr.
-    TKxComponent* Owner() const { return Owner_; }
+    TKxComponent* Owner() const {
+        return hasSide() ? sideBlock()->owner : reinterpret_cast<TKxComponent*>(link_);
+    }
     /// The owned objects in insertion order; nullptr while no child is owned.
     const std::vector<TKxComponent*>* Children() const {
-        return Side_ && !Side_->children.empty() ? &Side_->children : nullptr;
+        return hasSide() && !sideBlock()->children.empty() ? &sideBlock()->children : nullptr;
     }
-    int ChildCount() const { return Side_ ? static_cast<int>(Side_->children.size()) : 0; }
+    int ChildCount() const {
+        return hasSide() ? static_cast<int>(sideBlock()->children.size()) : 0;
+    }
 
     /// Appends `child` to Children (creating the list) and makes this object its owner.
     void InsertComponent(TKxComponent* child);
@@ -41,25 +45,30 @@ public:
     void RemoveComponent(TKxComponent* child);
     void Remove(TKxComponent* child) { RemoveComponent(child); }
 
-    virtual WideString GetName() const { return Side_ ? Side_->name : WideString(); }
+    virtual WideString GetName() const { return hasSide() ? sideBlock()->name : WideString(); }
     virtual void SetName(const WideString& value);
 
+    /// Free for the user of the object; 0 at creation.
+    int32_t GetTag() const { return hasSide() ? sideBlock()->tag : 0; }
+    void SetTag(int32_t value);
+
 private:
-    // Every token and node is a component: the fields are ordered to leave no padding inside, and
-    // the children and the name, which few objects have, are kept out of line together (the
-    // block goes when both are empty).
+    // Every token and node is a component, and most own nothing, have no name and no tag: those
+    // live out of line in one block, made on first use and gone when all are empty. While there
+    // is a block it holds the owner too, so a component carries one word besides its vtable.
     struct Side {
+        TKxComponent* owner = nullptr;
         std::vector<TKxComponent*> children;
         WideString name;
+        int32_t tag = 0;
     };
+    bool hasSide() const { return (link_ & 1) != 0; }
+    Side* sideBlock() const { return reinterpret_cast<Side*>(link_ & ~std::uintptr_t{1}); }
+    void setOwner(TKxComponent* owner);
     Side& side();
     void dropSideIfEmpty();
-    TKxComponent* Owner_ = nullptr;
-    std::unique_ptr<Side> Side_;
-
-public:
-    /// Free for the user of the object; 0 at creation.
-    int32_t Tag = 0;
+    /// The owner, or the Side block with the low bit set (both are aligned to at least 8).
+    std::uintptr_t link_ = 0;
 };
 
 }  // namespace zant

@@ -29,7 +29,7 @@ bool takesTextWhole(const TKx_Node* node) {
 
 /// The separator written before a list item, whether the item is a token or a node.
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
     return nullptr;
 }

@@ -99,6 +99,8 @@ public:
     // The fields are grouped by size, the one-byte fields first where the base leaves room at
     // its end: a statement makes a node for every phrase and padding would cost on each.
 
+    /// Scratch flag of the text-building visitor: whether tokens below contribute their text.
+    bool UseTokenText = true;
     /// The clause the node belongs to; elUnknown when not known.
     TKxOwnerLocation Location = elUnknown;
     TDbVendor DBVendor = DbVMssql;

@@ -580,7 +580,8 @@ WideString TKxNodeWriter::reindented(TSourceToken* token) const {
         return AdjustPos(token->AsText, tokenOffset_(token));
     // A comment's later lines keep their place relative to its first line as the source had
     // them: they move by as much as the comment moved, so a second run does not move them again.
-    const WideString& source = token->OriginalText.empty() ? token->AsText : token->OriginalText.str();
+    const WideString& original = token->GetOriginalText();
+    const WideString& source = original.empty() ? token->AsText : original;
     return ShiftPos(source, column_ - (token->ColumnNo - 1));
 }
 
@@ -761,7 +762,7 @@ void TKxNodeWriter::writeRtf(TSourceToken* token, const WideString& tokenText, T
         return;
     }
     if (type == ttWhiteSpace) {
-        const WideString& text = tokenText.empty() ? token->OriginalText.str() : tokenText;
+        const WideString& text = tokenText.empty() ? token->GetOriginalText() : tokenText;
         writeRtfPiece(plainRtfHeader(), spacingAsRtf(text), token, format);
         return;
     }

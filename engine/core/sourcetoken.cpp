@@ -28,11 +28,19 @@ WideString cdata(const WideString& source) {
 
 }  // namespace
 
+// Two cache lines, and a size class of the slabs without waste.
+static_assert(sizeof(void*) != 8 || sizeof(TSourceToken) <= 128);
+
 TSourceToken::TSourceToken(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
 
 TSourceToken::~TSourceToken() = default;
 
 TSourceToken::Links::~Links() = default;
+
+const WideString& TSourceToken::GetOriginalText() const {
+    static const WideString none;
+    return Links_ ? Links_->OriginalText.str() : none;
+}
 
 TSourceToken::Links& TSourceToken::links() {
     if (!Links_) Links_ = std::make_unique<Links>();
@@ -62,7 +70,7 @@ void TSourceToken::AssignTo(TSourceToken* dest) const {
     dest->DBObjType = DBObjType;
     dest->LineNo = LineNo;
     dest->ColumnNo = ColumnNo;
-    dest->LinkMark = LinkMark;
+    dest->SetLinkMark(GetLinkMark());
     dest->TokenFlags = TokenFlags;
     dest->DBVendor = DBVendor;
     dest->PosInList = PosInList;

@@ -55,27 +55,21 @@ public:
     const char* ClassName() const override { return "TSourceToken"; }
     TSourceToken* AsSourceToken() override { return this; }
 
-    // The fields are grouped by size (a script has a token for every word, blank and line break,
-    // and padding between fields would cost memory on each); the comments say what belongs where.
-    // The one-byte fields come first: they fill the room the base leaves at its end.
-
-    // Class and flags.
-    TTokenType TokenType = ttUnknown;
-    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
-    TWordType WordType = wtNotAWord;
+    // A script has a token for every word, blank and line break: the fields are ordered to leave
+    // no padding, and what few tokens have (the links, the original text, the separator, the
+    // qualified-name node) is kept out of line, so that a token fills two cache lines.
 
     // Text.
-    WideString AsText;      ///< the text as it will be written; case rules change it in place
-    TSideText OriginalText;  ///< text kept aside when the facade or parser changed AsText
+    WideString AsText;  ///< the text as it will be written; case rules change it in place
 
+private:
+    struct Links;
+    std::unique_ptr<Links> Links_;
+
+public:
     // Where the token belongs (the list and its index there are set by whoever appends it).
     TSourceTokenList* Container = nullptr;
     TCustomSqlStatement* OwnerStmt = nullptr;  ///< statement the token belongs to
-
-    // Links (stored here, set by statements and nodes). Those between database objects, which
-    // only the names a statement resolved have, are kept out of line (see the accessors below).
-    TSourceToken* SeparatorToken = nullptr;  ///< separator written before a list item
-    TKx_Attr* AttrNode = nullptr;   ///< qualified-name node the token is part of
     TKx_Node* OwnerNode = nullptr;  ///< innermost node whose layout first moved the token
 
     // Codes and positions.
@@ -100,8 +94,11 @@ public:
     /// engine formatted (continuation lines re-indented); 4: keep case (set by nothing);
     /// kRoutineNameFlag: the name of a routine the script defines (see there).
     uint8_t TokenFlags = 0;
-    uint8_t LinkMark = 0;  ///< 1 on table tokens a DELETE or UPDATE already linked
 
+    // Class and flags.
+    TTokenType TokenType = ttUnknown;
+    TDBObjType DBObjType = ttObjUnknown;  ///< set by statements when they recognise the object
+    TWordType WordType = wtNotAWord;
     TCommentStyle CommentStyle = eNotAComment;
     TTokenStatus TokenStatus = tsOriginal;
     TCodeSource CodeSource = csOriginal;
@@ -120,6 +117,23 @@ public:
     void AssignTo(TSourceToken* dest) const;
     /// `source`'s AssignTo with this token; nothing when `source` is null.
     void Assign(const TSourceToken* source);
+
+    /// Text kept aside when the facade or parser changed AsText; empty when none.
+    const WideString& GetOriginalText() const;
+    void SetOriginalText(const WideString& text) {
+        if (Links_ || !text.empty()) links().OriginalText = text;
+    }
+    /// Separator written before a list item; nullptr when none.
+    TSourceToken* GetSeparatorToken() const { return Links_ ? Links_->SeparatorToken : nullptr; }
+    void SetSeparatorToken(TSourceToken* token) { setLink(&Links::SeparatorToken, token); }
+    /// Qualified-name node the token is part of; nullptr when none.
+    TKx_Attr* GetAttrNode() const { return Links_ ? Links_->AttrNode : nullptr; }
+    void SetAttrNode(TKx_Attr* node) { setLink(&Links::AttrNode, node); }
+    /// 1 on table tokens a DELETE or UPDATE already linked; 0 when unset.
+    int GetLinkMark() const { return Links_ ? Links_->LinkMark : 0; }
+    void SetLinkMark(int mark) {
+        if (Links_ || mark != 0) links().LinkMark = static_cast<uint8_t>(mark);
+    }
 
     /// column→table, table→schema, ...; nullptr when none.
     TSourceToken* GetParentObjectToken() const { return Links_ ? Links_->ParentObject : nullptr; }
@@ -208,17 +222,21 @@ public:
     void Setpp_spacebefore_afterprevtoken(int n);
 
 private:
-    /// The links, and the numbers only a few tokens are given (by the statement text visitor,
-    /// the printers and column alignment).
+    /// The links, and the fields only a few tokens are given (by statements, nodes, the
+    /// statement text visitor, the printers and column alignment).
     struct Links {
         TSourceToken* ParentObject = nullptr;
         TSourceToken* ChildObject = nullptr;
         TSourceToken* AliasOf = nullptr;
         TSelectSqlStatement* TableStmt = nullptr;
+        TSourceToken* SeparatorToken = nullptr;
+        TKx_Attr* AttrNode = nullptr;
         std::unique_ptr<TSourceTokenList> Related;
+        TSideText OriginalText;
         int32_t TextSeqNo = -1;
         int32_t PrettySpan = 1;
         int32_t p3_offset = -1;
+        uint8_t LinkMark = 0;
         ~Links();
     };
     /// Sets a link, making the links on the first one that is not null.
@@ -232,7 +250,6 @@ private:
     }
     /// The links, made on first use.
     Links& links();
-    std::unique_ptr<Links> Links_;
 
     /// The same-line comment that takes a request meant for this token, or nullptr.
     TSourceToken* sameLineCommentAfter() const;

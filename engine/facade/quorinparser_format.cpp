@@ -696,7 +696,7 @@ void TCustomQuorinParser::p3_processComment() {
         if (t->TokenType != ttSlashStarComment || t->GetAsTextIsMultiLine() == 0) continue;
         const WideString text = removeSpaceAtBeginOfEachLineInToken(t);
         if (text == t->AsText) continue;
-        if (t->OriginalText.empty()) t->OriginalText = t->AsText;
+        if (t->GetOriginalText().empty()) t->SetOriginalText(t->AsText);
         t->AsText = text;
     }
 }

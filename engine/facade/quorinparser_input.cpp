@@ -329,7 +329,7 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
             continue;
         }
         if (isLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {
-            last->OriginalText = last->AsText;
+            last->SetOriginalText(last->AsText);
             last->AsText.clear();
         }
         break;

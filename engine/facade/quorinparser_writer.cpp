@@ -42,9 +42,9 @@ bool isRemovableComment(const TSourceToken* token) {
 /// The token as it stood in the source: a blank emptied before a line break, and a long comment
 /// whose lines the comment pass moved, keep their text aside.
 WideString sourceText(const TSourceToken* token) {
-    if (token->TokenType == ttWhiteSpace && token->AsText.empty()) return token->OriginalText;
-    if (token->TokenType == ttSlashStarComment && !token->OriginalText.empty())
-        return token->OriginalText;
+    if (token->TokenType == ttWhiteSpace && token->AsText.empty()) return token->GetOriginalText();
+    if (token->TokenType == ttSlashStarComment && !token->GetOriginalText().empty())
+        return token->GetOriginalText();
     return token->AsText;
 }
 
@@ -946,9 +946,9 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
         }
         // A long comment is written with the indentation it had in the source (escaped for the
         // literal of host-language code, as its laid-out text was).
-        if (t->TokenType == ttSlashStarComment && !t->OriginalText.empty() &&
+        if (t->TokenType == ttSlashStarComment && !t->GetOriginalText().empty() &&
             t->GetAsTextIsMultiLine() > 0)
-            t->AsText = HostEscapeText(t->OriginalText, fmt, false);
+            t->AsText = HostEscapeText(t->GetOriginalText(), fmt, false);
         p4_writetoken(t, fmt);
     };
     const auto writeWithLayout = [&](TSourceToken* t) {

@@ -879,7 +879,7 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
         case Expr_FuncCall:
             visit(lexpr, visitor);
             if (OperatorToken != nullptr) {
-                visit(OperatorToken->SeparatorToken, visitor);
+                visit(OperatorToken->GetSeparatorToken(), visitor);
                 visit(OperatorToken, visitor);
             }
             return;
@@ -914,7 +914,7 @@ void TKxCustomExpression::iterateOwn(TKxVisitorAbs* visitor, bool withLeft, bool
                     if (i + 1 < list->Count()) {
                         TKxVisitedAbs* next = list->GetItems(i + 1);
                         if (TKx_Node* n = asNode(next)) visit(n->SeparatorToken, visitor);
-                        if (TSourceToken* t = asToken(next)) visit(t->SeparatorToken, visitor);
+                        if (TSourceToken* t = asToken(next)) visit(t->GetSeparatorToken(), visitor);
                     }
                 }
             }

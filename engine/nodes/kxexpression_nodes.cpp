@@ -30,7 +30,7 @@ TSourceToken* rawToken(TKx_Node* n, int i) {
 /// The separator written before a list item: a node's or a token's SeparatorToken.
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
     if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     return nullptr;
 }
 

@@ -312,7 +312,7 @@ WideString TKxCustomExpression::textOf(WideString left, bool leftKnown) {
                     if (i + 1 < list->Count()) {
                         TKxVisitedAbs* next = list->GetItems(i + 1);
                         if (TKx_Node* n = asNode(next)) text += tokText(n->SeparatorToken);
-                        if (TSourceToken* t = asToken(next)) text += tokText(t->SeparatorToken);
+                        if (TSourceToken* t = asToken(next)) text += tokText(t->GetSeparatorToken());
                     }
                 }
             }
@@ -404,7 +404,7 @@ WideString GetLeafAsText(TKx_Node* node) {
                 TKxVisitedAbs* next = list->GetItems(i + 1);
                 TSourceToken* sep = nullptr;
                 if (TKx_Node* n = asNode(next)) sep = n->SeparatorToken;
-                if (TSourceToken* t = asToken(next)) sep = t->SeparatorToken;
+                if (TSourceToken* t = asToken(next)) sep = t->GetSeparatorToken();
                 text += sep != nullptr ? sep->AsText : WideString(u",");
             }
         }

@@ -29,7 +29,7 @@ void visitNames(TKx_List* list, TKxVisitorAbs* visitor) {
         if (item == nullptr) continue;
         if (i > 0) {
             if (TSourceToken* token = asToken(item))
-                visit(token->SeparatorToken, visitor);
+                visit(token->GetSeparatorToken(), visitor);
             else if (TKx_Node* node = asNode(item))
                 visit(node->SeparatorToken, visitor);
         }
@@ -103,7 +103,7 @@ WideString TKx_AliasClause::GetAsPrettyText() {
             if (p == nullptr) continue;
             if (i > 0)
                 // A part without its dot still gets one, so the two words stay apart.
-                name += p->SeparatorToken != nullptr ? p->SeparatorToken->GetAsPrettyText()
+                name += p->GetSeparatorToken() != nullptr ? p->GetSeparatorToken()->GetAsPrettyText()
                                                      : WideString(u".");
             name += p->GetAsPrettyText();
         }
@@ -150,7 +150,7 @@ void TKx_AliasClause::Iterate(TKxVisitorAbs* visitor) {
                 visit(asToken(AliasNameParts->GetItems(i)), visitor);
                 if (i + 1 < n) {
                     if (TSourceToken* next = asToken(AliasNameParts->GetItems(i + 1)))
-                        visit(next->SeparatorToken, visitor);
+                        visit(next->GetSeparatorToken(), visitor);
                 }
             }
         }

@@ -65,54 +65,54 @@ TKx_Attr::~TKx_Attr() = default;
 
 void TKx_Attr::SetObjectNameToken(TSourceToken* token) {
     ObjectNameToken = token;
-    if (token != nullptr) token->AttrNode = this;
+    if (token != nullptr) token->SetAttrNode(this);
 }
 
 void TKx_Attr::SetSchemaNameToken(TSourceToken* token) {
     SchemaNameToken = token;
     if (token == nullptr) return;
-    token->AttrNode = this;
+    token->SetAttrNode(this);
     token->DBObjType = ttobjSchema;
 }
 
 void TKx_Attr::SetDatabaseNameToken(TSourceToken* token) {
     DatabaseNameToken = token;
     if (token == nullptr) return;
-    token->AttrNode = this;
+    token->SetAttrNode(this);
     token->DBObjType = ttobjDatabase;
 }
 
 void TKx_Attr::SetServerNameToken(TSourceToken* token) {
     ServerNameToken = token;
     if (token == nullptr) return;
-    token->AttrNode = this;
+    token->SetAttrNode(this);
     token->DBObjType = ttobjServer;
 }
 
 void TKx_Attr::SetColumnNameToken(TSourceToken* token) {
     ColumnNameToken = token;
     if (token == nullptr) return;
-    token->AttrNode = this;
+    token->SetAttrNode(this);
     token->DBObjType = ttObjField;
 }
 
 void TKx_Attr::SetObjectPropertyNameToken(TSourceToken* token) {
     ObjectPropertyNameToken = token;
     if (token == nullptr) return;
-    token->AttrNode = this;
+    token->SetAttrNode(this);
     token->DBObjType = ttobjObjectProperty;
 }
 
 void TKx_Attr::SetObjectMethodNameToken(TSourceToken* token) {
     ObjectMethodNameToken = token;
     if (token == nullptr) return;
-    token->AttrNode = this;
+    token->SetAttrNode(this);
     token->DBObjType = ttobjObjectMethod;
 }
 
 void TKx_Attr::SetMiscToken(TSourceToken* token) {
     MiscToken = token;
-    if (token != nullptr) token->AttrNode = this;
+    if (token != nullptr) token->SetAttrNode(this);
 }
 
 TSourceToken* TKx_Attr::getDefaultSchemaToken() {
@@ -144,7 +144,7 @@ TSourceToken* TKx_Attr::getlasttoken() {
         token = FirstNameToken;
     else
         token = ObjectNameToken;
-    if (token != nullptr) token->AttrNode = this;
+    if (token != nullptr) token->SetAttrNode(this);
     return token;
 }
 
@@ -278,8 +278,8 @@ void TKx_Attr::appendParts(WideString& text, bool pretty, bool afterFirstSeparat
         if (p == nullptr) continue;
         // The first part follows a separator the shape already wrote; a dot part stands alone.
         if (!(i == 0 && afterFirstSeparator) && !isDot(p)) {
-            if (p->SeparatorToken != nullptr)
-                text += tokenText(p->SeparatorToken, pretty);
+            if (p->GetSeparatorToken() != nullptr)
+                text += tokenText(p->GetSeparatorToken(), pretty);
             else if (i > 0)
                 // No separator recorded: a dot keeps the two words from running together.
                 text += u".";
@@ -302,7 +302,7 @@ WideString TKx_Attr::shapeText(bool pretty) const {
                 // between the first word and it.
                 if (partCount() > 0 && FirstNameToken != nullptr) {
                     TSourceToken* p1 = part(0);
-                    if (p1 != nullptr && !isDot(p1) && p1->SeparatorToken == nullptr) text += u".";
+                    if (p1 != nullptr && !isDot(p1) && p1->GetSeparatorToken() == nullptr) text += u".";
                 }
                 appendParts(text, pretty, false);
             }
@@ -395,8 +395,8 @@ WideString TKx_Attr::GetAsXmlText() {
         piece(p->GetAsXmlText());
         if (i + 1 < partCount()) {
             TSourceToken* next = part(i + 1);
-            if (next != nullptr && !isDot(next) && next->SeparatorToken != nullptr)
-                piece(next->SeparatorToken->GetAsXmlText());
+            if (next != nullptr && !isDot(next) && next->GetSeparatorToken() != nullptr)
+                piece(next->GetSeparatorToken()->GetAsXmlText());
         }
     }
     if (DbLinkSeparator != nullptr) piece(DbLinkSeparator->GetAsXmlText());
@@ -417,7 +417,7 @@ void TKx_Attr::iterateParts(TKxVisitorAbs* visitor, bool afterFirstSeparator) {
         TSourceToken* p = part(i);
         if (p == nullptr) continue;
         // Without a first separator the first part's own separator stands before it.
-        if ((i > 0 || !afterFirstSeparator) && !isDot(p)) visit(p->SeparatorToken, visitor);
+        if ((i > 0 || !afterFirstSeparator) && !isDot(p)) visit(p->GetSeparatorToken(), visitor);
         visit(p, visitor);
     }
 }

@@ -35,14 +35,14 @@ WideString tokenPretty(TSourceToken* t) {
 
 /// The separator the text and layout read before an argument: its SeparatorToken.
 TSourceToken* separatorBefore(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
     return nullptr;
 }
 
 /// The separator the walk visits before an argument: a node falls back to SeparatorToken2.
 TSourceToken* walkedSeparator(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item))
         return n->SeparatorToken != nullptr ? n->SeparatorToken : n->SeparatorToken2;
     return nullptr;

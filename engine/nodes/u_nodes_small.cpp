@@ -18,7 +18,7 @@ using parsenodes::visit;
 
 /// The separator written before a list item (a token or a node).
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item))
         return n->SeparatorToken != nullptr ? n->SeparatorToken : n->SeparatorToken2;
     return nullptr;
@@ -410,7 +410,7 @@ void TKx_TrimList::Iterate(TKxVisitorAbs* visitor) {
                 if (item != nullptr) item->Iterate(visitor);
                 if (i + 1 < Args->Count()) {
                     TSourceToken* sep = nullptr;
-                    if (TSourceToken* t = asToken(item)) sep = t->SeparatorToken;
+                    if (TSourceToken* t = asToken(item)) sep = t->GetSeparatorToken();
                     if (TKx_Node* n = asNode(item)) sep = n->SeparatorToken;
                     visit(sep, visitor);
                 }

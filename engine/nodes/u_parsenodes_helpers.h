@@ -34,7 +34,7 @@ inline void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
 
 /// The separator written before a list item (a token or a node); nullptr when none.
 inline TSourceToken* separatorOf(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
     return nullptr;
 }

@@ -127,7 +127,7 @@ bool wouldMerge(const WideString& left, const WideString& right) {
 }
 
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
     return nullptr;
 }
@@ -525,7 +525,7 @@ bool writesEveryArgumentWord(TKx_FuncCall* call, TKx_Node* xmlNode) {
             TKxVisitedAbs* item = call->Args->GetItems(i);
             if (TSourceToken* t = asToken(item)) {
                 coverToken(t);
-                coverToken(t->SeparatorToken);
+                coverToken(t->GetSeparatorToken());
             } else if (TKx_Node* n = asNode(item)) {
                 coverNode(n);
                 if (n->NodeTag == T_MSSQLLangTerm || n->NodeTag == T_MySQLAddDateInterval)

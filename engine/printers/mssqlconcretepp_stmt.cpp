@@ -60,7 +60,7 @@ WideString tokenList(TKx_List* list, bool onePerLine) {
         auto* t = dynamic_cast<TSourceToken*>(list->GetItems(i));
         if (t == nullptr) continue;
         if (i > 0) {
-            text += t->SeparatorToken != nullptr ? tok(t->SeparatorToken) : WideString(u",");
+            text += t->GetSeparatorToken() != nullptr ? tok(t->GetSeparatorToken()) : WideString(u",");
             if (onePerLine) text = PPAddLinebreak(text);
         }
         text += tok(t);
@@ -188,7 +188,7 @@ WideString TMssqlExecutePP::print(TMssqlExecute* s) {
             for (int i = 0; s->Params != nullptr && i < s->Params->Count(); ++i) {
                 auto* piece = dynamic_cast<TSourceToken*>(s->Params->GetItems(i));
                 if (piece == nullptr) continue;
-                if (i > 0) text += DmChars + tok(piece->SeparatorToken);
+                if (i > 0) text += DmChars + tok(piece->GetSeparatorToken());
                 text += DmChars + tok(piece);
             }
         } else {

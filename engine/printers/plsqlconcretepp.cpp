@@ -112,7 +112,7 @@ int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
 
 WideString separatorOf(TKxVisitedAbs* item) {
     if (auto* n = dynamic_cast<TKx_Node*>(item)) return pp::tok(n->SeparatorToken);
-    if (auto* t = dynamic_cast<TSourceToken*>(item)) return pp::tok(t->SeparatorToken);
+    if (auto* t = dynamic_cast<TSourceToken*>(item)) return pp::tok(t->GetSeparatorToken());
     return {};
 }
 

@@ -257,7 +257,7 @@ void TCreateTableSqlStatement::analyzeNameList(TKx_List* list) {
         field->FieldType = lftColumn;
         field->ColumnNameToken = name;
         field->SourceNode = node;
-        field->SeparatorToken = node != nullptr ? node->SeparatorToken : name->SeparatorToken;
+        field->SeparatorToken = node != nullptr ? node->SeparatorToken : name->GetSeparatorToken();
         markColumnName(name);
         DoOnFieldTokenEvent(this, name, tableToken, true);
         TargetTable->ResolvedColumns->Add(field);

@@ -327,7 +327,7 @@ void TDropTableSqlStatement::Iterate(TKxVisitorAbs* visitor) {
             TKxTable* table = tables->GetTable(i);
             // The comma before a MySQL name is kept by its token.
             if (i > 0 && table->TableAttr != nullptr && table->TableAttr->FirstNameToken != nullptr)
-                visit(table->TableAttr->FirstNameToken->SeparatorToken, visitor);
+                visit(table->TableAttr->FirstNameToken->GetSeparatorToken(), visitor);
             table->Iterate(visitor);
         }
         visit(behaviourToken(), visitor);

@@ -95,7 +95,7 @@ WideString itemText(TKxVisitedAbs* item, bool pretty) {
 }
 
 TSourceToken* separatorOf(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
     return nullptr;
 }

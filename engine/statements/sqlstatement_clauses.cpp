@@ -545,7 +545,7 @@ void TCommonTableExpression::p3_linebreak() {
     const TLinefeedsCommaOption comma = gFmtOpt->DefaultCommaOption;
     for (int i = 1; i < CteNameList->Count(); ++i) {
         TSourceToken* sep = nullptr;
-        if (TSourceToken* t = asToken(CteNameList->GetItems(i))) sep = t->SeparatorToken;
+        if (TSourceToken* t = asToken(CteNameList->GetItems(i))) sep = t->GetSeparatorToken();
         else if (TKx_Node* n = asNode(CteNameList->GetItems(i))) sep = n->SeparatorToken;
         p3_formatlfcomma(sep, style, comma, 0, i - 1);
     }

@@ -227,13 +227,13 @@ column_alias
 alias_part_list
     : alias_part                    { $$.list = yaccmakeList1($1.token, false); }
     | alias_part_list '.' alias_part
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 bare_alias_part_list
     : bare_alias_part               { $$.list = yaccmakeList1($1.token, false); }
     | bare_alias_part_list '.' alias_part
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 /* A name part of an alias: a name or a keyword of any of the four groups. */
@@ -496,7 +496,7 @@ key_action
 
 name_list
     : plain_name                    { $$.list = yaccmakeList1($1.token, false); }
-    | name_list ',' plain_name      { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | name_list ',' plain_name      { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 alter_table_stmt
@@ -785,11 +785,11 @@ qualified_name
 later_part_list
     : later_part                    { $$.list = yaccmakeList1($1.token, false); }
     | later_part_list '.' later_part
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 later_part
-    : name_part                     { $1.token->SeparatorToken = nullptr; $$ = $1; }
+    : name_part                     { $1.token->SetSeparatorToken(nullptr); $$ = $1; }
     ;
 
 name_first

@@ -23,7 +23,7 @@ void Pieces::visit(TKxVisitorAbs* visitor) const {
 }
 
 TSourceToken* Pieces::separatorOf(TKxVisitedAbs* entry) {
-    if (TSourceToken* t = asToken(entry)) return t->SeparatorToken;
+    if (TSourceToken* t = asToken(entry)) return t->GetSeparatorToken();
     if (TKx_Node* n = asNode(entry)) return n->SeparatorToken;
     return nullptr;
 }

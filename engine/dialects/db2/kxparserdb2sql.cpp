@@ -180,7 +180,7 @@ void TKxParserdb2Sql::markContextKeywords() {
         if (t->TokenCode == TOK_LABEL) continue;
         if (t->TokenType != ttIdentifier) continue;
         if (t->TokenCode <= TOK_IDENT && !diagnosticsItem(i)) continue;
-        if (t->AttrNode != nullptr || t->DBObjType != ttObjUnknown || isDeclared(t)) continue;
+        if (t->GetAttrNode() != nullptr || t->DBObjType != ttObjUnknown || isDeclared(t)) continue;
         const TSourceToken* before = solidAt(i, -1);
         const TSourceToken* after = solidAt(i, 1);
         if (textIs(before, u".") || textIs(after, u".") || textIs(after, u":") ||

@@ -1937,12 +1937,12 @@ correlation_head
 dotted_name
     : alias_name_part               { $$.list = yaccmakeList1($1.token, false); }
     | dotted_name '.' alias_name_part
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 name_list
     : plain_name                    { $$.list = yaccmakeList1($1.token, false); }
-    | name_list ',' plain_name      { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | name_list ',' plain_name      { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 /* Select items ----------------------------------------------------------------------------- */
@@ -2230,9 +2230,9 @@ name_part_list
     | GROUP                         { $$.list = yaccmakeList1($1.token, false); }
     | '*'                           { $$.list = yaccmakeList1($1.token, false); }
     | name_part_list name_separator identifier
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     | name_part_list name_separator '*'
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 name_separator

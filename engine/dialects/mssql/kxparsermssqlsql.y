@@ -360,8 +360,8 @@ cte_definition
 name_list
     : ident                         { $$.list = yaccmakeList1($1.token, false); }
     | VARIABLE                      { $$.list = yaccmakeList1($1.token, false); }
-    | name_list ',' ident           { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
-    | name_list ',' VARIABLE        { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | name_list ',' ident           { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
+    | name_list ',' VARIABLE        { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 query_expression
@@ -1104,7 +1104,7 @@ exec_param_sign
 exec_string_list
     : exec_string_piece             { $$.list = yaccmakeList1($1.token, false); }
     | exec_string_list '+' exec_string_piece
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 exec_string_piece
@@ -1974,7 +1974,7 @@ trigger_for_after
 dml_trigger_event_list
     : dml_trigger_event             { $$.list = yaccmakeList1($1.token, false); }
     | dml_trigger_event_list ',' dml_trigger_event
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 dml_trigger_event
@@ -2428,7 +2428,7 @@ view_attribute_clause
 view_attribute_list
     : view_attribute                { $$.list = yaccmakeList1($1.token, false); }
     | view_attribute_list ',' view_attribute
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 view_attribute
@@ -3220,7 +3220,7 @@ result_alias
 dotted_alias_name
     : alias_ident                   { $$.list = yaccmakeList1($1.token, false); }
     | dotted_alias_name '.' alias_ident
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     ;
 
 result_target_list
@@ -3815,11 +3815,11 @@ qualified_name
     | keyword_name_part '.' name_part_after_dot
                                     { $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
     | ident '.' name_part_after_dot '.' name_part_list
-                                    { firstToken($5.list)->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yaccnconc(yaccmakeList1($3.token, false), $5.list)); }
+                                    { firstToken($5.list)->SetSeparatorToken($4.token); $$.node = attr($1.token, $2.token, yaccnconc(yaccmakeList1($3.token, false), $5.list)); }
     | ident '.' name_part_after_dot '.' '*'
-                                    { $5.token->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
+                                    { $5.token->SetSeparatorToken($4.token); $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
     | keyword_name_part '.' name_part_after_dot '.' name_part_list
-                                    { firstToken($5.list)->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yaccnconc(yaccmakeList1($3.token, false), $5.list)); }
+                                    { firstToken($5.list)->SetSeparatorToken($4.token); $$.node = attr($1.token, $2.token, yaccnconc(yaccmakeList1($3.token, false), $5.list)); }
     | ident '.' name_part_after_dot '.' '.' name_part_list
                                     { auto* a = shapedAttr(8, $1.token, $2.token, $4.token, $5.token, $6.list); a->MidNameToken = $3.token; $$.node = a; }
     | DOUBLE_COLON ident            { auto* a = shapedAttr(2, $2.token, $1.token, nullptr, nullptr, nullptr); a->FirstSeparator = $1.token; $$.node = a; }
@@ -3834,7 +3834,7 @@ qualified_name
     | opendatasource_call '.' ident '.' ident '.' ident
                                     { auto* a = shapedAttr(9, nullptr, $2.token, $4.token, $6.token, nullptr); a->SourcePrefixNode = $1.clause; a->SetDatabaseNameToken($3.token); a->SetSchemaNameToken($5.token); a->SetObjectNameToken($7.token); $$.node = a; }
     | OBJECT DOUBLE_COLON ident '.' ident
-                                    { $5.token->SeparatorToken = $4.token; $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
+                                    { $5.token->SetSeparatorToken($4.token); $$.node = attr($1.token, $2.token, yacclappend(yaccmakeList1($3.token, false), $5.token, false)); }
     | SCHEMA DOUBLE_COLON name_part_after_dot
                                     { $$.node = attr($1.token, $2.token, yaccmakeList1($3.token, false)); }
     ;
@@ -3858,8 +3858,8 @@ keyword_name_part
 
 name_part_list
     : ident                         { $$.list = yaccmakeList1($1.token, false); }
-    | name_part_list '.' ident      { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
-    | name_part_list '.' '*'        { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, false); }
+    | name_part_list '.' ident      { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
+    | name_part_list '.' '*'        { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, false); }
     | keyword_name_part             { $$.list = yaccmakeList1($1.token, false); }
     ;
 

@@ -235,7 +235,7 @@ void TMssqlExecute::bindBareForm() {
         }
         if (!t->IsSolidToken() || t->TokenCode == 0) break;
         if (name->NameParts == nullptr) break;
-        t->SeparatorToken = pendingDot;
+        t->SetSeparatorToken(pendingDot);
         pendingDot = nullptr;
         name->NameParts->Add(t);
     }
@@ -382,7 +382,7 @@ void TMssqlExecute::BuildSql() {
         for (int i = 0; Params != nullptr && i < Params->Count(); ++i) {
             auto* piece = dynamic_cast<TSourceToken*>(Params->GetItems(i));
             if (piece == nullptr) continue;
-            if (i > 0) text += DmChars + textOf(piece->SeparatorToken);
+            if (i > 0) text += DmChars + textOf(piece->GetSeparatorToken());
             text += DmChars + piece->AsText;
         }
         text += textOf(rawTokenOf(Root, 1));
@@ -435,7 +435,7 @@ void TMssqlExecute::Iterate(TKxVisitorAbs* visitor) {
             for (int i = 0; Params != nullptr && i < Params->Count(); ++i) {
                 auto* piece = dynamic_cast<TSourceToken*>(Params->GetItems(i));
                 if (piece == nullptr) continue;
-                if (i > 0) visitToken(piece->SeparatorToken, visitor);
+                if (i > 0) visitToken(piece->GetSeparatorToken(), visitor);
                 piece->Iterate(visitor);
             }
             visitToken(rawTokenOf(Root, 1), visitor);
@@ -544,7 +544,7 @@ std::vector<TSourceToken*> TMssqlExecuteAs::words(bool withStrings) const {
         for (int i = 0; i < raw->StringList->Count(); ++i) {
             auto* piece = dynamic_cast<TSourceToken*>(raw->StringList->GetItems(i));
             if (piece == nullptr) continue;
-            if (i > 0) out.push_back(piece->SeparatorToken);
+            if (i > 0) out.push_back(piece->GetSeparatorToken());
             out.push_back(piece);
         }
         out.push_back(rawTokenOf(Root, 1));
@@ -579,7 +579,7 @@ void TMssqlExecuteAs::BuildSql() {
         for (int i = 0; i < raw->StringList->Count(); ++i) {
             auto* piece = dynamic_cast<TSourceToken*>(raw->StringList->GetItems(i));
             if (piece == nullptr) continue;
-            if (i > 0) text += DmChars + textOf(piece->SeparatorToken);
+            if (i > 0) text += DmChars + textOf(piece->GetSeparatorToken());
             text += DmChars + piece->AsText;
         }
         text += textOf(rawTokenOf(Root, 1));

@@ -28,8 +28,8 @@ void _TMssqlFetchInto::p3_linebreak() {
     if (Variables == nullptr || Variables->Count() < 5) return;
     for (int i = 1; i < Variables->Count(); ++i) {
         auto* variable = dynamic_cast<TSourceToken*>(Variables->GetItems(i));
-        if (variable != nullptr && variable->SeparatorToken != nullptr)
-            p3_formatlfcomma(variable->SeparatorToken, gFmtOpt->DefaultAlignStype,
+        if (variable != nullptr && variable->GetSeparatorToken() != nullptr)
+            p3_formatlfcomma(variable->GetSeparatorToken(), gFmtOpt->DefaultAlignStype,
                              gFmtOpt->DefaultCommaOption, 0, i - 1);
     }
 }

@@ -248,7 +248,7 @@ result_alias
 
 alias_name
     : alias_word                    { $$.list = yaccmakeList1($1.token, true); }
-    | alias_name '.' alias_word     { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    | alias_name '.' alias_word     { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
     ;
 
 into_clause
@@ -378,7 +378,7 @@ table_alias
 
 dotted_name
     : ident                         { $$.list = yaccmakeList1($1.token, true); }
-    | dotted_name '.' ident         { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    | dotted_name '.' ident         { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
     ;
 
 index_hint_list
@@ -1565,7 +1565,7 @@ primary_expr
     | LEFT                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
     | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
     | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
-    | function_call '.' ident       { $3.token->SeparatorToken = $2.token; $$.node = yaccmakeA_Expr(Expr_FuncCall, $3.token, $1.node, nullptr); }
+    | function_call '.' ident       { $3.token->SetSeparatorToken($2.token); $$.node = yaccmakeA_Expr(Expr_FuncCall, $3.token, $1.node, nullptr); }
     | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
     | paren_query                   { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
     | EXISTS paren_query            { $$.node = exprWithRaw(Expr_Exists, $1.token, nullptr, $2.node, {$1.token}); }
@@ -1765,7 +1765,7 @@ name_first
 
 name_part_list
     : name_part                     { $$.list = yaccmakeList1($1.token, true); }
-    | name_part_list '.' name_part  { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    | name_part_list '.' name_part  { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
     ;
 
 name_part
@@ -1775,7 +1775,7 @@ name_part
 /* Words, or variables, separated by commas. */
 name_list
     : name_list_item                { $$.list = yaccmakeList1($1.token, true); }
-    | name_list ',' name_list_item  { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    | name_list ',' name_list_item  { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
     ;
 
 name_list_item

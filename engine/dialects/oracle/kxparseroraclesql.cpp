@@ -592,13 +592,13 @@ TKx_Attr* TKxParserOracleSql::attr(TSourceToken* first, TSourceToken* dot, TKx_L
 
 TKx_List* TKxParserOracleSql::tokenPair(TSourceToken* first, TSourceToken* dot,
                                         TSourceToken* second) {
-    second->SeparatorToken = dot;
+    second->SetSeparatorToken(dot);
     return yacclappend(yaccmakeList1(first, true), second, true);
 }
 
 TKx_List* TKxParserOracleSql::tokenTail(TSourceToken* first, TSourceToken* dot, TKx_List* tail) {
     if (tail->Count() > 0)
-        if (auto* t = dynamic_cast<TSourceToken*>(tail->GetItems(0))) t->SeparatorToken = dot;
+        if (auto* t = dynamic_cast<TSourceToken*>(tail->GetItems(0))) t->SetSeparatorToken(dot);
     return yaccnconc(yaccmakeList1(first, true), tail);
 }
 

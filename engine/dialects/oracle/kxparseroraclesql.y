@@ -436,7 +436,7 @@ opt_wait_clause
 
 name_list
     : simple_name                   { $$.list = yaccmakeList1($1.token, true); }
-    | name_list ',' simple_name     { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+    | name_list ',' simple_name     { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
     ;
 
 /* INSERT, UPDATE, DELETE and MERGE ------------------------------------------------------------
@@ -2270,7 +2270,7 @@ table_alias
 dotted_name
     : alias_identifier              { $$.list = yaccmakeList1($1.token, true); }
     | dotted_name '.' alias_identifier
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
     ;
 
 /* WHERE cond | WHERE CURRENT OF cursor */
@@ -2633,7 +2633,7 @@ primary_expr
     | identifier '.' '*'            { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, attr($1.token, $2.token, yaccmakeList1($3.token, true)), nullptr); }
     | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
     | function_call                 { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
-    | function_call '.' identifier  { $3.token->SeparatorToken = $2.token; $$.node = yaccmakeA_Expr(Expr_FuncCall, $3.token, $1.node, nullptr); }
+    | function_call '.' identifier  { $3.token->SetSeparatorToken($2.token); $$.node = yaccmakeA_Expr(Expr_FuncCall, $3.token, $1.node, nullptr); }
     | '(' expr ')'                  { $$.node = parenthesis($1.token, $2.node, $3.token); }
     | select_with_parens            { $$.node = yaccmakeA_Expr(Expr_subquery, nullptr, $1.node, nullptr); }
     | EXISTS select_with_parens     { $$.node = yaccmakeA_Expr(Expr_Exists, $1.token, nullptr, $2.node); }
@@ -2754,8 +2754,8 @@ qualified_identifier
     : identifier                    { $$.list = yaccmakeList1($1.token, true); }
     | keyword_name_part             { $$.list = yaccmakeList1($1.token, true); }
     | qualified_identifier '.' identifier
-                                    { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
-    | qualified_identifier '.' '*'  { $3.token->SeparatorToken = $2.token; $$.list = yacclappend($1.list, $3.token, true); }
+                                    { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
+    | qualified_identifier '.' '*'  { $3.token->SetSeparatorToken($2.token); $$.list = yacclappend($1.list, $3.token, true); }
     ;
 
 call_name

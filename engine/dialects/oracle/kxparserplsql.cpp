@@ -111,7 +111,7 @@ int TKxParserOraclePlsql::yyparse() {
 int TKxParserOraclePlsql::yylexwrap(bool skipBlanks) {
     if (sourceTokens == nullptr) return 0;
     const int code = TKxLrParser::yylexwrap(skipBlanks);
-    if (code != 0 && currentToken != nullptr) currentToken->LinkMark = 0;
+    if (code != 0 && currentToken != nullptr) currentToken->SetLinkMark(0);
     // IS [NOT] A SET: the A is no name there.
     if (code == IDENT && oracle::oracleContextWord(currentToken) == oracle::OracleContextWord::ASet)
         return A_SET;
@@ -273,7 +273,7 @@ TKx_List* TKxParserOraclePlsql::append(TKx_List* list, TKxVisitedAbs* item,
         if (auto* node = dynamic_cast<TKx_Node*>(item))
             node->SeparatorToken = separator;
         else if (auto* token = dynamic_cast<TSourceToken*>(item))
-            token->SeparatorToken = separator;
+            token->SetSeparatorToken(separator);
     }
     if (list == nullptr) return yaccmakeList1(item, false);
     return yacclappend(list, item, false);

@@ -287,7 +287,7 @@ TKx_Attr* TKxParserOraclePlsql::dottedName(TSourceToken* first, TSourceToken* do
 
 void TKxParserOraclePlsql::extendName(TKx_Attr* name, TSourceToken* dot, TKx_List* tail) {
     if (tail == nullptr || tail->Count() == 0) return;
-    if (auto* first = dynamic_cast<TSourceToken*>(tail->GetItems(0))) first->SeparatorToken = dot;
+    if (auto* first = dynamic_cast<TSourceToken*>(tail->GetItems(0))) first->SetSeparatorToken(dot);
     name->NameParts = yaccnconc(name->NameParts, tail);
 }
 
@@ -432,7 +432,7 @@ int TKxParserOraclePlsql::toInt(const TSourceToken* token) {
 }
 
 void TKxParserOraclePlsql::addTypePart(TKx_Attr* name, TSourceToken* dot, TSourceToken* part) {
-    part->SeparatorToken = dot;
+    part->SetSeparatorToken(dot);
     if (name->NameParts == nullptr) {
         name->FirstSeparator = dot;
         name->NameParts = yaccmakeList1(part, false);

@@ -45,7 +45,7 @@ void visitItems(TKx_List* list, TKxVisitorAbs* visitor, bool withSeparators) {
         TKxVisitedAbs* item = list->Items[i];
         if (withSeparators && i > 0) {
             TSourceToken* sep = nullptr;
-            if (TSourceToken* t = asToken(item)) sep = t->SeparatorToken;
+            if (TSourceToken* t = asToken(item)) sep = t->GetSeparatorToken();
             if (TKx_Node* n = asNode(item)) sep = n->SeparatorToken;
             visitPart(sep, visitor);
         }
@@ -156,7 +156,7 @@ ClauseText& ClauseText::bracketed(TSourceToken* open, TKx_List* list, TSourceTok
             block += ofItem(list->Items[i]);
             if (i + 1 == list->Items.size()) break;
             TKxVisitedAbs* next = list->Items[i + 1];
-            TSourceToken* sep = asToken(next) != nullptr  ? asToken(next)->SeparatorToken
+            TSourceToken* sep = asToken(next) != nullptr  ? asToken(next)->GetSeparatorToken()
                                 : asNode(next) != nullptr ? asNode(next)->SeparatorToken
                                                           : nullptr;
             block += of(sep);
@@ -178,7 +178,7 @@ WideString ClauseText::joinedWithSeparators(TKx_List* list) const {
         joined += ofItem(list->Items[i]);
         if (i + 1 == list->Items.size()) break;
         TKxVisitedAbs* next = list->Items[i + 1];
-        if (TSourceToken* t = asToken(next)) joined += of(t->SeparatorToken);
+        if (TSourceToken* t = asToken(next)) joined += of(t->GetSeparatorToken());
         if (TKx_Node* n = asNode(next)) joined += of(n->SeparatorToken);
     }
     return joined;

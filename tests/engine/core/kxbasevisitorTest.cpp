@@ -83,7 +83,7 @@ public:
         TKxVisitorAbs::Execute(obj);
         calls.push_back("exec");
         depthSeen = Depth;
-        if (obj->Tag == 13) throw std::runtime_error("bad node");
+        if (obj->GetTag() == 13) throw std::runtime_error("bad node");
     }
     void PostExecute(TKxVisitedAbs*) override { calls.push_back("post"); }
     std::vector<std::string> calls;
@@ -92,7 +92,7 @@ public:
 
 TEST(KxVisitor, VisitFrame) {
     TKxVisitedAbs good, bad, next;
-    bad.Tag = 13;
+    bad.SetTag(13);
     CountingVisitor v;
     good.Iterate(&v);
     EXPECT_EQ(v.calls, (std::vector<std::string>{"pre", "exec", "post"}));

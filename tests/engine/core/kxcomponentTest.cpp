@@ -92,6 +92,41 @@ TEST(KxComponentTest, OwnerFreesItsChildrenLastFirstAtEveryDepth) {
     }
 }
 
+// The owner sits in the object itself, or in the side block while the object has children, a
+// name or a tag: it must come through every way into and out of that block, and so must the
+// owner's list.
+TEST(KxComponentTest, OwnerKeptWhileTheSideBlockComesAndGoes) {
+    TKxComponent first, second;
+    auto* child = new TKxComponent(&first);
+    const auto expectOwnedBy = [&](TKxComponent& owner, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(child->Owner(), &owner);
+        ASSERT_EQ(owner.ChildCount(), 1);
+        EXPECT_EQ(owner.Children()->front(), child);
+    };
+    child->SetName(u"n");
+    expectOwnedBy(first, "name given");
+    child->SetTag(7);
+    child->SetName(u"");
+    expectOwnedBy(first, "name gone, tag kept");
+    EXPECT_EQ(child->GetTag(), 7);
+    auto* grandchild = new TKxComponent(child);
+    child->SetTag(0);
+    expectOwnedBy(first, "tag gone, a child kept");
+    EXPECT_EQ(grandchild->Owner(), child);
+    delete grandchild;
+    expectOwnedBy(first, "child freed");
+    EXPECT_EQ(child->ChildCount(), 0);
+    EXPECT_EQ(child->GetName(), u"");
+
+    child->SetName(u"m");
+    second.InsertComponent(child);
+    expectOwnedBy(second, "moved with its name");
+    EXPECT_EQ(first.ChildCount(), 0);
+    EXPECT_EQ(child->GetName(), u"m");
+    // `second` frees it, name and all, when it goes.
+}
+
 /// Owns a deep tree until the process ends, like the engine's global options object.
 struct HeldUntilExit {
     std::unique_ptr<Recorded> root;

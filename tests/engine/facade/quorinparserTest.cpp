@@ -191,7 +191,7 @@ TEST(QuorinParser, BlanksAndLineBreaksMerge) {
               "[select][ ][a][][\\r\\n    ][from][ ][t][\\r\\n\\r\\n\\r\\n  ][go][\\r\\n]");
     TSourceTokenList* list = p->GetSourceTokenList();
     ASSERT_EQ(list->Count(), 11);
-    EXPECT_EQ(list->GetItem(3)->OriginalText.str(), u"  ");
+    EXPECT_EQ(list->GetItem(3)->GetOriginalText(), u"  ");
     for (int i = 0; i < list->Count(); ++i) {
         EXPECT_EQ(list->GetItem(i)->PosInList, i);
         EXPECT_EQ(list->GetItem(i)->Container, list);

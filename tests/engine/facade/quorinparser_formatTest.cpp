@@ -638,10 +638,10 @@ TEST_F(FormatDriver, TheSplitReusesTheTokensJustRead) {
     parser_->SetSqlText(linesOf("select a from t"));
     ASSERT_EQ(parser_->SQLTextToTokenList(), 0);
     // A mark on a token read: a second reading would make the token afresh, without it.
-    parser_->GetSourceTokenList()->GetItem(0)->Tag = 42;
+    parser_->GetSourceTokenList()->GetItem(0)->SetTag(42);
     parser_->ReuseTokenListOnce();
     ASSERT_EQ(parser_->GetRawSqlStatements(), 0);
-    EXPECT_EQ(parser_->GetSourceTokenList()->GetItem(0)->Tag, 42);
+    EXPECT_EQ(parser_->GetSourceTokenList()->GetItem(0)->GetTag(), 42);
     EXPECT_EQ(parser_->GetSqlStatements().Count(), 1);
 
     // New text drops the promise: the split reads it.
