@@ -657,33 +657,35 @@ def write_tables(args, grammar, auto, rows, packed, nt_number, codes):
     body += ns_close
     write_if_changed(os.path.join(args.out_dir, args.prefix + "_tables.cpp"), body)
 
-    def comb_arrays(packed_comb, what):
+    # The arrays' names differ between the files, which a unity build compiles as one.
+    def comb_arrays(packed_comb, what, kind):
         bases, checks, values = packed_comb
         text = f"// Per state: the slot of key 0 of its {what}.\n"
-        text += f"constexpr int32_t base[] = {{\n{int_array(bases)}\n}};\n"
+        text += f"constexpr int32_t {kind}Base[] = {{\n{int_array(bases)}\n}};\n"
         text += f"// Per slot: its key, -1 when free; {len(checks)} slots.\n"
-        text += f"constexpr int16_t check[] = {{\n{int_array(checks)}\n}};\n"
-        text += f"constexpr int16_t value[] = {{\n{int_array(values)}\n}};\n"
-        return text, f"{{base, check, value, {len(checks)}}}"
+        text += f"constexpr int16_t {kind}Check[] = {{\n{int_array(checks)}\n}};\n"
+        text += f"constexpr int16_t {kind}Value[] = {{\n{int_array(values)}\n}};\n"
+        return text, f"{{{kind}Base, {kind}Check, {kind}Value, {len(checks)}}}"
 
-    text, comb_init = comb_arrays(packed.actions, "action rows but the reduction kept apart")
+    text, comb_init = comb_arrays(packed.actions, "action rows but the reduction kept apart",
+                                  "action")
     body = HEADER_NOTE.format(src=src) + "#include \"core/kxlrdriver.h\"\n\n" + ns_open
     body += "namespace {\n" + text
     body += "// Per state: the reduction taken on most look-aheads (-rule), 0 when none.\n"
-    body += f"constexpr int16_t reduction[] = {{\n{int_array(packed.reduce_rule)}\n}};\n"
+    body += f"constexpr int16_t actionReduction[] = {{\n{int_array(packed.reduce_rule)}\n}};\n"
     body += "// Per state: the set of look-aheads of that reduction.\n"
-    body += f"constexpr uint16_t lookaheads[] = {{\n{int_array(packed.reduce_set)}\n}};\n"
+    body += f"constexpr uint16_t actionLookaheads[] = {{\n{int_array(packed.reduce_set)}\n}};\n"
     body += f"// Sets of look-ahead codes, {packed.set_words} words each.\n"
-    body += (f"constexpr uint64_t sets[] = {{\n"
+    body += (f"constexpr uint64_t actionSets[] = {{\n"
              f"{int_array([f'0x{w:x}u' for w in packed.set_bits], 6)}\n}};\n")
     body += "}  // namespace\n\n"
     body += (f"extern const TKxLrActionLookup {actions};\n"
-             f"const TKxLrActionLookup {actions} = {{{comb_init}, reduction, lookaheads, sets, "
-             f"{packed.set_words}, {packed.max_terminal}}};\n")
+             f"const TKxLrActionLookup {actions} = {{{comb_init}, actionReduction, "
+             f"actionLookaheads, actionSets, {packed.set_words}, {packed.max_terminal}}};\n")
     body += ns_close
     write_if_changed(os.path.join(args.out_dir, args.prefix + "_comb_actions.cpp"), body)
 
-    text, comb_init = comb_arrays(packed.gotos, "gotos, keyed by -nonterminal")
+    text, comb_init = comb_arrays(packed.gotos, "gotos, keyed by -nonterminal", "goto")
     body = HEADER_NOTE.format(src=src) + "#include \"core/kxlrdriver.h\"\n\n" + ns_open
     body += "namespace {\n" + text + "}  // namespace\n\n"
     body += f"extern const TKxLrComb {gotos};\nconst TKxLrComb {gotos} = {comb_init};\n"
