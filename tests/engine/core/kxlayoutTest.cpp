@@ -261,7 +261,7 @@ TEST_F(KxLayout, InsertColumnsPerLine) {
             commas.push_back(t);
             continue;
         }
-        if (!commas.empty()) t->SeparatorToken = commas.back();
+        if (!commas.empty()) t->SetSeparatorToken(commas.back());
         list->Add(t);
     }
     parent.add(list);
@@ -279,7 +279,7 @@ TEST_F(KxLayout, InsertColumnsPerLine) {
     // Outside an INSERT the list style decides.
     Script t(u"a,b");
     TKx_List plain;
-    t.find(u"b")->SeparatorToken = t.find(u",");
+    t.find(u"b")->SetSeparatorToken(t.find(u","));
     plain.Add(t.find(u"a"));
     plain.Add(t.find(u"b"));
     plain.ppv3(nullptr, false, 0, 0, nullptr, elUnknown);
@@ -292,8 +292,8 @@ TEST_F(KxLayout, LeadingCommaPulledBackWhenNotInsideTheList) {
     list.Add(s.find(u"a"));
     list.Add(s.find(u"b"));
     list.Add(s.find(u"c"));
-    s.find(u"b")->SeparatorToken = s.find(u",");
-    s.find(u"c")->SeparatorToken = s.find(u",", 3);
+    s.find(u"b")->SetSeparatorToken(s.find(u","));
+    s.find(u"c")->SetSeparatorToken(s.find(u",", 3));
     options().DefaultCommaOption = lfbeforeCommaWithSpace;
     options().commaInsideList = true;
     for (TSourceToken* comma : {s.find(u","), s.find(u",", 3)}) {

@@ -220,8 +220,8 @@ TEST(KxNameList, VisitsNamesWithTheirSeparators) {
     names.Add(s.find(u"a"));
     names.Add(s.find(u"b"));
     names.Add(s.find(u"c"));
-    s.find(u"b")->SeparatorToken = s.find(u",");
-    s.find(u"c")->SeparatorToken = s.find(u".");
+    s.find(u"b")->SetSeparatorToken(s.find(u","));
+    s.find(u"c")->SetSeparatorToken(s.find(u"."));
     {
         TKxNameList list(&names);
         EXPECT_EQ(list.Count(), 3);

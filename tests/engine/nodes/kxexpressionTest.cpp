@@ -179,9 +179,9 @@ TEST_F(ExprTest, ListConvertersBuildCommaChains) {
     Script s(u"a, b, c");
     TKx_List names(&owner);
     names.Add(s.find(u"a"));
-    s.find(u"b")->SeparatorToken = s[1];
+    s.find(u"b")->SetSeparatorToken(s[1]);
     names.Add(s.find(u"b"));
-    s.find(u"c")->SeparatorToken = s[4];
+    s.find(u"c")->SetSeparatorToken(s[4]);
     names.Add(s.find(u"c"));
     TKxCustomExpression* tree = listtobinaryexpr(&owner, &names);
     ASSERT_NE(tree, nullptr);

@@ -39,7 +39,7 @@ inline TKx_Attr* buildName(const Script& script, TKxComponent* owner, int from =
                 sep = toks[k];
                 continue;
             }
-            toks[k]->SeparatorToken = parts->Count() > 0 ? sep : nullptr;
+            toks[k]->SetSeparatorToken(parts->Count() > 0 ? sep : nullptr);
             parts->Add(toks[k]);
             sep = nullptr;
         }

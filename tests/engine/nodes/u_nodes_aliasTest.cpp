@@ -25,7 +25,7 @@ struct ColumnAliasScript {
         clause.AliasLeftParen = script.find(u"(");
         clause.AliasRightParen = script.find(u")");
         columns.Add(script.find(u"a"));
-        script.find(u"b")->SeparatorToken = script.find(u",");
+        script.find(u"b")->SetSeparatorToken(script.find(u","));
         columns.Add(script.find(u"b"));
         clause.ColumnAliases = &columns;
     }
@@ -67,7 +67,7 @@ TEST_F(AliasClause, DottedAliasJoinsItsPartsWithADot) {
     Script script(u"a : b");
     TKx_List parts;
     parts.Add(script.find(u"a"));
-    script.find(u"b")->SeparatorToken = script.find(u":");
+    script.find(u"b")->SetSeparatorToken(script.find(u":"));
     parts.Add(script.find(u"b"));
     TKx_AliasClause clause;
     clause.AliasNameParts = &parts;
@@ -107,7 +107,7 @@ TEST_F(AliasClause, KeywordListInsideTheParentheses) {
     Script script(u"x ( KEY k1 , k2 )");
     TKx_List names;
     names.Add(script.find(u"k1"));
-    script.find(u"k2")->SeparatorToken = script.find(u",");
+    script.find(u"k2")->SetSeparatorToken(script.find(u","));
     names.Add(script.find(u"k2"));
     TKx_AliasClause clause;
     clause.AliasNameToken = script.find(u"x");

@@ -82,7 +82,7 @@ TKx_Attr* name(TKxComponent* owner, const Script& s, const char16_t* first,
     for (const char16_t* p : parts) {
         if (attr->NameParts == nullptr) attr->NameParts = new TKx_List(owner);
         TSourceToken* t = s.find(p, from + 1);
-        t->SeparatorToken = s[t->PosInList - 1];
+        t->SetSeparatorToken(s[t->PosInList - 1]);
         attr->NameParts->Add(t);
         from = t->PosInList;
     }
@@ -539,7 +539,7 @@ TEST_F(Constraint, PrimaryKeyLayout) {
             TSourceToken* t = s[i];
             if (t->TokenType != ttIdentifier) continue;
             if (columns->Count() > 0)
-                t->SeparatorToken = s[i - 1]->TokenType == ttComma ? s[i - 1] : s[i - 2];
+                t->SetSeparatorToken(s[i - 1]->TokenType == ttComma ? s[i - 1] : s[i - 2]);
             columns->Add(t);
         }
         constraint.ColumnList = columns;
@@ -682,7 +682,7 @@ TEST_F(Constraint, RefClauseDottedColumn) {
     column->FirstNameToken = tableWord;
     column->NameParts = new TKx_List(&owner);
     column->NameParts->Add(s.find(u"x"));
-    s.find(u"x")->SeparatorToken = s.find(u".");
+    s.find(u"x")->SetSeparatorToken(s.find(u"."));
     ref.RefColumnList = new TKx_List(&owner);
     ref.RefColumnList->Add(column);
     ref.doParse(&owner, &stmt, elUnknown);

@@ -80,7 +80,7 @@ protected:
             }
             if (call->Args == nullptr) call->Args = new TKx_List(&owner);
             if (bareWords && t->TokenType == ttIdentifier) {
-                t->SeparatorToken = pendingComma;
+                t->SetSeparatorToken(pendingComma);
                 call->Args->Add(t);
             } else {
                 TKxCustomExpression* e = t->TokenType == ttIdentifier ? nameExpr(t) : constExpr(t);

@@ -103,7 +103,7 @@ TEST_F(TypeName, TextForms) {
              t.ValueList = new TKx_List(owner);
              t.ValueList->Add(s.find(u"'a'"));
              t.ValueList->Add(s.find(u"'b'"));
-             s.find(u"'b'")->SeparatorToken = s.find(u",");
+             s.find(u"'b'")->SetSeparatorToken(s.find(u","));
              t.TrailerGroup = new TKx_DummyNode(owner);
              t.TrailerGroup->setAllTokens(s.find(u"CHARACTER"), s.find(u"SET"), s.find(u"latin1"),
                                           nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -253,7 +253,7 @@ TEST(SelectDistinct, TextsAndWalk) {
     TKx_List items;
     items.Add(s.find(u"a"));
     items.Add(s.find(u"b"));
-    s.find(u"b")->SeparatorToken = s.find(u",");
+    s.find(u"b")->SetSeparatorToken(s.find(u","));
     on.OnList = &items;
     EXPECT_EQ(show(on.GetAsText()), "DISTINCT ON(a,b)");
     RecordingVisitor v;
@@ -271,7 +271,7 @@ TEST(TrimList, WalksCharacterThenArguments) {
     TKx_List args;
     args.Add(s.find(u"a"));
     args.Add(s.find(u"b"));
-    s.find(u"a")->SeparatorToken = s.find(u",");
+    s.find(u"a")->SetSeparatorToken(s.find(u","));
     trim.Args = &args;
     RecordingVisitor plain;
     trim.Iterate(&plain);

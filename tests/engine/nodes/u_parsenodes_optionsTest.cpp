@@ -281,7 +281,7 @@ TEST_F(ClauseNodes, MySqlTableOption) {
              o.ValueGroup->Token2 = s.find(u")");
              auto* names = new TKx_List(owner);
              names->Add(s.find(u"t1"));
-             s.find(u"t2")->SeparatorToken = s.find(u",");
+             s.find(u"t2")->SetSeparatorToken(s.find(u","));
              names->Add(s.find(u"t2"));
              o.ValueGroup->Node5 = names;
          },

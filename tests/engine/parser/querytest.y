@@ -79,7 +79,7 @@ item
 
 name_list
     : IDENT                         { $$.list = yaccmakeList1($1.token, false); }
-    | name_list ',' IDENT           { $3.token->SeparatorToken = $2.token;
+    | name_list ',' IDENT           { $3.token->SetSeparatorToken($2.token);
                                       $$.list = yacclappend($1.list, $3.token, false); }
     ;
 

@@ -147,7 +147,7 @@ TEST(ExpressionPrinter, HandsItsListOptionsDownToACallOperand) {
     call->Args = new TKx_List(&owner);
     call->Args->Add(word(&owner, u"a"));
     TSourceToken* b = word(&owner, u"b");
-    b->SeparatorToken = word(&owner, u",");
+    b->SetSeparatorToken(word(&owner, u","));
     call->Args->Add(b);
     call->CreatePP();
     auto* e = new TKxCustomExpression(&owner);

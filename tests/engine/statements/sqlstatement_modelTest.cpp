@@ -460,7 +460,7 @@ TKx_List* wordList(TKx_Node* owner, const Script& s) {
         TSourceToken* t = s[i];
         if (t->TokenType == ttComma) comma = t;
         if (t->TokenType != ttIdentifier) continue;
-        t->SeparatorToken = comma;
+        t->SetSeparatorToken(comma);
         comma = nullptr;
         list->Add(t);
     }

@@ -756,7 +756,7 @@ TEST(SelectStatement, ValuesFormBindsItsRows) {
     clause->IntoKeyword = s.find(u"INTO");
     clause->TargetNames = new TKx_List(&owner);
     clause->TargetNames->Add(s.find(u"x"));
-    s.find(u"y")->SeparatorToken = s.find(u",", s.pos(u"INTO"));
+    s.find(u"y")->SetSeparatorToken(s.find(u",", s.pos(u"INTO")));
     clause->TargetNames->Add(s.find(u"y"));
     EXPECT_EQ(u8(clause->GetAsText()), "VALUES a,1 INTO x,y");
     EXPECT_EQ(u8(clause->GetAsPrettyText()), "VALUES a,\r\n       1\r\nINTO x,y");

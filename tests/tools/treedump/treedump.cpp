@@ -77,7 +77,7 @@ std::string rawTokens(TKx_Node* node) {
 
 std::string item(TKxVisitedAbs* v) {
     if (auto* t = dynamic_cast<TSourceToken*>(v)) {
-        std::string s = t->SeparatorToken ? text(t->SeparatorToken) + "|" : "";
+        std::string s = t->GetSeparatorToken() ? text(t->GetSeparatorToken()) + "|" : "";
         return s + text(t);
     }
     auto* n = dynamic_cast<TKx_Node*>(v);

@@ -271,7 +271,7 @@ TEST(KxParserDb2Tree, NamesAndAliases) {
     EXPECT_EQ(text(qualified->FirstNameToken), "s");
     EXPECT_EQ(text(qualified->FirstSeparator), ".");
     ASSERT_EQ(qualified->NameParts->Count(), 2);
-    EXPECT_EQ(text(static_cast<TSourceToken*>(qualified->NameParts->GetItems(1))->SeparatorToken),
+    EXPECT_EQ(text(static_cast<TSourceToken*>(qualified->NameParts->GetItems(1))->GetSeparatorToken()),
               ".");
     EXPECT_EQ(text(static_cast<TKx_Attr*>(item(1)->Expression->lexpr)->FirstSeparator), "..");
     EXPECT_EQ(text(static_cast<TKx_Attr*>(item(2)->Expression->lexpr)->FirstSeparator), "->");

@@ -528,7 +528,7 @@ TEST(MssqlDdl, CreateView) {
     auto* attrs = dynamic_cast<TKx_CreateViewAttribute*>(v->ViewAttributes);
     ASSERT_NE(attrs, nullptr);
     ASSERT_EQ(attrs->Attributes->Count(), 2);
-    EXPECT_EQ(text(asToken(attrs->Attributes->GetItems(1))->SeparatorToken), ",");
+    EXPECT_EQ(text(asToken(attrs->Attributes->GetItems(1))->GetSeparatorToken()), ",");
 }
 
 // The reported statement kinds of the definitions.

@@ -45,7 +45,7 @@ std::string items(TKx_List* l) {
         TKxVisitedAbs* v = l->GetItems(i);
         out += i > 0 ? " " : "";
         if (auto* t = dynamic_cast<TSourceToken*>(v)) {
-            out += (t->SeparatorToken ? text(t->SeparatorToken) + "|" : "") + text(t);
+            out += (t->GetSeparatorToken() ? text(t->GetSeparatorToken()) + "|" : "") + text(t);
             continue;
         }
         auto* n = dynamic_cast<TKx_Node*>(v);

@@ -502,7 +502,7 @@ TEST(OracleSqlGrammar, NamesWithDatabaseLinks) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(text(name->FirstNameToken), "a");
     ASSERT_EQ(name->NameParts->Count(), 3);
-    EXPECT_EQ(text(dynamic_cast<TSourceToken*>(name->NameParts->GetItems(1))->SeparatorToken), ".");
+    EXPECT_EQ(text(dynamic_cast<TSourceToken*>(name->NameParts->GetItems(1))->GetSeparatorToken()), ".");
     auto linkOf = [&](int i) {
         auto* ref = dynamic_cast<TKx_TableRef*>(q->FromList->GetItems(i));
         auto* a = dynamic_cast<TKx_Attr*>(ref->TableSource);

@@ -72,7 +72,7 @@ public:
     /// separator first (call this in source order, before taking the item's own tokens).
     static void add(TKx_List* list, TKxVisitedAbs* item, TSourceToken* separator = nullptr) {
         if (separator != nullptr) {
-            if (TSourceToken* t = asToken(item)) t->SeparatorToken = separator;
+            if (TSourceToken* t = asToken(item)) t->SetSeparatorToken(separator);
             if (TKx_Node* n = asNode(item)) n->SeparatorToken = separator;
         }
         list->Add(item);
