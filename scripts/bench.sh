@@ -100,11 +100,12 @@ run xml-corpus-10MB "$work/corpus10mb.sql" -xml
 
 # Start-up: the median wall time of 21 runs over a one-line script, and the peak memory of one.
 times=()
+# The clock is bash's own (no process started to read it, which would cost milliseconds here).
 for _ in $(seq 21); do
-  t0=$(date +%s%N)
+  t0=${EPOCHREALTIME/[.,]/}
   "$cmd" -mssql "$work/oneline.sql" >/dev/null 2>&1 || true
-  t1=$(date +%s%N)
-  times+=("$(( (t1 - t0) / 1000 ))")
+  t1=${EPOCHREALTIME/[.,]/}
+  times+=("$(( t1 - t0 ))")
 done
 /usr/bin/time -f '%M' -o "$work/time.out" "$cmd" -mssql "$work/oneline.sql" >/dev/null 2>&1 || true
 printf '%s\n' "${times[@]}" | sort -n | awk -v m="$(tail -n 1 "$work/time.out")" 'NR == 11 {
