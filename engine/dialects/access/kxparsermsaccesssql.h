@@ -31,7 +31,6 @@ struct accessYYSType {
     TKx_TypeName* typeName = nullptr;
     TKx_List* list = nullptr;
     TSourceToken* token = nullptr;
-    WideString text;
 };
 
 /// The token names of "expected" messages; the first row with a code names it.

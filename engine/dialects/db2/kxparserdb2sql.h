@@ -31,7 +31,6 @@ struct db2YYSType {
     TKx_TypeName* typeName = nullptr;
     TKx_List* list = nullptr;
     TSourceToken* token = nullptr;  ///< the token of a terminal
-    WideString text;                ///< read and written by no action
 };
 
 /// The driver policy of the DB2 grammar: no recovery, one retry through the token-error

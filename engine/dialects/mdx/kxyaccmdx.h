@@ -22,7 +22,6 @@ struct mdxYYSType {
     TKx_Node* node = nullptr;
     TKx_List* list = nullptr;
     TSourceToken* token = nullptr;
-    WideString text;
 };
 
 /// The driver policy of the MDX grammar: no recovery (a rejected token that the token-error

@@ -37,7 +37,6 @@ struct mssqlYYSType {
     TKx_TypeName* typeName = nullptr;
     TKx_List* list = nullptr;
     TSourceToken* token = nullptr;
-    WideString text;
 };
 
 /// The driver policy of the SQL Server grammar: statement-level recovery, the end-of-input

@@ -36,7 +36,6 @@ struct mysqlYYSType {
     TKx_TypeName* typeName = nullptr;
     TKx_List* list = nullptr;
     TSourceToken* token = nullptr;
-    WideString text;
 };
 
 /// The token names of "expected" messages; the first row with a code names it.

@@ -32,7 +32,6 @@ struct oracleYYSType {
     TKx_TypeName* typeName = nullptr;
     TKx_List* list = nullptr;
     TSourceToken* token = nullptr;   ///< the token of a terminal, or a keyword passed up
-    WideString text;                 ///< read and written by no action
 };
 
 /// The driver policy of the Oracle SQL grammar: no recovery, one retry through the token-error

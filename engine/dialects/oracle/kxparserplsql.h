@@ -50,8 +50,6 @@ struct oracleplsqlYYSType {
     TKx_Node* node = nullptr;
     /// One token.
     TSourceToken* token = nullptr;
-    /// Not used by this grammar; the only owned slot.
-    WideString text;
 };
 
 /// The token names of "expected" messages; the first row with a code names it.
