@@ -2,7 +2,9 @@
 // is a template over the dialect's value record (kxlrdriver.h).
 #include "core/kxlrdriver.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -28,6 +30,34 @@ WideString upperAscii(WideString s) {
     return s;
 }
 
+/// The names of a state's terminals: per action row of the state, the first row of `table` with
+/// its code, or nullptr. One pass over the table, rather than a search of it for every row.
+std::vector<const TRWord*> namesOfRows(const TKxLrTables& tables, int state,
+                                       std::span<const TRWord> table) {
+    const int first = tables.yyal[state];
+    const int last = tables.yyah[state];
+    int maxCode = -1;
+    for (int row = first; row <= last; ++row) maxCode = std::max(maxCode, tables.yya[row].sym);
+    constexpr int kUnwanted = -1, kWanted = -2;
+    std::vector<int> found(static_cast<std::size_t>(maxCode + 1), kUnwanted);
+    for (int row = first; row <= last; ++row)
+        if (tables.yya[row].sym >= 0)
+            found[static_cast<std::size_t>(tables.yya[row].sym)] = kWanted;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int code = table[i].code;
+        if (code >= 0 && code <= maxCode && found[static_cast<std::size_t>(code)] == kWanted)
+            found[static_cast<std::size_t>(code)] = static_cast<int>(i);
+    }
+    std::vector<const TRWord*> names;
+    names.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    for (int row = first; row <= last; ++row) {
+        const int sym = tables.yya[row].sym;
+        const int at = sym >= 0 ? found[static_cast<std::size_t>(sym)] : kUnwanted;
+        names.push_back(at >= 0 ? &table[static_cast<std::size_t>(at)] : nullptr);
+    }
+    return names;
+}
+
 }  // namespace
 
 WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& policy, int state) {
@@ -36,16 +66,14 @@ WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& p
     if (tables.yyact(state, ';', action) && action < 0) names.emplace_back(u";");
     if (policy.expectedTokens == LrExpectedTokens::Named && state >= 0 &&
         state < tables.stateCount) {
-        for (int row = tables.yyal[state];
-             row <= tables.yyah[state] && names.size() < kLrMaxExpectedNames; ++row) {
-            WideString text;
-            if (is_keywordtoken1(policy.tokenNames, tables.yya[row].sym, text))
-                names.push_back(std::move(text));
-        }
+        const std::vector<const TRWord*> named = namesOfRows(tables, state, policy.tokenNames);
+        for (std::size_t i = 0; i < named.size() && names.size() < kLrMaxExpectedNames; ++i)
+            if (named[i] != nullptr) names.push_back(named[i]->text);
     }
     if (names.empty() && policy.expectedTokens == LrExpectedTokens::Named && state >= 0 &&
         state < tables.stateCount) {
         bool unnamed = false;
+        const std::vector<const TRWord*> other = namesOfRows(tables, state, policy.otherNames);
         for (int row = tables.yyal[state];
              row <= tables.yyah[state] && names.size() < kLrMaxExpectedNames; ++row) {
             const int sym = tables.yya[row].sym;
@@ -55,7 +83,9 @@ WideString GetExpectedTokensText(const TKxLrTables& tables, const TKxLrPolicy& p
                 text = u"end of input";
             } else if (sym > 0 && sym < kLrErrorToken) {
                 text = WideString(1, static_cast<WideChar>(sym));
-            } else if (!is_keywordtoken1(policy.otherNames, sym, text)) {
+            } else if (const TRWord* name = other[std::size_t(row - tables.yyal[state])]) {
+                text = name->text;
+            } else {
                 unnamed = true;
                 continue;
             }
@@ -130,8 +160,8 @@ WideString LrBalanceNotes(const TSourceTokenList& list, const TKxLrBalanceCodes&
 }
 
 WideString ShiftLrBalanceNotes(std::u16string_view text, int lines) {
-    static constexpr std::u16string_view kNotes[] = {
-        u"Corresponding begin keyword not found of: ", u"Corresponding end keyword not found of: "};
+    static constexpr std::u16string_view kNotes[] = {u"Corresponding begin keyword not found of: ",
+                                                     u"Corresponding end keyword not found of: "};
     WideString result(text);
     for (const std::u16string_view note : kNotes) {
         for (std::size_t at = result.find(note); at != WideString::npos;

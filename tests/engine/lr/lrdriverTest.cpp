@@ -282,7 +282,8 @@ TEST_F(LrDriverTest, ExpectedTokensTextOutsideTheNamesTable) {
         {"expected-2.named-first", "select a b", "; * + - / < , SELECT SET CREATE ALTER OPTION "},
     };
     TKxLrPolicy policy = stopPolicy();
-    policy.otherNames = {{u"As", 341}, {u"Procedure", 480}};
+    // A code named twice takes its first name.
+    policy.otherNames = {{u"Procedure", 480}, {u"As", 341}, {u"Alias", 341}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         parser = TLrTestParser();
