@@ -316,7 +316,18 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
 
 void TKx_Node::p3_adjustOffsetbypos(bool forceBreak, int32_t indent, int32_t shift, bool add,
                                     TKx_Node* node) {
-    p3_adjustOffset(GetStartToken(), GetEndToken(), forceBreak, indent, shift, add, nullptr, node);
+    TSourceToken* start = GetStartToken();
+    // A node that neither moves nor starts a line, whose start token has its owner, leaves every
+    // token as it is: its end token (a walk of the node) is not needed. The shift walk kept is
+    // given up as p3_adjustOffset would.
+    if (start != nullptr && shift == 0 && !forceBreak && start->pp_linebreakbefore <= 0 &&
+        start->OwnerNode != nullptr) {
+        if (nestedShiftScopes > 0 && shiftMemo.valid && start->Container == shiftMemo.list &&
+            start->PosInList > shiftMemo.first && start->PosInList <= shiftMemo.last)
+            shiftMemo.valid = false;
+        return;
+    }
+    p3_adjustOffset(start, GetEndToken(), forceBreak, indent, shift, add, nullptr, node);
 }
 
 void TKx_Node::p3_adjustOffsetbytoken(bool forceBreak, int32_t indent, TSourceToken* anchorToken,
