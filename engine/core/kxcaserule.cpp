@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,30 @@ WideString ModifyStrCase(const WideString& text, TCaseOption caseOption, TTokenT
 }
 
 namespace {
+
+/// ModifyStrCase in place, for upper and lower case of a text whose part to map is ASCII (there
+/// each letter maps to one letter, as the general mapping does): the case of nearly every word
+/// of a script, without a new string per token. False, the text as it was, for anything else.
+bool modifyAsciiCaseInPlace(WideString& text, TCaseOption caseOption, TTokenType tokenType) {
+    if (caseOption == coNoChange || text.empty()) return true;
+    if (caseOption != coUppercase && caseOption != coLowercase) return false;
+    size_t begin = 0;
+    size_t length = text.size();
+    if (tokenType == ttDQString || tokenType == ttDBString) {
+        std::tie(begin, length) = unquotedRange(text);
+    } else if (tokenType == ttSqlVar) {
+        begin = 1;
+        length = text.size() - 1;
+    }
+    const auto working = std::span(text).subspan(begin, length);
+    if (!std::all_of(working.begin(), working.end(), [](WideChar c) { return c < 0x80; }))
+        return false;
+    const WideChar from = caseOption == coUppercase ? u'a' : u'A';
+    const WideChar to = caseOption == coUppercase ? u'A' : u'a';
+    for (WideChar& c : working)
+        if (c >= from && c <= from + 25) c = static_cast<WideChar>(c - from + to);
+    return true;
+}
 
 /// The case option of a named object by its kind; for a table or column listed in the
 /// case-mapping table, `mapped` receives the text written there instead.
@@ -269,7 +294,8 @@ void casemodify(TSourceToken* token) {
         token->AsText = mapped;
         return;
     }
-    token->AsText = ModifyStrCase(text, option, token->TokenType);
+    if (!modifyAsciiCaseInPlace(token->AsText, option, token->TokenType))
+        token->AsText = ModifyStrCase(text, option, token->TokenType);
     if (mayEnclose && options.encloseIdentifierWithBrackets) doEncloseIdentifierWithBrackets(token);
 }
 

@@ -316,7 +316,18 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
 
 void TKx_Node::p3_adjustOffsetbypos(bool forceBreak, int32_t indent, int32_t shift, bool add,
                                     TKx_Node* node) {
-    p3_adjustOffset(GetStartToken(), GetEndToken(), forceBreak, indent, shift, add, nullptr, node);
+    TSourceToken* start = GetStartToken();
+    // A node that neither moves nor starts a line, whose start token has its owner, leaves every
+    // token as it is: its end token (a walk of the node) is not needed. The shift walk kept is
+    // given up as p3_adjustOffset would.
+    if (start != nullptr && shift == 0 && !forceBreak && start->pp_linebreakbefore <= 0 &&
+        start->OwnerNode != nullptr) {
+        if (nestedShiftScopes > 0 && shiftMemo.valid && start->Container == shiftMemo.list &&
+            start->PosInList > shiftMemo.first && start->PosInList <= shiftMemo.last)
+            shiftMemo.valid = false;
+        return;
+    }
+    p3_adjustOffset(start, GetEndToken(), forceBreak, indent, shift, add, nullptr, node);
 }
 
 void TKx_Node::p3_adjustOffsetbytoken(bool forceBreak, int32_t indent, TSourceToken* anchorToken,
@@ -472,17 +483,44 @@ void TKx_Node::p3_maxline() {
 
     // Columns remembered while the pass changes no break or blank: on a line that cannot be
     // broken every later token asks for its column again, and walking back over the whole line
-    // each time was quadratic in the line's length. widthBefore holds, for a solid token, the
-    // width of the tokens before it on its line (what p3_TokenOffset adds to its blanks).
-    std::unordered_map<int, int32_t> widthBefore;
+    // each time was quadratic in the line's length. What is kept for a solid token is the width
+    // of the tokens before it on its line (what p3_TokenOffset adds to its blanks): for a token
+    // of first..last in a slot of its own, marked with the stretch of the pass that found it
+    // (forgetColumns starts a new stretch), for a token before `first` in a map.
+    struct KnownWidth {
+        uint32_t stretch = 0;
+        int32_t width = 0;
+    };
+    std::vector<KnownWidth> widthInRange(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    uint32_t stretch = 1;
+    std::unordered_map<int, int32_t> widthOutside;
+    auto knownWidth = [&](int pos, int32_t& width) {
+        if (pos >= first && pos <= last) {
+            const KnownWidth& known = widthInRange[static_cast<std::size_t>(pos - first)];
+            if (known.stretch != stretch) return false;
+            width = known.width;
+            return true;
+        }
+        const auto known = widthOutside.find(pos);
+        if (known == widthOutside.end()) return false;
+        width = known->second;
+        return true;
+    };
+    auto rememberWidth = [&](int pos, int32_t width) {
+        if (pos < first || pos > last) {
+            widthOutside.emplace(pos, width);
+            return;
+        }
+        KnownWidth& known = widthInRange[static_cast<std::size_t>(pos - first)];
+        if (known.stretch != stretch) known = {stretch, width};
+    };
     auto offsetOf = [&](TSourceToken* token) -> int32_t {
         if (token->Container != list || token->PosInList < 0 ||
             token->PosInList >= list->Count())
             return p3_TokenOffset(token, false);
         if (token->pp_linebreakbefore > 0) return token->pp_spacebefore;
         const int pos = token->PosInList;
-        if (auto known = widthBefore.find(pos); known != widthBefore.end())
-            return token->pp_spacebefore + known->second;
+        if (int32_t known = 0; knownWidth(pos, known)) return token->pp_spacebefore + known;
         // As addLineWidthsBefore, ending early at a token whose own width before is known.
         int32_t width = 0;
         for (int i = pos - 1; i >= 0; --i) {
@@ -491,12 +529,12 @@ void TKx_Node::p3_maxline() {
             if (u->pp_linebreakafter > 0) break;
             width += u->GetP3_tokenlength();
             if (u->pp_linebreakbefore > 0 || u->GetAsTextIsMultiLine() > 0) break;
-            if (auto known = widthBefore.find(i); known != widthBefore.end()) {
-                width += known->second;
+            if (int32_t known = 0; knownWidth(i, known)) {
+                width += known;
                 break;
             }
         }
-        widthBefore.emplace(pos, width);
+        rememberWidth(pos, width);
         return token->pp_spacebefore + width;
     };
     // The walk back from a ",", ")" or ";" that does not fit to the token the break moves to;
@@ -504,7 +542,8 @@ void TKx_Node::p3_maxline() {
     int closerFrom = -1;
     int closerTo = -1;
     auto forgetColumns = [&] {
-        widthBefore.clear();
+        ++stretch;
+        widthOutside.clear();
         closerFrom = closerTo = -1;
     };
 

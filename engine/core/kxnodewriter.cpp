@@ -20,6 +20,13 @@ bool isBlankToken(TTokenType type) { return type == ttWhiteSpace || type == ttRe
 
 bool isCompact() { return gFmtOpt->CompactMode == cpmugly; }
 
+/// Whether the text holds a CR or an LF; asked of every token written.
+bool hasLineBreak(std::u16string_view text) {
+    for (const char16_t c : text)
+        if (c == u'\r' || c == u'\n') return true;
+    return false;
+}
+
 bool isHtml(TOutputFmt format) {
     return OutputHtmlSet.contains(format) || OutputHtml2Set.contains(format);
 }
@@ -486,6 +493,15 @@ void TKxNodeWriter::p3_writelinebreak(int32_t n, TOutputFmt format) {
     if (n <= 0) return;
     // Compact mode turns a line break inside a line into one blank.
     column_ = isCompact() && !OutputKeepLayout.contains(format) && lineWidth_ != 0 ? column_ + 1 : 0;
+    if (!isCompact() || OutputKeepLayout.contains(format)) {
+        // As p3_writestring writes them, without the piece made first.
+        for (int32_t i = 0; i < n; ++i) {
+            text_ += return_code;
+            text_ += lineBreakSuffix(format);
+        }
+        separatedSinceToken_ = lineBrokenSinceToken_ = true;
+        return;
+    }
     const WideString one = WideString(return_code) + WideString(lineBreakSuffix(format));
     WideString piece;
     for (int32_t i = 0; i < n; ++i) piece += one;
@@ -509,6 +525,10 @@ void TKxNodeWriter::p3_writespace(int32_t n, TOutputFmt format, bool atLineStart
             p3_writestring(WideString(static_cast<std::size_t>(tabs), u'\t'), n, false, format,
                            true);
         p3_writespace(n % options.TabSize, format, false);
+    } else if (!isHtml(format) && format != ofrtf) {
+        // The blanks getspaces makes for these formats, appended as p3_writestring does outside
+        // compact mode, without a string made for them.
+        text_.append(static_cast<std::size_t>(n), u' ');
     } else {
         p3_writestring(getspaces(n, format), n, false, format, true);
     }
@@ -657,18 +677,23 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
         p3_writestring(*writtenText, 0, false, format, false);
     }
     const WideString& written = *writtenText;
-    if (written.find_first_of(u"\r\n") != WideString::npos)
+    const bool writtenBreaks = hasLineBreak(written);
+    if (writtenBreaks)
         column_ = lenoflastline(written);
     else
         column_ += static_cast<int32_t>(written.size());
 
     if (isBlank) {
         separatedSinceToken_ = true;
-        if (token->AsText.find_first_of(u"\r\n") != WideString::npos) lineBrokenSinceToken_ = true;
+        if (hasLineBreak(token->AsText)) lineBrokenSinceToken_ = true;
         return;
     }
     // A statement end joins nothing on either side, whatever its text (the "@" of DB2).
-    lastTokenText_ = token->TokenType == ttSemicolon ? WideString(u";") : token->AsText;
+    // Assigned, not built: the text keeps its room from token to token.
+    if (token->TokenType == ttSemicolon)
+        lastTokenText_ = u";";
+    else
+        lastTokenText_ = token->AsText;
     separatedSinceToken_ = lineBrokenSinceToken_ = false;
     // Compact mode writes a "--" comment as a slash-star comment, except in RTF.
     lineCommentOpen_ = isLineComment(token) && !(!tokensAsInSource && becomesBlockComment(token) &&
@@ -678,7 +703,7 @@ void TKxNodeWriter::p3_writetoken(TSourceToken* token, TOutputFmt format) {
     // A wrap right after a DB2 "\" would make it a line continuation: the next line would be
     // joined to it.   END\ WHILE
     backslashLast_ = vendor_ == DbVDB2 && token->AsText.starts_with(u'\\');
-    if (written.find_first_of(u"\r\n") != WideString::npos) hashOpen_ = false;
+    if (writtenBreaks) hashOpen_ = false;
     if (opensNoDate(token->AsText, vendor_)) hashOpen_ = true;
 }
 

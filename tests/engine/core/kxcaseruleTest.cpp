@@ -277,13 +277,19 @@ TEST_F(CaseRuleTest, CasemodifyPicksTheOptionByKind) {
         {"datatype", "VARCHAR", ttIdentifier, ttObjDataType, DbVMssql, 0, "Varchar"},
         {"ident", "MyCol", ttIdentifier, ttObjUnknown, DbVMssql, 0, "mycol"},
         {"ident-notused", "MyCol", ttKeyWord_NotUsed, ttObjUnknown, DbVMssql, 0, "mycol"},
+        // Only the 26 letters change, on either side of them nothing does.
+        {"ident-ascii-edges", "AZ@[`{az09_", ttIdentifier, ttObjUnknown, DbVMssql, 0,
+         "az@[`{az09_"},
+        {"ident-non-ascii", "GRÖSSE", ttIdentifier, ttObjUnknown, DbVMssql, 0, "grösse"},
         {"ident-prefix", "TMP_Orders", ttIdentifier, ttObjTable, DbVMssql, 0, "TMP_Orders"},
         {"table", "orders", ttIdentifier, ttObjTable, DbVMssql, 0, "ORDERS"},
+        {"table-ascii-edges", "az@[`{AZ09_", ttIdentifier, ttObjTable, DbVMssql, 0, "AZ@[`{AZ09_"},
         {"field", "ORDER_ID", ttIdentifier, ttObjField, DbVMssql, 0, "Order_id"},
         {"field-alias", "total", ttIdentifier, ttObjFieldAlias, DbVMssql, 0, "TOTAL"},
         {"table-alias", "O", ttIdentifier, ttObjTableAlias, DbVMssql, 0, "o"},
         {"alias", "X", ttIdentifier, ttObjAlias, DbVMssql, 0, "x"},
         {"quoted", "\"my col\"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"MY COL\""},
+        {"quoted-non-ascii", "\"größe \"", ttDQString, ttObjUnknown, DbVMssql, 0, "\"GRÖßE \""},
         {"quoted-table", "[orders]", ttDBString, ttObjTable, DbVMssql, 0, "[ORDERS]"},
         // A quoted name follows the option for quoted names only, not the column option.
         {"quoted-field", "[order_id]", ttDBString, ttObjField, DbVMssql, 0, "[ORDER_ID]"},
@@ -293,6 +299,8 @@ TEST_F(CaseRuleTest, CasemodifyPicksTheOptionByKind) {
         {"quoted-function", "[Query]", ttDBString, ttObjFunction, DbVMssql, 0, "[Query]"},
         {"quoted-keyword", "[Select]", ttKeyWord, ttObjUnknown, DbVMssql, 0, "[Select]"},
         {"sqlvar", "@myVar", ttSqlVar, ttObjUnknown, DbVMssql, 0, "@MYVAR"},
+        {"sqlvar-non-ascii", "@straße", ttSqlVar, ttObjUnknown, DbVMssql, 0, "@STRAßE"},
+        {"sqlvar-alone", "@", ttSqlVar, ttObjUnknown, DbVMssql, 0, "@"},
         {"other", "'abc'", ttSQString, ttObjUnknown, DbVMssql, 0, "'abc'"},
         {"number", "1e5", ttNumber, ttObjUnknown, DbVMssql, 0, "1e5"},
     };
