@@ -80,10 +80,11 @@ void setUpFacade(TQuorinParser& parser, const TWideStringList& lines) {
 }
 
 bool readStretch(TQuorinParser& parser, const TWideStringList& script, int from, int to) {
-    TWideStringList lines;
-    lines.Reserve(to - from);
-    for (int i = from; i < to; ++i) lines.Add(script[i]);
-    setUpFacade(parser, lines);
+    // The lines go straight into the facade's text: a list of them handed to SetSqlText would
+    // copy every line twice.
+    setUpFacade(parser, TWideStringList());
+    parser.SqlText.Reserve(to - from);
+    for (int i = from; i < to; ++i) parser.SqlText.Add(script[i]);
     if (parser.SQLTextToTokenList() != 0 || parser.GetErrorCount() != 0) return false;
     parser.ReuseTokenListOnce();
     return true;

@@ -357,15 +357,16 @@ static TCustomSqlStatement* isMssqlOrAccessSql(TKxSqlCmds& cmds, TSourceToken* t
               access};
     if (c.list != nullptr && c.index < 0) c.index = c.list->IndexOf(token);
     // A bare procedure call: sp_who at the start of a line.
-    if (!access && !c.curIs(sstMssqlExec) && c.list != nullptr) {
+    // The word is looked at first: walking back to the line start for every token costs more.
+    const WideString& w = token->AsText;
+    if (!access && w.size() > 3 && (w[0] == u's' || w[0] == u'S') &&
+        (w[1] == u'p' || w[1] == u'P') && w[2] == u'_' && !c.curIs(sstMssqlExec) &&
+        c.list != nullptr) {
         const int saved = c.list->Curpos;
         c.list->Curpos = c.index;
         const bool atLineStart = c.list->tokenAtStartOfLine();
         c.list->Curpos = saved;
-        const WideString& w = token->AsText;
-        if (atLineStart && w.size() > 3 && (w[0] == u's' || w[0] == u'S') &&
-            (w[1] == u'p' || w[1] == u'P') && w[2] == u'_')
-            return bareProcedureCall(vendor);
+        if (atLineStart) return bareProcedureCall(vendor);
     }
     if (state == stNormal && token->TokenType == ttOpenBracket)
         return bracketOpensSelect(c.list, c.index) ? MakeStatementOfType(sstSelect, vendor)

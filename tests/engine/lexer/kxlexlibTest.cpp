@@ -3,6 +3,7 @@
 // matches; the line reader, the push-back limit, the customised word lists and the keyword index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +243,39 @@ TEST(KxLexLib, CountsLinesColumnsAndOffsets) {
     lexer.unget_char(u'c');
     EXPECT_EQ(lexer.offset, 3);
     EXPECT_EQ(lexer.get_char(), u'c');
+}
+
+// After each match of a scan the line, column and offset stand right after its text: the scan
+// reads ahead and gives back, crosses line ends, and takes a match longer than yytext's first
+// room, and none of it may move the count.
+TEST(KxLexLib, ScanCountsPositionsByTheMatchedText) {
+    const std::vector<std::pair<const char*, std::u16string>> cases = {
+        {"words", u"if x1 12"},
+        {"line-ends", u"ab\r\ncd\n\nef"},
+        {"give-back", u"1..5 7.\nx"},
+        {"quoted-over-lines", u"a'b c\nd'e"},
+        {"longer-than-yytext", u"x " + std::u16string(5000, u'w') + u"\n" +
+                                   std::u16string(3000, u'9') + u" z"},
+    };
+    for (const auto& [id, input] : cases) {
+        SCOPED_TRACE(id);
+        TestLexer lexer;
+        TKxMemoryStream stream(utf16Bytes(input));
+        lexer.setYyinput(&stream);
+        lexer.yyclear();
+        std::u16string read;
+        for (int guard = 0; guard < 100; ++guard) {
+            if (lexer.yylex() == 0) break;
+            read += lexer.GetyyText();
+            const std::size_t lineStart = read.rfind(u'\n') + 1;  // npos + 1 is 0
+            const int lines = static_cast<int>(std::count(read.begin(), read.end(), u'\n'));
+            ASSERT_EQ((std::vector<int>{lexer.lineNo, lexer.column, lexer.offset}),
+                      (std::vector<int>{1 + lines, 1 + static_cast<int>(read.size() - lineStart),
+                                        static_cast<int>(read.size()) - 1}))
+                << "after " << read.size() << " characters";
+        }
+        EXPECT_EQ(read, input);
+    }
 }
 
 // A character given back is read again before the rest of its line, whether or not it is the
