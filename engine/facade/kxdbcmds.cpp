@@ -67,11 +67,24 @@ const WideString& TKxSqlCmd::Word(int k) const {
     }
 }
 
+const TKxSqlCmdArray::Rows& TKxSqlCmdArray::rows() const {
+    static const Rows none;
+    return rows_ ? *rows_ : none;
+}
+
+TKxSqlCmdArray::Rows& TKxSqlCmdArray::own() {
+    // Rows this array made and nobody else holds are changed in place; the process's converted
+    // rows are always held by their cache as well, so they are never changed.
+    if (!rows_ || rows_.use_count() != 1) rows_ = std::make_shared<Rows>(rows());
+    return const_cast<Rows&>(*rows_);
+}
+
 void TKxSqlCmds::addRow(TKxSqlCmdArray& table, int32_t& count, TSqlStatementType sqlType,
                         int32_t tokenCode, const WideString* words, int wordCount) {
     // The array is as long as the count says, so a rebuild after InitXxx overwrites in place.
-    table.resize(static_cast<std::size_t>(count) + 1);
-    TKxSqlCmd& row = table.back();
+    TKxSqlCmdArray::Rows& rows = table.own();
+    rows.resize(static_cast<std::size_t>(count) + 1);
+    TKxSqlCmd& row = rows.back();
     row = TKxSqlCmd{};
     row.TokenCode = tokenCode;
     row.SqlType = sqlType;
@@ -120,22 +133,24 @@ void TKxSqlCmds::AddMySQLCmds(TSqlStatementType t, int32_t code, const WideStrin
 
 void TKxSqlCmds::initFrom(TKxSqlCmdArray& table, int32_t& count,
                           std::span<const TKxSqlCmdData> rows) {
-    // Every parser has its own tables (a caller may add rows), and a script makes a parser per
-    // statement: the rows are converted once per process and copied from there.
+    // The rows are converted once per process and shared by every table filled from them; a
+    // caller that adds rows gets its own copy then (TKxSqlCmdArray::own).
     static std::mutex mutex;
-    static std::map<const TKxSqlCmdData*, TKxSqlCmdArray> built;
+    static std::map<const TKxSqlCmdData*, std::shared_ptr<const TKxSqlCmdArray::Rows>> built;
     std::lock_guard<std::mutex> lock(mutex);
     auto [it, fresh] = built.try_emplace(rows.data());
     if (fresh) {
+        TKxSqlCmdArray converted;
         int32_t n = 0;
-        it->second.reserve(rows.size());
+        converted.own().reserve(rows.size());
         for (const TKxSqlCmdData& data : rows) {
             WideString words[6];
             for (int k = 0; k < 6; ++k) words[k] = WideString(data.Words[k]);
-            addRow(it->second, n, data.SqlType, data.TokenCode, words, 6);
+            addRow(converted, n, data.SqlType, data.TokenCode, words, 6);
         }
+        it->second = std::make_shared<const TKxSqlCmdArray::Rows>(std::move(converted.own()));
     }
-    table = it->second;
+    table.share(it->second);
     count = static_cast<int32_t>(table.size());
 }
 

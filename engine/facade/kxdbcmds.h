@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -50,8 +51,32 @@ struct TKxSqlCmd {
     const WideString& Word(int k) const;
 };
 
-/// The array type of each table.
-using TKxSqlCmdArray = std::vector<TKxSqlCmd>;
+/// TKxSqlCmdArray – the rows of one table, read like a vector. A table filled from the constant
+/// rows shares the process's one converted copy of them (a facade is made per stretch and per
+/// nested literal, and each has its tables); the rows become the array's own on the first change.
+class TKxSqlCmdArray {
+public:
+    using Rows = std::vector<TKxSqlCmd>;
+    using const_iterator = Rows::const_iterator;
+
+    std::size_t size() const { return rows().size(); }
+    bool empty() const { return rows().empty(); }
+    const TKxSqlCmd& operator[](std::size_t i) const { return rows()[i]; }
+    const TKxSqlCmd& front() const { return rows().front(); }
+    const TKxSqlCmd& back() const { return rows().back(); }
+    const TKxSqlCmd* data() const { return rows().data(); }
+    const_iterator begin() const { return rows().begin(); }
+    const_iterator end() const { return rows().end(); }
+
+    /// The rows to change: copied first while another array shares them.
+    Rows& own();
+    /// Shares `rows`, which nobody changes.
+    void share(std::shared_ptr<const Rows> rows) { rows_ = std::move(rows); }
+
+private:
+    const Rows& rows() const;
+    std::shared_ptr<const Rows> rows_;  ///< null while empty
+};
 
 /// Makes the statement object of a recognised statement for a vendor; the caller owns it.
 using TKxStatementMaker =

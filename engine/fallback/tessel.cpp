@@ -335,17 +335,27 @@ const TTesselKeywordTexts& tesselKeywordTexts() {
     return texts;
 }
 
-TTessel::TTessel() {
+namespace {
+const std::vector<std::string>& sharedBlankStrings() {
+    static const std::vector<std::string> blanks = [] {
+        std::vector<std::string> made(201);
+        for (std::size_t k = 1; k < made.size(); ++k) made[k] = std::string(k, ' ');
+        return made;
+    }();
+    return blanks;
+}
+}  // namespace
+
+TTessel::TTessel() : blankStrings(sharedBlankStrings()) {
     // 1-2. The keyword texts and the function-name texts are the shared constant set.
 
     // 4, 8. Alignment groups, the output line table and their fixed sizes.
     alignCount.assign(alignTypeCount + 1, 0);
-    alignText.assign(alignTypeCount + 1, std::vector<std::string>(alignCapacity, " "));
-    alignTokenPos.assign(alignTypeCount + 1, std::vector<int32_t>(alignCapacity, 0));
-    alignLine = alignTokenPos;
-    alignColumn = alignTokenPos;
-    alignGroupSize.assign(alignTypeCount + 1, std::vector<int16_t>(alignCapacity, 0));
-    alignLevel = alignGroupSize;
+    alignTokenPos.resize(alignTypeCount + 1);
+    alignLine.resize(alignTypeCount + 1);
+    alignColumn.resize(alignTypeCount + 1);
+    alignGroupSize.resize(alignTypeCount + 1);
+    alignLevel.resize(alignTypeCount + 1);
     lineBaseIndent.assign(200, 0);
     lineIndent.assign(200, 0);
     lineLengthAt.assign(200, 0);
@@ -358,8 +368,7 @@ TTessel::TTessel() {
     clauseKeywords.assign(kw085);
     statementStartWords.assign(kw086 + kw087);
 
-    // 7. Blank strings and the line break.
-    blankStrings.assign(maxBlanks + 1, std::string());
+    // 7. The line break.
     lineBreakText = "\r\n";
 
     // 9. Options.
@@ -629,7 +638,7 @@ void TTessel::formatsqltext(std::string_view text) {
     // 4. Function names of the vendor, sorted for case-insensitive lookup.
     // The same text gives the same list each time: it is split and sorted once per process.
     static TextCache<std::vector<std::string>> sortedNames;
-    functionNames = *sortedNames.get(
+    functionNames = sortedNames.get(
         vendor == dbvTeradata ? teradataFunctionText : generalFunctionText,
         [](const std::string& text) {
             std::vector<std::string> names;
@@ -643,9 +652,6 @@ void TTessel::formatsqltext(std::string_view text) {
     userKeywordList.append(userWordsB);
     userWordsAList_.assign(userWordsA);
     userWordsBList_.assign(userWordsB);
-    // 6.
-    blankStrings[0].clear();
-    for (int k = 1; k <= maxBlanks; ++k) blankStrings[k] = blankStrings[k - 1] + " ";
     // 7.
     outputBuilder.clear();
     processedBuilder.clear();

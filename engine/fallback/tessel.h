@@ -457,7 +457,8 @@ public:
     int32_t blockCapacity = 0;              ///< length of the block arrays
     int32_t statementCapacity = 0;          ///< length of the statement arrays
     int32_t maxBlanks = 200;                ///< the largest run of blanks held in one string
-    std::vector<std::string> blankStrings;  ///< blankStrings[k] holds k spaces, k = 0..200
+    /// blankStrings[k] holds k spaces, k = 0..200; one constant table per process.
+    const std::vector<std::string>& blankStrings;
     std::string lineBreakText = "\r\n";     ///< carriage return and line feed
 
     // Tokens: every array has tokenCount + 2 entries.
@@ -531,7 +532,8 @@ public:
     std::vector<int16_t> statementIndent;  ///< layout pass: indentation of its master keyword
 
     // Owned objects and other scalars.
-    std::vector<std::string> functionNames;       ///< the vendor's function names, sorted
+    /// The vendor's function names, sorted; shared by every object of the vendor.
+    std::shared_ptr<const std::vector<std::string>> functionNames;
     TStringBuilder outputBuilder;                 ///< output pass
     TStringBuilder processedBuilder;              ///< layout pass: every written token's text
     std::unique_ptr<TStringTokenizer> tokenizer;  ///< exists only during formatsqltext
@@ -571,9 +573,9 @@ public:
     std::vector<int16_t> lineBaseIndent, lineIndent;  ///< per output line, 200 to start
     std::vector<int32_t> lineLengthAt;
     static constexpr int alignTypeCount = 16;
-    int32_t alignCapacity = 103;
     std::vector<int32_t> alignCount;  ///< 17 entries, one per type (1..16)
-    std::vector<std::vector<std::string>> alignText;
+    /// Per type, entries 0..alignCount: grown a type at a time as entries are recorded (most
+    /// statements align nothing, or few tokens of few types).
     std::vector<std::vector<int32_t>> alignTokenPos, alignLine, alignColumn;
     std::vector<std::vector<int16_t>> alignGroupSize, alignLevel;
     std::string outputStartText, linePrefixText, lineSeparatorText, outputEndText;

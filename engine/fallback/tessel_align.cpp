@@ -23,8 +23,17 @@ bool isArithmeticOperator(std::string_view text) {
 }  // namespace
 
 void TTessel::initNextTokenOfThisAlignType(int32_t type, int32_t index) {
+    const auto size = static_cast<std::size_t>(index) + 1;
+    if (alignLine[type].size() < size) {
+        // A type's lists grow with its entries, in steps: most statements record few.
+        const std::size_t room = std::max<std::size_t>(size, 2 * alignLine[type].size() + 8);
+        alignTokenPos[type].resize(room);
+        alignLine[type].resize(room);
+        alignColumn[type].resize(room);
+        alignGroupSize[type].resize(room);
+        alignLevel[type].resize(room);
+    }
     alignLevel[type][index] = 0;
-    alignText[type][index] = " ";
     alignTokenPos[type][index] = 0;
     alignLine[type][index] = 0;
     alignColumn[type][index] = 0;
@@ -44,8 +53,8 @@ void TTessel::AlignToken(int32_t p, int32_t type, std::string_view scope, std::s
     // 1. One entry per type and line.
     if (n > 0 && alignLine[type][n - 1] == outputLineCount) return;
     // 2.
+    if (n == 0) initNextTokenOfThisAlignType(type, 0);
     alignLevel[type][n] = static_cast<int16_t>(blockBracketLevel[blockId[p]]);
-    alignText[type][n] = tokenText[p];
     alignTokenPos[type][n] = p;
     alignLine[type][n] = outputLineCount;
     alignColumn[type][n] = lineLength + precedingBlanks[p];
@@ -90,17 +99,6 @@ void TTessel::AlignToken(int32_t p, int32_t type, std::string_view scope, std::s
     }
     // 4.
     ++alignCount[type];
-    if (alignCount[type] + 1 >= alignCapacity) {
-        alignCapacity += 1000;
-        for (int32_t t = 0; t <= alignTypeCount; ++t) {
-            alignText[t].resize(alignCapacity, " ");
-            alignTokenPos[t].resize(alignCapacity, 0);
-            alignLine[t].resize(alignCapacity, 0);
-            alignColumn[t].resize(alignCapacity, 0);
-            alignGroupSize[t].resize(alignCapacity, 0);
-            alignLevel[t].resize(alignCapacity, 0);
-        }
-    }
     initNextTokenOfThisAlignType(type, alignCount[type]);
 }
 

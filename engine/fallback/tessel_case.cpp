@@ -107,7 +107,7 @@ void TTessel::doModifyCase() {
     // case of names, never keyword case.
     const bool variable = text.size() > 1 && text[0] == '@' && text[1] != '@';
     const bool keyword = !variable && (keyword1Mark[p] || proceduralWord ||
-                                       (called && isFunction(text, functionNames)) ||
+                                       (called && isFunction(text, *functionNames)) ||
                                        isSetOptionWord(p) || userWordsAList_.contains(text) ||
                                        userWordsBList_.contains(text));
     // DECLARE name CURSOR / TABLE was joined into one keyword: the name keeps its own case

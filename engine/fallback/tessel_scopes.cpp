@@ -183,7 +183,7 @@ void TTessel::detectColumn() {
     for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
         const std::string& t = tokenText[i];
         if (!inAnySelectList[i] || isAlias[i] || !isValidIdentifier(t, true)) continue;
-        if (isFunction(t, functionNames) || userWordsAList_.contains(t) ||
+        if (isFunction(t, *functionNames) || userWordsAList_.contains(t) ||
             userWordsBList_.contains(t))
             continue;
         isColumn[i] = true;

@@ -126,10 +126,13 @@ WideString TWideStringList::Text() const {
 void TWideStringList::SetText(std::u16string_view text) {
     // The lines are counted first: a script's lines are held as long as its run lasts, and a
     // list grown line by line would hold up to half as much again in spare room.
+    // Nearly every character lies above CR: one comparison passes it.
     std::size_t lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool crBeforeLf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
-        if ((text[i] == u'\r' || text[i] == u'\n') && !crBeforeLf) ++lines;
+        const char16_t c = text[i];
+        if (c > u'\r') continue;
+        const bool crBeforeLf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        if ((c == u'\r' || c == u'\n') && !crBeforeLf) ++lines;
     }
     if (!text.empty() && text.back() != u'\r' && text.back() != u'\n') ++lines;
     items_.clear();
@@ -138,7 +141,7 @@ void TWideStringList::SetText(std::u16string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char16_t c = text[i];
-        if (c != u'\r' && c != u'\n') {
+        if (c > u'\r' || (c != u'\r' && c != u'\n')) {
             ++i;
             continue;
         }

@@ -38,6 +38,14 @@ WideString trimmed(const WideString& text) {
 
 using TokenTexts = std::vector<std::pair<TTokenType, WideString>>;
 
+/// The facade that reads the texts compared below: one per thread, given each text anew. Its
+/// lexer costs more to make than most literals cost to read, and every text read is copied out
+/// (tokensOf) before the next is given, so the comparison may recurse on it.
+TQuorinParser& tokenReader() {
+    thread_local TQuorinParser reader(DbVMssql);
+    return reader;
+}
+
 /// The solid tokens and comments of a T-SQL text; false when it cannot be tokenized.
 bool tokensOf(const WideString& text, TQuorinParser& parser, TokenTexts& out) {
     parser.SqlText.SetText(text);
@@ -117,14 +125,7 @@ bool holdsStatement(const TokenTexts& tokens, std::size_t k) {
 bool sameTokensApartFromLayout(const WideString& before, const WideString& after, int depth) {
     TokenTexts a;
     TokenTexts b;
-    {
-        TQuorinParser reader(DbVMssql);
-        if (!tokensOf(before, reader, a)) return false;
-    }
-    {
-        TQuorinParser reader(DbVMssql);
-        if (!tokensOf(after, reader, b)) return false;
-    }
+    if (!tokensOf(before, tokenReader(), a) || !tokensOf(after, tokenReader(), b)) return false;
     if (a.size() != b.size()) return false;
     for (std::size_t k = 0; k < a.size(); ++k) {
         const auto& [type, text] = a[k];

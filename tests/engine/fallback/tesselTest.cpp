@@ -163,11 +163,11 @@ TEST(TesselKeywords, TableIsCompleteAndPatternsCompile) {
 TEST(TesselKeywords, FunctionNamesFollowTheVendor) {
     auto general = Analyse("select 1", DbVOracle);
     auto teradata = Analyse("select 1", dbvTeradata);
-    EXPECT_TRUE(general->isFunction("nvl", general->functionNames));
-    EXPECT_FALSE(general->isFunction("ZEROIFNULL", general->functionNames));
-    EXPECT_TRUE(teradata->isFunction("zeroifnull", teradata->functionNames));
-    EXPECT_TRUE(teradata->isFunction("COALESCE", teradata->functionNames));
-    EXPECT_FALSE(teradata->isFunction("coalesc", teradata->functionNames));
+    EXPECT_TRUE(general->isFunction("nvl", *general->functionNames));
+    EXPECT_FALSE(general->isFunction("ZEROIFNULL", *general->functionNames));
+    EXPECT_TRUE(teradata->isFunction("zeroifnull", *teradata->functionNames));
+    EXPECT_TRUE(teradata->isFunction("COALESCE", *teradata->functionNames));
+    EXPECT_FALSE(teradata->isFunction("coalesc", *teradata->functionNames));
 }
 
 TEST(TesselKeywords, PatternsRecogniseStatementStarts) {
