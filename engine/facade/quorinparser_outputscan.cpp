@@ -149,6 +149,12 @@ std::vector<std::u16string_view> linesOf(std::u16string_view text) {
     }
 }
 
+/// Whether a token may be a literal, quoted name or comment that its closing mark never ended.
+bool mayBeOpen(std::u16string_view text) {
+    return text.empty() || std::u16string_view(u"'\"[&/").find(text[0]) != kToTheEnd ||
+           (text.size() > 1 && text[1] == u'\'');
+}
+
 /// What the joins of a token with its neighbours depend on.
 struct TJoinSide {
     bool any = false;
@@ -188,6 +194,32 @@ struct TJoinSide {
     }
 };
 
+/// Where the lexers and splits the scan serves differ from T-SQL's. The MDX lexer reads tokens
+/// as the T-SQL one does but for the rules below, and its split reads no line, blank or comment
+/// (a statement ends at ";", and the words that begin one are found among the solid tokens).
+struct TScanDialect {
+    /// The token corrections and the split read the lines (LineFacts, FirstLineLook).
+    bool readsLines = true;
+    /// A literal may hold SQL the engine laid out (EXEC('...')).
+    bool laidOutLiterals = true;
+    /// Only an upper-case N makes a national string (n'x' is the name n and a string).
+    bool upperCaseN = false;
+
+    static const TScanDialect* of(TDbVendor vendor) {
+        static const TScanDialect tsql;
+        static const TScanDialect mdx{false, false, true};
+        switch (vendor) {
+            case DbVMssql:
+            case DbVGeneric:
+                return &tsql;
+            case DbVMdx:
+                return &mdx;
+            default:
+                return nullptr;
+        }
+    }
+};
+
 /// Whether the lexer reads two tokens of the output, `a` then `b`, as it read them in the
 /// script, with what stands between them changed: `gapIn` whether blanks, line breaks or a
 /// removed comment stood between them in the script, `gapOut` whether blanks or line breaks
@@ -221,9 +253,12 @@ bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool ga
 }  // namespace
 
 bool TCustomQuorinParser::outputScansAsInput() const {
-    // The scan knows the T-SQL lexer, corrections and split; an event may change what the
-    // script's tokens became, and these options change the text before the lexer reads it.
-    if (DbVendor != DbVMssql && DbVendor != DbVGeneric) return false;
+    // The scan knows the lexers, corrections and splits of T-SQL and MDX; an event may change
+    // what the script's tokens became, and these options change the text before the lexer reads
+    // it.
+    const TScanDialect* dialect = TScanDialect::of(DbVendor);
+    if (dialect == nullptr) return false;
+    const bool readsLines = dialect->readsLines;
     if (OnTokenlizerToken || OnTokenlizerTokenError || AfterTokenlizer || OnGetRawSqlStatement)
         return false;
     if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) return false;
@@ -267,8 +302,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             return false;
         const bool compared =
             !blank && !(removeComment && t->IsComment() && t->DBObjType != ttObjOracleHint);
-        const uint8_t facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
-        inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
+        uint8_t facts = 0;
+        if (readsLines) {
+            facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
+            inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
+        }
 
         // The token's text in the script, from where it begins to where the next one does.
         std::size_t length = kToTheEnd;
@@ -276,8 +314,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             const int32_t next = list->GetItem(i + 1)->Offset;
             if (next <= t->Offset) return false;
             length = static_cast<std::size_t>(next - t->Offset);
-        } else if (compared && lexedType == ttSQString) {
-            // A literal at the very end may be open, which the lexer reports.
+        } else if (compared && (lexedType == ttSQString || (!readsLines && mayBeOpen(t->AsText)))) {
+            // A literal at the very end may be open, which the lexer reports; an open name or
+            // comment of MDX takes the line break written after it.
             return false;
         }
         if (!compared) {
@@ -303,7 +342,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         }
         const bool gapOut = gapUnits > 0;
         const bool sameGap = !breaks && gapOut && gapStart.substr(0, gapUnits) == gapInText;
-        if (gapOut) {
+        if (gapOut && readsLines) {
             const TTokenType type = breaks ? ttReturn : ttWhiteSpace;
             const int32_t code = breaks ? check::kCodeReturn : check::kCodeBlank;
             outFacts.take(type, code, out.line(), {});
@@ -340,7 +379,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             }
             out.skip(piece.size());
         } else if (laidOut) {
-            if (lexedType != ttSQString) return false;
+            if (lexedType != ttSQString || !dialect->laidOutLiterals) return false;
             // A literal holding SQL the engine laid out: the SQL is the layout's, the literal
             // the lexer reads runs to the first quote that is not doubled.
             if (!source.ends_with(u'\'') || here.empty() ||
@@ -393,7 +432,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 piece = outBuffer;
             }
         } else {
-            // Any other token stands as it stood, letter case aside.
+            // Any other token stands as it stood, letter case aside (but for a name N before a
+            // quote where only an upper-case N makes a national string).
+            if (dialect->upperCaseN && source.size() == 1 && (source[0] | 0x20) == u'n' &&
+                here.substr(0, 1) != source)
+                return false;
             if (here.size() >= source.size() &&
                 sameFoldedAscii(source, here.substr(0, source.size()))) {
                 piece = here.substr(0, source.size());
@@ -418,9 +461,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         gapInText = {};
 
         // What the read back compares of the pair.
-        const uint8_t outTokenFacts = outFacts.take(outType, outCode, outLine, piece);
-        outLook.take(outType, outCode, outPlace++);
-        if (outTokenFacts != facts) return false;
+        if (readsLines) {
+            const uint8_t outTokenFacts = outFacts.take(outType, outCode, outLine, piece);
+            outLook.take(outType, outCode, outPlace++);
+            if (outTokenFacts != facts) return false;
+        }
         const TTokenType textType =
             outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
         // The same text stands for itself (most tokens: the layout cased them as written).
@@ -438,10 +483,10 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         gapOut = true;
         breaks = breaks || isBreakUnit(out.unit());
     }
-    if (gapOut)
+    if (gapOut && readsLines)
         outLook.take(breaks ? ttReturn : ttWhiteSpace,
                      breaks ? check::kCodeReturn : check::kCodeBlank, -2);
-    return !SplitLookedPastFirstLine_ || inLook.answer() == outLook.answer();
+    return !readsLines || !SplitLookedPastFirstLine_ || inLook.answer() == outLook.answer();
 }
 
 }  // namespace zant
