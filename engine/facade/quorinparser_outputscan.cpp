@@ -35,7 +35,8 @@ public:
     int line() const { return line_; }
     /// The rest of the line's text (empty at its line break).
     std::u16string_view text() const {
-        return at_ < text_.size() ? text_.substr(at_) : std::u16string_view();
+        return at_ < text_.size() ? std::u16string_view(text_.data() + at_, text_.size() - at_)
+                                  : std::u16string_view();
     }
     /// The unit at the cursor; not at the end.
     WideChar unit() const { return at_ < text_.size() ? text_[at_] : break_[at_ - text_.size()]; }
@@ -44,6 +45,10 @@ public:
     }
     /// Moves `n` units on, or to the end.
     void skip(std::size_t n) {
+        if (n < size_ - at_) {
+            at_ += n;
+            return;
+        }
         while (n > 0 && !atEnd()) {
             const std::size_t taken = std::min(n, size_ - at_);
             at_ += taken;
@@ -123,7 +128,7 @@ std::u16string_view takeUnits(TLinesCursor& c, std::size_t n, WideString& buffer
     const std::u16string_view here = c.text();
     if (n != kToTheEnd && n <= here.size()) {
         c.skip(n);
-        return here.substr(0, n);
+        return std::u16string_view(here.data(), n);
     }
     buffer.clear();
     for (; n > 0 && !c.atEnd(); c.step()) {
@@ -259,6 +264,8 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     const TScanDialect* dialect = TScanDialect::of(DbVendor);
     if (dialect == nullptr) return false;
     const bool readsLines = dialect->readsLines;
+    // Where the split looked past the first line only matters when it did.
+    const bool looks = readsLines && SplitLookedPastFirstLine_;
     if (OnTokenlizerToken || OnTokenlizerTokenError || AfterTokenlizer || OnGetRawSqlStatement)
         return false;
     if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) return false;
@@ -304,8 +311,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             !blank && !(removeComment && t->IsComment() && t->DBObjType != ttObjOracleHint);
         uint8_t facts = 0;
         if (readsLines) {
-            facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
-            inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
+            if (blank)
+                inFacts.takeBlank(lexedType == ttReturn);
+            else
+                facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
+            if (looks) inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
         }
 
         // The token's text in the script, from where it begins to where the next one does.
@@ -322,8 +332,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         if (!compared) {
             // The blanks between two tokens, when they are one run within a line.
             const std::u16string_view here = in.text();
-            gapInText = !gapIn && blank && length <= here.size() ? here.substr(0, length)
-                                                                 : std::u16string_view();
+            gapInText = !gapIn && blank && length <= here.size()
+                            ? std::u16string_view(here.data(), length)
+                            : std::u16string_view();
             gapIn = true;
             in.skip(length);
             continue;
@@ -341,13 +352,12 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             breaks = breaks || isBreakUnit(out.unit());
         }
         const bool gapOut = gapUnits > 0;
-        const bool sameGap = !breaks && gapOut && gapStart.substr(0, gapUnits) == gapInText;
-        if (gapOut && readsLines) {
-            const TTokenType type = breaks ? ttReturn : ttWhiteSpace;
-            const int32_t code = breaks ? check::kCodeReturn : check::kCodeBlank;
-            outFacts.take(type, code, out.line(), {});
-            outLook.take(type, code, -2);
-        }
+        const bool sameGap = !breaks && gapOut && gapUnits == gapInText.size() &&
+                             std::u16string_view(gapStart.data(), gapUnits) == gapInText;
+        if (gapOut && readsLines) outFacts.takeBlank(breaks);
+        if (gapOut && looks)
+            outLook.take(breaks ? ttReturn : ttWhiteSpace,
+                         breaks ? check::kCodeReturn : check::kCodeBlank, -2);
         if (out.atEnd()) return false;
 
         // The token in the output.
@@ -438,8 +448,8 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 here.substr(0, 1) != source)
                 return false;
             if (here.size() >= source.size() &&
-                sameFoldedAscii(source, here.substr(0, source.size()))) {
-                piece = here.substr(0, source.size());
+                sameFoldedAscii(source, std::u16string_view(here.data(), source.size()))) {
+                piece = std::u16string_view(here.data(), source.size());
                 out.skip(piece.size());
             } else {
                 if (source.find_first_of(u"\r\n") == std::u16string_view::npos) return false;
@@ -463,7 +473,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         // What the read back compares of the pair.
         if (readsLines) {
             const uint8_t outTokenFacts = outFacts.take(outType, outCode, outLine, piece);
-            outLook.take(outType, outCode, outPlace++);
+            if (looks) outLook.take(outType, outCode, outPlace++);
             if (outTokenFacts != facts) return false;
         }
         const TTokenType textType =
@@ -483,10 +493,10 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         gapOut = true;
         breaks = breaks || isBreakUnit(out.unit());
     }
-    if (gapOut && readsLines)
+    if (gapOut && looks)
         outLook.take(breaks ? ttReturn : ttWhiteSpace,
                      breaks ? check::kCodeReturn : check::kCodeBlank, -2);
-    return !readsLines || !SplitLookedPastFirstLine_ || inLook.answer() == outLook.answer();
+    return !looks || inLook.answer() == outLook.answer();
 }
 
 }  // namespace zant
