@@ -335,7 +335,8 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         break;
     }
     // Kept for the output check's scan and quick road, which serve these dialects.
-    if (code != 0 && (DbVendor == DbVMssql || DbVendor == DbVGeneric || DbVendor == DbVMdx)) {
+    if (code != 0 && (DbVendor == DbVMssql || DbVendor == DbVGeneric || DbVendor == DbVMdx ||
+                      DbVendor == DbVAccess)) {
         const int type = static_cast<int>(token->TokenType);
         LexedTokens_.push_back({static_cast<uint16_t>(code > 0 && code < 0xFFFF ? code : 0xFFFF),
                                 static_cast<uint8_t>(type >= 0 && type < 0xFF ? type : 0xFF)});

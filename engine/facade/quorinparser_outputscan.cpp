@@ -94,10 +94,11 @@ bool isBlankUnit(WideChar c) { return c == u' ' || c == u'\t' || c == u'\f'; }
 bool isBreakUnit(WideChar c) { return c == u'\r' || c == u'\n'; }
 bool isAsciiLetter(WideChar c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; }
 
-/// The characters of the lexer's operator runs, which join with the ones next to them.
+/// The characters of the lexers' operator runs, which join with the ones next to them ("~" is
+/// one in Access only).
 bool isOperatorChar(WideChar c) {
     return c < 0x80 && c != 0 &&
-           std::u16string_view(u"!#$%&*+-./:<=>?@^`|").find(c) != std::u16string_view::npos;
+           std::u16string_view(u"!#$%&*+-./:<=>?@^`|~").find(c) != std::u16string_view::npos;
 }
 
 std::u16string_view trimmedRight(std::u16string_view s) {
@@ -165,7 +166,8 @@ struct TJoinSide {
     bool any = false;
     WideChar first = 0;
     WideChar last = 0;
-    /// "!", "<" or ">" alone: with blanks between, "! =" is one comparison.
+    /// "!", "<", ">" or "^" alone: with blanks between, "! =" is one comparison ("^ =" in
+    /// Access).
     bool loneComparison = false;
     /// "." alone.
     bool dot = false;
@@ -182,8 +184,8 @@ struct TJoinSide {
         if (!side.any) return side;
         side.first = text.front();
         side.last = text.back();
-        side.loneComparison =
-            text.size() == 1 && (side.first == u'!' || side.first == u'<' || side.first == u'>');
+        side.loneComparison = text.size() == 1 && (side.first == u'!' || side.first == u'<' ||
+                                                   side.first == u'>' || side.first == u'^');
         side.dot = text == u".";
         side.word = isAsciiLetter(side.first) || side.first == u'_';
         for (std::size_t k = 1; k < text.size() && side.word; ++k) {
@@ -199,9 +201,12 @@ struct TJoinSide {
     }
 };
 
-/// Where the lexers and splits the scan serves differ from T-SQL's. The MDX lexer reads tokens
-/// as the T-SQL one does but for the rules below, and its split reads no line, blank or comment
-/// (a statement ends at ";", and the words that begin one are found among the solid tokens).
+/// Where the lexers and splits the scan serves differ from T-SQL's. The MDX and Access lexers
+/// read tokens as the T-SQL one does but for the rules below (and for operator characters and
+/// comparisons with blanks inside, which the joins take for all three). The MDX split reads no
+/// line, blank or comment (a statement ends at ";", and the words that begin one are found
+/// among the solid tokens); Access has no token corrections and is split by the T-SQL split,
+/// whose line rules read codes that the line facts read alike.
 struct TScanDialect {
     /// The token corrections and the split read the lines (LineFacts, FirstLineLook).
     bool readsLines = true;
@@ -209,16 +214,24 @@ struct TScanDialect {
     bool laidOutLiterals = true;
     /// Only an upper-case N makes a national string (n'x' is the name n and a string).
     bool upperCaseN = false;
+    /// A name or comment left open at the very end takes the line break written after it.
+    bool openAtEndTakesBreak = false;
+    /// A "#" begins a date that runs to the next "#" of its line, whatever stands between
+    /// (Access): only a date closed within its token reads the same wherever it stands.
+    bool hashDates = false;
 
     static const TScanDialect* of(TDbVendor vendor) {
         static const TScanDialect tsql;
-        static const TScanDialect mdx{false, false, true};
+        static const TScanDialect mdx{false, false, true, true, false};
+        static const TScanDialect access{true, false, true, true, true};
         switch (vendor) {
             case DbVMssql:
             case DbVGeneric:
                 return &tsql;
             case DbVMdx:
                 return &mdx;
+            case DbVAccess:
+                return &access;
             default:
                 return nullptr;
         }
@@ -258,9 +271,9 @@ bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool ga
 }  // namespace
 
 bool TCustomQuorinParser::outputScansAsInput() const {
-    // The scan knows the lexers, corrections and splits of T-SQL and MDX; an event may change
-    // what the script's tokens became, and these options change the text before the lexer reads
-    // it.
+    // The scan knows the lexers, corrections and splits of T-SQL, MDX and Access; an event may
+    // change what the script's tokens became, and these options change the text before the
+    // lexer reads it.
     const TScanDialect* dialect = TScanDialect::of(DbVendor);
     if (dialect == nullptr) return false;
     const bool readsLines = dialect->readsLines;
@@ -324,9 +337,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             const int32_t next = list->GetItem(i + 1)->Offset;
             if (next <= t->Offset) return false;
             length = static_cast<std::size_t>(next - t->Offset);
-        } else if (compared && (lexedType == ttSQString || (!readsLines && mayBeOpen(t->AsText)))) {
-            // A literal at the very end may be open, which the lexer reports; an open name or
-            // comment of MDX takes the line break written after it.
+        } else if (compared && (lexedType == ttSQString ||
+                                (dialect->openAtEndTakesBreak && mayBeOpen(t->AsText)))) {
+            // A literal at the very end may be open, which the lexer reports.
             return false;
         }
         if (!compared) {
@@ -446,6 +459,9 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             // quote where only an upper-case N makes a national string).
             if (dialect->upperCaseN && source.size() == 1 && (source[0] | 0x20) == u'n' &&
                 here.substr(0, 1) != source)
+                return false;
+            if (dialect->hashDates && source[0] == u'#' &&
+                (source.size() < 2 || source.back() != u'#'))
                 return false;
             if (here.size() >= source.size() &&
                 sameFoldedAscii(source, std::u16string_view(here.data(), source.size()))) {

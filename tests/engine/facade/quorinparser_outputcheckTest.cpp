@@ -218,8 +218,8 @@ TEST_F(OutputCheckRoads, TheScanVouchesOnlyForWhatTheReadBackAcceptsOnEveryTestS
 
 TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     // Each script formatted, then its output written as is or with one text replaced: what the
-    // read back says, and whether the scan vouches (it serves T-SQL, the generic dialect and
-    // MDX).
+    // read back says, and whether the scan vouches (it serves T-SQL, the generic dialect, MDX
+    // and Access).
     struct Case {
         const char* id;
         TDbVendor vendor;
@@ -236,6 +236,12 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
         "WITH MEMBER [Measures].[x] AS [Measures].[a] * 2, FORMAT_STRING = N'#,0'\n"
         "SELECT {[Measures].[x]} ON 0 FROM [Sales] WHERE ([Date].&[2020]) // why\n;\n"
         "SELECT {[Measures].[x]} ON 0 FROM [Sales] WHERE [Measures].[a] <> 1;;\n";
+    const char* const access =
+        "select [Order Id], #1/2/2003#, N'x', a ^= b from t\nwhere c = 1 -- why\n";
+    // "^" and "=" apart: with blanks between they are one comparison.
+    const char* const accessCaret = "select a ^\n= b from t\n";
+    // "#a" is a name while no other "#" stands on its line.
+    const char* const accessHash = "select #a, b\nfrom t where c = #1/2/2003#\n";
     const Case cases[] = {
         {"tsql.as-written", DbVMssql, tsql, nullptr, nullptr, true, true},
         {"tsql.bracket-name-case", DbVMssql, tsql, "[Order Id]", "[order Id]", false, false},
@@ -253,11 +259,21 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
         {"generic.words-joined", DbVGeneric, "select a , b from t where c=-1\n", "SELECT a",
          "SELECTa", false, false},
         {"mdx.as-written", DbVMdx, mdx, nullptr, nullptr, true, true},
-        {"mdx.national-string-recased", DbVMdx, mdx, "N'#,0'", "n'#,0'", false, false},
+        // Only an upper-case N makes a national string in MDX and Access: n'x' is the name n
+        // and a string.
+        {"mdx.name-n-made-a-national-string", DbVMdx,
+         "SELECT {[Measures].[x]} ON 0 FROM [Sales] WHERE n'x';\n", "n 'x'", "N'x'", false, false},
         {"mdx.member-key-apart", DbVMdx, mdx, "&[2020]", "& [2020]", false, false},
         {"mdx.comparison-apart", DbVMdx, mdx, "<>", "< >", false, false},
         {"mdx.line-comment-runs-on", DbVMdx, mdx, "// why\n;", "// why ;", false, false},
         {"mdx.statement-end-dropped", DbVMdx, mdx, ";\n\nSELECT", "\n\nSELECT", false, false},
+        {"access.as-written", DbVAccess, access, nullptr, nullptr, true, true},
+        {"access.name-n-made-a-national-string", DbVAccess, "select n'x' from t\n", "n 'x'",
+         "N'x'", false, false},
+        {"access.comparison-joined", DbVAccess, accessCaret, "^\n=", "^ =", false, false},
+        {"access.date-changed", DbVAccess, access, "#1/2/2003#", "#1/2/2004#", false, false},
+        {"access.hash-name-before-a-date", DbVAccess, accessHash, "#a,\n       b\nFROM   t\nWHERE ",
+         "#a, b FROM t WHERE", false, false},
         {"oracle.q-quote-changed", DbVOracle, "select q'[it's]' from dual;\n", "q'[it's]'",
          "q'[it' s]'", false, false},
         {"mysql.backtick-name-changed", DbVMysql,
