@@ -334,7 +334,7 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         }
         break;
     }
-    // Kept for the output check's scan and quick road, which serve these dialects.
+    // Kept for the output check's scan (these dialects) and quick road (T-SQL and generic).
     if (code != 0 && (DbVendor == DbVMssql || DbVendor == DbVGeneric || DbVendor == DbVMdx ||
                       DbVendor == DbVAccess)) {
         const int type = static_cast<int>(token->TokenType);
