@@ -77,6 +77,14 @@ public:
         return facts;
     }
 
+    /// take() of blanks or line breaks (`breaks`), whose facts nobody reads: only what they
+    /// change of the state.
+    void takeBlank(bool breaks) {
+        afterSemicolon_ = false;
+        afterReturn_ = afterReturn_ || breaks;
+        first_ = false;
+    }
+
 private:
     bool first_ = true;
     bool afterReturn_ = false;

@@ -35,7 +35,8 @@ public:
     int line() const { return line_; }
     /// The rest of the line's text (empty at its line break).
     std::u16string_view text() const {
-        return at_ < text_.size() ? text_.substr(at_) : std::u16string_view();
+        return at_ < text_.size() ? std::u16string_view(text_.data() + at_, text_.size() - at_)
+                                  : std::u16string_view();
     }
     /// The unit at the cursor; not at the end.
     WideChar unit() const { return at_ < text_.size() ? text_[at_] : break_[at_ - text_.size()]; }
@@ -44,6 +45,10 @@ public:
     }
     /// Moves `n` units on, or to the end.
     void skip(std::size_t n) {
+        if (n < size_ - at_) {
+            at_ += n;
+            return;
+        }
         while (n > 0 && !atEnd()) {
             const std::size_t taken = std::min(n, size_ - at_);
             at_ += taken;
@@ -89,10 +94,11 @@ bool isBlankUnit(WideChar c) { return c == u' ' || c == u'\t' || c == u'\f'; }
 bool isBreakUnit(WideChar c) { return c == u'\r' || c == u'\n'; }
 bool isAsciiLetter(WideChar c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; }
 
-/// The characters of the lexer's operator runs, which join with the ones next to them.
+/// The characters of the lexers' operator runs, which join with the ones next to them ("~" is
+/// one in Access only).
 bool isOperatorChar(WideChar c) {
     return c < 0x80 && c != 0 &&
-           std::u16string_view(u"!#$%&*+-./:<=>?@^`|").find(c) != std::u16string_view::npos;
+           std::u16string_view(u"!#$%&*+-./:<=>?@^`|~").find(c) != std::u16string_view::npos;
 }
 
 std::u16string_view trimmedRight(std::u16string_view s) {
@@ -123,7 +129,7 @@ std::u16string_view takeUnits(TLinesCursor& c, std::size_t n, WideString& buffer
     const std::u16string_view here = c.text();
     if (n != kToTheEnd && n <= here.size()) {
         c.skip(n);
-        return here.substr(0, n);
+        return std::u16string_view(here.data(), n);
     }
     buffer.clear();
     for (; n > 0 && !c.atEnd(); c.step()) {
@@ -149,12 +155,19 @@ std::vector<std::u16string_view> linesOf(std::u16string_view text) {
     }
 }
 
+/// Whether a token may be a literal, quoted name or comment that its closing mark never ended.
+bool mayBeOpen(std::u16string_view text) {
+    return text.empty() || std::u16string_view(u"'\"[&/").find(text[0]) != kToTheEnd ||
+           (text.size() > 1 && text[1] == u'\'');
+}
+
 /// What the joins of a token with its neighbours depend on.
 struct TJoinSide {
     bool any = false;
     WideChar first = 0;
     WideChar last = 0;
-    /// "!", "<" or ">" alone: with blanks between, "! =" is one comparison.
+    /// "!", "<", ">" or "^" alone: with blanks between, "! =" is one comparison ("^ =" in
+    /// Access).
     bool loneComparison = false;
     /// "." alone.
     bool dot = false;
@@ -171,8 +184,8 @@ struct TJoinSide {
         if (!side.any) return side;
         side.first = text.front();
         side.last = text.back();
-        side.loneComparison =
-            text.size() == 1 && (side.first == u'!' || side.first == u'<' || side.first == u'>');
+        side.loneComparison = text.size() == 1 && (side.first == u'!' || side.first == u'<' ||
+                                                   side.first == u'>' || side.first == u'^');
         side.dot = text == u".";
         side.word = isAsciiLetter(side.first) || side.first == u'_';
         for (std::size_t k = 1; k < text.size() && side.word; ++k) {
@@ -185,6 +198,43 @@ struct TJoinSide {
         side.longRun =
             !comment && text.size() >= 63 && std::all_of(text.begin(), text.end(), isOperatorChar);
         return side;
+    }
+};
+
+/// Where the lexers and splits the scan serves differ from T-SQL's. The MDX and Access lexers
+/// read tokens as the T-SQL one does but for the rules below (and for operator characters and
+/// comparisons with blanks inside, which the joins take for all three). The MDX split reads no
+/// line, blank or comment (a statement ends at ";", and the words that begin one are found
+/// among the solid tokens); Access has no token corrections and is split by the T-SQL split,
+/// whose line rules read codes that the line facts read alike.
+struct TScanDialect {
+    /// The token corrections and the split read the lines (LineFacts, FirstLineLook).
+    bool readsLines = true;
+    /// A literal may hold SQL the engine laid out (EXEC('...')).
+    bool laidOutLiterals = true;
+    /// Only an upper-case N makes a national string (n'x' is the name n and a string).
+    bool upperCaseN = false;
+    /// A name or comment left open at the very end takes the line break written after it.
+    bool openAtEndTakesBreak = false;
+    /// A "#" begins a date that runs to the next "#" of its line, whatever stands between
+    /// (Access): only a date closed within its token reads the same wherever it stands.
+    bool hashDates = false;
+
+    static const TScanDialect* of(TDbVendor vendor) {
+        static const TScanDialect tsql;
+        static const TScanDialect mdx{false, false, true, true, false};
+        static const TScanDialect access{true, false, true, true, true};
+        switch (vendor) {
+            case DbVMssql:
+            case DbVGeneric:
+                return &tsql;
+            case DbVMdx:
+                return &mdx;
+            case DbVAccess:
+                return &access;
+            default:
+                return nullptr;
+        }
     }
 };
 
@@ -221,9 +271,14 @@ bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool ga
 }  // namespace
 
 bool TCustomQuorinParser::outputScansAsInput() const {
-    // The scan knows the T-SQL lexer, corrections and split; an event may change what the
-    // script's tokens became, and these options change the text before the lexer reads it.
-    if (DbVendor != DbVMssql && DbVendor != DbVGeneric) return false;
+    // The scan knows the lexers, corrections and splits of T-SQL, MDX and Access; an event may
+    // change what the script's tokens became, and these options change the text before the
+    // lexer reads it.
+    const TScanDialect* dialect = TScanDialect::of(DbVendor);
+    if (dialect == nullptr) return false;
+    const bool readsLines = dialect->readsLines;
+    // Where the split looked past the first line only matters when it did.
+    const bool looks = readsLines && SplitLookedPastFirstLine_;
     if (OnTokenlizerToken || OnTokenlizerTokenError || AfterTokenlizer || OnGetRawSqlStatement)
         return false;
     if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) return false;
@@ -267,8 +322,14 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             return false;
         const bool compared =
             !blank && !(removeComment && t->IsComment() && t->DBObjType != ttObjOracleHint);
-        const uint8_t facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
-        inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
+        uint8_t facts = 0;
+        if (readsLines) {
+            if (blank)
+                inFacts.takeBlank(lexedType == ttReturn);
+            else
+                facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
+            if (looks) inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
+        }
 
         // The token's text in the script, from where it begins to where the next one does.
         std::size_t length = kToTheEnd;
@@ -276,15 +337,17 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             const int32_t next = list->GetItem(i + 1)->Offset;
             if (next <= t->Offset) return false;
             length = static_cast<std::size_t>(next - t->Offset);
-        } else if (compared && lexedType == ttSQString) {
+        } else if (compared && (lexedType == ttSQString ||
+                                (dialect->openAtEndTakesBreak && mayBeOpen(t->AsText)))) {
             // A literal at the very end may be open, which the lexer reports.
             return false;
         }
         if (!compared) {
             // The blanks between two tokens, when they are one run within a line.
             const std::u16string_view here = in.text();
-            gapInText = !gapIn && blank && length <= here.size() ? here.substr(0, length)
-                                                                 : std::u16string_view();
+            gapInText = !gapIn && blank && length <= here.size()
+                            ? std::u16string_view(here.data(), length)
+                            : std::u16string_view();
             gapIn = true;
             in.skip(length);
             continue;
@@ -302,13 +365,12 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             breaks = breaks || isBreakUnit(out.unit());
         }
         const bool gapOut = gapUnits > 0;
-        const bool sameGap = !breaks && gapOut && gapStart.substr(0, gapUnits) == gapInText;
-        if (gapOut) {
-            const TTokenType type = breaks ? ttReturn : ttWhiteSpace;
-            const int32_t code = breaks ? check::kCodeReturn : check::kCodeBlank;
-            outFacts.take(type, code, out.line(), {});
-            outLook.take(type, code, -2);
-        }
+        const bool sameGap = !breaks && gapOut && gapUnits == gapInText.size() &&
+                             std::u16string_view(gapStart.data(), gapUnits) == gapInText;
+        if (gapOut && readsLines) outFacts.takeBlank(breaks);
+        if (gapOut && looks)
+            outLook.take(breaks ? ttReturn : ttWhiteSpace,
+                         breaks ? check::kCodeReturn : check::kCodeBlank, -2);
         if (out.atEnd()) return false;
 
         // The token in the output.
@@ -340,7 +402,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             }
             out.skip(piece.size());
         } else if (laidOut) {
-            if (lexedType != ttSQString) return false;
+            if (lexedType != ttSQString || !dialect->laidOutLiterals) return false;
             // A literal holding SQL the engine laid out: the SQL is the layout's, the literal
             // the lexer reads runs to the first quote that is not doubled.
             if (!source.ends_with(u'\'') || here.empty() ||
@@ -393,10 +455,17 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 piece = outBuffer;
             }
         } else {
-            // Any other token stands as it stood, letter case aside.
+            // Any other token stands as it stood, letter case aside (but for a name N before a
+            // quote where only an upper-case N makes a national string).
+            if (dialect->upperCaseN && source.size() == 1 && (source[0] | 0x20) == u'n' &&
+                here.substr(0, 1) != source)
+                return false;
+            if (dialect->hashDates && source[0] == u'#' &&
+                (source.size() < 2 || source.back() != u'#'))
+                return false;
             if (here.size() >= source.size() &&
-                sameFoldedAscii(source, here.substr(0, source.size()))) {
-                piece = here.substr(0, source.size());
+                sameFoldedAscii(source, std::u16string_view(here.data(), source.size()))) {
+                piece = std::u16string_view(here.data(), source.size());
                 out.skip(piece.size());
             } else {
                 if (source.find_first_of(u"\r\n") == std::u16string_view::npos) return false;
@@ -418,9 +487,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         gapInText = {};
 
         // What the read back compares of the pair.
-        const uint8_t outTokenFacts = outFacts.take(outType, outCode, outLine, piece);
-        outLook.take(outType, outCode, outPlace++);
-        if (outTokenFacts != facts) return false;
+        if (readsLines) {
+            const uint8_t outTokenFacts = outFacts.take(outType, outCode, outLine, piece);
+            if (looks) outLook.take(outType, outCode, outPlace++);
+            if (outTokenFacts != facts) return false;
+        }
         const TTokenType textType =
             outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
         // The same text stands for itself (most tokens: the layout cased them as written).
@@ -438,10 +509,10 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         gapOut = true;
         breaks = breaks || isBreakUnit(out.unit());
     }
-    if (gapOut)
+    if (gapOut && looks)
         outLook.take(breaks ? ttReturn : ttWhiteSpace,
                      breaks ? check::kCodeReturn : check::kCodeBlank, -2);
-    return !SplitLookedPastFirstLine_ || inLook.answer() == outLook.answer();
+    return !looks || inLook.answer() == outLook.answer();
 }
 
 }  // namespace zant

@@ -109,6 +109,14 @@ const std::vector<Damage>& damages() {
                     ((s[k] == u'-' && s[k + 1] == u'-') || (s[k] == u'/' && s[k + 1] == u'*'));
          },
          [](WideString& s, std::size_t k) { s.insert(k + 2, 1, u'#'); }},
+        // The letter case of a word before a quote changed (N'x' is one string, n'x' in some
+        // dialects a name and a string).
+        {"case-before-quote",
+         [](const WideString& s, std::size_t k) {
+             return isLetter(s[k]) && k + 1 < s.size() && s[k + 1] == u'\'' &&
+                    (k == 0 || !isLetter(s[k - 1]));
+         },
+         [](WideString& s, std::size_t k) { s[k] = otherCase(s[k]); }},
         // A line end made a blank (a GO pulled into the line before, a comment running on).
         {"lines-joined", [](const WideString& s, std::size_t k) { return s[k] == u'\n'; },
          [](WideString& s, std::size_t k) { s[k] = u' '; }},
@@ -210,7 +218,8 @@ TEST_F(OutputCheckRoads, TheScanVouchesOnlyForWhatTheReadBackAcceptsOnEveryTestS
 
 TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     // Each script formatted, then its output written as is or with one text replaced: what the
-    // read back says, and whether the scan vouches (it serves T-SQL and the generic dialect).
+    // read back says, and whether the scan vouches (it serves T-SQL, the generic dialect, MDX
+    // and Access).
     struct Case {
         const char* id;
         TDbVendor vendor;
@@ -223,6 +232,16 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     const char* const tsql =
         "select [Order Id], N'abc', x=-1, y<>@v, 'it''s' from t /* a /* nested */ b */\n"
         "where z = 1\nGO\nselect 2 -- why\n";
+    const char* const mdx =
+        "WITH MEMBER [Measures].[x] AS [Measures].[a] * 2, FORMAT_STRING = N'#,0'\n"
+        "SELECT {[Measures].[x]} ON 0 FROM [Sales] WHERE ([Date].&[2020]) // why\n;\n"
+        "SELECT {[Measures].[x]} ON 0 FROM [Sales] WHERE [Measures].[a] <> 1;;\n";
+    const char* const access =
+        "select [Order Id], #1/2/2003#, N'x', a ^= b from t\nwhere c = 1 -- why\n";
+    // "^" and "=" apart: with blanks between they are one comparison.
+    const char* const accessCaret = "select a ^\n= b from t\n";
+    // "#a" is a name while no other "#" stands on its line.
+    const char* const accessHash = "select #a, b\nfrom t where c = #1/2/2003#\n";
     const Case cases[] = {
         {"tsql.as-written", DbVMssql, tsql, nullptr, nullptr, true, true},
         {"tsql.bracket-name-case", DbVMssql, tsql, "[Order Id]", "[order Id]", false, false},
@@ -239,6 +258,22 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
          true, true},
         {"generic.words-joined", DbVGeneric, "select a , b from t where c=-1\n", "SELECT a",
          "SELECTa", false, false},
+        {"mdx.as-written", DbVMdx, mdx, nullptr, nullptr, true, true},
+        // Only an upper-case N makes a national string in MDX and Access: n'x' is the name n
+        // and a string.
+        {"mdx.name-n-made-a-national-string", DbVMdx,
+         "SELECT {[Measures].[x]} ON 0 FROM [Sales] WHERE n'x';\n", "n 'x'", "N'x'", false, false},
+        {"mdx.member-key-apart", DbVMdx, mdx, "&[2020]", "& [2020]", false, false},
+        {"mdx.comparison-apart", DbVMdx, mdx, "<>", "< >", false, false},
+        {"mdx.line-comment-runs-on", DbVMdx, mdx, "// why\n;", "// why ;", false, false},
+        {"mdx.statement-end-dropped", DbVMdx, mdx, ";\n\nSELECT", "\n\nSELECT", false, false},
+        {"access.as-written", DbVAccess, access, nullptr, nullptr, true, true},
+        {"access.name-n-made-a-national-string", DbVAccess, "select n'x' from t\n", "n 'x'",
+         "N'x'", false, false},
+        {"access.comparison-joined", DbVAccess, accessCaret, "^\n=", "^ =", false, false},
+        {"access.date-changed", DbVAccess, access, "#1/2/2003#", "#1/2/2004#", false, false},
+        {"access.hash-name-before-a-date", DbVAccess, accessHash, "#a,\n       b\nFROM   t\nWHERE ",
+         "#a, b FROM t WHERE", false, false},
         {"oracle.q-quote-changed", DbVOracle, "select q'[it's]' from dual;\n", "q'[it's]'",
          "q'[it' s]'", false, false},
         {"mysql.backtick-name-changed", DbVMysql,
