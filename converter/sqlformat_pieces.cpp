@@ -144,6 +144,14 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
     parser.RecordNames = true;
     parser.ExtraDefinedNames = names;
     parser.ExtraEnclosingNames = enclosing;
+    // A full table has lost entries from its middle, which the script's table may need. The
+    // split's entries come first: with the last but one kept not one of them, none was lost.
+    // Such a run is made again smaller, so it stops where its table fills.
+    const auto entriesLost = [&parser, tableFull] {
+        return parser.GetErrorCount() >= kMaxSyntaxErrors &&
+               (!tableFull || parser.GetSyntaxError(kMaxSyntaxErrors - 2).ErrorType == spTokenlize);
+    };
+    parser.GiveUpWhen = entriesLost;
     // Every boundary of the run is marked (the run counts lines from 1): where statements begin
     // is known only once it has split them.
     if (stretch.coreStart > from) parser.PieceMarkLines.push_back(stretch.coreStart - from + 1);
@@ -156,11 +164,7 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
     if (names != nullptr) dropKnown(stretch.names.asked, stretch.names.defined, *names);
     if (enclosing != nullptr)
         dropKnown(stretch.names.nestedAsked, stretch.names.enclosing, *enclosing);
-    // A full table has lost entries from its middle, which the script's table may need. The
-    // split's entries come first: with the last but one kept not one of them, none was lost.
-    if (parser.GetErrorCount() >= kMaxSyntaxErrors &&
-        (!tableFull || parser.GetSyntaxError(kMaxSyntaxErrors - 2).ErrorType == spTokenlize))
-        return TRunOutcome::tooManyEntries;
+    if (entriesLost()) return TRunOutcome::tooManyEntries;
 
     std::vector<TPieceMark> ends;
     std::optional<TPieceMark> headMark;

@@ -185,6 +185,28 @@ TEST(KxSqlCmds, CopyFindsItsOwnRows) {
     EXPECT_EQ(cmds.FindMssqlCmd(above.first()), sstInvalid);
 }
 
+// Tables filled from the constant rows share them: a row one object adds is its own, seen
+// neither by an object filled before nor by one filled after.
+TEST(KxSqlCmds, RowsAddedAfterFillingStayWithTheirObject) {
+    TKxSqlCmds before;
+    before.InitMssqlCmds();
+    TKxSqlCmds changed;
+    changed.InitMssqlCmds();
+    changed.AddMssqlCmds(sstMssqlClose, 9999, u" ");
+    TKxSqlCmds after;
+    after.InitMssqlCmds();
+    ASSERT_EQ(changed.MssqlCmdCount, 215);
+    EXPECT_EQ(changed.MssqlCmds.back().TokenCode, 9999);
+    Tokens t("WORD#9999 x");
+    EXPECT_EQ(changed.FindMssqlCmd(t.first()), sstMssqlClose);
+    for (TKxSqlCmds* other : {&before, &after}) {
+        EXPECT_EQ(other->MssqlCmdCount, 214);
+        EXPECT_EQ(other->MssqlCmds.size(), 214u);
+        EXPECT_EQ(other->MssqlCmds.back().SqlType, sstMssqlWritetext);
+        EXPECT_EQ(other->FindMssqlCmd(t.first()), sstInvalid);
+    }
+}
+
 struct MatchCase {
     const char* id;
     Dialect dialect;
