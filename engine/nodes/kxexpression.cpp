@@ -216,7 +216,10 @@ bool TKxCustomExpression::CheckIsVisitSubTree(TKx_Node* node) {
 
 void TKxCustomExpression::bindParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
                                     TKxCustomExpression* parent) {
-    SetOwnerStmt(dynamic_cast<TCustomSqlStatement*>(owner));
+    // The parser already gave most nodes their statement as owner: no cast for that one.
+    SetOwnerStmt(OwnerStmt != nullptr && owner == OwnerStmt
+                     ? OwnerStmt
+                     : dynamic_cast<TCustomSqlStatement*>(owner));
     ParseLocation = location;
     IsRootExpr = isRoot;
     ParentExpr = parent;

@@ -249,15 +249,20 @@ int MakeNestedStatement(_TMssqlStmt* wrapper, TCustomSqlStatement* outer) {
     try {
         const TSqlStatementType type = MssqlStatementTypeOfTag(wrapper->StmtNode->NodeTag);
         TCustomSqlStatement* s = nullptr;
+        // Which class the statement got is asked once: each answer is two casts that search the
+        // statement's class tree.
+        bool ownClass = false;
         if (type == sstMssqlDrop) {
             s = MakeStatementOfType(sstMssqlDummyStmt, DbVMssql);
             s->SqlStatementType = sstMssqlDrop;
+            ownClass = hasOwnClass(s);
         } else if (type == sstUnknown) {
             s = new TUnknownSqlStatement(DbVMssql);
         } else {
             s = MakeStatementOfType(type, DbVMssql);
+            ownClass = hasOwnClass(s);
             // The script-level types of a class (WHILE, ALTER ...) never reach a nested one.
-            if (hasOwnClass(s)) s->SqlStatementType = type;
+            if (ownClass) s->SqlStatementType = type;
         }
         wrapper->Statement.reset(s);
         s->Root = wrapper->StmtNode;
@@ -267,7 +272,7 @@ int MakeNestedStatement(_TMssqlStmt* wrapper, TCustomSqlStatement* outer) {
             s->SetOnTableToken(outer->OnTableToken());
             s->SetOnFieldToken(outer->OnFieldToken());
         }
-        if (!hasOwnClass(s)) {
+        if (!ownClass) {
             // Nobody would lay this statement out: the outermost one keeps the fallback road.
             if (auto* own = dynamic_cast<TMssqlStatement*>(top)) own->HoldsForeignStatement = true;
             s->SetOwnerStmt(outer);
