@@ -99,17 +99,22 @@ std::filesystem::path programFolder() {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+/// The part of a token's text whose letter case an option changes: a quoted name without its
+/// quotes, a variable without its sign.
+std::pair<size_t, size_t> casedRange(const WideString& text, TTokenType tokenType) {
+    if (tokenType == ttDQString || tokenType == ttDBString) return unquotedRange(text);
+    if (tokenType == ttSqlVar) return {1, text.size() - 1};
+    return {0, text.size()};
+}
+
+}  // namespace
+
 WideString ModifyStrCase(const WideString& text, TCaseOption caseOption, TTokenType tokenType) {
     if (text.empty() || caseOption == coNoChange) return text;
 
-    size_t begin = 0;
-    size_t length = text.size();
-    if (tokenType == ttDQString || tokenType == ttDBString) {
-        std::tie(begin, length) = unquotedRange(text);
-    } else if (tokenType == ttSqlVar) {
-        begin = 1;
-        length = text.size() - 1;
-    }
+    const auto [begin, length] = casedRange(text, tokenType);
     const std::u16string_view working = std::u16string_view(text).substr(begin, length);
 
     WideString result;
@@ -140,14 +145,7 @@ namespace {
 bool modifyAsciiCaseInPlace(WideString& text, TCaseOption caseOption, TTokenType tokenType) {
     if (caseOption == coNoChange || text.empty()) return true;
     if (caseOption != coUppercase && caseOption != coLowercase) return false;
-    size_t begin = 0;
-    size_t length = text.size();
-    if (tokenType == ttDQString || tokenType == ttDBString) {
-        std::tie(begin, length) = unquotedRange(text);
-    } else if (tokenType == ttSqlVar) {
-        begin = 1;
-        length = text.size() - 1;
-    }
+    const auto [begin, length] = casedRange(text, tokenType);
     const auto working = std::span(text).subspan(begin, length);
     if (!std::all_of(working.begin(), working.end(), [](WideChar c) { return c < 0x80; }))
         return false;
