@@ -307,15 +307,9 @@ void TCustomQuorinParser::DoSQLTextToTokenList() {
 int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
     int code = 0;
     for (;;) {
-        // NewSourceToken with an empty text, without making one for every token.
-        token->AsText.clear();
-        token->TokenType = ttUnknown;
-        token->WordType = wtNotAWord;
-        token->CommentStyle = eNotAComment;
-        token->LineNo = -1;
-        token->ColumnNo = -1;
-        token->DBObjType = ttObjUnknown;
-        token->TokenCode = 0;
+        // One empty text for every token, not a new one each time.
+        static const WideString kNoText;
+        NewSourceToken(token, kNoText, ttUnknown, wtNotAWord, eNotAComment, -1, -1);
         token->DBVendor = DbVendor;
         token->TokenStatus = tsOriginal;
         token->CodeSource = csOriginal;
