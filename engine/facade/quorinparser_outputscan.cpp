@@ -27,11 +27,11 @@ constexpr std::size_t kToTheEnd = std::u16string_view::npos;
 class TLinesCursor {
 public:
     TLinesCursor(const TWideStringList& lines, std::u16string_view lineBreak, bool endsWithBreak)
-        : lines_(lines), break_(lineBreak), endsWithBreak_(endsWithBreak) {
+        : lines_(lines), count_(lines.Count()), break_(lineBreak), endsWithBreak_(endsWithBreak) {
         load(0);
     }
 
-    bool atEnd() const { return line_ >= lines_.Count(); }
+    bool atEnd() const { return line_ >= count_; }
     int line() const { return line_; }
     /// The rest of the line's text (empty at its line break).
     std::u16string_view text() const {
@@ -71,9 +71,9 @@ public:
 private:
     void load(int line) {
         at_ = 0;
-        for (line_ = line; line_ < lines_.Count(); ++line_) {
+        for (line_ = line; line_ < count_; ++line_) {
             text_ = lines_[line_];
-            const bool withBreak = endsWithBreak_ || line_ + 1 < lines_.Count();
+            const bool withBreak = endsWithBreak_ || line_ + 1 < count_;
             size_ = text_.size() + (withBreak ? break_.size() : 0);
             if (size_ > 0) return;
         }
@@ -82,6 +82,7 @@ private:
     }
 
     const TWideStringList& lines_;
+    int count_;
     std::u16string_view break_;
     bool endsWithBreak_;
     int line_ = 0;
@@ -118,8 +119,17 @@ bool sameFoldedAscii(std::u16string_view a, std::u16string_view b) {
     for (std::size_t k = 0; k < a.size(); ++k) {
         const WideChar x = a[k];
         const WideChar y = b[k];
-        if (x != y && !(isAsciiLetter(x) && (x | 0x20) == (y | 0x20))) return false;
+        if (x != y && ((x ^ y) != 0x20 || !isAsciiLetter(x))) return false;
     }
+    return true;
+}
+
+/// The same units: the texts of a token are short, where a plain loop beats the library's
+/// ordering compare.
+bool sameUnits(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
     return true;
 }
 
@@ -161,43 +171,42 @@ bool mayBeOpen(std::u16string_view text) {
            (text.size() > 1 && text[1] == u'\'');
 }
 
-/// What the joins of a token with its neighbours depend on.
+/// What the joins of a token with its neighbours depend on: its text in the output, read only
+/// as far as a join asks (most tokens are only asked for their first and last characters).
 struct TJoinSide {
-    bool any = false;
-    WideChar first = 0;
-    WideChar last = 0;
+    std::u16string_view text;
+    bool comment = false;
+
+    bool any() const { return !text.empty(); }
+    WideChar first() const { return text.front(); }
+    WideChar last() const { return text.back(); }
     /// "!", "<", ">" or "^" alone: with blanks between, "! =" is one comparison ("^ =" in
     /// Access).
-    bool loneComparison = false;
+    bool loneComparison() const {
+        return text.size() == 1 &&
+               (text[0] == u'!' || text[0] == u'<' || text[0] == u'>' || text[0] == u'^');
+    }
     /// "." alone.
-    bool dot = false;
+    bool dot() const { return text.size() == 1 && text[0] == u'.'; }
     /// A name or keyword: an ASCII letter or "_" and name characters after it.
-    bool word = false;
-    /// A word beginning with "sp": with ";" and digits after it, one procedure name (sp_who;1).
-    bool procedureName = false;
-    /// Operator characters as many as the lexer takes into one run at once.
-    bool longRun = false;
-
-    static TJoinSide of(std::u16string_view text, bool comment) {
-        TJoinSide side;
-        side.any = !text.empty();
-        if (!side.any) return side;
-        side.first = text.front();
-        side.last = text.back();
-        side.loneComparison = text.size() == 1 && (side.first == u'!' || side.first == u'<' ||
-                                                   side.first == u'>' || side.first == u'^');
-        side.dot = text == u".";
-        side.word = isAsciiLetter(side.first) || side.first == u'_';
-        for (std::size_t k = 1; k < text.size() && side.word; ++k) {
+    bool word() const {
+        if (!isAsciiLetter(text[0]) && text[0] != u'_') return false;
+        for (std::size_t k = 1; k < text.size(); ++k) {
             const WideChar c = text[k];
-            side.word = isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
-                        c == u'$' || c == u'@' || c >= 0x80;
+            if (!(isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
+                  c == u'$' || c == u'@' || c >= 0x80))
+                return false;
         }
-        side.procedureName =
-            text.size() >= 2 && (side.first | 0x20) == u's' && (text[1] | 0x20) == u'p';
-        side.longRun =
-            !comment && text.size() >= 63 && std::all_of(text.begin(), text.end(), isOperatorChar);
-        return side;
+        return true;
+    }
+    /// A word beginning with "sp": with ";" and digits after it, one procedure name (sp_who;1).
+    bool procedureName() const {
+        return text.size() >= 2 && (text[0] | 0x20) == u's' && (text[1] | 0x20) == u'p';
+    }
+    /// Operator characters as many as the lexer takes into one run at once.
+    bool longRun() const {
+        return !comment && text.size() >= 63 &&
+               std::all_of(text.begin(), text.end(), isOperatorChar);
     }
 };
 
@@ -246,25 +255,26 @@ struct TScanDialect {
 /// written as a slash-star one).
 bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool gapOut, bool sameGap,
                      bool bChanged) {
-    if (!a.any) return true;
+    if (!a.any()) return true;
     if (gapOut) {
         // Blanks put between the characters of a comparison join them: a ! = b.
-        if (a.loneComparison && (b.first == u'<' || b.first == u'=' || b.first == u'>'))
+        if (a.loneComparison() && (b.first() == u'<' || b.first() == u'=' || b.first() == u'>'))
             return sameGap;
         // The lexer cuts a run of operator characters so that each piece, written alone with a
         // blank after it, scans back as the same token (b>=@x is b, ">=", @x); only a run as
         // long as the lexer takes at once may be cut otherwise.
-        return !a.longRun;
+        return !a.longRun();
     }
-    if (!gapIn) return !bChanged || !isOperatorChar(a.last);
+    if (!gapIn) return !bChanged || !isOperatorChar(a.last());
     // The blanks between them were taken out: only where no rule reads across the two.
-    if (a.last == u'(' || a.last == u')' || a.last == u',' || a.last == u';') return true;
-    if (b.first == u',' || b.first == u')') return true;
-    if (b.first == u'(') return a.last != u'$';  // $(name)
-    if (b.first == u';') return !a.procedureName;
-    if (a.dot)
-        return isAsciiLetter(b.first) || b.first == u'_' || b.first == u'[' || b.first == u'"';
-    if (a.word && b.first == u'.') return true;
+    const WideChar last = a.last();
+    const WideChar first = b.first();
+    if (last == u'(' || last == u')' || last == u',' || last == u';') return true;
+    if (first == u',' || first == u')') return true;
+    if (first == u'(') return last != u'$';  // $(name)
+    if (first == u';') return !a.procedureName();
+    if (a.dot()) return isAsciiLetter(first) || first == u'_' || first == u'[' || first == u'"';
+    if (a.word() && first == u'.') return true;
     return false;
 }
 
@@ -296,7 +306,10 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     TLinesCursor in(SqlText, SqlText.LineBreak(), SqlText.EndsWithLineBreak());
     TLinesCursor out(FormattedSqlText, freshLines.LineBreak(), freshLines.EndsWithLineBreak());
     WideString inBuffer;
-    WideString outBuffer;
+    // Two buffers for the output's tokens in turn: the token before stays readable for its join
+    // with the next.
+    WideString outBuffers[2];
+    int outTurn = 0;
 
     check::LineFacts inFacts;
     check::LineFacts outFacts;
@@ -360,9 +373,22 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         bool breaks = false;
         const std::u16string_view gapStart = out.text();
         std::size_t gapUnits = 0;
-        for (; !out.atEnd() && (isBlankUnit(out.unit()) || isBreakUnit(out.unit())); out.step()) {
+        for (;;) {
+            // The blanks within the line at once, then the line break unit by unit.
+            const std::u16string_view rest = out.text();
+            std::size_t blanks = 0;
+            while (blanks < rest.size() && isBlankUnit(rest[blanks])) ++blanks;
+            if (blanks > 0) {
+                out.skip(blanks);
+                gapUnits += blanks;
+            }
+            if (blanks < rest.size() && !isBreakUnit(rest[blanks])) break;
+            if (out.atEnd()) break;
+            const WideChar c = out.unit();
+            if (!isBlankUnit(c) && !isBreakUnit(c)) break;
             ++gapUnits;
-            breaks = breaks || isBreakUnit(out.unit());
+            breaks = breaks || isBreakUnit(c);
+            out.step();
         }
         const bool gapOut = gapUnits > 0;
         const bool sameGap = !breaks && gapOut && gapUnits == gapInText.size() &&
@@ -374,6 +400,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         if (out.atEnd()) return false;
 
         // The token in the output.
+        WideString& outBuffer = outBuffers[outTurn];
         const int outLine = out.line();
         TTokenType outType = lexedType;
         int32_t outCode = lexed.code;
@@ -479,10 +506,11 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             }
         }
 
-        const TJoinSide side = TJoinSide::of(piece, check::isCommentType(lexedType));
+        const TJoinSide side{piece, check::isCommentType(lexedType)};
         if (!joinsAsInScript(before, side, gapIn, gapOut, sameGap, outType != lexedType))
             return false;
         before = side;
+        if (piece.data() == outBuffer.data()) outTurn ^= 1;
         gapIn = false;
         gapInText = {};
 
@@ -496,7 +524,8 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
         // The same text stands for itself (most tokens: the layout cased them as written).
         const bool asWritten =
-            piece == t->AsText && (!check::isCommentType(t->TokenType) || textType == t->TokenType);
+            sameUnits(piece, t->AsText) &&
+            (!check::isCommentType(t->TokenType) || textType == t->TokenType);
         if (!asWritten && !check::sameTokenText(t->TokenType, laidOut, t->AsText, textType, piece))
             return false;
     }
