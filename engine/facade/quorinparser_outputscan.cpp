@@ -21,6 +21,8 @@ namespace zant {
 namespace {
 
 constexpr std::size_t kToTheEnd = std::u16string_view::npos;
+/// The code DB2's corrections give the options comment.
+constexpr int32_t kCodeDb2Options = 278;
 
 /// A text held as lines, read as the lexer reads it: each line followed by the line break, the
 /// last one only when the text ends with one.
@@ -215,7 +217,8 @@ struct TJoinSide {
 /// comparisons with blanks inside, which the joins take for all three). The MDX split reads no
 /// line, blank or comment (a statement ends at ";", and the words that begin one are found
 /// among the solid tokens); Access has no token corrections and is split by the T-SQL split,
-/// whose line rules read codes that the line facts read alike.
+/// whose line rules read codes that the line facts read alike. The DB2 corrections read lines
+/// for echo lines only (TDb2EchoLines), and its split no line but where an echo line ends.
 struct TScanDialect {
     /// The token corrections and the split read the lines (LineFacts, FirstLineLook).
     bool readsLines = true;
@@ -228,11 +231,18 @@ struct TScanDialect {
     /// A "#" begins a date that runs to the next "#" of its line, whatever stands between
     /// (Access): only a date closed within its token reads the same wherever it stands.
     bool hashDates = false;
+    /// The DB2 lexer: it reads across blanks more than the joins know (G, N or X, blanks and a
+    /// quote are one string, X 'AB', and "(", "+" and ")" with blanks between one outer-join
+    /// mark), and an integer and a word after it stay two tokens when nothing stands between
+    /// (CLOB(1M)) but for an exponent (1E5) or a hexadecimal number (0x1F); "[" and "]" are
+    /// tokens of their own.
+    bool db2Lexer = false;
 
     static const TScanDialect* of(TDbVendor vendor) {
         static const TScanDialect tsql;
         static const TScanDialect mdx{false, false, true, true, false};
         static const TScanDialect access{true, false, true, true, true};
+        static const TScanDialect db2{false, false, false, true, false, true};
         switch (vendor) {
             case DbVMssql:
             case DbVGeneric:
@@ -241,6 +251,8 @@ struct TScanDialect {
                 return &mdx;
             case DbVAccess:
                 return &access;
+            case DbVDB2:
+                return &db2;
             default:
                 return nullptr;
         }
@@ -254,8 +266,16 @@ struct TScanDialect {
 /// there, and `bChanged` whether b's first character differs from the script's (a "--" comment
 /// written as a slash-star one).
 bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool gapOut, bool sameGap,
-                     bool bChanged) {
+                     bool bChanged, bool db2Lexer) {
     if (!a.any()) return true;
+    if (db2Lexer && (gapIn || gapOut)) {
+        // X 'AB' and ( + ): one token where only blanks stand between.
+        const bool quotePrefix = a.text.size() == 1 &&
+                                 std::u16string_view(u"GgNnXx").find(a.first()) != kToTheEnd;
+        if (quotePrefix && b.first() == u'\'') return false;
+        if ((a.text == u"(" && b.first() == u'+') || (a.last() == u'+' && b.first() == u')'))
+            return false;
+    }
     if (gapOut) {
         // Blanks put between the characters of a comparison join them: a ! = b.
         if (a.loneComparison() && (b.first() == u'<' || b.first() == u'=' || b.first() == u'>'))
@@ -275,14 +295,70 @@ bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool ga
     if (first == u';') return !a.procedureName();
     if (a.dot()) return isAsciiLetter(first) || first == u'_' || first == u'[' || first == u'"';
     if (a.word() && first == u'.') return true;
+    // Brackets are tokens of their own there, which begin or end no longer one.
+    if (db2Lexer && (last == u'[' || last == u']' || first == u'[' || first == u']')) return true;
+    if (db2Lexer && isAsciiLetter(first) && (first | 0x20) != u'e' && (first | 0x20) != u'x')
+        return std::all_of(a.text.begin(), a.text.end(),
+                           [](WideChar c) { return c >= u'0' && c <= u'9'; });
+    return false;
+}
+
+/// What the DB2 corrections read of the lines: a line that begins with the word ECHO is a
+/// command to its end (its tokens are the command's text, and the split ends the command at
+/// the line break, or at a "\", which has the line-break code). Fed every token of a text in
+/// order with the code the lexer gave it (blanks and line breaks in a run or merged into one);
+/// the answer for a token: 1 the ECHO that begins such a line, 2 a token of its text.
+class TDb2EchoLines {
+public:
+    uint8_t take(int32_t code, std::u16string_view text) {
+        if (code == kTokenCodeDoubleHyphenComment) return inEcho_ ? 2 : 0;
+        if (code == check::kCodeReturn) {
+            atLineStart_ = true;
+            inEcho_ = false;
+            return 0;
+        }
+        uint8_t fact = 0;
+        if (inEcho_) {
+            fact = 2;
+        } else if (atLineStart_ && text.size() == 4 && sameFoldedAscii(text, u"echo")) {
+            fact = 1;
+            inEcho_ = true;
+        }
+        atLineStart_ = false;
+        return fact;
+    }
+    /// take() of blanks and line breaks read as one run (`breaks`: a line break among them).
+    void takeBlank(bool breaks) {
+        if (breaks) inEcho_ = false;
+        atLineStart_ = breaks;
+    }
+
+private:
+    bool atLineStart_ = true;
+    bool inEcho_ = false;
+};
+
+/// Whether the scan leaves a DB2 script to the read back: with a delimiter other than the one
+/// a new facade reads with, or with comments taken out where a comment counts: the options
+/// comment (the comments after it lead the next statement) or one whose text ends with the
+/// delimiter (it ends a routine).
+bool db2LeftToReadBack(const TSourceTokenList& list, WideChar delimiter, bool removeComment) {
+    if (delimiter != u'@') return true;
+    if (!removeComment) return false;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->TokenCode == kCodeDb2Options) return true;
+        if (check::isCommentType(t->TokenType) && trimmedRight(t->AsText).ends_with(delimiter))
+            return true;
+    }
     return false;
 }
 
 }  // namespace
 
 bool TCustomQuorinParser::outputScansAsInput() const {
-    // The scan knows the lexers, corrections and splits of T-SQL, MDX and Access; an event may
-    // change what the script's tokens became, and these options change the text before the
+    // The scan knows the lexers, corrections and splits of T-SQL, MDX, Access and DB2; an event
+    // may change what the script's tokens became, and these options change the text before the
     // lexer reads it.
     const TScanDialect* dialect = TScanDialect::of(DbVendor);
     if (dialect == nullptr) return false;
@@ -300,6 +376,8 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     if (count == 0 || LexedTokens_.size() != static_cast<std::size_t>(count) ||
         SplitTokens_.size() != static_cast<std::size_t>(count))
         return false;
+    const bool db2 = DbVendor == DbVDB2;
+    if (db2 && db2LeftToReadBack(*list, DelimiterChar, gFmtOpt->remove_comment)) return false;
 
     // The read back reads the output's lines as a new facade reads its script's.
     static const TWideStringList freshLines;
@@ -315,6 +393,8 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     check::LineFacts outFacts;
     check::FirstLineLook inLook;
     check::FirstLineLook outLook;
+    TDb2EchoLines inEcho;
+    TDb2EchoLines outEcho;
     int64_t inPlace = 0;
     int64_t outPlace = 0;
     const bool removeComment = gFmtOpt->remove_comment;
@@ -343,6 +423,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
             if (looks) inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
         }
+        const uint8_t echo = db2 ? inEcho.take(lexed.code, t->AsText) : 0;
 
         // The token's text in the script, from where it begins to where the next one does.
         std::size_t length = kToTheEnd;
@@ -394,6 +475,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         const bool sameGap = !breaks && gapOut && gapUnits == gapInText.size() &&
                              std::u16string_view(gapStart.data(), gapUnits) == gapInText;
         if (gapOut && readsLines) outFacts.takeBlank(breaks);
+        if (gapOut && db2) outEcho.takeBlank(breaks);
         if (gapOut && looks)
             outLook.take(breaks ? ttReturn : ttWhiteSpace,
                          breaks ? check::kCodeReturn : check::kCodeBlank, -2);
@@ -481,6 +563,17 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 }
                 piece = outBuffer;
             }
+        } else if (lexedType == ttBackSlash && db2) {
+            // DB2's "\" that continues a line takes the blanks and line breaks after it, in the
+            // script and in the output alike.
+            if (source.front() != u'\\' ||
+                !std::all_of(source.begin() + 1, source.end(),
+                             [](WideChar c) { return isBlankUnit(c) || isBreakUnit(c); }) ||
+                here.empty() || here.front() != u'\\')
+                return false;
+            piece = here.substr(0, 1);
+            out.skip(1);
+            while (!out.atEnd() && (isBlankUnit(out.unit()) || isBreakUnit(out.unit()))) out.step();
         } else {
             // Any other token stands as it stood, letter case aside (but for a name N before a
             // quote where only an upper-case N makes a national string).
@@ -506,8 +599,19 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             }
         }
 
+        if (db2) {
+            if (outEcho.take(outCode, piece) != echo) return false;
+            // The options comment is one only as a "--" comment, and a comment that ends with
+            // the delimiter ends a routine only while nothing stands after it.
+            if ((t->TokenCode == kCodeDb2Options ||
+                 (check::isCommentType(lexedType) &&
+                  trimmedRight(source).ends_with(DelimiterChar))) &&
+                (outType != lexedType || !sameUnits(piece, source)))
+                return false;
+        }
         const TJoinSide side{piece, check::isCommentType(lexedType)};
-        if (!joinsAsInScript(before, side, gapIn, gapOut, sameGap, outType != lexedType))
+        if (!joinsAsInScript(before, side, gapIn, gapOut, sameGap, outType != lexedType,
+                             dialect->db2Lexer))
             return false;
         before = side;
         if (piece.data() == outBuffer.data()) outTurn ^= 1;
