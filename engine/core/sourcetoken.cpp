@@ -76,7 +76,11 @@ std::unique_ptr<TSourceToken> TSourceTokenMaker::make() {
 void NewSourceToken(TSourceToken* token, const WideString& text, TTokenType tokenType,
                     TWordType wordType, TCommentStyle commentStyle, int lineNo, int columnNo) {
     if (token == nullptr) return;
-    token->AsText = text;
+    // The lexer resets every token with an empty text: no copy to make then.
+    if (text.empty())
+        token->AsText.clear();
+    else
+        token->AsText = text;
     token->TokenType = tokenType;
     token->WordType = wordType;
     token->CommentStyle = commentStyle;
