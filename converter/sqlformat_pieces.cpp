@@ -40,6 +40,9 @@ struct TStretch {
     int tailEnd = -1;
     WideString head;
     int headEnd = -1;  ///< as given to its run
+    /// A run whose statements filled its table: the script line of the last entry (-1: the
+    /// split's entries filled it, or most of it).
+    int fillLine = -1;
 };
 
 /// The formatted text from one place to another, its lines joined with LF.
@@ -164,7 +167,18 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
     if (names != nullptr) dropKnown(stretch.names.asked, stretch.names.defined, *names);
     if (enclosing != nullptr)
         dropKnown(stretch.names.nestedAsked, stretch.names.enclosing, *enclosing);
-    if (entriesLost()) return TRunOutcome::tooManyEntries;
+    if (entriesLost()) {
+        int statementEntries = 0;
+        for (int i = 0; i < parser.GetErrorCount(); ++i)
+            statementEntries += parser.GetSyntaxError(i).ErrorType == spTokenlize ? 0 : 1;
+        const TSyntaxError& last = parser.GetSyntaxError(parser.GetErrorCount() - 1);
+        // The split's entries grow with the stretch, those of statements with how far the run
+        // got: only the latter say where a shorter run would fill its table.
+        if (2 * statementEntries >= kMaxSyntaxErrors && last.ErrorType != spTokenlize &&
+            last.errorxpos > 0)
+            stretch.fillLine = std::min(count, last.errorxpos - 1 + from);
+        return TRunOutcome::tooManyEntries;
+    }
 
     std::vector<TPieceMark> ends;
     std::optional<TPieceMark> headMark;
@@ -277,10 +291,19 @@ std::optional<TFormatResult> TPieceRunner::run() {
     // A stretch whose run fills the error table is made smaller until it does not; the next one
     // may grow again.
     std::size_t size = pieceUnits_;
+    // How far a run got before its statements filled its table, less a margin: while the
+    // script's table is not full, a run that fills its own is made again, so the runs stay
+    // that short.
+    std::size_t fillUnits = pieceUnits_;
     while (pos < count) {
         TStretch stretch;
         stretch.coreStart = pos;
-        const int wantedEnd = boundaryAfter(pos, size);
+        std::size_t statementEntries = entries.statementEntries();
+        if (pending)
+            for (const TSyntaxError& e : pending->errors)
+                statementEntries += e.ErrorType == spTokenlize ? 0 : 1;
+        const bool tableFull = statementEntries >= static_cast<std::size_t>(kMaxSyntaxErrors);
+        const int wantedEnd = boundaryAfter(pos, tableFull ? size : std::min(size, fillUnits));
         // The mark the stretch must agree with at its start.
         const TPieceMark* reference = pending ? &*pending->after : agreed ? &*agreed : nullptr;
         const WideString* referenceTail = pending ? &pending->tail : &agreedTail;
@@ -303,13 +326,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
             int to = wantedEnd;
             for (int k = 0; k < 2 && to < count; ++k) to = nextBoundary(to);
             while (true) {
-                std::size_t statementEntries = entries.statementEntries();
-                if (pending)
-                    for (const TSyntaxError& e : pending->errors)
-                        statementEntries += e.ErrorType == spTokenlize ? 0 : 1;
-                outcome = format(from, to, wantedEnd,
-                                 statementEntries >= static_cast<std::size_t>(kMaxSyntaxErrors),
-                                 pos > 0 ? headEnd : -1, stretch, &defined, &enclosing);
+                outcome = format(from, to, wantedEnd, tableFull, pos > 0 ? headEnd : -1, stretch,
+                                 &defined, &enclosing);
                 if (outcome != TRunOutcome::noEnd) break;
                 // No statement of the run begins where a stretch may end: a longer run.
                 wasted += units(from, to);
@@ -326,6 +344,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
             // A smaller stretch, down to one statement.
             if (wantedEnd <= nextBoundary(pos)) return std::nullopt;
             size = std::min(size, units(pos, wantedEnd)) / 2;
+            if (stretch.fillLine > from)
+                fillUnits = std::min(fillUnits, units(from, stretch.fillLine) * 3 / 4);
             continue;
         }
         if (outcome == TRunOutcome::ok &&

@@ -465,49 +465,53 @@ void TKxCustomLexer::SetBuf(int i, WideChar c) {
 /// action rejects.
 struct TKxNextStates {
     static constexpr std::size_t kChars = 256;
+    /// In a state's step: it has no transitions.
+    static constexpr int32_t kNoMoves = INT32_MIN;
     std::unique_ptr<int16_t[]> rows;
-    std::unique_ptr<std::atomic<uint8_t>[]> made;
+    /// Per state: its row once made, else null.
+    std::unique_ptr<std::atomic<const int16_t*>[]> made;
     std::mutex making;
     bool quick = false;
-    /// Per state: the first rule it matches (0: none), and whether it has transitions.
-    std::unique_ptr<int32_t[]> firstRule;
-    std::unique_ptr<uint8_t[]> moves;
+    /// Per state: the first rule it matches (0: none), with kNoMoves set when it has no
+    /// transitions.
+    std::unique_ptr<int32_t[]> step;
 
     explicit TKxNextStates(const TKxLexTables& t)
         // Left unwritten: only the rows of the states entered are ever touched.
         : rows(new int16_t[static_cast<std::size_t>(t.stateCount) * kChars]),
-          made(new std::atomic<uint8_t>[static_cast<std::size_t>(t.stateCount)]) {
-        for (int32_t i = 0; i < t.stateCount; ++i) made[i].store(0, std::memory_order_relaxed);
+          made(new std::atomic<const int16_t*>[static_cast<std::size_t>(t.stateCount)]) {
+        for (int32_t i = 0; i < t.stateCount; ++i)
+            made[i].store(nullptr, std::memory_order_relaxed);
         quick = t.yyk == t.yym && t.yykl == t.yyml && t.yykh == t.yymh;
         for (int32_t k = 1; quick && k <= t.markCount; ++k)
             quick = t.yym[k] >= 1 && t.yym[k] <= TKxCustomLexer::kMaxRules;
         for (int32_t k = 1; quick && k <= t.transitionCount; ++k)
             quick = t.yyt[k].s >= 0 && t.yyt[k].s < t.stateCount;
         if (!quick) return;
-        firstRule.reset(new int32_t[static_cast<std::size_t>(t.stateCount)]);
-        moves.reset(new uint8_t[static_cast<std::size_t>(t.stateCount)]);
+        step.reset(new int32_t[static_cast<std::size_t>(t.stateCount)]);
         for (int32_t i = 0; i < t.stateCount; ++i) {
-            firstRule[i] = t.yyml[i] <= t.yymh[i] ? t.yym[t.yyml[i]] : 0;
-            moves[i] = t.yytl[i] <= t.yyth[i] ? 1 : 0;
+            step[i] = t.yyml[i] <= t.yymh[i] ? t.yym[t.yyml[i]] : 0;
+            if (t.yytl[i] > t.yyth[i]) step[i] |= kNoMoves;
         }
     }
 
     const int16_t* row(const TKxLexTables& t, int state) {
-        int16_t* r = rows.get() + static_cast<std::size_t>(state) * kChars;
-        if (made[state].load(std::memory_order_acquire) == 0) make(t, state, r);
-        return r;
+        const int16_t* r = made[state].load(std::memory_order_acquire);
+        return r != nullptr ? r : make(t, state);
     }
 
-    void make(const TKxLexTables& t, int state, int16_t* r) {
+    const int16_t* make(const TKxLexTables& t, int state) {
         const std::lock_guard<std::mutex> lock(making);
-        if (made[state].load(std::memory_order_relaxed) != 0) return;
+        if (const int16_t* r = made[state].load(std::memory_order_relaxed)) return r;
+        int16_t* r = rows.get() + static_cast<std::size_t>(state) * kChars;
         std::fill(r, r + kChars, int16_t{-1});
         // From the last transition to the first: the first that takes a character decides.
         for (int k = t.yyth[state]; k >= t.yytl[state]; --k)
             for (std::size_t c = 0; c < kChars; ++c)
                 if (t.yyt[k].cc[c / 32] & (uint32_t{1} << (c % 32)))
                     r[c] = static_cast<int16_t>(t.yyt[k].s);
-        made[state].store(1, std::memory_order_release);
+        made[state].store(r, std::memory_order_release);
+        return r;
     }
 };
 
@@ -525,12 +529,17 @@ TKxNextStates& nextStatesOf(const TKxLexTables& t) {
 }  // namespace
 
 void TKxCustomLexer::fillMatchStack() {
-    // As the marks and matches of every state passed would have left them.
+    // As the marks and matches of every state passed would have left them: the states are
+    // walked again from the start state over the match text.
     const TKxLexTables& t = *pendingTables_;
     pendingTables_ = nullptr;
     matchCount = 0;
+    int state = statePath_[0];
     for (int len = 0; len <= pendingLength_; ++len) {
-        const int state = statePath_[static_cast<std::size_t>(len)];
+        if (len > 0) {
+            const WideChar c = yytext[static_cast<std::size_t>(len)];
+            state = nextStates_->row(t, state)[c < 256 ? c : 255];
+        }
         for (int k = t.yykl[state], last = t.yykh[state]; k <= last; ++k)
             ruleMarks[static_cast<std::size_t>(t.yyk[k])] = len;
         for (int k = t.yymh[state], first = t.yyml[state]; k >= first; --k) yymatch(t.yym[k]);
@@ -551,27 +560,85 @@ int TKxCustomLexer::scanWith(const TKxLexTables& t) {
     for (;;) {
         yynew();
         if (quick) {
-            // Only the deepest state that matches is noted; see TKxNextStates.
-            const TKxNextStates& states = *nextStates_;
+            TKxNextStates& states = *nextStates_;
+            // Only the deepest state that matches is noted; see TKxNextStates. The walk keeps
+            // the line and the match in locals: characters taken straight from the line (not
+            // given back, no line end, room left in yytext) are copied to yytext in one piece,
+            // and the members are written back only where a character comes another way and at
+            // the end. A token is a few characters, and each store to a member would make the
+            // compiler read all the others again. The states passed are not kept: the rare
+            // reject walks them again from the start state (fillMatchStack).
+            int state = yystate;
+            if (state < 0 || state >= t.stateCount) fatal("invalid start state");
+            if (statePath_.empty()) statePath_.resize(1);
+            statePath_[0] = state;
+            int len = yyleng;
             int matchedLength = -1;
             int matchedRule = 0;
+            WideChar c = currentChar;
+            const WideChar* line = nullptr;
+            std::size_t pos = 0;
+            std::size_t synced = 0;
+            std::size_t fast = 0;  // characters that may still be taken straight from the line
+            int syncedLength = 0;
+            const auto load = [&] {
+                line = currentLine.data();
+                pos = synced = linePos;
+                syncedLength = len;
+                // Characters given back come first, through get_char.
+                fast = pushBackCount != 0
+                           ? 0
+                           : std::min(currentLine.size() - pos,
+                                      static_cast<std::size_t>(yytextCapacity - 1 - len));
+            };
+            const auto store = [&] {
+                const std::size_t taken = pos - synced;
+                if (taken > 0) {
+                    std::copy(line + synced, line + pos, yytext.data() + syncedLength + 1);
+                    linePos = pos;
+                    column += static_cast<int>(taken);
+                    offset += static_cast<int>(taken);
+                    inputExhausted_ = false;
+                }
+                yyleng = len;
+            };
+            const int32_t* steps = states.step.get();
+            load();
             for (;;) {
-                const int state = yystate;
-                if (state < 0 || state >= t.stateCount) fatal("invalid start state");
-                if (static_cast<std::size_t>(yyleng) >= statePath_.size())
-                    statePath_.resize(std::max<std::size_t>(statePath_.size() * 2, 1024));
-                statePath_[static_cast<std::size_t>(yyleng)] = state;
-                if (const int rule = states.firstRule[state]; rule != 0) {
-                    matchedLength = yyleng;
+                const int32_t stepOf = steps[state];
+                if (const int rule = stepOf & ~TKxNextStates::kNoMoves; rule != 0) {
+                    matchedLength = len;
                     matchedRule = rule;
                 }
-                if (states.moves[state] == 0) break;
-                const int16_t* next = nextStates_->row(t, state);
-                takeChar();
-                const int target = next[tableChar];
+                if (stepOf < 0) break;
+                const int16_t* next = states.row(t, state);
+                if (fast > 0 && line[pos] != kLF) {
+                    c = line[pos++];
+                    --fast;
+                    ++len;
+                } else {
+                    store();
+                    yyscan();
+                    c = currentChar;
+                    len = yyleng;
+                    load();
+                }
+                const int target = next[c < 256 ? c : 255];
                 if (target < 0) break;
-                yystate = target;
+                state = target;
             }
+            // The characters read past the match, when they were all taken straight from the
+            // line, go back by a step of the line's place (else the first answer below gives
+            // them back).
+            if (matchedLength > 0 && len > matchedLength &&
+                pos - synced >= static_cast<std::size_t>(len - matchedLength)) {
+                pos -= static_cast<std::size_t>(len - matchedLength);
+                len = matchedLength;
+            }
+            store();
+            yystate = state;
+            currentChar = c;
+            ToTableChar();
             pendingTables_ = &t;
             pendingLength_ = matchedLength;
             pendingRule_ = matchedRule;

@@ -391,7 +391,7 @@ private:
 
     /// Reads the next character into yytext, as yyscan, and sets tableChar.
     void takeChar();
-    /// Fills the match stack and the marks from the states the last scan passed (statePath_).
+    /// Fills the match stack and the marks from the states the last scan passed, walked again.
     void fillMatchStack();
 
     /// The tables of the last scan while its match stack is not filled: the scan noted only the
@@ -401,7 +401,7 @@ private:
     int pendingLength_ = -1;
     int pendingRule_ = 0;
     bool pendingFirst_ = false;
-    /// The state of the last scan at each length of yytext, from 0.
+    /// At index 0, the state the last quick scan began in.
     std::vector<int32_t> statePath_;
 
     /// yyinput as the streams readln reads in place, or nullptr.

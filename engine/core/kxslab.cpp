@@ -130,11 +130,8 @@ void THeap::unmap(Chunk* c) noexcept {
     --chunkTotal_;
 }
 
-void* THeap::allocate(std::size_t size) {
-    if (size == 0) size = 1;
-    if (size > kMaxObjectSize) return ::operator new(size);
-    const std::size_t index = (size + kGranule - 1) / kGranule;
-    std::lock_guard<TSpinLock> guard(lock_);
+// Inlined into the callers: they run for every token and node.
+[[gnu::always_inline]] inline void* THeap::takeBlock(std::size_t index) {
     Chunk* c = open_[index];
     if (c == nullptr) {
         c = takeChunk(index * kGranule);
@@ -153,15 +150,8 @@ void* THeap::allocate(std::size_t size) {
     return block;
 }
 
-void THeap::release(void* block, std::size_t size) noexcept {
-    if (block == nullptr) return;
-    if (size == 0) size = 1;
-    if (size > kMaxObjectSize) {
-        ::operator delete(block);
-        return;
-    }
+[[gnu::always_inline]] inline void THeap::giveBlock(void* block) noexcept {
     auto* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
-    std::lock_guard<TSpinLock> guard(lock_);
     const std::size_t index = c->blockSize / kGranule;
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = c->freed;
@@ -172,6 +162,51 @@ void THeap::release(void* block, std::size_t size) noexcept {
     c->next = spare_;
     spare_ = c;
     ++spareCount_;
+}
+
+void* THeap::allocate(std::size_t size) {
+    if (size == 0) size = 1;
+    if (size > kMaxObjectSize) return ::operator new(size);
+    std::lock_guard<TSpinLock> guard(lock_);
+    return takeBlock((size + kGranule - 1) / kGranule);
+}
+
+void THeap::release(void* block, std::size_t size) noexcept {
+    if (block == nullptr) return;
+    if (size == 0) size = 1;
+    if (size > kMaxObjectSize) {
+        ::operator delete(block);
+        return;
+    }
+    std::lock_guard<TSpinLock> guard(lock_);
+    giveBlock(block);
+}
+
+void THeap::allocateMany(std::size_t size, void** blocks, std::size_t count) {
+    if (size == 0) size = 1;
+    if (size > kMaxObjectSize) {
+        for (std::size_t i = 0; i < count; ++i) blocks[i] = ::operator new(size);
+        return;
+    }
+    const std::size_t index = (size + kGranule - 1) / kGranule;
+    std::lock_guard<TSpinLock> guard(lock_);
+    std::size_t i = 0;
+    try {
+        for (; i < count; ++i) blocks[i] = takeBlock(index);
+    } catch (...) {
+        while (i > 0) giveBlock(blocks[--i]);
+        throw;
+    }
+}
+
+void THeap::releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept {
+    if (size > kMaxObjectSize) {
+        for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
+        return;
+    }
+    std::lock_guard<TSpinLock> guard(lock_);
+    for (std::size_t i = 0; i < count; ++i)
+        if (blocks[i] != nullptr) giveBlock(blocks[i]);
 }
 
 void THeap::trim(std::size_t keep) noexcept {
@@ -212,10 +247,28 @@ THeap& processHeap() {
 #if ZANT_ADDRESS_SANITIZER
 void* allocate(std::size_t size) { return ::operator new(size); }
 void release(void* block, std::size_t) noexcept { ::operator delete(block); }
+void allocateMany(std::size_t size, void** blocks, std::size_t count) {
+    std::size_t i = 0;
+    try {
+        for (; i < count; ++i) blocks[i] = ::operator new(size);
+    } catch (...) {
+        while (i > 0) ::operator delete(blocks[--i]);
+        throw;
+    }
+}
+void releaseMany(void* const* blocks, std::size_t count, std::size_t) noexcept {
+    for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
+}
 void trim(std::size_t) noexcept {}
 #else
 void* allocate(std::size_t size) { return processHeap().allocate(size); }
 void release(void* block, std::size_t size) noexcept { processHeap().release(block, size); }
+void allocateMany(std::size_t size, void** blocks, std::size_t count) {
+    processHeap().allocateMany(size, blocks, count);
+}
+void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept {
+    processHeap().releaseMany(blocks, count, size);
+}
 void trim(std::size_t keep) noexcept { processHeap().trim(keep); }
 #endif
 

@@ -39,6 +39,10 @@ public:
     void* allocate(std::size_t size);
     /// Gives back a block that allocate(size) returned; `size` must be the same.
     void release(void* block, std::size_t size) noexcept;
+    /// allocate(size) `count` times under one taking of the lock, into `blocks`.
+    void allocateMany(std::size_t size, void** blocks, std::size_t count);
+    /// release(block, size) for each of `count` blocks under one taking of the lock.
+    void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept;
     /// Unmaps the empty chunks beyond `keep`.
     void trim(std::size_t keep) noexcept;
     /// Chunks mapped now, and how many of them are empty.
@@ -51,6 +55,9 @@ private:
     static constexpr std::size_t kClassCount = kMaxObjectSize / kGranule + 1;
 
     Chunk* takeChunk(std::size_t blockSize);
+    /// A block of class `index` / a block back; the lock held.
+    void* takeBlock(std::size_t index);
+    void giveBlock(void* block) noexcept;
     void link(std::size_t index, Chunk* c);
     void unlink(std::size_t index, Chunk* c);
     void unmap(Chunk* c) noexcept;
@@ -62,5 +69,11 @@ private:
     std::size_t chunkTotal_ = 0;
     std::array<std::size_t, kClassCount> mapped_{};  // per class, chunks mapped since the last trim
 };
+
+/// The process heap's allocate, `count` times, into `blocks`: objects made one after another
+/// (a script's tokens) take the heap's lock once for many.
+void allocateMany(std::size_t size, void** blocks, std::size_t count);
+/// The process heap's release of each of `count` blocks of `size` bytes (null ones skipped).
+void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept;
 
 }  // namespace zant::slab

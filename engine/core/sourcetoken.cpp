@@ -1,7 +1,11 @@
 // TSourceToken: storage, text queries, XML, prefix text and the layout setters' comment rules.
 #include "core/sourcetoken.h"
 
+#include <new>
+
 #include "core/kxbasetype_text.h"
+#include "core/kxslabheap.h"
+#include "core/sourcetokenmaker.h"
 #include "core/sourcetokenlist.h"
 #include "statements/sqlstatement.h"
 
@@ -47,10 +51,36 @@ TSourceToken::Links& TSourceToken::links() {
     return *Links_;
 }
 
+TSourceTokenMaker::~TSourceTokenMaker() {
+    slab::releaseMany(blocks_ + next_, count_ - next_, sizeof(TSourceToken));
+}
+
+std::unique_ptr<TSourceToken> TSourceTokenMaker::make() {
+    if (next_ == count_) {
+        slab::allocateMany(sizeof(TSourceToken), blocks_, kBatch);
+        next_ = 0;
+        count_ = kBatch;
+    }
+    void* block = blocks_[next_++];
+    // A new block is often on a page the kernel has just cleared, out of the cache: the next
+    // one is fetched while this token is scanned.
+    if (next_ < count_) {
+        const auto* ahead = static_cast<const char*>(blocks_[next_]);
+        __builtin_prefetch(ahead, 1);
+        __builtin_prefetch(ahead + 64, 1);
+    }
+    // The block is the one `delete` gives back: TSlabAllocated's, of the token's size.
+    return std::unique_ptr<TSourceToken>(::new (block) TSourceToken());
+}
+
 void NewSourceToken(TSourceToken* token, const WideString& text, TTokenType tokenType,
                     TWordType wordType, TCommentStyle commentStyle, int lineNo, int columnNo) {
     if (token == nullptr) return;
-    token->AsText = text;
+    // The lexer resets every token with an empty text: no copy to make then.
+    if (text.empty())
+        token->AsText.clear();
+    else
+        token->AsText = text;
     token->TokenType = tokenType;
     token->WordType = wordType;
     token->CommentStyle = commentStyle;

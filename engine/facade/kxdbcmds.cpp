@@ -27,6 +27,18 @@ constexpr int32_t kCodeExec = 439;
 constexpr int32_t kCodeExecute = 440;
 constexpr int32_t kCodeGo = 463;
 
+/// Two texts whose first letters are ASCII letters of different case-folded value, or one
+/// empty and the other not: they cannot compare equal ignoring case.
+bool differInFirstLetter(std::u16string_view a, std::u16string_view b) {
+    if (a.empty() || b.empty()) return a.empty() != b.empty();
+    const char16_t x = a[0], y = b[0];
+    if (x >= 0x80 || y >= 0x80) return false;
+    const auto fold = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    };
+    return fold(x) != fold(y);
+}
+
 const WideString kEndHere = u" ";
 const WideString kAnyToken = u"*";
 
@@ -67,9 +79,9 @@ const WideString& TKxSqlCmd::Word(int k) const {
     }
 }
 
-const TKxSqlCmdArray::Rows& TKxSqlCmdArray::rows() const {
+const TKxSqlCmdArray::Rows& TKxSqlCmdArray::noRows() {
     static const Rows none;
-    return rows_ ? *rows_ : none;
+    return none;
 }
 
 TKxSqlCmdArray::Rows& TKxSqlCmdArray::own() {
@@ -222,25 +234,35 @@ TSqlStatementType TKxSqlCmds::FindDBCmd(TSourceToken* token, const TKxSqlCmdArra
         if (at != table.end()) run = static_cast<int32_t>(at - table.begin());
     }
     if (run < 0) return sstInvalid;
+    // The rows of a run read the same tokens after this one: each is found once.
+    TSourceToken* after[7] = {token};
+    int found = 0;
+    const TKxSqlCmd* const all = table.data();
     for (int32_t i = run; i < rows; ++i) {
-        const TKxSqlCmd& row = table[static_cast<std::size_t>(i)];
+        const TKxSqlCmd& row = all[i];
         if (row.TokenCode != token->TokenCode) {
             if (depth > 0) return result;
             continue;
         }
         depth = std::max(depth, 1);
-        TSourceToken* current = token;
+        const WideString* const words[6] = {&row.Word1, &row.Word2, &row.Word3,
+                                            &row.Word4, &row.Word5, &row.Word6};
         for (int k = 1; k <= 6; ++k) {
-            const WideString& word = row.Word(k);
+            const WideString& word = *words[k - 1];
             if (word.empty() || word == kEndHere) {
                 result = row.SqlType;
                 if (word.empty()) return result;
             }
-            current = NextSolidToken(current);
+            if (found < k) {
+                after[k] = NextSolidToken(after[k - 1]);
+                found = k;
+            }
+            TSourceToken* current = after[k];
             if (current == nullptr) return result;
             // "*" is a wildcard only while no earlier row of the run matched this deep.
             const bool matches = (word == kAnyToken && depth < k + 1) ||
-                                 MyCompareTextLocaleIndependant(current->AsText, word) == 0;
+                                 (!differInFirstLetter(current->AsText, word) &&
+                                  MyCompareTextLocaleIndependant(current->AsText, word) == 0);
             if (!matches) {
                 if (depth > k) return result;
                 break;

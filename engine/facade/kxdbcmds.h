@@ -74,7 +74,8 @@ public:
     void share(std::shared_ptr<const Rows> rows) { rows_ = std::move(rows); }
 
 private:
-    const Rows& rows() const;
+    const Rows& rows() const { return rows_ ? *rows_ : noRows(); }
+    static const Rows& noRows();
     std::shared_ptr<const Rows> rows_;  ///< null while empty
 };
 

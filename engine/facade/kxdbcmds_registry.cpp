@@ -375,6 +375,9 @@ static TCustomSqlStatement* isMssqlOrAccessSql(TKxSqlCmds& cmds, TSourceToken* t
         if (TCustomSqlStatement* s = cmds.FindCTE(token, vendor)) return s;
     }
     cmds.FoundSqlType = access ? cmds.FindAccessCmd(token) : cmds.FindMssqlCmd(token);
+    // Most tokens start nothing: only a label and CREATE OR ALTER go on without a row.
+    if (cmds.FoundSqlType == sstInvalid && (access || token->TokenCode != kCreate))
+        return token->TokenCode == kLabel ? MakeStatementOfType(sstMssqlLabel, vendor) : nullptr;
     c.prev = c.list != nullptr && c.index > 0 ? c.list->SolidTokenBefore(c.index) : nullptr;
     if (!access) {
         // CREATE OR ALTER PROCEDURE (VIEW, FUNCTION, TRIGGER): the CREATE form; its ALTER starts

@@ -12,6 +12,7 @@
 #include "core/kxlexlib.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "core/sourcetokenmaker.h"
 #include "facade/quorinparser.h"
 #include "facade/quorinparser_mysql.h"
 #include "platform/encoding.h"
@@ -338,7 +339,7 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
     }
     // Kept for the output check's scan (these dialects) and quick road (T-SQL and generic).
     if (code != 0 && (DbVendor == DbVMssql || DbVendor == DbVGeneric || DbVendor == DbVMdx ||
-                      DbVendor == DbVAccess)) {
+                      DbVendor == DbVAccess || DbVendor == DbVDB2)) {
         const int type = static_cast<int>(token->TokenType);
         LexedTokens_.push_back({static_cast<uint16_t>(code > 0 && code < 0xFFFF ? code : 0xFFFF),
                                 static_cast<uint8_t>(type >= 0 && type < 0xFF ? type : 0xFF)});
@@ -357,11 +358,12 @@ void TCustomQuorinParser::appendToken(TSourceToken* token) { SourceTokenList->Ad
 // ---- Builders ------------------------------------------------------------------------------
 
 void TCustomQuorinParser::DoCommonSQLTextToTokenList() {
-    auto token = std::make_unique<TSourceToken>();
+    TSourceTokenMaker tokens;
+    auto token = tokens.make();
     TSourceToken* raw = token.get();
     while (GetANewSourceToken(raw) > 0) {
         appendToken(token.release());
-        token = std::make_unique<TSourceToken>();
+        token = tokens.make();
         raw = token.get();
     }
 }
@@ -372,7 +374,8 @@ void TCustomQuorinParser::DoMssqlSQLTextToTokenList() {
     TSourceToken* pendingConstraint = nullptr;  // PRIMARY, FOREIGN, UNIQUE or a GO
     int countdown = 0;
 
-    auto token = std::make_unique<TSourceToken>();
+    TSourceTokenMaker tokens;
+    auto token = tokens.make();
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
         const int32_t code = t->TokenCode;
@@ -453,7 +456,7 @@ void TCustomQuorinParser::DoMssqlSQLTextToTokenList() {
                 --countdown;
         }
         appendToken(token.release());
-        token = std::make_unique<TSourceToken>();
+        token = tokens.make();
         t = token.get();
     }
 }
@@ -508,7 +511,8 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
         continuation = false;
     };
 
-    auto token = std::make_unique<TSourceToken>();
+    TSourceTokenMaker tokens;
+    auto token = tokens.make();
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
         appendToken(token.release());
@@ -691,7 +695,7 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
             }
             commandMayStart = false;
         }
-        token = std::make_unique<TSourceToken>();
+        token = tokens.make();
         t = token.get();
     }
     if (pendingInnerOrNot != nullptr && pendingInnerOrNot->TokenCode == kCodeInner)
@@ -706,7 +710,8 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
 void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
     bool atLineStart = true;
     bool inEchoLine = false;
-    auto token = std::make_unique<TSourceToken>();
+    TSourceTokenMaker tokens;
+    auto token = tokens.make();
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
         const int32_t code = t->TokenCode;
@@ -744,7 +749,7 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
             atLineStart = false;
         }
         appendToken(token.release());
-        token = std::make_unique<TSourceToken>();
+        token = tokens.make();
         t = token.get();
     }
 }
@@ -768,7 +773,8 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
         }
         return false;
     };
-    auto token = std::make_unique<TSourceToken>();
+    TSourceTokenMaker tokens;
+    auto token = tokens.make();
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
         const bool solid = t->TokenType != ttWhiteSpace && t->TokenType != ttReturn && !t->IsComment();
@@ -792,7 +798,7 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
             statementMayStart = lineDelimiter || (Lexer_->delimiterText.empty()
                                                       ? semicolon
                                                       : endsWithDelimiter(Lexer_->delimiterText));
-        token = std::make_unique<TSourceToken>();
+        token = tokens.make();
         t = token.get();
     }
 }

@@ -21,17 +21,19 @@ namespace zant {
 namespace {
 
 constexpr std::size_t kToTheEnd = std::u16string_view::npos;
+/// The code DB2's corrections give the options comment.
+constexpr int32_t kCodeDb2Options = 278;
 
 /// A text held as lines, read as the lexer reads it: each line followed by the line break, the
 /// last one only when the text ends with one.
 class TLinesCursor {
 public:
     TLinesCursor(const TWideStringList& lines, std::u16string_view lineBreak, bool endsWithBreak)
-        : lines_(lines), break_(lineBreak), endsWithBreak_(endsWithBreak) {
+        : lines_(lines), count_(lines.Count()), break_(lineBreak), endsWithBreak_(endsWithBreak) {
         load(0);
     }
 
-    bool atEnd() const { return line_ >= lines_.Count(); }
+    bool atEnd() const { return line_ >= count_; }
     int line() const { return line_; }
     /// The rest of the line's text (empty at its line break).
     std::u16string_view text() const {
@@ -71,9 +73,9 @@ public:
 private:
     void load(int line) {
         at_ = 0;
-        for (line_ = line; line_ < lines_.Count(); ++line_) {
+        for (line_ = line; line_ < count_; ++line_) {
             text_ = lines_[line_];
-            const bool withBreak = endsWithBreak_ || line_ + 1 < lines_.Count();
+            const bool withBreak = endsWithBreak_ || line_ + 1 < count_;
             size_ = text_.size() + (withBreak ? break_.size() : 0);
             if (size_ > 0) return;
         }
@@ -82,6 +84,7 @@ private:
     }
 
     const TWideStringList& lines_;
+    int count_;
     std::u16string_view break_;
     bool endsWithBreak_;
     int line_ = 0;
@@ -118,8 +121,17 @@ bool sameFoldedAscii(std::u16string_view a, std::u16string_view b) {
     for (std::size_t k = 0; k < a.size(); ++k) {
         const WideChar x = a[k];
         const WideChar y = b[k];
-        if (x != y && !(isAsciiLetter(x) && (x | 0x20) == (y | 0x20))) return false;
+        if (x != y && ((x ^ y) != 0x20 || !isAsciiLetter(x))) return false;
     }
+    return true;
+}
+
+/// The same units: the texts of a token are short, where a plain loop beats the library's
+/// ordering compare.
+bool sameUnits(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
     return true;
 }
 
@@ -161,43 +173,42 @@ bool mayBeOpen(std::u16string_view text) {
            (text.size() > 1 && text[1] == u'\'');
 }
 
-/// What the joins of a token with its neighbours depend on.
+/// What the joins of a token with its neighbours depend on: its text in the output, read only
+/// as far as a join asks (most tokens are only asked for their first and last characters).
 struct TJoinSide {
-    bool any = false;
-    WideChar first = 0;
-    WideChar last = 0;
+    std::u16string_view text;
+    bool comment = false;
+
+    bool any() const { return !text.empty(); }
+    WideChar first() const { return text.front(); }
+    WideChar last() const { return text.back(); }
     /// "!", "<", ">" or "^" alone: with blanks between, "! =" is one comparison ("^ =" in
     /// Access).
-    bool loneComparison = false;
+    bool loneComparison() const {
+        return text.size() == 1 &&
+               (text[0] == u'!' || text[0] == u'<' || text[0] == u'>' || text[0] == u'^');
+    }
     /// "." alone.
-    bool dot = false;
+    bool dot() const { return text.size() == 1 && text[0] == u'.'; }
     /// A name or keyword: an ASCII letter or "_" and name characters after it.
-    bool word = false;
-    /// A word beginning with "sp": with ";" and digits after it, one procedure name (sp_who;1).
-    bool procedureName = false;
-    /// Operator characters as many as the lexer takes into one run at once.
-    bool longRun = false;
-
-    static TJoinSide of(std::u16string_view text, bool comment) {
-        TJoinSide side;
-        side.any = !text.empty();
-        if (!side.any) return side;
-        side.first = text.front();
-        side.last = text.back();
-        side.loneComparison = text.size() == 1 && (side.first == u'!' || side.first == u'<' ||
-                                                   side.first == u'>' || side.first == u'^');
-        side.dot = text == u".";
-        side.word = isAsciiLetter(side.first) || side.first == u'_';
-        for (std::size_t k = 1; k < text.size() && side.word; ++k) {
+    bool word() const {
+        if (!isAsciiLetter(text[0]) && text[0] != u'_') return false;
+        for (std::size_t k = 1; k < text.size(); ++k) {
             const WideChar c = text[k];
-            side.word = isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
-                        c == u'$' || c == u'@' || c >= 0x80;
+            if (!(isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'#' ||
+                  c == u'$' || c == u'@' || c >= 0x80))
+                return false;
         }
-        side.procedureName =
-            text.size() >= 2 && (side.first | 0x20) == u's' && (text[1] | 0x20) == u'p';
-        side.longRun =
-            !comment && text.size() >= 63 && std::all_of(text.begin(), text.end(), isOperatorChar);
-        return side;
+        return true;
+    }
+    /// A word beginning with "sp": with ";" and digits after it, one procedure name (sp_who;1).
+    bool procedureName() const {
+        return text.size() >= 2 && (text[0] | 0x20) == u's' && (text[1] | 0x20) == u'p';
+    }
+    /// Operator characters as many as the lexer takes into one run at once.
+    bool longRun() const {
+        return !comment && text.size() >= 63 &&
+               std::all_of(text.begin(), text.end(), isOperatorChar);
     }
 };
 
@@ -206,7 +217,8 @@ struct TJoinSide {
 /// comparisons with blanks inside, which the joins take for all three). The MDX split reads no
 /// line, blank or comment (a statement ends at ";", and the words that begin one are found
 /// among the solid tokens); Access has no token corrections and is split by the T-SQL split,
-/// whose line rules read codes that the line facts read alike.
+/// whose line rules read codes that the line facts read alike. The DB2 corrections read lines
+/// for echo lines only (TDb2EchoLines), and its split no line but where an echo line ends.
 struct TScanDialect {
     /// The token corrections and the split read the lines (LineFacts, FirstLineLook).
     bool readsLines = true;
@@ -219,11 +231,18 @@ struct TScanDialect {
     /// A "#" begins a date that runs to the next "#" of its line, whatever stands between
     /// (Access): only a date closed within its token reads the same wherever it stands.
     bool hashDates = false;
+    /// The DB2 lexer: it reads across blanks more than the joins know (G, N or X, blanks and a
+    /// quote are one string, X 'AB', and "(", "+" and ")" with blanks between one outer-join
+    /// mark), and an integer and a word after it stay two tokens when nothing stands between
+    /// (CLOB(1M)) but for an exponent (1E5) or a hexadecimal number (0x1F); "[" and "]" are
+    /// tokens of their own.
+    bool db2Lexer = false;
 
     static const TScanDialect* of(TDbVendor vendor) {
         static const TScanDialect tsql;
         static const TScanDialect mdx{false, false, true, true, false};
         static const TScanDialect access{true, false, true, true, true};
+        static const TScanDialect db2{false, false, false, true, false, true};
         switch (vendor) {
             case DbVMssql:
             case DbVGeneric:
@@ -232,6 +251,8 @@ struct TScanDialect {
                 return &mdx;
             case DbVAccess:
                 return &access;
+            case DbVDB2:
+                return &db2;
             default:
                 return nullptr;
         }
@@ -245,34 +266,99 @@ struct TScanDialect {
 /// there, and `bChanged` whether b's first character differs from the script's (a "--" comment
 /// written as a slash-star one).
 bool joinsAsInScript(const TJoinSide& a, const TJoinSide& b, bool gapIn, bool gapOut, bool sameGap,
-                     bool bChanged) {
-    if (!a.any) return true;
+                     bool bChanged, bool db2Lexer) {
+    if (!a.any()) return true;
+    if (db2Lexer && (gapIn || gapOut)) {
+        // X 'AB' and ( + ): one token where only blanks stand between.
+        const bool quotePrefix = a.text.size() == 1 &&
+                                 std::u16string_view(u"GgNnXx").find(a.first()) != kToTheEnd;
+        if (quotePrefix && b.first() == u'\'') return false;
+        if ((a.text == u"(" && b.first() == u'+') || (a.last() == u'+' && b.first() == u')'))
+            return false;
+    }
     if (gapOut) {
         // Blanks put between the characters of a comparison join them: a ! = b.
-        if (a.loneComparison && (b.first == u'<' || b.first == u'=' || b.first == u'>'))
+        if (a.loneComparison() && (b.first() == u'<' || b.first() == u'=' || b.first() == u'>'))
             return sameGap;
         // The lexer cuts a run of operator characters so that each piece, written alone with a
         // blank after it, scans back as the same token (b>=@x is b, ">=", @x); only a run as
         // long as the lexer takes at once may be cut otherwise.
-        return !a.longRun;
+        return !a.longRun();
     }
-    if (!gapIn) return !bChanged || !isOperatorChar(a.last);
+    if (!gapIn) return !bChanged || !isOperatorChar(a.last());
     // The blanks between them were taken out: only where no rule reads across the two.
-    if (a.last == u'(' || a.last == u')' || a.last == u',' || a.last == u';') return true;
-    if (b.first == u',' || b.first == u')') return true;
-    if (b.first == u'(') return a.last != u'$';  // $(name)
-    if (b.first == u';') return !a.procedureName;
-    if (a.dot)
-        return isAsciiLetter(b.first) || b.first == u'_' || b.first == u'[' || b.first == u'"';
-    if (a.word && b.first == u'.') return true;
+    const WideChar last = a.last();
+    const WideChar first = b.first();
+    if (last == u'(' || last == u')' || last == u',' || last == u';') return true;
+    if (first == u',' || first == u')') return true;
+    if (first == u'(') return last != u'$';  // $(name)
+    if (first == u';') return !a.procedureName();
+    if (a.dot()) return isAsciiLetter(first) || first == u'_' || first == u'[' || first == u'"';
+    if (a.word() && first == u'.') return true;
+    // Brackets are tokens of their own there, which begin or end no longer one.
+    if (db2Lexer && (last == u'[' || last == u']' || first == u'[' || first == u']')) return true;
+    if (db2Lexer && isAsciiLetter(first) && (first | 0x20) != u'e' && (first | 0x20) != u'x')
+        return std::all_of(a.text.begin(), a.text.end(),
+                           [](WideChar c) { return c >= u'0' && c <= u'9'; });
+    return false;
+}
+
+/// What the DB2 corrections read of the lines: a line that begins with the word ECHO is a
+/// command to its end (its tokens are the command's text, and the split ends the command at
+/// the line break, or at a "\", which has the line-break code). Fed every token of a text in
+/// order with the code the lexer gave it (blanks and line breaks in a run or merged into one);
+/// the answer for a token: 1 the ECHO that begins such a line, 2 a token of its text.
+class TDb2EchoLines {
+public:
+    uint8_t take(int32_t code, std::u16string_view text) {
+        if (code == kTokenCodeDoubleHyphenComment) return inEcho_ ? 2 : 0;
+        if (code == check::kCodeReturn) {
+            atLineStart_ = true;
+            inEcho_ = false;
+            return 0;
+        }
+        uint8_t fact = 0;
+        if (inEcho_) {
+            fact = 2;
+        } else if (atLineStart_ && text.size() == 4 && sameFoldedAscii(text, u"echo")) {
+            fact = 1;
+            inEcho_ = true;
+        }
+        atLineStart_ = false;
+        return fact;
+    }
+    /// take() of blanks and line breaks read as one run (`breaks`: a line break among them).
+    void takeBlank(bool breaks) {
+        if (breaks) inEcho_ = false;
+        atLineStart_ = breaks;
+    }
+
+private:
+    bool atLineStart_ = true;
+    bool inEcho_ = false;
+};
+
+/// Whether the scan leaves a DB2 script to the read back: with a delimiter other than the one
+/// a new facade reads with, or with comments taken out where a comment counts: the options
+/// comment (the comments after it lead the next statement) or one whose text ends with the
+/// delimiter (it ends a routine).
+bool db2LeftToReadBack(const TSourceTokenList& list, WideChar delimiter, bool removeComment) {
+    if (delimiter != u'@') return true;
+    if (!removeComment) return false;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TSourceToken* t = list.GetItem(i);
+        if (t->TokenCode == kCodeDb2Options) return true;
+        if (check::isCommentType(t->TokenType) && trimmedRight(t->AsText).ends_with(delimiter))
+            return true;
+    }
     return false;
 }
 
 }  // namespace
 
 bool TCustomQuorinParser::outputScansAsInput() const {
-    // The scan knows the lexers, corrections and splits of T-SQL, MDX and Access; an event may
-    // change what the script's tokens became, and these options change the text before the
+    // The scan knows the lexers, corrections and splits of T-SQL, MDX, Access and DB2; an event
+    // may change what the script's tokens became, and these options change the text before the
     // lexer reads it.
     const TScanDialect* dialect = TScanDialect::of(DbVendor);
     if (dialect == nullptr) return false;
@@ -290,18 +376,25 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     if (count == 0 || LexedTokens_.size() != static_cast<std::size_t>(count) ||
         SplitTokens_.size() != static_cast<std::size_t>(count))
         return false;
+    const bool db2 = DbVendor == DbVDB2;
+    if (db2 && db2LeftToReadBack(*list, DelimiterChar, gFmtOpt->remove_comment)) return false;
 
     // The read back reads the output's lines as a new facade reads its script's.
     static const TWideStringList freshLines;
     TLinesCursor in(SqlText, SqlText.LineBreak(), SqlText.EndsWithLineBreak());
     TLinesCursor out(FormattedSqlText, freshLines.LineBreak(), freshLines.EndsWithLineBreak());
     WideString inBuffer;
-    WideString outBuffer;
+    // Two buffers for the output's tokens in turn: the token before stays readable for its join
+    // with the next.
+    WideString outBuffers[2];
+    int outTurn = 0;
 
     check::LineFacts inFacts;
     check::LineFacts outFacts;
     check::FirstLineLook inLook;
     check::FirstLineLook outLook;
+    TDb2EchoLines inEcho;
+    TDb2EchoLines outEcho;
     int64_t inPlace = 0;
     int64_t outPlace = 0;
     const bool removeComment = gFmtOpt->remove_comment;
@@ -330,6 +423,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 facts = inFacts.take(lexedType, lexed.code, t->LineNo, t->AsText);
             if (looks) inLook.take(lexedType, lexed.code, compared ? inPlace : -2);
         }
+        const uint8_t echo = db2 ? inEcho.take(lexed.code, t->AsText) : 0;
 
         // The token's text in the script, from where it begins to where the next one does.
         std::size_t length = kToTheEnd;
@@ -360,20 +454,35 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         bool breaks = false;
         const std::u16string_view gapStart = out.text();
         std::size_t gapUnits = 0;
-        for (; !out.atEnd() && (isBlankUnit(out.unit()) || isBreakUnit(out.unit())); out.step()) {
+        for (;;) {
+            // The blanks within the line at once, then the line break unit by unit.
+            const std::u16string_view rest = out.text();
+            std::size_t blanks = 0;
+            while (blanks < rest.size() && isBlankUnit(rest[blanks])) ++blanks;
+            if (blanks > 0) {
+                out.skip(blanks);
+                gapUnits += blanks;
+            }
+            if (blanks < rest.size() && !isBreakUnit(rest[blanks])) break;
+            if (out.atEnd()) break;
+            const WideChar c = out.unit();
+            if (!isBlankUnit(c) && !isBreakUnit(c)) break;
             ++gapUnits;
-            breaks = breaks || isBreakUnit(out.unit());
+            breaks = breaks || isBreakUnit(c);
+            out.step();
         }
         const bool gapOut = gapUnits > 0;
         const bool sameGap = !breaks && gapOut && gapUnits == gapInText.size() &&
                              std::u16string_view(gapStart.data(), gapUnits) == gapInText;
         if (gapOut && readsLines) outFacts.takeBlank(breaks);
+        if (gapOut && db2) outEcho.takeBlank(breaks);
         if (gapOut && looks)
             outLook.take(breaks ? ttReturn : ttWhiteSpace,
                          breaks ? check::kCodeReturn : check::kCodeBlank, -2);
         if (out.atEnd()) return false;
 
         // The token in the output.
+        WideString& outBuffer = outBuffers[outTurn];
         const int outLine = out.line();
         TTokenType outType = lexedType;
         int32_t outCode = lexed.code;
@@ -454,6 +563,17 @@ bool TCustomQuorinParser::outputScansAsInput() const {
                 }
                 piece = outBuffer;
             }
+        } else if (lexedType == ttBackSlash && db2) {
+            // DB2's "\" that continues a line takes the blanks and line breaks after it, in the
+            // script and in the output alike.
+            if (source.front() != u'\\' ||
+                !std::all_of(source.begin() + 1, source.end(),
+                             [](WideChar c) { return isBlankUnit(c) || isBreakUnit(c); }) ||
+                here.empty() || here.front() != u'\\')
+                return false;
+            piece = here.substr(0, 1);
+            out.skip(1);
+            while (!out.atEnd() && (isBlankUnit(out.unit()) || isBreakUnit(out.unit()))) out.step();
         } else {
             // Any other token stands as it stood, letter case aside (but for a name N before a
             // quote where only an upper-case N makes a national string).
@@ -479,10 +599,22 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             }
         }
 
-        const TJoinSide side = TJoinSide::of(piece, check::isCommentType(lexedType));
-        if (!joinsAsInScript(before, side, gapIn, gapOut, sameGap, outType != lexedType))
+        if (db2) {
+            if (outEcho.take(outCode, piece) != echo) return false;
+            // The options comment is one only as a "--" comment, and a comment that ends with
+            // the delimiter ends a routine only while nothing stands after it.
+            if ((t->TokenCode == kCodeDb2Options ||
+                 (check::isCommentType(lexedType) &&
+                  trimmedRight(source).ends_with(DelimiterChar))) &&
+                (outType != lexedType || !sameUnits(piece, source)))
+                return false;
+        }
+        const TJoinSide side{piece, check::isCommentType(lexedType)};
+        if (!joinsAsInScript(before, side, gapIn, gapOut, sameGap, outType != lexedType,
+                             dialect->db2Lexer))
             return false;
         before = side;
+        if (piece.data() == outBuffer.data()) outTurn ^= 1;
         gapIn = false;
         gapInText = {};
 
@@ -496,7 +628,8 @@ bool TCustomQuorinParser::outputScansAsInput() const {
             outType != lexedType ? outType : SplitTokens_[static_cast<std::size_t>(i)].type;
         // The same text stands for itself (most tokens: the layout cased them as written).
         const bool asWritten =
-            piece == t->AsText && (!check::isCommentType(t->TokenType) || textType == t->TokenType);
+            sameUnits(piece, t->AsText) &&
+            (!check::isCommentType(t->TokenType) || textType == t->TokenType);
         if (!asWritten && !check::sameTokenText(t->TokenType, laidOut, t->AsText, textType, piece))
             return false;
     }

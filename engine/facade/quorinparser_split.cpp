@@ -238,7 +238,12 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
             appendPlain(t);
             continue;
         }
-        TCustomSqlStatement* n = SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
+        // A blank, a line end, a comment or a ";" starts nothing: the recogniser is not asked.
+        TCustomSqlStatement* n = nullptr;
+        if (isNonSolidCode(t) || t->TokenType == ttSemicolon)
+            SqlCmds->FoundSqlType = sstInvalid;
+        else
+            n = SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
         std::unique_ptr<TCustomSqlStatement> dropped;  // an answer the state does not keep
 
         switch (FindSqlState) {

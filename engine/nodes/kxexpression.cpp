@@ -244,16 +244,19 @@ void TKxCustomExpression::doParse(TKxComponent* owner, TKxOwnerLocation location
     if (outermost) checkedInRun = &checked;
     try {
         bindParse(owner, location, isRoot, parent);
-        // A left-nested chain (a OR b OR c ...) is parsed bottom-up in a loop: each link is
-        // bound as its parent would bind it, then parsed without its left operand.
-        std::vector<TKxCustomExpression*> spine =
-            chainLink(this) != nullptr ? leftSpine(this) : std::vector<TKxCustomExpression*>{this};
-        for (std::size_t i = 1; i < spine.size(); ++i) {
-            const TKxOwnerLocation up = spine[i - 1]->ParseLocation;
-            spine[i]->bindParse(owner, up == elWhere ? elWhere2 : up, false, spine[i - 1]);
+        if (chainLink(this) == nullptr) {
+            doParseOwn(true);
+        } else {
+            // A left-nested chain (a OR b OR c ...) is parsed bottom-up in a loop: each link is
+            // bound as its parent would bind it, then parsed without its left operand.
+            const std::vector<TKxCustomExpression*> spine = leftSpine(this);
+            for (std::size_t i = 1; i < spine.size(); ++i) {
+                const TKxOwnerLocation up = spine[i - 1]->ParseLocation;
+                spine[i]->bindParse(owner, up == elWhere ? elWhere2 : up, false, spine[i - 1]);
+            }
+            spine.back()->doParseOwn(true);
+            for (std::size_t i = spine.size() - 1; i-- > 0;) spine[i]->doParseOwn(false);
         }
-        spine.back()->doParseOwn(true);
-        for (std::size_t i = spine.size() - 1; i-- > 0;) spine[i]->doParseOwn(false);
     } catch (...) {
         if (outermost) checkedInRun = nullptr;
         throw;
@@ -375,7 +378,11 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
 void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
     if (node == nullptr) return;
     const TKxOwnerLocation location = ParseLocation == elWhere ? elWhere2 : ParseLocation;
-    if (auto* e = dynamic_cast<TKxCustomExpression*>(node)) {
+    // Most operands are plain expressions: their tag (see asExpr) spares the cast below, which
+    // searches the class tree.
+    TKxCustomExpression* e = asExpr(node);
+    if (e == nullptr) e = dynamic_cast<TKxCustomExpression*>(node);
+    if (e != nullptr) {
         e->doParse(OwnerStmt, location, false, this);
         return;
     }

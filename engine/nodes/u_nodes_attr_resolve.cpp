@@ -55,7 +55,10 @@ void TKx_Attr::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLocati
     OwnerLocation = location;
     FieldLocation = location;
     SetAttrTypeDirectly();
-    auto* statement = dynamic_cast<TCustomSqlStatement*>(owner);
+    // Mostly the owner is the statement the parser gave the name: no cast for that one.
+    auto* statement = owner != nullptr && owner == OwnerStmt
+                          ? OwnerStmt
+                          : dynamic_cast<TCustomSqlStatement*>(owner);
     if (statement == nullptr) return;
 
     // stmt_ names the statement of this run only; it is cleared however the run ends.

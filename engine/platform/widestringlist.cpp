@@ -2,14 +2,45 @@
 #include "platform/widestringlist.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/widecase.h"
 
 namespace zant {
+
+namespace {
+
+/// The first position from `i` on whose unit is at most CR (the line ends and a few control
+/// characters), or the end. Four UTF-16 units (eight bytes) are passed at a time: a lane below
+/// 0x0E sets its top bit in (x - 0x0E...) & ~x, and a lane that did not can be set only by a
+/// borrow from a lower one, which the unit-by-unit look then passes over.
+template <typename Unit>
+std::size_t lowUnitFrom(const Unit* p, std::size_t n, std::size_t i) {
+    static_assert(sizeof(Unit) == 1 || sizeof(Unit) == 2);
+    constexpr std::size_t perWord = 8 / sizeof(Unit);
+    constexpr uint64_t ones = sizeof(Unit) == 1 ? 0x0101010101010101ULL : 0x0001000100010001ULL;
+    constexpr uint64_t tops = ones << (8 * sizeof(Unit) - 1);
+    while (true) {
+        while (i + perWord <= n) {
+            uint64_t x;
+            std::memcpy(&x, p + i, sizeof x);
+            if (((x - ones * 0x0E) & ~x & tops) != 0) break;
+            i += perWord;
+        }
+        const std::size_t stop = std::min(n, i + perWord);
+        for (; i < stop; ++i)
+            if (static_cast<std::make_unsigned_t<Unit>>(p[i]) <= u'\r') return i;
+        if (i >= n) return n;
+    }
+}
+
+}  // namespace
 
 TWideStringList::Item& TWideStringList::item(int index) {
     if (index < 0 || index >= Count()) {
@@ -126,12 +157,13 @@ WideString TWideStringList::Text() const {
 void TWideStringList::SetText(std::u16string_view text) {
     // The lines are counted first: a script's lines are held as long as its run lasts, and a
     // list grown line by line would hold up to half as much again in spare room.
-    // Nearly every character lies above CR: one comparison passes it.
+    // Nearly every character lies above CR: those are passed a word at a time.
+    const std::size_t n = text.size();
     std::size_t lines = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = lowUnitFrom(text.data(), n, 0); i < n;
+         i = lowUnitFrom(text.data(), n, i + 1)) {
         const char16_t c = text[i];
-        if (c > u'\r') continue;
-        const bool crBeforeLf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        const bool crBeforeLf = c == u'\r' && i + 1 < n && text[i + 1] == u'\n';
         if ((c == u'\r' || c == u'\n') && !crBeforeLf) ++lines;
     }
     if (!text.empty() && text.back() != u'\r' && text.back() != u'\n') ++lines;
@@ -139,9 +171,9 @@ void TWideStringList::SetText(std::u16string_view text) {
     items_.reserve(lines);
     std::size_t start = 0;
     std::size_t i = 0;
-    while (i < text.size()) {
+    while ((i = lowUnitFrom(text.data(), n, i)) < n) {
         const char16_t c = text[i];
-        if (c > u'\r' || (c != u'\r' && c != u'\n')) {
+        if (c != u'\r' && c != u'\n') {
             ++i;
             continue;
         }
@@ -178,9 +210,11 @@ void TWideStringList::loadBytes(std::string_view bytes) {
     // UTF-8: each line is decoded straight from its bytes, as SetText would cut the decoded
     // text (a CR or LF byte is never part of a longer character), without a decoded copy of the
     // whole text first.
+    const std::size_t n = body.size();
     std::size_t lines = 0;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        const bool crBeforeLf = body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n';
+    for (std::size_t i = lowUnitFrom(body.data(), n, 0); i < n;
+         i = lowUnitFrom(body.data(), n, i + 1)) {
+        const bool crBeforeLf = body[i] == '\r' && i + 1 < n && body[i + 1] == '\n';
         if ((body[i] == '\r' || body[i] == '\n') && !crBeforeLf) ++lines;
     }
     if (!body.empty() && body.back() != '\r' && body.back() != '\n') ++lines;
@@ -190,12 +224,18 @@ void TWideStringList::loadBytes(std::string_view bytes) {
         const std::string_view line = body.substr(from, to - from);
         unsigned char any = 0;
         for (const char c : line) any |= static_cast<unsigned char>(c);
-        items_.push_back(
-            Item{any < 0x80 ? WideString(line.begin(), line.end()) : FromUtf8(line), nullptr});
+        if (any >= 0x80) {
+            items_.push_back(Item{FromUtf8(line), nullptr});
+            return;
+        }
+        WideString wide(line.size(), u'\0');
+        for (std::size_t k = 0; k < line.size(); ++k)
+            wide[k] = static_cast<unsigned char>(line[k]);
+        items_.push_back(Item{std::move(wide), nullptr});
     };
     std::size_t start = 0;
     std::size_t i = 0;
-    while (i < body.size()) {
+    while ((i = lowUnitFrom(body.data(), n, i)) < n) {
         const char c = body[i];
         if (c != '\r' && c != '\n') {
             ++i;

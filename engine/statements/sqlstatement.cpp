@@ -577,8 +577,9 @@ bool TCustomSqlStatement::isfieldintable(TSourceToken*& tableToken, TSourceToken
     if (!found && askEnclosing && OwnerStmt != nullptr && Location != eltable)
         found = OwnerStmt->isfieldintable(tableToken, column, askEnclosing, location);
     // ORDER BY after a set operation: the queries of the chain, left first, without recursion.
-    auto* select = dynamic_cast<TSelectSqlStatement*>(this);
-    if (!found && location == elorderby && select != nullptr && select->SetOperator != sltNone) {
+    auto* select = !found && location == elorderby ? dynamic_cast<TSelectSqlStatement*>(this)
+                                                   : nullptr;
+    if (select != nullptr && select->SetOperator != sltNone) {
         std::vector<TSelectSqlStatement*> pending{select->RightStmt, select->LeftStmt};
         while (!found && !pending.empty()) {
             TSelectSqlStatement* q = pending.back();

@@ -93,6 +93,7 @@ TSelectSqlStatement::TSelectSqlStatement(TDbVendor vendor)
 TSelectSqlStatement::~TSelectSqlStatement() {
     // Operands that are set operations are taken out of their parents' object lists and freed
     // here one by one, so a long chain of set operations is not freed one call level per link.
+    if (!isSetOperation(LeftStmt) && !isSetOperation(RightStmt)) return;
     std::vector<TSelectSqlStatement*> detached;
     std::vector<TSelectSqlStatement*> pending{this};
     while (!pending.empty()) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -76,6 +77,38 @@ TEST(SlabHeap, EdgeSizes) {
     heap.release(largest, kMaxObjectSize);
     EXPECT_EQ(heap.spareCount(), heap.chunkCount());
     heap.release(nullptr, 16);  // nothing
+}
+
+// Blocks taken and given back many at a time are the blocks one at a time would be: distinct,
+// aligned, writable, from the same chunks, and the chunks go spare once all are back.
+TEST(SlabHeap, ManyBlocksAtOnce) {
+    THeap heap;
+    std::set<void*> seen;
+    std::vector<void*> blocks;
+    constexpr std::size_t kBatch = 64;
+    for (int round = 0; round * kBatch < kManyBlocks; ++round) {
+        void* batch[kBatch];
+        heap.allocateMany(kTokenSize, batch, kBatch);
+        blocks.insert(blocks.end(), batch, batch + kBatch);
+        blocks.push_back(heap.allocate(kTokenSize));  // single blocks in between
+    }
+    for (void* b : blocks) {
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(b) % 16, 0u);
+        std::memset(b, 0xCD, kTokenSize);
+        ASSERT_TRUE(seen.insert(b).second) << "block handed out twice";
+    }
+    EXPECT_GE(heap.chunkCount(), 2u);
+    // Given back in uneven runs, a null among them.
+    blocks.insert(blocks.begin() + 5, nullptr);
+    for (std::size_t at = 0; at < blocks.size(); at += 100)
+        heap.releaseMany(blocks.data() + at, std::min<std::size_t>(100, blocks.size() - at),
+                         kTokenSize);
+    EXPECT_EQ(heap.spareCount(), heap.chunkCount());
+    // Above the largest class they come from the general allocator.
+    void* big[3];
+    heap.allocateMany(kMaxObjectSize + 1, big, 3);
+    heap.releaseMany(big, 3, kMaxObjectSize + 1);
+    EXPECT_EQ(heap.spareCount(), heap.chunkCount());
 }
 
 TEST(SlabHeap, ThreadsShareOneHeap) {

@@ -46,6 +46,9 @@ TEST(SourceToken, NewSourceTokenFillsAndClearsClassification) {
     EXPECT_EQ(t.ColumnNo, 7);
     EXPECT_EQ(t.DBObjType, ttObjUnknown);
     EXPECT_EQ(t.TokenCode, 0);
+    // An empty text clears the one before.
+    NewSourceToken(&t, u"", ttUnknown, wtNotAWord, eNotAComment, -1, -1);
+    EXPECT_EQ(t.AsText, u"");
     NewSourceToken(nullptr, u"abc", ttIdentifier, wtIdentifier, eNotAComment, -1, -1);
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/kxbasetype_text.h"
+#include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "core/sourcetokenmaker.h"
 #include "statements/sqlstatement.h"
 #include "tokenscript.h"
 
@@ -63,6 +65,35 @@ TEST(SourceTokenList, UpkeepOwningAndPointing) {
     delete c;
     EXPECT_EQ(owning.GetItem(0), d);
     // d goes with the list.
+}
+
+// Tokens whose blocks a maker took many at a time live and go as any other: freed alone, with an
+// owning list, or after the maker is gone; the blocks it did not hand out go back with it (the
+// leak check of the sanitized build sees any that stays).
+TEST(SourceTokenList, TokensOfAMakerGoAsAnyOther) {
+    const std::u16string longText(40, u'x');  // beyond the text's inline room
+    TSourceTokenList owning(true);
+    std::unique_ptr<TSourceToken> alone;
+    {
+        TSourceTokenMaker maker;
+        for (int i = 0; i < 150; ++i) {  // more than one batch
+            std::unique_ptr<TSourceToken> t = maker.make();
+            ASSERT_EQ(t->AsText, u"");
+            ASSERT_EQ(t->PosInList, -1);
+            t->AsText = longText;
+            if (i == 70)
+                alone = std::move(t);
+            else if (i % 3 != 0)
+                owning.Add(t.release());
+        }
+    }
+    owning.Add(nullptr);
+    owning.Add(new TSourceToken());
+    EXPECT_EQ(owning.Count(), 101);
+    EXPECT_EQ(owning.GetItem(0)->AsText, longText);
+    owning.Clear();
+    EXPECT_EQ(owning.Count(), 0);
+    EXPECT_EQ(alone->AsText, longText);
 }
 
 // IndexOf of a long list answers from an index it keeps while tokens are appended: every change

@@ -218,8 +218,8 @@ TEST_F(OutputCheckRoads, TheScanVouchesOnlyForWhatTheReadBackAcceptsOnEveryTestS
 
 TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     // Each script formatted, then its output written as is or with one text replaced: what the
-    // read back says, and whether the scan vouches (it serves T-SQL, the generic dialect, MDX
-    // and Access).
+    // read back says, and whether the scan vouches (it serves T-SQL, the generic dialect, MDX,
+    // Access and DB2).
     struct Case {
         const char* id;
         TDbVendor vendor;
@@ -242,6 +242,22 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
     const char* const accessCaret = "select a ^\n= b from t\n";
     // "#a" is a name while no other "#" stands on its line.
     const char* const accessHash = "select #a, b\nfrom t where c = #1/2/2003#\n";
+    // DB2: the options comment, an echo line, a line continued by "\\", an integer against a
+    // word and brackets against their neighbours in the output (CLOB(1M), CHAR(2)[][5]).
+    const char* const db2 =
+        "-- <ScriptOptions statementTerminator=\"@\"/>\n"
+        "echo Creating the tables\n"
+        "create table t (note clob(1 M), codes char(2) [] [ 5 ]);\n"
+        "select a, \\\n  b from t;\n";
+    const char* const db2Echo = "select echo from t;\n";
+    const char* const db2Exponent = "select 1 e5 from t;\n";
+    // A name and a string on the next line; written with blanks between, X 'AB', they are one
+    // string.
+    const char* const db2QuotePrefix = "select x\n'ab' from t;\n";
+    // With blanks alone between them "(", "+" and ")" are one outer-join mark.
+    const char* const db2OuterJoin = "select a from t, u where t.a = u.b(\n+\n);\n";
+    // A comment that ends with the delimiter ends the routine; with blanks after it, it does not.
+    const char* const db2Routine = "CREATE PROCEDURE p()\nBEGIN\n  -- x @\n  SET a = 1;\nEND@\n";
     const Case cases[] = {
         {"tsql.as-written", DbVMssql, tsql, nullptr, nullptr, true, true},
         {"tsql.bracket-name-case", DbVMssql, tsql, "[Order Id]", "[order Id]", false, false},
@@ -276,6 +292,15 @@ TEST_F(OutputCheckRoads, DialectQuirksDamagedAreRefusedByBoth) {
          "#a, b FROM t WHERE", false, false},
         {"oracle.q-quote-changed", DbVOracle, "select q'[it's]' from dual;\n", "q'[it's]'",
          "q'[it' s]'", false, false},
+        {"db2.as-written", DbVDB2, db2, nullptr, nullptr, true, true},
+        {"db2.echo-line-runs-on", DbVDB2, db2, "tables\n", "tables ", false, false},
+        {"db2.word-echo-begins-a-line", DbVDB2, db2Echo, "SELECT echo", "SELECT\necho", false,
+         false},
+        {"db2.integer-joins-an-exponent", DbVDB2, db2Exponent, "1 e5", "1e5", false, false},
+        {"db2.name-made-a-string-prefix", DbVDB2, db2QuotePrefix, "x\n'ab'", "x 'ab'", false,
+         false},
+        {"db2.outer-join-mark-made", DbVDB2, db2OuterJoin, "(\n+\n)", "( + )", false, false},
+        {"db2.delimiter-comment-runs-on", DbVDB2, db2Routine, "-- x @", "-- x @  ", false, false},
         {"mysql.backtick-name-changed", DbVMysql,
          "DELIMITER //\nselect `a b` from t//\nDELIMITER ;\nselect 1;\n", "`a b`", "`a  b`", false,
          false},

@@ -310,6 +310,37 @@ TEST(KxLexLib, GivenBackCharactersComeFirst) {
               (std::vector<int>{2, 3, 4}));
 }
 
+// A scan reads the characters given back before the line, and one match may run from them on
+// into the line.
+TEST(KxLexLib, ScanReadsGivenBackCharactersFirst) {
+    struct GivenCase {
+        const char* id;
+        std::u16string given;  // given back in reading order, before the first line is read
+        std::u16string line;
+        std::vector<Token> expected;
+    };
+    const std::vector<GivenCase> cases = {
+        {"joined", u"ab", u"cd x", {{2, u"abcd"}, {5, u" "}, {2, u"x"}}},
+        {"apart", u"12", u"if x", {{3, u"12"}, {1, u"if"}, {5, u" "}, {2, u"x"}}},
+        {"over-a-line-end", u"a\n", u"b", {{2, u"a"}, {9, u"\n"}, {2, u"b"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        TestLexer lexer;
+        TKxMemoryStream stream(utf16Bytes(c.line));
+        lexer.setYyinput(&stream);
+        lexer.yyclear();
+        for (auto it = c.given.rbegin(); it != c.given.rend(); ++it) lexer.unget_char(*it);
+        std::vector<Token> tokens;
+        for (int guard = 0; guard < 100; ++guard) {
+            const int rule = lexer.yylex();
+            if (rule == 0) break;
+            tokens.push_back({rule, lexer.GetyyText()});
+        }
+        EXPECT_EQ(tokens, c.expected);
+    }
+}
+
 TEST(KxLexLib, OnlyTheMarkGivesTheEndAtOnce) {
     TKxCustomLexer lexer;
     TKxMemoryStream stream(utf16Bytes(u""));

@@ -2,6 +2,7 @@
 // remembered line end, sorted mode and case-insensitive lookups.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/platform/tempfolder.h"
@@ -220,6 +221,35 @@ TEST(WideStringList, TextSplitsAtEveryLineBreakAndJoinsWithCrLf) {
     EXPECT_EQ(TWideStringList::DetectLineBreak(u"a\r\nb\nc"), u"\r\n");
     EXPECT_EQ(TWideStringList::DetectLineBreak(u"a\rb\r\n"), u"\n");
     EXPECT_EQ(TWideStringList::DetectLineBreak(u"abc\r"), u"\n");
+}
+
+// Line ends are found several characters at a time: a break at any place among characters
+// near it in value (tab, form feed, 0x0E) or far above it (0x800D, 0xFFFF, a UTF-8 sequence)
+// still cuts there, and only there.
+TEST(WideStringList, BreakAnywhereAmongOtherCharactersCutsThere) {
+    const WideString fills[] = {u"x", u"\t", u"\v", u"\f", u"\x0E", u"\x7F", u"\x80",
+                                u"\x100D", u"\x800D", u"\xFFFF", u"\xE9"};
+    const WideString breaks[] = {u"\n", u"\r", u"\r\n"};
+    for (const WideString& fill : fills) {
+        for (const WideString& lineBreak : breaks) {
+            for (int before = 0; before < 18; ++before) {
+                WideString first, second;
+                for (int k = 0; k < before; ++k) first += fill;
+                for (int k = before; k < 18; ++k) second += fill;
+                second += u"y";
+                SCOPED_TRACE("fill " + ToUtf8(fill) + ", " + std::to_string(before) + " before");
+                TWideStringList list;
+                list.SetText(first + lineBreak + second + lineBreak);
+                EXPECT_EQ(linesOf(list), (std::vector<WideString>{first, second}));
+                // As UTF-8 bytes the lines are cut before they are decoded.
+                const std::string bytes = ToUtf8(first + lineBreak + second);
+                TKxMemoryStream stream(bytes);
+                TWideStringList loaded;
+                loaded.LoadFromStream(stream);
+                EXPECT_EQ(linesOf(loaded), (std::vector<WideString>{first, second}));
+            }
+        }
+    }
 }
 
 TEST(WideStringList, UpkeepAndObjects) {
