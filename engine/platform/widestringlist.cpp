@@ -123,31 +123,50 @@ WideString TWideStringList::Text() const {
     return text;
 }
 
+namespace {
+
+/// Index of the first CR or LF of `text` at or after `from`; text.size() when there is none.
+std::size_t nextLineBreak(std::u16string_view text, std::size_t from) {
+    // Nearly every character lies above CR: blocks of 16 with none at or below it are passed
+    // whole (the test of a block is one the compiler does in a few vector instructions).
+    constexpr std::size_t kBlock = 16;
+    const char16_t* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = from;
+    while (i < n) {
+        while (i + kBlock <= n) {
+            bool low = false;
+            for (std::size_t k = 0; k < kBlock; ++k) low |= p[i + k] <= u'\r';
+            if (low) break;
+            i += kBlock;
+        }
+        for (const std::size_t end = std::min(n, i + kBlock); i < end; ++i)
+            if (p[i] == u'\r' || p[i] == u'\n') return i;
+    }
+    return n;
+}
+
+/// Where the line break at `at` ends: after CR LF, CR or LF.
+std::size_t afterLineBreak(std::u16string_view text, std::size_t at) {
+    return at + (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1);
+}
+
+}  // namespace
+
 void TWideStringList::SetText(std::u16string_view text) {
     // The lines are counted first: a script's lines are held as long as its run lasts, and a
     // list grown line by line would hold up to half as much again in spare room.
-    // Nearly every character lies above CR: one comparison passes it.
     std::size_t lines = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c > u'\r') continue;
-        const bool crBeforeLf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
-        if ((c == u'\r' || c == u'\n') && !crBeforeLf) ++lines;
-    }
+    for (std::size_t i = nextLineBreak(text, 0); i < text.size();
+         i = nextLineBreak(text, afterLineBreak(text, i)))
+        ++lines;
     if (!text.empty() && text.back() != u'\r' && text.back() != u'\n') ++lines;
     items_.clear();
     items_.reserve(lines);
     std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char16_t c = text[i];
-        if (c > u'\r' || (c != u'\r' && c != u'\n')) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = nextLineBreak(text, 0); i < text.size(); i = nextLineBreak(text, start)) {
         items_.push_back(Item{WideString(text.substr(start, i - start)), nullptr});
-        i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-        start = i;
+        start = afterLineBreak(text, i);
     }
     if (start < text.size()) items_.push_back(Item{WideString(text.substr(start)), nullptr});
     if (sorted_) sortItems();
