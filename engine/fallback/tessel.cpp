@@ -88,6 +88,8 @@ bool foldedEqual(std::string_view a, std::string_view b) {
     return i == na && j == nb;
 }
 
+}  // namespace
+
 // foldedEqual, with the ASCII start of the two texts compared in one tight loop first: most
 // calls compare a token with a keyword and end there.
 bool sameFolded(std::string_view a, std::string_view b) {
@@ -102,12 +104,6 @@ bool sameFolded(std::string_view a, std::string_view b) {
     if (k == n) return a.size() == b.size();
     return foldedEqual(a.substr(k), b.substr(k));
 }
-
-}  // namespace
-
-bool sameWord(std::string_view a, std::string_view b) { return sameFolded(a, b); }
-
-bool sameText(std::string_view a, std::string_view b) { return sameFolded(a, b); }
 
 std::string asciiLowerCase(std::string_view text) {
     std::string out(text);

@@ -26,10 +26,20 @@ using TTokens = std::vector<std::string>;
 // String operations shared by every pass. Texts are UTF-8; "lower-casing" is of A-Z only unless
 // said otherwise.
 
-/// Same length and equal ignoring letter case (simple per-code-point case folding).
-bool sameWord(std::string_view a, std::string_view b);
+/// Equal ignoring letter case (simple per-code-point case folding): the whole comparison.
+bool sameFolded(std::string_view a, std::string_view b);
+/// Same length and equal ignoring letter case (simple per-code-point case folding). Most calls
+/// compare a token with a keyword whose first letter differs, two ASCII letters apart in more
+/// than case: that is decided here, without a call.
+inline bool sameWord(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty()) {
+        const auto x = static_cast<unsigned char>(a[0]), y = static_cast<unsigned char>(b[0]);
+        if (((x | y) & 0x80) == 0 && (x | 0x20) != (y | 0x20)) return false;
+    }
+    return sameFolded(a, b);
+}
 /// Equal ignoring letter case (simple per-code-point case folding).
-bool sameText(std::string_view a, std::string_view b);
+inline bool sameText(std::string_view a, std::string_view b) { return sameWord(a, b); }
 /// The needle occurs in the haystack, both with A-Z lower-cased.
 bool containsText(std::string_view needle, std::string_view haystack);
 /// The prefix occurs at the start of the text, both with A-Z lower-cased.

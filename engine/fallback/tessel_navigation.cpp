@@ -26,7 +26,7 @@ void TTessel::resetNavigation() {
 bool TTessel::skipsFor(int32_t q, int kind) const {
     if (tokenText[q].empty()) return true;
     if (kind >= kNoComment && inComment[q]) return true;
-    return kind == kNoCommentParen && sameText(tokenText[q], "(");
+    return kind == kNoCommentParen && tokenText[q] == "(";
 }
 
 int32_t TTessel::scanForward(int32_t p, int kind) {
@@ -71,7 +71,10 @@ int32_t TTessel::skipToNonEmptyToken(int32_t p) {
 }
 
 int32_t TTessel::skipToNextNonEmptyToken(int32_t p) {
-    const int32_t found = scanForward(p, kEmpty);
+    // Most often the very next position holds a token: no jump to follow or to set.
+    const int32_t next = std::max(p, 0) + 1;
+    const int32_t found =
+        next <= tokenCount && !isEmpty(next) ? next : scanForward(p, kEmpty);
     scanPos = found + 1;
     return found;
 }

@@ -91,7 +91,10 @@ void TTessel::findMasterSQL() {
                 matchAt(i, pattern, following);
         };
         test(sameWord(tokenText[i], kw137), kw287, 3);
-        test(vendor == DbVMssql, kw288, 2);
+        // The patterns of EXECUTE and BULK INSERT (T-SQL) and of LOAD (MySQL) below begin with
+        // those words: a token that starts with another letter cannot match them.
+        const char lead = tokenText[i].empty() ? '\0' : static_cast<char>(tokenText[i][0] | 0x20);
+        test(vendor == DbVMssql && (lead == 'e' || lead == 'b'), kw288, 2);
         test(vendor == dbvTeradata && sameWord(tokenText[i], kw123), kw269, 2);
         test(vendor == dbvTeradata && sameWord(tokenText[i], kw199), kw291, 1);
         test(vendor == DbVMssql && sameWord(tokenText[i], kw232), kw293, 2);
@@ -104,7 +107,7 @@ void TTessel::findMasterSQL() {
         }
         test(sameWord(tokenText[i], kw127), kw282, 2);
         test(vendor == DbVMysql && sameWord(tokenText[i], kw127), kw283, 5);
-        test(vendor == DbVMysql, kw289, 4);
+        test(vendor == DbVMysql && lead == 'l', kw289, 4);
         // 4.
         if (masterKeyword[i]) ++count;
     }

@@ -218,6 +218,27 @@ TEST(WideStringList, TextSplitsAtEveryLineBreakAndJoinsWithCrLf) {
         for (const auto& line : c.lines) joined += line + u"\r\n";
         EXPECT_EQ(list.Text(), joined);
     }
+    // Lines of every length across several of the blocks the scan passes at once, with tabs and
+    // characters far above CR among them and each kind of break, CR LF across a block's end too.
+    const WideString breaks[] = {u"\r\n", u"\r", u"\n"};
+    for (std::size_t offset = 0; offset < 3; ++offset) {
+        WideString text;
+        std::vector<WideString> lines;
+        for (std::size_t length = 0; length <= 40; ++length) {
+            WideString line;
+            for (std::size_t k = 0; k < length; ++k)
+                line += k % 7 == 3 ? u'\t' : k % 5 == 1 ? u'\u8BED' : char16_t(u'a' + k % 26);
+            lines.push_back(line);
+            text += line + breaks[(length + offset) % 3];
+        }
+        SCOPED_TRACE(offset);
+        TWideStringList list;
+        list.SetText(text);
+        EXPECT_EQ(linesOf(list), lines);
+        // Without the last break the last line is the same.
+        list.SetText(text.substr(0, text.size() - breaks[(40 + offset) % 3].size()));
+        EXPECT_EQ(linesOf(list), lines);
+    }
     EXPECT_EQ(TWideStringList::DetectLineBreak(u"a\r\nb\nc"), u"\r\n");
     EXPECT_EQ(TWideStringList::DetectLineBreak(u"a\rb\r\n"), u"\n");
     EXPECT_EQ(TWideStringList::DetectLineBreak(u"abc\r"), u"\n");
