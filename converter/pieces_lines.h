@@ -42,7 +42,6 @@ class TEntryMerge {
 public:
     void add(const TSyntaxError& entry);
     bool empty() const { return split_.empty() && statements_.empty(); }
-    std::size_t statementEntries() const { return statements_.size(); }
     /// The merged entries: their count and their text (GetErrorMessages).
     int count() const;
     WideString messages() const;

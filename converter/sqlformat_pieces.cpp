@@ -31,7 +31,6 @@ struct TStretch {
     bool endsOpen = false;             ///< the last line goes on in the next stretch's output
     std::vector<TSyntaxError> errors;  ///< its own entries, in the script's lines
     int from = 0, to = 0;              ///< the lines of its run
-    bool tableFull = false;            ///< as given to its run
     TCustomQuorinParser::TNameRecord names;  ///< what its run found out about names
     /// The output of its run from its end to the start of the statement after the next one
     /// (that line in `tailEnd`), and of the same stretch in the run of the next stretch: the
@@ -40,9 +39,6 @@ struct TStretch {
     int tailEnd = -1;
     WideString head;
     int headEnd = -1;  ///< as given to its run
-    /// A run whose statements filled its table: the script line of the last entry (-1: the
-    /// split's entries filled it, or most of it).
-    int fillLine = -1;
 };
 
 /// The formatted text from one place to another, its lines joined with LF.
@@ -71,7 +67,7 @@ bool meetsAny(const TNames& words, const TNames& names) {
                        [&](const WideString& w) { return names.contains(w); });
 }
 
-enum class TRunOutcome { ok, badStart, noEnd, tooManyEntries, failed };
+enum class TRunOutcome { ok, badStart, noEnd, failed };
 
 /// The mark's positions moved from the run's lines to the script's.
 void shiftMark(TPieceMark& mark, int lines) {
@@ -97,13 +93,10 @@ private:
     /// Formats lines [from, to), the stretch's own statements beginning at its coreStart, and
     /// ends the stretch at the last statement start of the run at or before `wantedEnd` (or the
     /// first after it) that another statement of the run follows.
-    /// `tableFull`: the script's table already holds all the statements' entries it keeps
-    /// but the last, so a run's full table loses none that it needs unless split entries.
     /// `names`, when given, are the script's own names and those SQL inside its literals
     /// learns of.
-    TRunOutcome format(int from, int to, int wantedEnd, bool tableFull, int headEnd,
-                       TStretch& stretch, const TNames* names = nullptr,
-                       const TNames* enclosing = nullptr);
+    TRunOutcome format(int from, int to, int wantedEnd, int headEnd, TStretch& stretch,
+                       const TNames* names = nullptr, const TNames* enclosing = nullptr);
     std::size_t units(int from, int to) const {
         return unitsBefore_[static_cast<std::size_t>(to)] -
                unitsBefore_[static_cast<std::size_t>(from)];
@@ -133,13 +126,12 @@ int TPieceRunner::boundaryAfter(int pos, std::size_t size) const {
     return script_.Count();
 }
 
-TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull, int headEnd,
+TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd,
                                  TStretch& stretch, const TNames* names,
                                  const TNames* enclosing) {
     stretch.from = from;
     stretch.to = to;
     stretch.headEnd = headEnd;
-    stretch.tableFull = tableFull;
     const int count = script_.Count();
     TQuorinParser parser(vendor_);
     if (!pieces::readStretch(parser, script_, from, to)) return TRunOutcome::failed;
@@ -147,14 +139,11 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
     parser.RecordNames = true;
     parser.ExtraDefinedNames = names;
     parser.ExtraEnclosingNames = enclosing;
-    // A full table has lost entries from its middle, which the script's table may need. The
-    // split's entries come first: with the last but one kept not one of them, none was lost.
-    // Such a run is made again smaller, so it stops where its table fills.
-    const auto entriesLost = [&parser, tableFull] {
-        return parser.GetErrorCount() >= kMaxSyntaxErrors &&
-               (!tableFull || parser.GetSyntaxError(kMaxSyntaxErrors - 2).ErrorType == spTokenlize);
-    };
-    parser.GiveUpWhen = entriesLost;
+    // A run whose table fills loses entries from its middle, none of which the script's table
+    // keeps: that table holds the first entries of the whole split, then of the statements,
+    // and the last one, so an entry stands no higher in the run's table than in the script's,
+    // and one the run lost is past the first ones there too. The run's last entry is kept; one
+    // past the stretch's end is the next stretch's own.
     // Every boundary of the run is marked (the run counts lines from 1): where statements begin
     // is known only once it has split them.
     if (stretch.coreStart > from) parser.PieceMarkLines.push_back(stretch.coreStart - from + 1);
@@ -167,18 +156,6 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, bool tableFull
     if (names != nullptr) dropKnown(stretch.names.asked, stretch.names.defined, *names);
     if (enclosing != nullptr)
         dropKnown(stretch.names.nestedAsked, stretch.names.enclosing, *enclosing);
-    if (entriesLost()) {
-        int statementEntries = 0;
-        for (int i = 0; i < parser.GetErrorCount(); ++i)
-            statementEntries += parser.GetSyntaxError(i).ErrorType == spTokenlize ? 0 : 1;
-        const TSyntaxError& last = parser.GetSyntaxError(parser.GetErrorCount() - 1);
-        // The split's entries grow with the stretch, those of statements with how far the run
-        // got: only the latter say where a shorter run would fill its table.
-        if (2 * statementEntries >= kMaxSyntaxErrors && last.ErrorType != spTokenlize &&
-            last.errorxpos > 0)
-            stretch.fillLine = std::min(count, last.errorxpos - 1 + from);
-        return TRunOutcome::tooManyEntries;
-    }
 
     std::vector<TPieceMark> ends;
     std::optional<TPieceMark> headMark;
@@ -288,22 +265,10 @@ std::optional<TFormatResult> TPieceRunner::run() {
     std::optional<TStretch> pending;
     int refusalsInARow = 0;
     int pos = 0;
-    // A stretch whose run fills the error table is made smaller until it does not; the next one
-    // may grow again.
-    std::size_t size = pieceUnits_;
-    // How far a run got before its statements filled its table, less a margin: while the
-    // script's table is not full, a run that fills its own is made again, so the runs stay
-    // that short.
-    std::size_t fillUnits = pieceUnits_;
     while (pos < count) {
         TStretch stretch;
         stretch.coreStart = pos;
-        std::size_t statementEntries = entries.statementEntries();
-        if (pending)
-            for (const TSyntaxError& e : pending->errors)
-                statementEntries += e.ErrorType == spTokenlize ? 0 : 1;
-        const bool tableFull = statementEntries >= static_cast<std::size_t>(kMaxSyntaxErrors);
-        const int wantedEnd = boundaryAfter(pos, tableFull ? size : std::min(size, fillUnits));
+        const int wantedEnd = boundaryAfter(pos, pieceUnits_);
         // The mark the stretch must agree with at its start.
         const TPieceMark* reference = pending ? &*pending->after : agreed ? &*agreed : nullptr;
         const WideString* referenceTail = pending ? &pending->tail : &agreedTail;
@@ -326,8 +291,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
             int to = wantedEnd;
             for (int k = 0; k < 2 && to < count; ++k) to = nextBoundary(to);
             while (true) {
-                outcome = format(from, to, wantedEnd, tableFull, pos > 0 ? headEnd : -1, stretch,
-                                 &defined, &enclosing);
+                outcome = format(from, to, wantedEnd, pos > 0 ? headEnd : -1, stretch, &defined,
+                                 &enclosing);
                 if (outcome != TRunOutcome::noEnd) break;
                 // No statement of the run begins where a stretch may end: a longer run.
                 wasted += units(from, to);
@@ -340,14 +305,6 @@ std::optional<TFormatResult> TPieceRunner::run() {
         if (outcome == TRunOutcome::failed) return std::nullopt;
         if (outcome != TRunOutcome::ok) wasted += runUnits(stretch);
         if (wasted > limit) return std::nullopt;
-        if (outcome == TRunOutcome::tooManyEntries) {
-            // A smaller stretch, down to one statement.
-            if (wantedEnd <= nextBoundary(pos)) return std::nullopt;
-            size = std::min(size, units(pos, wantedEnd)) / 2;
-            if (stretch.fillLine > from)
-                fillUnits = std::min(fillUnits, units(from, stretch.fillLine) * 3 / 4);
-            continue;
-        }
         if (outcome == TRunOutcome::ok &&
             (pos == 0 || (stretch.before->statement == reference->statement &&
                           stretch.before->previous == reference->previous &&
@@ -361,7 +318,6 @@ std::optional<TFormatResult> TPieceRunner::run() {
             }
             pos = stretch.coreEnd;
             pending = std::move(stretch);
-            size = std::min(pieceUnits_, 2 * size);
             continue;
         }
         // The runs do not agree where the stretch begins: the stretch before ends elsewhere.
@@ -385,8 +341,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
         again.coreStart = s.coreStart;
         wasted += runUnits(s);
         if (wasted > limit ||
-            format(s.from, s.to, s.coreEnd, s.tableFull, s.headEnd,
-                   again, &defined, &enclosing) !=
+            format(s.from, s.to, s.coreEnd, s.headEnd, again, &defined, &enclosing) !=
                 TRunOutcome::ok ||
             again.coreEnd != s.coreEnd || again.errors.size() != s.errors.size())
             return std::nullopt;

@@ -168,13 +168,20 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         bool cut;  ///< formatted in stretches for certain (else maybe, or whole)
         std::size_t units = 1;  ///< stretch size
     };
-    std::string manyErrors, manyEntries, lateDefinition, routines, terminator;
+    std::string manyErrors, manyEntries, splitEntries, lateDefinition, routines, terminator;
     // More entries than a run keeps: stretches are made smaller, and the entries kept are the
     // first ones and the last, as one run keeps them.
     for (int i = 0; i < 150; ++i)
         manyErrors += "SELECT a" + std::to_string(i) + " FROM WHERE;\nSELECT b FROM t;\n";
     for (int i = 0; i < 150; ++i)
         manyEntries += "SELECT a" + std::to_string(i) + " FROM t WHERE a = ;\nSELECT b FROM t;\n";
+    // Entries of the split (an END after a counted GO inside a block) among those of
+    // statements: a run's table keeps its split's entries first, the script's those of the
+    // whole split.
+    for (int i = 0; i < 120; ++i)
+        splitEntries += "SELECT a" + std::to_string(i) +
+                        " FROM t WHERE a = ;\nCREATE PROCEDURE p AS\nBEGIN\nSELECT 1;\nGO 5\n"
+                        "SELECT 2;\nEND\nGO\n";
     // A routine called in one stretch and defined in a later one is cased as a name in both.
     for (int i = 0; i < 20; ++i) lateDefinition += "EXEC Load_Day " + std::to_string(i) + ";\n";
     lateDefinition += "CREATE PROCEDURE load_day @d int AS SELECT @d;\nGO\nSELECT 1;\n";
@@ -191,6 +198,7 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
         // Long stretches whose runs fill their tables: the runs after one that did stay short
         // of where it filled.
         {"many entries, long stretches", DbVMssql, manyEntries, true, 6000},
+        {"split and statement entries, long stretches", DbVMssql, splitEntries, true, 3000},
         {"block left open", DbVMssql, openBlock, true},
         // Stretches of a few statements (run again, most of them, which may cost more than the
         // script: then it is formatted whole).
