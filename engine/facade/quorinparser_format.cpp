@@ -195,7 +195,7 @@ void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>&
         // TYPE t_ids IS TABLE OF NUMBER; CREATE TYPE money_t AS OBJECT – a TYPE that starts a
         // declaration or follows CREATE [OR REPLACE] (not emp.id%TYPE, not SET DATA TYPE).
         bool type = false;
-        if (name && before->TokenType == ttKeyWord && upperIs(word, u"TYPE")) {
+        if (name && length == 4 && before->TokenType == ttKeyWord && upperIs(word, u"TYPE")) {
             const TSourceToken* start = previousSolid(list, before->PosInList);
             type = start == nullptr || upperIs(start->AsText, u";") ||
                    upperIs(start->AsText, u"CREATE") || upperIs(start->AsText, u"REPLACE") ||
@@ -204,17 +204,19 @@ void collectDefinedNames(TSourceTokenList* list, std::unordered_set<WideString>&
         }
         // CREATE TYPE BODY money_t: the body is the type's, whether or not its heading is in
         // the script.
-        if (name && upperIs(word, u"BODY")) {
+        if (name && length == 4 && upperIs(word, u"BODY")) {
             const TSourceToken* start = previousSolid(list, before->PosInList);
             type = start != nullptr && start->TokenType == ttKeyWord &&
                    upperIs(start->AsText, u"TYPE");
         }
         // The name after PROCEDURE is the routine's in a DROP and in a statement that could
         // not be read as well; after END only when the heading's name is repeated.
-        const bool routine = ((isRoutineToken(t) || name) &&
-                              (upperIs(word, u"PROCEDURE") || upperIs(word, u"FUNCTION") ||
-                               upperIs(word, u"PROC"))) ||
-                             (isRoutineToken(t) && upperIs(word, u"END"));
+        // Each word is compared with the keyword of its length only.
+        const bool routineWord = length == 9   ? upperIs(word, u"PROCEDURE")
+                                 : length == 8 ? upperIs(word, u"FUNCTION")
+                                               : length == 4 && upperIs(word, u"PROC");
+        const bool routine = ((isRoutineToken(t) || name) && routineWord) ||
+                             (isRoutineToken(t) && length == 3 && upperIs(word, u"END"));
         if (!type && !routine) continue;
         if (mark) t->TokenFlags |= kRoutineNameFlag;
         defined.insert(upperCased(t->AsText));
