@@ -235,11 +235,15 @@ namespace {
 std::atomic<int> gOpenRuns{0};
 
 #if !ZANT_ADDRESS_SANITIZER
-/// Never destroyed: objects may be freed by other static destructors at exit.
-THeap& processHeap() {
-    static THeap* heap = new THeap;
-    return *heap;
-}
+/// Never destroyed: objects may be freed by other static destructors at exit. Made before any
+/// code runs, so that an allocation or release does not first ask whether it exists.
+union TProcessHeap {
+    THeap heap;
+    constexpr TProcessHeap() : heap() {}
+    ~TProcessHeap() {}
+};
+constinit TProcessHeap gProcessHeap;
+THeap& processHeap() { return gProcessHeap.heap; }
 #endif
 
 }  // namespace
