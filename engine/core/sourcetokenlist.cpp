@@ -68,7 +68,10 @@ TSourceToken* TKxSourceTokenEnumerator::GetCurrent() const {
 
 TSourceTokenList::TSourceTokenList(bool OwnsTokens) : OwnsTokens(OwnsTokens) {}
 
-TSourceTokenList::~TSourceTokenList() { Clear(); }
+// A list that only points at its tokens has nothing to do before its storage goes.
+TSourceTokenList::~TSourceTokenList() {
+    if (OwnsTokens && Items_) FreeOwnedTokens(*Items_);
+}
 
 void TSourceTokenList::SetItem(int i, TSourceToken* token) {
     Index_.reset();
