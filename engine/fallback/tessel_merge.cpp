@@ -3,6 +3,7 @@
 // appends the later texts to the first token and empties the positions it took; the text of a
 // literal or name is rebuilt from its pieces and the exact whitespace between them.
 #include <algorithm>
+#include <array>
 
 #include "fallback/tessel.h"
 
@@ -204,12 +205,19 @@ void TTessel::combineSomeKeywordIntoOne() {
         &kw234, &kw236, &kw243, &kw244, &kw246, &kw251, &kw254, &kw265, &kw106, &kw107,
         &kw108, &kw128, &kw129, &kw130, &kw132, &kw163, &kw210, &kw156, &kw174, &kw239,
         &kw240, &kw126, &kw248, &kw143};
-    const auto beginsJoinedWord = [&joinedWords](const std::string& text) {
-        const auto lower = [](unsigned char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
-        };
+    const auto lower = [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
+    };
+    // Their first letters, lower-cased: most tokens are told apart by the first alone.
+    std::array<bool, 128> firstLetters{};
+    for (const std::string* word : joinedWords)
+        if (!word->empty() && static_cast<unsigned char>((*word)[0]) < 0x80)
+            firstLetters[lower(static_cast<unsigned char>((*word)[0]))] = true;
+    const auto beginsJoinedWord = [&joinedWords, &firstLetters, &lower](const std::string& text) {
         for (unsigned char c : text)
             if (c >= 0x80) return true;  // folded by code point: left to the comparisons
+        if (!text.empty() && !firstLetters[lower(static_cast<unsigned char>(text[0]))])
+            return false;
         for (const std::string* word : joinedWords) {
             if (word->size() < text.size()) continue;
             std::size_t k = 0;
