@@ -387,6 +387,12 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
 void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
     if (node == nullptr) return;
     const TKxOwnerLocation location = ParseLocation == elWhere ? elWhere2 : ParseLocation;
+    // A sub-query: the parser made its statement over the raw query; it is bound here.
+    auto subquery = [&](TSelectSqlStatement* query) {
+        query->Location = location;
+        query->ExprParent = this;
+        bindSubquery(query, OwnerStmt);
+    };
     // Most operands are plain expressions: their tag (see asExpr) spares the cast below, which
     // searches the class tree.
     TKxCustomExpression* e = asExpr(node);
@@ -394,9 +400,19 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         e->doParse(OwnerStmt, location, false, this);
         return;
     }
-    // Names are the other frequent operand; a name of exactly that class is no expression.
-    if (typeid(*node) == typeid(TKx_Attr)) {
+    // Names, calls and sub-queries are the other frequent operands: a node of exactly one of
+    // these classes is none of the others, which spares the casts below.
+    const std::type_info& type = typeid(*node);
+    if (type == typeid(TKx_Attr)) {
         static_cast<TKx_Attr*>(node)->doParse(OwnerStmt, this, location);
+        return;
+    }
+    if (type == typeid(TKx_FuncCall)) {
+        static_cast<TKx_FuncCall*>(node)->doParse(OwnerStmt, this, location);
+        return;
+    }
+    if (type == typeid(TSelectSqlStatement)) {
+        subquery(static_cast<TSelectSqlStatement*>(node));
         return;
     }
     e = dynamic_cast<TKxCustomExpression*>(node);
@@ -413,11 +429,8 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         return;
     }
     if (dynamic_cast<TKxArrayAccess*>(node) != nullptr) return;  // its doParse does nothing
-    // A sub-query: the parser made its statement over the raw query; it is bound here.
     if (auto* query = dynamic_cast<TSelectSqlStatement*>(node)) {
-        query->Location = location;
-        query->ExprParent = this;
-        bindSubquery(query, OwnerStmt);
+        subquery(query);
         return;
     }
     if (auto* call = dynamic_cast<TKx_FuncCall*>(node)) call->doParse(OwnerStmt, this, location);
