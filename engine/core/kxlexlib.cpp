@@ -833,8 +833,12 @@ bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
     token->ColumnNo = col;
     token->Offset = off;
     if (code == 0) return false;
+    // The token's text is empty here (NewSourceToken): appending skips the overlap checks of
+    // an assignment.
     if (textIsLiteral_)
         token->AsText = literalbuf;
+    else if (token->AsText.empty())
+        token->AsText.append(matchText());
     else
         token->AsText.assign(matchText());
     return true;
