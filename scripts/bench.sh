@@ -155,10 +155,6 @@ done
 # throughput and how many statements answered their own text.
 printers_run() {
   local name=$1 dialect=$2 file=$3 out
-  if [ ! -x "$printers" ]; then
-    echo "printers: skipped (vorlan_bench_printers not built)"
-    return
-  fi
   out=$(timeout "$limit" "$printers" "$dialect" "$file" 2>/dev/null) || out="timeout"
   awk -v n="$name" -v b="$(stat -c %s "$file")" -v o="$out" -v l="$limit" 'BEGIN {
     mb = b / 1048576
@@ -166,6 +162,10 @@ printers_run() {
     printf "%-16s %7.2f MB  parse %6.2f s  print %6.2f s %7.2f MB/s  own texts %d\n",
       n, mb, f[1], f[2], mb / (f[2] > 0 ? f[2] : 0.005), f[4] }'
 }
+if [ ! -x "$printers" ]; then
+  echo "printers: skipped (vorlan_bench_printers not built)"
+  exit 0
+fi
 printers_run pp-values-40k -mssql "$work/values40k.sql"
 printers_run pp-values-100k -mssql "$work/values100k.sql"
 printers_run pp-call-100k -mssql "$work/call100k.sql"

@@ -10,12 +10,16 @@ namespace zant {
 
 namespace {
 constexpr int kMaxNestedDestroy = 256;
-/// The nesting depth of the destructors running on this thread.
-thread_local int destroyDepth = 0;
-/// The children waiting in the destructor at the nesting limit, freed from the back. It lives
-/// in that destructor's frame: a per-thread object with a destructor of its own would already
-/// be gone when static objects are freed at exit.
-thread_local std::vector<TKxComponent*>* deferredChildren = nullptr;
+/// The nesting depth of the destructors running on this thread, and the children waiting in the
+/// destructor at the nesting limit, freed from the back. The list lives in that destructor's
+/// frame: a per-thread object with a destructor of its own would already be gone when static
+/// objects are freed at exit. One per-thread block: each is reached through a call in a shared
+/// library.
+struct TDestroyState {
+    int depth = 0;
+    std::vector<TKxComponent*>* deferred = nullptr;
+};
+thread_local TDestroyState destroyState;
 }  // namespace
 
 TKxComponent::TKxComponent(TKxComponent* AOwner) {
@@ -23,41 +27,48 @@ TKxComponent::TKxComponent(TKxComponent* AOwner) {
 }
 
 TKxComponent::~TKxComponent() {
-    // Most objects (every token) own nothing: no nesting to count, and the per-thread count,
-    // reached through a call in a shared library, is not touched.
+    // Most objects (every token) own nothing: they only leave their owner's list. The work of an
+    // owner stays out of line, so that theirs is a few instructions.
     if (!hasSide()) {
         if (link_ != 0) Owner()->RemoveComponent(this);
         return;
     }
-    ++destroyDepth;
-    if (destroyDepth > kMaxNestedDestroy) {
-        // Handed over in creation order, so the last child is freed first.
-        for (TKxComponent* child : sideBlock()->children) {
-            child->setOwner(nullptr);
-            deferredChildren->push_back(child);
-        }
-        sideBlock()->children.clear();
-    } else {
-        std::vector<TKxComponent*> waiting;
-        std::vector<TKxComponent*>* outerWaiting = deferredChildren;
-        const bool atLimit = destroyDepth == kMaxNestedDestroy;
-        if (atLimit) deferredChildren = &waiting;
-        while (hasSide() && !sideBlock()->children.empty()) {
-            TKxComponent* child = sideBlock()->children.back();
-            RemoveComponent(child);
-            delete child;
-            // What the child handed over is freed before its next sibling.
-            while (!waiting.empty()) {
-                TKxComponent* next = waiting.back();
-                waiting.pop_back();
-                delete next;
+    [this]() __attribute__((noinline)) {
+        TDestroyState& state = destroyState;
+        ++state.depth;
+        if (state.depth > kMaxNestedDestroy) {
+            // Handed over in creation order, so the last child is freed first.
+            for (TKxComponent* child : sideBlock()->children) {
+                child->setOwner(nullptr);
+                state.deferred->push_back(child);
             }
+            sideBlock()->children.clear();
+        } else {
+            std::vector<TKxComponent*> waiting;
+            std::vector<TKxComponent*>* outerWaiting = state.deferred;
+            const bool atLimit = state.depth == kMaxNestedDestroy;
+            if (atLimit) state.deferred = &waiting;
+            // Each child leaves the list before it is freed, as RemoveComponent would take it
+            // out; the block stays to the end (a child's destructor may drop a sibling from it).
+            while (hasSide() && !sideBlock()->children.empty()) {
+                std::vector<TKxComponent*>& children = sideBlock()->children;
+                TKxComponent* child = children.back();
+                children.pop_back();
+                child->setOwner(nullptr);
+                delete child;
+                // What the child handed over is freed before its next sibling.
+                while (!waiting.empty()) {
+                    TKxComponent* next = waiting.back();
+                    waiting.pop_back();
+                    delete next;
+                }
+            }
+            if (atLimit) state.deferred = outerWaiting;
         }
-        if (atLimit) deferredChildren = outerWaiting;
-    }
-    if (TKxComponent* owner = Owner()) owner->RemoveComponent(this);
-    if (hasSide()) delete sideBlock();
-    --destroyDepth;
+        if (TKxComponent* owner = Owner()) owner->RemoveComponent(this);
+        if (hasSide()) delete sideBlock();
+        --state.depth;
+    }();
 }
 
 void TKxComponent::setOwner(TKxComponent* owner) {

@@ -563,64 +563,65 @@ int TKxCustomLexer::scanWith(const TKxLexTables& t) {
             TKxNextStates& states = *nextStates_;
             // Only the deepest state that matches is noted; see TKxNextStates. The walk keeps
             // the line and the match in locals: characters taken straight from the line (not
-            // given back, no line end, room left in yytext) are copied to yytext in one piece,
-            // and the members are written back only where a character comes another way and at
-            // the end. A token is a few characters, and each store to a member would make the
-            // compiler read all the others again. The states passed are not kept: the rare
-            // reject walks them again from the start state (fillMatchStack).
+            // given back, room left in yytext) are written to yytext as they are taken (a token
+            // is too short for a copy call to pay), and the members are written back only where
+            // a character comes another way and at the end. A token is a few characters, and
+            // each store to a member would make the compiler read all the others again. The
+            // states passed are not kept: the rare reject walks them again from the start state
+            // (fillMatchStack).
             int state = yystate;
             if (state < 0 || state >= t.stateCount) fatal("invalid start state");
             if (statePath_.empty()) statePath_.resize(1);
             statePath_[0] = state;
-            int len = yyleng;
+            WideChar c = currentChar;
+            WideChar* text = yytext.data();  // yyscan may grow it
+            WideChar* out = text + yyleng;   // the last character of the match so far
             int matchedLength = -1;
             int matchedRule = 0;
-            WideChar c = currentChar;
-            const WideChar* line = nullptr;
-            std::size_t pos = 0;
-            std::size_t synced = 0;
-            std::size_t fast = 0;  // characters that may still be taken straight from the line
-            int syncedLength = 0;
+            // A line holds a line feed only as its last character: taking one straight from
+            // the line is what get_char does with it.
+            const WideChar* at = nullptr;      // the next character of the line
+            const WideChar* synced = nullptr;  // where the members leave the line
+            const WideChar* fastEnd = nullptr;  // characters before it may be taken straight
             const auto load = [&] {
-                line = currentLine.data();
-                pos = synced = linePos;
-                syncedLength = len;
+                at = synced = currentLine.data() + linePos;
                 // Characters given back come first, through get_char.
-                fast = pushBackCount != 0
-                           ? 0
-                           : std::min(currentLine.size() - pos,
-                                      static_cast<std::size_t>(yytextCapacity - 1 - len));
+                const std::size_t room = pushBackCount != 0 ? 0
+                                         : std::min(currentLine.size() - linePos,
+                                                    static_cast<std::size_t>(
+                                                        yytextCapacity - 1 - (out - text)));
+                fastEnd = at + room;
             };
             const auto store = [&] {
-                const std::size_t taken = pos - synced;
-                if (taken > 0) {
-                    std::copy(line + synced, line + pos, yytext.data() + syncedLength + 1);
-                    linePos = pos;
-                    column += static_cast<int>(taken);
-                    offset += static_cast<int>(taken);
+                if (const auto taken = static_cast<int>(at - synced); taken > 0) {
+                    linePos += static_cast<std::size_t>(taken);
+                    column += taken;
+                    offset += taken;
                     inputExhausted_ = false;
                 }
-                yyleng = len;
+                yyleng = static_cast<int>(out - text);
             };
-            const int32_t* steps = states.step.get();
+            const int32_t* const steps = states.step.get();
+            const std::atomic<const int16_t*>* const made = states.made.get();
             load();
             for (;;) {
                 const int32_t stepOf = steps[state];
                 if (const int rule = stepOf & ~TKxNextStates::kNoMoves; rule != 0) {
-                    matchedLength = len;
+                    matchedLength = static_cast<int>(out - text);
                     matchedRule = rule;
                 }
                 if (stepOf < 0) break;
-                const int16_t* next = states.row(t, state);
-                if (fast > 0 && line[pos] != kLF) {
-                    c = line[pos++];
-                    --fast;
-                    ++len;
+                const int16_t* next = made[state].load(std::memory_order_acquire);
+                if (next == nullptr) next = states.make(t, state);
+                if (at != fastEnd) {
+                    c = *at++;
+                    *++out = c;
                 } else {
                     store();
                     yyscan();
                     c = currentChar;
-                    len = yyleng;
+                    text = yytext.data();
+                    out = text + yyleng;
                     load();
                 }
                 const int target = next[c < 256 ? c : 255];
@@ -630,10 +631,12 @@ int TKxCustomLexer::scanWith(const TKxLexTables& t) {
             // The characters read past the match, when they were all taken straight from the
             // line, go back by a step of the line's place (else the first answer below gives
             // them back).
-            if (matchedLength > 0 && len > matchedLength &&
-                pos - synced >= static_cast<std::size_t>(len - matchedLength)) {
-                pos -= static_cast<std::size_t>(len - matchedLength);
-                len = matchedLength;
+            if (matchedLength > 0) {
+                const WideChar* matchedEnd = text + matchedLength;
+                if (out > matchedEnd && at - synced >= out - matchedEnd) {
+                    at -= out - matchedEnd;
+                    out = text + matchedLength;
+                }
             }
             store();
             yystate = state;
@@ -820,8 +823,11 @@ bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
     const int col = nextTokenColumn;
     const int off = nextTokenOffset;
     const int result = yylex();
-    code = getRealTokenCode(result);
-    kind = getRealTokenType(result);
+    // getRealTokenCode and getRealTokenType, without two calls for every token: above 10,000 a
+    // keyword's code × 1000 + its kind.
+    const bool keyword = result > 10000;
+    code = keyword ? result / 1000 : result;
+    kind = keyword ? result % 1000 : -1;
     if (!resetAtEnd_) {
         nextTokenLine = lineNo;
         nextTokenColumn = column;
@@ -833,8 +839,12 @@ bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
     token->ColumnNo = col;
     token->Offset = off;
     if (code == 0) return false;
+    // The token's text is empty here (NewSourceToken): appending skips the overlap checks of
+    // an assignment.
     if (textIsLiteral_)
         token->AsText = literalbuf;
+    else if (token->AsText.empty())
+        token->AsText.append(matchText());
     else
         token->AsText.assign(matchText());
     return true;

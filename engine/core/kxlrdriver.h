@@ -372,11 +372,13 @@ void LrReadRawStatement(TKxLrHost<YYSType>& host, const TKxLrRawStatementRules& 
     }
 }
 
-/// TKxLrDriver – one parse of a host's token list with one grammar's tables.
-template <typename YYSType>
+/// TKxLrDriver – one parse of a host's token list with one grammar's tables. Host is the
+/// parser's own (final) class where it is known, so the calls of every step go to it directly
+/// rather than through the host interface.
+template <typename YYSType, typename Host = TKxLrHost<YYSType>>
 class TKxLrDriver {
 public:
-    TKxLrDriver(const TKxLrTables& tables, const TKxLrPolicy& policy, TKxLrHost<YYSType>& host)
+    TKxLrDriver(const TKxLrTables& tables, const TKxLrPolicy& policy, Host& host)
         : tables_(tables), policy_(policy), host_(host) {
         // The stacks the last driver of this thread left: a driver is made for every statement,
         // and stacks taken anew each time are blocks large enough to make the heap sort its
@@ -385,14 +387,12 @@ public:
         states_.swap(spare.states);
         values_.swap(spare.values);
         journal_.swap(spare.journal);
-        journaled_.swap(spare.journaled);
     }
     ~TKxLrDriver() {
         Stacks& spare = spareStacks();
         states_.swap(spare.states);
         values_.swap(spare.values);
         journal_.swap(spare.journal);
-        journaled_.swap(spare.journaled);
     }
     TKxLrDriver(const TKxLrDriver&) = delete;
     TKxLrDriver& operator=(const TKxLrDriver&) = delete;
@@ -417,18 +417,18 @@ private:
         std::vector<int> states;
         std::vector<YYSType> values;
         std::vector<SavedEntry> journal;
-        std::vector<bool> journaled;
     };
     static Stacks& spareStacks() {
         thread_local Stacks spare;
         return spare;
     }
 
-    void push(int depth);
+    // The steps of every token, made part of the parse loop.
+    [[gnu::always_inline]] inline void push(int depth);
     Step readLookahead();
-    Step decide();
-    Step shift(int target);
-    Step reduce(int rule);
+    [[gnu::always_inline]] inline Step decide();
+    [[gnu::always_inline]] inline Step shift(int target);
+    [[gnu::always_inline]] inline Step reduce(int rule);
     Step syntaxError();
     Step recoverStatement();
     Step recoverBurst();
@@ -443,13 +443,16 @@ private:
 
     const TKxLrTables& tables_;
     const TKxLrPolicy& policy_;
-    TKxLrHost<YYSType>& host_;
+    Host& host_;
 
     static constexpr std::size_t kInitialDepth = 64;
     std::vector<int> states_;
     std::vector<YYSType> values_;
-    std::vector<SavedEntry> journal_;  ///< entries overwritten since the last shift
-    std::vector<bool> journaled_;      ///< per depth: already in the journal
+    /// Entries as they stood at the last shift, saved before the first push since then that
+    /// reached down to them: every depth from journalFloor_ to undoDepth_, so a push needs
+    /// one comparison to know whether its entry is saved.
+    std::vector<SavedEntry> journal_;
+    int journalFloor_ = 2;
     YYSType yyval_{};
     int state_ = 0;
     int depth_ = 0;
@@ -463,14 +466,13 @@ private:
     int result_ = 0;
 };
 
-template <typename YYSType>
-int TKxLrDriver<YYSType>::yyparse() {
+template <typename YYSType, typename Host>
+int TKxLrDriver<YYSType, Host>::yyparse() {
     if (host_.yyparseBase() == -1) return policy_.nothingToParseResult;
     // The stacks grow as the parse goes deeper (push): most statements need a few dozen of the
     // kLrStackSize entries, and a driver is made for every statement.
     states_.assign(kInitialDepth, 0);
     values_.assign(kInitialDepth, YYSType{});
-    journaled_.assign(kInitialDepth, false);
     journal_.clear();
     yyval_ = YYSType{};
     lastMove_ = Move::None;
@@ -482,6 +484,7 @@ int TKxLrDriver<YYSType>::yyparse() {
     reportArmed_ = true;
     undoState_ = 0;
     undoDepth_ = 1;
+    journalFloor_ = 2;
     undoValue_ = YYSType{};
     result_ = 0;
 
@@ -499,36 +502,36 @@ int TKxLrDriver<YYSType>::yyparse() {
     return result_;
 }
 
-template <typename YYSType>
-void TKxLrDriver<YYSType>::push(int depth) {
+template <typename YYSType, typename Host>
+void TKxLrDriver<YYSType, Host>::push(int depth) {
     if (static_cast<std::size_t>(depth) >= states_.size()) {
         const std::size_t size = std::min<std::size_t>(
             std::max<std::size_t>(states_.size() * 2, static_cast<std::size_t>(depth) + 1),
             kLrStackSize + 1);
         states_.resize(size, 0);
         values_.resize(size, YYSType{});
-        journaled_.resize(size, false);
     }
     // An entry that existed at the last shift is saved before it is overwritten, so a rollback
     // can put back every entry the reductions since then replaced, not only the top one.
-    if (depth <= undoDepth_ && !journaled_[depth]) {
-        journaled_[depth] = true;
-        journal_.push_back({depth, states_[depth], values_[depth]});
+    // Entries between this depth and the floor are still as they were at the shift.
+    if (depth < journalFloor_) {
+        for (int d = depth; d < journalFloor_; ++d) journal_.push_back({d, states_[d], values_[d]});
+        journalFloor_ = depth;
     }
     depth_ = depth;
     states_[depth] = state_;
     values_[depth] = yyval_;
 }
 
-template <typename YYSType>
-bool TKxLrDriver<YYSType>::isSkipped(int code) const {
+template <typename YYSType, typename Host>
+bool TKxLrDriver<YYSType, Host>::isSkipped(int code) const {
     for (int c : policy_.skippedCodes)
         if (c == code) return true;
     return false;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::readLookahead() {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::readLookahead() {
     int code;
     do {
         code = host_.yylexwrap(true);
@@ -563,8 +566,8 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::readLookahead() {
     return Step::Next;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::decide() {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::decide() {
     const int defaultAction = tables_.yyd[state_];
     if (defaultAction == 0 && host_.yychar() == -1) {
         const Step step = readLookahead();
@@ -595,13 +598,13 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::decide() {
     return Step::Return;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::shift(int target) {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::shift(int target) {
     undoState_ = state_;
     undoDepth_ = depth_;
     undoValue_ = yyval_;
-    for (const SavedEntry& e : journal_) journaled_[e.depth] = false;
     journal_.clear();
+    journalFloor_ = depth_ + 1;
     lastMove_ = Move::Shift;
     const int readPosition = host_.ReadPosition();
     if (policy_.recovery == LrRecovery::Statement && errorCountdown_ > 0 &&
@@ -618,8 +621,8 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::shift(int target) {
     return Step::Push;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::reduce(int rule) {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::reduce(int rule) {
     const TYYRRec& r = tables_.yyr[rule];
     if (r.len >= depth_) {
         // Only a damaged table pops below the bottom entry.
@@ -644,24 +647,24 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::reduce(int rule) {
     return Step::Push;
 }
 
-template <typename YYSType>
-void TKxLrDriver<YYSType>::rollback() {
+template <typename YYSType, typename Host>
+void TKxLrDriver<YYSType, Host>::rollback() {
     // Back to the configuration just before the last shift: every entry replaced since then is
     // put back, the shifted entry and what the reductions pushed above it are dropped.
     for (auto it = journal_.rbegin(); it != journal_.rend(); ++it) {
         states_[it->depth] = it->state;
         values_[it->depth] = it->value;
-        journaled_[it->depth] = false;
     }
     journal_.clear();
+    journalFloor_ = undoDepth_ + 1;
     depth_ = undoDepth_;
     state_ = undoState_;
     yyval_ = undoValue_;
     lastMove_ = Move::None;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::syntaxError() {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::syntaxError() {
     TActionOnParseError action = aopAbort;
     int rollbackTokens = 0;
     bool rollbackState = false;
@@ -696,8 +699,8 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::syntaxError() {
     return Step::Return;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverStatement() {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::recoverStatement() {
     const int lastRead = host_.ReadPosition() - 1;
     if (errorCountdown_ > 2) {
         // No real token shifted since the last recovery: skip this one silently.
@@ -783,8 +786,8 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverStatement() {
     return Step::Push;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::giveUpAtEnd() {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::giveUpAtEnd() {
     const int lastRead = host_.ReadPosition() - 1;
     if (host_.TokenCount() > 0) {
         host_.SetErrorRegionToken(0);
@@ -797,8 +800,8 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::giveUpAtEnd() {
     return Step::Return;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverBurst() {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::recoverBurst() {
     int action = 0;
     if (tables_.yyact(state_, ';', action) && action < 0) return reduce(-action);
     if (reportArmed_) {
@@ -821,8 +824,8 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::recoverBurst() {
     return Step::Push;
 }
 
-template <typename YYSType>
-typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::overflow() {
+template <typename YYSType, typename Host>
+typename TKxLrDriver<YYSType, Host>::Step TKxLrDriver<YYSType, Host>::overflow() {
     if (policy_.reportsFailuresToHandler) {
         if (host_.HasErrorMessageHandler())
             host_.ErrorMessage(spError, u"yyparse stack overflow", u"error 1010");
@@ -835,14 +838,15 @@ typename TKxLrDriver<YYSType>::Step TKxLrDriver<YYSType>::overflow() {
     return Step::Return;
 }
 
-template <typename YYSType>
-void TKxLrDriver<YYSType>::sendAbort() {
+template <typename YYSType, typename Host>
+void TKxLrDriver<YYSType, Host>::sendAbort() {
     if (host_.HasErrorMessageHandler())
         host_.ErrorMessage(spFatalAbort, u"abort !!! ", u"error 1001");
 }
 
-template <typename YYSType>
-void TKxLrDriver<YYSType>::syntaxErrorTexts(int state, WideString& expected, WideString& text) {
+template <typename YYSType, typename Host>
+void TKxLrDriver<YYSType, Host>::syntaxErrorTexts(int state, WideString& expected,
+                                                 WideString& text) {
     expected = GetExpectedTokensText(tables_, policy_, state);
     if (host_.yychar() == 0 && policy_.endOfInputText)
         text = *policy_.endOfInputText + host_.EndOfInputNotes();
@@ -850,8 +854,8 @@ void TKxLrDriver<YYSType>::syntaxErrorTexts(int state, WideString& expected, Wid
         text = host_.CurrentTokenText();
 }
 
-template <typename YYSType>
-void TKxLrDriver<YYSType>::reportSyntaxError(int state) {
+template <typename YYSType, typename Host>
+void TKxLrDriver<YYSType, Host>::reportSyntaxError(int state) {
     if (!host_.HasErrorMessageHandler()) return;
     WideString expected, text;
     syntaxErrorTexts(state, expected, text);

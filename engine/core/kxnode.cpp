@@ -59,10 +59,8 @@ bool IsA(const TKx_Node* node, TNodeTag tag) { return node != nullptr && node->N
 
 TKx_Node::TKx_Node(TKxComponent* AOwner) : TKxVisitedAbs(AOwner) {}
 
-TKx_Node::~TKx_Node() {
-    if (RawTokens) RawTokens->Clear();
-    if (p3_aligntokens) p3_aligntokens->Clear();
-}
+// RawTokens and p3_aligntokens only point at their tokens: they go with their storage.
+TKx_Node::~TKx_Node() = default;
 
 void TKx_Node::SetOwnerStmt(TCustomSqlStatement* stmt) {
     OwnerStmt = stmt;

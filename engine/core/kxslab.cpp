@@ -130,13 +130,30 @@ void THeap::unmap(Chunk* c) noexcept {
     --chunkTotal_;
 }
 
-// Inlined into the callers: they run for every token and node.
+THeap::Chunk* THeap::openChunk(std::size_t index) {
+    Chunk* c = takeChunk(index * kGranule);
+    link(index, c);
+    return c;
+}
+
+void THeap::chunkFull(Chunk* c) noexcept { unlink(c->blockSize / kGranule, c); }
+
+void THeap::chunkListed(Chunk* c) noexcept { link(c->blockSize / kGranule, c); }
+
+void THeap::chunkEmpty(Chunk* c) noexcept {
+    unlink(c->blockSize / kGranule, c);
+    c->next = spare_;
+    spare_ = c;
+    ++spareCount_;
+}
+
+// Inlined into the callers: they run for every token and node. What is rare (a chunk to open,
+// a chunk that fills, comes back into its list or empties) is out of line, so that the common
+// case needs no saved registers.
 [[gnu::always_inline]] inline void* THeap::takeBlock(std::size_t index) {
     Chunk* c = open_[index];
-    if (c == nullptr) {
-        c = takeChunk(index * kGranule);
-        link(index, c);
-    }
+    if (c == nullptr) [[unlikely]]
+        c = openChunk(index);
     void* block;
     if (c->freed != nullptr) {
         block = c->freed;
@@ -146,22 +163,20 @@ void THeap::unmap(Chunk* c) noexcept {
         c->fresh += c->blockSize;
     }
     ++c->live;
-    if (!c->hasRoom()) unlink(index, c);
+    if (!c->hasRoom()) [[unlikely]]
+        chunkFull(c);
     return block;
 }
 
 [[gnu::always_inline]] inline void THeap::giveBlock(void* block) noexcept {
     auto* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
-    const std::size_t index = c->blockSize / kGranule;
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = c->freed;
     c->freed = freed;
-    if (!c->listed) link(index, c);
-    if (--c->live > 0) return;
-    unlink(index, c);
-    c->next = spare_;
-    spare_ = c;
-    ++spareCount_;
+    if (!c->listed) [[unlikely]]
+        chunkListed(c);
+    if (--c->live == 0) [[unlikely]]
+        chunkEmpty(c);
 }
 
 void* THeap::allocate(std::size_t size) {
@@ -235,11 +250,15 @@ namespace {
 std::atomic<int> gOpenRuns{0};
 
 #if !ZANT_ADDRESS_SANITIZER
-/// Never destroyed: objects may be freed by other static destructors at exit.
-THeap& processHeap() {
-    static THeap* heap = new THeap;
-    return *heap;
-}
+/// Never destroyed: objects may be freed by other static destructors at exit. Made before any
+/// code runs, so that an allocation or release does not first ask whether it exists.
+union TProcessHeap {
+    THeap heap;
+    constexpr TProcessHeap() : heap() {}
+    ~TProcessHeap() {}
+};
+constinit TProcessHeap gProcessHeap;
+THeap& processHeap() { return gProcessHeap.heap; }
 #endif
 
 }  // namespace

@@ -15,12 +15,18 @@ namespace zant::slab {
 class TSpinLock {
 public:
     void lock() noexcept {
-        while (taken_.exchange(true, std::memory_order_acquire))
-            while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
+        if (taken_.exchange(true, std::memory_order_acquire)) [[unlikely]]
+            wait();
     }
     void unlock() noexcept { taken_.store(false, std::memory_order_release); }
 
 private:
+    /// Taken by another thread: yields until it is free, then takes it.
+    [[gnu::noinline]] void wait() noexcept {
+        do {
+            while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
+        } while (taken_.exchange(true, std::memory_order_acquire));
+    }
     std::atomic<bool> taken_{false};
 };
 
@@ -58,6 +64,13 @@ private:
     /// A block of class `index` / a block back; the lock held.
     void* takeBlock(std::size_t index);
     void giveBlock(void* block) noexcept;
+    /// The rare ends of takeBlock and giveBlock: a class without a chunk with room gets one; a
+    /// chunk that fills leaves its class's list, one that has room again rejoins it, an empty
+    /// one becomes spare.
+    [[gnu::noinline]] Chunk* openChunk(std::size_t index);
+    [[gnu::noinline]] void chunkFull(Chunk* c) noexcept;
+    [[gnu::noinline]] void chunkListed(Chunk* c) noexcept;
+    [[gnu::noinline]] void chunkEmpty(Chunk* c) noexcept;
     void link(std::size_t index, Chunk* c);
     void unlink(std::size_t index, Chunk* c);
     void unmap(Chunk* c) noexcept;

@@ -2,6 +2,7 @@
 #include "core/sourcetoken.h"
 
 #include <new>
+#include <typeinfo>
 
 #include "core/kxbasetype_text.h"
 #include "core/kxslabheap.h"
@@ -53,6 +54,30 @@ TSourceToken::Links& TSourceToken::links() {
 
 TSourceTokenMaker::~TSourceTokenMaker() {
     slab::releaseMany(blocks_ + next_, count_ - next_, sizeof(TSourceToken));
+}
+
+void FreeOwnedTokens(std::vector<TSourceToken*>& items) noexcept {
+    constexpr std::size_t kBatch = 64;
+    void* blocks[kBatch];
+    std::size_t n = 0;
+    while (!items.empty()) {
+        TSourceToken* t = items.back();
+        items.pop_back();
+        if (t == nullptr) continue;
+        // A class made from the token (none is) would be freed with its own size.
+        if (typeid(*t) != typeid(TSourceToken)) {
+            delete t;
+            continue;
+        }
+        // The class is known: the destructor is called directly, and inlined here.
+        t->TSourceToken::~TSourceToken();
+        blocks[n++] = t;
+        if (n == kBatch) {
+            slab::releaseMany(blocks, n, sizeof(TSourceToken));
+            n = 0;
+        }
+    }
+    slab::releaseMany(blocks, n, sizeof(TSourceToken));
 }
 
 std::unique_ptr<TSourceToken> TSourceTokenMaker::make() {

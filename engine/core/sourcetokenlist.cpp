@@ -1,13 +1,11 @@
 // TSourceTokenList: upkeep, cursor, navigation, comment queries and the text of a token range.
 #include "core/sourcetokenlist.h"
 
-#include <typeinfo>
-
 #include "core/kxbasetype_text.h"
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
-#include "core/kxslabheap.h"
 #include "core/sourcetoken.h"
+#include "core/sourcetokenmaker.h"
 
 namespace zant {
 
@@ -70,7 +68,10 @@ TSourceToken* TKxSourceTokenEnumerator::GetCurrent() const {
 
 TSourceTokenList::TSourceTokenList(bool OwnsTokens) : OwnsTokens(OwnsTokens) {}
 
-TSourceTokenList::~TSourceTokenList() { Clear(); }
+// A list that only points at its tokens has nothing to do before its storage goes.
+TSourceTokenList::~TSourceTokenList() {
+    if (OwnsTokens && Items_) FreeOwnedTokens(*Items_);
+}
 
 void TSourceTokenList::SetItem(int i, TSourceToken* token) {
     Index_.reset();
@@ -111,28 +112,7 @@ void TSourceTokenList::Clear() {
         Items_->clear();
         return;
     }
-    // Freed last first, and taken out of the list before each free, so a token's destructor
-    // never sees itself in a list. The blocks go back to the slabs a batch at a time.
-    constexpr std::size_t kBatch = 64;
-    void* blocks[kBatch];
-    std::size_t n = 0;
-    while (!Items_->empty()) {
-        TSourceToken* t = Items_->back();
-        Items_->pop_back();
-        if (t == nullptr) continue;
-        // A class made from the token (none is) would be freed with its own size.
-        if (typeid(*t) != typeid(TSourceToken)) {
-            delete t;
-            continue;
-        }
-        t->~TSourceToken();
-        blocks[n++] = t;
-        if (n == kBatch) {
-            slab::releaseMany(blocks, n, sizeof(TSourceToken));
-            n = 0;
-        }
-    }
-    slab::releaseMany(blocks, n, sizeof(TSourceToken));
+    FreeOwnedTokens(*Items_);
 }
 
 int TSourceTokenList::IndexOf(const TSourceToken* token) const {

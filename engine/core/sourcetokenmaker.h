@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "core/sourcetoken.h"
 
@@ -27,5 +28,10 @@ private:
     std::size_t next_ = 0;  ///< blocks_[next_] is the next to use, while below count_
     std::size_t count_ = 0;
 };
+
+/// Frees the tokens of an owning list, the last first, each taken out of `items` before it goes
+/// (so no token's destructor sees itself in a list); null items are dropped. The blocks go back
+/// to the slabs a batch at a time.
+void FreeOwnedTokens(std::vector<TSourceToken*>& items) noexcept;
 
 }  // namespace zant

@@ -46,7 +46,8 @@ constexpr int32_t kCodeGo = 463, kCodeBlank = 259, kCodeReturn = 260;
 ///   16  a word "sp_..." that begins its line (a bare procedure call)
 class LineFacts {
 public:
-    uint8_t take(TTokenType type, int32_t code, int32_t line, std::u16string_view text) {
+    // Taken for every token on both sides of the scan: made in its loop, without a call.
+    [[gnu::always_inline]] uint8_t take(TTokenType type, int32_t code, int32_t line, std::u16string_view text) {
         const bool slash = type == ttSlashStarComment || code == kTokenCodeSlashStarComment;
         const bool comment =
             slash || type == ttDoublehyphenComment || code == kTokenCodeDoubleHyphenComment;

@@ -305,12 +305,11 @@ void TCustomQuorinParser::DoSQLTextToTokenList() {
 // a row become one token, so a line break token carries the indentation of the next line:
 //   "a\r\n    b"  gives  a, "\r\n    ", b
 // Blanks at the end of a line keep their token, but their text moves to OriginalText.
+// The token comes as TSourceTokenMaker made it, as NewSourceToken would leave it; it is reset
+// only when it is filled again.
 int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
     int code = 0;
     for (;;) {
-        // One empty text for every token, not a new one each time.
-        static const WideString kNoText;
-        NewSourceToken(token, kNoText, ttUnknown, wtNotAWord, eNotAComment, -1, -1);
         token->DBVendor = DbVendor;
         token->TokenStatus = tsOriginal;
         token->CodeSource = csOriginal;
@@ -329,6 +328,9 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         const bool lastIsLineBreak = last != nullptr && last->TokenCode == kCodeLineBreak;
         if ((code == kCodeBlank || isLineBreak) && lastIsLineBreak) {
             last->AsText += token->AsText;
+            // One empty text for every token, not a new one each time.
+            static const WideString kNoText;
+            NewSourceToken(token, kNoText, ttUnknown, wtNotAWord, eNotAComment, -1, -1);
             continue;
         }
         if (isLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {

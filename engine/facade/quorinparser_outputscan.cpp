@@ -47,10 +47,15 @@ public:
     }
     /// Moves `n` units on, or to the end.
     void skip(std::size_t n) {
-        if (n < size_ - at_) {
+        // Most moves stay within the line: they are made here, without a call.
+        if (n < size_ - at_) [[likely]] {
             at_ += n;
             return;
         }
+        skipLines(n);
+    }
+    /// Moves `n` units on, or to the end.
+    [[gnu::noinline]] void skipLines(std::size_t n) {
         while (n > 0 && !atEnd()) {
             const std::size_t taken = std::min(n, size_ - at_);
             at_ += taken;
@@ -115,8 +120,8 @@ std::u16string_view trimmedLeft(std::u16string_view s) {
 }
 
 /// The same text but for the letter case of ASCII letters, which no rule of the lexer tells
-/// apart (a keyword is looked up with its case folded).
-bool sameFoldedAscii(std::u16string_view a, std::u16string_view b) {
+/// apart (a keyword is looked up with its case folded). Asked once for most tokens.
+[[gnu::always_inline]] inline bool sameFoldedAscii(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t k = 0; k < a.size(); ++k) {
         const WideChar x = a[k];

@@ -3,7 +3,9 @@
 // statement that did not parse; the RTF head and tail and the HTML outer element; the output
 // check against the input's tokens; line numbers. Token writing itself is TKxNodeWriter's.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,27 @@ bool isBlankOrReturn(const TSourceToken* token) {
 
 bool isHtmlFormat(TOutputFmt fmt) {
     return OutputHtmlSet.contains(fmt) || OutputHtml2Set.contains(fmt);
+}
+
+/// The first position from `i` on, before `n`, whose unit is at most CR (the line ends among
+/// them), or `n`. Four units are passed at a time: a lane below 0x0E sets its top bit in
+/// (x - 0x0E...) & ~x, and a lane set only by a borrow from a lower one is passed over by the
+/// unit-by-unit look.
+std::size_t lowUnitFrom(const char16_t* p, std::size_t n, std::size_t i) {
+    constexpr uint64_t ones = 0x0001000100010001ULL;
+    constexpr uint64_t tops = ones << 15;
+    while (true) {
+        while (i + 4 <= n) {
+            uint64_t x;
+            std::memcpy(&x, p + i, sizeof x);
+            if (((x - ones * 0x0E) & ~x & tops) != 0) break;
+            i += 4;
+        }
+        const std::size_t stop = std::min(n, i + 4);
+        for (; i < stop; ++i)
+            if (p[i] <= u'\r') return i;
+        if (i >= n) return n;
+    }
 }
 
 /// A comment that remove_comment takes away (Oracle hints stay).
@@ -779,6 +802,9 @@ void TCustomQuorinParser::placePieceMarks(const WideString& result,
     std::size_t lineStart = 0;
     for (std::size_t k = 0; k < offsets.size() && k < PieceMarks.size(); ++k) {
         for (; at < offsets[k]; ++at) {
+            // The units between line ends are passed by the word.
+            at = lowUnitFrom(result.data(), offsets[k], at);
+            if (at == offsets[k]) break;
             const char16_t c = result[at];
             if (c != u'\r' && c != u'\n') continue;
             if (c == u'\r' && at + 1 < result.size() && result[at + 1] == u'\n') ++at;

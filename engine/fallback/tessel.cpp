@@ -665,8 +665,8 @@ void TTessel::formatsqltext(std::string_view text) {
     initTokenArray();
     // 10.
     mergeSignOfComment();
-    // 11-12.
-    initArrayIndexByToken();
+    // 11-12. The flags and per-token values start as allocateTokenArrays left them: the merge
+    // of comment signs above sets none.
     setNonFormatZone();
     // 13.
     changePrecedingBlankFrom0to1();

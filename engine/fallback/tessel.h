@@ -291,7 +291,6 @@ public:
 
     void initTokenArray();
     void mergeSignOfComment();
-    void initArrayIndexByToken();
     void setNonFormatZone();
     void changePrecedingBlankFrom0to1();
     void concateSpecialChar();

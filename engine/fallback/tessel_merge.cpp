@@ -3,6 +3,7 @@
 // appends the later texts to the first token and empties the positions it took; the text of a
 // literal or name is rebuilt from its pieces and the exact whitespace between them.
 #include <algorithm>
+#include <array>
 
 #include "fallback/tessel.h"
 
@@ -194,6 +195,39 @@ void TTessel::combineSomeKeywordIntoOne() {
             if (sameWord(text, *w)) return true;
         return false;
     };
+    // Steps 4 and 5 join a token with the next ones and compare the result with the words
+    // below (of every vendor): an ASCII token that begins none of them makes none, and its
+    // joined texts need not be built.
+    const std::string* const joinedWords[] = {
+        &kw185, &kw189, &kw191, &kw197, &kw235, &kw195, &kw233, &kw214, &kw109, &kw110,
+        &kw114, &kw115, &kw116, &kw117, &kw133, &kw142, &kw148, &kw151, &kw159, &kw160,
+        &kw161, &kw164, &kw169, &kw173, &kw183, &kw186, &kw190, &kw196, &kw211, &kw213,
+        &kw234, &kw236, &kw243, &kw244, &kw246, &kw251, &kw254, &kw265, &kw106, &kw107,
+        &kw108, &kw128, &kw129, &kw130, &kw132, &kw163, &kw210, &kw156, &kw174, &kw239,
+        &kw240, &kw126, &kw248, &kw143};
+    const auto lower = [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
+    };
+    // Their first letters, lower-cased: most tokens are told apart by the first alone.
+    std::array<bool, 128> firstLetters{};
+    for (const std::string* word : joinedWords)
+        if (!word->empty() && static_cast<unsigned char>((*word)[0]) < 0x80)
+            firstLetters[lower(static_cast<unsigned char>((*word)[0]))] = true;
+    const auto beginsJoinedWord = [&joinedWords, &firstLetters, &lower](const std::string& text) {
+        for (unsigned char c : text)
+            if (c >= 0x80) return true;  // folded by code point: left to the comparisons
+        if (!text.empty() && !firstLetters[lower(static_cast<unsigned char>(text[0]))])
+            return false;
+        for (const std::string* word : joinedWords) {
+            if (word->size() < text.size()) continue;
+            std::size_t k = 0;
+            while (k < text.size() && lower(static_cast<unsigned char>(text[k])) ==
+                                          lower(static_cast<unsigned char>((*word)[k])))
+                ++k;
+            if (k == text.size()) return true;
+        }
+        return false;
+    };
     for (int32_t i = skipToNonEmptyToken(1); i <= tokenCount; i = skipToNextNonEmptyToken(i)) {
         if (protectedToken[i] || inNoFormatZone[i]) continue;
         curPos = i;
@@ -227,6 +261,7 @@ void TTessel::combineSomeKeywordIntoOne() {
             if (sameWord(joined(i, 1), kw260)) merge(i, 1);
             if (sameWord(joined(i, 2), kw261)) merge(i, 2);
         }
+        if (!beginsJoinedWord(tokenText[i])) continue;
         // 4. Three-word keywords.
         {
             const std::string three = joined(i, 2);

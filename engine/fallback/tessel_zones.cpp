@@ -65,18 +65,6 @@ void TTessel::initTokenArray() {
     resetNavigation();
 }
 
-void TTessel::initArrayIndexByToken() {
-    for (std::vector<bool>* flags : tokenFlagArrays())
-        for (int32_t p = 0; p <= tokenCount; ++p) (*flags)[p] = false;
-    for (int32_t p = 0; p <= tokenCount; ++p) {
-        blockId[p] = 0;
-        statementId[p] = 0;
-        outputLineBreaks[p] = 0;
-        spKeyword[p].clear();
-        tokenColor[p] = 4;
-    }
-}
-
 // State of one walk over the zones: the Oracle quoted-literal characters, the depth of bracketed
 // names and the quote of a quoted name.
 struct TTessel::ZoneScan {

@@ -5,6 +5,7 @@
 #include "nodes/kxexpression.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "core/kxbasetype_text.h"
@@ -122,7 +123,9 @@ bool IsExprOf(TKx_Node* node, TKxOpType kind) {
 static TKxCustomExpression* chainLink(TKx_Node* node) {
     TKxCustomExpression* e = asExpr(node);
     if (e == nullptr || e->ExprType == Expr_Case || !isLeftFirstKind(e->ExprType)) return nullptr;
-    if (dynamic_cast<TKxCaseExpression*>(e) != nullptr) return nullptr;
+    // The grammars make plain expressions, whose exact class answers without the cast.
+    if (typeid(*e) != typeid(TKxCustomExpression) && dynamic_cast<TKxCaseExpression*>(e) != nullptr)
+        return nullptr;
     return e;
 }
 
@@ -216,10 +219,16 @@ bool TKxCustomExpression::CheckIsVisitSubTree(TKx_Node* node) {
 
 void TKxCustomExpression::bindParse(TKxComponent* owner, TKxOwnerLocation location, bool isRoot,
                                     TKxCustomExpression* parent) {
-    // The parser already gave most nodes their statement as owner: no cast for that one.
-    SetOwnerStmt(OwnerStmt != nullptr && owner == OwnerStmt
-                     ? OwnerStmt
-                     : dynamic_cast<TCustomSqlStatement*>(owner));
+    // The parser already gave most nodes their statement as owner, and an operand is bound for
+    // the statement its parent was just bound for: no cast for those.
+    TCustomSqlStatement* statement = nullptr;
+    if (OwnerStmt != nullptr && owner == OwnerStmt)
+        statement = OwnerStmt;
+    else if (parent != nullptr && parent->OwnerStmt != nullptr && owner == parent->OwnerStmt)
+        statement = parent->OwnerStmt;
+    else
+        statement = dynamic_cast<TCustomSqlStatement*>(owner);
+    SetOwnerStmt(statement);
     ParseLocation = location;
     IsRootExpr = isRoot;
     ParentExpr = parent;
@@ -378,10 +387,35 @@ void TKxCustomExpression::doParseOwn(bool withLeft) {
 void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
     if (node == nullptr) return;
     const TKxOwnerLocation location = ParseLocation == elWhere ? elWhere2 : ParseLocation;
+    // A sub-query: the parser made its statement over the raw query; it is bound here.
+    auto subquery = [&](TSelectSqlStatement* query) {
+        query->Location = location;
+        query->ExprParent = this;
+        bindSubquery(query, OwnerStmt);
+    };
     // Most operands are plain expressions: their tag (see asExpr) spares the cast below, which
     // searches the class tree.
     TKxCustomExpression* e = asExpr(node);
-    if (e == nullptr) e = dynamic_cast<TKxCustomExpression*>(node);
+    if (e != nullptr) {
+        e->doParse(OwnerStmt, location, false, this);
+        return;
+    }
+    // Names, calls and sub-queries are the other frequent operands: a node of exactly one of
+    // these classes is none of the others, which spares the casts below.
+    const std::type_info& type = typeid(*node);
+    if (type == typeid(TKx_Attr)) {
+        static_cast<TKx_Attr*>(node)->doParse(OwnerStmt, this, location);
+        return;
+    }
+    if (type == typeid(TKx_FuncCall)) {
+        static_cast<TKx_FuncCall*>(node)->doParse(OwnerStmt, this, location);
+        return;
+    }
+    if (type == typeid(TSelectSqlStatement)) {
+        subquery(static_cast<TSelectSqlStatement*>(node));
+        return;
+    }
+    e = dynamic_cast<TKxCustomExpression*>(node);
     if (e != nullptr) {
         e->doParse(OwnerStmt, location, false, this);
         return;
@@ -395,11 +429,8 @@ void TKxCustomExpression::doParseChildNode(TKx_Node* node) {
         return;
     }
     if (dynamic_cast<TKxArrayAccess*>(node) != nullptr) return;  // its doParse does nothing
-    // A sub-query: the parser made its statement over the raw query; it is bound here.
     if (auto* query = dynamic_cast<TSelectSqlStatement*>(node)) {
-        query->Location = location;
-        query->ExprParent = this;
-        bindSubquery(query, OwnerStmt);
+        subquery(query);
         return;
     }
     if (auto* call = dynamic_cast<TKx_FuncCall*>(node)) call->doParse(OwnerStmt, this, location);

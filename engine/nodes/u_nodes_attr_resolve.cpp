@@ -4,11 +4,14 @@
 // statement's token events and make the column and table records. Raises nothing itself: a name
 // no rule covers keeps its written text (see GetAsText).
 #include <initializer_list>
+#include <typeinfo>
 
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_nodes_funccall.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -44,6 +47,18 @@ bool ownsObject(const TKxComponent* owner, const TKxComponent* child) {
     return false;
 }
 
+/// Whether the object a name was parsed for is a T (a field or a table record). Its exact class
+/// answers the usual cases, that class itself, a plain expression or a function call, without
+/// the cast, which searches the class tree.
+template <typename T>
+bool parentIs(const TKxComponent* parent) {
+    if (parent == nullptr) return false;
+    const std::type_info& type = typeid(*parent);
+    if (type == typeid(T)) return true;
+    if (type == typeid(TKxCustomExpression) || type == typeid(TKx_FuncCall)) return false;
+    return dynamic_cast<const T*>(parent) != nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -55,10 +70,18 @@ void TKx_Attr::doParse(TKxComponent* owner, TKxComponent* parent, TKxOwnerLocati
     OwnerLocation = location;
     FieldLocation = location;
     SetAttrTypeDirectly();
-    // Mostly the owner is the statement the parser gave the name: no cast for that one.
-    auto* statement = owner != nullptr && owner == OwnerStmt
-                          ? OwnerStmt
-                          : dynamic_cast<TCustomSqlStatement*>(owner);
+    // Mostly the owner is the statement the parser gave the name, or the one the expression
+    // around it was just bound for: no cast for those.
+    TCustomSqlStatement* statement = nullptr;
+    if (owner != nullptr && owner == OwnerStmt) {
+        statement = OwnerStmt;
+    } else if (owner != nullptr && parent != nullptr &&
+               typeid(*parent) == typeid(TKxCustomExpression) &&
+               owner == static_cast<TKxCustomExpression*>(parent)->OwnerStmt) {
+        statement = static_cast<TKxCustomExpression*>(parent)->OwnerStmt;
+    } else {
+        statement = dynamic_cast<TCustomSqlStatement*>(owner);
+    }
     if (statement == nullptr) return;
 
     // stmt_ names the statement of this run only; it is cleared however the run ends.
@@ -127,7 +150,7 @@ void TKx_Attr::doParseOnFieldByAttrType() {
         const bool isVariable =
             a->TokenType == ttBindVar || a->TokenType == ttSqlVar || a->TokenType == ttQuestionSign;
         if (a->DBObjType == ttObjUnknown && !isVariable)
-            reportPlainColumn(dynamic_cast<TKxField*>(ParseParent) != nullptr ? ParseParent : this,
+            reportPlainColumn(parentIs<TKxField>(ParseParent) ? ParseParent : this,
                               a);
         else
             SetMiscToken(a);
@@ -163,7 +186,10 @@ void TKx_Attr::linkParts(TSourceToken* earlier, TSourceToken* later) {
 TKxField* TKx_Attr::fieldForColumn(TKxComponent* columnOwner, TKxFieldType type,
                                    TSourceToken* column, bool reuseOwner) {
     if (reuseOwner) {
-        auto* given = dynamic_cast<TKxField*>(columnOwner);
+        // The owner is mostly this name itself, which is no field.
+        auto* given = columnOwner != this && parentIs<TKxField>(columnOwner)
+                          ? static_cast<TKxField*>(columnOwner)
+                          : nullptr;
         if (given != nullptr && given->FieldAttr == this) return given;
     }
     TKxField* field = nullptr;
@@ -361,10 +387,10 @@ void TKx_Attr::objectSingleName(TDBObjType kind) {
     TSourceToken* a = FirstNameToken;
     if (a == nullptr) return;
     const TKxOwnerLocation L = OwnerLocation;
-    TKxComponent* O = dynamic_cast<TKxTable*>(ParseParent) != nullptr ? ParseParent : this;
+    TKxComponent* O = parentIs<TKxTable>(ParseParent) ? ParseParent : this;
     const bool mssql = stmt_->DBVendor == DbVMssql;
     // A table variable: SELECT ... INTO @t, FROM @t.
-    if ((dynamic_cast<TKxTable*>(ParseParent) != nullptr || L == elintoclause) &&
+    if ((parentIs<TKxTable>(ParseParent) || L == elintoclause) &&
         a->TokenType == ttSqlVar && mssql) {
         SetObjectNameToken(a);
         a->DBObjType = ttobjTableVar;
@@ -407,7 +433,7 @@ void TKx_Attr::objectSingleName(TDBObjType kind) {
 }
 
 void TKx_Attr::objectShapes(TDBObjType kind) {
-    TKxComponent* O = dynamic_cast<TKxTable*>(ParseParent) != nullptr ? ParseParent : this;
+    TKxComponent* O = parentIs<TKxTable>(ParseParent) ? ParseParent : this;
     const TKxOwnerLocation L = OwnerLocation;
     TSourceToken* a = FirstNameToken;
     const int n = partCount();
@@ -517,7 +543,7 @@ void TKx_Attr::objectShapes(TDBObjType kind) {
 // Column references
 
 void TKx_Attr::columnShape0() {
-    TKxComponent* F = dynamic_cast<TKxField*>(ParseParent) != nullptr ? ParseParent : this;
+    TKxComponent* F = parentIs<TKxField>(ParseParent) ? ParseParent : this;
     const TKxOwnerLocation L = OwnerLocation;
     TSourceToken* a = FirstNameToken;
     const int n = partCount();
@@ -676,7 +702,7 @@ void TKx_Attr::columnShape0() {
 }
 
 void TKx_Attr::columnDotted() {
-    TKxComponent* F = dynamic_cast<TKxField*>(ParseParent) != nullptr ? ParseParent : this;
+    TKxComponent* F = parentIs<TKxField>(ParseParent) ? ParseParent : this;
     TSourceToken* a = FirstNameToken;
     TSourceToken* x = MidNameToken;
     const int n = partCount();

@@ -2,6 +2,7 @@
 #include "statements/sqlstatement.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -102,6 +103,16 @@ bool namesTriggerPseudoTable(TDbVendor vendor, const TSourceToken* qualifier) {
         qualifier = qualifier->GetAliasOfToken();
     }
     return false;
+}
+
+/// The sender of a table event as a table record. The sender is mostly the record or the name
+/// itself, whose exact classes answer without the cast, which searches the class tree.
+TKxTable* senderTable(TKxComponent* sender) {
+    if (sender == nullptr) return nullptr;
+    const std::type_info& type = typeid(*sender);
+    if (type == typeid(TKxTable)) return static_cast<TKxTable*>(sender);
+    if (type == typeid(TKx_Attr)) return nullptr;
+    return dynamic_cast<TKxTable*>(sender);
 }
 
 }  // namespace
@@ -610,7 +621,7 @@ void TCustomSqlStatement::DoOnTableTokenEvent(TKxComponent* sender, TSourceToken
                                               bool flag) {
     if (token == nullptr || isTriggerPseudoTable(DBVendor, token->TokenCode)) return;
     TCustomSqlStatement* top = GetAncestorStmt();
-    auto* table = dynamic_cast<TKxTable*>(sender);
+    TKxTable* table = senderTable(sender);
     if (token->DBObjType == ttObjTableAlias) {
         if (table != nullptr && table->TableType == lttAttr) {
             if (TSourceToken* name = table->TableNameToken()) {

@@ -1,6 +1,8 @@
 // TSelectSqlStatement: construction, binding of the grammar's query node into the model (plain
 // blocks and set operations, the latter in a loop), column resolution against the result
 // columns, and the visitor walk. Text rebuild, XML and layout live in their own files.
+#include <typeinfo>
+
 #include "core/kxbasetype_text.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -109,8 +111,10 @@ TSelectSqlStatement::~TSelectSqlStatement() {
 }
 
 TKx_SelectStmt* TSelectSqlStatement::rawQuery() const {
-    return Root != nullptr && Root->NodeTag == T_SelectStmt ? dynamic_cast<TKx_SelectStmt*>(Root)
-                                                            : nullptr;
+    if (Root == nullptr || Root->NodeTag != T_SelectStmt) return nullptr;
+    // Asked at every step of binding and layout: the exact class answers without the cast.
+    if (typeid(*Root) == typeid(TKx_SelectStmt)) return static_cast<TKx_SelectStmt*>(Root);
+    return dynamic_cast<TKx_SelectStmt*>(Root);
 }
 
 TSourceToken* TSelectSqlStatement::openParen(int i) const {

@@ -92,7 +92,8 @@ TKxParserMsaccessSql::TKxParserMsaccessSql(TKxComponent* AOwner) : TKxLrParser(A
 }
 
 int TKxParserMsaccessSql::yyparse() {
-    TKxLrDriver<accessYYSType> driver(kxparsermsaccesssqlTables, AccessLrPolicy(), *this);
+    TKxLrDriver<accessYYSType, TKxParserMsaccessSql> driver(kxparsermsaccesssqlTables,
+                                                            AccessLrPolicy(), *this);
     return driver.yyparse();
 }
 

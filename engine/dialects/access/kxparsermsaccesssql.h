@@ -42,7 +42,7 @@ const TKxLrPolicy& AccessLrPolicy();
 /// TKxParserMsaccessSql – one instance per statement object. Set the token list (the read
 /// position 0, the owner statement and the handlers), call yyparse, then take rootNode after a
 /// result of 0: the node of the first statement of the input (nullptr for an empty one).
-class TKxParserMsaccessSql : public TKxLrParser<accessYYSType> {
+class TKxParserMsaccessSql final : public TKxLrParser<accessYYSType> {
 public:
     explicit TKxParserMsaccessSql(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxParserMsaccessSql"; }

@@ -93,7 +93,7 @@ int TKxParserdb2Sql::yyparse() {
             before = t;
         }
     }
-    TKxLrDriver<db2YYSType> driver(kxparserdb2sqlTables, Db2LrPolicy(), *this);
+    TKxLrDriver<db2YYSType, TKxParserdb2Sql> driver(kxparserdb2sqlTables, Db2LrPolicy(), *this);
     const int result = driver.yyparse();
     // A label is a name, spelled as at its LEAVE, ITERATE and END (read_loop: LOOP), also in a
     // statement the grammar refuses and the fallback formatter lays out.

@@ -43,7 +43,7 @@ std::span<const TRWord> Db2TokenNames();
 /// TKxParserdb2Sql – one instance per statement object. Set the token list (and the read
 /// position 0, the owner statement and the handlers), call yyparse, then take rootNode after a
 /// result of 0 with no error reported.
-class TKxParserdb2Sql : public TKxLrParser<db2YYSType> {
+class TKxParserdb2Sql final : public TKxLrParser<db2YYSType> {
 public:
     explicit TKxParserdb2Sql(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxParserdb2Sql"; }

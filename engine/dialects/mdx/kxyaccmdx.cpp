@@ -31,7 +31,7 @@ const TKxLrPolicy& MdxLrPolicy() {
 TKxParserMdx::TKxParserMdx(TKxComponent* AOwner) : TKxLrParser(AOwner) { ParserType = ptMdx; }
 
 int TKxParserMdx::yyparse() {
-    TKxLrDriver<mdxYYSType> driver(kxyaccmdxTables, MdxLrPolicy(), *this);
+    TKxLrDriver<mdxYYSType, TKxParserMdx> driver(kxyaccmdxTables, MdxLrPolicy(), *this);
     return driver.yyparse();
 }
 

@@ -31,7 +31,7 @@ const TKxLrPolicy& MdxLrPolicy();
 /// TKxParserMdx – one instance per statement object. Set the token list (and the read position
 /// 0, the owner statement and the handlers), call yyparse, then take rootNode after a result of
 /// 0 with no error reported.
-class TKxParserMdx : public TKxLrParser<mdxYYSType> {
+class TKxParserMdx final : public TKxLrParser<mdxYYSType> {
 public:
     explicit TKxParserMdx(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxParserMdx"; }

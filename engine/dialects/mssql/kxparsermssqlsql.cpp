@@ -107,7 +107,8 @@ int TKxParserMssqlSql::yyparse() {
     statementStartIndex = 0;
     errorRegionToken = nullptr;
     pendingError = {};
-    TKxLrDriver<mssqlYYSType> driver(kxparsermssqlsqlTables, MssqlLrPolicy(), *this);
+    TKxLrDriver<mssqlYYSType, TKxParserMssqlSql> driver(kxparsermssqlsqlTables, MssqlLrPolicy(),
+                                                        *this);
     return driver.yyparse();
 }
 

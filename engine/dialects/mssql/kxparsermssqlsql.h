@@ -46,7 +46,7 @@ const TKxLrPolicy& MssqlLrPolicy();
 /// TKxParserMssqlSql – one instance per statement object. Set the token list (and the read
 /// position 0, the owner statement and the handlers), call yyparse, then take rootNode (a
 /// _TMssqlStmt) after a result of 0 with no error reported.
-class TKxParserMssqlSql : public TKxLrParser<mssqlYYSType> {
+class TKxParserMssqlSql final : public TKxLrParser<mssqlYYSType> {
 public:
     explicit TKxParserMssqlSql(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxParserMssqlSql"; }

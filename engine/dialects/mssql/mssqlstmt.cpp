@@ -5,6 +5,7 @@
 #include "dialects/mssql/mssqlstmt.h"
 
 #include <array>
+#include <atomic>
 #include <string_view>
 
 #include "core/kxbasetype_text.h"
@@ -235,6 +236,20 @@ bool hasOwnClass(TCustomSqlStatement* s) {
            dynamic_cast<TUnknownSqlStatement*>(s) == nullptr;
 }
 
+/// hasOwnClass of a statement MakeStatementOfType made for `type` (SQL Server). The class made
+/// for a type never changes, so the two casts are made for the first statement of each type.
+bool typeHasOwnClass(TSqlStatementType type, TCustomSqlStatement* made) {
+    static std::array<std::atomic<uint8_t>, EnumTraits<TSqlStatementType>::count> known{};
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= known.size()) return hasOwnClass(made);
+    uint8_t answer = known[index].load(std::memory_order_relaxed);
+    if (answer == 0) {
+        answer = hasOwnClass(made) ? 1 : 2;
+        known[index].store(answer, std::memory_order_relaxed);
+    }
+    return answer == 1;
+}
+
 /// Text of a statement's terminator when it was not written yet by the statement itself.
 bool terminatorPending(TCustomSqlStatement* s) {
     return s->TerminatorToken != nullptr && (s->TerminatorToken->TokenFlags & 1) == 0;
@@ -255,12 +270,12 @@ int MakeNestedStatement(_TMssqlStmt* wrapper, TCustomSqlStatement* outer) {
         if (type == sstMssqlDrop) {
             s = MakeStatementOfType(sstMssqlDummyStmt, DbVMssql);
             s->SqlStatementType = sstMssqlDrop;
-            ownClass = hasOwnClass(s);
+            ownClass = typeHasOwnClass(sstMssqlDummyStmt, s);
         } else if (type == sstUnknown) {
             s = new TUnknownSqlStatement(DbVMssql);
         } else {
             s = MakeStatementOfType(type, DbVMssql);
-            ownClass = hasOwnClass(s);
+            ownClass = typeHasOwnClass(type, s);
             // The script-level types of a class (WHILE, ALTER ...) never reach a nested one.
             if (ownClass) s->SqlStatementType = type;
         }

@@ -74,7 +74,8 @@ TKxParserMySQLSql::TKxParserMySQLSql(TKxComponent* AOwner) : TKxLrParser(AOwner)
 
 int TKxParserMySQLSql::yyparse() {
     rootTaken = false;
-    TKxLrDriver<mysqlYYSType> driver(kxparsermysqlsqlTables, MySQLLrPolicy(), *this);
+    TKxLrDriver<mysqlYYSType, TKxParserMySQLSql> driver(kxparsermysqlsqlTables, MySQLLrPolicy(),
+                                                        *this);
     const int result = driver.yyparse();
     // A label is a name, spelled as at its LEAVE, ITERATE and END (read_loop: LOOP), also in a
     // statement the grammar refuses and the fallback formatter lays out.

@@ -46,7 +46,7 @@ const TKxLrPolicy& MySQLLrPolicy();
 
 /// TKxParserMySQLSql – one instance per statement object. Set the token list (the read position
 /// 0, the owner statement and the handlers), call yyparse, then take rootNode after a result of 0.
-class TKxParserMySQLSql : public TKxLrParser<mysqlYYSType> {
+class TKxParserMySQLSql final : public TKxLrParser<mysqlYYSType> {
 public:
     explicit TKxParserMySQLSql(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxParserMySQLSql"; }

@@ -89,7 +89,8 @@ TKxParserOracleSql::TKxParserOracleSql(TKxComponent* AOwner) : TKxLrParser(AOwne
 
 int TKxParserOracleSql::yyparse() {
     WorkNode1 = WorkNode2 = nullptr;
-    TKxLrDriver<oracleYYSType> driver(kxparseroraclesqlTables, OracleSqlLrPolicy(), *this);
+    TKxLrDriver<oracleYYSType, TKxParserOracleSql> driver(kxparseroraclesqlTables,
+                                                          OracleSqlLrPolicy(), *this);
     return driver.yyparse();
 }
 

@@ -44,7 +44,7 @@ std::span<const TRWord> OracleSqlTokenNames();
 /// TKxParserOracleSql – one instance per statement object. Set the token list (and the read
 /// position 0, the owner statement and the handlers), call yyparse, then take rootNode after a
 /// result of 0 with no error reported.
-class TKxParserOracleSql : public TKxLrParser<oracleYYSType> {
+class TKxParserOracleSql final : public TKxLrParser<oracleYYSType> {
 public:
     explicit TKxParserOracleSql(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxParserOracleSql"; }

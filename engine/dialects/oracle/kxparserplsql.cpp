@@ -102,7 +102,8 @@ TKxParserOraclePlsql::TKxParserOraclePlsql(TKxComponent* AOwner) : TKxLrParser(A
 int TKxParserOraclePlsql::yyparse() {
     itemStartIndex = 0;
     unclaimed_.clear();
-    TKxLrDriver<oracleplsqlYYSType> driver(kxparserplsqlTables, PlsqlLrPolicy(), *this);
+    TKxLrDriver<oracleplsqlYYSType, TKxParserOraclePlsql> driver(kxparserplsqlTables,
+                                                                 PlsqlLrPolicy(), *this);
     const int result = driver.yyparse();
     unclaimed_.clear();
     return result;

@@ -60,7 +60,7 @@ const TKxLrPolicy& PlsqlLrPolicy();
 
 /// TKxParserOraclePlsql – one instance per Oracle statement object. Set the token list (read
 /// position 0), the owner statement and the message handler, call yyparse, then take rootNode.
-class TKxParserOraclePlsql : public TKxLrParser<oracleplsqlYYSType> {
+class TKxParserOraclePlsql final : public TKxLrParser<oracleplsqlYYSType> {
 public:
     explicit TKxParserOraclePlsql(TKxComponent* AOwner = nullptr);
     const char* ClassName() const override { return "TKxParserOraclePlsql"; }

@@ -92,6 +92,41 @@ TEST(KxComponentTest, OwnerFreesItsChildrenLastFirstAtEveryDepth) {
     }
 }
 
+/// A component that, when freed, writes its number and then frees a sibling it was given.
+class FreesSibling : public TKxComponent {
+public:
+    FreesSibling(TKxComponent* owner, int number, std::vector<int>* freed)
+        : TKxComponent(owner), number_(number), freed_(freed) {}
+    ~FreesSibling() override {
+        freed_->push_back(number_);
+        delete sibling;
+    }
+    TKxComponent* sibling = nullptr;
+
+private:
+    int number_;
+    std::vector<int>* freed_;
+};
+
+// A child's destructor may free another child of the same owner while the owner frees its
+// children: that one leaves the owner's list and is not freed again, whether others remain in
+// the list or it was the last one there.
+TEST(KxComponentTest, ChildFreeingASiblingDuringItsOwnersTeardown) {
+    for (const bool othersRemain : {true, false}) {
+        SCOPED_TRACE(othersRemain ? "others remain" : "the sibling is the last one");
+        std::vector<int> freed;
+        auto owner = std::make_unique<Recorded>(nullptr, 0, &freed);
+        if (othersRemain) new Recorded(owner.get(), 1, &freed);
+        auto* sibling = new Recorded(owner.get(), 2, &freed);
+        auto* freer = new FreesSibling(owner.get(), 3, &freed);
+        freer->sibling = sibling;
+        owner.reset();
+        const std::vector<int> expected =
+            othersRemain ? std::vector<int>{0, 3, 2, 1} : std::vector<int>{0, 3, 2};
+        EXPECT_EQ(freed, expected);
+    }
+}
+
 // The owner sits in the object itself, or in the side block while the object has children, a
 // name or a tag: it must come through every way into and out of that block, and so must the
 // owner's list.
