@@ -601,6 +601,7 @@ bool TKxFmtOpt::searchTableOrColumnCaseMapping(const WideString& name, WideStrin
 
 TKxFmtOpt& TKxFmtOptHandle::instance() {
     static TKxFmtOpt options(nullptr);
+    made_.store(&options, std::memory_order_release);
     return options;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -336,12 +337,18 @@ private:
 /// Access to the one options object of the engine: `gFmtOpt->TabSize`. The object is created
 /// with no owner on first use (never by a static constructor) and lives until the program ends.
 struct TKxFmtOptHandle {
-    TKxFmtOpt* operator->() const { return &instance(); }
-    TKxFmtOpt& operator*() const { return instance(); }
-    TKxFmtOpt* get() const { return &instance(); }
+    TKxFmtOpt* operator->() const { return get(); }
+    TKxFmtOpt& operator*() const { return *get(); }
+    TKxFmtOpt* get() const {
+        TKxFmtOpt* made = made_.load(std::memory_order_acquire);
+        return made != nullptr ? made : &instance();
+    }
 
 private:
     static TKxFmtOpt& instance();
+    /// The object once made: the layout reads options in its inner loops, where the guard of
+    /// the function-local object and the call cost more than the option read itself.
+    static inline std::atomic<TKxFmtOpt*> made_{nullptr};
 };
 inline constexpr TKxFmtOptHandle gFmtOpt{};
 

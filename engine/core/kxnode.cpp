@@ -2,6 +2,8 @@
 // operations of the node base are in kxlayout.cpp.
 #include "core/kxnode.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/kxfmtopt.h"
@@ -96,8 +98,29 @@ WideString TKx_Node::GetAsXmlText() {
     return visitor.Text;
 }
 
+#ifndef NDEBUG
+// Debug builds check every token kept by an enclosing walk against a walk of the node itself.
+static void checkWalkedToken(TKx_Node* node, TSourceToken* kept, int32_t mode) {
+    TKxGetTokenVisitor visitor;
+    visitor.Node = node;
+    visitor.Mode = mode;
+    visitor.FindToken();
+    if (visitor.TooDeep || visitor.Token == kept) return;
+    std::fprintf(stderr, "%s: %s token kept by an enclosing walk is not its own walk's\n",
+                 node->ClassName(), mode == 1 ? "first" : "last");
+    std::abort();
+}
+#endif
+
 TSourceToken* TKx_Node::GetStartToken() {
     if (StartToken != nullptr) return StartToken;
+    if (WalkedStart != nullptr) {
+#ifndef NDEBUG
+        checkWalkedToken(this, WalkedStart, 1);
+#endif
+        StartToken = WalkedStart;
+        return StartToken;
+    }
     TKxGetTokenVisitor visitor;
     visitor.Node = this;
     visitor.Mode = 1;
@@ -116,6 +139,13 @@ TSourceToken* TKx_Node::GetEndToken() {
     // Found already by the walk of an enclosing statement.
     if (TCustomSqlStatement* stmt = AsStatement(); stmt != nullptr && stmt->WalkedEndToken) {
         EndToken = stmt->WalkedEndToken;
+        return EndToken;
+    }
+    if (WalkedEnd != nullptr) {
+#ifndef NDEBUG
+        checkWalkedToken(this, WalkedEnd, 2);
+#endif
+        EndToken = WalkedEnd;
         return EndToken;
     }
     TKxGetTokenVisitor visitor;

@@ -117,6 +117,12 @@ public:
     /// First and last token; set by grammar actions, or found and kept on first request.
     TSourceToken* StartToken = nullptr;
     TSourceToken* EndToken = nullptr;
+    /// First and last token that the walk of an enclosing node met inside this one (see
+    /// TKxGetTokenVisitor): GetStartToken and GetEndToken take them instead of walking the node
+    /// again. Kept apart from StartToken and EndToken, which some nodes read as the grammar set
+    /// them. nullptr until such a walk has passed the node.
+    TSourceToken* WalkedStart = nullptr;
+    TSourceToken* WalkedEnd = nullptr;
     /// Text given by SetAsText; when not empty it stands for the node's text. Few nodes have one.
     TSideText AssignedText;
     /// Tokens a grammar or statement collected for this node; made (not owning) by GetRawTokens.

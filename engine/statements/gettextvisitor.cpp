@@ -196,6 +196,7 @@ void TKxGetTokenVisitor::Execute(TKxVisitedAbs* obj) {
     TKxVisitorAbs::Execute(obj);
     auto* token = asToken(obj);
     if (token == nullptr || token->Container == nullptr) return;
+    if (Mode == 2) metToken(token);
     if (Token == nullptr) {
         Token = token;
         // The first token is all mode 1 asks for: the rest of the walk visits nothing.
@@ -212,6 +213,11 @@ void TKxGetTokenVisitor::Execute(TKxVisitedAbs* obj) {
 void TKxGetTokenVisitor::PreExecute(TKxVisitedAbs* obj) {
     if (Mode != 2) return;
     TKx_Node* node = asNode(obj);
+    if (node != nullptr) {
+        // A node's own visit opens its frame one level below the node it is met in.
+        const bool own = openNodes_.empty() || Depth > openNodes_.back().depth;
+        openNodes_.push_back({node, nullptr, solidSeen_, Depth, true, own});
+    }
     if (TCustomSqlStatement* stmt = node != nullptr ? node->AsStatement() : nullptr) {
         if (node != Node && stmt->Parsed && stmt->WalkedEndToken == nullptr) {
             openStmts_.push_back({stmt, solidSeen_, Depth, MaxDepth});
@@ -234,6 +240,7 @@ bool TKxGetTokenVisitor::PassesOver(TKxVisitedAbs* obj) {
         if (node == Node || !stmt->Parsed || end == nullptr || end->Container == nullptr ||
             !end->IsSolidToken() || Depth + stmt->WalkedEndDepth + 2 >= kMaxVisitDepth)
             return false;
+        passedOver();
         Token = end;
         ++solidSeen_;
         return true;
@@ -241,12 +248,52 @@ bool TKxGetTokenVisitor::PassesOver(TKxVisitedAbs* obj) {
     if (node == nullptr || node == Node || node->NodeTag != T_Expr) return false;
     TSourceToken* end = node->EndToken;
     if (end == nullptr || end->Container == nullptr || !end->IsSolidToken()) return false;
+    passedOver();
     Token = end;
     ++solidSeen_;
     return true;
 }
 
+void TKxGetTokenVisitor::metToken(TSourceToken* token) {
+    for (std::size_t i = firstMet_; i < openNodes_.size(); ++i) openNodes_[i].first = token;
+    firstMet_ = openNodes_.size();
+}
+
+void TKxGetTokenVisitor::passedOver() {
+    // Its first token is not known here: neither is that of the nodes that had met none yet.
+    for (std::size_t i = firstMet_; i < openNodes_.size(); ++i) openNodes_[i].firstKnown = false;
+    firstMet_ = openNodes_.size();
+}
+
+void TKxGetTokenVisitor::closeNode(TKxVisitedAbs* obj) {
+    if (openNodes_.empty()) return;
+    if (openNodes_.back().node != obj) {
+        // Every token of the walk comes here too.
+        if (obj->AsKxNode() == nullptr) return;
+        auto it = std::find_if(openNodes_.rbegin(), openNodes_.rend(),
+                               [obj](const OpenNode& n) { return n.node == obj; });
+        if (it == openNodes_.rend()) return;
+        openNodes_.erase(std::prev(it.base()) + 1, openNodes_.end());
+        brokenFrame_ = true;
+    }
+    const OpenNode closed = openNodes_.back();
+    openNodes_.pop_back();
+    firstMet_ = std::min(firstMet_, openNodes_.size());
+    if (TooDeep || brokenFrame_ || !closed.own) return;
+    TKx_Node* node = closed.node;
+    // Statements keep their end in WalkedEndToken; some visit tokens before their PreExecute
+    // (a SELECT its WITH clause), so what is met inside their frame is not their walk.
+    if (node->AsStatement() != nullptr) return;
+    TSourceToken* end = solidSeen_ > closed.solidSeen ? Token
+                        : closed.firstKnown           ? closed.first
+                                                      : nullptr;
+    TSourceToken* start = closed.firstKnown ? closed.first : nullptr;
+    node->WalkedStart = start;
+    node->WalkedEnd = end;
+}
+
 void TKxGetTokenVisitor::PostExecute(TKxVisitedAbs* obj) {
+    if (Mode == 2) closeNode(obj);
     if (!openStmts_.empty() && openStmts_.back().stmt == obj) {
         const OpenStmt closed = openStmts_.back();
         openStmts_.pop_back();

@@ -5,6 +5,7 @@
 // freed inside one operation of its caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -180,6 +181,30 @@ private:
         int32_t maxDepth;
     };
     std::vector<OpenStmt> openStmts_;
+    /// Mode 2 keeps, for every node the walk enters, the first and last token met inside it
+    /// (WalkedStart, WalkedEnd), so that the layout's many questions about the nodes of a
+    /// statement cost one walk of it: the nodes open in the walk, each with the first token met
+    /// inside it and how many solid tokens had been seen when it was entered.
+    struct OpenNode {
+        TKx_Node* node;
+        TSourceToken* first;
+        int64_t solidSeen;
+        int32_t depth;    ///< the walk's Depth at its PreExecute
+        bool firstKnown;  ///< false when a node passed over came before any token met inside
+        /// Opened by its own visit: a frame that its owner opens for it (a list, whose own
+        /// visit is empty, with the owner visiting the items and separators) holds what the
+        /// owner walks there, not what a walk of the node finds, and keeps nothing.
+        bool own;
+    };
+    std::vector<OpenNode> openNodes_;
+    /// The open nodes below this index have met their first token (or lost it).
+    std::size_t firstMet_ = 0;
+    /// A node's frame was left without its PostExecute (an error inside it): the nodes still
+    /// open may have missed tokens and keep nothing.
+    bool brokenFrame_ = false;
+    void metToken(TSourceToken* token);
+    void passedOver();
+    void closeNode(TKxVisitedAbs* obj);
 };
 
 /// TKxParseTree2XMLVisitor – the default XML of a subtree: one element per visited object, named
