@@ -166,10 +166,6 @@ public:
     /// tokens are freed once the output is written, before the output check reads it back, so
     /// the two never take memory at the same time. The token list is empty after such a run.
     bool ReleaseTokensBeforeCheck = false;
-    /// For a caller that throws a run away once its error table holds what this tells: the run
-    /// stops as soon as it does (after the split or after a statement) instead of laying out
-    /// the rest. The test must stay true once true, as entries are only ever added.
-    std::function<bool()> GiveUpWhen;
 
     /// Where a run of the SQL output may be joined to the run of a neighbouring stretch of the
     /// same script (a long script is formatted a stretch at a time). Before the run: the input

@@ -296,7 +296,6 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     for (int i = 0; i < SqlStatements.Count(); ++i)
         if (TCustomSqlStatement* s = SqlStatements.GetStatement(i); s != nullptr)
             s->SourceTokenList->ShrinkToFit();
-    if (GiveUpWhen && GiveUpWhen()) return GetErrorCount();
     if (fmt == ofSql) recordSplitTokens();
 
     shareDefinedNames(SourceTokenList.get());
@@ -356,11 +355,6 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
         // The tokens and the record carry the statement from here on.
         delete s;
         SqlStatements.SetStatement(i, nullptr);
-        if (GiveUpWhen && GiveUpWhen()) {
-            Records_.clear();
-            Writer_.reset();
-            return GetErrorCount();
-        }
     }
 
     p4_removeEmptyLineBetweenSQL();
