@@ -568,10 +568,6 @@ void doEncloseIdentifierWithBrackets(TSourceToken* token) {
     gFmtOpt->recordRewrite("encloseIdentifierWithBrackets", token->LineNo, token->ColumnNo);
 }
 
-int getRealTokenCode(int value) { return value > 10000 ? value / 1000 : value; }
-
-int getRealTokenType(int value) { return value > 10000 ? value % 1000 : -1; }
-
 // ---- hexadecimal forms ----
 
 namespace {

@@ -181,10 +181,10 @@ WideString MyTrimQuotedChar(std::u16string_view text, WideChar quote);
 /// starts with "[" is left alone.
 void doEncloseIdentifierWithBrackets(TSourceToken* token);
 
-/// value div 1000 for a value above 10,000, else the value.
-int getRealTokenCode(int value);
+/// value div 1000 for a value above 10,000, else the value. The lexer asks for every token.
+inline int getRealTokenCode(int value) { return value > 10000 ? value / 1000 : value; }
 /// value mod 1000 for a value above 10,000, else -1.
-int getRealTokenType(int value);
+inline int getRealTokenType(int value) { return value > 10000 ? value % 1000 : -1; }
 
 // Hexadecimal forms.
 

@@ -823,11 +823,8 @@ bool TKxCustomLexer::scanIntoToken(TSourceToken*& token, int& code, int& kind) {
     const int col = nextTokenColumn;
     const int off = nextTokenOffset;
     const int result = yylex();
-    // getRealTokenCode and getRealTokenType, without two calls for every token: above 10,000 a
-    // keyword's code × 1000 + its kind.
-    const bool keyword = result > 10000;
-    code = keyword ? result / 1000 : result;
-    kind = keyword ? result % 1000 : -1;
+    code = getRealTokenCode(result);
+    kind = getRealTokenType(result);
     if (!resetAtEnd_) {
         nextTokenLine = lineNo;
         nextTokenColumn = column;

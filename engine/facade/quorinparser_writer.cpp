@@ -3,9 +3,7 @@
 // statement that did not parse; the RTF head and tail and the HTML outer element; the output
 // check against the input's tokens; line numbers. Token writing itself is TKxNodeWriter's.
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +19,7 @@
 #include "facade/quorinparser_mysql.h"
 #include "facade/semicolonbefore.h"
 #include "fallback/tessel.h"
+#include "platform/lowunit.h"
 
 namespace zant {
 
@@ -34,27 +33,6 @@ bool isBlankOrReturn(const TSourceToken* token) {
 
 bool isHtmlFormat(TOutputFmt fmt) {
     return OutputHtmlSet.contains(fmt) || OutputHtml2Set.contains(fmt);
-}
-
-/// The first position from `i` on, before `n`, whose unit is at most CR (the line ends among
-/// them), or `n`. Four units are passed at a time: a lane below 0x0E sets its top bit in
-/// (x - 0x0E...) & ~x, and a lane set only by a borrow from a lower one is passed over by the
-/// unit-by-unit look.
-std::size_t lowUnitFrom(const char16_t* p, std::size_t n, std::size_t i) {
-    constexpr uint64_t ones = 0x0001000100010001ULL;
-    constexpr uint64_t tops = ones << 15;
-    while (true) {
-        while (i + 4 <= n) {
-            uint64_t x;
-            std::memcpy(&x, p + i, sizeof x);
-            if (((x - ones * 0x0E) & ~x & tops) != 0) break;
-            i += 4;
-        }
-        const std::size_t stop = std::min(n, i + 4);
-        for (; i < stop; ++i)
-            if (p[i] <= u'\r') return i;
-        if (i >= n) return n;
-    }
 }
 
 /// A comment that remove_comment takes away (Oracle hints stay).
