@@ -98,27 +98,30 @@ WideString TKx_Node::GetAsXmlText() {
     return visitor.Text;
 }
 
+/// A token an enclosing walk kept for `node` (mode 1 its first, 2 its last). Debug builds check
+/// it against a walk of the node itself.
+static TSourceToken* keptByWalk(TKx_Node* node, TSourceToken* kept, int32_t mode) {
 #ifndef NDEBUG
-// Debug builds check every token kept by an enclosing walk against a walk of the node itself.
-static void checkWalkedToken(TKx_Node* node, TSourceToken* kept, int32_t mode) {
     TKxGetTokenVisitor visitor;
     visitor.Node = node;
     visitor.Mode = mode;
     visitor.FindToken();
-    if (visitor.TooDeep || visitor.Token == kept) return;
-    std::fprintf(stderr, "%s: %s token kept by an enclosing walk is not its own walk's\n",
-                 node->ClassName(), mode == 1 ? "first" : "last");
-    std::abort();
-}
+    if (!visitor.TooDeep && visitor.Token != kept) {
+        std::fprintf(stderr, "%s: %s token kept by an enclosing walk is not its own walk's\n",
+                     node->ClassName(), mode == 1 ? "first" : "last");
+        std::abort();
+    }
+#else
+    (void)node;
+    (void)mode;
 #endif
+    return kept;
+}
 
 TSourceToken* TKx_Node::GetStartToken() {
     if (StartToken != nullptr) return StartToken;
     if (WalkedStart != nullptr) {
-#ifndef NDEBUG
-        checkWalkedToken(this, WalkedStart, 1);
-#endif
-        StartToken = WalkedStart;
+        StartToken = keptByWalk(this, WalkedStart, 1);
         return StartToken;
     }
     TKxGetTokenVisitor visitor;
@@ -142,10 +145,7 @@ TSourceToken* TKx_Node::GetEndToken() {
         return EndToken;
     }
     if (WalkedEnd != nullptr) {
-#ifndef NDEBUG
-        checkWalkedToken(this, WalkedEnd, 2);
-#endif
-        EndToken = WalkedEnd;
+        EndToken = keptByWalk(this, WalkedEnd, 2);
         return EndToken;
     }
     TKxGetTokenVisitor visitor;

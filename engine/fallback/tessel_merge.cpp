@@ -4,6 +4,7 @@
 // literal or name is rebuilt from its pieces and the exact whitespace between them.
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "fallback/tessel.h"
 
@@ -189,42 +190,54 @@ void TTessel::combineSomeKeywordIntoOne() {
         tokenText[i] = joined(i, k);
         emptyNextTokens(i, k);
     };
-    const auto equalsAny = [](const std::string& text,
-                              std::initializer_list<const std::string*> words) {
+    using TWords = std::span<const std::string* const>;
+    const auto equalsAny = [](const std::string& text, TWords words) {
         for (const std::string* w : words)
             if (sameWord(text, *w)) return true;
         return false;
     };
-    // Steps 4 and 5 join a token with the next ones and compare the result with the words
-    // below (of every vendor): an ASCII token that begins none of them makes none, and its
-    // joined texts need not be built.
-    const std::string* const joinedWords[] = {
-        &kw185, &kw189, &kw191, &kw197, &kw235, &kw195, &kw233, &kw214, &kw109, &kw110,
-        &kw114, &kw115, &kw116, &kw117, &kw133, &kw142, &kw148, &kw151, &kw159, &kw160,
-        &kw161, &kw164, &kw169, &kw173, &kw183, &kw186, &kw190, &kw196, &kw211, &kw213,
-        &kw234, &kw236, &kw243, &kw244, &kw246, &kw251, &kw254, &kw265, &kw106, &kw107,
-        &kw108, &kw128, &kw129, &kw130, &kw132, &kw163, &kw210, &kw156, &kw174, &kw239,
-        &kw240, &kw126, &kw248, &kw143};
+    // Steps 4 and 5: the words a token joined with the next ones may make, by vendor.
+    static const std::string* const threeWords[] = {&kw185, &kw189, &kw191, &kw197, &kw235};
+    static const std::string* const threeDb2[] = {&kw195, &kw233};
+    static const std::string* const threeOracle[] = {&kw214};
+    static const std::string* const twoWords[] = {
+        &kw109, &kw110, &kw114, &kw115, &kw116, &kw117, &kw133, &kw142, &kw148, &kw151,
+        &kw159, &kw160, &kw161, &kw164, &kw169, &kw173, &kw183, &kw186, &kw190, &kw196,
+        &kw211, &kw213, &kw234, &kw236, &kw243, &kw244, &kw246, &kw251, &kw254, &kw265};
+    static const std::string* const twoMssql[] = {&kw106, &kw107, &kw108, &kw128, &kw129,
+                                                  &kw130, &kw132, &kw163, &kw210};
+    static const std::string* const twoDb2[] = {&kw156};
+    static const std::string* const twoTeradata[] = {&kw174, &kw239, &kw240};
+    static const std::string* const twoOracle[] = {&kw126, &kw248};
+    static const std::string* const twoNotMysql[] = {&kw143};
+    static const TWords joinedGroups[] = {threeWords, threeDb2,    threeOracle, twoWords,
+                                          twoMssql,   twoDb2,      twoTeradata, twoOracle,
+                                          twoNotMysql};
+    // An ASCII token that begins none of those words (of any vendor) makes none, and its joined
+    // texts need not be built.
     const auto lower = [](unsigned char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
     };
     // Their first letters, lower-cased: most tokens are told apart by the first alone.
     std::array<bool, 128> firstLetters{};
-    for (const std::string* word : joinedWords)
-        if (!word->empty() && static_cast<unsigned char>((*word)[0]) < 0x80)
-            firstLetters[lower(static_cast<unsigned char>((*word)[0]))] = true;
-    const auto beginsJoinedWord = [&joinedWords, &firstLetters, &lower](const std::string& text) {
+    for (TWords group : joinedGroups)
+        for (const std::string* word : group)
+            if (!word->empty() && static_cast<unsigned char>((*word)[0]) < 0x80)
+                firstLetters[lower(static_cast<unsigned char>((*word)[0]))] = true;
+    const auto beginsJoinedWord = [&firstLetters, &lower](const std::string& text) {
         for (unsigned char c : text)
             if (c >= 0x80) return true;  // folded by code point: left to the comparisons
         if (!text.empty() && !firstLetters[lower(static_cast<unsigned char>(text[0]))])
             return false;
-        for (const std::string* word : joinedWords) {
-            if (word->size() < text.size()) continue;
-            std::size_t k = 0;
-            while (k < text.size() && lower(static_cast<unsigned char>(text[k])) ==
-                                          lower(static_cast<unsigned char>((*word)[k])))
-                ++k;
-            if (k == text.size()) return true;
+        for (TWords group : joinedGroups) {
+            for (const std::string* word : group) {
+                if (word->size() < text.size()) continue;
+                std::size_t k = 0;
+                while (k < text.size() && lower(static_cast<unsigned char>(text[k])) ==
+                                              lower(static_cast<unsigned char>((*word)[k])))
+                    ++k;
+                if (k == text.size()) return true;
+            }
         }
         return false;
     };
@@ -249,7 +262,8 @@ void TTessel::combineSomeKeywordIntoOne() {
         if (vendor == DbVMssql && sameWord(tokenText[i], kw127) &&
             sameWord(joined(i, 2), "CREATE OR ALTER")) {
             const std::string last = joined(i, 3).substr(joined(i, 2).size() + 1);
-            if (equalsAny("CREATE " + last, {&kw142, &kw107, &kw128, &kw130})) merge(i, 3);
+            static const std::string* const routines[] = {&kw142, &kw107, &kw128, &kw130};
+            if (equalsAny("CREATE " + last, routines)) merge(i, 3);
         }
         // 2.
         if (vendor == DbVDB2 && sameWord(tokenText[i], kw177)) {
@@ -265,23 +279,17 @@ void TTessel::combineSomeKeywordIntoOne() {
         // 4. Three-word keywords.
         {
             const std::string three = joined(i, 2);
-            if (equalsAny(three, {&kw185, &kw189, &kw191, &kw197, &kw235}) ||
-                (vendor == DbVDB2 && equalsAny(three, {&kw195, &kw233})) ||
-                (vendor == DbVOracle && sameWord(three, kw214)))
+            if (equalsAny(three, threeWords) || (vendor == DbVDB2 && equalsAny(three, threeDb2)) ||
+                (vendor == DbVOracle && equalsAny(three, threeOracle)))
                 merge(i, 2);
         }
         // 5. Two-word keywords.
         const std::string two = joined(i, 1);
-        if (equalsAny(two, {&kw109, &kw110, &kw114, &kw115, &kw116, &kw117, &kw133, &kw142,
-                            &kw148, &kw151, &kw159, &kw160, &kw161, &kw164, &kw169, &kw173,
-                            &kw183, &kw186, &kw190, &kw196, &kw211, &kw213, &kw234, &kw236,
-                            &kw243, &kw244, &kw246, &kw251, &kw254, &kw265}) ||
-            (vendor == DbVMssql && equalsAny(two, {&kw106, &kw107, &kw108, &kw128, &kw129, &kw130,
-                                                   &kw132, &kw163, &kw210})) ||
-            (vendor == DbVDB2 && sameWord(two, kw156)) ||
-            (vendor == dbvTeradata && equalsAny(two, {&kw174, &kw239, &kw240})) ||
-            (vendor == DbVOracle && equalsAny(two, {&kw126, &kw248})) ||
-            (vendor != DbVMysql && sameWord(two, kw143)))
+        if (equalsAny(two, twoWords) || (vendor == DbVMssql && equalsAny(two, twoMssql)) ||
+            (vendor == DbVDB2 && equalsAny(two, twoDb2)) ||
+            (vendor == dbvTeradata && equalsAny(two, twoTeradata)) ||
+            (vendor == DbVOracle && equalsAny(two, twoOracle)) ||
+            (vendor != DbVMysql && equalsAny(two, twoNotMysql)))
             merge(i, 1);
     }
 }
