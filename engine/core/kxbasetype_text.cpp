@@ -68,6 +68,8 @@ WideString removeBlanksAndBreaks(std::u16string_view text) {
 
 bool isWordChar(WideChar c) { return u_isalnum(c) || c == u'_'; }
 
+// Installed once, by the first facade made (under the guard of its function-local static), and
+// only read after: the runs of all threads share it.
 TKxScriptTokenizer& scriptTokenizer() {
     static TKxScriptTokenizer tokenizer;
     return tokenizer;

@@ -58,7 +58,7 @@ WideString initCap(std::u16string_view text) {
 
 /// coInitCapEachWord of a lower-cased text.
 WideString initCapEachWord(const WideString& lowered) {
-    TKxFmtOpt& options = *gFmtOpt;
+    const TKxFmtOpt& options = *gFmtOpt;
     const WideString& separator = options.wordSeparator;
     if (!separator.empty()) {
         // Every piece is kept, the empty ones and the one after a trailing separator too, so no
@@ -75,11 +75,10 @@ WideString initCapEachWord(const WideString& lowered) {
         }
         return result;
     }
-    TKxWordBuilder& builder = *options.WordBuilder;
-    builder.ResultList.clear();
-    if (builder.DoSplitWords(lowered) == 0) return lowered;
+    std::vector<WideString> pieces;
+    if (options.WordBuilder->SplitWords(lowered, pieces) == 0) return lowered;
     WideString result;
-    for (const WideString& piece : builder.ResultList)
+    for (const WideString& piece : pieces)
         result += piece.size() == 1 ? piece : initCap(piece);
     return result;
 }
@@ -449,16 +448,23 @@ int TKxWordBuilder::includeStr(std::u16string_view word, std::u16string_view tex
     return word.size() < text.size() ? 1 : 2;
 }
 
-int TKxWordBuilder::DoSplitWords(std::u16string_view text) {
-    if (WordList.empty()) LoadDictionary();
-    if (WordList.empty()) return 0;
+int TKxWordBuilder::DoSplitWords(std::u16string_view text) { return SplitWords(text, ResultList); }
+
+int TKxWordBuilder::SplitWords(std::u16string_view text, std::vector<WideString>& out) {
+    // A list emptied by hand (a test's reset) is read again as before.
+    if (!loaded_.load(std::memory_order_acquire) || WordList.empty()) {
+        const std::lock_guard<std::mutex> lock(loading_);
+        if (WordList.empty()) LoadDictionary();
+        if (WordList.empty()) return 0;
+        loaded_.store(true, std::memory_order_release);
+    }
 
     // One word or one character per step, from the front; a loop rather than a recursion, so a
     // very long identifier cannot exhaust the stack.
     int found = 0;
     while (!text.empty()) {
         if (text.size() == 1) {
-            ResultList.emplace_back(text);
+            out.emplace_back(text);
             break;
         }
         size_t taken = 0;
@@ -479,11 +485,11 @@ int TKxWordBuilder::DoSplitWords(std::u16string_view text) {
             }
         }
         if (taken > 0) {
-            ResultList.emplace_back(text.substr(0, taken));
+            out.emplace_back(text.substr(0, taken));
             ++found;
         } else {
             taken = 1;
-            ResultList.emplace_back(text.substr(0, 1));
+            out.emplace_back(text.substr(0, 1));
         }
         text.remove_prefix(taken);
     }

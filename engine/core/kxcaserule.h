@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +78,9 @@ public:
     /// Appends the pieces of `text` to ResultList: the longest dictionary word at each point, or
     /// a single character where none begins. Returns the number of dictionary words found.
     int DoSplitWords(std::u16string_view text);
+    /// DoSplitWords into `out` instead of ResultList; the formatting runs of several threads
+    /// may split at once (the dictionary is read by the first of them).
+    int SplitWords(std::u16string_view text, std::vector<WideString>& out);
 
     /// Position in WordList of the first word beginning with two letters, -1 when none;
     /// indexed [first letter - 'a'][second letter - 'a'].
@@ -86,6 +91,10 @@ public:
     std::vector<WideString> ResultList;
     /// The dictionary file name, given by the options' SetDictionaryFile.
     WideString DictionaryFile;
+
+private:
+    std::mutex loading_;
+    std::atomic<bool> loaded_{false};
 };
 
 }  // namespace zant

@@ -343,7 +343,7 @@ WideString replaceAll(WideString text, const WideString& from, const WideString&
 /// nesting limit, when the nested run reports errors, or when the laid-out statement does not
 /// read as the same tokens (so a literal inside it is never changed).
 WideString laidOutDynamicSql(const WideString& quoted) {
-    static int depth = 0;
+    thread_local int depth = 0;  // nested runs on this thread
     if (depth >= 8 || quoted.size() <= 2 || quoted.front() != u'\'' || quoted.back() != u'\'')
         return {};
     const WideString body = quoted.substr(1, quoted.size() - 2);
