@@ -537,11 +537,45 @@ void TKxFmtOpt::RefreshDict() {
 }
 
 void TKxFmtOpt::recordRewrite(std::string_view optionName, int line, int column) {
-    sqlChanged = true;
     char position[32];
     std::snprintf(position, sizeof position, "|[%d,%d]", line, column);
-    logs->Add(FromUtf8(optionName) + FromUtf8(position));
+    WideString entry = FromUtf8(optionName) + FromUtf8(position);
+    if (TKxRunRewrites* scope = TKxRunRewrites::current()) {
+        scope->sqlChanged = true;
+        scope->logs.Add(std::move(entry));
+        return;
+    }
+    sqlChanged = true;
+    logs->Add(std::move(entry));
 }
+
+void TKxFmtOpt::clearRewrites() {
+    if (TKxRunRewrites* scope = TKxRunRewrites::current()) {
+        scope->sqlChanged = false;
+        scope->logs.Clear();
+        return;
+    }
+    SetsqlChanged(false);
+    if (logs) logs->Clear();
+}
+
+bool TKxFmtOpt::runRewrote() const {
+    const TKxRunRewrites* scope = TKxRunRewrites::current();
+    return scope != nullptr ? scope->sqlChanged : sqlChanged;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rewrites of one thread's runs.
+
+namespace {
+thread_local TKxRunRewrites* tRunRewrites = nullptr;
+}  // namespace
+
+TKxRunRewrites::TKxRunRewrites() noexcept : outer_(tRunRewrites) { tRunRewrites = this; }
+
+TKxRunRewrites::~TKxRunRewrites() { tRunRewrites = outer_; }
+
+TKxRunRewrites* TKxRunRewrites::current() noexcept { return tRunRewrites; }
 
 // ---------------------------------------------------------------------------------------------
 // The table/column case-mapping file.

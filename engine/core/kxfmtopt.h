@@ -326,12 +326,40 @@ public:
     bool searchTableOrColumnCaseMapping(const WideString& name, WideString& mapped) const;
 
     /// Records one rewrite of the SQL text by the current formatting run: sets sqlChanged and adds
-    /// the line "<optionName>|[<line>,<column>]" to the change log.
+    /// the line "<optionName>|[<line>,<column>]" to the change log (those of the thread's
+    /// TKxRunRewrites when one is open).
     void recordRewrite(std::string_view optionName, int line, int column);
+    /// The start of a formatting run: clears sqlChanged and the change log (or the thread's
+    /// TKxRunRewrites').
+    void clearRewrites();
+    /// Whether the current run rewrote the SQL text: sqlChanged (or the thread's
+    /// TKxRunRewrites').
+    bool runRewrote() const;
 
 private:
     template <typename T>
     void storeOption(T& field, const T& value, TKxDirtyRule rule, bool clamped);
+};
+
+/// The rewrites of the formatting runs of one thread, while it lives: its runs set and read this
+/// flag and log instead of gFmtOpt's sqlChanged and logs, which runs on other threads would
+/// clear or set. Runs on several threads at once each open one; a thread without one uses
+/// gFmtOpt's. Scopes nest: the one opened before comes back when the inner one closes.
+class TKxRunRewrites {
+public:
+    TKxRunRewrites() noexcept;
+    ~TKxRunRewrites();
+    TKxRunRewrites(const TKxRunRewrites&) = delete;
+    TKxRunRewrites& operator=(const TKxRunRewrites&) = delete;
+
+    /// The open scope of this thread, or null.
+    static TKxRunRewrites* current() noexcept;
+
+    bool sqlChanged = false;
+    TWideStringList logs;
+
+private:
+    TKxRunRewrites* outer_;
 };
 
 /// Access to the one options object of the engine: `gFmtOpt->TabSize`. The object is created

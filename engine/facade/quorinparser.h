@@ -324,7 +324,7 @@ public:
     void p3_removeEmptyLineBetweenSQL();
     /// p4_sqlbeginwithnewline over the live statements.
     void p3_sqlbeginwithnewline(TOutputFmt fmt);
-    /// gFmtOpt's sqlChanged: a layout step changed the SQL text itself.
+    /// Whether a layout step changed the SQL text itself (gFmtOpt->runRewrote()).
     bool sqlMaybeChangedAfterPP() const;
     /// Saves FormattedSqlText to FormattedSqlfilename (nothing without a name), atomically.
     /// With `flag` a warning line and an empty line go first. 0 on success; 1 when the save

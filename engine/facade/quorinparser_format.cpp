@@ -274,8 +274,7 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
         }
     } recording;
     ErrorCount_ = 0;
-    gFmtOpt->SetsqlChanged(false);
-    if (gFmtOpt->logs) gFmtOpt->logs->Clear();
+    gFmtOpt->clearRewrites();
     // Nothing of the last run carries over.
     CompactColumn_ = 0;
     RoutineDelimiterChar = 0;
@@ -440,7 +439,7 @@ void TCustomQuorinParser::p3_doppv3(TOutputFmt fmt) {
     p3_markRoutineNames();
 }
 
-bool TCustomQuorinParser::sqlMaybeChangedAfterPP() const { return gFmtOpt->sqlChanged; }
+bool TCustomQuorinParser::sqlMaybeChangedAfterPP() const { return gFmtOpt->runRewrote(); }
 
 // ---------------------------------------------------------------------------------------------
 // Script passes
