@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/kxnodewriter.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -343,7 +344,7 @@ void TKxNameList::Iterate(TKxVisitorAbs* visitor) {
 void TKxNameList::p3_linebreak() {
     const TKxFmtOpt& opt = *gFmtOpt;
     for (int i = 0; i + 1 < Count(); ++i)
-        p3_formatlfcomma(separatorOf(NameList->GetItems(i + 1)), opt.Createtable_Fieldlist_Style,
+        p3_formatlfcomma(separatorOf(NameList->GetItems(i + 1)), RunFieldListStyle(),
                          opt.Createtable_Fieldlist_Comma_option, 0, 0);
 }
 

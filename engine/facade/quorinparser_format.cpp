@@ -12,6 +12,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxslab.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/kxnodewriter.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -338,7 +339,7 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
             rec->NotParsed = s->isnotParsedOrParseError();
             // A statement without a layout of its own still ends as the options ask: a blank
             // line between statements (the passes below may take it away again).
-            if (rec->NotParsed && end != nullptr && gFmtOpt->InsertBlankLineInBatchSqls &&
+            if (rec->NotParsed && end != nullptr && RunInsertBlankLineInBatchSqls() &&
                 !(DbVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo))
                 end->setpp_linebreakafter(2);
             Records_.push_back(std::move(rec));

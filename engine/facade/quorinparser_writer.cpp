@@ -11,6 +11,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/kxhighlighterattributes.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -580,7 +581,7 @@ void TCustomQuorinParser::finishOutput(WideString result, TOutputFmt fmt) {
             AddSyntaxError(SyntaxErrors_, ErrorCount_, err);
         }
     }
-    if (gFmtOpt->linenumber_enabled) p3_addlinenumber(fmt);
+    if (RunLineNumbers()) p3_addlinenumber(fmt);
     wrapHtml(fmt);
 }
 

@@ -3,6 +3,7 @@
 // node lists with the list-to-comma-tree converters.
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -264,7 +265,7 @@ void TKxExpressionList::p3_linebreak() {
     if (List == nullptr) return;
     const TKxFmtOpt& opt = *gFmtOpt;
     for (int i = 1; i < List->Count(); ++i)
-        p3_formatlfcomma(separatorOf(List->GetItems(i)), opt.Createtable_Fieldlist_Style,
+        p3_formatlfcomma(separatorOf(List->GetItems(i)), RunFieldListStyle(),
                          opt.Createtable_Fieldlist_Comma_option, 0, 0);
 }
 
@@ -272,7 +273,7 @@ void TKxExpressionList::p3_subnode() {
     if (List == nullptr) return;
     const TKxFmtOpt& opt = *gFmtOpt;
     const int32_t shift =
-        offsetduetolfcomma(opt.Createtable_Fieldlist_Style, opt.Createtable_Fieldlist_Comma_option);
+        offsetduetolfcomma(RunFieldListStyle(), opt.Createtable_Fieldlist_Comma_option);
     for (int i = 0; i < List->Count(); ++i)
         if (TKx_Node* n = asNode(List->GetItems(i)))
             n->ppv3(this, false, 0, i == 0 ? 0 : shift, nullptr, elUnknown);

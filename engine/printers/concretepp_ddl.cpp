@@ -8,6 +8,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/u_nodes_attr.h"
@@ -77,7 +78,7 @@ WideString TCreateTableSqlStatementPP::print(TCreateTableSqlStatement* s) {
 
     // Column names padded to one width so that the data types line up; the names after the
     // first begin their lines with the comma under lfBeforeComma.
-    const TAlignStyle style = gFmtOpt->Createtable_Fieldlist_Style;
+    const TAlignStyle style = RunFieldListStyle();
     const TLinefeedsCommaOption comma = gFmtOpt->Createtable_Fieldlist_Comma_option;
     const int b = comma == lfbeforeCommaWithSpace ? 2 : comma == lfBeforeComma ? 1 : 0;
     int width = 0;

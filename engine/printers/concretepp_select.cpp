@@ -11,6 +11,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
@@ -173,7 +174,7 @@ WideString TKxField::GetAsPrettyText() {
                 break;
             case lftColumn: {
                 WideString name = tok(ColumnNameToken);
-                if (gFmtOpt->Createtable_Fieldlist_Style == asStacked &&
+                if (RunFieldListStyle() == asStacked &&
                     static_cast<int>(name.size()) < NameWidth) {
                     const WideString pad(static_cast<std::size_t>(NameWidth) - name.size(), u' ');
                     name = gFmtOpt->Createtable_Fieldlist_Style_option == aloLeft ? name + pad

@@ -6,6 +6,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
@@ -74,7 +75,7 @@ WideString bodyText(const std::vector<TCustomSqlStatement*>& body) {
         text += TrimRightSpace(withTerminator(s, TrimRightSpace(pp::node(s))));
         const int n = LinesAtTheEndofStr(text);
         if (n == 0) text += return_code;
-        if (i + 1 < body.size() && gFmtOpt->InsertBlankLineInBatchSqls && n <= 1)
+        if (i + 1 < body.size() && RunInsertBlankLineInBatchSqls() && n <= 1)
             text += return_code;
     }
     return text;

@@ -10,6 +10,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
@@ -141,7 +142,7 @@ WideString TMssqlCreateFunctionPP::print(TMssqlCreateFunction* s) {
         appendWord(text, tok(pp::raw(table, 1)));
         text += tok(pp::raw(table, 2));
         const WideString columns = mssqlpp::elementList(
-            pp::raw(table, 2), pp::raw(table, 3), gFmtOpt->Createtable_Fieldlist_Style,
+            pp::raw(table, 2), pp::raw(table, 3), RunFieldListStyle(),
             gFmtOpt->Createtable_Fieldlist_Comma_option);
         pp::appendAtColumn(text, columns);
         text += tok(pp::raw(table, 3));
@@ -360,7 +361,7 @@ WideString _TMssql_declare_varPP::print(_TMssql_declare_var* v) {
     text += DmChars + tok(v->TableToken) + tok(v->OpenParen);
     const int column = pp::column(text);
     const WideString elements =
-        mssqlpp::elementList(v->OpenParen, v->CloseParen, gFmtOpt->Createtable_Fieldlist_Style,
+        mssqlpp::elementList(v->OpenParen, v->CloseParen, RunFieldListStyle(),
                              gFmtOpt->Createtable_Fieldlist_Comma_option);
     if (!elements.empty()) {
         newLine(text);

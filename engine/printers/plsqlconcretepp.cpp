@@ -9,6 +9,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/plsqlstatement.h"
@@ -387,7 +388,7 @@ WideString TKxPlsql_ProcSectPP::print(TkxPlsql_ProcSect* p) {
         text += pp::node(s);
         if (i + 1 == n) break;
         const int breaks = LinesAtTheEndofStr(text);
-        const bool blank = gFmtOpt->InsertBlankLineInBatchSqls;
+        const bool blank = RunInsertBlankLineInBatchSqls();
         if (breaks == 0) {
             text += WideString(return_code);
             if (blank) text += WideString(return_code);

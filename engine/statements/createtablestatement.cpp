@@ -13,6 +13,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
@@ -458,7 +459,7 @@ void TCreateTableSqlStatement::p3_subnode() {
 //   name VARCHAR(20)
 void TCreateTableSqlStatement::p3_alignsubnode() {
     TCustomSqlStatement::p3_alignsubnode();
-    if (gFmtOpt->Createtable_Fieldlist_Style != asStacked ||
+    if (RunFieldListStyle() != asStacked ||
         gFmtOpt->Createtable_Fieldlist_Style_option != aloRight)
         return;
     TKxFieldList* columns = TargetTable->Fields.get();

@@ -2,6 +2,7 @@
 // layout (separators and alignment of select lists, column lists and value rows).
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
@@ -359,7 +360,7 @@ void TKxField::Iterate(TKxVisitorAbs* visitor) {
 
 TAlignStyle TKxField::getalignoption() {
     if (p3_ownerlocations.contains(elselectlist)) return gFmtOpt->Select_Columnlist_Style;
-    if (p3_ownerlocations.contains(elcreatetable)) return gFmtOpt->Createtable_Fieldlist_Style;
+    if (p3_ownerlocations.contains(elcreatetable)) return RunFieldListStyle();
     return TKx_Node::getalignoption();
 }
 
@@ -503,7 +504,7 @@ WideString TKxFieldList::GetAsText() {
 
 WideString TKxFieldList::GetAsPrettyText() {
     const TAlignStyle style = Location == elinsertvalues ? gFmtOpt->Insert_Valuelist_Style
-                                                         : gFmtOpt->Createtable_Fieldlist_Style;
+                                                         : RunFieldListStyle();
     const TLinefeedsCommaOption comma = gFmtOpt->Createtable_Fieldlist_Comma_option;
     // Stacked column names are padded to the longest; a comma written before a name (with its
     // blank) takes part of that width.
@@ -570,7 +571,7 @@ TAlignStyle TKxFieldList::getalignoption() {
     if (p3_ownerlocations.contains(elinsertcolumns)) return gFmtOpt->Insert_Columnlist_Style;
     if (p3_ownerlocations.contains(elinsertvalues)) return gFmtOpt->Insert_Valuelist_Style;
     if (p3_ownerlocations.contains(elUpdateSetList)) return gFmtOpt->Update_Columnlist_Style;
-    if (p3_ownerlocations.contains(elcreatetable)) return gFmtOpt->Createtable_Fieldlist_Style;
+    if (p3_ownerlocations.contains(elcreatetable)) return RunFieldListStyle();
     return TKx_Node::getalignoption();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
@@ -331,7 +332,7 @@ void TCustomSqlStatement::p3_preprocess() {
     const bool enclosed =
         select != nullptr && select->OuterParenCount + select->InnerParenCount > 0;
     if (end != nullptr && !enclosed) end->setpp_allowToKeepEmptyLines(true);
-    if (p3_parent == nullptr && gFmtOpt->InsertBlankLineInBatchSqls &&
+    if (p3_parent == nullptr && RunInsertBlankLineInBatchSqls() &&
         SqlStatementType != sstSqlplusCmd && end != nullptr) {
         if (DBVendor == DbVMssql && gFmtOpt->OnlyInsertBlankAfterGo) {
             if (SqlStatementType == sstMssqlGo) end->setpp_linebreakafter(2);

@@ -5,6 +5,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2statements.h"
@@ -171,7 +172,7 @@ void bindBody(TCustomSqlStatement* caller, TKx_List* declarations, TKx_List* ite
 
 /// A blank line after every statement but the last whose end has no line break yet.
 void blankLinesBetween(TKxStatementList* statements) {
-    if (!gFmtOpt->InsertBlankLineInBatchSqls) return;
+    if (!RunInsertBlankLineInBatchSqls()) return;
     for (int i = 0; i + 1 < statements->Count(); ++i) {
         TCustomSqlStatement* s = statements->GetStatement(i);
         if (s == nullptr) continue;

@@ -4,6 +4,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2stmtdecl.h"
 #include "nodes/kxexpression.h"
@@ -107,7 +108,7 @@ void layoutBody(TKx_Node* parent, TKxStatementList* statements, int32_t indent) 
 
 /// A blank line after every statement but the last whose end has no line break yet.
 void blankLinesBetween(TKxStatementList* statements) {
-    if (statements == nullptr || !gFmtOpt->InsertBlankLineInBatchSqls) return;
+    if (statements == nullptr || !RunInsertBlankLineInBatchSqls()) return;
     for (int i = 0; i + 1 < statements->Count(); ++i) {
         TCustomSqlStatement* s = statements->GetStatement(i);
         if (s == nullptr) continue;

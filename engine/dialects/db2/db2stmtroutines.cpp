@@ -8,6 +8,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "nodes/u_nodes_small.h"
 
@@ -282,7 +283,7 @@ void TDb2CreateProcedure::p3_subnode() {
         TCustomSqlStatement* s = Statements->GetStatement(i);
         if (s == nullptr) continue;
         s->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
-        if (i + 1 < n && gFmtOpt->InsertBlankLineInBatchSqls) {
+        if (i + 1 < n && RunInsertBlankLineInBatchSqls()) {
             TSourceToken* end = s->GetEndToken();
             if (end != nullptr && end->pp_linebreakafter == 0) end->setpp_linebreakafter(2);
         }

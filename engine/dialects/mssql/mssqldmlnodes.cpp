@@ -5,6 +5,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
@@ -253,7 +254,7 @@ void TMssqlOutputClause::p3_linebreak() {
         if (list == nullptr) continue;
         for (int i = 1; i < list->Count(); ++i)
             if (TKx_Node* item = asNode(list->GetItems(i)))
-                p3_formatlfcomma(item->SeparatorToken, gFmtOpt->Createtable_Fieldlist_Style,
+                p3_formatlfcomma(item->SeparatorToken, RunFieldListStyle(),
                                  gFmtOpt->Createtable_Fieldlist_Comma_option, 0, 0);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "facade/quorinparser.h"
@@ -174,25 +175,15 @@ bool LayOutSqlInLiteral(TSourceToken* literal) {
     // The statement as the server runs it: a doubled quote inside the literal is one quote.
     text = ReplaceEvery(text.substr(1, text.size() - 2), quote + quote, quote);
 
-    TKxFmtOpt& options = *gFmtOpt.operator->();
-    const bool lineNumbers = options.linenumber_enabled;
-    const bool blankLines = options.InsertBlankLineInBatchSqls;
-    options.linenumber_enabled = false;
-    // No empty line between the statements of a literal: the writer indents every line of it,
-    // and an empty one would become a line of blanks inside the string.
-    options.InsertBlankLineInBatchSqls = false;
+    const TKxFmtOpt& options = *gFmtOpt;
+    // No line numbers, and no empty line between the statements of a literal: the writer indents
+    // every line of it, and an empty one would become a line of blanks inside the string.
+    const TKxRunInLiteral inLiteral;
     ++NestedSqlDepth();
-    // The options and the depth come back however the nested formatting ends.
+    // The depth comes back however the nested formatting ends.
     struct Restore {
-        TKxFmtOpt& options;
-        bool lineNumbers;
-        bool blankLines;
-        ~Restore() {
-            options.linenumber_enabled = lineNumbers;
-            options.InsertBlankLineInBatchSqls = blankLines;
-            --NestedSqlDepth();
-        }
-    } restore{options, lineNumbers, blankLines};
+        ~Restore() { --NestedSqlDepth(); }
+    } restore;
     // The statement's first line starts where it stood in the script, after the quote: its
     // later lines then keep their columns, and a comment among them moves by as much as it
     // moved, as the writer's indentation of the literal's lines expects (a second run moves

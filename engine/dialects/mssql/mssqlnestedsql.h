@@ -19,8 +19,8 @@ WideString NestedSqlOfLiteral(const WideString& literal);
 /// the laid-out statement, its quotes doubled again and continuation lines one column in, with
 /// the formatted-string flag. Nothing changes for a literal of 4 characters or fewer, past the
 /// nesting limit, when the nested run reports an error, or when the laid-out text does not read
-/// back as the same tokens. `linenumber_enabled` is off during the nested run and restored after
-/// it, also when an error passes. True when the literal was replaced.
+/// back as the same tokens. The nested run writes no line numbers and no blank lines between
+/// statements (TKxRunInLiteral). True when the literal was replaced.
 bool LayOutSqlInLiteral(TSourceToken* literal);
 
 }  // namespace zant

@@ -7,6 +7,7 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/mssql/mssqlnestedsql.h"
 #include "facade/quorinparser.h"
 #include "nodes/kxexpression.h"
@@ -214,7 +215,7 @@ void _TMssqlSchemaDeclarationItem::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void _TMssqlSchemaDeclarationItem::p3_collectaligntoken() {
-    if (gFmtOpt->Createtable_Fieldlist_Style != asStacked || p3_parent == nullptr ||
+    if (RunFieldListStyle() != asStacked || p3_parent == nullptr ||
         DataType == nullptr)
         return;
     if (TSourceToken* type = DataType->GetStartToken()) p3_parent->getp3_aligntokens()->Add(type);
@@ -307,7 +308,7 @@ void TMssqlOpenXml::p3_linebreak() {
     if (!items.empty() && paren != nullptr && paren->TokenType == ttOpenBracket)
         paren->pp_spaceafter = 0;
     for (size_t i = 1; i < items.size(); ++i)
-        p3_formatlfcomma(items[i]->SeparatorToken, gFmtOpt->Createtable_Fieldlist_Style,
+        p3_formatlfcomma(items[i]->SeparatorToken, RunFieldListStyle(),
                          gFmtOpt->Createtable_Fieldlist_Comma_option, 0, 0);
 }
 
@@ -326,7 +327,7 @@ void TMssqlOpenXml::p3_subnode() {
 
 void TMssqlOpenXml::p3_alignsubnode() {
     TKx_Node::p3_alignsubnode();
-    if (gFmtOpt->Createtable_Fieldlist_Style != asStacked ||
+    if (RunFieldListStyle() != asStacked ||
         gFmtOpt->Createtable_Fieldlist_Style_option != aloRight)
         return;
     // The padding moves in front of the names: names end in one column, each type one blank

@@ -10,6 +10,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "platform/widestring.h"
@@ -603,7 +604,7 @@ void TMssqlStatement::bodyLineBreaks(const std::vector<TCustomSqlStatement*>& bo
     TCustomSqlStatement* runPrevious = nullptr;
     for (std::size_t i = 0; i < body.size(); ++i) {
         TCustomSqlStatement* s = body[i];
-        if (i + 1 < body.size() && gFmtOpt->InsertBlankLineInBatchSqls) {
+        if (i + 1 < body.size() && RunInsertBlankLineInBatchSqls()) {
             TSourceToken* end = s->GetEndToken();
             if (end != nullptr && end->pp_linebreakafter == 0) {
                 end->setpp_linebreakafter(2);

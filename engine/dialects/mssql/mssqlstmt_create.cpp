@@ -3,6 +3,7 @@
 // its own.
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/mssql/mssqlstmt.h"
 #include "dialects/mssql/mssqlstmthelpers.h"
 #include "dialects/mssql/mssqlstmtnodes.h"
@@ -232,7 +233,7 @@ void TMssqlCreateType::p3_subnode() {
 
 void TMssqlCreateType::p3_alignsubnode() {
     TMssqlStatement::p3_alignsubnode();
-    if (gFmtOpt->Createtable_Fieldlist_Style != asStacked ||
+    if (RunFieldListStyle() != asStacked ||
         gFmtOpt->Createtable_Fieldlist_Style_option != aloRight)
         return;
     // Right-aligned names: the padding moves in front of the name.

@@ -3,6 +3,7 @@
 // binding, text, walk and layout.
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/mssql/mssqlflownodes.h"
 #include "dialects/mssql/mssqlstmt.h"
 #include "dialects/mssql/mssqlstmthelpers.h"
@@ -303,15 +304,8 @@ void blankAfterCommas(TKx_List* list) {
 void TMssqlRaiserror::p3_subnode() {
     auto* raw = dynamic_cast<_TMssqlRaiserror*>(Root);
     if (raw == nullptr) return;
-    // The arguments and the options wrap whatever the field-list style says; the option comes
-    // back after.
-    TKxFmtOpt& options = *gFmtOpt.operator->();
-    struct Restore {
-        TKxFmtOpt& options;
-        TAlignStyle value;
-        ~Restore() { options.SetCreatetable_Fieldlist_Style(value); }
-    } restore{options, options.Createtable_Fieldlist_Style};
-    options.SetCreatetable_Fieldlist_Style(asWrapped);
+    // The arguments and the options wrap whatever the field-list style says.
+    const TKxRunFieldListStyle wrapped(asWrapped);
     if (ArgumentList != nullptr) {
         ArgumentList->ppv3(this, false, 0, 0, raw->RaiserrorToken, elUnknown);
         blankAfterCommas(raw->Arguments);

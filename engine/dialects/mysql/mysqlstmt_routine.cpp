@@ -5,6 +5,7 @@
 
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/mysql/mysqlnodes.h"
@@ -270,7 +271,7 @@ void TMySQLRoutineStmt::layoutBody(bool blankLines) {
         TCustomSqlStatement* s = Statements->GetStatement(i);
         if (s == nullptr) continue;
         LayoutNested(s);
-        if (!blankLines || i + 1 >= n || !gFmtOpt->InsertBlankLineInBatchSqls) continue;
+        if (!blankLines || i + 1 >= n || !RunInsertBlankLineInBatchSqls()) continue;
         TSourceToken* end = s->GetEndToken();
         if (end != nullptr && end->pp_linebreakafter == 0) {
             end->setpp_linebreakafter(2);

@@ -2,6 +2,7 @@
 // shared by blocks in IF branches, exception handlers and CASE arms, and the helpers of
 // plsqlstmthelpers.h.
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 
@@ -20,7 +21,7 @@ void bindExpression(TKx_Node* node, TCustomSqlStatement* owner, TKxOwnerLocation
 }
 
 void blankLinesBetween(TKxStatementList* statements) {
-    if (statements == nullptr || !gFmtOpt->InsertBlankLineInBatchSqls) return;
+    if (statements == nullptr || !RunInsertBlankLineInBatchSqls()) return;
     for (int i = 0; i + 1 < statements->Count(); ++i) {
         TCustomSqlStatement* s = statements->GetStatement(i);
         if (s == nullptr) continue;

@@ -5,6 +5,7 @@
 //   v_count  NUMBER := 0;
 //   v_name   VARCHAR2(30);
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
@@ -306,7 +307,7 @@ void TKxPlsql_CursorDeclStmt::p3_linebreak() {
             TKx_Node* p = item != nullptr ? item->AsKxNode() : nullptr;
             if (p == nullptr) continue;
             if (index > 0)
-                p3_formatlfcomma(p->SeparatorToken, gFmtOpt->Createtable_Fieldlist_Style,
+                p3_formatlfcomma(p->SeparatorToken, RunFieldListStyle(),
                                  gFmtOpt->Createtable_Fieldlist_Comma_option, 0, 0);
             ++index;
         }

@@ -9,6 +9,7 @@
 //   NOT FINAL;
 // The methods of a type body are subprograms with their method words (plsqlstmtsubprograms.cpp).
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
@@ -407,7 +408,7 @@ void TKxPlsql_CreateType::p3_linebreak() {
         for (TKxVisitedAbs* item : Attributes->Items) {
             TKx_Node* attribute = nodeOf(item);
             if (attribute == nullptr) continue;
-            p3_formatlfcomma(attribute->SeparatorToken, opt.Createtable_Fieldlist_Style,
+            p3_formatlfcomma(attribute->SeparatorToken, RunFieldListStyle(),
                              opt.Createtable_Fieldlist_Comma_option, 0, index++);
         }
     }

@@ -13,6 +13,7 @@
 // The items are the declarations, cursors, types, pragmas, subprogram headings and bodies of a
 // declaration part, each bound and laid out by its own class.
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
@@ -65,7 +66,7 @@ public:
 /// Every item but the last is followed by an empty line, when blank lines between statements are
 /// asked for.
 void blankLinesAfterItems(TKxStatementList* items) {
-    if (!gFmtOpt->InsertBlankLineInBatchSqls) return;
+    if (!RunInsertBlankLineInBatchSqls()) return;
     for (int i = 0; i + 1 < items->Count(); ++i) {
         TCustomSqlStatement* s = items->GetStatement(i);
         if (s == nullptr) continue;

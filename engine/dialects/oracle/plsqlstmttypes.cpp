@@ -3,6 +3,7 @@
 // binding, clearing, rebuilt text, walks and layout. The names and types in them are not
 // classified as database objects; only a field's default value binds.
 #include "core/kxfmtopt.h"
+#include "core/kxrunoptions.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "dialects/oracle/plsqlunits.h"
@@ -304,7 +305,7 @@ void TKxPlsql_RecordTypeDefStmt::Iterate(TKxVisitorAbs* visitor) {
 void TKxPlsql_RecordTypeDefStmt::p3_linebreak() {
     for (int i = 1; i < fieldCount(Fields); ++i)
         if (TKxPlsql_FieldDecl* f = fieldAt(Fields, i))
-            p3_formatlfcomma(f->SeparatorToken, gFmtOpt->Createtable_Fieldlist_Style,
+            p3_formatlfcomma(f->SeparatorToken, RunFieldListStyle(),
                              gFmtOpt->Createtable_Fieldlist_Comma_option, 0, 0);
 }
 
