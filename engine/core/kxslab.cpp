@@ -3,10 +3,12 @@
 // for reuse by any class until trim(): the statements of a script are made and freed one after
 // another, and mapping fresh memory for each would have the kernel clear it every time. Only the
 // classes that fill many chunks (tokens, nodes) get huge pages: for them the faults of small pages
-// cost far more than the kernel's clearing of huge ones.
+// cost far more than the kernel's clearing of huge ones. A chunk belongs to the heap that mapped
+// it, and a block goes back there whichever thread frees it.
 #include "core/kxslabheap.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -45,6 +47,7 @@ struct THeap::Chunk {
     char* end = nullptr;
     std::size_t live = 0;
     std::size_t blockSize = 0;
+    THeap* owner = nullptr;
     bool listed = false;
 
     bool hasRoom() const { return freed != nullptr || fresh + blockSize <= end; }
@@ -118,6 +121,7 @@ THeap::Chunk* THeap::takeChunk(std::size_t blockSize) {
         ++chunkTotal_;
     }
     *c = Chunk{};
+    c->owner = this;
     c->blockSize = blockSize;
     c->fresh = reinterpret_cast<char*>(c) + kHeaderSize;
     c->end = reinterpret_cast<char*>(c) + kChunkSize;
@@ -168,16 +172,23 @@ void THeap::chunkEmpty(Chunk* c) noexcept {
     return block;
 }
 
-[[gnu::always_inline]] inline void THeap::giveBlock(void* block) noexcept {
-    auto* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
+// The lock of the chunk's owner held.
+[[gnu::always_inline]] inline void THeap::giveBlock(Chunk* c, void* block) noexcept {
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = c->freed;
     c->freed = freed;
     if (!c->listed) [[unlikely]]
-        chunkListed(c);
+        c->owner->chunkListed(c);
     if (--c->live == 0) [[unlikely]]
-        chunkEmpty(c);
+        c->owner->chunkEmpty(c);
 }
+
+namespace {
+template <typename Chunk>
+Chunk* chunkOf(void* block) {
+    return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
+}
+}  // namespace
 
 void* THeap::allocate(std::size_t size) {
     if (size == 0) size = 1;
@@ -193,8 +204,9 @@ void THeap::release(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    std::lock_guard<TSpinLock> guard(lock_);
-    giveBlock(block);
+    Chunk* c = chunkOf<Chunk>(block);
+    std::lock_guard<TSpinLock> guard(c->owner->lock_);
+    giveBlock(c, block);
 }
 
 void THeap::allocateMany(std::size_t size, void** blocks, std::size_t count) {
@@ -209,7 +221,10 @@ void THeap::allocateMany(std::size_t size, void** blocks, std::size_t count) {
     try {
         for (; i < count; ++i) blocks[i] = takeBlock(index);
     } catch (...) {
-        while (i > 0) giveBlock(blocks[--i]);
+        while (i > 0) {
+            --i;
+            giveBlock(chunkOf<Chunk>(blocks[i]), blocks[i]);
+        }
         throw;
     }
 }
@@ -219,9 +234,19 @@ void THeap::releaseMany(void* const* blocks, std::size_t count, std::size_t size
         for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
         return;
     }
-    std::lock_guard<TSpinLock> guard(lock_);
-    for (std::size_t i = 0; i < count; ++i)
-        if (blocks[i] != nullptr) giveBlock(blocks[i]);
+    // Blocks made one after another come from one heap: its lock is kept while they do.
+    THeap* held = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (blocks[i] == nullptr) continue;
+        Chunk* c = chunkOf<Chunk>(blocks[i]);
+        if (c->owner != held) [[unlikely]] {
+            if (held != nullptr) held->lock_.unlock();
+            held = c->owner;
+            held->lock_.lock();
+        }
+        giveBlock(c, blocks[i]);
+    }
+    if (held != nullptr) held->lock_.unlock();
 }
 
 void THeap::trim(std::size_t keep) noexcept {
@@ -258,7 +283,62 @@ union TProcessHeap {
     ~TProcessHeap() {}
 };
 constinit TProcessHeap gProcessHeap;
-THeap& processHeap() { return gProcessHeap.heap; }
+
+// The heaps of the other threads: made when a thread first allocates, idle again when it ends and
+// taken by the next thread that starts; never destroyed, as blocks of a thread that ended may
+// still be freed by another.
+constinit std::mutex gHeapsLock;
+constinit THeap* gHeapsMade = nullptr;
+constinit THeap* gHeapsIdle = nullptr;
+
+// Initial exec: read in the library as one load from the thread's block, no call.
+[[gnu::tls_model("initial-exec")]] constinit thread_local THeap* tHeap = nullptr;
+
+THeap* takeIdleHeap() {
+    const std::lock_guard<std::mutex> lock(gHeapsLock);
+    THeap* heap = gHeapsIdle;
+    if (heap != nullptr) {
+        gHeapsIdle = heap->nextIdle;
+    } else {
+        heap = new THeap;
+        heap->nextMade = gHeapsMade;
+        gHeapsMade = heap;
+    }
+    return heap;
+}
+
+/// Hands the thread's heap back when the thread ends. Objects destroyed after it that still
+/// allocate get the process heap.
+struct THeapLease {
+    THeap* heap = nullptr;
+    ~THeapLease() {
+        if (heap == nullptr) return;
+        tHeap = &gProcessHeap.heap;
+        const std::lock_guard<std::mutex> lock(gHeapsLock);
+        heap->nextIdle = gHeapsIdle;
+        gHeapsIdle = heap;
+    }
+};
+
+/// The first allocation of a thread: the main thread keeps the process heap, another takes one
+/// of its own.
+[[gnu::noinline]] THeap& firstHeap() {
+    if (::gettid() == ::getpid()) {
+        tHeap = &gProcessHeap.heap;
+    } else {
+        thread_local THeapLease lease;
+        lease.heap = takeIdleHeap();
+        tHeap = lease.heap;
+    }
+    return *tHeap;
+}
+
+[[gnu::always_inline]] inline THeap& threadHeap() {
+    THeap* heap = tHeap;
+    if (heap == nullptr) [[unlikely]]
+        return firstHeap();
+    return *heap;
+}
 #endif
 
 }  // namespace
@@ -280,15 +360,19 @@ void releaseMany(void* const* blocks, std::size_t count, std::size_t) noexcept {
 }
 void trim(std::size_t) noexcept {}
 #else
-void* allocate(std::size_t size) { return processHeap().allocate(size); }
-void release(void* block, std::size_t size) noexcept { processHeap().release(block, size); }
+void* allocate(std::size_t size) { return threadHeap().allocate(size); }
+void release(void* block, std::size_t size) noexcept { THeap::release(block, size); }
 void allocateMany(std::size_t size, void** blocks, std::size_t count) {
-    processHeap().allocateMany(size, blocks, count);
+    threadHeap().allocateMany(size, blocks, count);
 }
 void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept {
-    processHeap().releaseMany(blocks, count, size);
+    THeap::releaseMany(blocks, count, size);
 }
-void trim(std::size_t keep) noexcept { processHeap().trim(keep); }
+void trim(std::size_t keep) noexcept {
+    gProcessHeap.heap.trim(keep);
+    const std::lock_guard<std::mutex> lock(gHeapsLock);
+    for (THeap* heap = gHeapsMade; heap != nullptr; heap = heap->nextMade) heap->trim(keep);
+}
 #endif
 
 TRun::TRun() noexcept { ++gOpenRuns; }

@@ -1,7 +1,8 @@
 // Slab allocation for the engine's small objects. A script makes a token for every word, blank and
 // line break and a node for every phrase, each a heap object of its own, and the general allocator
 // spent more time on them than the lexer did. The slabs hand out blocks of one size class from
-// 2 MiB chunks; emptied chunks are reused until trim() gives them back to the system.
+// 2 MiB chunks; emptied chunks are reused until trim() gives them back to the system. Each thread
+// allocates from a heap of its own, so that threads formatting at once do not share a lock.
 #pragma once
 
 #include <cstddef>
@@ -11,13 +12,12 @@ namespace zant::slab {
 /// Objects above this size come from the general allocator.
 inline constexpr std::size_t kMaxObjectSize = 512;
 
-/// The process heap's allocate; under the address sanitizer every object stays a heap block of
+/// This thread's heap's allocate; under the address sanitizer every object stays a heap block of
 /// its own, so that a use after free is still caught.
 void* allocate(std::size_t size);
-/// The process heap's release.
+/// Gives the block back to the heap it came from, whichever thread's it is.
 void release(void* block, std::size_t size) noexcept;
-/// The process heap's trim: memory a large script needed does not stay with a long-running
-/// program.
+/// Every heap's trim: memory a large script needed does not stay with a long-running program.
 void trim(std::size_t keep = 4) noexcept;
 /// trim() when no TRun is open (a facade that goes away outside a run).
 void trimIfIdle() noexcept;

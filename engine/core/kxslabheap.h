@@ -1,4 +1,4 @@
-// One heap of slabs: the process's (behind the functions of kxslab.h) or a test's own.
+// One heap of slabs: a thread's (behind the functions of kxslab.h) or a test's own.
 #pragma once
 
 #include <array>
@@ -10,8 +10,8 @@
 
 namespace zant::slab {
 
-/// The heap's lock. It guards a few instructions on every allocation and release, taken by one
-/// thread nearly always: a mutex's two calls cost more than the work inside.
+/// The heap's lock. It guards a few instructions on every allocation and release, taken by the
+/// heap's thread nearly always (another thread's only to free a block it was handed): a mutex's two calls cost more than the work inside.
 class TSpinLock {
 public:
     void lock() noexcept {
@@ -30,8 +30,8 @@ private:
     std::atomic<bool> taken_{false};
 };
 
-/// One heap of slabs. Thread-safe. The process has one (the functions below); tests make their
-/// own.
+/// One heap of slabs. Thread-safe. The functions of kxslab.h give each thread one; tests make
+/// their own.
 class THeap {
 public:
     THeap() = default;
@@ -43,12 +43,14 @@ public:
 
     /// A block of at least `size` bytes, aligned to 16. Throws std::bad_alloc.
     void* allocate(std::size_t size);
-    /// Gives back a block that allocate(size) returned; `size` must be the same.
-    void release(void* block, std::size_t size) noexcept;
+    /// Gives back a block that allocate(size) of any heap returned, to that heap; `size` must be
+    /// the same.
+    static void release(void* block, std::size_t size) noexcept;
     /// allocate(size) `count` times under one taking of the lock, into `blocks`.
     void allocateMany(std::size_t size, void** blocks, std::size_t count);
-    /// release(block, size) for each of `count` blocks under one taking of the lock.
-    void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept;
+    /// release(block, size) for each of `count` blocks (null ones skipped), taking the lock of
+    /// a heap once for a run of blocks from it.
+    static void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept;
     /// Unmaps the empty chunks beyond `keep`.
     void trim(std::size_t keep) noexcept;
     /// Chunks mapped now, and how many of them are empty.
@@ -63,7 +65,7 @@ private:
     Chunk* takeChunk(std::size_t blockSize);
     /// A block of class `index` / a block back; the lock held.
     void* takeBlock(std::size_t index);
-    void giveBlock(void* block) noexcept;
+    static void giveBlock(Chunk* c, void* block) noexcept;
     /// The rare ends of takeBlock and giveBlock: a class without a chunk with room gets one; a
     /// chunk that fills leaves its class's list, one that has room again rejoins it, an empty
     /// one becomes spare.
@@ -81,12 +83,17 @@ private:
     std::size_t spareCount_ = 0;
     std::size_t chunkTotal_ = 0;
     std::array<std::size_t, kClassCount> mapped_{};  // per class, chunks mapped since the last trim
+
+public:
+    /// Links of the heaps kxslab.cpp hands to threads: every one made, and the idle ones.
+    THeap* nextMade = nullptr;
+    THeap* nextIdle = nullptr;
 };
 
-/// The process heap's allocate, `count` times, into `blocks`: objects made one after another
+/// This thread's heap's allocate, `count` times, into `blocks`: objects made one after another
 /// (a script's tokens) take the heap's lock once for many.
 void allocateMany(std::size_t size, void** blocks, std::size_t count);
-/// The process heap's release of each of `count` blocks of `size` bytes (null ones skipped).
+/// release() of each of `count` blocks of `size` bytes (null ones skipped).
 void releaseMany(void* const* blocks, std::size_t count, std::size_t size) noexcept;
 
 }  // namespace zant::slab

@@ -1,5 +1,6 @@
 // The slab heap: blocks are distinct and reused, chunks go spare when emptied, serve any size
-// class again, and go back to the system on trim; several threads share one heap.
+// class again, and go back to the system on trim; several threads share one heap, and a block
+// goes back to its own heap.
 #include "core/kxslabheap.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,28 @@ TEST(SlabHeap, ThreadsShareOneHeap) {
     }
     for (std::thread& t : threads) t.join();
     EXPECT_EQ(heap.spareCount(), heap.chunkCount());
+}
+
+// A block goes back to the heap whose chunk holds it, whichever heap it is given to: the blocks
+// of a thread's heap may be freed by another thread, and a run of them mixed with blocks of
+// another heap.
+TEST(SlabHeap, BlocksGoBackToTheHeapOfTheirChunk) {
+    THeap a;
+    THeap b;
+    std::vector<void*> mixed;
+    for (int i = 0; i < kManyBlocks; ++i) {
+        mixed.push_back(a.allocate(kTokenSize));
+        if (i % 3 == 0) mixed.push_back(b.allocate(kTokenSize));
+    }
+    EXPECT_GE(a.chunkCount(), 2u);
+    EXPECT_EQ(b.spareCount(), 0u);
+    // Half through the other heap one at a time, the rest in runs that switch heaps.
+    const std::size_t half = mixed.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) b.release(mixed[i], kTokenSize);
+    for (std::size_t at = half; at < mixed.size(); at += 50)
+        a.releaseMany(mixed.data() + at, std::min<std::size_t>(50, mixed.size() - at), kTokenSize);
+    EXPECT_EQ(a.spareCount(), a.chunkCount());
+    EXPECT_EQ(b.spareCount(), b.chunkCount());
 }
 
 }  // namespace
