@@ -127,9 +127,14 @@ TFormatResult FormatSqlText(const TWideStringList& script, TDbVendor dialect, TO
         std::size_t units = 0;
         for (int i = 0; i < script.Count() && units < 2 * kPieceUnits; ++i)
             units += script[i].size() + 1;
-        if (units >= 2 * kPieceUnits)
-            if (auto pieces = FormatSqlTextInPieces(script, facadeVendor(dialect), kPieceUnits))
+        if (units >= 2 * kPieceUnits) {
+            // The stretches run at once hold about half as much as one stretch run alone: each
+            // worker's memory is kept for its next stretch.
+            const unsigned workers = PieceWorkers();
+            const std::size_t size = workers == 0 ? kPieceUnits : kPieceUnits / (2 * workers);
+            if (auto pieces = FormatSqlTextInPieces(script, facadeVendor(dialect), size, workers))
                 return std::move(*pieces);
+        }
     }
     TQuorinParser parser(facadeVendor(dialect));
     TFormatResult result;

@@ -2,11 +2,24 @@
 // stretch, not with the script. Each stretch is run with the statement before it and the one
 // after it as context, and its output is cut where the facade says its statements' output
 // joins that of the context; the cuts must agree from both sides, or the stretch grows.
+// Stretches are cut near fixed places, so that the runs of the next ones can be made ahead, on
+// other threads, over a little more context than they will need; such a run is used only where
+// it covers what the run made in turn would have read and was given the names it needed.
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <vector>
+
+#include <sched.h>
 
 #include "converter/pieces_lines.h"
 #include "converter/sqlformat.h"
@@ -39,6 +52,18 @@ struct TStretch {
     int tailEnd = -1;
     WideString head;
     int headEnd = -1;  ///< as given to its run
+};
+
+/// What one run over lines [from, to) of the script gave, every boundary in them marked.
+struct TRunResult {
+    int from = 0, to = 0;
+    bool read = false;              ///< its tokens could all be read and it was laid out
+    bool checkFailed = false;       ///< an entry speaks of the whole text or cannot be placed
+    std::vector<TPieceMark> marks;  ///< in the script's lines
+    TWideStringList out;
+    std::vector<TSyntaxError> errors;  ///< as the run gave them
+    /// What it found out about names; the words asked exclude those it was given.
+    TCustomQuorinParser::TNameRecord names;
 };
 
 /// The formatted text from one place to another, its lines joined with LF.
@@ -78,10 +103,19 @@ void shiftMark(TPieceMark& mark, int lines) {
     }
 }
 
+/// A run made ahead: the lines it covers, the names it was given, and once made, what it gave.
+struct TAheadRun {
+    int from = 0, to = 0;
+    TNames defined, enclosing;
+    std::optional<TRunResult> result;  ///< set by the worker, under the runner's lock
+};
+
 class TPieceRunner {
 public:
-    TPieceRunner(const TWideStringList& script, TDbVendor vendor, std::size_t pieceUnits)
-        : script_(script), vendor_(vendor), pieceUnits_(pieceUnits) {}
+    TPieceRunner(const TWideStringList& script, TDbVendor vendor, std::size_t pieceUnits,
+                 unsigned workers)
+        : script_(script), vendor_(vendor), pieceUnits_(pieceUnits), workerCount_(workers) {}
+    ~TPieceRunner() { stopWorkers(); }
 
     std::optional<TFormatResult> run();
 
@@ -90,24 +124,55 @@ private:
     int boundaryAfter(int pos, std::size_t size) const;
     /// The first boundary after `line`, or the script's end.
     int nextBoundary(int line) const;
-    /// Formats lines [from, to), the stretch's own statements beginning at its coreStart, and
-    /// ends the stretch at the last statement start of the run at or before `wantedEnd` (or the
-    /// first after it) that another statement of the run follows.
-    /// `names`, when given, are the script's own names and those SQL inside its literals
-    /// learns of.
+    /// The place a stretch from `pos` is to end near: the first cut place half a stretch or more
+    /// after it, or the script's end.
+    int wantedEndAfter(int pos) const;
+    /// One run over lines [from, to), given the names the stretches before it define. Reads
+    /// nothing that the stretch loop changes: the workers call it too.
+    TRunResult runLines(int from, int to, const TNames* names, const TNames* enclosing) const;
+    /// The stretch of a run from its coreStart on: ends it at the last statement start of the
+    /// run at or before `wantedEnd` (or the first after it) that another statement of the run
+    /// follows.
+    TRunOutcome cut(TRunResult& run, int wantedEnd, int headEnd, TStretch& stretch) const;
+    /// Formats lines [from, to) for the stretch that begins at its coreStart: with the run made
+    /// ahead for it when that one will do, else with a run made now.
+    /// `agrees` says whether a stretch agrees with the one before it where they meet.
     TRunOutcome format(int from, int to, int wantedEnd, int headEnd, TStretch& stretch,
-                       const TNames* names = nullptr, const TNames* enclosing = nullptr);
+                       const TNames& names, const TNames& enclosing,
+                       const std::function<bool(const TStretch&)>& agrees);
     std::size_t units(int from, int to) const {
         return unitsBefore_[static_cast<std::size_t>(to)] -
                unitsBefore_[static_cast<std::size_t>(from)];
     }
 
+    // Runs made ahead, one per cut place: the one for cut place j covers the stretch that ends
+    // near cut place j + 1.
+    /// Has the runs for cut places [j, j + workers) made, given the names known now.
+    void runAhead(std::size_t j, const TNames& names, const TNames& enclosing);
+    /// The run made ahead that covers lines [from, to) for a stretch from `pos` and was given
+    /// every name of `names` and `enclosing` that it asked for; waits for it to be made.
+    std::optional<TRunResult> takeAhead(int pos, int from, int to, int wantedEnd,
+                                        const TNames& names, const TNames& enclosing);
+    void work();
+    void stopWorkers();
+
     const TWideStringList& script_;
     TDbVendor vendor_;
     std::size_t pieceUnits_;
+    unsigned workerCount_;
     std::vector<int> boundaries_;  ///< lines a stretch may begin at, ascending
+    std::vector<int> cuts_;        ///< places stretches are cut near: 0, …, the script's end
     std::set<int> refused_;        ///< boundaries where two runs did not agree
+    /// How far before its cut place a run made ahead begins at least, in UTF-16 units.
+    std::size_t aheadMargin_ = 0;
     std::vector<std::size_t> unitsBefore_;  ///< UTF-16 units of the lines before each line
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::size_t, std::shared_ptr<TAheadRun>> ahead_;  ///< by cut place
+    std::deque<std::shared_ptr<TAheadRun>> queue_;             ///< not yet begun
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
 };
 
 int TPieceRunner::nextBoundary(int line) const {
@@ -126,15 +191,19 @@ int TPieceRunner::boundaryAfter(int pos, std::size_t size) const {
     return script_.Count();
 }
 
-TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd,
-                                 TStretch& stretch, const TNames* names,
-                                 const TNames* enclosing) {
-    stretch.from = from;
-    stretch.to = to;
-    stretch.headEnd = headEnd;
-    const int count = script_.Count();
+int TPieceRunner::wantedEndAfter(int pos) const {
+    for (auto it = std::upper_bound(cuts_.begin(), cuts_.end(), pos); it != cuts_.end(); ++it)
+        if (!refused_.contains(*it) && units(pos, *it) >= pieceUnits_ / 2) return *it;
+    return script_.Count();
+}
+
+TRunResult TPieceRunner::runLines(int from, int to, const TNames* names,
+                                  const TNames* enclosing) const {
+    TRunResult r;
+    r.from = from;
+    r.to = to;
     TQuorinParser parser(vendor_);
-    if (!pieces::readStretch(parser, script_, from, to)) return TRunOutcome::failed;
+    if (!pieces::readStretch(parser, script_, from, to)) return r;
     parser.ReleaseTokensBeforeCheck = true;
     parser.RecordNames = true;
     parser.ExtraDefinedNames = names;
@@ -146,28 +215,47 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd,
     // past the stretch's end is the next stretch's own.
     // Every boundary of the run is marked (the run counts lines from 1): where statements begin
     // is known only once it has split them.
-    if (stretch.coreStart > from) parser.PieceMarkLines.push_back(stretch.coreStart - from + 1);
-    for (auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), stretch.coreStart);
+    for (auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), from);
          it != boundaries_.end() && *it < to; ++it)
         parser.PieceMarkLines.push_back(*it - from + 1);
-    if (parser.ppv4(ofSql) < 0) return TRunOutcome::failed;
-    stretch.names = std::move(parser.NameRecord);
+    if (parser.ppv4(ofSql) < 0) return r;
+    r.read = true;
+    r.names = std::move(parser.NameRecord);
     // Only the words that neither it nor the runs before it define are asked of later ones.
-    if (names != nullptr) dropKnown(stretch.names.asked, stretch.names.defined, *names);
-    if (enclosing != nullptr)
-        dropKnown(stretch.names.nestedAsked, stretch.names.enclosing, *enclosing);
+    if (names != nullptr) dropKnown(r.names.asked, r.names.defined, *names);
+    if (enclosing != nullptr) dropKnown(r.names.nestedAsked, r.names.enclosing, *enclosing);
+    r.marks = std::move(parser.PieceMarks);
+    for (TPieceMark& mark : r.marks) shiftMark(mark, from);
+    r.out.SwapLines(parser.GetFormattedSqlText());
+    for (int i = 0; i < parser.GetErrorCount(); ++i) {
+        TSyntaxError e = parser.GetSyntaxError(i);
+        // An output check that failed speaks of the whole text; an entry without a line cannot
+        // be placed in the script's.
+        if (e.ErrorType == spPpError || e.ErrorType == spPpDifferenceText || e.errorxpos <= 0)
+            r.checkFailed = true;
+        r.errors.push_back(std::move(e));
+    }
+    return r;
+}
 
+TRunOutcome TPieceRunner::cut(TRunResult& run, int wantedEnd, int headEnd,
+                              TStretch& stretch) const {
+    if (!run.read) return TRunOutcome::failed;
+    const int from = run.from;
+    const int to = run.to;
+    stretch.headEnd = headEnd;
+    const int count = script_.Count();
+    stretch.names = std::move(run.names);
     std::vector<TPieceMark> ends;
     std::optional<TPieceMark> headMark;
-    for (TPieceMark mark : parser.PieceMarks) {
-        shiftMark(mark, from);
+    for (const TPieceMark& mark : run.marks) {
         if (mark.line - 1 == headEnd) headMark = mark;
         if (mark.line - 1 == stretch.coreStart)
             stretch.before = mark;
         else if (mark.line - 1 > stretch.coreStart && mark.clean && !refused_.contains(mark.line - 1))
             ends.push_back(mark);
     }
-    const TWideStringList& out = parser.GetFormattedSqlText();
+    const TWideStringList& out = run.out;
     if (stretch.coreStart > from &&
         (!stretch.before || !stretch.before->clean || stretch.before->outputLine >= out.Count()))
         return TRunOutcome::badStart;
@@ -204,12 +292,8 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd,
         }
     }
 
-    for (int i = 0; i < parser.GetErrorCount(); ++i) {
-        TSyntaxError e = parser.GetSyntaxError(i);
-        // An output check that failed speaks of the whole text; an entry without a line cannot
-        // be placed in the script's.
-        if (e.ErrorType == spPpError || e.ErrorType == spPpDifferenceText || e.errorxpos <= 0)
-            return TRunOutcome::failed;
+    if (run.checkFailed) return TRunOutcome::failed;
+    for (TSyntaxError& e : run.errors) {
         const int line = e.errorxpos - 1 + from;
         if (line < stretch.coreStart || line >= stretch.coreEnd) continue;
         pieces::moveEntry(e, from);
@@ -232,6 +316,152 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd,
     return TRunOutcome::ok;
 }
 
+TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, TStretch& stretch,
+                                 const TNames& names, const TNames& enclosing,
+                                 const std::function<bool(const TStretch&)>& agrees) {
+    // A run made ahead stands only where its stretch is taken as it is; otherwise the run made
+    // now decides, as it would without the workers.
+    if (std::optional<TRunResult> ahead =
+            takeAhead(stretch.coreStart, from, to, wantedEnd, names, enclosing)) {
+        // The stretch keeps the lines a run made now would have read: what it costs to make
+        // again, and what it is made again over, do not depend on the workers.
+        TStretch trial;
+        trial.coreStart = stretch.coreStart;
+        trial.from = from;
+        trial.to = to;
+        if (cut(*ahead, wantedEnd, headEnd, trial) == TRunOutcome::ok && agrees(trial)) {
+            stretch = std::move(trial);
+            return TRunOutcome::ok;
+        }
+    }
+    TRunResult run = runLines(from, to, &names, &enclosing);
+    stretch.from = from;
+    stretch.to = to;
+    return cut(run, wantedEnd, headEnd, stretch);
+}
+
+void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& enclosing) {
+    if (workerCount_ == 0) return;
+    const std::size_t last = std::min(j + workerCount_ - 1, cuts_.size() - 2);
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Those for places passed are no longer wanted: those not begun are dropped.
+    for (auto it = ahead_.begin(); it != ahead_.end() && it->first < j;) {
+        std::erase(queue_, it->second);
+        it = ahead_.erase(it);
+    }
+    for (std::size_t k = j; k <= last && cuts_.size() >= 2; ++k) {
+        if (ahead_.contains(k)) continue;
+        auto a = std::make_shared<TAheadRun>();
+        // It begins a few statements and a margin before its cut place, with the context lines
+        // above, where the statement before the stretch most likely begins.
+        int from = 0;
+        if (k > 0) {
+            auto it = std::lower_bound(boundaries_.begin(), boundaries_.end(), cuts_[k]);
+            for (int n = 1; it != boundaries_.begin(); ++n) {
+                --it;
+                if (n >= 3 && units(*it, cuts_[k]) >= aheadMargin_) {
+                    from = *it;
+                    break;
+                }
+            }
+            for (int n = 0; n < 64 && from > 0 && pieces::isContextLine(script_[from - 1]); ++n)
+                --from;
+        }
+        int to = cuts_[k + 1];
+        for (int n = 0; n < 2 && to < script_.Count(); ++n) to = nextBoundary(to);
+        a->from = from;
+        a->to = to;
+        a->defined = names;
+        a->enclosing = enclosing;
+        ahead_[k] = a;
+        queue_.push_back(std::move(a));
+    }
+    // Each worker's runs record their rewrites on their own (the options object keeps those of
+    // the runs of this thread).
+    try {
+        while (workers_.size() < workerCount_)
+            workers_.emplace_back([this] {
+                const TKxRunRewrites rewrites;
+                work();
+            });
+    } catch (const std::system_error&) {
+        // No more threads to be had: those there are make the runs ahead; with none, every
+        // stretch is run in turn.
+        workerCount_ = static_cast<unsigned>(workers_.size());
+        if (workers_.empty()) {
+            ahead_.clear();
+            queue_.clear();
+        }
+    }
+    changed_.notify_all();
+}
+
+std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int wantedEnd,
+                                                  const TNames& names, const TNames& enclosing) {
+    if (workerCount_ == 0) return std::nullopt;
+    const auto place = std::lower_bound(cuts_.begin(), cuts_.end(), wantedEnd);
+    if (place == cuts_.begin() || place == cuts_.end() || *place != wantedEnd) return std::nullopt;
+    const auto j = static_cast<std::size_t>(place - cuts_.begin()) - 1;
+    runAhead(j, names, enclosing);
+    std::shared_ptr<TAheadRun> a;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const auto it = ahead_.find(j);
+        if (it == ahead_.end()) return std::nullopt;
+        a = it->second;
+        // It must have read what a run made now would read, and begun before the stretch.
+        if (a->from > from || a->to < to || (pos > 0 && a->from >= pos)) {
+            // Statements that long begin the runs made from now on further back.
+            if (from < cuts_[j]) aheadMargin_ = std::max(aheadMargin_, units(from, cuts_[j]) * 2);
+            return std::nullopt;
+        }
+        changed_.wait(lock, [&] { return a->result.has_value(); });
+        ahead_.erase(it);
+    }
+    TRunResult& run = *a->result;
+    // A word it asked for that a stretch taken since defines would have been cased as a name.
+    if (!run.read || run.checkFailed || meetsAny(run.names.asked, names) ||
+        meetsAny(run.names.nestedAsked, enclosing))
+        return std::nullopt;
+    return std::move(run);
+}
+
+void TPieceRunner::work() {
+    while (true) {
+        std::shared_ptr<TAheadRun> a;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            a = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        TRunResult r;
+        try {
+            r = runLines(a->from, a->to, &a->defined, &a->enclosing);
+        } catch (...) {
+            // The stretch is run again in turn, where what went wrong is reported.
+            r = TRunResult{};
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            a->result = std::move(r);
+        }
+        changed_.notify_all();
+    }
+}
+
+void TPieceRunner::stopWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    changed_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    workers_.clear();
+}
+
 std::optional<TFormatResult> TPieceRunner::run() {
     const int count = script_.Count();
     // The stretches' runs reuse the memory of the runs before them instead of having the system
@@ -240,6 +470,9 @@ std::optional<TFormatResult> TPieceRunner::run() {
     unitsBefore_ = pieces::unitsBeforeLines(script_);
     boundaries_ = pieces::candidateStarts(script_, vendor_);
     if (boundaries_.empty()) return std::nullopt;
+    for (int c = 0; c < count; c = boundaryAfter(c, pieceUnits_)) cuts_.push_back(c);
+    aheadMargin_ = pieceUnits_ / 16;
+    cuts_.push_back(count);
 
     pieces::TEntryMerge entries;
     std::vector<TStretch> taken;
@@ -268,11 +501,16 @@ std::optional<TFormatResult> TPieceRunner::run() {
     while (pos < count) {
         TStretch stretch;
         stretch.coreStart = pos;
-        const int wantedEnd = boundaryAfter(pos, pieceUnits_);
+        const int wantedEnd = wantedEndAfter(pos);
         // The mark the stretch must agree with at its start.
         const TPieceMark* reference = pending ? &*pending->after : agreed ? &*agreed : nullptr;
         const WideString* referenceTail = pending ? &pending->tail : &agreedTail;
         const int headEnd = pending ? pending->tailEnd : agreedTailEnd;
+        const auto agrees = [&](const TStretch& s) {
+            return pos == 0 ||
+                   (s.before->statement == reference->statement &&
+                    s.before->previous == reference->previous && s.head == *referenceTail);
+        };
         int from = 0;
         TRunOutcome outcome = TRunOutcome::badStart;
         // The statement before, as the run before saw it, is the context: it must begin its
@@ -291,8 +529,8 @@ std::optional<TFormatResult> TPieceRunner::run() {
             int to = wantedEnd;
             for (int k = 0; k < 2 && to < count; ++k) to = nextBoundary(to);
             while (true) {
-                outcome = format(from, to, wantedEnd, pos > 0 ? headEnd : -1, stretch, &defined,
-                                 &enclosing);
+                outcome = format(from, to, wantedEnd, pos > 0 ? headEnd : -1, stretch, defined,
+                                 enclosing, agrees);
                 if (outcome != TRunOutcome::noEnd) break;
                 // No statement of the run begins where a stretch may end: a longer run.
                 wasted += units(from, to);
@@ -305,10 +543,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
         if (outcome == TRunOutcome::failed) return std::nullopt;
         if (outcome != TRunOutcome::ok) wasted += runUnits(stretch);
         if (wasted > limit) return std::nullopt;
-        if (outcome == TRunOutcome::ok &&
-            (pos == 0 || (stretch.before->statement == reference->statement &&
-                          stretch.before->previous == reference->previous &&
-                          stretch.head == *referenceTail))) {
+        if (outcome == TRunOutcome::ok && agrees(stretch)) {
             if (pending) {
                 agreed = pending->after;
                 agreedTail = std::move(pending->tail);
@@ -331,6 +566,7 @@ std::optional<TFormatResult> TPieceRunner::run() {
         pending.reset();
     }
     if (pending) take(*pending);
+    stopWorkers();
 
     // A name one stretch defines is cased as a name in the others: a stretch that has a word
     // that a later one defines is run again knowing the names of the whole script.
@@ -339,10 +575,12 @@ std::optional<TFormatResult> TPieceRunner::run() {
             continue;
         TStretch again;
         again.coreStart = s.coreStart;
+        again.from = s.from;
+        again.to = s.to;
         wasted += runUnits(s);
-        if (wasted > limit ||
-            format(s.from, s.to, s.coreEnd, s.headEnd, again, &defined, &enclosing) !=
-                TRunOutcome::ok ||
+        if (wasted > limit) return std::nullopt;
+        TRunResult run = runLines(s.from, s.to, &defined, &enclosing);
+        if (cut(run, s.coreEnd, s.headEnd, again) != TRunOutcome::ok ||
             again.coreEnd != s.coreEnd || again.errors.size() != s.errors.size())
             return std::nullopt;
         again.names = {};
@@ -378,12 +616,22 @@ std::optional<TFormatResult> TPieceRunner::run() {
 
 }  // namespace
 
+unsigned PieceWorkers() {
+    // One worker for each processor this program may run on (the thread that takes the
+    // stretches in turn mostly waits for them), at most four: more would hold more stretches in
+    // memory at once than they save time.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return cpus > 1 ? static_cast<unsigned>(std::min(cpus, 4)) : 0;
+}
+
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
-                                                   std::size_t pieceUnits) {
+                                                   std::size_t pieceUnits, unsigned workers) {
     // Compact mode runs statements on in one line and numbered lines count from the text's
     // start: both need the whole text.
     if (gFmtOpt->CompactMode == cpmugly || gFmtOpt->linenumber_enabled) return std::nullopt;
-    return TPieceRunner(script, vendor, pieceUnits).run();
+    return TPieceRunner(script, vendor, pieceUnits, workers).run();
 }
 
 }  // namespace zant

@@ -15,8 +15,13 @@ inline constexpr std::size_t kPieceUnits = std::size_t{1} << 20;
 /// The SQL output of the script formatted by the facade of `vendor` in stretches of about
 /// `pieceUnits` UTF-16 units, the same lines and entries as one run over the whole script
 /// gives; empty when the script is better formatted whole (it has no place to cut, its tokens
-/// cannot all be read, an output check failed, compact mode or line numbers are on).
+/// cannot all be read, an output check failed, compact mode or line numbers are on). With
+/// `workers`, that many threads make the runs of the next stretches ahead; the result is the
+/// same.
 std::optional<TFormatResult> FormatSqlTextInPieces(const TWideStringList& script, TDbVendor vendor,
-                                                   std::size_t pieceUnits);
+                                                   std::size_t pieceUnits, unsigned workers);
+
+/// The workers for FormatSqlTextInPieces on this machine: none on one processor.
+unsigned PieceWorkers();
 
 }  // namespace zant

@@ -123,10 +123,16 @@ TEST_F(Pieces, SameOutputAndErrorsAsOneRun) {
             if (!HasFrontEnd(dialect, reason)) continue;
             const TWideStringList script = scriptFile(path);
             const std::optional<TFormatResult> pieces =
-                FormatSqlTextInPieces(script, *FacadeVendorFor(dialect), 1);
+                FormatSqlTextInPieces(script, *FacadeVendorFor(dialect), 1, 0);
             if (!pieces) continue;
             ++cut;
-            EXPECT_EQ(resultText(*pieces), resultText(FormatSqlText(script, dialect, ofSql)));
+            const std::string whole = resultText(FormatSqlText(script, dialect, ofSql));
+            EXPECT_EQ(resultText(*pieces), whole);
+            // The runs of the next stretches made ahead on other threads change nothing.
+            const std::optional<TFormatResult> ahead =
+                FormatSqlTextInPieces(script, *FacadeVendorFor(dialect), 1, 3);
+            ASSERT_TRUE(ahead.has_value());
+            EXPECT_EQ(resultText(*ahead), whole);
         }
     }
     EXPECT_GT(cut, 0);
@@ -212,11 +218,13 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
             gFmtOpt->InitDefaultConfig();
             set.apply(*gFmtOpt);
             const TWideStringList script = scriptText(c.script);
-            const std::optional<TFormatResult> pieces =
-                FormatSqlTextInPieces(script, *FacadeVendorFor(c.dialect), c.units);
-            if (c.cut) EXPECT_TRUE(pieces.has_value());
-            if (pieces)
-                EXPECT_EQ(resultText(*pieces), resultText(FormatSqlText(script, c.dialect, ofSql)));
+            const std::string whole = resultText(FormatSqlText(script, c.dialect, ofSql));
+            for (const unsigned workers : {0u, 3u}) {
+                const std::optional<TFormatResult> pieces =
+                    FormatSqlTextInPieces(script, *FacadeVendorFor(c.dialect), c.units, workers);
+                if (c.cut) EXPECT_TRUE(pieces.has_value());
+                if (pieces) EXPECT_EQ(resultText(*pieces), whole);
+            }
         }
         const TWideStringList script = scriptText(c.script);
         const std::optional<std::string> xml = xmlInPieces(script, c.dialect);
