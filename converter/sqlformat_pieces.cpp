@@ -106,7 +106,7 @@ void shiftMark(TPieceMark& mark, int lines) {
 /// A run made ahead: the lines it covers, the names it was given, and once made, what it gave.
 struct TAheadRun {
     int from = 0, to = 0;
-    TNames defined, enclosing;
+    std::shared_ptr<const TNames> defined, enclosing;
     std::optional<TRunResult> result;  ///< set by the worker, under the runner's lock
 };
 
@@ -171,6 +171,7 @@ private:
     std::condition_variable changed_;
     std::map<std::size_t, std::shared_ptr<TAheadRun>> ahead_;  ///< by cut place
     std::deque<std::shared_ptr<TAheadRun>> queue_;             ///< not yet begun
+    std::shared_ptr<const TNames> definedGiven_, enclosingGiven_;  ///< given to runs made ahead
     std::vector<std::thread> workers_;
     bool stopping_ = false;
 };
@@ -349,6 +350,15 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         std::erase(queue_, it->second);
         it = ahead_.erase(it);
     }
+    // The runs made ahead share a copy of the names known, made again once they have grown by
+    // half: a copy for every run would cost each as much as the script has names. A run that
+    // asked for a name the copy lacks is made again in turn.
+    const auto share = [](std::shared_ptr<const TNames>& copy, const TNames& known) {
+        if (!copy || known.size() > copy->size() + copy->size() / 2)
+            copy = std::make_shared<const TNames>(known);
+    };
+    share(definedGiven_, names);
+    share(enclosingGiven_, enclosing);
     for (std::size_t k = j; k <= last && cuts_.size() >= 2; ++k) {
         if (ahead_.contains(k)) continue;
         auto a = std::make_shared<TAheadRun>();
@@ -371,8 +381,8 @@ void TPieceRunner::runAhead(std::size_t j, const TNames& names, const TNames& en
         for (int n = 0; n < 2 && to < script_.Count(); ++n) to = nextBoundary(to);
         a->from = from;
         a->to = to;
-        a->defined = names;
-        a->enclosing = enclosing;
+        a->defined = definedGiven_;
+        a->enclosing = enclosingGiven_;
         ahead_[k] = a;
         queue_.push_back(std::move(a));
     }
@@ -438,7 +448,7 @@ void TPieceRunner::work() {
         }
         TRunResult r;
         try {
-            r = runLines(a->from, a->to, &a->defined, &a->enclosing);
+            r = runLines(a->from, a->to, a->defined.get(), a->enclosing.get());
         } catch (...) {
             // The stretch is run again in turn, where what went wrong is reported.
             r = TRunResult{};

@@ -244,6 +244,14 @@ void addLengths(const std::unordered_set<WideString>& names, std::vector<bool>& 
     }
 }
 
+/// The names a caller gave the outermost run for the SQL inside its literals (those the rest of
+/// a script formatted a stretch at a time defines), or nullptr: looked up where they are, not
+/// copied for every run.
+const std::unordered_set<WideString>*& givenEnclosingNames() {
+    thread_local const std::unordered_set<WideString>* names = nullptr;
+    return names;
+}
+
 /// The record of the script's names that the outermost run being made keeps, or nullptr.
 TCustomQuorinParser::TNameRecord*& recordingNames() {
     thread_local TCustomQuorinParser::TNameRecord* record = nullptr;
@@ -256,6 +264,7 @@ void shareDefinedNames(TSourceTokenList* list) {
     if (NestedSqlDepth() != 0) return;
     enclosingScriptNames().clear();
     enclosingNameLengths().clear();
+    givenEnclosingNames() = nullptr;
     if (list != nullptr) collectDefinedNames(list, enclosingScriptNames(), false);
     addLengths(enclosingScriptNames(), enclosingNameLengths());
 }
@@ -271,7 +280,9 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
     struct TRecording {
         bool own = false;
         ~TRecording() {
-            if (own) recordingNames() = nullptr;
+            if (!own) return;
+            recordingNames() = nullptr;
+            givenEnclosingNames() = nullptr;
         }
     } recording;
     ErrorCount_ = 0;
@@ -307,8 +318,8 @@ int TCustomQuorinParser::ppv4(TOutputFmt fmt) {
             recording.own = true;
         }
         if (ExtraEnclosingNames != nullptr) {
-            enclosingScriptNames().insert(ExtraEnclosingNames->begin(), ExtraEnclosingNames->end());
-            addLengths(*ExtraEnclosingNames, enclosingNameLengths());
+            givenEnclosingNames() = ExtraEnclosingNames;
+            recording.own = true;
         }
     }
     p3_preprocess();
@@ -521,8 +532,12 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     collectDefinedNames(list, defined, true);
     const bool outermost = NestedSqlDepth() == 0;
     if (outermost && RecordNames) NameRecord.defined = defined;
-    if (outermost && ExtraDefinedNames != nullptr)
-        defined.insert(ExtraDefinedNames->begin(), ExtraDefinedNames->end());
+    // Names a caller gave (those the rest of a script formatted a stretch at a time defines)
+    // are looked up where they are: copying them into every run would cost each run as much as
+    // the script has names.
+    const std::unordered_set<WideString>* given =
+        outermost ? ExtraDefinedNames : givenEnclosingNames();
+    if (given != nullptr && given->empty()) given = nullptr;
     // A script formatted a stretch at a time learns which words would be names if the rest of
     // it defined them.
     TNameRecord* record = recordingNames();
@@ -532,7 +547,8 @@ void TCustomQuorinParser::p3_markRoutineNames() {
     // where they are, not copied for every literal.
     const std::unordered_set<WideString>* enclosing =
         NestedSqlDepth() > 0 ? &enclosingScriptNames() : nullptr;
-    if (asked == nullptr && defined.empty() && (enclosing == nullptr || enclosing->empty()))
+    if (asked == nullptr && defined.empty() && (enclosing == nullptr || enclosing->empty()) &&
+        given == nullptr)
         return;
     // The lengths of the defined names: a word of another length is none of them (case mapping
     // keeps lengths), and is neither mapped nor looked up.
@@ -542,11 +558,12 @@ void TCustomQuorinParser::p3_markRoutineNames() {
         return n < lengths.size() && lengths[n];
     };
     auto mayBeDefined = [&](const WideString& text) {
-        return hasLength(definedLength, text.size()) ||
+        return given != nullptr || hasLength(definedLength, text.size()) ||
                (enclosing != nullptr && hasLength(enclosingNameLengths(), text.size()));
     };
     auto isDefined = [&](const WideString& upper) {
-        return defined.contains(upper) || (enclosing != nullptr && enclosing->contains(upper));
+        return defined.contains(upper) || (enclosing != nullptr && enclosing->contains(upper)) ||
+               (given != nullptr && given->contains(upper));
     };
     const TSourceToken* before = nullptr;  // the solid token before t
     for (int i = 0; i < list->Count(); ++i) {
