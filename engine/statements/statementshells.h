@@ -4,6 +4,10 @@
 // laid out by the fallback formatter.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
+
 #include "statements/sqlstatement.h"
 
 namespace zant {
@@ -35,5 +39,27 @@ private:
 /// or Access gets: the small statements of the model for the types they serve, shells for the
 /// rest; TUnknownSqlStatement with the type set for a type without a class.
 TCustomSqlStatement* MakeStatementOfType(TSqlStatementType type, TDbVendor vendor);
+
+/// A yes-or-no answer about the class a front end makes for each statement type, worked out the
+/// first time a type is asked about: the class made for a type never changes. Threads that ask
+/// at once work out the same answer.
+class TStatementTypeAnswers {
+public:
+    template <typename WorkOut>
+    bool get(TSqlStatementType type, WorkOut&& workOut) {
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= known_.size()) return workOut();
+        uint8_t answer = known_[index].load(std::memory_order_relaxed);
+        if (answer == 0) {
+            answer = workOut() ? 1 : 2;
+            known_[index].store(answer, std::memory_order_relaxed);
+        }
+        return answer == 1;
+    }
+
+private:
+    /// 0 not asked yet, 1 yes, 2 no.
+    std::array<std::atomic<uint8_t>, EnumTraits<TSqlStatementType>::count> known_{};
+};
 
 }  // namespace zant

@@ -5,7 +5,6 @@
 #include "dialects/mssql/mssqlstmt.h"
 
 #include <array>
-#include <atomic>
 #include <string_view>
 
 #include "core/kxbasetype_text.h"
@@ -240,15 +239,8 @@ bool hasOwnClass(TCustomSqlStatement* s) {
 /// hasOwnClass of a statement MakeStatementOfType made for `type` (SQL Server). The class made
 /// for a type never changes, so the two casts are made for the first statement of each type.
 bool typeHasOwnClass(TSqlStatementType type, TCustomSqlStatement* made) {
-    static std::array<std::atomic<uint8_t>, EnumTraits<TSqlStatementType>::count> known{};
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= known.size()) return hasOwnClass(made);
-    uint8_t answer = known[index].load(std::memory_order_relaxed);
-    if (answer == 0) {
-        answer = hasOwnClass(made) ? 1 : 2;
-        known[index].store(answer, std::memory_order_relaxed);
-    }
-    return answer == 1;
+    static TStatementTypeAnswers known;
+    return known.get(type, [made] { return hasOwnClass(made); });
 }
 
 /// Text of a statement's terminator when it was not written yet by the statement itself.

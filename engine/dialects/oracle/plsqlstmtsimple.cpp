@@ -1,9 +1,6 @@
 // The simple PL/SQL statements: calls and other expressions as statements, assignments with
 // their targets, SQL statements inside PL/SQL, EXIT, GOTO, RAISE, RETURN, PIPE ROW and the raw
 // tokens of a statement the grammar rejected: binding, clearing, rebuilt text, walks and layout.
-#include <array>
-#include <atomic>
-#include <cstdint>
 #include <memory>
 
 #include "core/kxfmtopt.h"
@@ -167,18 +164,12 @@ bool isTokenOnlyStatement(TSqlStatementType type) {
 // Whether the Oracle front end gives statements of the type a class that binds them; a type it
 // keeps as a stand-in at the top of a script is not parsed inside PL/SQL either, so the unit goes
 // to the fallback formatter without an error entry, as the same statement would on its own.
-// The answer per type is kept: 0 not asked yet, 1 own class, 2 none. Threads that ask at once
-// make the same probe and store the same answer.
 bool hasOwnClass(TSqlStatementType type, TDbVendor vendor) {
-    static std::array<std::atomic<uint8_t>, EnumTraits<TSqlStatementType>::count> known{};
-    const auto index = static_cast<std::size_t>(type);
-    uint8_t answer = index < known.size() ? known[index].load(std::memory_order_relaxed) : 0;
-    if (answer == 0) {
+    static TStatementTypeAnswers known;
+    return known.get(type, [type, vendor] {
         std::unique_ptr<TCustomSqlStatement> probe(MakeOracleStatement(type, vendor));
-        answer = probe != nullptr && dynamic_cast<TKxStatementShell*>(probe.get()) == nullptr ? 1 : 2;
-        if (index < known.size()) known[index].store(answer, std::memory_order_relaxed);
-    }
-    return answer == 1;
+        return probe != nullptr && dynamic_cast<TKxStatementShell*>(probe.get()) == nullptr;
+    });
 }
 
 }  // namespace
