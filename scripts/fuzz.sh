@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target with clang (AddressSanitizer and UndefinedBehaviorSanitizer) in
-# build/fuzz and runs it on a seed corpus made of every script under tests/data/. Exits non-zero
-# when the fuzzer finds a crash, a hang or a changed token; the input that found it is left in
-# build/fuzz/findings/.
-#   scripts/fuzz.sh [-crash-only] [seconds]   a run for a time (default 60), its corpus kept
+# The fuzzer, on a seed corpus made of every script under tests/data/. Fails when it finds a crash,
+# a hang or a changed token; the input that found it is left in build/fuzz/findings/.
+#   scripts/fuzz.sh [-crash-only] [seconds]   libFuzzer for a time (default 60), coverage-guided,
+#                                             its corpus kept: builds the target with clang
+#                                             (AddressSanitizer, UndefinedBehaviorSanitizer) in
+#                                             build/fuzz
 #   scripts/fuzz.sh [-crash-only] -ci         a reproducible run of each dialect: its own
 #                                             scripts and ZANT_FUZZ_RUNS inputs (default 600)
-#                                             made from them from seed 1, each run once
+#                                             made from them from seed 1, each run once, by
+#                                             fuzz_replay of the tests' sanitizer tree
+#                                             (build/asan, configured if missing)
 # -crash-only leaves out the token comparison (no crash and no hang are still checked).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,23 +25,11 @@ if [ "${1:-}" = "-ci" ]; then
   shift
 fi
 seconds=${1:-60}
-build="$root/build/fuzz"
-if ! command -v clang++ >/dev/null; then
-  echo "fuzz.sh: clang++ is missing (scripts/setup.sh installs clang)" >&2
-  exit 1
-fi
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DZANT_FUZZ=ON -DZANT_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_facade
-
+work="$root/build/fuzz"
+findings="$work/findings"
+mkdir -p "$findings"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-findings="$build/findings"
-mkdir -p "$findings"
 
 # The dialect a script is written in: the first folder of its path below tests/data/ that
 # names one; SQL Server for the rest (as the property checks read it).
@@ -64,39 +55,75 @@ make_seeds() {
   done < <(find "$root/tests/data" -name '*.sql' -not -path '*/heavy/*' -print0 | sort -z)
 }
 
-run() {
-  "$build/tests/fuzz_facade" "$@" -timeout=20 -max_len=1024 -rss_limit_mb=2048 \
-    -artifact_prefix="$findings/" -print_final_stats=1
-}
+# Both programs take the same options.
+limits=(-timeout=20 -rss_limit_mb=2048 -artifact_prefix="$findings/")
 
 if [ "$ci" = 0 ]; then
+  if ! command -v clang++ >/dev/null; then
+    echo "fuzz.sh: clang++ is missing (scripts/setup.sh installs clang)" >&2
+    exit 1
+  fi
+  build="$root/build/fuzz"
+  flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DZANT_FUZZ=ON -DZANT_SANITIZE=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target fuzz_facade
   # Seeds kept apart from what the fuzzer adds to its corpus, which the next run goes on from.
-  make_seeds "$build/seeds"
-  mkdir -p "$build/corpus"
-  run "$build/corpus" "$build/seeds" -max_total_time="$seconds"
-  exit
+  make_seeds "$work/seeds"
+  mkdir -p "$work/corpus"
+  exec "$build/tests/fuzz_facade" "$work/corpus" "$work/seeds" "${limits[@]}" -max_len=1024 \
+    -print_final_stats=1 -max_total_time="$seconds"
 fi
 
 # The reproducible run: each dialect alone on inputs made from the scripts of its own folders
 # (another dialect's scripts read differently by design: a T-SQL #temp is a MySQL comment). The
-# inputs are drawn by tests/fuzz/mutate.py from a fixed seed, not by the fuzzer's coverage
+# inputs are drawn by tests/fuzz/mutate.py from a fixed seed, not by a fuzzer's coverage
 # feedback, whose path varies from run to run: every run checks the same inputs. Each input
-# runs once, with the token check on. Crashes, hangs, leaks and a token difference that no list
-# names (known ones are listed in tests/fuzz) fail the run; with ZANT_FUZZ_STRICT=0 the
-# differences are only printed and counted, for a survey of many inputs.
+# runs once, with the token check on, in fuzz_replay of the tests' sanitizer tree, the dialects
+# side by side. Crashes, hangs, leaks and a token difference that no list names (known ones are
+# listed in tests/fuzz) fail the run; with ZANT_FUZZ_STRICT=0 the differences are only printed
+# and counted, for a survey of many inputs.
+tree="$root/build/asan"
+if [ ! -f "$tree/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANT_SANITIZE=ON >/dev/null
+fi
+cmake --build "$tree" -j "$(nproc)" --target fuzz_replay
 # Allocation stacks are not recorded: that halves the time.
 export ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=0"
 unset ZANT_FUZZ_TOKENS
 [ "${ZANT_FUZZ_STRICT:-1}" = 0 ] && export ZANT_FUZZ_TOKENS=report
 [ "$crash_only" = 1 ] && export ZANT_FUZZ_TOKENS=0
-for dialect in mssql generic oracle mysql db2 access mdx; do
-  echo "== fuzz_facade, $dialect"
-  make_seeds "$build/ci-seeds" "$dialect"
-  rm -rf "$build/ci-inputs"
-  python3 "$root/tests/fuzz/mutate.py" --seed 1 --count "${ZANT_FUZZ_RUNS:-600}" --max-len 1024 \
-    --out "$build/ci-inputs" "$build"/ci-seeds/*
-  ZANT_FUZZ_DIALECT=$dialect run "$build"/ci-seeds/* "$build"/ci-inputs/* 2>&1 | tee "$build/ci-$dialect.log"
-  [ "${PIPESTATUS[0]}" = 0 ] || exit 1
+
+# One dialect, its files under $work/ci-<dialect>/; the status of its run in .../status.
+run_dialect() {
+  local dir="$work/ci-$1" status=1
+  make_seeds "$dir/seeds" "$1"
+  rm -rf "$dir/inputs"
+  if python3 "$root/tests/fuzz/mutate.py" --seed 1 --count "${ZANT_FUZZ_RUNS:-600}" --max-len 1024 \
+      --out "$dir/inputs" "$dir"/seeds/* &&
+    ZANT_FUZZ_DIALECT=$1 "$tree/tests/fuzz_replay" "${limits[@]}" "$dir"/seeds/* "$dir"/inputs/*; then
+    status=0
+  fi
+  echo "$status" >"$dir/status"
+}
+
+dialects=(mssql generic oracle mysql db2 access mdx)
+for dialect in "${dialects[@]}"; do
+  while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
+  mkdir -p "$work/ci-$dialect"
+  rm -f "$work/ci-$dialect/status"
+  run_dialect "$dialect" >"$work/ci-$dialect.log" 2>&1 &
 done
-unlisted=$(cat "$build"/ci-*.log | grep -c 'token difference not listed' || true)
+wait
+failed=0
+for dialect in "${dialects[@]}"; do
+  echo "== fuzz_replay, $dialect"
+  cat "$work/ci-$dialect.log"
+  [ "$(cat "$work/ci-$dialect/status" 2>/dev/null)" = 0 ] || failed=1
+done
+unlisted=$(cat "$work"/ci-*.log | grep -c 'token difference not listed' || true)
 echo "== token differences no list names: $unlisted (each printed above)"
+exit "$failed"

@@ -12,6 +12,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build" && ctest --output-on-failure -j "$(nproc)"
 
-# Then the fuzzer, reproducibly (a fixed seed and number of runs; its clang build tree is
-# build/fuzz), with its token check: a changed token fails as a crash does.
+# Then the fuzz target, reproducibly (a fixed seed and number of runs, each input once, in this
+# tree), with its token check: a changed token fails as a crash does.
 bash "$root/scripts/fuzz.sh" -ci

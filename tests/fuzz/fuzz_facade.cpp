@@ -1,10 +1,11 @@
-// libFuzzer target: random and mutated scripts through the facade of every dialect that has a
-// front end, as the console formats them, and through each dialect's object report. Checks: no
-// crash (the sanitizers), no hang (libFuzzer's -timeout) and no token lost, changed, merged or
-// split between the script and its formatted SQL.
+// Fuzz target (libFuzzer's entry point; fuzz_replay runs it without libFuzzer): random and
+// mutated scripts through the facade of every dialect that has a front end, as the console
+// formats them, and through each dialect's object report. Checks: no crash (the sanitizers), no
+// hang (-timeout) and no token lost, changed, merged or split between the script and its
+// formatted SQL.
 //
 // The token comparison is the tests' own (tests/tools/tokcompare), which does not use the
-// engine's tokenizer; a difference prints its report and aborts, so libFuzzer keeps the input.
+// engine's tokenizer; a difference prints its report and aborts, so the input is kept.
 // A difference of a kind listed in known_differences.txt (a fault waiting for its fix, shown by a
 // script of the property checks) lets the input pass.
 #include <cstddef>
