@@ -165,10 +165,11 @@ void TKxLexerMySQL::operatorAction(std::u16string_view whole) {
     if (n == whole.size() && mayGoOn) --n;
     if (n == 0) n = 1;
     if (n == whole.size()) {
-        // Trailing "@"s before a name begin a variable (=@@x is "=" and @@x).
-        if (whole[n - 1] == u'@' && isNameChar(next)) {
+        // Trailing "@"s before a name begin a variable (=@@x is "=" and @@x), trailing "$"s a
+        // name (=$x is "=" and $x, <$GO is "<" and $GO).
+        if (const WideChar tail = whole[n - 1]; (tail == u'@' || tail == u'$') && isNameChar(next)) {
             std::size_t op = n;
-            while (op > 0 && whole[op - 1] == u'@') --op;
+            while (op > 0 && whole[op - 1] == tail) --op;
             if (op > 0) n = op;
         }
         // A "." that ends the run before a digit begins a number: -.5 is "-" and .5 (but 1..5

@@ -89,6 +89,9 @@ const DumpCase kWords[] = {
      "275 ttSqlVar @a\n268 ttMultiCharOperator :=\n275 ttSqlVar @@b\n"},
     {"word-1.operator-before-variable", u"x=@@y",
      "264 ttIdentifier x\n61 ttEquals =\n275 ttSqlVar @@y\n"},
+    // A name may begin with "$", also right after an operator.
+    {"word-1.operator-before-dollar-name", u"x=$y<$GO",
+     "264 ttIdentifier x\n61 ttEquals =\n264 ttIdentifier $y\n60 ttLessThan <\n264 ttIdentifier $GO\n"},
     // A name may begin with digits; digits alone, exponents and hex numbers stay numbers.
     {"word-1.digits-first", u"1st_place 3d 0xZZ",
      "264 ttIdentifier 1st_place\n259 ttWhiteSpace  \n264 ttIdentifier 3d\n"
