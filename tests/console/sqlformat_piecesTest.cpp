@@ -222,14 +222,22 @@ TEST_F(Pieces, StretchesThatDependOnEachOther) {
             for (const unsigned workers : {0u, 3u}) {
                 const std::optional<TFormatResult> pieces =
                     FormatSqlTextInPieces(script, *FacadeVendorFor(c.dialect), c.units, workers);
-                if (c.cut) EXPECT_TRUE(pieces.has_value());
-                if (pieces) EXPECT_EQ(resultText(*pieces), whole);
+                if (c.cut) {
+                    EXPECT_TRUE(pieces.has_value());
+                }
+                if (pieces) {
+                    EXPECT_EQ(resultText(*pieces), whole);
+                }
             }
         }
         const TWideStringList script = scriptText(c.script);
         const std::optional<std::string> xml = xmlInPieces(script, c.dialect);
-        if (c.cut) EXPECT_TRUE(xml.has_value());
-        if (xml) EXPECT_EQ(*xml, xmlWhole(script, c.dialect));
+        if (c.cut) {
+            EXPECT_TRUE(xml.has_value());
+        }
+        if (xml) {
+            EXPECT_EQ(*xml, xmlWhole(script, c.dialect));
+        }
     }
 }
 
