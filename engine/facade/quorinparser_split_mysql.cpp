@@ -53,6 +53,21 @@ TSqlStatementType routineAfterCreate(const TSourceTokenList& list, int index) {
     return sstInvalid;
 }
 
+/// A DELIMITER line the client takes as its command: the word first on its line, after a ";"
+/// (which ends a statement for the client, whatever BEGIN it follows), with its argument on the
+/// same line.
+bool isClientDelimiterCommand(const TSourceTokenList& list, int index) {
+    if (list.GetItem(index)->TokenCode != kCodeMySQLDelimiter) return false;
+    if (index + 2 >= list.Count() || list.GetItem(index + 1)->TokenCode != kCodeBlank) return false;
+    const TSourceToken* argument = list.GetItem(index + 2);
+    if (argument->TokenCode == 0 || isNonSolidCode(argument)) return false;
+    int k = index - 1;
+    while (k >= 0 && list.GetItem(k)->TokenCode == kCodeBlank) --k;
+    if (k < 0 || list.GetItem(k)->TokenCode != kCodeReturn) return false;
+    while (k >= 0 && isNonSolidCode(list.GetItem(k))) --k;
+    return k >= 0 && list.GetItem(k)->TokenType == ttSemicolon;
+}
+
 }  // namespace
 
 WideString MySQLDelimiterOfLine(TSourceTokenList& list, int delimiterIndex, bool mark) {
@@ -218,6 +233,14 @@ int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
                 break;
             }
             case stStoredProcedure: {
+                // A routine whose BEGIN has no END yet ends before a DELIMITER line, as the
+                // client reads it; the line is read again as a statement of its own.
+                if (!otherDelimiter() && isClientDelimiterCommand(*list, i)) {
+                    FindSqlState = stNormal;
+                    report(CurrentSqlStatement);
+                    --i;
+                    break;
+                }
                 if (otherDelimiter()) {
                     if (const int n = MySQLDelimiterTokensAt(*list, i, delimiter)) {
                         endAtDelimiter(i, n);

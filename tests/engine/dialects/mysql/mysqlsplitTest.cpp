@@ -112,6 +112,19 @@ TEST(MySQLSplitter, StatementBoundaries) {
          {"TMySQLSet:sstMySQLSet:SET @a := 1;",
           "TDropTableSqlStatement:sstDropTable:DROP TABLE IF EXISTS t;",
           "TCreateTableSqlStatement:sstCreateTable:CREATE TABLE t (a INT) ENGINE=InnoDB;"}},
+        // A DELIMITER line after a ";" is the client's command even inside a BEGIN without its
+        // END; one that is no line of its own, or has no argument, stays in the body.
+        {"split-1.delimiter-line-ends-open-body",
+         "CREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nDELIMITER $$\nSELECT 2$$\nDELIMITER ;",
+         {"TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE PROCEDURE p()\nBEGIN\n  SELECT "
+          "1;",
+          "TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER $$",
+          "TSelectSqlStatement:sstSelect:SELECT 2$$",
+          "TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER ;"}},
+        {"split-1.delimiter-word-in-body",
+         "CREATE PROCEDURE p()\nBEGIN\n  SELECT 1; SELECT delimiter\nFROM t;\ndelimiter\nEND;",
+         {"TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE PROCEDURE p()\nBEGIN\n  SELECT "
+          "1; SELECT delimiter\nFROM t;\ndelimiter\nEND;"}},
         {"split-1.routine-runs-to-the-end", "DELIMITER $$\nCREATE PROCEDURE p() BEGIN SELECT 1; END",
          {"TUnknownSqlStatement:sstMySQLDelimiter:DELIMITER $$",
           "TMySQLCreateProcedure:sstMySQLCreateProcedure:CREATE PROCEDURE p() BEGIN SELECT 1; "
