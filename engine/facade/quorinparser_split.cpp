@@ -451,7 +451,12 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                     if (n->SqlStatementType == sstMssqlGo) report(n);
                     break;
                 }
-                appendPlain(t);
+                // The ";" that ends the unknown text is its own, as a terminator is: written
+                // against a WITH after it, it is still no ";" of the WITH (FOO;WITH c AS ...).
+                if (t->TokenType == ttSemicolon)
+                    link(t);
+                else
+                    appendPlain(t);
                 if (t->TokenType == ttSemicolon) {
                     report(CurrentSqlStatement);
                     FindSqlState = stNormal;
