@@ -336,6 +336,13 @@ void TKxLexerMdx::yyaction(int n) {
     }
     switch (n) {
         case 24:
+            // ":=" and "::" are no operators here, but written together they stay as written:
+            // read apart, they would be written ": =" and ": :".
+            if (text[0] == u':' && (peekChar() == u'=' || peekChar() == u':')) {
+                yyscan();
+                returni(kw::OPERATOR);
+                return;
+            }
             returnc(text[0]);
             return;
         case 25:
@@ -371,6 +378,13 @@ void TKxLexerMdx::yyaction(int n) {
             return;
         }
         case 32:
+            // "~" is no operator character, but "~=" written together stays as written: read
+            // apart, it would be written "~ =".
+            if (text[0] == u'~' && peekChar() == u'=') {
+                yyscan();
+                returni(kw::OPERATOR);
+                return;
+            }
             returni(kw::INVALID_CHAR);
             return;
         default:

@@ -169,6 +169,14 @@ const DumpCase kLiteralsAndOperators[] = {
     {"op-6.concat", u"||+", "265 ttMultiCharOperator ||\n43 ttPlus +\n"},
     {"op-7.percent", u"%", "37 ttSingleCharOperator %\n"},
     {"op-8.unknown", u"~", "274 ttKeyWord ~\n"},
+    // Read apart, "~=", ":=" and "::" would be written "~ =", ": =" and ": :".
+    {"op-8.tilde-equals", u"a~=b",
+     "264 ttIdentifier a\n265 ttMultiCharOperator ~=\n264 ttIdentifier b\n"},
+    {"op-8.colon-equals", u"a:=b",
+     "264 ttIdentifier a\n265 ttMultiCharOperator :=\n264 ttIdentifier b\n"},
+    {"op-8.colons", u"a::b",
+     "264 ttIdentifier a\n265 ttMultiCharOperator ::\n264 ttIdentifier b\n"},
+    {"op-8.range", u"a:b", "264 ttIdentifier a\n58 ttColon :\n264 ttIdentifier b\n"},
 };
 INSTANTIATE_TEST_SUITE_P(LiteralsAndOperators, KxLexMdxDump,
                          ::testing::ValuesIn(kLiteralsAndOperators));
