@@ -70,6 +70,10 @@ struct Rules {
     bool backquoteNames = false;      ///< `name`
     bool doubleQuoteIsString = false; ///< ".." is a literal, not a name
     bool backslashEscapes = false;    ///< '\'' and "\"" inside literals
+    /// In '..', a backslash right after other text of the literal takes the next character
+    /// ('a\'b' is one literal); one that follows the opening quote, a line feed, a doubled quote
+    /// or such a pair is text up to the next quote ('\' is a whole literal).
+    bool backslashEscapesAfterText = false;
     bool hashComments = false;        ///< # to the line end
     bool slashSlashComments = false;  ///< // to the line end
     bool dashDashNeedsBlank = false;  ///< "--" starts a comment only before a blank or control
@@ -145,6 +149,7 @@ const Rules& rulesOf(Dialect d) {
         r.bracketNames = true;
         r.doubleQuoteIsString = true;
         r.slashSlashComments = true;
+        r.backslashEscapesAfterText = true;
         return r;
     }();
     switch (d) {
@@ -406,16 +411,28 @@ private:
     }
 
     /// End of a literal whose opening quote is at `open` (the index after its closing quote).
-    std::size_t quotedEnd(std::size_t open, unsigned char close, bool escapes) {
+    std::size_t quotedEnd(std::size_t open, unsigned char close, bool escapes,
+                          bool escapesAfterText = false) {
         std::size_t j = open + 1;
         // In an SQL*Plus command line a literal ends at the line end.
         const std::size_t limit = commandLine_ ? lineEnd(open) : s_.size();
+        bool afterText = false;
         while (j < limit) {
             const unsigned char c = s_[j];
             if (escapes && c == '\\') {
                 j += 2;
                 continue;
             }
+            if (escapesAfterText && c == '\\') {
+                if (afterText) {
+                    j += 2;
+                    afterText = false;
+                    continue;
+                }
+                while (j < limit && s_[j] != close) ++j;
+                continue;
+            }
+            afterText = c != close && c != '\n';
             if (c == close) {
                 if (at(j + 1) == close && j + 1 < limit) {
                     j += 2;
@@ -433,7 +450,8 @@ private:
         const std::size_t b = i_;
         const unsigned char c = s_[b];
         if (c == '\'') {
-            emit(Kind::String, b, quotedEnd(b, '\'', r_.backslashEscapes));
+            emit(Kind::String, b,
+                 quotedEnd(b, '\'', r_.backslashEscapes, r_.backslashEscapesAfterText));
             return true;
         }
         if (c == '"') {

@@ -44,6 +44,16 @@ const ScanCase kScans[] = {
     {"str-1.q-quote", Dialect::Oracle, "q'[it's]' nq'{x}'", "literal:q'[it's]' | literal:nq'{x}'"},
     {"str-1.mysql-escape", Dialect::Mysql, "'a\\'b'+c", "literal:'a\\'b' | operator:+ | word:c"},
     {"str-1.access-no-escape", Dialect::Access, "'a\\'+'b'", "literal:'a\\' | operator:+ | literal:'b'"},
+    // As the engine's MDX lexer reads them: a backslash after text of the literal takes the next
+    // character; one right after the opening quote, a line feed or such a pair does not.
+    {"str-1.mdx-escape-after-text", Dialect::Mdx, "'a\\'b'+c",
+     "literal:'a\\'b' | operator:+ | word:c"},
+    {"str-1.mdx-backslash-first", Dialect::Mdx, "'\\'+'x'",
+     "literal:'\\' | operator:+ | literal:'x'"},
+    {"str-1.mdx-backslash-after-pair", Dialect::Mdx, "'a\\x\\'+b",
+     "literal:'a\\x\\' | operator:+ | word:b"},
+    {"str-1.mdx-backslash-after-line-feed", Dialect::Mdx, "'a\n\\'+b",
+     "literal:'a\n\\' | operator:+ | word:b"},
     {"str-1.access-date", Dialect::Access, "#2024-01-31# # x", "literal:#2024-01-31# | operator:# | word:x"},
     {"str-1.unterminated", Dialect::Mssql, "'abc\ndef", "literal:'abc\ndef"},
     {"str-1.db2-prefixes", Dialect::Db2, "X'0A' GX'00'", "literal:X'0A' | literal:GX'00'"},
