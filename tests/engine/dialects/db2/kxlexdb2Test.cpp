@@ -159,7 +159,8 @@ const DumpCase kDumps[] = {
      "261 ttNumber 3.e2\n"},
     {"num-1.no-exponent", u"1e+", "263 ttNumber 1\n264 ttIdentifier e\n43 ttPlus +\n"},
     {"num-1.hex", u"0x1f", "261 ttNumber 0x1f\n"},
-    {"num-1.upper-hex", u"0X1F", "263 ttNumber 0\n264 ttIdentifier X1F\n"},
+    {"num-1.upper-hex", u"0X1F", "261 ttNumber 0X1F\n"},
+    {"num-1.upper-digits", u"0x1F", "261 ttNumber 0x1F\n"},
     // Strings: prefixes, doubled quotes, line ends; a backslash is an ordinary character.
     {"str-1.national", u"N'abc'", "262 ttSQString N'abc'\n"},
     {"str-1.graphic", u"g'x'", "262 ttSQString g'x'\n"},
