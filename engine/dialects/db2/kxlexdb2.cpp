@@ -337,9 +337,22 @@ void TKxLexerdb2::yyaction(int n) {
         case 26:
             returni(kw::TOK_NUMBER);
             return;
-        case 27:
+        case 27: {
+            // A hyphenated name that stops where the name goes on (x-db2 read as x-db, then 2)
+            // is no name: it is cut at its first hyphen, and the rest is read again (x, -, db2).
+            const std::size_t hyphen = text.find(u'-');
+            const char16_t next = peekChar();
+            if (hyphen != std::u16string_view::npos &&
+                ((next >= u'0' && next <= u'9') || (next >= u'A' && next <= u'Z') ||
+                 (next >= u'a' && next <= u'z') || next == u'_' || next == u'#' || next == u'$' ||
+                 next >= 0x80)) {
+                yyless(static_cast<int>(hyphen));
+                nameAction(text.substr(0, hyphen));
+                return;
+            }
             nameAction(text);
             return;
+        }
         case 28:
             returni(kw::TOK_OUTER_JOIN);
             return;
