@@ -360,6 +360,13 @@ void TKxLexerdb2::yyaction(int n) {
             returni(kw::TOK_HOST_VARIABLE);
             return;
         case 32:
+            // A name before "::" is no label: the colons stay together (OBJECT::x), or the
+            // label's colon and the next would be written apart.
+            if (peekChar() == u':') {
+                yyless(yyleng - 1);
+                nameAction(text.substr(0, text.size() - 1));
+                return;
+            }
             returni(kw::TOK_LABEL);
             return;
         case 33:

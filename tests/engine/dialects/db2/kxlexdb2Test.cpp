@@ -154,6 +154,9 @@ const DumpCase kDumps[] = {
      "264 ttIdentifier x\n259 ttWhiteSpace  \n268 ttMultiCharOperator :=\n259 ttWhiteSpace  \n"
      "263 ttNumber 1\n"},
     {"label-1.loop", u"L1: LOOP", "279 ttKeyWord L1:\n259 ttWhiteSpace  \n490 ttKeyWord LOOP\n"},
+    // Before "::" a name is no label: read as one, the colons were written apart.
+    {"label-1.double-colon", u"OBJECT::x",
+     "665 ttIdentifier OBJECT\n265 ttMultiCharOperator ::\n264 ttIdentifier x\n"},
     // Numbers.
     {"num-1.range", u"1..5", "263 ttNumber 1\n269 ttMultiCharOperator ..\n263 ttNumber 5\n"},
     {"num-1.points", u"1. .5", "261 ttNumber 1.\n259 ttWhiteSpace  \n261 ttNumber .5\n"},
