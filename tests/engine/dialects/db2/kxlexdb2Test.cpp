@@ -208,6 +208,7 @@ const DumpCase kDumps[] = {
     {"host-1.two", u":h :i", "267 ttBindVar :h\n259 ttWhiteSpace  \n267 ttBindVar :i\n"},
     {"host-1.comment-after", u":h--x", "267 ttBindVar :h\n258 ttDoublehyphenComment --x\n"},
     {"subst-1.amp", u"&x &&x", "264 ttIdentifier &x\n259 ttWhiteSpace  \n264 ttIdentifier &&x\n"},
+    {"subst-1.non-ascii", u"&&ann\u00E9e", "264 ttIdentifier &&ann\u00E9e\n"},
     // A lone backslash breaks the line, and keeps its text.
     {"bs-1.lone", u"a \\\nb",
      "264 ttIdentifier a\n259 ttWhiteSpace  \n260 ttBackSlash \\\\\n260 ttReturn \\n\n"
