@@ -276,6 +276,16 @@ inline bool isNonSolidCode(const TSourceToken* t) {
            t->TokenCode == kTokenCodeLineBreak;
 }
 
+/// Whether the token is a blank or a line break.
+inline bool isBlankOrReturn(const TSourceToken* t) {
+    return t->TokenType == ttWhiteSpace || t->TokenType == ttReturn;
+}
+
+/// Whether comment removal takes the token away: a comment, but not an optimizer hint.
+inline bool isRemovableComment(const TSourceToken* t) {
+    return t->IsComment() && t->DBObjType != ttObjOracleHint;
+}
+
 /// Whether the token exists and has the code.
 inline bool codeIs(const TSourceToken* t, int32_t code) {
     return t != nullptr && t->TokenCode == code;
