@@ -17,10 +17,6 @@ namespace zant {
 
 namespace {
 
-bool isBlankToken(const TSourceToken* t) {
-    return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
-}
-
 /// Whether a comment follows the token on its line (blanks between them only).
 bool commentFollowsOnLine(const TSourceToken* t) {
     const TSourceTokenList* list = t->Container;
@@ -81,7 +77,7 @@ namespace {
 bool walkLineBack(const TSourceTokenList* list, int pos, int lowest, int32_t& column) {
     for (int i = pos - 1; i >= 0 && i >= lowest; --i) {
         const TSourceToken* t = list->GetItem(i);
-        if (isBlankToken(t)) continue;
+        if (isBlankOrReturn(t)) continue;
         if (t->pp_linebreakafter > 0) return true;
         column += t->GetP3_tokenlength();
         if (t->pp_linebreakbefore > 0 || t->GetAsTextIsMultiLine() > 0) return true;
@@ -299,13 +295,13 @@ void TKx_Node::p3_adjustOffset(TSourceToken* start, TSourceToken* end, bool forc
             continue;
         }
         if (t->OwnerNode == nullptr) t->OwnerNode = node;
-        if (isBlankToken(t)) continue;
+        if (isBlankOrReturn(t)) continue;
         tail = i;
         if (t->pp_linebreakbefore > 0) move(t);
         moveNextLine(t);
     }
     if (memo == nullptr) return;
-    memo->valid = fromStart && !isBlankToken(start);
+    memo->valid = fromStart && !isBlankOrReturn(start);
     if (!memo->valid) return;
     memo->list = list;
     memo->first = start->PosInList;
@@ -473,7 +469,7 @@ void TKx_Node::p3_maxline() {
         const TSourceToken* previous = nullptr;
         for (int i = first; i <= last; ++i) {
             TSourceToken* t = list->GetItem(i);
-            if (isBlankToken(t)) continue;
+            if (isBlankOrReturn(t)) continue;
             if (i > first && (t->pp_linebreakbefore > 0 ||
                               (previous != nullptr && previous->pp_linebreakafter > 0)))
                 lineStarts.insert(i);
@@ -525,7 +521,7 @@ void TKx_Node::p3_maxline() {
         int32_t width = 0;
         for (int i = pos - 1; i >= 0; --i) {
             const TSourceToken* u = list->GetItem(i);
-            if (isBlankToken(u)) continue;
+            if (isBlankOrReturn(u)) continue;
             if (u->pp_linebreakafter > 0) break;
             width += u->GetP3_tokenlength();
             if (u->pp_linebreakbefore > 0 || u->GetAsTextIsMultiLine() > 0) break;
@@ -660,7 +656,7 @@ void TKx_Node::p3_maxline() {
                 break;
             }
             const TSourceToken* u = list->GetItem(j);
-            if (isBlankToken(u)) continue;
+            if (isBlankOrReturn(u)) continue;
             if (writtenApart(u, next) && candidate >= 0) break;
             if (u->TokenType == ttDot) {
                 candidate = -1;
@@ -682,7 +678,7 @@ void TKx_Node::p3_maxline() {
                          : std::max(0, p3_TokenOffset(start, false) - start->pp_spacebefore);
     for (int i = first; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
-        if (isBlankToken(t)) continue;
+        if (isBlankOrReturn(t)) continue;
         if (t->TokenType == ttDot) {
             ++column;
             continue;

@@ -19,10 +19,6 @@ namespace zant {
 
 namespace {
 
-bool isBlankToken(const TSourceToken* t) {
-    return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
-}
-
 /// Nodes whose text is taken whole from their own GetAsText, never from their tokens.
 bool takesTextWhole(const TKx_Node* node) {
     const char* name = node->ClassName();
@@ -182,7 +178,7 @@ void TKx_Node::AsTextToken(TSourceToken* token, WideString& text) {
         const TSourceToken* t = list->GetItem(i);
         if (t->IsComment())
             text += DmChars;
-        else if (isBlankToken(t))
+        else if (isBlankOrReturn(t))
             text += t->AsText;
         else
             break;

@@ -23,6 +23,8 @@ class TKx_Node;
 /// Token codes with a fixed meaning in every dialect.
 inline constexpr int32_t kTokenCodeSlashStarComment = 257;
 inline constexpr int32_t kTokenCodeDoubleHyphenComment = 258;
+inline constexpr int32_t kTokenCodeBlank = 259;
+inline constexpr int32_t kTokenCodeLineBreak = 260;
 inline constexpr int32_t kTokenCodeStringLiteral = 262;
 inline constexpr int32_t kTokenCodeIdentifier = 264;
 inline constexpr int32_t kTokenCodeOperator2 = 265;   ///< operator of more than one character
@@ -264,6 +266,29 @@ inline void markKeyword(TSourceToken* token) {
 
 inline void markKeywords(std::initializer_list<TSourceToken*> tokens) {
     for (TSourceToken* token : tokens) markKeyword(token);
+}
+
+/// Whether the token's code is that of a comment, a blank or a line break (the same codes in
+/// every dialect).
+inline bool isNonSolidCode(const TSourceToken* t) {
+    return t->TokenCode == kTokenCodeSlashStarComment ||
+           t->TokenCode == kTokenCodeDoubleHyphenComment || t->TokenCode == kTokenCodeBlank ||
+           t->TokenCode == kTokenCodeLineBreak;
+}
+
+/// Whether the token is a blank or a line break.
+inline bool isBlankOrReturn(const TSourceToken* t) {
+    return t->TokenType == ttWhiteSpace || t->TokenType == ttReturn;
+}
+
+/// Whether comment removal takes the token away: a comment, but not an optimizer hint.
+inline bool isRemovableComment(const TSourceToken* t) {
+    return t->IsComment() && t->DBObjType != ttObjOracleHint;
+}
+
+/// Whether the token exists and has the code.
+inline bool codeIs(const TSourceToken* t, int32_t code) {
+    return t != nullptr && t->TokenCode == code;
 }
 
 /// Fills an existing token: text, class, word type, comment style and position; clears the

@@ -11,9 +11,6 @@ namespace zant {
 
 namespace {
 
-bool isBlank(const TSourceToken* t) {
-    return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
-}
 bool isDashComment(const TSourceToken* t) {
     return t->TokenType == ttDoublehyphenComment || t->TokenCode == kTokenCodeDoubleHyphenComment;
 }
@@ -178,7 +175,7 @@ int TSourceTokenList::nextSolidIndex(int pos, int n, bool includeComments) const
     int wanted = n > 0 ? n : -n;
     for (int i = pos + step; i >= 0 && i < count; i += step) {
         const TSourceToken* t = at(i);
-        if (isBlank(t) || (!includeComments && isComment(t))) continue;
+        if (isBlankOrReturn(t) || (!includeComments && isComment(t))) continue;
         if (--wanted == 0) return i;
     }
     return -1;
@@ -199,7 +196,7 @@ int TSourceTokenList::lastSolidIndex(bool includeComments) const {
     if (Count() == 0) return -1;
     for (int i = Count() - 1; i >= 0; --i) {
         const TSourceToken* t = at(i);
-        if (t->TokenCode == 0 || isBlank(t)) continue;
+        if (t->TokenCode == 0 || isBlankOrReturn(t)) continue;
         if (!includeComments && isComment(t)) continue;
         return i;
     }
@@ -220,7 +217,7 @@ int solidTokenAfter(const TSourceTokenList& list, int pos, int n, const WideStri
     int looked = 0;
     for (int i = pos + 1; i < list.Count() && looked < n; ++i) {
         const TSourceToken* t = list.GetItem(i);
-        if (isBlank(t) || isComment(t)) continue;
+        if (isBlankOrReturn(t) || isComment(t)) continue;
         if (!skipText.empty() && t->AsText == skipText) continue;
         ++looked;
         if (match(t)) return i;
@@ -259,7 +256,7 @@ TSourceToken* TSourceTokenList::searchToken(int code, const WideString& text,
     int left = n > 0 ? n : -n;
     for (int i = pos + step; i >= 0 && i < Count() && left > 0; i += step) {
         const TSourceToken* t = at(i);
-        if (isBlank(t) || (skipComments && isComment(t))) continue;
+        if (isBlankOrReturn(t) || (skipComments && isComment(t))) continue;
         --left;
         if (matches(t)) return at(i);
     }
@@ -303,7 +300,7 @@ int TSourceTokenList::SqlplusAfterToken(int pos) const {
     if (pos < -1) return 0;
     for (int i = pos + 1; i < Count(); ++i) {
         const TSourceToken* t = at(i);
-        if (isBlank(t) || isComment(t)) continue;
+        if (isBlankOrReturn(t) || isComment(t)) continue;
         return t->TokenCode == kTokenCodeSqlplusCmd ? i : 0;
     }
     return 0;
@@ -316,7 +313,7 @@ int TSourceTokenList::IsCmtBefore(int pos) const {
         const TSourceToken* t = at(i);
         if (isComment(t))
             farthest = i;
-        else if (!isBlank(t))
+        else if (!isBlankOrReturn(t))
             break;
     }
     return farthest;
@@ -346,7 +343,7 @@ int TSourceTokenList::GetCmtBefore(int pos, WideString& text) const {
         const TSourceToken* t = at(i);
         if (isComment(t)) {
             if (nearest == nullptr) nearest = t;
-        } else if (!isBlank(t)) {
+        } else if (!isBlankOrReturn(t)) {
             break;
         }
         runStart = i;
@@ -380,7 +377,7 @@ int TSourceTokenList::GetCmtAfter(int pos, WideString& text, TTokenTypeSet passT
             text += t->AsText;
             last = t;
             breakAfterLast = false;
-        } else if (isBlank(t)) {
+        } else if (isBlankOrReturn(t)) {
             pending += t->AsText;
             if (t->TokenType == ttReturn) breakAfterLast = true;
         } else if (passTypes.contains(t->TokenType)) {
@@ -409,7 +406,7 @@ int TSourceTokenList::GetCmtAfter(const TSourceToken* token, WideString& text,
 int TSourceTokenList::LinebreakAfterThisToken(int pos) const {
     if (pos < 0) return 0;
     int lines = 0;
-    for (int i = pos + 1; i < Count() && isBlank(at(i)); ++i)
+    for (int i = pos + 1; i < Count() && isBlankOrReturn(at(i)); ++i)
         if (at(i)->TokenType == ttReturn) lines += LinesAtTheEndofStr(at(i)->AsText);
     return lines;
 }
@@ -417,7 +414,7 @@ int TSourceTokenList::LinebreakAfterThisToken(int pos) const {
 int TSourceTokenList::LinebreakBeforeThisToken(int pos) const {
     if (pos > Count()) return 0;
     int lines = 0;
-    for (int i = pos - 1; i >= 0 && isBlank(at(i)); --i)
+    for (int i = pos - 1; i >= 0 && isBlankOrReturn(at(i)); --i)
         if (at(i)->TokenType == ttReturn) lines += LinesAtTheEndofStr(at(i)->AsText);
     return lines;
 }

@@ -19,11 +19,6 @@ constexpr int32_t kSelect = 301, kInsert = 302, kUpdate = 304, kFor = 306, kWith
                   kGo = 463, kTo = 512, kRows = 541, kLabel = 276, kDrop = 314, kExists = 653,
                   kCreate = 307, kAlter = 426, kDatabase = 425;
 
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
-           t->TokenCode == 260;
-}
-
 bool sameWord(const TSourceToken* t, const char16_t* word) {
     return t != nullptr && MyCompareText(t->AsText, word) == 0;
 }

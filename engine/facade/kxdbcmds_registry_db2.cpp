@@ -16,13 +16,6 @@ constexpr int32_t kSelect = 301, kFor = 306, kWith = 311, kOn = 323, kValues = 3
                   kAs = 341, kUnion = 342, kExcept = 352, kIntersect = 354, kReturn = 427,
                   kScriptOptionsComment = 278, kCreate = 307;
 
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
-           t->TokenCode == 260;
-}
-
-bool codeIs(const TSourceToken* t, int32_t code) { return t != nullptr && t->TokenCode == code; }
-
 /// An open bracket at `pos` followed, over further open brackets, by SELECT.
 bool bracketOpensSelect(const TSourceTokenList* list, int pos) {
     return list != nullptr && list->SolidTokenAfterPos(pos, kSelect, 1, u"(") > 0;

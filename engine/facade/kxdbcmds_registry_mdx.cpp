@@ -11,11 +11,6 @@ namespace {
 
 constexpr int32_t kWith = 311;
 
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
-           t->TokenCode == 260;
-}
-
 }  // namespace
 
 TCustomSqlStatement* TKxSqlCmds::isMdxSql(TSourceToken* token, TDbVendor /*vendor*/,

@@ -13,11 +13,6 @@ namespace {
 constexpr int32_t kSelect = 301, kFor = 306, kOn = 323, kAll = 339, kAs = 341, kUnion = 342,
                   kIntersect = 354, kMinus = 353, kReturn = 427;
 
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
-           t->TokenCode == 260;
-}
-
 bool curIs(const TCustomSqlStatement* current, TSqlStatementType type) {
     return current != nullptr && current->SqlStatementType == type;
 }

@@ -18,11 +18,6 @@ constexpr int32_t kSelect = 301, kFor = 306, kWith = 311, kDeclare = 315, kOn = 
                   kIntersect = 354, kReturn = 427, kProcedure = 477, kFunction = 478,
                   kPackage = 479, kLabelBegin = 270, kCreate = 307;
 
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
-           t->TokenCode == 260;
-}
-
 bool isWord(const TSourceToken* t, std::u16string_view word) {
     return t != nullptr && MyCompareText(t->AsText, word) == 0;
 }

@@ -33,7 +33,7 @@ bool sameMovedText(std::u16string_view in, std::u16string_view out);
 bool sameTokenText(TTokenType inType, bool laidOut, std::u16string_view in, TTokenType outType,
                    std::u16string_view out);
 
-constexpr int32_t kCodeGo = 463, kCodeBlank = 259, kCodeReturn = 260;
+constexpr int32_t kCodeGo = 463;
 
 /// What the T-SQL token corrections and split read of the lines, token by token, beside the
 /// tokens themselves (a correction or split rule that comes to depend on lines must be added
@@ -109,14 +109,14 @@ public:
         switch (state_) {
             case 0:
                 if (code != kTokenCodeSlashStarComment && code != kTokenCodeDoubleHyphenComment &&
-                    code != kCodeBlank && code != kCodeReturn && type != ttSemicolon)
+                    code != kTokenCodeBlank && code != kTokenCodeLineBreak && type != ttSemicolon)
                     state_ = 1;
                 break;
             case 1:
-                if (code == kCodeReturn) state_ = 2;
+                if (code == kTokenCodeLineBreak) state_ = 2;
                 break;
             case 2:
-                if (code != kCodeBlank && code != kCodeReturn) {
+                if (code != kTokenCodeBlank && code != kTokenCodeLineBreak) {
                     look_ = place;
                     state_ = 3;
                 }

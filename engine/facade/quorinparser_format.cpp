@@ -25,10 +25,6 @@ namespace zant {
 
 namespace {
 
-bool isBlankOrReturn(const TSourceToken* token) {
-    return token->TokenType == ttWhiteSpace || token->TokenType == ttReturn;
-}
-
 /// The nearest token before `index` that is neither a blank nor a line break (comments count).
 TSourceToken* tokenBefore(const TSourceTokenList* list, int index) {
     for (int i = index - 1; i >= 0; --i) {

@@ -23,9 +23,6 @@ namespace zant {
 
 namespace {
 
-// Token codes every lexer shares.
-constexpr int32_t kCodeBlank = 259;
-constexpr int32_t kCodeLineBreak = 260;
 // Keyword codes the corrections look at.
 constexpr int32_t kCodeSelect = 301;
 constexpr int32_t kCodeFor = 306;
@@ -315,7 +312,7 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         token->CodeSource = csOriginal;
         code = Lexer_->yylexwrap(token);
         token->TokenCode = code;
-        if (code == kCodeLineBreak) token->AsText = ToWinLinebreak(token->AsText);
+        if (code == kTokenCodeLineBreak) token->AsText = ToWinLinebreak(token->AsText);
 
         TSourceToken* last =
             SourceTokenList->Curpos >= 0 && SourceTokenList->Curpos < SourceTokenList->Count()
@@ -324,16 +321,16 @@ int TCustomQuorinParser::GetANewSourceToken(TSourceToken*& token) {
         // A DB2 backslash has the line-break code, but it is text of its line: it joins no line
         // break before it, and the blanks before it stand inside the line (the command
         // processor joins the next line to "t \" as "t " + next line).
-        const bool isLineBreak = code == kCodeLineBreak && token->TokenType != ttBackSlash;
-        const bool lastIsLineBreak = last != nullptr && last->TokenCode == kCodeLineBreak;
-        if ((code == kCodeBlank || isLineBreak) && lastIsLineBreak) {
+        const bool isLineBreak = code == kTokenCodeLineBreak && token->TokenType != ttBackSlash;
+        const bool lastIsLineBreak = last != nullptr && last->TokenCode == kTokenCodeLineBreak;
+        if ((code == kTokenCodeBlank || isLineBreak) && lastIsLineBreak) {
             last->AsText += token->AsText;
             // One empty text for every token, not a new one each time.
             static const WideString kNoText;
             NewSourceToken(token, kNoText, ttUnknown, wtNotAWord, eNotAComment, -1, -1);
             continue;
         }
-        if (isLineBreak && last != nullptr && last->TokenCode == kCodeBlank) {
+        if (isLineBreak && last != nullptr && last->TokenCode == kTokenCodeBlank) {
             last->SetOriginalText(last->AsText);
             last->AsText.clear();
         }
@@ -519,12 +516,13 @@ void TCustomQuorinParser::DoOracleSQLTextToTokenList() {
     while (GetANewSourceToken(t) > 0) {
         appendToken(token.release());
         const int32_t code = t->TokenCode;
-        if (code == 257 || code == 258 || code == kCodeBlank) {
+        if (code == kTokenCodeSlashStarComment || code == kTokenCodeDoubleHyphenComment ||
+            code == kTokenCodeBlank) {
             if (inCommand) t->InSqlplusCmd = true;
             if (unknownCommandLine) t->TokenFlags |= kUnknownCommandLineFlag;
             // ". -- note" is no "." line.
-            if (code != kCodeBlank) pendingDot = nullptr;
-        } else if (code == kCodeLineBreak) {
+            if (code != kTokenCodeBlank) pendingDot = nullptr;
+        } else if (code == kTokenCodeLineBreak) {
             if (pendingExecute != nullptr) {
                 startExecuteCommand();
                 t->InSqlplusCmd = false;  // the line break ends the command line
@@ -717,12 +715,12 @@ void TCustomQuorinParser::DoDb2SQLTextToTokenList() {
     TSourceToken* t = token.get();
     while (GetANewSourceToken(t) > 0) {
         const int32_t code = t->TokenCode;
-        if (code == 258) {
+        if (code == kTokenCodeDoubleHyphenComment) {
             // The options comment starts a statement of its own; it stays a comment, so that
             // no layout re-cases it or writes anything after it on its line.
             if (t->AsText.find(u"ScriptOptions") != WideString::npos) t->TokenCode = 278;
             if (inEchoLine) t->InSqlplusCmd = true;
-        } else if (code == kCodeLineBreak) {
+        } else if (code == kTokenCodeLineBreak) {
             atLineStart = true;
             inEchoLine = false;
         } else {
@@ -785,7 +783,7 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
         // as the splitter reads it.
         if (t->TokenCode == kCodeMysqlDelimiter && statementMayStart) {
             delimiterAt = SourceTokenList->Count();
-        } else if (t->TokenCode == kCodeLineBreak && delimiterAt >= 0) {
+        } else if (t->TokenCode == kTokenCodeLineBreak && delimiterAt >= 0) {
             const WideString text = MySQLDelimiterOfLine(*SourceTokenList, delimiterAt, true);
             if (!text.empty()) Lexer_->delimiterText = text;
             delimiterAt = -1;

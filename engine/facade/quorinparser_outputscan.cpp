@@ -317,7 +317,7 @@ class TDb2EchoLines {
 public:
     uint8_t take(int32_t code, std::u16string_view text) {
         if (code == kTokenCodeDoubleHyphenComment) return inEcho_ ? 2 : 0;
-        if (code == check::kCodeReturn) {
+        if (code == kTokenCodeLineBreak) {
             atLineStart_ = true;
             inEcho_ = false;
             return 0;
@@ -483,7 +483,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
         if (gapOut && db2) outEcho.takeBlank(breaks);
         if (gapOut && looks)
             outLook.take(breaks ? ttReturn : ttWhiteSpace,
-                         breaks ? check::kCodeReturn : check::kCodeBlank, -2);
+                         breaks ? kTokenCodeLineBreak : kTokenCodeBlank, -2);
         if (out.atEnd()) return false;
 
         // The token in the output.
@@ -649,7 +649,7 @@ bool TCustomQuorinParser::outputScansAsInput() const {
     }
     if (gapOut && looks)
         outLook.take(breaks ? ttReturn : ttWhiteSpace,
-                     breaks ? check::kCodeReturn : check::kCodeBlank, -2);
+                     breaks ? kTokenCodeLineBreak : kTokenCodeBlank, -2);
     return !looks || inLook.answer() == outLook.answer();
 }
 

@@ -16,14 +16,8 @@ namespace zant {
 
 namespace {
 
-constexpr int32_t kCodeReturn = 260, kCodeBlank = 259, kCodeBegin = 351, kCodeCase = 316,
-                  kCodeEnd = 313, kCodeElse = 349, kCodeGo = 463, kCodeCreate = 307,
-                  kCodeAlter = 426, kCodeCatch = 462, kCodeConversation = 1075;
-
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == kCodeBlank ||
-           t->TokenCode == kCodeReturn;
-}
+constexpr int32_t kCodeBegin = 351, kCodeCase = 316, kCodeEnd = 313, kCodeElse = 349, kCodeGo = 463,
+                  kCodeCreate = 307, kCodeAlter = 426, kCodeCatch = 462, kCodeConversation = 1075;
 
 bool isRoutineType(TSqlStatementType type) {
     return type >= sstMssqlCreateProcedure && type <= sstMssqlAlterFunction;
@@ -257,7 +251,7 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                         (prev == nullptr || prev->TokenType == ttSemicolon || semicolonWithAfterGo)) {
                         // ";;" or a script that begins with ";": the extra one ends nothing.
                         t->TokenType = ttDoublehyphenComment;
-                        t->TokenCode = 258;
+                        t->TokenCode = kTokenCodeDoubleHyphenComment;
                         prevSolid = const_cast<TSourceToken*>(prev);
                         // ;WITH  one written against a WITH stands before that statement, as
                         // at the start of a script, not at the end of the statement before.
@@ -295,10 +289,10 @@ int TCustomQuorinParser::DoMssqlGetRawSqlStatements() {
                     SplitLookedPastFirstLine_ = true;
                     TSourceToken* look = nullptr;
                     int j = i + 1;
-                    while (j < count && list->GetItem(j)->TokenCode != kCodeReturn) ++j;
+                    while (j < count && list->GetItem(j)->TokenCode != kTokenCodeLineBreak) ++j;
                     if (j < count) {
                         for (++j; j < count; ++j)
-                            if (list->GetItem(j)->TokenCode != kCodeBlank) {
+                            if (list->GetItem(j)->TokenCode != kTokenCodeBlank) {
                                 look = list->GetItem(j);
                                 break;
                             }

@@ -15,16 +15,9 @@ namespace zant {
 
 namespace {
 
-constexpr int32_t kCodeComment = 257, kCodeLineComment = 258, kCodeBlank = 259,
-                  kCodeLineBreak = 260, kCodeLabel = 279, kCodeEchoLine = 273,
-                  kCodeScriptOptions = 278, kCodeIf = 305, kCodeFor = 306, kCodeEnd = 313,
-                  kCodeCase = 316, kCodeBegin = 351,
+constexpr int32_t kCodeLabel = 279, kCodeEchoLine = 273, kCodeScriptOptions = 278, kCodeIf = 305,
+                  kCodeFor = 306, kCodeEnd = 313, kCodeCase = 316, kCodeBegin = 351,
                   kCodeWhile = 460, kCodeLoop = 490, kCodeRepeat = 494;
-
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == kCodeComment || t->TokenCode == kCodeLineComment ||
-           t->TokenCode == kCodeBlank || t->TokenCode == kCodeLineBreak;
-}
 
 /// Whether a statement of SQL PL may begin after `prev`: after a ";", a label, BEGIN, THEN, ELSE,
 /// DO, LOOP, REPEAT or ATOMIC (BEGIN ATOMIC). FOR and REPEAT open a block only there: elsewhere
@@ -99,7 +92,7 @@ int TCustomQuorinParser::DoDB2GetRawSqlStatements() {
             if (t->TokenType == ttSemicolon && isCompound()) CurrentSqlStatement->SemicolonToken = t;
             if (CurrentSqlStatement == nullptr && optionsStatement != nullptr) {
                 // The line break that ends the comment's line stays with it.
-                if (leading.empty() && t->TokenCode == kCodeLineBreak && !optionsLineEnded)
+                if (leading.empty() && t->TokenCode == kTokenCodeLineBreak && !optionsLineEnded)
                     optionsStatement->AddTokenToList(t);
                 else
                     leading.push_back(t);

@@ -11,11 +11,6 @@ namespace {
 
 constexpr int32_t kCodeIf = 305, kCodeEnd = 313, kCodeCase = 316, kCodeScope = 524;
 
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
-           t->TokenCode == 260;
-}
-
 }  // namespace
 
 int TCustomQuorinParser::DoMdxGetRawSqlStatements() {
@@ -45,7 +40,7 @@ int TCustomQuorinParser::DoMdxGetRawSqlStatements() {
                         prev->TokenType == ttSemicolon) {
                         // ";;": the second one ends nothing; it stays in the text as a comment.
                         t->TokenType = ttSlashStarComment;
-                        t->TokenCode = 258;
+                        t->TokenCode = kTokenCodeDoubleHyphenComment;
                         prevSolid = const_cast<TSourceToken*>(prev);
                     }
                     link(t);

@@ -12,15 +12,9 @@ namespace zant {
 
 namespace {
 
-constexpr int32_t kCodeComment = 257, kCodeLineComment = 258, kCodeBlank = 259,
-                  kCodeReturn = 260, kCodeIdent = 264, kCodeCreate = 307, kCodeBegin = 351,
-                  kCodeEnd = 313, kCodeCase = 316, kCodeIf = 305, kCodeLoop = 490,
-                  kCodeWhile = 460, kCodeRepeat = 494, kCodeDefault = 530;
-
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == kCodeComment || t->TokenCode == kCodeLineComment ||
-           t->TokenCode == kCodeBlank || t->TokenCode == kCodeReturn;
-}
+constexpr int32_t kCodeIdent = 264, kCodeCreate = 307, kCodeBegin = 351, kCodeEnd = 313,
+                  kCodeCase = 316, kCodeIf = 305, kCodeLoop = 490, kCodeWhile = 460,
+                  kCodeRepeat = 494, kCodeDefault = 530;
 
 bool isRoutineType(TSqlStatementType type) {
     return type == sstMySQLCreateProcedure || type == sstMySQLCreateFunction ||
@@ -58,12 +52,13 @@ TSqlStatementType routineAfterCreate(const TSourceTokenList& list, int index) {
 /// same line.
 bool isClientDelimiterCommand(const TSourceTokenList& list, int index) {
     if (list.GetItem(index)->TokenCode != kCodeMySQLDelimiter) return false;
-    if (index + 2 >= list.Count() || list.GetItem(index + 1)->TokenCode != kCodeBlank) return false;
+    if (index + 2 >= list.Count() || list.GetItem(index + 1)->TokenCode != kTokenCodeBlank)
+        return false;
     const TSourceToken* argument = list.GetItem(index + 2);
     if (argument->TokenCode == 0 || isNonSolidCode(argument)) return false;
     int k = index - 1;
-    while (k >= 0 && list.GetItem(k)->TokenCode == kCodeBlank) --k;
-    if (k < 0 || list.GetItem(k)->TokenCode != kCodeReturn) return false;
+    while (k >= 0 && list.GetItem(k)->TokenCode == kTokenCodeBlank) --k;
+    if (k < 0 || list.GetItem(k)->TokenCode != kTokenCodeLineBreak) return false;
     while (k >= 0 && isNonSolidCode(list.GetItem(k))) --k;
     return k >= 0 && list.GetItem(k)->TokenType == ttSemicolon;
 }
@@ -74,10 +69,10 @@ WideString MySQLDelimiterOfLine(TSourceTokenList& list, int delimiterIndex, bool
     WideString text;
     for (int i = delimiterIndex + 1; i < list.Count(); ++i) {
         TSourceToken* t = list.GetItem(i);
-        const bool blank = t->TokenCode == kCodeBlank || t->TokenCode == kCodeReturn ||
+        const bool blank = t->TokenCode == kTokenCodeBlank || t->TokenCode == kTokenCodeLineBreak ||
                            t->TokenCode == 0 || t->IsComment();
         if (blank) {
-            if (text.empty() && t->TokenCode == kCodeBlank) continue;
+            if (text.empty() && t->TokenCode == kTokenCodeBlank) continue;
             break;
         }
         text += t->AsText;
@@ -199,7 +194,7 @@ int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
             case stSql: {
                 if (CurrentSqlStatement->SqlStatementType == sstMySQLDelimiter) {
                     // The DELIMITER line is a statement of its own, up to its line break.
-                    if (t->TokenCode == kCodeReturn) {
+                    if (t->TokenCode == kTokenCodeLineBreak) {
                         const int at = CurrentSqlStatement->SourceTokenList->Count() > 0
                                            ? CurrentSqlStatement->SourceTokenList->GetItem(0)->PosInList
                                            : -1;

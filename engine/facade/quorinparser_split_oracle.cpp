@@ -25,11 +25,10 @@ namespace zant {
 namespace {
 
 // Token codes of the Oracle lexer.
-constexpr int32_t kCodeIf = 305, kCodeCreate = 307, kCodeEnd = 313, kCodeCase = 316,
-                  kCodeAs = 341, kCodeBegin = 351, kCodeProcedure = 477, kCodeFunction = 478,
-                  kCodePackage = 479, kCodeLoop = 490, kCodeIs = 526, kCodeBody = 527,
-                  kCodeAggregate = 533, kCodePipelined = 534, kCodeUsing = 535,
-                  kCodeDoubleHyphenComment = 258;
+constexpr int32_t kCodeIf = 305, kCodeCreate = 307, kCodeEnd = 313, kCodeCase = 316, kCodeAs = 341,
+                  kCodeBegin = 351, kCodeProcedure = 477, kCodeFunction = 478, kCodePackage = 479,
+                  kCodeLoop = 490, kCodeIs = 526, kCodeBody = 527, kCodeAggregate = 533,
+                  kCodePipelined = 534, kCodeUsing = 535;
 
 /// Where a level of the nesting stack stands.
 enum class UnitStatus { start, isAs, body, bodyEnd };
@@ -43,11 +42,6 @@ struct Level {
 };
 
 constexpr int kMaxLevels = 1024;
-
-bool isNonSolidCode(const TSourceToken* t) {
-    return t->TokenCode == 257 || t->TokenCode == 258 || t->TokenCode == 259 ||
-           t->TokenCode == 260;
-}
 
 bool isUnitType(TSqlStatementType type) {
     switch (type) {
@@ -67,8 +61,6 @@ bool isUnitType(TSqlStatementType type) {
             return false;
     }
 }
-
-bool codeIs(const TSourceToken* t, int32_t code) { return t != nullptr && t->TokenCode == code; }
 
 }  // namespace
 
@@ -285,7 +277,7 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
                         (prev == nullptr || prev->TokenType == ttSemicolon)) {
                         // ";;" or a script that begins with ";": the extra one ends nothing.
                         t->TokenType = ttDoublehyphenComment;
-                        t->TokenCode = kCodeDoubleHyphenComment;
+                        t->TokenCode = kTokenCodeDoubleHyphenComment;
                         prevSolid = const_cast<TSourceToken*>(prev);
                     }
                     link(t);

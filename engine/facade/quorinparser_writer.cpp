@@ -28,17 +28,8 @@ namespace {
 
 const WideString kCrLf = u"\r\n";
 
-bool isBlankOrReturn(const TSourceToken* token) {
-    return token->TokenType == ttWhiteSpace || token->TokenType == ttReturn;
-}
-
 bool isHtmlFormat(TOutputFmt fmt) {
     return OutputHtmlSet.contains(fmt) || OutputHtml2Set.contains(fmt);
-}
-
-/// A comment that remove_comment takes away (Oracle hints stay).
-bool isRemovableComment(const TSourceToken* token) {
-    return token->IsComment() && token->DBObjType != ttObjOracleHint;
 }
 
 /// The token as it stood in the source: a blank emptied before a line break, and a long comment

@@ -230,6 +230,10 @@ public:
 
 /// Whether the node is an expression node (TKxCustomExpression or a subclass).
 TKxCustomExpression* asExpr(TKx_Node* node);
+/// The node as an expression node, whatever its tag; nullptr for any other node.
+inline TKxCustomExpression* expression(TKx_Node* node) {
+    return dynamic_cast<TKxCustomExpression*>(node);
+}
 /// Whether the node is an expression of kind `kind`.
 bool IsExprOf(TKx_Node* node, TKxOpType kind);
 

@@ -11,11 +11,14 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::breakBefore;
 
 constexpr int32_t kTokenCodePlus = 43;
 constexpr int32_t kTokenCodeConcat = 283;  ///< "||" in every lexer
@@ -27,14 +30,6 @@ constexpr std::size_t kChainLoopThreshold = 64;
 
 void layout(TKx_Node* node, TKx_Node* parent, TSourceToken* anchor = nullptr) {
     if (node != nullptr) node->ppv3(parent, false, 0, 0, anchor, elUnknown);
-}
-
-void breakBefore(TSourceToken* t) {
-    if (t != nullptr) t->setpp_linebreakbefore(1);
-}
-
-bool isBlank(const TSourceToken* t) {
-    return t->TokenType == ttReturn || t->TokenType == ttWhiteSpace;
 }
 
 /// expr_parenthesis_innewline: "(" and ")" of a parenthesised operand on lines of their own.
@@ -465,7 +460,7 @@ void TKxCustomExpression::p3_indentAndOrUnderWhere(int32_t n) {
     const TSourceToken* prev = start;
     for (int i = start->PosInList + 1; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
-        if (isBlank(t)) continue;
+        if (isBlankOrReturn(t)) continue;
         const bool beginsLine = prev->pp_linebreakafter > 0 || t->pp_linebreakbefore > 0;
         if (beginsLine && t->pp_spacebefore < least) {
             least = t->pp_spacebefore;
@@ -480,7 +475,7 @@ void TKxCustomExpression::p3_indentAndOrUnderWhere(int32_t n) {
     prev = start;
     for (int i = start->PosInList + 1; i <= last; ++i) {
         TSourceToken* t = list->GetItem(i);
-        if (isBlank(t)) continue;
+        if (isBlankOrReturn(t)) continue;
         const bool beginsLine = prev->pp_linebreakafter > 0 || t->pp_linebreakbefore > 0;
         if (i >= anchor->PosInList && beginsLine)
             t->pp_spacebefore = std::max(0, t->pp_spacebefore - n);

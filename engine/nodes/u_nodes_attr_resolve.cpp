@@ -12,11 +12,14 @@
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::ownsObject;
 
 bool isFunction(const TSourceToken* token) {
     return token != nullptr && token->DBObjType == ttObjFunction;
@@ -36,15 +39,6 @@ bool allSet(std::initializer_list<const TSourceToken*> tokens) {
     for (const TSourceToken* t : tokens)
         if (t == nullptr) return false;
     return true;
-}
-
-/// Whether `child` is still among the objects `owner` owns (compared by address only).
-bool ownsObject(const TKxComponent* owner, const TKxComponent* child) {
-    const auto* children = owner->Children();
-    if (children == nullptr) return false;
-    for (const TKxComponent* c : *children)
-        if (c == child) return true;
-    return false;
 }
 
 /// Whether the object a name was parsed for is a T (a field or a table record). Its exact class

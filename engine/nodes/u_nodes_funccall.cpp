@@ -21,13 +21,14 @@ namespace zant {
 
 namespace {
 
+using parsenodes::ownsObject;
+using parsenodes::rawCount;
+using parsenodes::tokenText;
 using parsenodes::visit;
 
 /// SQL Server token codes of DATEADD, DATEDIFF, DATENAME and DATEPART.
 constexpr int32_t kTokenCodeDateAdd = 529;
 constexpr int32_t kTokenCodeDatePart = 532;
-
-WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
 WideString tokenPretty(TSourceToken* t) {
     return t != nullptr ? t->GetAsPrettyText() : WideString();
@@ -66,20 +67,10 @@ TKx_DummyNode* holderOf(TKx_Node* n, TNodeTag tag) {
     return IsA(n, tag) ? dynamic_cast<TKx_DummyNode*>(n) : nullptr;
 }
 
-bool ownsObject(const TKxComponent* owner, const TKxComponent* child) {
-    const auto* children = owner->Children();
-    if (children == nullptr) return false;
-    for (const TKxComponent* c : *children)
-        if (c == child) return true;
-    return false;
-}
-
 TSourceToken* rawToken(TKx_Node* n, int i) {
     if (n == nullptr || !n->RawTokens || i >= n->RawTokens->Count()) return nullptr;
     return n->RawTokens->GetItem(i);
 }
-
-int rawCount(TKx_Node* n) { return n != nullptr && n->RawTokens ? n->RawTokens->Count() : 0; }
 
 /// The sort items of an ORDER BY holder (its Node5 list); nullptr when none.
 TKx_List* sortItems(TKx_DummyNode* orderBy) {

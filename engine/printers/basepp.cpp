@@ -1077,8 +1077,6 @@ TSourceToken* raw(TKx_Node* n, int i) {
     return n->RawTokens->GetItem(i);
 }
 
-int rawCount(TKx_Node* n) { return n != nullptr && n->RawTokens ? n->RawTokens->Count() : 0; }
-
 WideString rawWords(TKx_Node* n, int first, int last, const WideString& separator) {
     WideString text;
     for (int i = first; i <= last; ++i) {
@@ -1089,8 +1087,6 @@ WideString rawWords(TKx_Node* n, int first, int last, const WideString& separato
     }
     return text;
 }
-
-bool nonBlank(const WideString& text) { return !text.empty() && text != u" "; }
 
 WideString blanks(int n) { return WideString(static_cast<std::size_t>(n > 0 ? n : 0), u' '); }
 

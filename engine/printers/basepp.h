@@ -20,6 +20,7 @@
 #include "core/kxbasetype.h"
 #include "core/kxfmtopt.h"
 #include "core/kxnode.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
@@ -215,11 +216,10 @@ WideString asked(TKx_Node* node);
 WideString ownPretty(TKx_Node* node, const std::function<WideString()>& build);
 /// Raw token i of the node; nullptr when absent.
 TSourceToken* raw(TKx_Node* node, int i);
-int rawCount(TKx_Node* node);
+using parsenodes::rawCount;
 /// Pretty texts of raw tokens first..last (inclusive), joined by `separator`; absent ones skipped.
 WideString rawWords(TKx_Node* node, int first, int last, const WideString& separator = u" ");
-/// Neither empty nor a single blank.
-bool nonBlank(const WideString& text);
+using parsenodes::nonBlank;
 /// `text` without its trailing blanks, ended by PPAddLinebreak: no line of a printed text
 /// ends in blanks.
 WideString breakLine(const WideString& text);

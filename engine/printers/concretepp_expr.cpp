@@ -14,12 +14,15 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "printers/concretepp.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::separatorOf;
 
 const WideString kBlank(1, DmChars);
 
@@ -124,12 +127,6 @@ bool wouldMerge(const WideString& left, const WideString& right) {
     const char16_t a = left.back();
     const char16_t b = right.front();
     return (isWordChar(a) && isWordChar(b)) || (a == u'-' && b == u'-') || (a == u'/' && b == u'*');
-}
-
-TSourceToken* separatorOf(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
-    if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
-    return nullptr;
 }
 
 }  // namespace

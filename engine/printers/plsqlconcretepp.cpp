@@ -105,12 +105,6 @@ void appendAligned(WideString& text, const WideString& part, int k) {
     text += moveLines(part, pp::column(text) + k);
 }
 
-TKx_Node* itemAt(TKx_List* list, int i) {
-    return list != nullptr ? dynamic_cast<TKx_Node*>(list->GetItems(i)) : nullptr;
-}
-
-int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
-
 WideString separatorOf(TKxVisitedAbs* item) {
     if (auto* n = dynamic_cast<TKx_Node*>(item)) return pp::tok(n->SeparatorToken);
     if (auto* t = dynamic_cast<TSourceToken*>(item)) return pp::tok(t->GetSeparatorToken());
@@ -132,7 +126,7 @@ WideString handlersText(TKx_List* handlers, TSourceToken* exceptionToken) {
     WideString joined;
     for (int i = 0; i < countOf(handlers); ++i) {
         if (i > 0) joined += WideString(return_code);
-        joined += pp::node(itemAt(handlers, i));
+        joined += pp::node(nodeAt(handlers, i));
     }
     WideString text = pp::tok(exceptionToken) + WideString(return_code);
     appendIndented(text, joined);
@@ -162,7 +156,7 @@ WideString parameterList(TKx_Node* listNode, TKx_List* params) {
     int w = 0;
     if (stacked) {
         for (int i = 0; i < countOf(params); ++i) {
-            auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(params, i));
+            auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(nodeAt(params, i));
             if (p == nullptr || p->NameToken == nullptr) continue;
             const int len = static_cast<int>(p->NameToken->GetAsPrettyText().size());
             if (i == 0)
@@ -173,7 +167,7 @@ WideString parameterList(TKx_Node* listNode, TKx_List* params) {
     }
     WideString list;
     for (int i = 0; i < countOf(params); ++i) {
-        TKx_Node* p = itemAt(params, i);
+        TKx_Node* p = nodeAt(params, i);
         if (p == nullptr) continue;
         if (p->CustomPP != nullptr) p->CustomPP->AlignWidth = i == 0 ? w : w - c;
         list += moveLines(pp::node(p), pp::column(list));
@@ -189,7 +183,7 @@ WideString parameterList(TKx_Node* listNode, TKx_List* params) {
 int declaredNameWidth(TKx_List* decls) {
     int w = 0;
     for (int i = 0; i < countOf(decls); ++i)
-        if (auto* v = dynamic_cast<TKxPlsql_VarDeclStmt*>(itemAt(decls, i)))
+        if (auto* v = dynamic_cast<TKxPlsql_VarDeclStmt*>(nodeAt(decls, i)))
             w = std::max(w, static_cast<int>(v->GetVarNameAsPrettyText().size()));
     return w;
 }
@@ -206,7 +200,7 @@ WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
         // "()" and a lone trailing "," come as a parameter without a name.
         bool any = false;
         for (int i = 0; i < countOf(s->ParamDeclList); ++i)
-            if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(s->ParamDeclList, i)))
+            if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(nodeAt(s->ParamDeclList, i)))
                 any = any || p->NameToken != nullptr;
         if (any || pp::rawCount(s->ParamListNode) > 0) {
             endLine(text);
@@ -231,7 +225,7 @@ WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
     if (s->PipelinedToken != nullptr)
         options.push_back({at(s->PipelinedToken), tok(s->PipelinedToken), false});
     for (int i = 0; i < countOf(s->FunctionOptions); ++i)
-        if (TKx_Node* option = itemAt(s->FunctionOptions, i))
+        if (TKx_Node* option = nodeAt(s->FunctionOptions, i))
             options.push_back({at(option->GetStartToken()), pp::node(option), false});
     if (auto* a = s->AuthidClause)
         options.push_back({at(a->Token1), tok(a->Token1) + DmChars + tok(a->Token2), true});
@@ -262,7 +256,7 @@ WideString TKxPlsql_SubProgramPP::print(TKxPlsql_SubProgram* s) {
         const int w = declaredNameWidth(s->Declarations);
         WideString decls;
         for (int i = 0; i < countOf(s->Declarations); ++i) {
-            TKx_Node* d = itemAt(s->Declarations, i);
+            TKx_Node* d = nodeAt(s->Declarations, i);
             if (d == nullptr) continue;
             if (d->CustomPP != nullptr) d->CustomPP->AlignWidth = w;
             if (i > 0) endLine(decls);
@@ -345,7 +339,7 @@ WideString TKxPlsql_DeclPP::print(TKxPlsql_Decl* d) {
     };
     if (gFmtOpt->Parameters_Style == asStacked) {
         for (int i = 0; i < countOf(decls); ++i) {
-            auto* v = isVariable(itemAt(decls, i));
+            auto* v = isVariable(nodeAt(decls, i));
             if (v == nullptr) continue;
             const int len = static_cast<int>(tok(v->VarNameToken).size());
             if (first) {
@@ -360,7 +354,7 @@ WideString TKxPlsql_DeclPP::print(TKxPlsql_Decl* d) {
     WideString items;
     first = true;
     for (int i = 0; i < countOf(decls); ++i) {
-        TKx_Node* item = itemAt(decls, i);
+        TKx_Node* item = nodeAt(decls, i);
         if (item == nullptr) continue;
         if (isVariable(item) != nullptr && item->CustomPP != nullptr) {
             item->CustomPP->AlignWidth = first ? w : w - c;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/kxbasetype.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
@@ -32,8 +33,8 @@ void appendIndented(WideString& text, const WideString& block);
 /// `part` with its later lines under its first character, which goes k columns after the
 /// text built so far.
 void appendAligned(WideString& text, const WideString& part, int k);
-TKx_Node* itemAt(TKx_List* list, int i);
-int countOf(TKx_List* list);
+using parsenodes::countOf;
+using parsenodes::nodeAt;
 /// The separator token an item carries (its comma), by its pretty text; empty when none.
 WideString separatorOf(TKxVisitedAbs* item);
 /// The columns a list's separator takes at the start of a line: 1 for lfBeforeComma, 2 for

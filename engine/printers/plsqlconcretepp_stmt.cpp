@@ -33,7 +33,7 @@ WideString TKxPlsql_IfStmtPP::print(TKxPlsql_IfStmt* s) {
         WideString branches;
         for (int i = 0; i < countOf(s->ElsifStatements); ++i) {
             if (i > 0) endLine(branches);
-            branches += pp::node(itemAt(s->ElsifStatements, i));
+            branches += pp::node(nodeAt(s->ElsifStatements, i));
         }
         endLine(text);
         text += branches;
@@ -144,7 +144,7 @@ WideString TKxPlsql_CaseExprPP::print(TKxPlsql_CaseExpr* c) {
     WideString arms;
     for (int i = 0; i < countOf(c->WhenClauses); ++i) {
         if (i > 0) endLine(arms);
-        arms += pp::node(itemAt(c->WhenClauses, i));
+        arms += pp::node(nodeAt(c->WhenClauses, i));
     }
     endLine(text);
     text += u"  " + moveLines(arms, 2);
@@ -417,7 +417,7 @@ WideString TKxPlsql_ExecImmeStmtPP::print(TKxPlsql_ExecImmeStmt* s) {
         text += WideString(return_code) + DmChars + tok(s->UsingToken);
         WideString args;
         for (int i = 0; i < countOf(s->UsingArguments); ++i) {
-            auto* a = dynamic_cast<TKx_DummyNode*>(itemAt(s->UsingArguments, i));
+            auto* a = dynamic_cast<TKx_DummyNode*>(nodeAt(s->UsingArguments, i));
             if (a == nullptr) continue;
             if (i > 0) args += separatorOf(a);
             switch (a->Int1) {
@@ -498,7 +498,7 @@ WideString TKxPlsql_CursorDeclStmtPP::print(TKxPlsql_CursorDeclStmt* s) {
         text += kw(part, 1);
         WideString list;
         for (int i = 0; i < countOf(params); ++i) {
-            list += moveLines(pp::node(itemAt(params, i)), pp::column(list));
+            list += moveLines(pp::node(nodeAt(params, i)), pp::column(list));
             if (i + 1 < countOf(params))
                 pp::placeSeparator(list, separatorOf(params->GetItems(i + 1)),
                                    gFmtOpt->Parameters_Style,
@@ -571,7 +571,7 @@ WideString TKxPlsql_RecordTypeDefStmtPP::print(TKxPlsql_RecordTypeDefStmt* s) {
                       kw(s, 2) + DmChars + kw(s, 3) + kw(s, 4);
     WideString fields;
     for (int i = 0; i < countOf(s->Fields); ++i) {
-        fields += pp::node(itemAt(s->Fields, i));
+        fields += pp::node(nodeAt(s->Fields, i));
         if (i + 1 < countOf(s->Fields)) {
             fields += separatorOf(s->Fields->GetItems(i + 1));
             endLine(fields);

@@ -35,7 +35,7 @@ namespace {
 WideString eventsText(TKx_List* events) {
     WideString text;
     for (int i = 0; i < countOf(events); ++i) {
-        TKx_Node* item = itemAt(events, i);
+        TKx_Node* item = nodeAt(events, i);
         if (item == nullptr) continue;
         if (i > 0 && item->SeparatorToken != nullptr) text += DmChars + tok(item->SeparatorToken);
         if (auto* dml = dynamic_cast<TKxDmlEventOperation*>(item)) {

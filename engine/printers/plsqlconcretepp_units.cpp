@@ -52,7 +52,7 @@ WideString TKxPlsql_PackagePP::print(TKxPlsql_Package* s) {
             endLine(items);
             items += crlf;
         }
-        items += pp::node(itemAt(s->Items, i));
+        items += pp::node(nodeAt(s->Items, i));
     }
     if (!items.empty()) {
         text += crlf;
@@ -80,7 +80,7 @@ WideString TKxPlsql_ProcedureSpecStmtPP::print(TKxPlsql_ProcedureSpecStmt* s) {
         WideString params;
         for (int i = 0; i < countOf(s->ParamDeclList); ++i) {
             if (i > 0) params += separatorOf(s->ParamDeclList->GetItems(i));
-            params += pp::node(itemAt(s->ParamDeclList, i));
+            params += pp::node(nodeAt(s->ParamDeclList, i));
         }
         text += moveLines(params, pp::column(text) + 1) + kw(s->ParamListNode, 2);
     }
@@ -88,7 +88,7 @@ WideString TKxPlsql_ProcedureSpecStmtPP::print(TKxPlsql_ProcedureSpecStmt* s) {
         text += DmChars + tok(s->ReturnToken) + DmChars + pp::node(s->ReturnType);
     // Options (DETERMINISTIC, PIPELINED, ...) and AUTHID follow the heading on its line.
     for (int i = 0; i < countOf(s->FunctionOptions); ++i)
-        text += DmChars + pp::node(itemAt(s->FunctionOptions, i));
+        text += DmChars + pp::node(nodeAt(s->FunctionOptions, i));
     if (auto* a = s->AuthidClause) text += DmChars + tok(a->Token1) + DmChars + tok(a->Token2);
     return text + terminator(s);
 }

@@ -24,6 +24,7 @@ namespace zant {
 
 namespace {
 
+using parsenodes::markColumnName;
 using parsenodes::rawCount;
 using parsenodes::rawToken;
 using parsenodes::separatorOf;
@@ -37,14 +38,6 @@ void word(WideString& text, TSourceToken* token) {
 }
 void word(WideString& text, TKx_Node* node) {
     if (node != nullptr) text += u" " + node->GetAsText();
-}
-
-// A column's name is a name even when the word is a keyword elsewhere (RowCount): it takes the
-// column-name case, not the keyword case.
-void markColumnName(TSourceToken* token) {
-    if (token == nullptr) return;
-    token->DBObjType = ttObjField;
-    if (token->TokenType == ttKeyWord) token->TokenType = ttIdentifier;
 }
 
 // The constraints of ADD, as the grammar built them.

@@ -29,6 +29,7 @@ namespace zant {
 
 namespace {
 
+using parsenodes::markColumnName;
 using parsenodes::rawToken;
 using parsenodes::visit;
 
@@ -44,14 +45,6 @@ const char16_t* tempWords(TkxTempTableType type) {
         case tttGlobalTemp: return u" global temp table ";
         default: return u" table ";
     }
-}
-
-// A column definition's name is a name even when the word is a keyword elsewhere (RowCount,
-// LineNo): it takes the column-name case, not the keyword case.
-void markColumnName(TSourceToken* token) {
-    if (token == nullptr) return;
-    token->DBObjType = ttObjField;
-    if (token->TokenType == ttKeyWord) token->TokenType = ttIdentifier;
 }
 
 // The clauses after the element list or the query (the DB2 table clauses): a holder of words

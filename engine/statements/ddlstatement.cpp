@@ -34,6 +34,7 @@ namespace zant {
 
 namespace {
 
+using parsenodes::breakBefore;
 using parsenodes::itemAt;
 using parsenodes::rawCount;
 using parsenodes::rawToken;
@@ -41,12 +42,6 @@ using parsenodes::separatorOf;
 using parsenodes::visit;
 
 const WideString crlf(return_code);
-
-void breakBefore(TSourceToken* token, int spaces) {
-    if (token == nullptr) return;
-    token->setpp_linebreakbefore(1);
-    token->setpp_spacebefore(spaces);
-}
 
 // Runs a binding step; an exception becomes the statement's error entry and -1.
 template <typename Step>

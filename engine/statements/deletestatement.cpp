@@ -17,11 +17,10 @@ namespace zant {
 
 namespace {
 
+using parsenodes::isBlankText;
 using parsenodes::rawCount;
 using parsenodes::rawToken;
 using parsenodes::visit;
-
-bool isBlankText(const WideString& text) { return text.empty() || text == u" "; }
 
 }  // namespace
 

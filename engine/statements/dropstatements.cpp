@@ -25,13 +25,9 @@ namespace {
 using parsenodes::itemAt;
 using parsenodes::rawCount;
 using parsenodes::rawToken;
+using parsenodes::rootAs;
 using parsenodes::tokenText;
 using parsenodes::visit;
-
-template <typename R>
-R* rootAs(TKx_Node* root, TNodeTag tag) {
-    return root != nullptr && root->NodeTag == tag ? dynamic_cast<R*>(root) : nullptr;
-}
 
 // The tokens a walk visits.
 class CollectTokens : public TKxVisitorAbs {

@@ -10,12 +10,11 @@
 
 namespace zant {
 
+using parsenodes::isBlankText;
 using parsenodes::rawCount;
 using parsenodes::rawToken;
 
 namespace {
-
-bool isBlankText(const WideString& text) { return text.empty() || text == u" "; }
 
 WideString tokenXml(TSourceToken* token) { return token != nullptr ? token->GetAsXmlText() : WideString(); }
 

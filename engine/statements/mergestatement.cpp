@@ -26,9 +26,8 @@ namespace zant {
 
 namespace {
 
+using parsenodes::tokenText;
 using parsenodes::visit;
-
-WideString pretty(TSourceToken* token) { return token != nullptr ? token->GetAsPrettyText() : WideString(); }
 
 }  // namespace
 
@@ -179,16 +178,15 @@ void TMergeSqlStatement::BuildSql() {
         buildOracleSql(r);
         return;
     }
-    WideString text = pretty(r->_stMerge);
+    WideString text = tokenText(r->_stMerge, true);
     if (r->TopClause != nullptr) text += u" " + r->TopClause->GetAsText();
     if (r->_stInto != nullptr) text += u" " + r->_stInto->AsText;
     if (MergeTargetTable != nullptr) text += u" " + MergeTargetTable->GetAsText();
-    text = PPAddLinebreak(text) + pretty(r->_stUsing) + u" " +
+    text = PPAddLinebreak(text) + tokenText(r->_stUsing, true) + u" " +
            (MergeSourceJoin != nullptr    ? MergeSourceJoin->GetAsText()
             : MergeSourceTable != nullptr ? MergeSourceTable->GetAsText()
                                           : WideString()) +
-           u" " +
-           pretty(r->_stOn) + u" " +
+           u" " + tokenText(r->_stOn, true) + u" " +
            (SearchCondition != nullptr ? SearchCondition->GetAsText() : WideString());
     if (r->WhenClauses != nullptr) {
         text = PPAddLinebreak(text);

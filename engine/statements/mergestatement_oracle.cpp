@@ -26,15 +26,13 @@ namespace zant {
 
 namespace {
 
+using parsenodes::nodeText;
+using parsenodes::tokenText;
 using parsenodes::visit;
 
 TKx_DummyNode* actionOf(TKx_DummyNode* clause) {
     return clause != nullptr ? dynamic_cast<TKx_DummyNode*>(clause->Node1) : nullptr;
 }
-
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
-
-WideString textOf(TKx_Node* node) { return node != nullptr ? node->GetAsText() : WideString(); }
 
 /// " " and the text, or nothing for an absent part.
 WideString spaced(const WideString& text) { return text.empty() ? text : u" " + text; }
@@ -149,38 +147,41 @@ void TMergeSqlStatement::iterateOracleForm(TKx_MergeStmt* r, TKxVisitorAbs* visi
 }
 
 WideString TMergeSqlStatement::oracleClauseText(TKx_DummyNode* clause) {
-    WideString text = textOf(clause->Token1) + spaced(textOf(clause->Token2)) +
-                      spaced(textOf(clause->Token3)) + spaced(textOf(clause->Token4));
+    WideString text = tokenText(clause->Token1) + spaced(tokenText(clause->Token2)) +
+                      spaced(tokenText(clause->Token3)) + spaced(tokenText(clause->Token4));
     TKx_DummyNode* a = actionOf(clause);
     if (a == nullptr) return text;
     if (clause == MatchedClause) {
-        text += u" " + textOf(a->Token1) + u" " + textOf(a->Token2) + u" " +
+        text += u" " + tokenText(a->Token1) + u" " + tokenText(a->Token2) + u" " +
                 UpdateSetItems->GetAsText();
-        if (a->Token4 != nullptr) text += u"\r\n" + textOf(a->Token4) + u" " + textOf(a->Node1);
+        if (a->Token4 != nullptr)
+            text += u"\r\n" + tokenText(a->Token4) + u" " + nodeText(a->Node1);
         if (a->Token3 != nullptr)
-            text += u"\r\n" + textOf(a->Token3) + u" " + textOf(a->Token5) + u" " + textOf(a->Node2);
+            text += u"\r\n" + tokenText(a->Token3) + u" " + tokenText(a->Token5) + u" " +
+                    nodeText(a->Node2);
     } else {
         // The column list may be left out: INSERT VALUES (...).
-        text += u" " + textOf(a->Token1);
+        text += u" " + tokenText(a->Token1);
         if (a->Token2 != nullptr)
-            text += u" " + textOf(a->Token2) + InsertColumns->GetAsText() + textOf(a->Token3);
-        text += u" " + textOf(a->Token4) + u" " + textOf(a->Token5) + InsertValues->GetAsText() +
-                textOf(a->Token6);
-        if (a->Token7 != nullptr) text += u"\r\n" + textOf(a->Token7) + u" " + textOf(a->Node3);
+            text += u" " + tokenText(a->Token2) + InsertColumns->GetAsText() + tokenText(a->Token3);
+        text += u" " + tokenText(a->Token4) + u" " + tokenText(a->Token5) +
+                InsertValues->GetAsText() + tokenText(a->Token6);
+        if (a->Token7 != nullptr)
+            text += u"\r\n" + tokenText(a->Token7) + u" " + nodeText(a->Node3);
     }
     return text;
 }
 
 void TMergeSqlStatement::buildOracleSql(TKx_MergeStmt* r) {
-    WideString text = r->_stMerge->GetAsPrettyText() + spaced(textOf(r->_stInto));
+    WideString text = r->_stMerge->GetAsPrettyText() + spaced(tokenText(r->_stInto));
     if (MergeTargetTable != nullptr) text += u" " + MergeTargetTable->GetAsText();
     text = PPAddLinebreak(text) + r->_stUsing->GetAsPrettyText();
     if (SourceQuery != nullptr)
         text += u" " + SourceQuery->GetAsText();
     else
-        text += spaced(textOf(r->SourceObject));
-    text += spaced(textOf(r->SourceAlias));
-    text += u" " + textOf(r->_stOn) + u" " + textOf(SearchCondition);
+        text += spaced(nodeText(r->SourceObject));
+    text += spaced(nodeText(r->SourceAlias));
+    text += u" " + tokenText(r->_stOn) + u" " + nodeText(SearchCondition);
     for (TKx_DummyNode* c : {IsMatchedFirst ? MatchedClause : NotMatchedClause,
                              IsMatchedFirst ? NotMatchedClause : MatchedClause})
         if (c != nullptr) text = PPAddLinebreak(text) + oracleClauseText(c);

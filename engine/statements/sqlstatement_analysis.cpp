@@ -26,6 +26,7 @@ namespace zant {
 namespace {
 
 using parsenodes::rawToken;
+using parsenodes::separatorOf;
 
 /// SQL Server table-hint words: a call t (NOLOCK) whose first argument begins with one of them
 /// is a table with hints, not a function source.
@@ -92,12 +93,6 @@ WideString itemText(TKxVisitedAbs* item, bool pretty) {
     if (TSourceToken* t = asToken(item)) return pretty ? t->GetAsPrettyText() : t->AsText;
     if (TKx_Node* n = asNode(item)) return pretty ? n->GetAsPrettyText() : n->GetAsText();
     return {};
-}
-
-TSourceToken* separatorOf(TKxVisitedAbs* item) {
-    if (TSourceToken* t = asToken(item)) return t->GetSeparatorToken();
-    if (TKx_Node* n = asNode(item)) return n->SeparatorToken;
-    return nullptr;
 }
 
 WideString namelist(TKx_List* list, bool onePerLine, bool pretty) {

@@ -17,8 +17,9 @@ namespace zant {
 
 namespace {
 
-using parsenodes::rawToken;
+using parsenodes::ownToken;
 using parsenodes::rawCount;
+using parsenodes::rawToken;
 using parsenodes::visit;
 
 WideString tokenText(const TSourceToken* t, bool pretty) {
@@ -29,12 +30,6 @@ WideString tokenText(const TSourceToken* t, bool pretty) {
 WideString nodeText(TKx_Node* n, bool pretty) {
     if (n == nullptr) return {};
     return pretty ? n->GetAsPrettyText() : n->GetAsText();
-}
-
-TSourceToken* ownToken(TKxComponent* owner, const char16_t* text) {
-    auto* t = new TSourceToken(owner);
-    t->AsText = text;
-    return t;
 }
 
 /// The text re-indented to the column where `before` ends, plus `extra`.

@@ -10,11 +10,14 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::tokenText;
 
 /// Offsets of tokens from the start of a node (as p3_TokenOffset with fromNodeStart), asked for
 /// tokens at increasing positions: a walk back along the line stops at the token asked for last
@@ -57,8 +60,6 @@ private:
     int lastPos_ = -1;
     int32_t lastSum_ = 0;
 };
-
-WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
 
 /// Appends a blank and `part`.
 void spaced(WideString& text, const WideString& part) {

@@ -15,18 +15,10 @@ namespace zant {
 
 namespace {
 
+using parsenodes::ownToken;
+using parsenodes::rawCount;
 using parsenodes::rawToken;
-
-WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
-
-int rawCount(TKx_Node* node) { return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0; }
-
-/// A keyword token owned by `owner`, with the given text.
-TSourceToken* ownToken(TKxComponent* owner, const char16_t* text) {
-    auto* t = new TSourceToken(owner);
-    t->AsText = text;
-    return t;
-}
+using parsenodes::tokenText;
 
 WideString upper(const WideString& s) { return kxWideUpperCase(s); }
 

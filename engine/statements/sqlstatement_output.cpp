@@ -14,15 +14,6 @@ namespace zant {
 
 namespace {
 
-bool isBlankOrReturn(const TSourceToken* token) {
-    return token->TokenType == ttWhiteSpace || token->TokenType == ttReturn;
-}
-
-/// A comment that comment removal takes away (optimizer hints stay).
-bool isRemovableComment(const TSourceToken* token) {
-    return token->IsComment() && token->DBObjType != ttObjOracleHint;
-}
-
 }  // namespace
 
 void TCustomSqlStatement::p3_PreProcessSourceTokenList(TOutputFmt fmt) {

@@ -10,6 +10,7 @@
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_options.h"
+#include "statements/dmlcommon.h"
 #include "statements/sqlstatement.h"
 #include "nodes/u_parsenodes_helpers.h"
 
@@ -17,9 +18,8 @@ namespace zant {
 
 namespace {
 
+using dml::startOf;
 using parsenodes::rawToken;
-
-TSourceToken* startOf(TKx_Node* node) { return node != nullptr ? node->GetStartToken() : nullptr; }
 
 /// A line break before the token, at `column`.
 void breakAt(TSourceToken* token, int column) {

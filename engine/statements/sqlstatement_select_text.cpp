@@ -17,11 +17,9 @@ namespace zant {
 
 namespace {
 
-using parsenodes::rawToken;
+using parsenodes::nonBlank;
 using parsenodes::rawCount;
-
-/// Not empty and not exactly one blank.
-bool nonBlank(const WideString& text) { return !text.empty() && text != u" "; }
+using parsenodes::rawToken;
 
 WideString nl(const WideString& text) { return PPAddLinebreak(text); }
 

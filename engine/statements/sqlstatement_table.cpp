@@ -17,9 +17,9 @@ namespace zant {
 
 namespace {
 
+using parsenodes::nodeText;
 using parsenodes::rawToken;
-
-WideString tokenText(const TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
+using parsenodes::tokenText;
 
 WideString trimmed(const WideString& text) {
     std::size_t b = 0, e = text.size();
@@ -27,8 +27,6 @@ WideString trimmed(const WideString& text) {
     while (e > b && (text[e - 1] == u' ' || text[e - 1] == u'\r' || text[e - 1] == u'\n')) --e;
     return text.substr(b, e - b);
 }
-
-WideString nodeText(TKx_Node* n) { return n != nullptr ? n->GetAsText() : WideString(); }
 
 /// The tokens of one table hint in written order; the index list stands for nullptr.
 std::vector<TKxVisitedAbs*> hintParts(TKxVisitedAbs* item) {

@@ -20,11 +20,10 @@ namespace zant {
 
 namespace {
 
+using parsenodes::isBlankText;
 using parsenodes::rawCount;
 using parsenodes::rawToken;
 using parsenodes::visit;
-
-bool isBlankText(const WideString& text) { return text.empty() || text == u" "; }
 
 /// The column name of an assignment's left operand (a name, or a name expression); nullptr for
 /// anything else, and for a variable.

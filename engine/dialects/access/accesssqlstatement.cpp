@@ -12,13 +12,9 @@ namespace zant {
 
 namespace {
 
+using parsenodes::nodeText;
+using parsenodes::tokenText;
 using parsenodes::visit;
-
-WideString textOf(TKx_Node* node) { return node != nullptr ? node->GetAsText() : WideString(); }
-
-WideString textOf(const TSourceToken* token) {
-    return token != nullptr ? token->AsText : WideString();
-}
 
 }  // namespace
 
@@ -80,12 +76,12 @@ void TAccessTransform::BuildSql() {
     SqlText.clear();
     _TAccessTransform* r = raw();
     if (r == nullptr) return;
-    SqlText = textOf(r->TransformToken) + DmChars +
-              (AggFunction_ ? AggFunction_->GetAsText() : textOf(r->AggregateItem));
+    SqlText = tokenText(r->TransformToken) + DmChars +
+              (AggFunction_ ? AggFunction_->GetAsText() : nodeText(r->AggregateItem));
     SqlText += return_code;
-    SqlText += SelectStatement_ ? SelectStatement_->GetAsText() : textOf(r->Query);
+    SqlText += SelectStatement_ ? SelectStatement_->GetAsText() : nodeText(r->Query);
     SqlText += return_code;
-    SqlText += textOf(r->PivotToken) + DmChars + textOf(r->PivotExpression);
+    SqlText += tokenText(r->PivotToken) + DmChars + nodeText(r->PivotExpression);
 }
 
 void TAccessTransform::Iterate(TKxVisitorAbs* visitor) {
@@ -143,12 +139,12 @@ void TAccessParameters::BuildSql() {
     SqlText.clear();
     _TAccessParameters* r = raw();
     if (r == nullptr) return;
-    SqlText = textOf(r->ParametersToken);
+    SqlText = tokenText(r->ParametersToken);
     if (r->Declarations == nullptr) return;
     const int n = r->Declarations->Count();
     for (int i = 0; i < n; ++i) {
         SqlText += u" ";
-        SqlText += textOf(dynamic_cast<TKx_Node*>(r->Declarations->GetItems(i)));
+        SqlText += nodeText(dynamic_cast<TKx_Node*>(r->Declarations->GetItems(i)));
         if (i + 1 < n) SqlText += u",";
     }
 }

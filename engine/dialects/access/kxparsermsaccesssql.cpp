@@ -23,6 +23,7 @@
 #include "nodes/u_parsenodes_ddlclause.h"
 #include "nodes/u_parsenodes_dml.h"
 #include "nodes/u_parsenodes_groupby.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
 #include "nodes/u_parsenodes_tablesource.h"
@@ -32,6 +33,8 @@ namespace zant {
 namespace access {
 
 namespace {
+
+using parsenodes::addRaw;
 
 const std::vector<TRWord>& tokenNames() {
     static const std::vector<TRWord> table = {
@@ -54,12 +57,6 @@ const std::vector<TRWord>& tokenNames() {
     };
     return table;
 }
-
-void addRaw(TKx_Node* node, TSourceToken* token) {
-    if (token != nullptr) node->GetRawTokens()->Add(token);
-}
-
-TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
 
 }  // namespace
 

@@ -15,17 +15,16 @@
 #include "dialects/db2/db2stmtdecl.h"
 #include "dialects/db2/db2stmtsimple.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "platform/widecase.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
-
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
+using parsenodes::declaredKey;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 /// The generic statement type of a nested data-change or definition node; sstUnknown otherwise.
 TSqlStatementType genericType(int tag) {
@@ -146,13 +145,13 @@ WideString compoundText(_TDb2CustomStmt* node, TSourceToken* begin, const WideSt
                         TKxStatementList* statements, bool bodyEvenIfEmpty, TSourceToken* end,
                         TSourceToken* terminator) {
     WideString text;
-    if (node->LabelToken != nullptr) text += textOf(node->LabelToken) + DmChars;
-    text += textOf(begin) + atomic;
+    if (node->LabelToken != nullptr) text += tokenText(node->LabelToken) + DmChars;
+    text += tokenText(begin) + atomic;
     const WideString body = bodyText(statements);
     if (bodyEvenIfEmpty || !body.empty()) appendIndented(text, body);
-    text = PPAddLinebreak(text) + textOf(end);
-    if (node->EndLabelToken != nullptr) text += DmChars + textOf(node->EndLabelToken);
-    return text + textOf(terminator);
+    text = PPAddLinebreak(text) + tokenText(end);
+    if (node->EndLabelToken != nullptr) text += DmChars + tokenText(node->EndLabelToken);
+    return text + tokenText(terminator);
 }
 
 /// Binds the declarations, then the statements, appending each to `statements`; an error
@@ -338,10 +337,6 @@ void TCustomDb2Stmt::ParseNodeToStmt(TCustomSqlStatement* caller, TKx_Node* node
 
 namespace {
 
-WideString declaredKey(const TSourceToken* name) {
-    return WideFoldCase(removequotefromstring(name->AsText));
-}
-
 /// The variables of a declaration list (DECLARE a, b INTEGER; ...).
 void addDeclaredVariables(TKx_List* declarations, std::unordered_set<WideString>& names) {
     if (declarations == nullptr) return;
@@ -427,8 +422,8 @@ void TDb2ProcedureCompoundStatement::BuildSql() {
     if (node == nullptr) return;
     WideString atomic;
     if (auto* a = dynamic_cast<TKx_DummyNode*>(node->AtomicNode)) {
-        if (a->Token1 != nullptr) atomic += DmChars + textOf(a->Token1);
-        if (a->Token2 != nullptr) atomic += DmChars + textOf(a->Token2);
+        if (a->Token1 != nullptr) atomic += DmChars + tokenText(a->Token1);
+        if (a->Token2 != nullptr) atomic += DmChars + tokenText(a->Token2);
     }
     SqlText = compoundText(node, node->BeginToken, atomic, Statements.get(), true,
                            node->EndKeywordToken, TerminatorToken);
@@ -491,7 +486,7 @@ int TDb2DynamicCompoundStatement::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2DynamicCompoundStatement::BuildSql() {
     auto* node = dynamic_cast<_TDb2DynamicCompoundStatement*>(Root);
     if (node == nullptr) return;
-    SqlText = compoundText(node, node->BeginToken, DmChars + textOf(node->AtomicToken),
+    SqlText = compoundText(node, node->BeginToken, DmChars + tokenText(node->AtomicToken),
                            Statements.get(), false, node->EndKeywordToken, TerminatorToken);
 }
 
@@ -558,9 +553,9 @@ void TDb2SqlProcedureStatement::BuildSql() {
     auto* node = dynamic_cast<_TDb2SqlProcedureStatement*>(Root);
     if (node == nullptr) return;
     WideString text;
-    if (node->LabelToken != nullptr) text += textOf(node->LabelToken) + DmChars;
+    if (node->LabelToken != nullptr) text += tokenText(node->LabelToken) + DmChars;
     if (InnerStatement != nullptr) text += InnerStatement->GetAsText();
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2SqlProcedureStatement::Iterate(TKxVisitorAbs* visitor) {

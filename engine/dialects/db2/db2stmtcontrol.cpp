@@ -7,27 +7,20 @@
 #include "core/kxrunoptions.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2stmtdecl.h"
+#include "dialects/db2/db2stmthelpers.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+using db2stmt::plainText;
 
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
-
-/// A node's text without the blanks it may start with.
-WideString plainText(TKx_Node* node) {
-    if (node == nullptr) return {};
-    WideString text = node->GetAsText();
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == u' ') ++start;
-    return text.substr(start);
-}
+using parsenodes::breakBefore;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 int32_t identLen() { return gFmtOpt->IdentLen < 0 ? 0 : gFmtOpt->IdentLen; }
 
@@ -58,14 +51,14 @@ void appendHanging(WideString& text, const WideString& block) {
 /// END, the closing keyword, the end label and the ';' on a new line.
 void appendEnd(WideString& text, TSourceToken* end, TSourceToken* closing, TSourceToken* endLabel,
                TSourceToken* terminator) {
-    text = PPAddLinebreak(text) + textOf(end) + DmChars + textOf(closing);
-    if (endLabel != nullptr) text += DmChars + textOf(endLabel);
-    text += textOf(terminator);
+    text = PPAddLinebreak(text) + tokenText(end) + DmChars + tokenText(closing);
+    if (endLabel != nullptr) text += DmChars + tokenText(endLabel);
+    text += tokenText(terminator);
 }
 
 /// The label and a blank, or nothing.
 WideString labelText(_TDb2CustomStmt* node) {
-    return node->LabelToken != nullptr ? textOf(node->LabelToken) + DmChars : WideString();
+    return node->LabelToken != nullptr ? tokenText(node->LabelToken) + DmChars : WideString();
 }
 
 /// Binds every node of `items` into `statements`.
@@ -115,10 +108,6 @@ void blankLinesBetween(TKxStatementList* statements) {
         TSourceToken* end = s->GetEndToken();
         if (end != nullptr && end->pp_linebreakafter == 0) end->setpp_linebreakafter(2);
     }
-}
-
-void breakBefore(TSourceToken* token) {
-    if (token != nullptr) token->setpp_linebreakbefore(1);
 }
 
 /// The statements of an ELSE clause (Token1 ELSE, Node2 the statements).
@@ -204,18 +193,18 @@ int TDb2IfStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2IfStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2IfStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->IfToken) + DmChars + plainText(node->ConditionNode) + DmChars +
-                      textOf(node->ThenToken);
+    WideString text = tokenText(node->IfToken) + DmChars + plainText(node->ConditionNode) +
+                      DmChars + tokenText(node->ThenToken);
     appendIndented(text, identLen(), joinedLines(ThenStatements.get()));
     const std::vector<_TDb2ElseIf*> items = itemsOf<_TDb2ElseIf>(node->ElseIfList);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        text = PPAddLinebreak(text) + textOf(items[i]->ElseIfToken) + DmChars +
-               plainText(items[i]->ConditionNode) + DmChars + textOf(items[i]->ThenToken);
+        text = PPAddLinebreak(text) + tokenText(items[i]->ElseIfToken) + DmChars +
+               plainText(items[i]->ConditionNode) + DmChars + tokenText(items[i]->ThenToken);
         if (i < ElseIfStatements.size())
             appendIndented(text, identLen(), joinedLines(ElseIfStatements[i].get()));
     }
     if (auto* e = dynamic_cast<TKx_DummyNode*>(node->ElseClause)) {
-        text = PPAddLinebreak(text) + textOf(e->Token1);
+        text = PPAddLinebreak(text) + tokenText(e->Token1);
         appendIndented(text, identLen(), joinedLines(ElseStatements.get()));
     }
     appendEnd(text, node->EndKeywordToken, node->EndIfToken, nullptr, TerminatorToken);
@@ -317,20 +306,20 @@ void TDb2CaseStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2CaseStmt*>(Root);
     if (node == nullptr) return;
     const CaseBody body = caseBody(node);
-    WideString text = textOf(node->CaseToken);
+    WideString text = tokenText(node->CaseToken);
     if (body.operand != nullptr) text += DmChars + plainText(body.operand);
     WideString bodyText;
     const auto items = itemsOf<_TDb2CaseStmtWhenClause>(body.whenItems);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) bodyText = PPAddLinebreak(bodyText);
-        WideString item = textOf(items[i]->WhenToken);
+        WideString item = tokenText(items[i]->WhenToken);
         appendHanging(item, plainText(items[i]->ConditionNode));
-        item = PPAddLinebreak(item) + WideString(2, DmChars) + textOf(items[i]->ThenToken);
+        item = PPAddLinebreak(item) + WideString(2, DmChars) + tokenText(items[i]->ThenToken);
         if (i < WhenStatements.size()) appendHanging(item, joinedLines(WhenStatements[i].get()));
         bodyText += item;
     }
     if (body.elseClause != nullptr) {
-        bodyText = PPAddLinebreak(bodyText) + textOf(body.elseClause->Token1);
+        bodyText = PPAddLinebreak(bodyText) + tokenText(body.elseClause->Token1);
         appendIndented(bodyText, 2, joinedLines(ElseStatements.get()));
     }
     appendIndented(text, identLen(), bodyText);
@@ -444,9 +433,9 @@ int TDb2WhileStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2WhileStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2WhileStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = labelText(node) + textOf(node->WhileToken);
+    WideString text = labelText(node) + tokenText(node->WhileToken);
     appendHanging(text, plainText(node->ConditionNode));
-    text += DmChars + textOf(node->DoToken);
+    text += DmChars + tokenText(node->DoToken);
     appendIndented(text, identLen(), joinedLines(Statements.get()));
     appendEnd(text, node->EndKeywordToken, node->EndWhileToken, node->EndLabelToken,
               TerminatorToken);
@@ -520,9 +509,9 @@ int TDb2RepeatStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2RepeatStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2RepeatStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = labelText(node) + textOf(node->RepeatToken);
+    WideString text = labelText(node) + tokenText(node->RepeatToken);
     appendIndented(text, identLen(), joinedLines(Statements.get()));
-    text = PPAddLinebreak(text) + textOf(node->UntilToken);
+    text = PPAddLinebreak(text) + tokenText(node->UntilToken);
     appendHanging(text, plainText(node->ConditionNode));
     appendEnd(text, node->EndKeywordToken, node->EndRepeatToken, node->EndLabelToken,
               TerminatorToken);
@@ -590,7 +579,7 @@ int TDb2LoopStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2LoopStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2LoopStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = labelText(node) + textOf(node->LoopToken);
+    WideString text = labelText(node) + tokenText(node->LoopToken);
     appendIndented(text, identLen(), joinedLines(Statements.get()));
     appendEnd(text, node->EndKeywordToken, node->EndLoopToken, node->EndLabelToken,
               TerminatorToken);
@@ -664,16 +653,17 @@ int TDb2ForStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2ForStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2ForStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = labelText(node) + textOf(node->ForToken) + DmChars +
-                      textOf(node->LoopNameToken) + DmChars + textOf(node->AsToken);
+    WideString text = labelText(node) + tokenText(node->ForToken) + DmChars +
+                      tokenText(node->LoopNameToken) + DmChars + tokenText(node->AsToken);
     if (node->CursorNameToken != nullptr) {
-        WideString cursor = textOf(node->CursorNameToken) + DmChars + textOf(node->CursorToken);
+        WideString cursor =
+            tokenText(node->CursorNameToken) + DmChars + tokenText(node->CursorToken);
         if (node->WithToken != nullptr)
-            cursor += DmChars + textOf(node->WithToken) + DmChars + textOf(node->HoldToken);
-        cursor += DmChars + textOf(node->CursorForToken);
+            cursor += DmChars + tokenText(node->WithToken) + DmChars + tokenText(node->HoldToken);
+        cursor += DmChars + tokenText(node->CursorForToken);
         appendIndented(text, identLen(), cursor);
     }
-    WideString body = PPAddLinebreak(textOf(node->DoToken)) + joinedLines(Statements.get());
+    WideString body = PPAddLinebreak(tokenText(node->DoToken)) + joinedLines(Statements.get());
     WideString query = SelectStatement != nullptr ? SelectStatement->GetAsText() : WideString();
     appendIndented(query, identLen(), body);
     appendIndented(text, identLen(), query);
@@ -729,7 +719,7 @@ namespace {
 
 /// ITERATE, LEAVE or GOTO, a blank, the label and the ';'.
 WideString jumpText(TSourceToken* keyword, TSourceToken* label, TSourceToken* terminator) {
-    return textOf(keyword) + DmChars + textOf(label) + textOf(terminator);
+    return tokenText(keyword) + DmChars + tokenText(label) + tokenText(terminator);
 }
 
 }  // namespace
@@ -847,10 +837,10 @@ int TDb2ReturnStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2ReturnStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2ReturnStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->ReturnToken);
+    WideString text = tokenText(node->ReturnToken);
     if (node->ReturnValueNode != nullptr) appendHanging(text, plainText(node->ReturnValueNode));
     if (SelectStatement != nullptr) appendHanging(text, SelectStatement->GetAsText());
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2ReturnStmt::Iterate(TKxVisitorAbs* visitor) {

@@ -4,27 +4,18 @@
 
 #include "core/kxbasetype_text.h"
 #include "dialects/db2/db2routinenodes.h"
+#include "dialects/db2/db2stmthelpers.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+using db2stmt::appendPart;
 
-/// `part` after one blank, or nothing when it is empty; an expression's text may start with
-/// blanks of its own, which are left out.
-void appendPart(WideString& text, const WideString& part) {
-    std::size_t start = 0;
-    while (start < part.size() && part[start] == u' ') ++start;
-    if (start == part.size()) return;
-    if (!text.empty()) text += DmChars;
-    text += part.substr(start);
-}
-
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 }  // namespace
 
@@ -43,14 +34,14 @@ int TDb2SqlVariableDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2SqlVariableDeclaration::BuildSql() {
     auto* node = dynamic_cast<_TDb2SqlVariableDeclaration*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->DeclareToken);
+    WideString text = tokenText(node->DeclareToken);
     appendPart(text, NamelistAsPrettyText(node->VariableList, false));
     if (node->DataTypeNode != nullptr) appendPart(text, node->DataTypeNode->GetAsText());
     if (auto* d = dynamic_cast<TKx_DummyNode*>(node->DefaultClause)) {
-        appendPart(text, textOf(d->Token1));
+        appendPart(text, tokenText(d->Token1));
         if (d->Node1 != nullptr) appendPart(text, d->Node1->GetAsText());
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2SqlVariableDeclaration::p3_space() {
@@ -97,12 +88,12 @@ int TDb2ConditionDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2ConditionDeclaration::BuildSql() {
     auto* node = dynamic_cast<_TDb2ConditionDeclaration*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->DeclareToken);
+    WideString text = tokenText(node->DeclareToken);
     for (TSourceToken* t : {node->ConditionNameToken, node->ConditionToken, node->ForToken})
-        appendPart(text, textOf(t));
+        appendPart(text, tokenText(t));
     if (auto* v = dynamic_cast<TKx_DummyNode*>(node->ConditionValue))
-        for (TSourceToken* t : {v->Token1, v->Token2, v->Token3}) appendPart(text, textOf(t));
-    SqlText = text + textOf(TerminatorToken);
+        for (TSourceToken* t : {v->Token1, v->Token2, v->Token3}) appendPart(text, tokenText(t));
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2ConditionDeclaration::Iterate(TKxVisitorAbs* visitor) {
@@ -136,10 +127,10 @@ int TDb2StatementDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2StatementDeclaration::BuildSql() {
     auto* node = dynamic_cast<_TDb2StatementDeclaration*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->DeclareToken);
+    WideString text = tokenText(node->DeclareToken);
     appendPart(text, NamelistAsPrettyText(node->StatementNameList, false));
-    appendPart(text, textOf(node->StatementToken));
-    SqlText = text + textOf(TerminatorToken);
+    appendPart(text, tokenText(node->StatementToken));
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2StatementDeclaration::Iterate(TKxVisitorAbs* visitor) {
@@ -196,20 +187,20 @@ int TDb2DeclareCursorStatement::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2DeclareCursorStatement::BuildSql() {
     auto* node = dynamic_cast<_TDb2DeclareCursorStatement*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->DeclareToken);
+    WideString text = tokenText(node->DeclareToken);
     for (TSourceToken* t :
          {node->CursorNameToken, node->CursorToken, node->WithToken, node->HoldToken})
-        appendPart(text, textOf(t));
+        appendPart(text, tokenText(t));
     if (auto* r = dynamic_cast<TKx_DummyNode*>(node->WithReturnClause)) {
-        text = PPAddLinebreak(text) + textOf(r->Token1);
-        for (TSourceToken* t : {r->Token2, r->Token3, r->Token4}) appendPart(text, textOf(t));
+        text = PPAddLinebreak(text) + tokenText(r->Token1);
+        for (TSourceToken* t : {r->Token2, r->Token3, r->Token4}) appendPart(text, tokenText(t));
     }
-    text = PPAddLinebreak(text) + textOf(node->ForToken);
+    text = PPAddLinebreak(text) + tokenText(node->ForToken);
     if (SelectStatement != nullptr) {
         const int column = GetPPLength(text) + 1;
         text += DmChars + AdjustPos(SelectStatement->GetAsText(), column);
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2DeclareCursorStatement::Iterate(TKxVisitorAbs* visitor) {

@@ -4,33 +4,21 @@
 #include "core/kxfmtopt.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2stmtdecl.h"
+#include "dialects/db2/db2stmthelpers.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
+#include "printers/basepp.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+using pp::appendWord;
 
-/// `part` after one blank, or nothing when it is empty.
-void appendPart(WideString& text, const WideString& part) {
-    if (part.empty()) return;
-    if (!text.empty()) text += DmChars;
-    text += part;
-}
+using db2stmt::plainText;
 
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
-
-/// An expression's text without the blanks it may start with.
-WideString trimmedText(TKx_Node* node) {
-    if (node == nullptr) return {};
-    WideString text = node->GetAsText();
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == u' ') ++start;
-    return text.substr(start);
-}
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 }  // namespace
 
@@ -55,20 +43,20 @@ int TDb2ReturnCodesDeclaration::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2ReturnCodesDeclaration::BuildSql() {
     auto* node = dynamic_cast<_TDb2ReturnCodesDeclaration*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->DeclareToken);
+    WideString text = tokenText(node->DeclareToken);
     if (node->SqlstateToken != nullptr)
         for (TSourceToken* t : {node->SqlstateToken, node->CharTypeToken, node->LeftParenToken,
                                 node->LengthToken, node->RightParenToken})
-            appendPart(text, textOf(t));
+            appendWord(text, tokenText(t));
     if (node->SqlcodeToken != nullptr)
         for (TSourceToken* t : {node->SqlcodeToken, node->IntTypeToken})
-            appendPart(text, textOf(t));
+            appendWord(text, tokenText(t));
     if (auto* d = dynamic_cast<TKx_DummyNode*>(node->DefaultClause)) {
-        appendPart(text, textOf(d->Token1));
-        const WideString value = trimmedText(d->Node1);
+        appendWord(text, tokenText(d->Token1));
+        const WideString value = plainText(d->Node1);
         if (!value.empty()) text += DmChars + AdjustPos(value, GetPPLength(text) + 1);
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2ReturnCodesDeclaration::Iterate(TKxVisitorAbs* visitor) {
@@ -157,15 +145,15 @@ WideString conditionText(_TDb2HandlerDeclaration* node) {
         for (TKxVisitedAbs* item : node->ConditionValueList->Items) {
             auto* c = dynamic_cast<TKx_DummyNode*>(item);
             if (c == nullptr) continue;
-            if (!first) text += DmChars + textOf(c->SeparatorToken);
+            if (!first) text += DmChars + tokenText(c->SeparatorToken);
             first = false;
-            text += textOf(c->Token1);
+            text += tokenText(c->Token1);
             for (TSourceToken* t : {c->Token2, c->Token3})
-                if (t != nullptr) text += DmChars + textOf(t);
+                if (t != nullptr) text += DmChars + tokenText(t);
         }
     } else if (auto* g = dynamic_cast<TKx_DummyNode*>(node->GeneralConditionNode)) {
-        text = textOf(g->Token1);
-        if (g->Token2 != nullptr) text += DmChars + textOf(g->Token2);
+        text = tokenText(g->Token1);
+        if (g->Token2 != nullptr) text += DmChars + tokenText(g->Token2);
     }
     return text;
 }
@@ -178,16 +166,16 @@ WideString conditionText(_TDb2HandlerDeclaration* node) {
 void TDb2HandlerDeclaration::BuildSql() {
     auto* node = dynamic_cast<_TDb2HandlerDeclaration*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->DeclareToken);
+    WideString text = tokenText(node->DeclareToken);
     for (TSourceToken* t : {node->HandlerKindToken, node->HandlerToken, node->ForToken})
-        appendPart(text, textOf(t));
+        appendWord(text, tokenText(t));
     text = PPAddLinebreak(text) + conditionText(node);
     if (HandlerStatement != nullptr) {
         const int32_t indent = gFmtOpt->IdentLen < 0 ? 0 : gFmtOpt->IdentLen;
         text = PPAddLinebreak(text) + WideString(static_cast<std::size_t>(indent), DmChars) +
                AdjustPos(HandlerStatement->GetAsText(), indent);
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2HandlerDeclaration::Iterate(TKxVisitorAbs* visitor) {

@@ -8,24 +8,26 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "core/sourcetokenlist.h"
+#include "dialects/db2/db2stmthelpers.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_alias.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "nodes/u_parsenodes_query.h"
+#include "printers/basepp.h"
 
 namespace zant {
 
 namespace {
 
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
+using pp::appendWord;
 
-WideString textOf(TSourceToken* t, bool pretty) {
-    if (t == nullptr) return {};
-    return pretty ? t->GetAsPrettyText() : t->AsText;
-}
+using db2stmt::listOf;
+
+using parsenodes::breakBefore;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 WideString textOf(TKx_Node* n, bool pretty) {
     if (n == nullptr) return {};
@@ -36,26 +38,11 @@ WideString textOf(TKx_Node* n, bool pretty) {
     return text.substr(start);
 }
 
-/// `part` after one blank; nothing for an empty part.
-void appendWord(WideString& text, const WideString& part) {
-    if (part.empty()) return;
-    if (!text.empty()) text += DmChars;
-    text += part;
-}
-
 /// `block` after one blank, its later lines under its first one.
 void appendAtColumn(WideString& text, const WideString& block) {
     if (block.empty()) return;
     text += DmChars;
     text += AdjustPos(block, GetPPLength(text));
-}
-
-TKx_List* listOf(TKx_Node* node) { return dynamic_cast<TKx_List*>(node); }
-
-void breakBefore(TSourceToken* t, int32_t spaces) {
-    if (t == nullptr) return;
-    t->setpp_linebreakbefore(1);
-    t->setpp_spacebefore(spaces);
 }
 
 /// Collects the tokens a walk offers.
@@ -131,35 +118,35 @@ void TKx_Db2MergeWhenClauseItem::DoParse(TCustomSqlStatement* owner) {
 }
 
 WideString TKx_Db2MergeWhenClauseItem::buildText(bool pretty) {
-    WideString text = textOf(WhenToken, pretty);
+    WideString text = tokenText(WhenToken, pretty);
     if (MatchCondition != nullptr) {
-        appendWord(text, textOf(MatchCondition->Token1, pretty));
-        appendWord(text, textOf(MatchCondition->Token2, pretty));
-        appendWord(text, textOf(MatchCondition->Token3, pretty));
+        appendWord(text, tokenText(MatchCondition->Token1, pretty));
+        appendWord(text, tokenText(MatchCondition->Token2, pretty));
+        appendWord(text, tokenText(MatchCondition->Token3, pretty));
         appendAtColumn(text, textOf(MatchCondition->Node1, pretty));
     }
-    appendWord(text, textOf(ThenToken, pretty));
+    appendWord(text, tokenText(ThenToken, pretty));
     if (ActionNode != nullptr) {
         const TKx_DummyNode* a = ActionNode;
         WideString action;
         switch (a->Int1) {
             case 1:
-                action = textOf(a->Token1, pretty);
-                appendWord(action, textOf(a->Token2, pretty));
+                action = tokenText(a->Token1, pretty);
+                appendWord(action, tokenText(a->Token2, pretty));
                 appendAtColumn(action, textOf(SetFields.get(), pretty));
                 break;
             case 2:
-                action = textOf(a->Token1, pretty);
-                appendWord(action, textOf(a->Token2, pretty));
+                action = tokenText(a->Token1, pretty);
+                appendWord(action, tokenText(a->Token2, pretty));
                 appendAtColumn(action, textOf(InsertColumnFields.get(), pretty));
-                appendWord(action, textOf(a->Token3, pretty));
-                action = PPAddLinebreak(action) + textOf(a->Token4, pretty);
-                appendWord(action, textOf(a->Token5, pretty));
+                appendWord(action, tokenText(a->Token3, pretty));
+                action = PPAddLinebreak(action) + tokenText(a->Token4, pretty);
+                appendWord(action, tokenText(a->Token5, pretty));
                 appendAtColumn(action, textOf(InsertValueFields.get(), pretty));
-                appendWord(action, textOf(a->Token6, pretty));
+                appendWord(action, tokenText(a->Token6, pretty));
                 break;
             case 3:
-                action = textOf(a->Token1, pretty);
+                action = tokenText(a->Token1, pretty);
                 break;
             default:
                 break;
@@ -170,7 +157,7 @@ WideString TKx_Db2MergeWhenClauseItem::buildText(bool pretty) {
     if (SignalStatement != nullptr) {
         WideString signal;
         for (int n = 1; n <= 6; ++n)
-            appendWord(signal, textOf(SignalStatement->tokenAt(n), pretty));
+            appendWord(signal, tokenText(SignalStatement->tokenAt(n), pretty));
         appendWord(signal, textOf(SignalStatement->Node1, pretty));
         text = PPAddLinebreak(text) + signal;
     }
@@ -327,18 +314,18 @@ void TDb2MergeSqlStatement::BuildSql() {
         TMergeSqlStatement::BuildSql();
         return;
     }
-    WideString text = textOf(r->_stMerge, true);
-    appendWord(text, textOf(r->_stInto, false));
+    WideString text = tokenText(r->_stMerge, true);
+    appendWord(text, tokenText(r->_stInto, false));
     appendWord(text, textOf(MergeTargetTable, false));
-    text = PPAddLinebreak(text) + textOf(r->_stUsing, true);
+    text = PPAddLinebreak(text) + tokenText(r->_stUsing, true);
     appendWord(text, MergeSourceJoin != nullptr ? textOf(MergeSourceJoin, false)
                                                 : textOf(MergeSourceTable, false));
-    text = PPAddLinebreak(text) + textOf(r->_stOn, true);
+    text = PPAddLinebreak(text) + tokenText(r->_stOn, true);
     appendAtColumn(text, textOf(SearchCondition, false));
     for (const auto& item : WhenItems) text = PPAddLinebreak(text) + item->GetAsText();
     if (r->ElseGroup != nullptr) {
-        text = PPAddLinebreak(text) + textOf(r->ElseGroup->Token1, false);
-        appendWord(text, textOf(r->ElseGroup->Token2, false));
+        text = PPAddLinebreak(text) + tokenText(r->ElseGroup->Token1, false);
+        appendWord(text, tokenText(r->ElseGroup->Token2, false));
     }
     if (TerminatorToken != nullptr) text += TerminatorToken->AsText;
     SqlText = text;

@@ -11,18 +11,15 @@
 #include "core/kxrunoptions.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
-
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
-
-int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
+using parsenodes::countOf;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 TKx_Node* itemAt(TKx_List* list, int i) { return asNode(list->GetItems(i)); }
 
@@ -36,8 +33,9 @@ void appendIndented(WideString& text, const WideString& block) {
 /// The head `CREATE kind name (`, the parameters one a line, and ` )`.
 WideString headText(TSourceToken* create, TSourceToken* kind, TKx_Node* name, TSourceToken* open,
                     TKx_List* params, TSourceToken* close) {
-    WideString text = textOf(create) + DmChars + textOf(kind) + DmChars +
-                      (name != nullptr ? name->GetAsText() : WideString()) + DmChars + textOf(open);
+    WideString text = tokenText(create) + DmChars + tokenText(kind) + DmChars +
+                      (name != nullptr ? name->GetAsText() : WideString()) + DmChars +
+                      tokenText(open);
     if (params != nullptr) {
         WideString block;
         for (int i = 0; i < params->Count(); ++i) {
@@ -46,11 +44,11 @@ WideString headText(TSourceToken* create, TSourceToken* kind, TKx_Node* name, TS
             block += p->GetAsText();
             if (i + 1 < params->Count())
                 if (TKx_Node* next = itemAt(params, i + 1))
-                    block = PPAddLinebreak(block + textOf(next->SeparatorToken));
+                    block = PPAddLinebreak(block + tokenText(next->SeparatorToken));
         }
         appendIndented(text, block);
     }
-    return text + DmChars + textOf(close);
+    return text + DmChars + tokenText(close);
 }
 
 /// The options, one a line; empty when they give no text.
@@ -213,11 +211,11 @@ void TDb2CreateProcedure::BuildSql() {
     if (!options.empty()) appendIndented(text, options);
     if (auto* body = dynamic_cast<_TDb2ProcedureCompoundStatement*>(node->BodyNode)) {
         WideString block;
-        if (body->LabelToken != nullptr) block += textOf(body->LabelToken) + DmChars;
-        block += textOf(body->BeginToken);
+        if (body->LabelToken != nullptr) block += tokenText(body->LabelToken) + DmChars;
+        block += tokenText(body->BeginToken);
         if (auto* a = dynamic_cast<TKx_DummyNode*>(body->AtomicNode)) {
-            block += DmChars + textOf(a->Token1);
-            if (a->Token2 != nullptr) block += DmChars + textOf(a->Token2);
+            block += DmChars + tokenText(a->Token1);
+            if (a->Token2 != nullptr) block += DmChars + tokenText(a->Token2);
         }
         WideString statements;
         for (int i = 0; i < Statements->Count(); ++i) {
@@ -225,11 +223,11 @@ void TDb2CreateProcedure::BuildSql() {
             if (i + 1 < Statements->Count()) statements = PPAddLinebreak(statements);
         }
         if (!statements.empty()) appendIndented(block, statements);
-        block = PPAddLinebreak(block) + textOf(body->EndKeywordToken);
-        if (body->EndLabelToken != nullptr) block += DmChars + textOf(body->EndLabelToken);
+        block = PPAddLinebreak(block) + tokenText(body->EndKeywordToken);
+        if (body->EndLabelToken != nullptr) block += DmChars + tokenText(body->EndLabelToken);
         appendIndented(text, block);
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2CreateProcedure::Iterate(TKxVisitorAbs* visitor) {
@@ -338,7 +336,7 @@ void TDb2CreateFunction::BuildSql() {
     const WideString options = optionsText(node->OptionList);
     if (!options.empty()) appendIndented(text, options);
     if (BodyStatement != nullptr) appendIndented(text, BodyStatement->GetAsText());
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2CreateFunction::Iterate(TKxVisitorAbs* visitor) {

@@ -5,32 +5,19 @@
 #include "core/kxfmtopt.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
+#include "printers/basepp.h"
 #include "statements/sqlstatement.h"
 
 namespace zant {
 
 namespace {
 
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
-}
+using pp::appendWord;
 
-WideString textOf(TSourceToken* t, bool pretty) {
-    if (t == nullptr) return {};
-    return pretty ? t->GetAsPrettyText() : t->AsText;
-}
-
-WideString textOf(TKx_Node* n, bool pretty) {
-    if (n == nullptr) return {};
-    return pretty ? n->GetAsPrettyText() : n->GetAsText();
-}
-
-/// `part` after one blank (none at the very start); nothing for an empty part.
-void appendWord(WideString& text, const WideString& part) {
-    if (part.empty()) return;
-    if (!text.empty()) text += DmChars;
-    text += part;
-}
+using parsenodes::nodeText;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 /// Indented block after a line break: `n` blanks and the block shifted by `n`.
 WideString indented(const WideString& block, int n) {
@@ -39,11 +26,11 @@ WideString indented(const WideString& block, int n) {
 
 WideString paramText(TKx_Db2FuncParam* p, bool pretty) {
     WideString text;
-    appendWord(text, textOf(p->ModeToken, pretty));
-    appendWord(text, textOf(p->ParameterNameToken, pretty));
-    appendWord(text, textOf(p->DataType, pretty));
-    appendWord(text, textOf(p->AsToken, pretty));
-    appendWord(text, textOf(p->LocatorToken, pretty));
+    appendWord(text, tokenText(p->ModeToken, pretty));
+    appendWord(text, tokenText(p->ParameterNameToken, pretty));
+    appendWord(text, nodeText(p->DataType, pretty));
+    appendWord(text, tokenText(p->AsToken, pretty));
+    appendWord(text, tokenText(p->LocatorToken, pretty));
     return text;
 }
 
@@ -53,25 +40,25 @@ WideString optionText(TKx_DummyNode* o, bool pretty) {
     if (o->Int1 < 1 || o->Int1 > 26) return {};
     WideString text;
     if (o->Int1 != 23) {
-        for (int n = 1; n <= 6; ++n) appendWord(text, textOf(o->tokenAt(n), pretty));
+        for (int n = 1; n <= 6; ++n) appendWord(text, tokenText(o->tokenAt(n), pretty));
         return text;
     }
-    appendWord(text, textOf(o->Token1, pretty));
-    appendWord(text, textOf(o->Node1, pretty));
-    appendWord(text, textOf(o->Token2, pretty));
-    appendWord(text, textOf(o->Token3, pretty));
-    appendWord(text, textOf(o->Token4, pretty));
+    appendWord(text, tokenText(o->Token1, pretty));
+    appendWord(text, nodeText(o->Node1, pretty));
+    appendWord(text, tokenText(o->Token2, pretty));
+    appendWord(text, tokenText(o->Token3, pretty));
+    appendWord(text, tokenText(o->Token4, pretty));
     if (auto* types = dynamic_cast<TKx_List*>(o->Node2)) {
         WideString list;
         for (int i = 0; i < types->Count(); ++i) {
             TKx_Node* type = asNode(types->GetItems(i));
             if (type == nullptr) continue;
-            if (i > 0) list += textOf(type->SeparatorToken, pretty);
-            list += textOf(type, pretty);
+            if (i > 0) list += tokenText(type->SeparatorToken, pretty);
+            list += nodeText(type, pretty);
         }
         appendWord(text, list);
     }
-    appendWord(text, textOf(o->Token5, pretty));
+    appendWord(text, tokenText(o->Token5, pretty));
     return text;
 }
 
@@ -98,64 +85,65 @@ void visitOption(TKx_DummyNode* o, TKxVisitorAbs* visitor) {
 //   RETURNS TABLE ( id     INTEGER ,
 //                   amount DECIMAL(12,2) )
 WideString returnsText(_TDb2FunctionReturns* r, bool pretty) {
-    WideString text = textOf(r->ReturnsToken, pretty);
+    WideString text = tokenText(r->ReturnsToken, pretty);
     if (r->DataType != nullptr) {
-        appendWord(text, textOf(r->DataType, pretty));
+        appendWord(text, nodeText(r->DataType, pretty));
         if (r->CastToken != nullptr) {
-            appendWord(text, textOf(r->CastToken, pretty));
-            appendWord(text, textOf(r->FromToken, pretty));
-            appendWord(text, textOf(r->CastFromDataType, pretty));
+            appendWord(text, tokenText(r->CastToken, pretty));
+            appendWord(text, tokenText(r->FromToken, pretty));
+            appendWord(text, nodeText(r->CastFromDataType, pretty));
         }
         if (r->AsToken != nullptr) {
-            appendWord(text, textOf(r->AsToken, pretty));
-            appendWord(text, textOf(r->LocatorOrTemplateToken, pretty));
+            appendWord(text, tokenText(r->AsToken, pretty));
+            appendWord(text, tokenText(r->LocatorOrTemplateToken, pretty));
         }
     }
     TSourceToken* kind = r->RowToken != nullptr ? r->RowToken : r->TableToken;
     if (kind == nullptr) return text;
     const bool table = r->RowToken == nullptr;
-    appendWord(text, textOf(kind, pretty));
-    appendWord(text, textOf(r->LeftParenToken, pretty));
+    appendWord(text, tokenText(kind, pretty));
+    appendWord(text, tokenText(r->LeftParenToken, pretty));
     const int count = r->ColumnList != nullptr ? r->ColumnList->Count() : 0;
     int width = 0;
     for (int i = 0; i < count; ++i)
         if (auto* c = dynamic_cast<TKx_DummyNode*>(asNode(r->ColumnList->GetItems(i))))
-            width = std::max<int>(width, static_cast<int>(textOf(c->Token1, pretty).size()));
+            width = std::max<int>(width, static_cast<int>(tokenText(c->Token1, pretty).size()));
     WideString columns;
     for (int i = 0; i < count; ++i) {
         auto* c = dynamic_cast<TKx_DummyNode*>(asNode(r->ColumnList->GetItems(i)));
         if (c == nullptr) continue;
         if (i > 0) {
-            columns += DmChars + textOf(c->SeparatorToken, pretty);
+            columns += DmChars + tokenText(c->SeparatorToken, pretty);
             if (table)
                 columns = PPAddLinebreak(columns);
             else
                 columns += DmChars;
         }
-        WideString name = textOf(c->Token1, pretty);
+        WideString name = tokenText(c->Token1, pretty);
         if (table) name = KxFormat(width, name, gFmtOpt->Select_keywords_align == aloLeft);
-        columns += name + DmChars + textOf(c->Node1, pretty);
+        columns += name + DmChars + nodeText(c->Node1, pretty);
         // AS LOCATOR is written for a ROW column too, so the text keeps every word.
         if (c->Token2 != nullptr)
-            columns += DmChars + textOf(c->Token2, pretty) + DmChars + textOf(c->Token3, pretty);
+            columns +=
+                DmChars + tokenText(c->Token2, pretty) + DmChars + tokenText(c->Token3, pretty);
     }
     text += DmChars;
     text += table ? AdjustPos(columns, GetPPLength(text)) : columns;
-    appendWord(text, textOf(r->RightParenToken, pretty));
+    appendWord(text, tokenText(r->RightParenToken, pretty));
     return text;
 }
 
 WideString predicatesText(_TDb2PredicateSpecification* p, bool pretty) {
-    WideString text = textOf(p->PredicatesToken, pretty);
-    appendWord(text, textOf(p->LeftParenToken, pretty));
-    WideString when = textOf(p->WhenToken, pretty);
-    appendWord(when, textOf(p->OperatorToken, pretty));
-    appendWord(when, textOf(p->ConstantNode, pretty));
+    WideString text = tokenText(p->PredicatesToken, pretty);
+    appendWord(text, tokenText(p->LeftParenToken, pretty));
+    WideString when = tokenText(p->WhenToken, pretty);
+    appendWord(when, tokenText(p->OperatorToken, pretty));
+    appendWord(when, nodeText(p->ConstantNode, pretty));
     if (p->ExpressionToken != nullptr) {
-        WideString expression = textOf(p->ExpressionToken, pretty);
-        appendWord(expression, textOf(p->AsToken, pretty));
+        WideString expression = tokenText(p->ExpressionToken, pretty);
+        appendWord(expression, tokenText(p->AsToken, pretty));
         expression +=
-            DmChars + AdjustPos(textOf(p->ExpressionName, pretty), GetPPLength(expression) + 1);
+            DmChars + AdjustPos(tokenText(p->ExpressionName, pretty), GetPPLength(expression) + 1);
         when += DmChars + AdjustPos(expression, GetPPLength(when) + 1);
     }
     text = PPAddLinebreak(text) + indented(when, 2);
@@ -163,8 +151,8 @@ WideString predicatesText(_TDb2PredicateSpecification* p, bool pretty) {
     if (p->ClauseOrder == 2) std::swap(clauses[0], clauses[1]);
     for (TKx_Node* clause : clauses)
         if (clause != nullptr)
-            text = PPAddLinebreak(text) + indented(textOf(clause, pretty), gFmtOpt->IdentLen);
-    appendWord(text, textOf(p->RightParenToken, pretty));
+            text = PPAddLinebreak(text) + indented(nodeText(clause, pretty), gFmtOpt->IdentLen);
+    appendWord(text, tokenText(p->RightParenToken, pretty));
     return text;
 }
 

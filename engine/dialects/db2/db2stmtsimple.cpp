@@ -9,32 +9,23 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/db2/db2routinenodes.h"
 #include "dialects/db2/db2stmtcontrol.h"
+#include "dialects/db2/db2stmthelpers.h"
 #include "dialects/db2/db2stmtroutines.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+using db2stmt::appendPart;
 
-/// `part` after one blank, or nothing when it is empty; a node's text may start with blanks of
-/// its own, which are left out.
-void appendPart(WideString& text, const WideString& part) {
-    std::size_t start = 0;
-    while (start < part.size() && part[start] == u' ') ++start;
-    if (start == part.size()) return;
-    if (!text.empty()) text += DmChars;
-    text += part.substr(start);
-}
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 void appendTokens(WideString& text, std::initializer_list<TSourceToken*> tokens) {
-    for (TSourceToken* t : tokens) appendPart(text, textOf(t));
-}
-
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
+    for (TSourceToken* t : tokens) appendPart(text, tokenText(t));
 }
 
 void visitTokens(TKxVisitorAbs* visitor, std::initializer_list<TSourceToken*> tokens) {
@@ -55,7 +46,7 @@ std::vector<TSourceToken*> rawWords(TKx_Node* node) {
 
 /// The words of a raw-token node, each after one blank; nothing when it kept none.
 void appendRawTokens(WideString& text, TKx_Node* node) {
-    for (TSourceToken* t : rawWords(node)) appendPart(text, textOf(t));
+    for (TSourceToken* t : rawWords(node)) appendPart(text, tokenText(t));
 }
 
 void visitRawTokens(TKx_Node* node, TKxVisitorAbs* visitor) {
@@ -92,14 +83,14 @@ int TDb2CallStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2CallStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2CallStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->CallToken);
+    WideString text = tokenText(node->CallToken);
     if (node->ProcedureNameNode != nullptr) appendPart(text, node->ProcedureNameNode->GetAsText());
     if (node->ArgumentList != nullptr) {
-        appendPart(text, textOf(node->LeftParenToken));
+        appendPart(text, tokenText(node->LeftParenToken));
         appendPart(text, ExprlistAstext(node->ArgumentList));
-        appendPart(text, textOf(node->RightParenToken));
+        appendPart(text, tokenText(node->RightParenToken));
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2CallStmt::Iterate(TKxVisitorAbs* visitor) {
@@ -140,16 +131,16 @@ int TDb2SignalStatement::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2SignalStatement::BuildSql() {
     auto* node = dynamic_cast<_TDb2SignalStatement*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->SignalToken);
+    WideString text = tokenText(node->SignalToken);
     if (node->SqlstateToken != nullptr)
         appendTokens(text,
                      {node->SqlstateToken, node->ValueKeywordToken, node->SqlstateValueToken});
-    if (node->ConditionNameToken != nullptr) appendPart(text, textOf(node->ConditionNameToken));
+    if (node->ConditionNameToken != nullptr) appendPart(text, tokenText(node->ConditionNameToken));
     if (auto* m = dynamic_cast<TKx_DummyNode*>(node->MessageClause)) {
         appendTokens(text, {m->Token1, m->Token2, m->Token3});
         if (m->Node1 != nullptr) appendPart(text, m->Node1->GetAsText());
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2SignalStatement::Iterate(TKxVisitorAbs* visitor) {
@@ -193,12 +184,12 @@ int TDb2SetVariableStatement::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2SetVariableStatement::BuildSql() {
     auto* node = dynamic_cast<_TDb2SetVariableStatement*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->SetToken);
+    WideString text = tokenText(node->SetToken);
     if (node->SetForm == 1 && node->AssignmentList != nullptr)
         appendPart(text, ExprlistAstext(node->AssignmentList));
     else if (node->SetForm == 2)
         appendRawTokens(text, node);
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2SetVariableStatement::Iterate(TKxVisitorAbs* visitor) {
@@ -230,16 +221,16 @@ int TDb2OpenCursorStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2OpenCursorStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2OpenCursorStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->OpenToken);
-    appendPart(text, textOf(node->CursorNameToken));
+    WideString text = tokenText(node->OpenToken);
+    appendPart(text, tokenText(node->CursorNameToken));
     if (node->UsingToken != nullptr) {
-        appendPart(text, textOf(node->UsingToken));
+        appendPart(text, tokenText(node->UsingToken));
         if (node->UsingVariableList != nullptr)
             appendPart(text, NamelistAsPrettyText(node->UsingVariableList, false));
         if (node->DescriptorToken != nullptr)
             appendTokens(text, {node->DescriptorToken, node->DescriptorNameToken});
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2OpenCursorStmt::Iterate(TKxVisitorAbs* visitor) {
@@ -269,9 +260,9 @@ int TDb2CloseCursorStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2CloseCursorStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2CloseCursorStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->CloseToken);
+    WideString text = tokenText(node->CloseToken);
     appendTokens(text, {node->CursorNameToken, node->WithToken, node->ReleaseToken});
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2CloseCursorStmt::Iterate(TKxVisitorAbs* visitor) {
@@ -302,18 +293,18 @@ int TDb2FetchCursorStmt::DoParseStatement(TCustomSqlStatement* owner) {
 void TDb2FetchCursorStmt::BuildSql() {
     auto* node = dynamic_cast<_TDb2FetchCursorStmt*>(Root);
     if (node == nullptr) return;
-    WideString text = textOf(node->FetchToken);
+    WideString text = tokenText(node->FetchToken);
     appendTokens(text, {node->FromToken, node->CursorNameToken});
     if (node->IntoToken != nullptr) {
-        text = PPAddLinebreak(text) + textOf(node->IntoToken);
+        text = PPAddLinebreak(text) + tokenText(node->IntoToken);
         if (node->IntoVariableList != nullptr)
             appendPart(text, NamelistAsPrettyText(node->IntoVariableList, false));
     }
     if (node->UsingToken != nullptr) {
-        text = PPAddLinebreak(text) + textOf(node->UsingToken);
+        text = PPAddLinebreak(text) + tokenText(node->UsingToken);
         appendTokens(text, {node->DescriptorToken, node->DescriptorNameToken});
     }
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2FetchCursorStmt::Iterate(TKxVisitorAbs* visitor) {
@@ -356,7 +347,7 @@ void TDb2DummyStmt::BuildSql() {
     if (node == nullptr) return;
     WideString text;
     appendRawTokens(text, node);
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2DummyStmt::Iterate(TKxVisitorAbs* visitor) {

@@ -12,24 +12,25 @@
 #include "core/kxbasetype_text.h"
 #include "core/kxfmtopt.h"
 #include "dialects/db2/db2routinenodes.h"
+#include "dialects/db2/db2stmthelpers.h"
 #include "dialects/db2/db2stmtroutines.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* token) { return token != nullptr ? token->AsText : WideString(); }
+using db2stmt::listOf;
+
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 /// A node's text without the blanks that followed its last token in the script.
 WideString textOf(TKx_Node* node) {
     WideString text = node != nullptr ? node->GetAsText() : WideString();
     while (!text.empty() && (text.back() == u' ' || text.back() == DmChars)) text.pop_back();
     return text;
-}
-
-void visit(TKxVisitedAbs* item, TKxVisitorAbs* visitor) {
-    if (item != nullptr) item->Iterate(visitor);
 }
 
 /// The set tokens of `words` joined by blanks.
@@ -42,8 +43,6 @@ WideString wordsText(std::initializer_list<TSourceToken*> words) {
     }
     return text;
 }
-
-TKx_List* listOf(TKx_Node* node) { return dynamic_cast<TKx_List*>(node); }
 
 /// The transition items of REFERENCING; nullptr when there is no such clause.
 TKx_List* transitionItems(TKx_DummyNode* referencing) {
@@ -122,11 +121,11 @@ void TDb2CreateTrigger::BuildSql() {
     if (auto* timing = dynamic_cast<TKx_DummyNode*>(node->TimingNode))
         line(wordsText({timing->Token1, timing->Token2, timing->Token3}));
     if (auto* event = dynamic_cast<TKx_DummyNode*>(node->EventNode)) {
-        WideString part = textOf(event->Token1);
+        WideString part = tokenText(event->Token1);
         if (TKx_List* columns = listOf(event->Node2))
             part +=
-                DmChars + textOf(event->Token2) + DmChars + NamelistAsPrettyText(columns, false);
-        line(part + DmChars + textOf(node->OnToken) + DmChars + textOf(node->TableName));
+                DmChars + tokenText(event->Token2) + DmChars + NamelistAsPrettyText(columns, false);
+        line(part + DmChars + tokenText(node->OnToken) + DmChars + textOf(node->TableName));
     }
     auto* referencing = dynamic_cast<TKx_DummyNode*>(node->ReferencingNode);
     if (TKx_List* items = transitionItems(referencing)) {
@@ -134,10 +133,10 @@ void TDb2CreateTrigger::BuildSql() {
         for (int i = 0; i < items->Count(); ++i) {
             TKx_DummyNode* item = itemAt(items, i);
             if (item == nullptr) continue;
-            itemText += textOf(item->Token1) + DmChars + textOf(item->Node1);
+            itemText += tokenText(item->Token1) + DmChars + textOf(item->Node1);
             if (i + 1 < items->Count()) itemText = PPAddLinebreak(itemText);
         }
-        const WideString head = textOf(referencing->Token1) + DmChars;
+        const WideString head = tokenText(referencing->Token1) + DmChars;
         line(head + AdjustPos(itemText, GetPPLength(head)));
     }
     if (auto* g = dynamic_cast<TKx_DummyNode*>(node->GranularityNode))
@@ -148,7 +147,7 @@ void TDb2CreateTrigger::BuildSql() {
         if (!when.empty()) line(when);
     }
     if (BodyStatement != nullptr) line(BodyStatement->GetAsText());
-    SqlText = text + textOf(TerminatorToken);
+    SqlText = text + tokenText(TerminatorToken);
 }
 
 void TDb2CreateTrigger::Iterate(TKxVisitorAbs* visitor) {

@@ -6,14 +6,13 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant::db2 {
 
 namespace {
 
-TSourceToken* nth(std::initializer_list<TSourceToken*> tokens, std::size_t n) {
-    return n < tokens.size() ? tokens.begin()[n] : nullptr;
-}
+using parsenodes::nth;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "nodes/u_parsenodes_query.h"
 #include "nodes/u_parsenodes_tablesample.h"
 
@@ -16,16 +17,8 @@ namespace zant::db2 {
 
 namespace {
 
-void addRaw(TKx_Node* node, TSourceToken* token) {
-    if (token != nullptr) node->GetRawTokens()->Add(token);
-}
-
-TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
-
-/// The n-th of `tokens` (0-based), nullptr past the end.
-TSourceToken* nth(std::initializer_list<TSourceToken*> tokens, std::size_t n) {
-    return n < tokens.size() ? tokens.begin()[n] : nullptr;
-}
+using parsenodes::addRaw;
+using parsenodes::nth;
 
 }  // namespace
 

@@ -13,12 +13,6 @@
 
 namespace zant::db2 {
 
-namespace {
-
-TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
-
-}  // namespace
-
 TKx_Node* TKxParserdb2Sql::insertStmt(TSourceToken* insert, TSourceToken* into, TKx_Node* target,
                                       TKx_Node* include, TKx_Node* source, TKx_Node* isolation) {
     auto* s = yaccmakenode<TKx_InsertStmt>();

@@ -6,15 +6,13 @@
 #include "dialects/db2/kxparserdb2sql.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant::db2 {
 
 namespace {
 
-/// The n-th word (0-based) of `words`; nullptr past the end.
-TSourceToken* nth(std::initializer_list<TSourceToken*> words, std::size_t n) {
-    return n < words.size() ? words.begin()[n] : nullptr;
-}
+using parsenodes::nth;
 
 }  // namespace
 

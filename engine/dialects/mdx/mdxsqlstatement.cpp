@@ -13,18 +13,15 @@
 
 #include "core/kxfmtopt.h"
 #include "core/sourcetoken.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-TKx_Node* nodeAt(TKx_List* list, int i) { return dynamic_cast<TKx_Node*>(list->GetItems(i)); }
+using parsenodes::breakBefore;
 
-void breakBefore(TSourceToken* token, int column) {
-    if (token == nullptr) return;
-    token->setpp_linebreakbefore(1);
-    token->setpp_spacebefore(column);
-}
+TKx_Node* nodeAt(TKx_List* list, int i) { return dynamic_cast<TKx_Node*>(list->GetItems(i)); }
 
 void layoutChild(TKx_Node* child, TKx_Node* parent, bool newLine, int indent,
                  TSourceToken* anchor) {

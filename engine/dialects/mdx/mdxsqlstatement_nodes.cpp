@@ -11,10 +11,13 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/mdx/mdxsqlstatement.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
+
+using parsenodes::breakBefore;
 
 /// A node of the list, or nullptr for a token item.
 TKx_Node* nodeAt(TKx_List* list, int i) { return dynamic_cast<TKx_Node*>(list->GetItems(i)); }
@@ -29,12 +32,6 @@ void layoutChild(TKx_Node* child, TKx_Node* parent, bool newLine, int indent,
 void layoutEach(TKx_List* list, TKx_Node* parent, bool newLine, int indent) {
     if (list == nullptr) return;
     for (int i = 0; i < list->Count(); ++i) layoutChild(nodeAt(list, i), parent, newLine, indent, nullptr);
-}
-
-void breakBefore(TSourceToken* token, int column) {
-    if (token == nullptr) return;
-    token->setpp_linebreakbefore(1);
-    token->setpp_spacebefore(column);
 }
 
 }  // namespace

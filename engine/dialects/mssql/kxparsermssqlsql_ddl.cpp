@@ -3,24 +3,20 @@
 // INDEX (plain, join and XML forms) and CREATE or ALTER VIEW. They only build nodes from the
 // tokens, nodes and lists the rules recognised.
 #include "dialects/mssql/kxparsermssqlsql.h"
-
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_ddlclause.h"
 #include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "nodes/u_parsenodes_query.h"
 
 namespace zant::mssql {
 
 namespace {
 
-TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
-
-void addRaw(TKx_Node* node, TSourceToken* token) {
-    if (token != nullptr) node->GetRawTokens()->Add(token);
-}
+using parsenodes::addRaw;
 
 }  // namespace
 

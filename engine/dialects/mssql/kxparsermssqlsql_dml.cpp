@@ -15,12 +15,6 @@
 
 namespace zant::mssql {
 
-namespace {
-
-TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
-
-}  // namespace
-
 TKx_Node* TKxParserMssqlSql::insertStmt(TSourceToken* insert, TKx_Node* top, TSourceToken* into,
                                         TKx_Node* target, TKx_Node* output, TKx_Node* source,
                                         TKx_Node* returning) {

@@ -9,16 +9,14 @@
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "platform/widecase.h"
 
 namespace zant::mssql {
 
 namespace {
 
-/// The n-th token of `tokens`, nullptr past its end.
-TSourceToken* nth(std::initializer_list<TSourceToken*> tokens, std::size_t n) {
-    return n < tokens.size() ? *(tokens.begin() + n) : nullptr;
-}
+using parsenodes::nth;
 
 }  // namespace
 

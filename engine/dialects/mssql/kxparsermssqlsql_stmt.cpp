@@ -9,15 +9,13 @@
 #include "nodes/u_nodes_funccall.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_ddlclause.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant::mssql {
 
 namespace {
 
-/// The n-th token of `tokens`, nullptr past its end.
-TSourceToken* nth(std::initializer_list<TSourceToken*> tokens, std::size_t n) {
-    return n < tokens.size() ? *(tokens.begin() + n) : nullptr;
-}
+using parsenodes::nth;
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 
 namespace zant {
 
+using parsenodes::tokenText;
 using parsenodes::visit;
 
 TMssqlOutputClause::TMssqlOutputClause(TKxComponent* AOwner) : TKx_Node(AOwner) {
@@ -124,8 +125,6 @@ void visitItems(TKx_List* list, TKxVisitorAbs* visitor) {
     }
 }
 
-WideString pretty(TSourceToken* token) { return token != nullptr ? token->GetAsPrettyText() : WideString(); }
-
 }  // namespace
 
 void TMssqlOutputClause::doParse(TCustomSqlStatement* statement) {
@@ -203,16 +202,17 @@ void TMssqlOutputClause::doParse(TCustomSqlStatement* statement) {
 WideString TMssqlOutputClause::GetAsPrettyText() {
     WideString text;
     if (IntoToken != nullptr) {
-        text = pretty(IntoOutputToken) + DmChars + itemsText(IntoOutputList) + DmChars +
-               pretty(IntoToken) + DmChars +
+        text = tokenText(IntoOutputToken, true) + DmChars + itemsText(IntoOutputList) + DmChars +
+               tokenText(IntoToken, true) + DmChars +
                (IntoTarget != nullptr ? IntoTarget->GetAsPrettyText() : WideString());
         if (IntoColumns != nullptr)
-            text += DmChars + pretty(LeftParen) + DmChars + NamelistAsPrettyText(IntoColumns, false) +
-                    DmChars + pretty(RightParen);
+            text += DmChars + tokenText(LeftParen, true) + DmChars +
+                    NamelistAsPrettyText(IntoColumns, false) + DmChars +
+                    tokenText(RightParen, true);
     }
     if (OutputToken != nullptr) {
         if (!text.empty()) text = PPAddLinebreak(text);
-        text += pretty(OutputToken) + DmChars + itemsText(OutputList);
+        text += tokenText(OutputToken, true) + DmChars + itemsText(OutputList);
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/mssql/mssqlflownodes.h"
 #include "dialects/mssql/mssqlstmt.h"
+#include "dialects/mssql/mssqlstmthelpers.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_funccall.h"
@@ -16,17 +17,9 @@ namespace zant {
 
 namespace {
 
-TSourceToken* rawTokenOf(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens || i < 0 || i >= node->RawTokens->Count())
-        return nullptr;
-    return node->RawTokens->GetItem(i);
-}
-
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
-
-WideString textOf(TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
+using mssqlstmt::rawTokenOf;
+using mssqlstmt::textOf;
+using mssqlstmt::visitToken;
 
 /// Marks a terminator as written and walked by its own statement.
 void markWalked(TSourceToken* t) {

@@ -10,25 +10,21 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/mssql/mssqlroutinenodes.h"
 #include "dialects/mssql/mssqlstmt.h"
+#include "dialects/mssql/mssqlstmthelpers.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-TSourceToken* rawTokenOf(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens || i < 0 || i >= node->RawTokens->Count())
-        return nullptr;
-    return node->RawTokens->GetItem(i);
-}
+using parsenodes::nodeAt;
 
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
-
+using mssqlstmt::rawTokenOf;
+using mssqlstmt::visitToken;
 /// The solid tokens strictly between `from` and `to` of one token list; empty when either is
 /// missing or they lie in different lists.
 std::vector<TSourceToken*> tokensBetween(TSourceToken* from, TSourceToken* to) {
@@ -53,10 +49,6 @@ WideString wordsText(const std::vector<TSourceToken*>& words) {
         text += t->AsText;
     }
     return text;
-}
-
-TKx_Node* nodeAt(TKx_List* list, int i) {
-    return list != nullptr ? dynamic_cast<TKx_Node*>(list->GetItems(i)) : nullptr;
 }
 
 /// Whether the solid token before `t` (comments counted as solid) is a comment.

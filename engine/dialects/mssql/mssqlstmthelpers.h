@@ -9,6 +9,7 @@
 #include "core/kxnode.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant::mssqlstmt {
 
@@ -19,9 +20,7 @@ inline TSourceToken* rawTokenOf(TKx_Node* node, int i) {
     return node->RawTokens->GetItem(i);
 }
 
-inline int rawCount(TKx_Node* node) {
-    return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
-}
+using parsenodes::rawCount;
 
 inline void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
     if (t != nullptr) t->Iterate(visitor);

@@ -9,6 +9,7 @@
 #include "nodes/u_nodes_constraint.h"
 #include "nodes/u_nodes_small.h"
 #include "nodes/u_parsenodes_dml.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "nodes/u_parsenodes_options.h"
 #include "nodes/u_parsenodes_query.h"
 
@@ -17,11 +18,7 @@ namespace mysql {
 
 namespace {
 
-void addRaw(TKx_Node* node, TSourceToken* token) {
-    if (token != nullptr) node->GetRawTokens()->Add(token);
-}
-
-TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
+using parsenodes::addRaw;
 
 int rawCountOf(TKx_Node* node) {
     return node != nullptr && node->RawTokens != nullptr ? node->RawTokens->Count() : 0;

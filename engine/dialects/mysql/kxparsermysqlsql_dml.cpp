@@ -13,8 +13,6 @@ namespace mysql {
 
 namespace {
 
-TKxCustomExpression* expression(TKx_Node* node) { return dynamic_cast<TKxCustomExpression*>(node); }
-
 /// The first table of a list, the one the statement classes take as the target.
 TKx_TableRef* firstTable(TKx_List* list) {
     return list != nullptr && list->Count() > 0

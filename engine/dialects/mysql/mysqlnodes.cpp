@@ -7,19 +7,14 @@
 #include "dialects/mysql/mysqlstatements.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
 namespace {
 
-WideString tokenText(TSourceToken* t, bool pretty) {
-    if (t == nullptr) return {};
-    return pretty ? t->GetAsPrettyText() : t->GetAsText();
-}
-
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 }  // namespace
 
@@ -32,9 +27,9 @@ _TMySQLCustomStmt::_TMySQLCustomStmt(TKxComponent* AOwner) : TKx_Node(AOwner) {
 void _TMySQLElseIf::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        visitToken(ElseIfToken, visitor);
+        visit(ElseIfToken, visitor);
         if (Condition != nullptr) Condition->Iterate(visitor);
-        visitToken(ThenToken, visitor);
+        visit(ThenToken, visitor);
         if (Statements != nullptr)
             for (int i = 0; i < Statements->Count(); ++i)
                 IterateMySQLNested(Statements->GetStatement(i), visitor);
@@ -68,8 +63,8 @@ WideString TKx_MySQLFuncParam::GetAsPrettyText() { return buildText(true); }
 void TKx_MySQLFuncParam::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        visitToken(ModeToken, visitor);
-        visitToken(ParamName, visitor);
+        visit(ModeToken, visitor);
+        visit(ParamName, visitor);
         if (DataType != nullptr) DataType->Iterate(visitor);
         visitor->PostExecute(this);
     });
@@ -115,16 +110,16 @@ WideString _TMySQLCastTypename::GetAsPrettyText() { return buildText(true); }
 void _TMySQLCastTypename::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        visitToken(SignToken, visitor);
-        visitToken(TypeToken, visitor);
+        visit(SignToken, visitor);
+        visit(TypeToken, visitor);
         if (LeftParenToken != nullptr) {
-            visitToken(LeftParenToken, visitor);
-            visitToken(LengthToken, visitor);
+            visit(LeftParenToken, visitor);
+            visit(LengthToken, visitor);
             if (ScaleToken != nullptr) {
-                visitToken(CommaToken, visitor);
-                visitToken(ScaleToken, visitor);
+                visit(CommaToken, visitor);
+                visit(ScaleToken, visitor);
             }
-            visitToken(RightParenToken, visitor);
+            visit(RightParenToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -184,13 +179,13 @@ WideString _TMySQLIndexHint::GetAsPrettyText() { return buildText(true); }
 void _TMySQLIndexHint::Iterate(TKxVisitorAbs* visitor) {
     VisitFrame(visitor, [&] {
         visitor->PreExecute(this);
-        visitToken(HintToken, visitor);
-        visitToken(IndexToken, visitor);
+        visit(HintToken, visitor);
+        visit(IndexToken, visitor);
         if (ForClause != nullptr)
-            for (int i = 1; i <= 3; ++i) visitToken(ForClause->tokenAt(i), visitor);
-        visitToken(LeftParenToken, visitor);
+            for (int i = 1; i <= 3; ++i) visit(ForClause->tokenAt(i), visitor);
+        visit(LeftParenToken, visitor);
         if (IndexNames != nullptr) IterateQualifiedNamelist(IndexNames, visitor, true);
-        visitToken(RightParenToken, visitor);
+        visit(RightParenToken, visitor);
         visitor->PostExecute(this);
     });
 }

@@ -8,31 +8,25 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/mysql/mysqlnodes.h"
 #include "dialects/mysql/mysqlstatements.h"
+#include "dialects/mysql/mysqlstmthelpers.h"
 #include "nodes/kxexpression.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "platform/widecase.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
+using mysqlstmt::clauseWords;
+using mysqlstmt::iterateClauseWords;
 
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
-
-void visitNode(TKx_Node* n, TKxVisitorAbs* visitor) {
-    if (n != nullptr) n->Iterate(visitor);
-}
-
-WideString nodeText(TKx_Node* n) { return n != nullptr ? n->GetAsText() : WideString(); }
-
-TKx_Node* itemAt(TKx_List* list, int i) {
-    return list != nullptr ? dynamic_cast<TKx_Node*>(list->GetItems(i)) : nullptr;
-}
-
-int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
+using parsenodes::countOf;
+using parsenodes::nodeAt;
+using parsenodes::nodeText;
+using parsenodes::rawToken;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 /// The raw statements of an ELSE clause (its node list).
 TKx_List* elseNodes(TKx_DummyNode* elsePart) {
@@ -44,7 +38,7 @@ TSourceToken* elseToken(TKx_DummyNode* elsePart) {
 }
 
 void bindNodes(TCustomMySQLStmt* owner, TKx_List* nodes, TKxStatementList* list) {
-    for (int i = 0; i < countOf(nodes); ++i) owner->ParseNodeToStmt(itemAt(nodes, i), list);
+    for (int i = 0; i < countOf(nodes); ++i) owner->ParseNodeToStmt(nodeAt(nodes, i), list);
 }
 
 /// A condition: its names and functions resolved as in any expression of the statement.
@@ -53,39 +47,15 @@ void parseCondition(TKx_Node* condition, TCustomSqlStatement* owner) {
         e->doParse(owner, elmysqlunknown, true, nullptr);
 }
 
-/// The words of a clause joined by one blank.
-WideString clauseWords(TKx_DummyNode* c) {
-    WideString text;
-    if (c == nullptr) return text;
-    for (int i = 1; i <= 8; ++i) {
-        TSourceToken* t = c->tokenAt(i);
-        if (t == nullptr) continue;
-        if (!text.empty()) text += DmChars;
-        text += t->AsText;
-    }
-    return text;
-}
-
-void iterateClauseWords(TKx_DummyNode* c, TKxVisitorAbs* visitor) {
-    if (c == nullptr) return;
-    for (int i = 1; i <= 8; ++i) visitToken(c->tokenAt(i), visitor);
-}
-
-TSourceToken* rawTokenOf(TKx_Node* node, int i) {
-    if (node == nullptr || !node->RawTokens || i < 0 || i >= node->RawTokens->Count())
-        return nullptr;
-    return node->RawTokens->GetItem(i);
-}
-
 /// Label, blank and keyword; the keyword alone without a label.
 WideString labelled(TSourceToken* label, TSourceToken* keyword) {
-    return label != nullptr ? label->AsText + DmChars + textOf(keyword) : textOf(keyword);
+    return label != nullptr ? label->AsText + DmChars + tokenText(keyword) : tokenText(keyword);
 }
 
 /// New line, END, blank, the closing keyword, and blank and the end label when set.
 WideString closing(const WideString& text, TSourceToken* end, TSourceToken* keyword,
                    TSourceToken* label) {
-    WideString out = PPAddLinebreak(text) + textOf(end) + DmChars + textOf(keyword);
+    WideString out = PPAddLinebreak(text) + tokenText(end) + DmChars + tokenText(keyword);
     if (label != nullptr) out += DmChars + label->AsText;
     return out;
 }
@@ -106,7 +76,7 @@ void TMySQLIfStmt::ClearLists() {
     if (HasOwnRoot()) {
         TKx_List* branches = static_cast<_TMySQLIfStmt*>(Root)->ElseIfs;
         for (int i = 0; i < countOf(branches); ++i)
-            if (auto* b = dynamic_cast<_TMySQLElseIf*>(itemAt(branches, i)))
+            if (auto* b = dynamic_cast<_TMySQLElseIf*>(nodeAt(branches, i)))
                 b->Statements = nullptr;
     }
     ElseIfStatements.clear();
@@ -117,7 +87,7 @@ void TMySQLIfStmt::BindBody() {
     parseCondition(r->Condition, this);
     bindNodes(this, r->ThenStmtNodes, ThenStatements.get());
     for (int i = 0; i < countOf(r->ElseIfs); ++i) {
-        auto* b = dynamic_cast<_TMySQLElseIf*>(itemAt(r->ElseIfs, i));
+        auto* b = dynamic_cast<_TMySQLElseIf*>(nodeAt(r->ElseIfs, i));
         if (b == nullptr) continue;
         ElseIfStatements.push_back(std::make_unique<TKxStatementList>(true));
         b->Statements = ElseIfStatements.back().get();
@@ -130,16 +100,16 @@ void TMySQLIfStmt::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLIfStmt*>(Root);
-    WideString text = Aligned(textOf(r->IfToken), nodeText(r->Condition));
-    text += DmChars + textOf(r->ThenToken);
+    WideString text = Aligned(tokenText(r->IfToken), nodeText(r->Condition));
+    text += DmChars + tokenText(r->ThenToken);
     text = Aligned(text, BlockText(*ThenStatements));
     WideString branches;
     for (int i = 0; i < countOf(r->ElseIfs); ++i) {
-        auto* b = dynamic_cast<_TMySQLElseIf*>(itemAt(r->ElseIfs, i));
+        auto* b = dynamic_cast<_TMySQLElseIf*>(nodeAt(r->ElseIfs, i));
         if (b == nullptr) continue;
         if (!branches.empty()) branches = PPAddLinebreak(branches);
-        branches = Aligned(branches + textOf(b->ElseIfToken), nodeText(b->Condition));
-        branches += DmChars + textOf(b->ThenToken);
+        branches = Aligned(branches + tokenText(b->ElseIfToken), nodeText(b->Condition));
+        branches += DmChars + tokenText(b->ThenToken);
         branches =
             Aligned(branches, b->Statements != nullptr ? BlockText(*b->Statements) : WideString());
     }
@@ -147,7 +117,7 @@ void TMySQLIfStmt::BuildSql() {
     text = PPAddLinebreak(text) + u"  " + AdjustPos(branches, 2);
     if (r->ElsePart != nullptr) {
         const WideString elsePart =
-            Aligned(textOf(elseToken(r->ElsePart)), BlockText(*ElseStatements));
+            Aligned(tokenText(elseToken(r->ElsePart)), BlockText(*ElseStatements));
         text = PPAddLinebreak(text) + u"  " + AdjustPos(elsePart, 2);
     }
     text = closing(text, r->EndToken, r->EndIfToken, nullptr);
@@ -159,18 +129,18 @@ void TMySQLIfStmt::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLIfStmt*>(Root);
-            visitToken(r->IfToken, visitor);
-            visitNode(r->Condition, visitor);
-            visitToken(r->ThenToken, visitor);
+            visit(r->IfToken, visitor);
+            visit(r->Condition, visitor);
+            visit(r->ThenToken, visitor);
             IterateList(*ThenStatements, visitor);
-            for (int i = 0; i < countOf(r->ElseIfs); ++i) visitNode(itemAt(r->ElseIfs, i), visitor);
+            for (int i = 0; i < countOf(r->ElseIfs); ++i) visit(nodeAt(r->ElseIfs, i), visitor);
             if (r->ElsePart != nullptr) {
-                visitToken(elseToken(r->ElsePart), visitor);
+                visit(elseToken(r->ElsePart), visitor);
                 IterateList(*ElseStatements, visitor);
             }
-            visitToken(r->EndToken, visitor);
-            visitToken(r->EndIfToken, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(r->EndToken, visitor);
+            visit(r->EndIfToken, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -189,7 +159,7 @@ void TMySQLIfStmt::p3_subnode() {
     LayoutExpr(r->Condition, r->IfToken);
     LayoutList(*ThenStatements);
     for (int i = 0; i < countOf(r->ElseIfs); ++i)
-        if (TKx_Node* b = itemAt(r->ElseIfs, i)) b->ppv3(this, true, 0, 0, nullptr, elUnknown);
+        if (TKx_Node* b = nodeAt(r->ElseIfs, i)) b->ppv3(this, true, 0, 0, nullptr, elUnknown);
     LayoutList(*ElseStatements);
 }
 
@@ -209,7 +179,7 @@ void TMySQLCaseStmt::BindBody() {
     auto* r = static_cast<_TMysqlCaseStmt*>(Root);
     for (int i = 0; i < countOf(r->WhenItems); ++i) {
         WhenStatements.push_back(std::make_unique<TKxStatementList>(true));
-        auto* w = dynamic_cast<TKxCaseWhen*>(itemAt(r->WhenItems, i));
+        auto* w = dynamic_cast<TKxCaseWhen*>(nodeAt(r->WhenItems, i));
         // The grammar keeps a branch's raw statements in its statement list.
         if (w != nullptr) bindNodes(this, w->SqlStatements, WhenStatements.back().get());
     }
@@ -220,21 +190,21 @@ void TMySQLCaseStmt::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMysqlCaseStmt*>(Root);
-    WideString text = textOf(r->CaseToken);
+    WideString text = tokenText(r->CaseToken);
     if (r->Selector != nullptr) text += DmChars + nodeText(r->Selector);
     WideString whens;
     for (int i = 0; i < countOf(r->WhenItems); ++i) {
-        auto* w = dynamic_cast<TKxCaseWhen*>(itemAt(r->WhenItems, i));
+        auto* w = dynamic_cast<TKxCaseWhen*>(nodeAt(r->WhenItems, i));
         if (w == nullptr) continue;
         if (!whens.empty()) whens = PPAddLinebreak(whens);
-        whens = Aligned(whens + textOf(rawTokenOf(w, 0)), nodeText(w->WhenExpr));
-        whens += DmChars + textOf(rawTokenOf(w, 1));
+        whens = Aligned(whens + tokenText(rawToken(w, 0)), nodeText(w->WhenExpr));
+        whens += DmChars + tokenText(rawToken(w, 1));
         if (static_cast<std::size_t>(i) < WhenStatements.size())
             whens = Aligned(whens, BlockText(*WhenStatements[static_cast<std::size_t>(i)]));
     }
     text = PPAddLinebreak(text) + whens;
     if (r->ElsePart != nullptr)
-        text = Aligned(PPAddLinebreak(text) + textOf(elseToken(r->ElsePart)),
+        text = Aligned(PPAddLinebreak(text) + tokenText(elseToken(r->ElsePart)),
                        BlockText(*elseStatements));
     text = closing(text, r->EndToken, r->EndCaseToken, nullptr);
     SqlText = WithNestedEnd(text);
@@ -245,20 +215,20 @@ void TMySQLCaseStmt::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMysqlCaseStmt*>(Root);
-            visitToken(r->CaseToken, visitor);
-            visitNode(r->Selector, visitor);
+            visit(r->CaseToken, visitor);
+            visit(r->Selector, visitor);
             for (int i = 0; i < countOf(r->WhenItems); ++i) {
-                visitNode(itemAt(r->WhenItems, i), visitor);
+                visit(nodeAt(r->WhenItems, i), visitor);
                 if (static_cast<std::size_t>(i) < WhenStatements.size())
                     IterateList(*WhenStatements[static_cast<std::size_t>(i)], visitor);
             }
             if (r->ElsePart != nullptr) {
-                visitToken(elseToken(r->ElsePart), visitor);
+                visit(elseToken(r->ElsePart), visitor);
                 IterateList(*elseStatements, visitor);
             }
-            visitToken(r->EndToken, visitor);
-            visitToken(r->EndCaseToken, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(r->EndToken, visitor);
+            visit(r->EndCaseToken, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -284,9 +254,9 @@ void TMySQLCaseStmt::p3_subnode() {
     LayoutExpr(r->Selector, r->CaseToken);
     const int32_t indent = gFmtOpt->IdentLen;
     for (int i = 0; i < countOf(r->WhenItems); ++i) {
-        auto* w = dynamic_cast<TKxCaseWhen*>(itemAt(r->WhenItems, i));
+        auto* w = dynamic_cast<TKxCaseWhen*>(nodeAt(r->WhenItems, i));
         if (w == nullptr) continue;
-        if (w->WhenExpr != nullptr) w->WhenExpr->ppv3(w, false, 0, 0, rawTokenOf(w, 0), elUnknown);
+        if (w->WhenExpr != nullptr) w->WhenExpr->ppv3(w, false, 0, 0, rawToken(w, 0), elUnknown);
         w->ppv3(this, true, indent, 0, nullptr, elUnknown);
         if (static_cast<std::size_t>(i) >= WhenStatements.size()) continue;
         const TKxStatementList& list = *WhenStatements[static_cast<std::size_t>(i)];
@@ -321,13 +291,13 @@ void TMySQLLoopStmt::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLLoopStmt*>(Root);
-            visitToken(r->BeginLabel, visitor);
-            visitToken(r->LoopToken, visitor);
+            visit(r->BeginLabel, visitor);
+            visit(r->LoopToken, visitor);
             IterateList(*Statements, visitor);
-            visitToken(r->EndToken, visitor);
-            visitToken(r->EndLoopToken, visitor);
-            visitToken(r->EndLabel, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(r->EndToken, visitor);
+            visit(r->EndLoopToken, visitor);
+            visit(r->EndLabel, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -358,7 +328,7 @@ void TMySQLRepeatStmt::BuildSql() {
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLRepeatStmt*>(Root);
     WideString text = IndentBody(labelled(r->BeginLabel, r->RepeatToken), BlockText(*Statements));
-    text = Aligned(PPAddLinebreak(text) + textOf(r->UntilToken), nodeText(r->Condition));
+    text = Aligned(PPAddLinebreak(text) + tokenText(r->UntilToken), nodeText(r->Condition));
     SqlText = WithNestedEnd(closing(text, r->EndToken, r->EndRepeatToken, r->EndLabel));
 }
 
@@ -367,15 +337,15 @@ void TMySQLRepeatStmt::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLRepeatStmt*>(Root);
-            visitToken(r->BeginLabel, visitor);
-            visitToken(r->RepeatToken, visitor);
+            visit(r->BeginLabel, visitor);
+            visit(r->RepeatToken, visitor);
             IterateList(*Statements, visitor);
-            visitToken(r->UntilToken, visitor);
-            visitNode(r->Condition, visitor);
-            visitToken(r->EndToken, visitor);
-            visitToken(r->EndRepeatToken, visitor);
-            visitToken(r->EndLabel, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(r->UntilToken, visitor);
+            visit(r->Condition, visitor);
+            visit(r->EndToken, visitor);
+            visit(r->EndRepeatToken, visitor);
+            visit(r->EndLabel, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -410,7 +380,7 @@ void TMySQLWhileStmt::BuildSql() {
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLWhileStmt*>(Root);
     WideString text = Aligned(labelled(r->BeginLabel, r->WhileToken), nodeText(r->Condition));
-    text += DmChars + textOf(r->DoToken);
+    text += DmChars + tokenText(r->DoToken);
     text = IndentBody(text, BlockText(*Statements));
     SqlText = WithNestedEnd(closing(text, r->EndToken, r->EndWhileToken, r->EndLabel));
 }
@@ -420,15 +390,15 @@ void TMySQLWhileStmt::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLWhileStmt*>(Root);
-            visitToken(r->BeginLabel, visitor);
-            visitToken(r->WhileToken, visitor);
-            visitNode(r->Condition, visitor);
-            visitToken(r->DoToken, visitor);
+            visit(r->BeginLabel, visitor);
+            visit(r->WhileToken, visitor);
+            visit(r->Condition, visitor);
+            visit(r->DoToken, visitor);
             IterateList(*Statements, visitor);
-            visitToken(r->EndToken, visitor);
-            visitToken(r->EndWhileToken, visitor);
-            visitToken(r->EndLabel, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(r->EndToken, visitor);
+            visit(r->EndWhileToken, visitor);
+            visit(r->EndLabel, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -484,31 +454,31 @@ void TMySQLDeclare::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMysqlDeclare*>(Root);
-    WideString text = textOf(r->DeclareToken);
+    WideString text = tokenText(r->DeclareToken);
     switch (r->DeclareKind) {
         case 1:
             text += DmChars + NamelistAsPrettyText(r->VarNames, false) + DmChars +
                     nodeText(r->DataType);
             if (TKx_DummyNode* d = r->DefaultClause)
-                text += DmChars + textOf(d->Token1) + DmChars + nodeText(d->Node1);
+                text += DmChars + tokenText(d->Token1) + DmChars + nodeText(d->Node1);
             break;
         case 2:
-            text += DmChars + textOf(r->ConditionName) + DmChars + textOf(r->ConditionToken) +
-                    DmChars + textOf(r->ForToken) + DmChars + clauseWords(r->ConditionValue);
+            text += DmChars + tokenText(r->ConditionName) + DmChars + tokenText(r->ConditionToken) +
+                    DmChars + tokenText(r->ForToken) + DmChars + clauseWords(r->ConditionValue);
             break;
         case 3:
-            text += DmChars + textOf(r->CursorName) + DmChars + textOf(r->CursorToken) + DmChars +
-                    textOf(r->ForToken);
+            text += DmChars + tokenText(r->CursorName) + DmChars + tokenText(r->CursorToken) +
+                    DmChars + tokenText(r->ForToken);
             if (CursorSelect != nullptr) text = Aligned(text, CursorSelect->GetAsText());
             break;
         case 4: {
-            text += DmChars + textOf(r->HandlerAction) + DmChars + textOf(r->HandlerToken);
-            text = PPAddLinebreak(text) + textOf(r->ForToken) + DmChars;
+            text += DmChars + tokenText(r->HandlerAction) + DmChars + tokenText(r->HandlerToken);
+            text = PPAddLinebreak(text) + tokenText(r->ForToken) + DmChars;
             const int n = countOf(r->ConditionValues);
             for (int i = 0; i < n; ++i) {
-                text += clauseWords(dynamic_cast<TKx_DummyNode*>(itemAt(r->ConditionValues, i)));
+                text += clauseWords(dynamic_cast<TKx_DummyNode*>(nodeAt(r->ConditionValues, i)));
                 if (i + 1 < n)
-                    if (TKx_Node* next = itemAt(r->ConditionValues, i + 1))
+                    if (TKx_Node* next = nodeAt(r->ConditionValues, i + 1))
                         text += next->SeparatorToken != nullptr ? next->SeparatorToken->AsText
                                                                 : WideString(u",");
             }
@@ -527,39 +497,39 @@ void TMySQLDeclare::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMysqlDeclare*>(Root);
-            visitToken(r->DeclareToken, visitor);
+            visit(r->DeclareToken, visitor);
             switch (r->DeclareKind) {
                 case 1:
                     VisitNamelist(r->VarNames, visitor);
-                    visitNode(r->DataType, visitor);
+                    visit(r->DataType, visitor);
                     if (TKx_DummyNode* d = r->DefaultClause) {
-                        visitToken(d->Token1, visitor);
-                        visitNode(d->Node1, visitor);
+                        visit(d->Token1, visitor);
+                        visit(d->Node1, visitor);
                     }
                     break;
                 case 2:
-                    visitToken(r->ConditionName, visitor);
-                    visitToken(r->ConditionToken, visitor);
-                    visitToken(r->ForToken, visitor);
+                    visit(r->ConditionName, visitor);
+                    visit(r->ConditionToken, visitor);
+                    visit(r->ForToken, visitor);
                     iterateClauseWords(r->ConditionValue, visitor);
                     break;
                 case 3:
-                    visitToken(r->CursorName, visitor);
-                    visitToken(r->CursorToken, visitor);
-                    visitToken(r->ForToken, visitor);
+                    visit(r->CursorName, visitor);
+                    visit(r->CursorToken, visitor);
+                    visit(r->ForToken, visitor);
                     if (CursorSelect != nullptr) CursorSelect->Iterate(visitor);
                     break;
                 case 4: {
-                    visitToken(r->HandlerAction, visitor);
-                    visitToken(r->HandlerToken, visitor);
-                    visitToken(r->ForToken, visitor);
+                    visit(r->HandlerAction, visitor);
+                    visit(r->HandlerToken, visitor);
+                    visit(r->ForToken, visitor);
                     const int n = countOf(r->ConditionValues);
                     for (int i = 0; i < n; ++i) {
                         iterateClauseWords(
-                            dynamic_cast<TKx_DummyNode*>(itemAt(r->ConditionValues, i)), visitor);
+                            dynamic_cast<TKx_DummyNode*>(nodeAt(r->ConditionValues, i)), visitor);
                         if (i + 1 < n)
-                            if (TKx_Node* next = itemAt(r->ConditionValues, i + 1))
-                                visitToken(next->SeparatorToken, visitor);
+                            if (TKx_Node* next = nodeAt(r->ConditionValues, i + 1))
+                                visit(next->SeparatorToken, visitor);
                     }
                     if (HandlerStatement != nullptr) IterateNested(HandlerStatement.get(), visitor);
                     break;
@@ -567,7 +537,7 @@ void TMySQLDeclare::Iterate(TKxVisitorAbs* visitor) {
                 default:
                     break;
             }
-            visitToken(NestedEndToken, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -634,8 +604,8 @@ void TMySQLSet::Iterate(TKxVisitorAbs* visitor) {
             // find them between the tokens.
             for (int i = 0; Root->RawTokens && i < Root->RawTokens->Count(); ++i)
                 if (TSourceToken* t = Root->RawTokens->GetItem(i); t->IsSolidToken())
-                    visitToken(t, visitor);
-            visitToken(NestedEndToken, visitor);
+                    visit(t, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -650,7 +620,7 @@ void TMySQLReturn::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLReturn*>(Root);
-    SqlText = WithNestedEnd(textOf(r->ReturnToken) + DmChars + nodeText(r->Expr));
+    SqlText = WithNestedEnd(tokenText(r->ReturnToken) + DmChars + nodeText(r->Expr));
 }
 
 void TMySQLReturn::Iterate(TKxVisitorAbs* visitor) {
@@ -658,9 +628,9 @@ void TMySQLReturn::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLReturn*>(Root);
-            visitToken(r->ReturnToken, visitor);
-            visitNode(r->Expr, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(r->ReturnToken, visitor);
+            visit(r->Expr, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -682,7 +652,7 @@ void TMySQLOpenCursor::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMysqlOpenCursor*>(Root);
-    SqlText = WithNestedEnd(textOf(r->OpenToken) + DmChars + textOf(r->CursorName));
+    SqlText = WithNestedEnd(tokenText(r->OpenToken) + DmChars + tokenText(r->CursorName));
 }
 
 void TMySQLOpenCursor::Iterate(TKxVisitorAbs* visitor) {
@@ -690,9 +660,9 @@ void TMySQLOpenCursor::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMysqlOpenCursor*>(Root);
-            visitToken(r->OpenToken, visitor);
-            visitToken(r->CursorName, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(r->OpenToken, visitor);
+            visit(r->CursorName, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });
@@ -705,10 +675,10 @@ void TMySQLFetchCursor::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMysqlFetchCursor*>(Root);
-    WideString text = textOf(r->FetchToken);
+    WideString text = tokenText(r->FetchToken);
     if (r->NextToken != nullptr) text += DmChars + r->NextToken->AsText;
     if (r->FromToken != nullptr) text += DmChars + r->FromToken->AsText;
-    text += DmChars + textOf(r->CursorName) + DmChars + textOf(r->IntoToken) + DmChars +
+    text += DmChars + tokenText(r->CursorName) + DmChars + tokenText(r->IntoToken) + DmChars +
             NamelistAsPrettyText(r->Variables, false);
     SqlText = WithNestedEnd(text);
 }
@@ -718,13 +688,13 @@ void TMySQLFetchCursor::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMysqlFetchCursor*>(Root);
-            visitToken(r->FetchToken, visitor);
-            visitToken(r->NextToken, visitor);
-            visitToken(r->FromToken, visitor);
-            visitToken(r->CursorName, visitor);
-            visitToken(r->IntoToken, visitor);
+            visit(r->FetchToken, visitor);
+            visit(r->NextToken, visitor);
+            visit(r->FromToken, visitor);
+            visit(r->CursorName, visitor);
+            visit(r->IntoToken, visitor);
             VisitNamelist(r->Variables, visitor);
-            visitToken(NestedEndToken, visitor);
+            visit(NestedEndToken, visitor);
         }
         visitor->PostExecute(this);
     });

@@ -10,45 +10,25 @@
 #include "core/sourcetokenlist.h"
 #include "dialects/mysql/mysqlnodes.h"
 #include "dialects/mysql/mysqlstatements.h"
+#include "dialects/mysql/mysqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "platform/widecase.h"
 
 namespace zant {
 
 namespace {
 
-WideString textOf(TSourceToken* t) { return t != nullptr ? t->AsText : WideString(); }
+using mysqlstmt::clauseWords;
+using mysqlstmt::iterateClauseWords;
 
-void visitToken(TSourceToken* t, TKxVisitorAbs* visitor) {
-    if (t != nullptr) t->Iterate(visitor);
-}
-
-WideString nodeText(TKx_Node* n) { return n != nullptr ? n->GetAsText() : WideString(); }
-
-TKx_Node* itemAt(TKx_List* list, int i) {
-    return list != nullptr ? dynamic_cast<TKx_Node*>(list->GetItems(i)) : nullptr;
-}
-
-int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
-
-/// The words of a clause joined by one blank: a characteristic, a condition value.
-WideString clauseWords(TKx_DummyNode* c) {
-    WideString text;
-    if (c == nullptr) return text;
-    for (int i = 1; i <= 8; ++i) {
-        TSourceToken* t = c->tokenAt(i);
-        if (t == nullptr) continue;
-        if (!text.empty()) text += DmChars;
-        text += t->AsText;
-    }
-    return text;
-}
-
-void iterateClauseWords(TKx_DummyNode* c, TKxVisitorAbs* visitor) {
-    if (c == nullptr) return;
-    for (int i = 1; i <= 8; ++i) visitToken(c->tokenAt(i), visitor);
-}
+using parsenodes::countOf;
+using parsenodes::declaredKey;
+using parsenodes::nodeAt;
+using parsenodes::nodeText;
+using parsenodes::tokenText;
+using parsenodes::visit;
 
 TKx_MySQLBlock* asBlock(TKx_Node* n) { return dynamic_cast<TKx_MySQLBlock*>(n); }
 
@@ -67,10 +47,6 @@ void TMySQLRoutineStmt::BindBody() {
 }
 
 namespace {
-
-WideString declaredKey(const TSourceToken* name) {
-    return WideFoldCase(removequotefromstring(name->AsText));
-}
 
 void addParams(TKx_List* params, std::unordered_set<WideString>& names) {
     if (params == nullptr) return;
@@ -109,16 +85,16 @@ bool TMySQLRoutineStmt::DeclaresVariable(const TSourceToken* name) {
 WideString TMySQLRoutineStmt::tailText(WideString text, TKx_List* characteristics) {
     for (int i = 0; i < countOf(characteristics); ++i)
         text = PPAddLinebreak(text) +
-               clauseWords(dynamic_cast<TKx_DummyNode*>(itemAt(characteristics, i)));
+               clauseWords(dynamic_cast<TKx_DummyNode*>(nodeAt(characteristics, i)));
     TKx_MySQLBlock* b = asBlock(block());
     if (b != nullptr) {
         text = PPAddLinebreak(text);
         if (b->BeginLabel != nullptr) text += b->BeginLabel->AsText + DmChars;
-        text += textOf(b->BeginToken);
+        text += tokenText(b->BeginToken);
     }
     text = IndentBody(text, BlockText(*Statements));
     if (b != nullptr) {
-        text = PPAddLinebreak(text) + textOf(b->EndToken);
+        text = PPAddLinebreak(text) + tokenText(b->EndToken);
         if (b->EndLabel != nullptr) text += DmChars + b->EndLabel->AsText;
     }
     for (TSourceToken* t : terminatorTokens()) text += t->AsText;
@@ -143,25 +119,25 @@ std::vector<TSourceToken*> TMySQLRoutineStmt::terminatorTokens() const {
 
 void TMySQLRoutineStmt::iterateTail(TKx_List* characteristics, TKxVisitorAbs* visitor) {
     for (int i = 0; i < countOf(characteristics); ++i)
-        iterateClauseWords(dynamic_cast<TKx_DummyNode*>(itemAt(characteristics, i)), visitor);
+        iterateClauseWords(dynamic_cast<TKx_DummyNode*>(nodeAt(characteristics, i)), visitor);
     TKx_MySQLBlock* b = asBlock(block());
     if (b != nullptr) {
-        visitToken(b->BeginLabel, visitor);
-        visitToken(b->BeginToken, visitor);
+        visit(b->BeginLabel, visitor);
+        visit(b->BeginToken, visitor);
     }
     IterateList(*Statements, visitor);
     if (b != nullptr) {
-        visitToken(b->EndToken, visitor);
-        visitToken(b->EndLabel, visitor);
+        visit(b->EndToken, visitor);
+        visit(b->EndLabel, visitor);
     }
-    for (TSourceToken* t : terminatorTokens()) visitToken(t, visitor);
+    for (TSourceToken* t : terminatorTokens()) visit(t, visitor);
 }
 
 void TMySQLRoutineStmt::iterateParams(TKx_List* params, TKxVisitorAbs* visitor) {
     for (int i = 0; i < countOf(params); ++i) {
-        TKx_Node* p = itemAt(params, i);
+        TKx_Node* p = nodeAt(params, i);
         if (p == nullptr) continue;
-        if (i > 0) visitToken(p->SeparatorToken, visitor);
+        if (i > 0) visit(p->SeparatorToken, visitor);
         p->Iterate(visitor);
     }
 }
@@ -169,7 +145,7 @@ void TMySQLRoutineStmt::iterateParams(TKx_List* params, TKxVisitorAbs* visitor) 
 WideString TMySQLRoutineStmt::paramsText(TKx_List* params) {
     WideString text;
     for (int i = 0; i < countOf(params); ++i) {
-        TKx_Node* p = itemAt(params, i);
+        TKx_Node* p = nodeAt(params, i);
         if (p == nullptr) continue;
         if (i > 0) text += p->SeparatorToken != nullptr ? p->SeparatorToken->AsText : u",";
         text += p->GetAsText();
@@ -187,7 +163,7 @@ void TMySQLRoutineStmt::paramLineBreaks(TKx_List* params, TSourceToken* open, TS
         open->setpp_spaceafter(opt.WSPadding_ParenthesesInFunction ? 1 : 0);
     }
     for (int i = 1; i < countOf(params); ++i)
-        if (TKx_Node* p = itemAt(params, i))
+        if (TKx_Node* p = nodeAt(params, i))
             p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
                              opt.Parameters_LinefeedsComma_option, 0, 0);
     if (close != nullptr) {
@@ -209,7 +185,7 @@ void TMySQLRoutineStmt::paramLeadingCommas(TKx_List* params) {
     const TLinefeedsCommaOption option = opt.Parameters_LinefeedsComma_option;
     if (option != lfBeforeComma && option != lfbeforeCommaWithSpace) return;
     for (int i = 1; i < countOf(params); ++i) {
-        TKx_Node* p = itemAt(params, i);
+        TKx_Node* p = nodeAt(params, i);
         TSourceToken* comma = p != nullptr ? p->SeparatorToken : nullptr;
         if (comma == nullptr) continue;
         int32_t by = 1;
@@ -225,9 +201,9 @@ void TMySQLRoutineStmt::layoutParams(TKx_List* params) {
     const int32_t offset =
         offsetduetolfcomma(opt.Parameters_Style, opt.Parameters_LinefeedsComma_option);
     for (int i = 0; i < n; ++i)
-        if (TKx_Node* p = itemAt(params, i)) p->ppv3(this, false, 0, offset, nullptr, elUnknown);
-    TKx_Node* firstParam = itemAt(params, 0);
-    TKx_Node* lastParam = itemAt(params, n - 1);
+        if (TKx_Node* p = nodeAt(params, i)) p->ppv3(this, false, 0, offset, nullptr, elUnknown);
+    TKx_Node* firstParam = nodeAt(params, 0);
+    TKx_Node* lastParam = nodeAt(params, n - 1);
     if (firstParam == nullptr || lastParam == nullptr) return;
     TSourceToken* first = firstParam->GetStartToken();
     TSourceToken* last = lastParam->GetEndToken();
@@ -298,10 +274,10 @@ void TMySQLCreateFunction::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLCreateFunction*>(Root);
-    WideString text = textOf(r->CreateToken) + DmChars + textOf(r->FunctionToken) + DmChars +
-                      nodeText(r->RoutineName) + textOf(r->LeftParenToken) + paramsText(r->Params) +
-                      DmChars + textOf(r->RightParenToken);
-    text = PPAddLinebreak(text) + textOf(r->ReturnsToken) + DmChars + nodeText(r->ReturnType);
+    WideString text = tokenText(r->CreateToken) + DmChars + tokenText(r->FunctionToken) + DmChars +
+                      nodeText(r->RoutineName) + tokenText(r->LeftParenToken) +
+                      paramsText(r->Params) + DmChars + tokenText(r->RightParenToken);
+    text = PPAddLinebreak(text) + tokenText(r->ReturnsToken) + DmChars + nodeText(r->ReturnType);
     SqlText = tailText(text, r->Characteristics);
 }
 
@@ -310,13 +286,13 @@ void TMySQLCreateFunction::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLCreateFunction*>(Root);
-            visitToken(r->CreateToken, visitor);
-            visitToken(r->FunctionToken, visitor);
+            visit(r->CreateToken, visitor);
+            visit(r->FunctionToken, visitor);
             if (r->RoutineName != nullptr) r->RoutineName->Iterate(visitor);
-            visitToken(r->LeftParenToken, visitor);
+            visit(r->LeftParenToken, visitor);
             iterateParams(r->Params, visitor);
-            visitToken(r->RightParenToken, visitor);
-            visitToken(r->ReturnsToken, visitor);
+            visit(r->RightParenToken, visitor);
+            visit(r->ReturnsToken, visitor);
             if (r->ReturnType != nullptr) r->ReturnType->Iterate(visitor);
             iterateTail(r->Characteristics, visitor);
         }
@@ -329,7 +305,7 @@ void TMySQLCreateFunction::p3_linebreak() {
     auto* r = static_cast<_TMySQLCreateFunction*>(Root);
     if (r->ReturnsToken != nullptr) r->ReturnsToken->setpp_linebreakbefore(1);
     for (int i = 0; i < countOf(r->Characteristics); ++i)
-        if (auto* c = dynamic_cast<TKx_DummyNode*>(itemAt(r->Characteristics, i)))
+        if (auto* c = dynamic_cast<TKx_DummyNode*>(nodeAt(r->Characteristics, i)))
             if (c->Token1 != nullptr) c->Token1->setpp_linebreakbefore(1);
     paramLineBreaks(r->Params, r->LeftParenToken, r->RightParenToken);
     blockLineBreaks(false);
@@ -359,15 +335,15 @@ void TMySQLCreateProcedure::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLCreateProcedure*>(Root);
-    WideString text = textOf(r->CreateToken);
+    WideString text = tokenText(r->CreateToken);
     if (TKx_DummyNode* d = r->DefinerClause) {
         // DEFINER=`user`@`host` reads as one word.
         text = PPAddLinebreak(text);
-        for (int i = 1; i <= 5; ++i) text += textOf(d->tokenAt(i));
+        for (int i = 1; i <= 5; ++i) text += tokenText(d->tokenAt(i));
         text = PPAddLinebreak(text);
     }
-    text += DmChars + textOf(r->ProcedureToken) + DmChars + nodeText(r->RoutineName) +
-            textOf(r->LeftParenToken) + paramsText(r->Params) + textOf(r->RightParenToken);
+    text += DmChars + tokenText(r->ProcedureToken) + DmChars + nodeText(r->RoutineName) +
+            tokenText(r->LeftParenToken) + paramsText(r->Params) + tokenText(r->RightParenToken);
     SqlText = tailText(text, r->Characteristics);
 }
 
@@ -376,13 +352,13 @@ void TMySQLCreateProcedure::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLCreateProcedure*>(Root);
-            visitToken(r->CreateToken, visitor);
+            visit(r->CreateToken, visitor);
             if (r->DefinerClause != nullptr) r->DefinerClause->IterateAllTokens(visitor);
-            visitToken(r->ProcedureToken, visitor);
+            visit(r->ProcedureToken, visitor);
             if (r->RoutineName != nullptr) r->RoutineName->Iterate(visitor);
-            visitToken(r->LeftParenToken, visitor);
+            visit(r->LeftParenToken, visitor);
             iterateParams(r->Params, visitor);
-            visitToken(r->RightParenToken, visitor);
+            visit(r->RightParenToken, visitor);
             iterateTail(r->Characteristics, visitor);
         }
         visitor->PostExecute(this);
@@ -395,7 +371,7 @@ void TMySQLCreateProcedure::p3_linebreak() {
     if (r->DefinerClause != nullptr && r->DefinerClause->Token1 != nullptr)
         r->DefinerClause->Token1->setpp_linebreakbefore(1);
     for (int i = 0; i < countOf(r->Characteristics); ++i)
-        if (auto* c = dynamic_cast<TKx_DummyNode*>(itemAt(r->Characteristics, i)))
+        if (auto* c = dynamic_cast<TKx_DummyNode*>(nodeAt(r->Characteristics, i)))
             if (c->Token1 != nullptr) c->Token1->setpp_linebreakbefore(1);
     paramLineBreaks(r->Params, r->LeftParenToken, r->RightParenToken);
     blockLineBreaks(false);
@@ -425,12 +401,12 @@ void TMySQLCreateTrigger::BuildSql() {
     SqlText.clear();
     if (!HasOwnRoot()) return;
     auto* r = static_cast<_TMySQLCreateTrigger*>(Root);
-    WideString text = textOf(r->CreateToken) + DmChars + textOf(r->TriggerToken) + DmChars +
-                      nodeText(r->TriggerName) + DmChars + textOf(r->TimingToken) + DmChars +
-                      textOf(r->EventToken);
-    text = PPAddLinebreak(text) + textOf(r->OnToken) + DmChars + nodeText(r->TableName);
-    text = PPAddLinebreak(text) + textOf(r->ForToken) + DmChars + textOf(r->EachToken) + DmChars +
-           textOf(r->RowToken);
+    WideString text = tokenText(r->CreateToken) + DmChars + tokenText(r->TriggerToken) + DmChars +
+                      nodeText(r->TriggerName) + DmChars + tokenText(r->TimingToken) + DmChars +
+                      tokenText(r->EventToken);
+    text = PPAddLinebreak(text) + tokenText(r->OnToken) + DmChars + nodeText(r->TableName);
+    text = PPAddLinebreak(text) + tokenText(r->ForToken) + DmChars + tokenText(r->EachToken) +
+           DmChars + tokenText(r->RowToken);
     SqlText = tailText(text, nullptr);
 }
 
@@ -439,16 +415,16 @@ void TMySQLCreateTrigger::Iterate(TKxVisitorAbs* visitor) {
         visitor->PreExecute(this);
         if (HasOwnRoot()) {
             auto* r = static_cast<_TMySQLCreateTrigger*>(Root);
-            visitToken(r->CreateToken, visitor);
-            visitToken(r->TriggerToken, visitor);
+            visit(r->CreateToken, visitor);
+            visit(r->TriggerToken, visitor);
             if (r->TriggerName != nullptr) r->TriggerName->Iterate(visitor);
-            visitToken(r->TimingToken, visitor);
-            visitToken(r->EventToken, visitor);
-            visitToken(r->OnToken, visitor);
+            visit(r->TimingToken, visitor);
+            visit(r->EventToken, visitor);
+            visit(r->OnToken, visitor);
             if (r->TableName != nullptr) r->TableName->Iterate(visitor);
-            visitToken(r->ForToken, visitor);
-            visitToken(r->EachToken, visitor);
-            visitToken(r->RowToken, visitor);
+            visit(r->ForToken, visitor);
+            visit(r->EachToken, visitor);
+            visit(r->RowToken, visitor);
             iterateTail(nullptr, visitor);
         }
         visitor->PostExecute(this);

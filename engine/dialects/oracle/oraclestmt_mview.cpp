@@ -27,22 +27,13 @@ namespace zant {
 
 namespace {
 
-
+using parsenodes::breakBefore;
 using parsenodes::itemAt;
 using parsenodes::nodeText;
+using parsenodes::rootAs;
 using parsenodes::tokenText;
+using parsenodes::trimmedLeft;
 using parsenodes::visit;
-
-template <typename R>
-R* rootAs(TKx_Node* root, TNodeTag tag) {
-    return root != nullptr && root->NodeTag == tag ? dynamic_cast<R*>(root) : nullptr;
-}
-
-WideString trimmedLeft(const WideString& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
-    return text.substr(i);
-}
 
 // The present parts joined by one blank.
 WideString joined(bool pretty, std::initializer_list<TKxVisitedAbs*> parts) {
@@ -66,10 +57,6 @@ WideString joined(bool pretty, std::initializer_list<TKxVisitedAbs*> parts) {
 void addLine(WideString& text, const WideString& clause) {
     if (clause.empty()) return;
     text = PPAddLinebreak(text) + clause;
-}
-
-void breakBefore(TSourceToken* token) {
-    if (token != nullptr) token->setpp_linebreakbefore(1);
 }
 
 }  // namespace

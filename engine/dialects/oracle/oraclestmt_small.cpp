@@ -26,11 +26,12 @@ namespace zant {
 
 namespace {
 
-
 using parsenodes::appendWord;
 using parsenodes::itemAt;
 using parsenodes::nodeText;
+using parsenodes::rootAs;
 using parsenodes::tokenText;
+using parsenodes::trimmedLeft;
 using parsenodes::visit;
 
 // Runs a binding step; an exception becomes the statement's error entry and -1 (what was read
@@ -46,18 +47,6 @@ int bindGuarded(TCustomSqlStatement* statement, Step&& step) {
         statement->SetErrorMessage(spError, FromUtf8(e.what()), u"fatal error 100090", -1, -1);
         return -1;
     }
-}
-
-// The root when it is a node of class R with the given tag.
-template <typename R>
-R* rootAs(TKx_Node* root, TNodeTag tag) {
-    return root != nullptr && root->NodeTag == tag ? dynamic_cast<R*>(root) : nullptr;
-}
-
-WideString trimmedLeft(const WideString& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
-    return text.substr(i);
 }
 
 // Joins the present parts (tokens or nodes, plain or pretty) by one blank.

@@ -8,18 +8,17 @@
 #include "dialects/oracle/plsqlunits.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "platform/widecase.h"
 
 namespace zant {
 
 namespace {
 
+using parsenodes::declaredKey;
+
 // A statement section owned by its holder (no owner component: the holder's unique_ptr frees it).
 std::unique_ptr<TkxPlsql_ProcSect> makeSection() { return std::make_unique<TkxPlsql_ProcSect>(); }
-
-WideString declaredKey(const TSourceToken* name) {
-    return WideFoldCase(removequotefromstring(name->AsText));
-}
 
 void addName(const TSourceToken* name, std::unordered_set<WideString>& names) {
     if (name != nullptr) names.insert(declaredKey(name));

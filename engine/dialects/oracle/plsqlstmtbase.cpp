@@ -5,10 +5,28 @@
 #include "core/kxrunoptions.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
+#include "dialects/oracle/plsqlunits.h"
 
 namespace zant {
 
 namespace plsqlstmt {
+
+WideString createText(TKx_Node* node) {
+    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
+    if (c == nullptr) return {};
+    WideString text = textOf(c->CreateToken);
+    for (TSourceToken* t : {c->OrToken, c->ReplaceToken})
+        if (t != nullptr) text += DmChars + t->AsText;
+    return text;
+}
+
+void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
+    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
+    if (c == nullptr) return;
+    visit(c->CreateToken, visitor);
+    visit(c->OrToken, visitor);
+    visit(c->ReplaceToken, visitor);
+}
 
 bool isCaseExpr(const TKx_Node* node) {
     return node != nullptr && node->NodeTag == T_Plsql_CaseExpr;

@@ -12,6 +12,7 @@
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
@@ -19,9 +20,7 @@ using namespace plsqlstmt;
 
 namespace {
 
-void breakBefore(TSourceToken* token) {
-    if (token != nullptr) token->setpp_linebreakbefore(1);
-}
+using parsenodes::breakBefore;
 
 /// Binds a branch: the raw list goes to the section, which binds its statements for `owner`.
 int bindBranch(TkxPlsql_ProcSect* section, TKx_List* raw, TCustomSqlStatement* owner) {

@@ -8,6 +8,7 @@
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
@@ -15,9 +16,7 @@ using namespace plsqlstmt;
 
 namespace {
 
-void breakBefore(TSourceToken* token) {
-    if (token != nullptr) token->setpp_linebreakbefore(1);
-}
+using parsenodes::breakBefore;
 
 /// Whether a token the part offers holds a line break of its own (a string literal written over
 /// several lines): such a part keeps its text as written rather than being re-indented, so that
@@ -52,11 +51,6 @@ WideString trimmed(const WideString& text) {
     while (b < e && text[b] <= u' ') ++b;
     while (e > b && text[e - 1] <= u' ') --e;
     return text.substr(b, e - b);
-}
-
-TKx_Node* nodeAt(TKx_List* list, int i) {
-    TKxVisitedAbs* item = list != nullptr ? list->GetItems(i) : nullptr;
-    return item != nullptr ? item->AsKxNode() : nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "nodes/kxexpression.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 #include <initializer_list>
 
@@ -40,9 +41,9 @@ inline TSourceToken* rawAt(TKx_Node* node, int i) {
     return node->RawTokens->GetItem(i);
 }
 
-inline int rawCount(TKx_Node* node) {
-    return node != nullptr && node->RawTokens ? node->RawTokens->Count() : 0;
-}
+using parsenodes::countOf;
+using parsenodes::nodeAt;
+using parsenodes::rawCount;
 
 /// Offers a token or walks a part; nothing for nullptr.
 inline void visit(TSourceToken* token, TKxVisitorAbs* visitor) {
@@ -93,6 +94,11 @@ inline void appendIndented(WideString& text, const WideString& body, int32_t ind
     out.append(moved, start);
     text += out;
 }
+
+/// CREATE [OR REPLACE] of a unit; empty without the prefix.
+WideString createText(TKx_Node* node);
+/// Offers the words of CREATE [OR REPLACE]; nothing without the prefix.
+void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor);
 
 /// Whether the node is a PL/SQL CASE expression, which binds at location elUnknown.
 bool isCaseExpr(const TKx_Node* node);

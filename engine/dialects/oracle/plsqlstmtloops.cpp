@@ -9,6 +9,7 @@
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
 #include "nodes/u_nodes_small.h"
+#include "nodes/u_parsenodes_helpers.h"
 
 namespace zant {
 
@@ -16,9 +17,7 @@ using namespace plsqlstmt;
 
 namespace {
 
-void breakBefore(TSourceToken* token) {
-    if (token != nullptr) token->setpp_linebreakbefore(1);
-}
+using parsenodes::breakBefore;
 
 WideString prettyOf(TSourceToken* token) {
     return token != nullptr ? token->GetAsPrettyText() : WideString();

@@ -22,19 +22,6 @@ using namespace plsqlstmt;
 
 namespace {
 
-
-TKx_Node* nodeOf(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
-
-/// CREATE [OR REPLACE]; empty without the prefix.
-WideString createText(TKx_Node* node) {
-    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
-    if (c == nullptr) return {};
-    WideString text = textOf(c->CreateToken);
-    for (TSourceToken* t : {c->OrToken, c->ReplaceToken})
-        if (t != nullptr) text += DmChars + t->AsText;
-    return text;
-}
-
 void markKeywords(TKx_DummyNode* words) {
     if (words == nullptr) return;
     markKeyword(words->Token1);
@@ -50,14 +37,6 @@ void markCallWords(TKxCallSpec* spec) {
         start->Container != end->Container)
         return;
     for (int i = start->PosInList; i < end->PosInList; ++i) markKeyword(start->Container->GetItem(i));
-}
-
-void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
-    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
-    if (c == nullptr) return;
-    visit(c->CreateToken, visitor);
-    visit(c->OrToken, visitor);
-    visit(c->ReplaceToken, visitor);
 }
 
 /// Two words of a clause carrier (NOT FINAL, OVERRIDING); empty for nullptr.
@@ -79,7 +58,7 @@ WideString joinLines(TKx_List* list) {
     WideString text;
     if (list == nullptr) return text;
     for (TKxVisitedAbs* item : list->Items) {
-        TKx_Node* node = nodeOf(item);
+        TKx_Node* node = asNode(item);
         if (node == nullptr) continue;
         if (!text.empty()) {
             text += node->SeparatorToken != nullptr ? node->SeparatorToken->AsText : u",";
@@ -94,7 +73,7 @@ WideString joinLines(TKx_List* list) {
 void visitList(TKx_List* list, TKxVisitorAbs* visitor) {
     if (list == nullptr) return;
     for (TKxVisitedAbs* item : list->Items) {
-        TKx_Node* node = nodeOf(item);
+        TKx_Node* node = asNode(item);
         if (node == nullptr) continue;
         visit(node->SeparatorToken, visitor);
         visit(node, visitor);
@@ -107,7 +86,7 @@ std::pair<TKx_Node*, TKx_Node*> rangeOf(TKx_List* list) {
     TKx_Node* last = nullptr;
     if (list == nullptr) return {first, last};
     for (TKxVisitedAbs* item : list->Items) {
-        TKx_Node* node = nodeOf(item);
+        TKx_Node* node = asNode(item);
         if (node == nullptr || node->GetStartToken() == nullptr) continue;
         if (first == nullptr) first = node;
         last = node;
@@ -207,7 +186,7 @@ WideString TKxPlsql_ConstructorSpecStmt::GetAsText() {
         WideString params;
         if (ParamDeclList != nullptr) {
             for (TKxVisitedAbs* item : ParamDeclList->Items) {
-                TKx_Node* p = nodeOf(item);
+                TKx_Node* p = asNode(item);
                 if (p == nullptr) continue;
                 if (p->SeparatorToken != nullptr) params += p->SeparatorToken->AsText;
                 const WideString one = p->GetAsText();
@@ -259,7 +238,7 @@ void TKxPlsql_ConstructorSpecStmt::p3_subnode() {
     if (RightParenToken != nullptr) RightParenToken->Setpp_spacebefore_afterprevtoken(0);
     if (ParamDeclList == nullptr) return;
     for (TKxVisitedAbs* item : ParamDeclList->Items) {
-        TKx_Node* p = nodeOf(item);
+        TKx_Node* p = asNode(item);
         if (p == nullptr) continue;
         if (p->SeparatorToken != nullptr)
             p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
@@ -349,7 +328,7 @@ WideString TKxPlsql_CreateType::GetAsText() {
     if (Members != nullptr) {
         WideString members;
         for (TKxVisitedAbs* item : Members->Items) {
-            TKx_Node* member = nodeOf(item);
+            TKx_Node* member = asNode(item);
             if (member == nullptr) continue;
             if (!members.empty()) members = PPAddLinebreak(members);
             members += member->GetAsText();
@@ -391,7 +370,7 @@ void TKxPlsql_CreateType::Iterate(TKxVisitorAbs* visitor) {
             visit(RightParenToken, visitor);
         }
         if (Members != nullptr) {
-            for (TKxVisitedAbs* item : Members->Items) visit(nodeOf(item), visitor);
+            for (TKxVisitedAbs* item : Members->Items) visit(asNode(item), visitor);
             visit(EndToken, visitor);
         }
         visitWords(FinalClause, visitor);
@@ -406,7 +385,7 @@ void TKxPlsql_CreateType::p3_linebreak() {
         const TKxFmtOpt& opt = *gFmtOpt;
         int index = 0;
         for (TKxVisitedAbs* item : Attributes->Items) {
-            TKx_Node* attribute = nodeOf(item);
+            TKx_Node* attribute = asNode(item);
             if (attribute == nullptr) continue;
             p3_formatlfcomma(attribute->SeparatorToken, RunFieldListStyle(),
                              opt.Createtable_Fieldlist_Comma_option, 0, index++);
@@ -423,17 +402,17 @@ void TKxPlsql_CreateType::p3_subnode() {
     if (ObjectToken != nullptr || SupertypeName != nullptr) {
         if (Attributes != nullptr)
             for (TKxVisitedAbs* item : Attributes->Items)
-                if (TKx_Node* attribute = nodeOf(item))
+                if (TKx_Node* attribute = asNode(item))
                     attribute->ppv3(this, false, 0, 0, nullptr, elUnknown);
         indentRange(this, Attributes);
         if (ElementSpecs != nullptr)
             for (TKxVisitedAbs* item : ElementSpecs->Items)
-                if (TKx_Node* spec = nodeOf(item)) spec->ppv3(this, true, 0, 0, nullptr, elUnknown);
+                if (TKx_Node* spec = asNode(item)) spec->ppv3(this, true, 0, 0, nullptr, elUnknown);
         indentRange(this, ElementSpecs);
     }
     if (Members != nullptr)
         for (TKxVisitedAbs* item : Members->Items)
-            if (TKx_Node* member = nodeOf(item))
+            if (TKx_Node* member = asNode(item))
                 member->ppv3(this, true, gFmtOpt->IdentLen, 0, nullptr, elUnknown);
 }
 

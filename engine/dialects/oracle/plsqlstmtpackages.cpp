@@ -26,27 +26,6 @@ using namespace plsqlstmt;
 
 namespace {
 
-
-TKx_Node* nodeOf(TKxVisitedAbs* item) { return item != nullptr ? item->AsKxNode() : nullptr; }
-
-/// CREATE [OR REPLACE]; empty without the prefix.
-WideString createText(TKx_Node* node) {
-    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
-    if (c == nullptr) return {};
-    WideString text = textOf(c->CreateToken);
-    for (TSourceToken* t : {c->OrToken, c->ReplaceToken})
-        if (t != nullptr) text += DmChars + t->AsText;
-    return text;
-}
-
-void visitCreate(TKx_Node* node, TKxVisitorAbs* visitor) {
-    auto* c = dynamic_cast<TKxCreateOrReplace*>(node);
-    if (c == nullptr) return;
-    visit(c->CreateToken, visitor);
-    visit(c->OrToken, visitor);
-    visit(c->ReplaceToken, visitor);
-}
-
 /// The last token a walk offers: the end of an item as written, which for a cursor over a query
 /// is the query's ";".
 class LastTokenVisitor : public TKxVisitorAbs {
@@ -158,7 +137,7 @@ WideString TKxPlsql_Package::GetAsText() {
         text += textOf(ExceptionToken);
         WideString handlers;
         for (TKxVisitedAbs* item : ExceptionHandlers->Items) {
-            TKx_Node* handler = nodeOf(item);
+            TKx_Node* handler = asNode(item);
             if (handler == nullptr) continue;
             if (!handlers.empty()) handlers = PPAddLinebreak(handlers);
             handlers += handler->GetAsText();
@@ -190,7 +169,7 @@ void TKxPlsql_Package::Iterate(TKxVisitorAbs* visitor) {
         }
         if (ExceptionHandlers != nullptr) {
             visit(ExceptionToken, visitor);
-            for (TKxVisitedAbs* item : ExceptionHandlers->Items) visit(nodeOf(item), visitor);
+            for (TKxVisitedAbs* item : ExceptionHandlers->Items) visit(asNode(item), visitor);
         }
         visit(rawAt(this, 1), visitor);
         visit(EndNameToken, visitor);
@@ -219,7 +198,7 @@ void TKxPlsql_Package::p3_subnode() {
     if (InitStatements != nullptr) ProcSect->ppv3(this, true, indent, 0, nullptr, elUnknown);
     if (ExceptionHandlers != nullptr)
         for (TKxVisitedAbs* item : ExceptionHandlers->Items)
-            if (TKx_Node* handler = nodeOf(item))
+            if (TKx_Node* handler = asNode(item))
                 handler->ppv3(this, true, indent, 0, nullptr, elUnknown);
 }
 

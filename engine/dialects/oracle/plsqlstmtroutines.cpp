@@ -39,14 +39,6 @@ WideString prefixText(TKx_Node* prefix) {
     return text;
 }
 
-void visitPrefix(TKx_Node* prefix, TKxVisitorAbs* visitor) {
-    auto* p = dynamic_cast<TKxCreateOrReplace*>(prefix);
-    if (p == nullptr) return;
-    visit(p->CreateToken, visitor);
-    visit(p->OrToken, visitor);
-    visit(p->ReplaceToken, visitor);
-}
-
 /// The function options' keywords: DETERMINISTIC, PARALLEL_ENABLE, PIPELINED, RESULT_CACHE and
 /// its RELIES_ON (the names in its parentheses stay names).
 void markOptionKeywords(TKx_List* options) {
@@ -213,7 +205,7 @@ WideString TKxPlsql_SubProgram::GetUnitHeadingText() {
 }
 
 void TKxPlsql_SubProgram::IterateUnitHeading(TKxVisitorAbs* visitor) {
-    visitPrefix(CreateOrReplace, visitor);
+    visitCreate(CreateOrReplace, visitor);
     visit(rawAt(this, 0), visitor);
     visit(ProcedureName, visitor);
     if (ParamDeclList != nullptr) {

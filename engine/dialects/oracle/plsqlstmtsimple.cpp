@@ -8,6 +8,7 @@
 #include "dialects/oracle/plsqlstatement.h"
 #include "dialects/oracle/plsqlstmthelpers.h"
 #include "nodes/u_nodes_attr.h"
+#include "nodes/u_parsenodes_helpers.h"
 #include "statements/smallstatements.h"
 #include "statements/statementshells.h"
 
@@ -17,10 +18,9 @@ using namespace plsqlstmt;
 
 namespace {
 
+using parsenodes::breakBefore;
+
 // Each statement's keyword starts its line; a label stands on the line before.
-void breakBefore(TSourceToken* token) {
-    if (token != nullptr) token->setpp_linebreakbefore(1);
-}
 
 }  // namespace
 

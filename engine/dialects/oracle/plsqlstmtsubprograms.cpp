@@ -23,20 +23,13 @@ using namespace plsqlstmt;
 
 namespace {
 
-TKx_Node* itemAt(TKx_List* list, int i) {
-    TKxVisitedAbs* item = list != nullptr ? list->GetItems(i) : nullptr;
-    return item != nullptr ? item->AsKxNode() : nullptr;
-}
-
-int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
-
 /// The parameter list as written: "(a IN NUMBER, b VARCHAR2)"; empty without parentheses.
 WideString paramsText(TKx_DummyNode* carrier, TKx_List* params) {
     TSourceToken* open = rawAt(carrier, 0);
     if (open == nullptr) return {};
     WideString text = open->AsText;
     for (int i = 0; i < countOf(params); ++i) {
-        TKx_Node* p = itemAt(params, i);
+        TKx_Node* p = nodeAt(params, i);
         if (p == nullptr) continue;
         if (p->SeparatorToken != nullptr) text += p->SeparatorToken->AsText;
         const WideString one = p->GetAsText();
@@ -50,7 +43,7 @@ WideString paramsText(TKx_DummyNode* carrier, TKx_List* params) {
 void visitParams(TKx_DummyNode* carrier, TKx_List* params, TKxVisitorAbs* visitor) {
     visit(rawAt(carrier, 0), visitor);
     for (int i = 0; i < countOf(params); ++i) {
-        TKx_Node* p = itemAt(params, i);
+        TKx_Node* p = nodeAt(params, i);
         if (p == nullptr) continue;
         visit(p->SeparatorToken, visitor);
         visit(p, visitor);
@@ -62,7 +55,7 @@ void visitParams(TKx_DummyNode* carrier, TKx_List* params, TKxVisitorAbs* visito
 WideString returnText(TSourceToken* returnToken, TKx_TypeName* type, TKx_List* options) {
     WideString text;
     if (returnToken != nullptr) text += DmChars + returnToken->AsText + DmChars + textOf(type);
-    for (int i = 0; i < countOf(options); ++i) text += DmChars + textOf(itemAt(options, i));
+    for (int i = 0; i < countOf(options); ++i) text += DmChars + textOf(nodeAt(options, i));
     return text;
 }
 
@@ -70,7 +63,7 @@ void visitReturn(TSourceToken* returnToken, TKx_TypeName* type, TKx_List* option
                  TKxVisitorAbs* visitor) {
     visit(returnToken, visitor);
     visit(type, visitor);
-    for (int i = 0; i < countOf(options); ++i) visit(itemAt(options, i), visitor);
+    for (int i = 0; i < countOf(options); ++i) visit(nodeAt(options, i), visitor);
 }
 
 WideString authidText(TKx_DummyNode* authid) {
@@ -117,7 +110,7 @@ void layoutParams(TKx_Node* stmt, TKx_DummyNode* carrier, TKx_List* params) {
     TKx_Node* first = nullptr;
     TKx_Node* last = nullptr;
     for (int i = 0; i < countOf(params); ++i) {
-        TKx_Node* p = itemAt(params, i);
+        TKx_Node* p = nodeAt(params, i);
         if (p == nullptr) continue;
         if (p->SeparatorToken != nullptr)
             stmt->p3_formatlfcomma(p->SeparatorToken, opt.Parameters_Style,
@@ -257,7 +250,7 @@ int TKxPlsql_SubProgram::DoParseStatement(TCustomSqlStatement* owner) {
     markHeadingKeywords(ParamDeclList, FunctionOptions, AuthidClause,
                         {PipelinedToken, AggregateToken, SelfToken, ResultToken});
     for (int i = 0; i < countOf(ParamDeclList); ++i)
-        if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(itemAt(ParamDeclList, i)))
+        if (auto* p = dynamic_cast<TKxPlsql_ParameterDecl*>(nodeAt(ParamDeclList, i)))
             p->DoParse(this);
     if (!DeclStmts) DeclStmts = std::make_unique<TKxStatementList>(false);
     if (!ProcSect) ProcSect = std::make_unique<TkxPlsql_ProcSect>();
@@ -275,7 +268,7 @@ int TKxPlsql_SubProgram::DoParseStatement(TCustomSqlStatement* owner) {
         if (const int r = ProcSect->DoParse(this); r != 0) result = r;
     }
     for (int i = 0; i < countOf(ExceptionHandlers); ++i)
-        if (auto* handler = dynamic_cast<TKxPlsql_Exceptionhandler*>(itemAt(ExceptionHandlers, i)))
+        if (auto* handler = dynamic_cast<TKxPlsql_Exceptionhandler*>(nodeAt(ExceptionHandlers, i)))
             if (const int r = handler->DoParse(this); r != 0) result = r;
     return result;
 }
@@ -326,7 +319,7 @@ WideString TKxPlsql_SubProgram::GetAsText() {
         text += textOf(ExceptionToken);
         WideString handlers;
         for (int i = 0; i < countOf(ExceptionHandlers); ++i) {
-            TKx_Node* handler = itemAt(ExceptionHandlers, i);
+            TKx_Node* handler = nodeAt(ExceptionHandlers, i);
             if (handler == nullptr) continue;
             if (!handlers.empty()) handlers = PPAddLinebreak(handlers);
             handlers += handler->GetAsText();
@@ -366,7 +359,7 @@ void TKxPlsql_SubProgram::Iterate(TKxVisitorAbs* visitor) {
             if (ExceptionHandlers != nullptr) {
                 visit(ExceptionToken, visitor);
                 for (int i = 0; i < countOf(ExceptionHandlers); ++i)
-                    visit(itemAt(ExceptionHandlers, i), visitor);
+                    visit(nodeAt(ExceptionHandlers, i), visitor);
             }
             visit(rawAt(this, 2), visitor);
             visit(EndLabel, visitor);
@@ -402,7 +395,7 @@ void TKxPlsql_SubProgram::p3_subnode() {
     TKx_Node* first = nullptr;
     TKx_Node* last = nullptr;
     for (int i = 0; i < countOf(ExceptionHandlers); ++i) {
-        TKx_Node* handler = itemAt(ExceptionHandlers, i);
+        TKx_Node* handler = nodeAt(ExceptionHandlers, i);
         if (handler == nullptr) continue;
         handler->ppv3(this, true, 0, 0, nullptr, elUnknown);
         if (first == nullptr) first = handler;

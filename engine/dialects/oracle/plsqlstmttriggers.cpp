@@ -29,18 +29,11 @@ using namespace plsqlstmt;
 
 namespace {
 
-TKx_Node* itemAt(TKx_List* list, int i) {
-    TKxVisitedAbs* item = list != nullptr ? list->GetItems(i) : nullptr;
-    return item != nullptr ? item->AsKxNode() : nullptr;
-}
-
-int countOf(TKx_List* list) { return list != nullptr ? list->Count() : 0; }
-
 /// " INSERT OR UPDATE OF a,b": every event after a blank, each OR before the next event.
 WideString eventsText(TKx_List* events) {
     WideString text;
     for (int i = 0; i < countOf(events); ++i) {
-        TKx_Node* event = itemAt(events, i);
+        TKx_Node* event = nodeAt(events, i);
         if (event == nullptr) continue;
         if (i > 0 && event->SeparatorToken != nullptr)
             text += DmChars + event->SeparatorToken->AsText;
@@ -51,7 +44,7 @@ WideString eventsText(TKx_List* events) {
 
 void visitEvents(TKx_List* events, TKxVisitorAbs* visitor) {
     for (int i = 0; i < countOf(events); ++i) {
-        TKx_Node* event = itemAt(events, i);
+        TKx_Node* event = nodeAt(events, i);
         if (event == nullptr) continue;
         if (i > 0) visit(event->SeparatorToken, visitor);
         visit(event, visitor);
@@ -60,7 +53,7 @@ void visitEvents(TKx_List* events, TKxVisitorAbs* visitor) {
 
 void markEventKeywords(TKx_List* events) {
     for (int i = 0; i < countOf(events); ++i) {
-        TKx_Node* event = itemAt(events, i);
+        TKx_Node* event = nodeAt(events, i);
         if (auto* ddl = dynamic_cast<TKxDdlEventOperation*>(event)) {
             markKeyword(ddl->OperatorToken);
             markKeyword(ddl->OperatorToken2);
@@ -285,7 +278,7 @@ int TKxPlsql_Trigger::DoParseStatement(TCustomSqlStatement* owner) {
         if (auto* referencing =
                 dynamic_cast<TKx_OracleReferencingClause*>(events->ReferencingClause))
             for (int i = 0; i < countOf(referencing->Items); ++i)
-                if (auto* item = dynamic_cast<TKx_DummyNode*>(itemAt(referencing->Items, i)))
+                if (auto* item = dynamic_cast<TKx_DummyNode*>(nodeAt(referencing->Items, i)))
                     markKeyword(item->Token1);
     }
     if (BlockBody != nullptr)
