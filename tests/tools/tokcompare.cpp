@@ -130,6 +130,7 @@ const Rules& rulesOf(Dialect d) {
         Rules r;
         r.wordStartChars = "$#";
         r.wordChars = "$#";
+        r.hexNumbers = true;  // 0x1F; 0x alone is a number too (0xin is 0x, in)
         r.backslashJoinsLines = true;
         r.literalPrefixes = {"GX", "UX", "BX", "X", "N", "G"};
         return r;

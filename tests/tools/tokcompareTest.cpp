@@ -40,6 +40,7 @@ const ScanCase kScans[] = {
     {"num-1.float-suffix", Dialect::Oracle, "1.5f 2D", "number:1.5f | number:2D"},
     {"num-1.mysql-digit-name", Dialect::Mysql, "1abc 12e", "word:1abc | word:12e"},
     {"num-1.mssql-number-alias", Dialect::Mssql, "1abc", "number:1 | word:abc"},
+    {"num-1.db2-hex", Dialect::Db2, "0x1F 0xin", "number:0x1F | number:0x | word:in"},
     {"str-1.national", Dialect::Mssql, "N'a''b'", "literal:N'a''b'"},
     {"str-1.q-quote", Dialect::Oracle, "q'[it's]' nq'{x}'", "literal:q'[it's]' | literal:nq'{x}'"},
     {"str-1.mysql-escape", Dialect::Mysql, "'a\\'b'+c", "literal:'a\\'b' | operator:+ | word:c"},
