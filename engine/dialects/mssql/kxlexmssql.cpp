@@ -183,6 +183,9 @@ void TKxLexerMssql::operatorAction(std::u16string_view whole) {
         const std::size_t dollar = whole.size() - (whole.back() == u'.' ? 2 : 1);
         if (dollar > 0 && whole[dollar] == u'$' && digitNext) {
             n = dollar;
+        } else if (whole.back() == u'.' && digitNext) {
+            // A "." that ends the run before a digit begins a number: a >@.5 is a, ">@", .5.
+            n = whole.size() - 1;
         } else if (whole.back() == u'#' && (digitNext || next == u'_' || next >= 0x80 ||
                                             ((next | 0x20) >= u'a' && (next | 0x20) <= u'z'))) {
             n = whole.size() - 1;
@@ -216,6 +219,11 @@ TKxLexerMssql::OperatorCut TKxLexerMssql::cutOperator(std::u16string_view t) {
         std::size_t op = n;
         while (op > 0 && isOneOf(t[op - 1], u"$#")) --op;
         if (op == 0) return {n, kw::IDENT};
+        // After "@"s they go on in a variable, as in @$a: @$$ is one variable, >@# is ">", @#.
+        std::size_t at = op;
+        while (at > 0 && t[at - 1] == u'@') --at;
+        if (at == 0) return {n, kw::VARIABLE};
+        if (at < op) return {at, 0};
         return {op, 0};
     }
     // Trailing signs belong to what follows (x=-1), unless the run holds a character that makes

@@ -330,6 +330,14 @@ const DumpCase kLiteralsAndNames[] = {
     {"lit-24.after-compare", u"<$20000", "60 ttLessThan <\n263 ttNumber $20000\n"},
     {"lit-24.after-sign", u"-$5", "45 ttMinus -\n263 ttNumber $5\n"},
     {"lit-24.after-two", u">=$.5", "266 ttMultiCharOperator >=\n261 ttNumber $.5\n"},
+    // After "@" they go on in the variable, as in @$a, also where the run holds nothing else.
+    {"lit-24.variable", u"@$a @$$ @#",
+     "275 ttSqlVar @$a\n259 ttWhiteSpace  \n275 ttSqlVar @$$\n259 ttWhiteSpace  \n275 ttSqlVar @#\n"},
+    {"lit-24.variable-after-operator", u">@$$", "62 ttGreaterThan >\n275 ttSqlVar @$$\n"},
+    // A "." that ends an operator run before a digit begins the number.
+    {"lit-24.point-after-operator", u"@.5 a>@.5",
+     "64 ttAtSign @\n261 ttNumber .5\n259 ttWhiteSpace  \n264 ttIdentifier a\n62 ttGreaterThan >\n"
+     "64 ttAtSign @\n261 ttNumber .5\n"},
     {"lit-25.after-operator", u"!#log", "265 ttMultiCharOperator !\n264 ttIdentifier #log\n"},
     {"lit-25", u"#tmp", "264 ttIdentifier #tmp\n"},
     {"lit-26", u"N", "264 ttIdentifier N\n"},
