@@ -421,8 +421,12 @@ std::optional<TRunResult> TPieceRunner::takeAhead(int pos, int from, int to, int
         a = it->second;
         // It must have read what a run made now would read, and begun before the stretch.
         if (a->from > from || a->to < to || (pos > 0 && a->from >= pos)) {
-            // Statements that long begin the runs made from now on further back.
-            if (from < cuts_[j]) aheadMargin_ = std::max(aheadMargin_, units(from, cuts_[j]) * 2);
+            // Statements that long begin the runs made from now on further back. A stretch that
+            // itself begins before the run was taken again after a refusal, a whole stretch
+            // back: no margin would cover that, and one that tried would make every later run
+            // longer.
+            if (from < cuts_[j] && a->from <= pos)
+                aheadMargin_ = std::max(aheadMargin_, units(from, cuts_[j]) * 2);
             return std::nullopt;
         }
         changed_.wait(lock, [&] { return a->result.has_value(); });
