@@ -64,20 +64,22 @@ constexpr int32_t kCodeLog = 1012;
 constexpr int32_t kCodeDb2Rr = 292;
 constexpr int32_t kCodeDb2Ur = 295;
 
-/// The 76 SQL*Plus command words, upper case.
+/// The 81 SQL*Plus command words, upper case; PROMPT and REMARK in each of their short forms
+/// (PRO it's done prints a text as PROMPT does).
 constexpr std::u16string_view kSqlplusCommands[] = {
-    u"ACC",      u"ACCEPT",    u"A",        u"APPEND",    u"ATTRIBUTE", u"BRE",        u"BREAK",
-    u"BTI",      u"BTITLE",    u"C",        u"CHANGE",    u"CL",        u"CLEAR",      u"COL",
-    u"COLUMN",   u"COMP",      u"COMPUTE",  u"CONN",      u"CONNECT",   u"COPY",       u"DEF",
-    u"DEFINE",   u"DEL",       u"DESC",     u"DESCRIBE",  u"DISC",      u"DISCONNECT", u"ED",
-    u"EDIT",     u"EXEC",      u"EXIT",     u"QUIT",      u"GET",       u"HELP",       u"HO",
-    u"HOST",     u"I",         u"INPUT",    u"L",         u"LIST",      u"PASSW",      u"PASSWORD",
-    u"PAU",      u"PAUSE",     u"PRI",      u"PRINT",     u"PROMPT",    u"REM",        u"REMARK",
-    u"REPF",     u"REPFOOTER", u"REPH",     u"REPHEADER", u"R",         u"RUN",        u"SAV",
-    u"SAVE",     u"SET",       u"SHO",      u"SHOW",      u"SPO",       u"SPOOL",      u"STA",
-    u"START",    u"STORE",     u"TIMI",     u"TIMING",    u"TTI",       u"TTITLE",     u"UNDEF",
-    u"UNDEFINE", u"VAR",       u"VARIABLE", u"WHENEVER",  u"@",         u"@@"};
-static_assert(std::size(kSqlplusCommands) == 76);
+    u"ACC",      u"ACCEPT",    u"A",       u"APPEND",   u"ATTRIBUTE", u"BRE",        u"BREAK",
+    u"BTI",      u"BTITLE",    u"C",       u"CHANGE",   u"CL",        u"CLEAR",      u"COL",
+    u"COLUMN",   u"COMP",      u"COMPUTE", u"CONN",     u"CONNECT",   u"COPY",       u"DEF",
+    u"DEFINE",   u"DEL",       u"DESC",    u"DESCRIBE", u"DISC",      u"DISCONNECT", u"ED",
+    u"EDIT",     u"EXEC",      u"EXIT",    u"QUIT",     u"GET",       u"HELP",       u"HO",
+    u"HOST",     u"I",         u"INPUT",   u"L",        u"LIST",      u"PASSW",      u"PASSWORD",
+    u"PAU",      u"PAUSE",     u"PRI",     u"PRINT",    u"PRO",       u"PROM",       u"PROMP",
+    u"PROMPT",   u"REM",       u"REMA",    u"REMAR",    u"REMARK",    u"REPF",       u"REPFOOTER",
+    u"REPH",     u"REPHEADER", u"R",       u"RUN",      u"SAV",       u"SAVE",       u"SET",
+    u"SHO",      u"SHOW",      u"SPO",     u"SPOOL",    u"STA",       u"START",      u"STORE",
+    u"TIMI",     u"TIMING",    u"TTI",     u"TTITLE",   u"UNDEF",     u"UNDEFINE",   u"VAR",
+    u"VARIABLE", u"WHENEVER",  u"@",       u"@@"};
+static_assert(std::size(kSqlplusCommands) == 81);
 
 bool isSolid(const TSourceToken* t) { return t != nullptr && t->IsSolidToken(); }
 

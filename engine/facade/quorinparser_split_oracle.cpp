@@ -353,10 +353,12 @@ int TCustomQuorinParser::DoOracleGetRawSqlStatements() {
                 // of a line) gets its keyword code and kind back, and the rest of its line is no
                 // command line; a "/" that is no line of its own stays a division.
                 const bool commandWord = t->TokenCode == kTokenCodeSqlplusCmd;
-                if (commandWord)
-                    textLine = MySameText(t->AsText, u"prompt") || MySameText(t->AsText, u"rem") ||
-                               MySameText(t->AsText, u"remark");
-                else if (!t->InSqlplusCmd)
+                if (commandWord) {
+                    textLine = false;
+                    for (std::u16string_view w : {u"PRO", u"PROM", u"PROMP", u"PROMPT", u"REM",
+                                                  u"REMA", u"REMAR", u"REMARK"})
+                        textLine = textLine || MySameText(t->AsText, w);
+                } else if (!t->InSqlplusCmd)
                     textLine = false;
                 t->InSqlplusCmd = textLine;
                 if (commandWord) {

@@ -114,8 +114,13 @@ int pairTokens(const TSourceTokenList* source, int from, int to, const TSourceTo
 bool sameTokens(const TSourceTokenList* source, int from, int to, const TSourceTokenList* read) {
     int j = pairTokens(source, from, to, read, [&](int i, const TSourceToken* a, int jb,
                                                    const TSourceToken* b) {
-        // A "-" that continues its line continues it still.
+        // A "-" that continues its line continues it still; and one inside the line of a
+        // command, or of one the script runner does not know, ends no such line: there it
+        // would join the next line to the command.   WHERE s.x < f(1, -CREATE ...
         if (continuesLine(source, i) && !continuesLine(read, jb)) return false;
+        const bool lineBound = b->InSqlplusCmd || b->TokenType == ttsqlpluscmd ||
+                               (b->TokenFlags & kUnknownCommandLineFlag) != 0;
+        if (lineBound && continuesLine(read, jb) && !continuesLine(source, i)) return false;
         const bool commandLine = a->InSqlplusCmd || a->TokenType == ttsqlpluscmd;
         // A word of a command line reads back as one, and no other word does; so do the lines
         // of commands the script runner does not know, which it reads line by line.

@@ -263,6 +263,10 @@ private:
                 statementStart_ = true;
             return;
         }
+        // CREATE [OR REPLACE] [EDITIONABLE | NONEDITIONABLE] PROCEDURE|FUNCTION|...: any
+        // other token ends the search for the kind of object ("CREATE OR= REPLACE PROCEDURE"
+        // is no PL/SQL unit).
+        if (r_.sqlplus && createWords_ > 0 && t.kind != Kind::Word) createWords_ = 0;
         if (r_.sqlplus && t.kind == Kind::Word) {
             const std::string w = upperAscii(t.text);
             if (createWords_ > 0) {
@@ -331,8 +335,9 @@ private:
     bool lineRule() {
         if (r_.sqlplus) {
             const unsigned char c = s_[i_];
-            // "/" or "." alone on its line runs (or ends) the buffer: a PL/SQL block ends.
-            if ((c == '/' || (c == '.' && plsqlBlock_)) && restOfLineBlank(i_ + 1)) {
+            // "/" alone on its line runs the buffer, "." alone on its line ends its entry
+            // without running it: a SQL statement ends there as a PL/SQL block does.
+            if ((c == '/' || c == '.') && restOfLineBlank(i_ + 1)) {
                 emit(Kind::Operator, i_, i_ + 1);
                 plsqlBlock_ = false;
                 commandLine_ = false;

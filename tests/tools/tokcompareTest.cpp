@@ -110,6 +110,19 @@ const ScanCase kScans[] = {
     {"plus-1.create-unit", Dialect::Oracle, "CREATE OR REPLACE PROCEDURE p IS\nBEGIN\nNULL;\nEND;\nREM x\n/",
      "word:CREATE | word:OR | word:REPLACE | word:PROCEDURE | word:p | word:IS | word:BEGIN | word:NULL | "
      "operator:; | word:END | operator:; | word:REM | word:x | operator:/"},
+    // A "." alone on its line ends the entry of a SQL statement as of a PL/SQL block: the next
+    // line begins anew, here as a line the script runner does not know.
+    {"plus-1.dot-ends-sql", Dialect::Oracle, "SELECT a\n.\ndate it's\nSELECT 'x' FROM dual;",
+     "word:SELECT | word:a | operator:. | word:date | word:it | literal:'s | word:SELECT | "
+     "literal:'x' | word:FROM | word:dual | operator:;"},
+    {"plus-1.dot-after-comments", Dialect::Oracle, "-- a\n.\ndate it's\nBEGIN\nx := 'a\nb';\nEND;\n/",
+     "comment:-- a | operator:. | word:date | word:it | literal:'s | word:BEGIN | word:x | "
+     "operator::= | literal:'a\nb' | operator:; | word:END | operator:; | operator:/"},
+    // Only words may stand between CREATE and the kind of a PL/SQL unit: after "OR=" the
+    // statement is SQL, and a line in it may be a command line.
+    {"plus-1.create-not-unit", Dialect::Oracle, "CREATE OR= REPLACE PROCEDURE p IS\nx;\nREM x\n/",
+     "word:CREATE | word:OR | operator:= | word:REPLACE | word:PROCEDURE | word:p | word:IS | "
+     "word:x | operator:; | SQL*Plus text line:REM x | operator:/"},
     {"mysql-1.delimiter", Dialect::Mysql, "DELIMITER $$\nSELECT 1; END$$\nDELIMITER ;",
      "word:DELIMITER | delimiter:$$ | word:SELECT | number:1 | operator:; | word:END | delimiter:$$ | "
      "word:DELIMITER | delimiter:;"},

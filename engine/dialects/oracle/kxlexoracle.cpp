@@ -165,6 +165,10 @@ void TKxLexerOracle::operatorAction(std::u16string_view whole) {
         const std::size_t at = whole.find(opener);
         if (at != WideString::npos && at < kept) kept = at;
     }
+    // An "@" begins the "@" of a database link or a script name of its own: the run is cut
+    // before it (:@x is ":", "@" and x, never ":@" and x).
+    const std::size_t at = whole.substr(0, kept).find(u'@', 1);
+    if (at != WideString::npos) kept = at;
     // A run of the longest length may go on; its last character may begin a "/*" or "--" with
     // the next one, so it is given back.
     if (kept == whole.size() && kept >= kMaxOperatorRun) --kept;

@@ -418,6 +418,11 @@ TEST(QuorinParser, SqlplusWordsAndDivPlaces) {
     EXPECT_TRUE(oracle.isvalidsqlpluscmd(u"set"));
     EXPECT_TRUE(oracle.isvalidsqlpluscmd(u"@@"));
     EXPECT_FALSE(oracle.isvalidsqlpluscmd(u"select"));
+    // PROMPT and REMARK in every short form: "PRO '..'" is a text line, never a line of a
+    // command the script runner does not know (that the layout may join with the next).
+    for (const char16_t* word : {u"pro", u"PROM", u"Promp", u"rema", u"REMAR"})
+        EXPECT_TRUE(oracle.isvalidsqlpluscmd(word)) << ToUtf8(word);
+    EXPECT_FALSE(oracle.isvalidsqlpluscmd(u"PROMPTS"));
     TQuorinParser mssql(DbVMssql);
     EXPECT_FALSE(mssql.isvalidsqlpluscmd(u"set"));
 

@@ -257,6 +257,15 @@ const DumpCase kOperators[] = {
      "264 ttIdentifier t\n"
      "64 ttAtSign @\n"
      "264 ttIdentifier dblink\n"},
+    // An "@" after other operator characters begins a token of its own, as "@" does first.
+    {"op-6.after-operator", u":@ew =@x",
+     "58 ttColon :\n"
+     "64 ttAtSign @\n"
+     "264 ttIdentifier ew\n"
+     "259 ttWhiteSpace  \n"
+     "61 ttEquals =\n"
+     "64 ttAtSign @\n"
+     "264 ttIdentifier x\n"},
     {"op-7", u"v t.c%TYPE",
      "264 ttIdentifier v\n"
      "259 ttWhiteSpace  \n"
