@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/kxbasetype_text.h"
@@ -662,16 +663,19 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // own it would be a command line (its quotes ending with the line).
         //   ... WHERE id = 1;set_flag := 1    (a broken statement after the ";")
         // So does one after a DB2 "\" written inside its line: at the end of an output line the
-        // command line processor would join the next line to it.   END\ WHILE;
+        // command line processor would join the next line to it. The "\" may end the statement
+        // before or trail its ";".   END\ WHILE;      DELETE FROM t; \DELETE FROM s;
         // So does one that begins inside a line the script runner reads as a command it does not
         // know: at a line start its quotes would run on over the line end.   end if;q'[
         const TSourceToken* first = rec.getStartTokenInParser();
-        const TSourceToken* before = i > 0 ? Records_[i - 1]->getEndTokenInParser() : nullptr;
-        const bool afterInlineBackslash = DbVendor == DbVDB2 && before != nullptr &&
-                                          before->AsText.starts_with(u'\\') &&
-                                          before->AsText.find_first_not_of(u" \t", 1) ==
-                                              WideString::npos &&
-                                          !before->endsItsLine();
+        const auto isLoneBackslash = [](const TSourceToken* t) {
+            return t != nullptr && t->AsText.starts_with(u'\\') &&
+                   t->AsText.find_first_not_of(u" \t", 1) == WideString::npos && !t->endsItsLine();
+        };
+        const bool afterInlineBackslash =
+            DbVendor == DbVDB2 && i > 0 &&
+            (isLoneBackslash(Records_[i - 1]->getEndTokenInParser()) ||
+             isLoneBackslash(Records_[i - 1]->getEndTokenIncludingCommentInParser()));
         const bool staysOnLine = i > 0 && !keepLayout && !compact && !result.empty() &&
                                  !OutputLangSet.contains(fmt) &&
                                  !OutputBuffer_.empty() && first != nullptr &&
@@ -872,6 +876,16 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
                 break;
             }
 
+    // A DB2 "\" before the first statement is no comment, but it is text of the script: it is
+    // written with whatever stands before it.
+    if (isFirst && k < 0 && DbVendor == DbVDB2 && p != nullptr && ps > 0)
+        for (int i = 0; i < ps; ++i)
+            if (p->GetItem(i)->TokenType == ttBackSlash) {
+                for (k = 0; k < ps && isBlankOrReturn(p->GetItem(k)); ++k) {
+                }
+                break;
+            }
+
     p4_PreProcessSourceTokenList(c, s, e, fmt);
     if (k >= 0 && OutputLangSet.contains(fmt)) p4_PreProcessSourceTokenList(p, k, ps - 1, fmt);
     if (OutputRTFSet.contains(fmt) && isFirst) p4_writertfhead();
@@ -966,6 +980,7 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
         for (int i = k; i < ps; ++i) {
             TSourceToken* t = p->GetItem(i);
             if (t->TokenCode == 0 && !isBlankOrReturn(t)) break;
+            if (removeComment && isRemovableComment(t)) continue;
             if (verbatim) {
                 writeVerbatim(t);
             } else if (isBlankOrReturn(t)) {
@@ -979,6 +994,20 @@ void TCustomQuorinParser::p4_outputsql(TSimpleStmt& rec, TOutputFmt fmt, bool is
                 p4_writetoken(t, fmt);
                 lineBreaks = 1;
                 p4_writelinebreak(lineBreaks, fmt);
+            } else if (t->TokenType == ttBackSlash) {
+                // A "\" right before its line end holds that line break (and the next line's
+                // indent): the next line is joined to it, so its line ends here too. Any other
+                // stays inside its line:   \DELETE FROM s;   is written   \ DELETE FROM s;
+                const bool endsLine =
+                    t->AsText.size() > 1 && (t->AsText[1] == u'\r' || t->AsText[1] == u'\n');
+                lineBreaks = endsLine ? LineEndsInStr(t->AsText) : 0;
+                const WideString text = std::exchange(t->AsText, WideString(u"\\"));
+                p4_writetoken(t, fmt);
+                t->AsText = text;
+                if (lineBreaks > 0)
+                    p4_writelinebreak(lineBreaks, fmt);
+                else
+                    p4_writespace(1, fmt, false);
             } else {
                 p4_writetoken(t, fmt);
             }

@@ -287,7 +287,11 @@ void TTessel::scanZones(int32_t i, ZoneScan& z) {
                 if (z.bracketDepth == 1) bracketNameEnd[i] = true;
                 --z.bracketDepth;
             }
-            if (text == "[") ++z.bracketDepth;
+            // A "[" inside the name is text of it: the name ends at its first "]", as the lexers
+            // read it. Counted, it would keep the name open over what follows, a "--" comment
+            // included, up to the next "]", and the rest of that comment would be laid out:
+            //   SET a = f([x.[y], c;        the name is [x.[y]
+            //   --l], "d")                  a comment, written as it stands
         }
         if (!protectedToken[i] && text == "[") {
             if (z.bracketDepth <= 0) {

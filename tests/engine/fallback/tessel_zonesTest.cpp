@@ -143,10 +143,13 @@ TEST(TesselZones, BracketedAndQuotedNames) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"name-1.nested-brackets",
+        // A "[" inside a name is text of it: the name ends at its first "]", as the lexers read
+        // it, and a "--" after it begins a comment.
+        {"name-1.bracket-inside",
          "select [a [b] c] from t",
          DbVMssql,
-         {"select", "[a [b] c]", "from", "t"}},
+         {"select", "[a [b]", "c", "]", "from", "t"}},
+        {"name-1.bracket-inside-access", "f([x.[y], c]", DbVAccess, {"f", "(", "[x.[y]", ",", "c", "]"}},
         {"name-1.generic-brackets",
          "select [a b] from t",
          DbVGeneric,
@@ -182,6 +185,10 @@ TEST(TesselZones, BracketedAndQuotedNames) {
         auto t = Analyse(c.text, c.vendor);
         EXPECT_EQ(Texts(*t), c.expected) << c.id << "\n" << Dump(*t);
     }
+    // Counted, the inner "[" kept the name open up to the "]" inside the comment, and the rest
+    // of the comment was laid out as code.
+    auto access = Analyse("f([x.[y], c;\r\n--l],\"d\")", DbVAccess);
+    EXPECT_TRUE(access->lineCommentStart[Find(*access, "--")]) << Dump(*access);
     auto t = Analyse("select [a b] from t");
     const int32_t name = Find(*t, "[a b]");
     EXPECT_TRUE(t->protectedToken[name]);
