@@ -660,6 +660,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // command line processor would join the next line to it.   END\ WHILE;
         // So does one that begins inside a line the script runner reads as a command it does not
         // know: at a line start its quotes would run on over the line end.   end if;q'[
+        // So does a MySQL DELIMITER that the client sends as text, after a comment on its line:
+        // at a line start it would set the delimiter.   /* c */DELIMITER ;;
         const TSourceToken* first = rec.getStartTokenInParser();
         const TSourceToken* before = i > 0 ? Records_[i - 1]->getEndTokenInParser() : nullptr;
         const bool afterInlineBackslash = DbVendor == DbVDB2 && before != nullptr &&
@@ -672,6 +674,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                                  !OutputBuffer_.empty() && first != nullptr &&
                                  !isSqlplusLine(rec) && !startsSourceLine(first) &&
                                  (readAsCommandAtLineStart(first) || afterInlineBackslash ||
+                                  (DbVendor == DbVMysql && first->TokenCode == kCodeMySQLDelimiter &&
+                                   !isClientDelimiterLine(rec)) ||
                                   (first->TokenFlags & kUnknownCommandLineFlag) != 0);
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ') {
