@@ -763,6 +763,9 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
     // name that ends with it (END$$). A column named delimiter is no such line.
     int delimiterAt = -1;
     bool statementMayStart = true;
+    // Whether the last token that is no blank was a comment on the same line: the client reads
+    // "/* c */DELIMITER ;;" as text for the server, not as its command.
+    bool afterComment = false;
     if (Lexer_) Lexer_->delimiterText = MySQLStartDelimiter;
     // Whether the last tokens of the list spell the delimiter, touching one another.
     auto endsWithDelimiter = [this](const WideString& delimiter) {
@@ -782,8 +785,8 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
         const bool solid = t->TokenType != ttWhiteSpace && t->TokenType != ttReturn && !t->IsComment();
         // A DELIMITER that begins a statement is the client's command, at a line start or after
         // the delimiter that ended the statement before on its line (SELECT 1; DELIMITER $$),
-        // as the splitter reads it.
-        if (t->TokenCode == kCodeMysqlDelimiter && statementMayStart) {
+        // as the splitter reads it; not after a comment on its line.
+        if (t->TokenCode == kCodeMysqlDelimiter && statementMayStart && !afterComment) {
             delimiterAt = SourceTokenList->Count();
         } else if (t->TokenCode == kTokenCodeLineBreak && delimiterAt >= 0) {
             const WideString text = MySQLDelimiterOfLine(*SourceTokenList, delimiterAt, true);
@@ -793,6 +796,7 @@ void TCustomQuorinParser::DoMySQLTextToTokenList() {
         const bool delimiterToken = solid && delimiterAt < 0;
         const bool semicolon = t->TokenType == ttSemicolon;
         const bool lineDelimiter = t->TokenCode == kCodeMySQLDelimiterText;
+        if (t->TokenType != ttWhiteSpace) afterComment = t->IsComment();
         appendToken(token.release());
         // As the splitter reads it: only the delimiter in force ends a statement, so after
         // DELIMITER $$ a ";" begins no DELIMITER line.

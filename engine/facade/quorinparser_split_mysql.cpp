@@ -63,6 +63,14 @@ bool isClientDelimiterCommand(const TSourceTokenList& list, int index) {
     return k >= 0 && list.GetItem(k)->TokenType == ttSemicolon;
 }
 
+/// A DELIMITER right after a comment on its line ("/* c */DELIMITER ;;"): the client sends it to
+/// the server as text instead of taking it as its command, as the token builder reads it.
+bool followsCommentOnLine(const TSourceTokenList& list, int index) {
+    int k = index - 1;
+    while (k >= 0 && list.GetItem(k)->TokenCode == kTokenCodeBlank) --k;
+    return k >= 0 && list.GetItem(k)->IsComment();
+}
+
 }  // namespace
 
 WideString MySQLDelimiterOfLine(TSourceTokenList& list, int delimiterIndex, bool mark) {
@@ -150,7 +158,10 @@ int TCustomQuorinParser::DoMySQLGetRawSqlStatements() {
                     i += n - 1;
                     break;
                 }
-                TCustomSqlStatement* n = SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
+                TCustomSqlStatement* n =
+                    t->TokenCode == kCodeMySQLDelimiter && followsCommentOnLine(*list, i)
+                        ? nullptr
+                        : SqlCmds->isSql(t, DbVendor, FindSqlState, CurrentSqlStatement);
                 // CREATE OR REPLACE, ALGORITHM = ..., DEFINER = ... before VIEW: a plain statement.
                 if (n == nullptr && t->TokenCode == kCodeCreate &&
                     routineAfterCreate(*list, i) == sstCreateView)

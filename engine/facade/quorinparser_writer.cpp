@@ -667,6 +667,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
         // before or trail its ";".   END\ WHILE;      DELETE FROM t; \DELETE FROM s;
         // So does one that begins inside a line the script runner reads as a command it does not
         // know: at a line start its quotes would run on over the line end.   end if;q'[
+        // So does a MySQL DELIMITER that the client sends as text, after a comment on its line:
+        // at a line start it would set the delimiter.   /* c */DELIMITER ;;
         const TSourceToken* first = rec.getStartTokenInParser();
         const auto isLoneBackslash = [](const TSourceToken* t) {
             return t != nullptr && t->AsText.starts_with(u'\\') &&
@@ -681,6 +683,8 @@ void TCustomQuorinParser::p4_outputformatsql(TOutputFmt fmt) {
                                  !OutputBuffer_.empty() && first != nullptr &&
                                  !isSqlplusLine(rec) && !startsSourceLine(first) &&
                                  (readAsCommandAtLineStart(first) || afterInlineBackslash ||
+                                  (DbVendor == DbVMysql && first->TokenCode == kCodeMySQLDelimiter &&
+                                   !isClientDelimiterLine(rec)) ||
                                   (first->TokenFlags & kUnknownCommandLineFlag) != 0);
         if (compact) {
             if (spaceBefore && !OutputBuffer_.empty() && OutputBuffer_.front() == u' ') {

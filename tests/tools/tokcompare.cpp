@@ -533,8 +533,9 @@ private:
                 !isWordChar(at(j + 1)))
                 ++j;
         }
-        // MySQL: 1abc and 2e are names (a name may begin with digits).
-        if (r_.digitLeadNames && isWordChar(at(j)) && !delimiterAt(j) &&
+        // MySQL: 1abc and 2e are names (a name may begin with digits); "@" goes on no name
+        // that digits begin, so 50@0 is the number 50 and the variable @0.
+        if (r_.digitLeadNames && isWordChar(at(j)) && at(j) != '@' && !delimiterAt(j) &&
             std::all_of(s_.begin() + b, s_.begin() + j, [](char ch) { return isDigit(ch); })) {
             word(b);
             return;

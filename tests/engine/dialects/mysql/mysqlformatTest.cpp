@@ -118,6 +118,36 @@ TEST(MySQLFormat, FallbackStatementsReadUnderTheDelimiterInForce) {
     }
 }
 
+// A DELIMITER right after a comment on its line is no command: the client sends it to the
+// server as text and reads on under ";". The word stays on the comment's line, where a line start
+// would make it the command that sets ";;".
+TEST(MySQLFormat, DelimiterAfterACommentOnItsLineSetsNoDelimiter) {
+    for (const std::string comment : {"/* c */", "/*!50003 DROP TABLE t */"}) {
+        SCOPED_TRACE(comment);
+        TQuorinParser p(DbVMysql);
+        TWideStringList lines;
+        lines.SetText(FromUtf8("SELECT 1;\n" + comment + "DELIMITER ;;\nSELECT 2;\nSELECT 3;\n"));
+        p.SetSqlText(lines);
+        ASSERT_EQ(p.GetRawSqlStatements(), 0);
+        TKxStatementList& statements = p.GetSqlStatements();
+        std::string starts;
+        for (int i = 0; i < statements.Count(); ++i) {
+            const TCustomSqlStatement* s = statements.GetStatement(i);
+            EXPECT_NE(s->SqlStatementType, sstMySQLDelimiter);
+            starts += ToUtf8(s->SourceTokenList->GetItem(0)->AsText) + "|";
+        }
+        EXPECT_EQ(starts, "SELECT|DELIMITER|SELECT|SELECT|");
+
+        p.ppv4(ofSql);
+        std::string out;
+        for (char ch : ToUtf8(p.GetFormattedSqlText().Text()))
+            if (ch != '\r') out += ch;
+        EXPECT_NE(out.find(comment + " DELIMITER"), std::string::npos) << out;
+        EXPECT_EQ(ToUtf8(p.GetErrorMessages()).find("pp check"), std::string::npos)
+            << ToUtf8(p.GetErrorMessages());
+    }
+}
+
 // A routine the grammar refuses (a handler's BEGIN ... END, SIGNAL) keeps its nesting in the
 // fallback layout: the handler's block one level in, the statements after it where they were.
 TEST(MySQLFormat, RefusedRoutineKeepsItsNesting) {
