@@ -166,6 +166,7 @@ private:
     /// How far before its cut place a run made ahead begins at least, in UTF-16 units.
     std::size_t aheadMargin_ = 0;
     std::vector<std::size_t> unitsBefore_;  ///< UTF-16 units of the lines before each line
+    std::size_t runInTurn_ = 0;  ///< units of the runs made in turn, not ahead
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -335,6 +336,7 @@ TRunOutcome TPieceRunner::format(int from, int to, int wantedEnd, int headEnd, T
             return TRunOutcome::ok;
         }
     }
+    runInTurn_ += units(from, to);
     TRunResult run = runLines(from, to, &names, &enclosing);
     stretch.from = from;
     stretch.to = to;
@@ -511,8 +513,17 @@ std::optional<TFormatResult> TPieceRunner::run() {
     int agreedTailEnd = -1;
     std::optional<TStretch> pending;
     int refusalsInARow = 0;
+    std::map<int, int> longRuns;  ///< where a stretch's run had to end, by its start
     int pos = 0;
     while (pos < count) {
+        // Runs made ahead pay only while they are taken. Where most stretches are run again in
+        // turn (broken statements that run on past many cut places), the workers stop and the
+        // rest is taken in the longer stretches of one thread, which meet such places less.
+        if (workerCount_ > 0 && runInTurn_ > units(0, pos) / 4 + 4 * pieceUnits_) {
+            stopWorkers();
+            pieceUnits_ *= 2 * workerCount_;  // the caller gave each of them half a share
+            workerCount_ = 0;
+        }
         TStretch stretch;
         stretch.coreStart = pos;
         const int wantedEnd = wantedEndAfter(pos);
@@ -542,6 +553,10 @@ std::optional<TFormatResult> TPieceRunner::run() {
             // Two statements past the wanted end: the one the stretch ends before is read whole.
             int to = wantedEnd;
             for (int k = 0; k < 2 && to < count; ++k) to = nextBoundary(to);
+            // A stretch taken again after a refusal reads at once as far as it had to before.
+            if (const auto known = longRuns.find(pos); known != longRuns.end())
+                to = std::max(to, known->second);
+            int grow = 2;
             while (true) {
                 outcome = format(from, to, wantedEnd, pos > 0 ? headEnd : -1, stretch, defined,
                                  enclosing, agrees);
@@ -551,7 +566,11 @@ std::optional<TFormatResult> TPieceRunner::run() {
                 if (wasted > limit) return std::nullopt;
                 stretch = TStretch{};
                 stretch.coreStart = pos;
-                to = nextBoundary(nextBoundary(to));
+                // Twice as many statements each time: a statement that runs on far (a BEGIN
+                // never closed) costs a few runs, not one for every two statements it holds.
+                for (int k = 0; k < grow && to < count; ++k) to = nextBoundary(to);
+                grow *= 2;
+                longRuns[pos] = to;
             }
         }
         if (outcome == TRunOutcome::failed) return std::nullopt;
