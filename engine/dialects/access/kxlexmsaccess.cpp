@@ -222,7 +222,9 @@ void TKxLexerMsaccess::yyaction(int n) {
             returni(kw::COMPARE_OP);
             return;
         case 11:
-            if (text[0] == u'#' && takeDateAcrossNul()) {
+            // A run that holds its closing "#" already is a whole date (##, #=#).
+            if (text[0] == u'#' && text.find(u'#', 1) == std::u16string_view::npos &&
+                takeDateAcrossNul()) {
                 returni(kw::STRING_LITERAL);
                 return;
             }

@@ -110,6 +110,12 @@ const DumpCase kQuoted[] = {
     {"quoted-1.date-dashes", u"#--#x", "262 ttSQString #--#\n264 ttIdentifier x\n"},
     {"quoted-1.date-after-operators", u"<>#=#",
      "266 ttMultiCharOperator <>\n262 ttSQString #=#\n"},
+    // Such a date ends at its second "#", also when another date follows on its line.
+    {"quoted-1.empty-date-before-date", u"##1# #2#",
+     "262 ttSQString ##\n263 ttNumber 1\n262 ttSQString # #\n263 ttNumber 2\n"
+     "265 ttMultiCharOperator #\n"},
+    {"quoted-1.date-operators-before-date", u"#=# #2#",
+     "262 ttSQString #=#\n259 ttWhiteSpace  \n262 ttSQString #2#\n"},
     // A "#" is no character of a name: written against one, it begins the date that runs to the
     // next "#" of the line.
     {"quoted-1.hash-after-name", u"l.Order3# AND #12/31/2003#",
