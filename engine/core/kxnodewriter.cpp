@@ -2,6 +2,7 @@
 // TKx_Node, which keep one writer over p3_text and p3_linewidth.
 #include "core/kxnodewriter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/kxbasetype_text.h"
@@ -65,9 +66,9 @@ bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' &
 
 /// Oracle reads a few pairs of word characters as two tokens that the other dialects read as
 /// one, and writing them apart would change the statement: "@" is never part of a name
-/// (t@dblink is t, "@", dblink), and a number ends before a name (1f, 0xFF is "0x" and FF).
+/// (t@dblink is t, "@", dblink), and a number ends before a name (1f, 0xFF is 0 and xFF).
 /// False for such a pair; true where the general rule decides. A number still takes a
-/// following exponent (1 e5 written together is 1e5), the "f" of 1.5f and the "x" of 0x.
+/// following exponent (1 e5 written together is 1e5), the "f" of 1.5f and the "x" of 0x, 0x1.
 bool oracleWouldJoinWords(std::u16string_view previous, std::u16string_view next) {
     const char16_t a = previous.back();
     const char16_t b = next.front();
@@ -86,7 +87,9 @@ bool oracleWouldJoinWords(std::u16string_view previous, std::u16string_view next
             return hasDot;
         case u'x':
         case u'X':
-            return hexStart;
+            // 0x takes digits only: 0 and xFF written together are read as they were.
+            return hexStart && std::all_of(next.begin() + 1, next.end(),
+                                           [](char16_t c) { return c >= u'0' && c <= u'9'; });
         default:
             return false;
     }

@@ -359,9 +359,20 @@ void TKxLexerOracle::yyaction(int n) {
             }
             returni(kw::REAL_LITERAL);
             return;
-        case 29:
+        case 29: {
+            // 0x1 is a number, but before a name character the "0" stands alone and the name
+            // begins at the "x", as the database reads it: 0xe is 0 and xe, never 0x and e.
+            const WideChar next = peekChar();
+            if ((text[1] == u'x' || text[1] == u'X') &&
+                ((next >= u'A' && next <= u'Z') || (next >= u'a' && next <= u'z') ||
+                 next == u'_' || next == u'#' || next == u'$' || next >= 0x80)) {
+                yyless(1);
+                returni(kw::INTEGER_LITERAL);
+                return;
+            }
             returni(kw::REAL_LITERAL);
             return;
+        }
         case 30:
             nameAction(text);
             return;

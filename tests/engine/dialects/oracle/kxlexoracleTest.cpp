@@ -189,9 +189,14 @@ const DumpCase kNumbers[] = {
      "261 ttNumber 2.F\n"
      "259 ttWhiteSpace  \n"
      "261 ttNumber .5\n"},
-    {"num-3", u"0xFF",
-     "261 ttNumber 0x\n"
-     "264 ttIdentifier FF\n"},
+    // 0x takes digits only; before a name character the 0 stands alone: 0xFF is 0 and xFF.
+    {"num-3", u"0x1 0xFF 0x",
+     "261 ttNumber 0x1\n"
+     "259 ttWhiteSpace  \n"
+     "263 ttNumber 0\n"
+     "264 ttIdentifier xFF\n"
+     "259 ttWhiteSpace  \n"
+     "261 ttNumber 0x\n"},
     {"num-4", u"1e5 1.5E-3",
      "261 ttNumber 1e5\n"
      "259 ttWhiteSpace  \n"
