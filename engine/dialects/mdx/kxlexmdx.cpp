@@ -366,9 +366,20 @@ void TKxLexerMdx::yyaction(int n) {
             }
             returni(kw::REAL_LITERAL);
             return;
-        case 29:
+        case 29: {
+            // 0x1F is a number, but before another name character the "0" stands alone and the
+            // name begins at the "x": 0xIF is 0 and xIF, never 0x and IF.
+            const WideChar next = peekChar();
+            if ((text[1] == u'x' || text[1] == u'X') &&
+                ((next >= u'A' && next <= u'Z') || (next >= u'a' && next <= u'z') ||
+                 next == u'_' || next == u'#' || next == u'$' || next == u'@' || next >= 0x80)) {
+                yyless(1);
+                returni(kw::INTEGER_LITERAL);
+                return;
+            }
             returni(kw::REAL_LITERAL);
             return;
+        }
         case 30:
             returni(kw::IDENT);
             return;

@@ -150,6 +150,10 @@ const DumpCase kLiteralsAndOperators[] = {
     {"lit-4.escaped-quote", u"'a\\'b'", "262 ttSQString 'a\\\\'b'\n"},
     {"lit-5.range", u"1..5", "263 ttNumber 1\n46 ttDot .\n261 ttNumber .5\n"},
     {"lit-6.hex", u"0x1F", "261 ttNumber 0x1F\n"},
+    // Before another name character the 0 stands alone: 0xIF is 0 and xIF, 0x1G is 0 and x1G.
+    {"lit-6.hex-then-name", u"0xIF 0x1G",
+     "263 ttNumber 0\n264 ttIdentifier xIF\n259 ttWhiteSpace  \n263 ttNumber 0\n"
+     "264 ttIdentifier x1G\n"},
     {"lit-7.money", u"$5", "263 ttNumber $5\n"},
     {"lit-8.number-then-name", u"123abc", "263 ttNumber 123\n264 ttIdentifier abc\n"},
     // Cut from a longer run, a comparison is the comparison it is alone.
