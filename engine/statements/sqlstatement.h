@@ -1506,6 +1506,18 @@ public:
     WideString GetFetchFirstClauseText();
     WideString GetConnectByClauseText();
     WideString GetStartwithClauseText();
+    /// The pretty forms: the select list, FROM, INTO, ORDER BY and COMPUTE from the pretty texts
+    /// of their items, separators placed by the list's style option.
+    WideString SelectClausePPText();
+    WideString GetFromClauseAsPrettyText();
+    WideString GetIntoClauseAsPrettyText();
+    WideString GetSortClauseAsPrettyText();
+    WideString GetComputeClauseAsPrettyText();
+    /// DB2 OPTIMIZE FOR (its four words), the isolation clause (WITH UR, or WITH RS USE AND KEEP
+    /// … LOCKS) and Oracle's WITH READ ONLY / CHECK OPTION: their words one blank apart.
+    WideString GetOptimizeForClauseText();
+    WideString GetIsolationClauseText();
+    WideString GetSubqueryRestrictionClauseText();
 
     // Layout.
     void p3_linebreak() override;
