@@ -43,7 +43,7 @@
 #include "statements/updatestatement.h"
 %}
 
-/* A hundred and fifty-three shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+/* A hundred and fifty-two shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
  * keywords that are also names (the non-reserved lists at the end):
  * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
  *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
@@ -74,9 +74,8 @@
  * and from the types and queries:
  * - TIMESTAMP and TIMESTAMP (n) before WITH take WITH TIME ZONE, so a WITH query after a type
  *   (a FORALL bound ending in TYPECAST TIMESTAMP) needs parentheses (two conflicts);
- * - in a type, "." after a name continues the dotted name (so the IS OF type list reads a.b as
- *   one type), also inside a database link, and "%" after it starts %TYPE or %ROWTYPE (three
- *   conflicts);
+ * - in a type, "." after a name continues the dotted name, also inside a database link, and
+ *   "%" after it starts %TYPE or %ROWTYPE (two conflicts);
  * - ")" after "(" (query) wraps the query once more, ((SELECT 1)) is one query with two pairs of
  *   parentheses, not a subquery in a parenthesised expression (one conflict);
  * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict);
@@ -92,7 +91,7 @@
  *   PARTITION p BY is the partitioning kind; UNDER after a type's name or AUTHID clause names
  *   the supertype (six conflicts).
  */
-%expect 153
+%expect 152
 
 /* Binding strength of the operator forms, loosest first. A form has the level of its last
  * keyword or operator token unless its rule names another with %prec. */
@@ -1491,13 +1490,13 @@ expr
     | expr YEAR TO MONTH
         { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr IS OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
     | expr IS OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | expr IS NOT OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
     | expr AT TIME ZONE primary_expr %prec AT
         { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr MEMBER OF expr %prec OF
@@ -1507,11 +1506,11 @@ expr
     | expr SUBMULTISET OF expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | expr MULTISET EXCEPT opt_distinct expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | expr MULTISET INTERSECT opt_distinct expr %prec INTERSECT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | expr MULTISET UNION opt_distinct expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | multi_column_condition
         { $$ = $1; }
     | expr AT LOCAL %prec AT
@@ -1604,13 +1603,13 @@ plsql_expr
     | plsql_expr YEAR TO MONTH
         { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr IS OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
     | plsql_expr IS OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | plsql_expr IS NOT OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | plsql_expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
     | plsql_expr AT TIME ZONE primary_expr %prec AT
         { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr MEMBER OF plsql_expr %prec OF
@@ -1620,11 +1619,11 @@ plsql_expr
     | plsql_expr SUBMULTISET OF plsql_expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | plsql_expr MULTISET EXCEPT opt_distinct plsql_expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | plsql_expr MULTISET INTERSECT opt_distinct plsql_expr %prec INTERSECT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | plsql_expr MULTISET UNION opt_distinct plsql_expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | multi_column_condition
         { $$ = $1; }
     | NEW plsql_expr %prec NEW
@@ -1772,16 +1771,14 @@ quantifier
 
 /* Checked for syntax only. */
 type_check_list
-    : type_check_item               { $$.node = nullptr; }
+    : type_check_item               { $$.list = append(nullptr, $1.node); }
     | type_check_list ',' type_check_item
-        { $$.node = nullptr; }
+        { $$.list = append($1.list, $3.node, $2.token); }
     ;
 
 type_check_item
-    : type_spec                     { $$.node = nullptr; }
-    | ONLY type_spec                { $$.node = nullptr; }
-    | ONLY type_spec '.' type_spec  { $$.node = nullptr; }
-    | type_spec '.' type_spec       { $$.node = nullptr; }
+    : type_spec                     { $$.node = typeCheckItem(nullptr, $1.typeName); }
+    | ONLY type_spec                { $$.node = typeCheckItem($1.token, $2.typeName); }
     ;
 
 expr_list

@@ -131,6 +131,8 @@ TKx_Node* TKxParserOraclePlsql::packagePragma(std::initializer_list<TSourceToken
     auto* p = yaccmakestmtnode<TKxPlsql_PragmaDeclStmt>();
     p->PragmaNames = names;
     p->IsTimestamp = isTimestamp;
+    // PRAGMA TIMESTAMP ('…') is the form whose text and walk take raw tokens 2 to 4.
+    p->HasArgumentTokens = isTimestamp;
     raw(p, tokens);
     return p;
 }
