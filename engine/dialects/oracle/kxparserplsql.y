@@ -1134,7 +1134,7 @@ captured_merge
     ;
 
 captured_truncate
-    : TRUNCATE                      { auto* s = newCaptureShell("TTruncateTable", sstTruncateTable, $1.token); make_stmt(s, true); $$.node = s; }
+    : TRUNCATE                      { auto* s = newCaptureShell("TTruncateTable", sstOracleTruncate, $1.token); make_stmt(s, true); $$.node = s; }
     ;
 
 captured_rollback
