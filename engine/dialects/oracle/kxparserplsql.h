@@ -123,6 +123,12 @@ public:
                        TSourceToken* open, TKx_List* types, TSourceToken* close);
     /// One type of an IS OF list: ONLY (or nullptr) and the type.
     TKx_Node* typeCheckItem(TSourceToken* only, TKx_Node* type);
+    /// A type body's method with the inheritance words written before it.
+    TKx_Node* inheritedMethod(TKx_Node* method, TKx_List* clauses);
+    /// The FINAL (`instantiable` false) or INSTANTIABLE clause of an object type's properties.
+    static TKx_DummyNode* propertyClause(TKx_DummyNode* properties, bool instantiable);
+    /// Records on the type that its INSTANTIABLE clause stands before its FINAL clause.
+    static void instantiableFirst(TKx_Node* type, TKx_DummyNode* properties);
     /// Appends the raw tokens of `from` (DISTINCT or ALL of a MULTISET operator) to `node`'s.
     void rawFrom(TKx_Node* node, TKx_Node* from);
     /// A new registered carrier node; Int1 as given (-9999 leaves it as constructed).

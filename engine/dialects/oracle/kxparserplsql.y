@@ -43,7 +43,7 @@
 #include "statements/updatestatement.h"
 %}
 
-/* A hundred and fifty-two shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+/* A hundred and forty-four shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
  * keywords that are also names (the non-reserved lists at the end):
  * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
  *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
@@ -69,8 +69,6 @@
  *   not the PIPELINED that may follow AUTHID (two conflicts);
  * - BODY after PACKAGE, before AUTHID, and BODY after TYPE, before AUTHID or OID, starts a body,
  *   so a package or type named BODY cannot take those clauses (three conflicts);
- * - NOT after the ")" of an object type starts NOT FINAL, so NOT INSTANTIABLE needs a FINAL
- *   clause before it (eight conflicts, one per form of the type);
  * and from the types and queries:
  * - TIMESTAMP and TIMESTAMP (n) before WITH take WITH TIME ZONE, so a WITH query after a type
  *   (a FORALL bound ending in TYPECAST TIMESTAMP) needs parentheses (two conflicts);
@@ -91,7 +89,7 @@
  *   PARTITION p BY is the partitioning kind; UNDER after a type's name or AUTHID clause names
  *   the supertype (six conflicts).
  */
-%expect 152
+%expect 144
 
 /* Binding strength of the operator forms, loosest first. A form has the level of its last
  * keyword or operator token unless its rule names another with %prec. */
@@ -857,25 +855,27 @@ create_type
 create_incomplete_type
     : create_or_replace TYPE type_name
         { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->TypeName = $3.attr; $$.node = t; }
+    | create_or_replace TYPE type_name OID string_literal
+        { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->TypeName = $3.attr; t->OidToken = $4.token; t->OidValueToken = $5.token; $$.node = t; }
     ;
 
 create_object_type
-    : create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
+    : create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, nullptr, nullptr, $9.token, propertyClause($10.dummy, false), propertyClause($10.dummy, true)); instantiableFirst($$.node, $10.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, $9.token, $10.list, $11.token, propertyClause($12.dummy, false), propertyClause($12.dummy, true)); instantiableFirst($$.node, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, nullptr, nullptr, $10.token, propertyClause($11.dummy, false), propertyClause($11.dummy, true)); instantiableFirst($$.node, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, $10.token, $11.list, $12.token, propertyClause($13.dummy, false), propertyClause($13.dummy, true)); instantiableFirst($$.node, $13.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, nullptr, nullptr, $9.token, propertyClause($10.dummy, false), propertyClause($10.dummy, true)); instantiableFirst($$.node, $10.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, $9.token, $10.list, $11.token, propertyClause($12.dummy, false), propertyClause($12.dummy, true)); instantiableFirst($$.node, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, nullptr, nullptr, $10.token, propertyClause($11.dummy, false), propertyClause($11.dummy, true)); instantiableFirst($$.node, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, $10.token, $11.list, $12.token, propertyClause($13.dummy, false), propertyClause($13.dummy, true)); instantiableFirst($$.node, $13.dummy); }
     ;
 
 opt_oid_clause
@@ -883,16 +883,31 @@ opt_oid_clause
     | /* empty */                   { $$.dummy = nullptr; }
     ;
 
-opt_final_clause
-    : FINAL                         { $$.dummy = words($1.token, nullptr); }
-    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
-    | /* empty */                   { $$.dummy = nullptr; }
+/* [NOT] FINAL and [NOT] INSTANTIABLE after an object type's ")", in either order. The carrier's
+ * Node1 holds the FINAL clause, Node2 the INSTANTIABLE clause, Int1 1 when INSTANTIABLE came
+ * first. */
+opt_type_properties
+    : /* empty */                   { $$.dummy = nullptr; }
+    | type_property_list            { $$ = $1; }
     ;
 
-opt_instantiable_clause
+type_property_list
+    : final_clause                  { $$.dummy = carrier(0); $$.dummy->Node1 = $1.dummy; }
+    | instantiable_clause           { $$.dummy = carrier(0); $$.dummy->Node2 = $1.dummy; }
+    | final_clause instantiable_clause
+        { $$.dummy = carrier(0); $$.dummy->Node1 = $1.dummy; $$.dummy->Node2 = $2.dummy; }
+    | instantiable_clause final_clause
+        { $$.dummy = carrier(1); $$.dummy->Node1 = $2.dummy; $$.dummy->Node2 = $1.dummy; }
+    ;
+
+final_clause
+    : FINAL                         { $$.dummy = words($1.token, nullptr); }
+    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
+    ;
+
+instantiable_clause
     : INSTANTIABLE                  { $$.dummy = words($1.token, nullptr); }
     | NOT INSTANTIABLE              { $$.dummy = words($1.token, $2.token); }
-    | /* empty */                   { $$.dummy = nullptr; }
     ;
 
 attribute_list
@@ -986,9 +1001,14 @@ type_body_member_list
         { $$.list = append($1.list, $2.node); }
     ;
 
+/* OVERRIDING MEMBER FUNCTION …: the body may repeat the words of its specification. */
 type_body_member
     : member_subprogram_body ';'    { $$.node = terminate($1.node, $2.token); endItem(); }
     | map_order_function_body ';'   { $$.node = terminate($1.node, $2.token); endItem(); }
+    | inheritance_clause_list member_subprogram_body ';'
+        { $$.node = terminate(inheritedMethod($2.node, $1.list), $3.token); endItem(); }
+    | inheritance_clause_list map_order_function_body ';'
+        { $$.node = terminate(inheritedMethod($2.node, $1.list), $3.token); endItem(); }
     ;
 
 member_subprogram_body

@@ -235,6 +235,26 @@ TKx_DummyNode* TKxParserOraclePlsql::words(TSourceToken* first, TSourceToken* se
     return c;
 }
 
+TKx_Node* TKxParserOraclePlsql::inheritedMethod(TKx_Node* method, TKx_List* clauses) {
+    auto* m = dynamic_cast<TKxPlsql_SubProgram*>(method);
+    if (m == nullptr || clauses == nullptr) return method;
+    for (TKxVisitedAbs* item : clauses->Items)
+        if (auto* words = dynamic_cast<TKx_DummyNode*>(item))
+            for (TSourceToken* t : {words->Token1, words->Token2})
+                if (t != nullptr) m->InheritanceTokens.push_back(t);
+    return method;
+}
+
+TKx_DummyNode* TKxParserOraclePlsql::propertyClause(TKx_DummyNode* properties, bool instantiable) {
+    if (properties == nullptr) return nullptr;
+    return static_cast<TKx_DummyNode*>(instantiable ? properties->Node2 : properties->Node1);
+}
+
+void TKxParserOraclePlsql::instantiableFirst(TKx_Node* type, TKx_DummyNode* properties) {
+    if (properties != nullptr && properties->Int1 == 1)
+        static_cast<TKxPlsql_CreateType*>(type)->InstantiableFirst = true;
+}
+
 TKx_Node* TKxParserOraclePlsql::objectType(
     TKx_Node* createOrReplace, TSourceToken* type, TKx_Attr* name, TKx_DummyNode* oid,
     TKx_DummyNode* authid, TSourceToken* isAs, TSourceToken* object, TSourceToken* under,

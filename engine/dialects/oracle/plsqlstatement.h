@@ -6,6 +6,8 @@
 // other classes keep the statement base's behaviour.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 #include <unordered_set>
 
@@ -148,6 +150,9 @@ public:
     TSourceToken* MethodKindToken = nullptr;
     /// MAP or ORDER of a type body method; nullptr otherwise.
     TSourceToken* MapOrderToken = nullptr;
+    /// OVERRIDING, [NOT] FINAL or [NOT] INSTANTIABLE before a type body's method, in the order
+    /// written; empty otherwise.
+    std::vector<TSourceToken*> InheritanceTokens;
     /// PIPELINED written after AUTHID (or PIPELINED USING); before AUTHID it is an option.
     TSourceToken* PipelinedToken = nullptr;
     /// CONSTRUCTOR of a constructor body; nullptr otherwise. A constructor keeps IsFunction
