@@ -84,8 +84,8 @@ const TKxLrPolicy& PlsqlLrPolicy() {
         p.overflowResult = 1;
         p.giveUpResult = 1;
         p.syntaxErrorKind = spSyntaxError;
-        // At the end of the input the message names the end token's own (empty) text.
-        p.endOfInputText = std::nullopt;
+        // At the end of the input the message says so, as the other grammars' messages do.
+        p.endOfInputText = WideString(u"end of input");
         p.expectedTokens = LrExpectedTokens::Named;
         p.tokenNames = PlsqlTokenNames();
         p.otherNames = LrTerminalNames(oracle_keywords::keywords);

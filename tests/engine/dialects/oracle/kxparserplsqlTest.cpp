@@ -1174,9 +1174,9 @@ TEST(KxParserPlsql, DriverResultsAndMessages) {
         {"unit-1.nothing", "  /* c */ -- d\n", 1, {}, false},
         // Without its ";" a block is refused, the message naming the ";" it waited for; no
         // state takes the error token at the top.
-        {"unit-1.block-without-semicolon", "BEGIN NULL; END", 1, {"(-1,-1) ; "}, true},
+        {"unit-1.block-without-semicolon", "BEGIN NULL; END", 1, {"end of input(-1,-1) ; "}, true},
         // Cut off inside the block: the error production reaches the end and accepts.
-        {"unit-1.cut-off", "BEGIN x := 1; y :=", 0, {"(-1,-1) ( * + - IDENTIFIER CASE WHERE "}, false},
+        {"unit-1.cut-off", "BEGIN x := 1; y :=", 0, {"end of input(-1,-1) ( * + - IDENTIFIER"}, false},
         // Two bad tokens in a row give one message.
         {"burst-1.two-bad-tokens", "BEGIN x := ) ); y := 2; END;", 0,
          {")(1,12) ( * + - IDENTIFIER CASE WHERE "}, true},
