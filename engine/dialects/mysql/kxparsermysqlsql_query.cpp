@@ -317,6 +317,17 @@ TKx_DummyNode* TKxParserMySQLSql::quantifier(int kind, TSourceToken* token) {
     return wordsClause(kind, {token});
 }
 
+TKx_Node* TKxParserMySQLSql::isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> words,
+                                      TSourceToken* open, TKx_List* types, TSourceToken* close) {
+    TKx_DummyNode* holder = clause();
+    holder->Token1 = open;
+    holder->Node1 = types;
+    holder->Token2 = close;
+    TKx_Node* list = yaccmakeA_Expr(Expr_isoftype_list, nullptr, holder, nullptr);
+    for (TSourceToken* word : words) markKeyword(word);
+    return exprWithRaw(Expr_isoftype, nullptr, left, list, words);
+}
+
 TKx_Node* TKxParserMySQLSql::collation(TSourceToken* name) {
     return yaccmakeA_Expr(Expr_Const, nullptr, constant(name, T_String), nullptr);
 }
