@@ -1600,7 +1600,7 @@ primary_expr
     | INTERVAL expr interval_unit   { $$.node = interval($1.token, $2.node, $3.token); }
     | INTERVAL '(' row_list ')' %prec PREC_UNARY
                                     { $$.node = yaccmakeA_Expr(Expr_FuncCall, nullptr, call(attr($1.token), $2.token, nullptr, $3.list, $4.token), nullptr); }
-    | CURRENT TIMESTAMP             { $$.node = yaccmakeA_Expr(Expr_Other, nullptr, yaccmakeExprFromConst($1.token, T_Ident), yaccmakeExprFromConst($2.token, T_Ident)); }
+    | CURRENT TIMESTAMP             { $$.node = yaccmakeA_Expr(Expr_Other, nullptr, yaccmakeExprFromConst(markKeyword($1.token), T_Ident), yaccmakeExprFromConst(markKeyword($2.token), T_Ident)); }
     | CURRENT_TIMESTAMP             { $$.node = yaccmakeAttrExprFromColId($1.token); }
     | CURRENT_TIME                  { $$.node = yaccmakeAttrExprFromColId($1.token); }
     ;
@@ -1743,10 +1743,10 @@ cast_type
     | DATETIME                      { $$.node = castType(nullptr, $1.token); }
     | TIME                          { $$.node = castType(nullptr, $1.token); }
     | CHAR_KW                          { $$.node = castType(nullptr, $1.token); }
-    | CHAR_KW CHARSET ident            { $$.node = castType(nullptr, $1.token); }
+    | CHAR_KW CHARSET ident            { markKeyword($2.token); $$.node = castType(nullptr, $1.token); }
     | CHAR_KW '(' INTEGER_LITERAL ')'  { $$.node = castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token); }
     | CHAR_KW '(' INTEGER_LITERAL ')' CHARSET ident
-                                    { $$.node = castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token); }
+                                    { markKeyword($5.token); $$.node = castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token); }
     | SIGNED                        { $$.node = castType($1.token, nullptr); }
     | UNSIGNED                      { $$.node = castType($1.token, nullptr); }
     | SIGNED INTEGER                { $$.node = castType($1.token, $2.token); }
