@@ -160,6 +160,8 @@ public:
     TKx_Node* exceptionName(TKx_Attr* name);
     TKx_Node* endLoop(TKx_Node* loop, TSourceToken* endLabel, TSourceToken* semicolon);
     TKx_Node* procBasic(TKx_Node* call);
+    /// The NULL statement over its keyword.
+    TKx_Node* nullStmt(TSourceToken* keyword);
     TKx_Node* wrapCaptured(TKx_Node* captured);
     TKx_Node* parenthesise(TKx_Node* query, TSourceToken* open, TSourceToken* close);
     TKxPlsql_OpenforStmt* openFor(TSourceToken* open, TSourceToken* cursor, TSourceToken* forToken);

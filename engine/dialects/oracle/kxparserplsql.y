@@ -43,7 +43,7 @@
 #include "statements/updatestatement.h"
 %}
 
-/* A hundred and thirty shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+/* A hundred and thirty-two shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
  * keywords that are also names (the non-reserved lists at the end):
  * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
  *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
@@ -79,9 +79,11 @@
  *   conflicts);
  * - ")" after "(" (query) wraps the query once more, ((SELECT 1)) is one query with two pairs of
  *   parentheses, not a subquery in a parenthesised expression (one conflict);
- * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict).
+ * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict);
+ * - NULL before ";" at the start of a statement, labelled or not, is the NULL statement, not a
+ *   call statement over the constant NULL (two conflicts).
  */
-%expect 130
+%expect 132
 
 /* Binding strength of the operator forms, loosest first. A form has the level of its last
  * keyword or operator token unless its rule names another with %prec. */
@@ -1042,6 +1044,9 @@ plsql_statement
     | sql_statement                 { $$ = $1; endItem(); }
     | forall_stmt                   { $$ = $1; endItem(); }
     | procedure_call_stmt ';'       { $$.node = terminate(procBasic($1.node), $2.token); endItem(); }
+    | NULL_KW ';'                   { $$.node = terminate(nullStmt($1.token), $2.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END NULL_KW ';'
+        { $$.node = terminate(label(nullStmt($4.token), $1.token, $2.token, $3.token), $5.token); endItem(); }
     | LABEL_BEGIN label_name LABEL_END labelled_stmt ';'
         { $$.node = terminate(label($4.node, $1.token, $2.token, $3.token), $5.token); endItem(); }
     | LABEL_BEGIN label_name LABEL_END procedure_call_stmt ';'

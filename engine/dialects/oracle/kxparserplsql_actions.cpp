@@ -141,6 +141,12 @@ TKx_Node* TKxParserOraclePlsql::procBasic(TKx_Node* call) {
     return s;
 }
 
+TKx_Node* TKxParserOraclePlsql::nullStmt(TSourceToken* keyword) {
+    auto* s = yaccmakestmtnode<TKxPlsql_NullStmt>();
+    raw(s, {keyword});
+    return s;
+}
+
 TKx_Node* TKxParserOraclePlsql::wrapCaptured(TKx_Node* captured) {
     auto* s = yaccmakestmtnode<TKxPlsql_SqlStmt>();
     s->SqlStatement.reset(claim(captured));
