@@ -181,6 +181,8 @@ public:
     TKx_Node* castType(TSourceToken* sign, TSourceToken* type);
     TKx_Node* castLength(TKx_Node* castType, TSourceToken* open, TSourceToken* length,
                          TSourceToken* comma, TSourceToken* scale, TSourceToken* close);
+    /// CHARSET name after the CHAR of a cast type: both kept, CHARSET as a keyword.
+    TKx_Node* castCharset(TKx_Node* castType, TSourceToken* charset, TSourceToken* name);
     /// A list of two items, the comma stored in the second.
     TKx_List* pairList(TKx_Node* first, TSourceToken* comma, TKx_Node* second);
     /// The GROUP_CONCAT body; `order` holds ORDER, BY and the direction in Token1 to Token3

@@ -1736,17 +1736,18 @@ opt_group_concat_separator
     ;
 
 /* BINARY, CHAR [(n)] [CHARSET name], DATE, DATETIME, TIME, SIGNED [INTEGER], UNSIGNED
- * [INTEGER], DECIMAL(p, s) */
+ * [INTEGER], DECIMAL(p, s); CHARSET and its name are kept in the cast type too, so that its
+ * tree holds every word. */
 cast_type
     : BINARY                        { $$.node = castType(nullptr, $1.token); }
     | DATE                          { $$.node = castType(nullptr, $1.token); }
     | DATETIME                      { $$.node = castType(nullptr, $1.token); }
     | TIME                          { $$.node = castType(nullptr, $1.token); }
     | CHAR_KW                          { $$.node = castType(nullptr, $1.token); }
-    | CHAR_KW CHARSET ident            { markKeyword($2.token); $$.node = castType(nullptr, $1.token); }
+    | CHAR_KW CHARSET ident            { $$.node = castCharset(castType(nullptr, $1.token), $2.token, $3.token); }
     | CHAR_KW '(' INTEGER_LITERAL ')'  { $$.node = castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token); }
     | CHAR_KW '(' INTEGER_LITERAL ')' CHARSET ident
-                                    { markKeyword($5.token); $$.node = castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token); }
+                                    { $$.node = castCharset(castLength(castType(nullptr, $1.token), $2.token, $3.token, nullptr, nullptr, $4.token), $5.token, $6.token); }
     | SIGNED                        { $$.node = castType($1.token, nullptr); }
     | UNSIGNED                      { $$.node = castType($1.token, nullptr); }
     | SIGNED INTEGER                { $$.node = castType($1.token, $2.token); }

@@ -432,6 +432,14 @@ TKx_Node* TKxParserMySQLSql::castLength(TKx_Node* castTypeNode, TSourceToken* op
     return t;
 }
 
+TKx_Node* TKxParserMySQLSql::castCharset(TKx_Node* castTypeNode, TSourceToken* charset,
+                                         TSourceToken* name) {
+    auto* t = static_cast<_TMySQLCastTypename*>(castTypeNode);
+    t->CharsetToken = markKeyword(charset);  // CHARSET is read as a name elsewhere
+    t->CharsetNameToken = name;
+    return t;
+}
+
 TKx_List* TKxParserMySQLSql::pairList(TKx_Node* first, TSourceToken* comma, TKx_Node* second) {
     second->SeparatorToken = comma;
     return yacclappend(yaccmakeList1(first, true), second, true);

@@ -363,6 +363,10 @@ TEST(MySQLGrammar, Expressions) {
              auto* type = as<_TMySQLCastTypename>(f->MainType);
              EXPECT_EQ(text(type->TypeToken), "CHAR");
              EXPECT_EQ(text(type->LengthToken), "10");
+             // CHARSET and its name are kept, so that the tree holds every word of the cast.
+             EXPECT_EQ(text(type->CharsetToken), "CHARSET");
+             EXPECT_EQ(text(type->CharsetNameToken), "utf8");
+             EXPECT_EQ(ToUtf8(type->GetAsText()), "CHAR(10) CHARSET utf8");
          }},
         {"expr-1.convert-using", "SELECT CONVERT(x USING latin1)",
          [](TKx_Node* root) {

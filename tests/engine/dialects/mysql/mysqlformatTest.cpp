@@ -331,3 +331,36 @@ TEST(MySQLFormat, FallbackKeywordsKeepTheKeywordCaseUnderTheNameCase) {
             EXPECT_EQ(wordsOf(formatAnyway(script)), c.expected);
         }
 }
+
+// Forms read by their own classes and laid out, in every spelling: chained comparisons,
+// IS [NOT] OF, SET (columns) = (query), multi-table DELETE over joins, ALTER IGNORE TABLE. The
+// format helper fails on any entry.
+TEST(MySQLFormat, ChainedComparisonsSetRowsJoinedDeletesAndAlterIgnore) {
+    struct Case {
+        const char* id;
+        const char* capitals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"chain-equal", "SELECT a = b = c AS x FROM t WHERE a < b = 1;",
+         "SELECT a = b = c AS x FROM t WHERE a < b = 1;"},
+        {"is-of", "SELECT a FROM t WHERE a IS OF (t1, s.t2) OR b IS NOT OF TYPE (t3);",
+         "SELECT a FROM t WHERE a IS OF (t1, s.t2) OR b IS NOT OF TYPE (t3);"},
+        {"update-set-row", "UPDATE t SET (a, b) = (SELECT x, y FROM u WHERE u.id = t.id) WHERE c = 1;",
+         "UPDATE t SET ( a, b ) = (SELECT x, y FROM u WHERE u.id = t.id) WHERE c = 1;"},
+        {"update-set-one", "UPDATE t SET (a) = (SELECT MAX(x) FROM u), b = 2;",
+         "UPDATE t SET ( a ) = (SELECT Max(x) FROM u), b = 2;"},
+        {"delete-from-join", "DELETE t1 FROM t1 JOIN t2 ON t1.a = t2.a WHERE t2.b = 1;",
+         "DELETE t1 FROM t1 JOIN t2 ON t1.a = t2.a WHERE t2.b = 1;"},
+        {"delete-using-join",
+         "DELETE FROM t1, t2 USING t1 LEFT OUTER JOIN t2 ON t2.a = t1.a WHERE t2.a IS NULL;",
+         "DELETE FROM t1, t2 USING t1 LEFT OUTER JOIN t2 ON t2.a = t1.a WHERE t2.a IS NULL;"},
+        {"alter-ignore", "ALTER IGNORE TABLE t ADD UNIQUE uq (a);",
+         "ALTER IGNORE TABLE t ADD UNIQUE uq (a);"},
+    };
+    for (const Case& c : cases)
+        for (const auto& [spelling, script] : spellings(c.capitals)) {
+            SCOPED_TRACE(std::string(c.id) + "." + spelling);
+            EXPECT_EQ(wordsOf(format(script)), c.expected);
+        }
+}
