@@ -2650,6 +2650,7 @@ securable_class
     | REMOTE SERVICE BINDING        { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; $$.clause->Token3 = $3.token; }
     | ROLE                          { $$.clause = clause(); $$.clause->Token1 = $1.token; }
     | ROUTE                         { $$.clause = clause(); $$.clause->Token1 = $1.token; }
+    | SERVER ROLE                   { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
     | SERVICE                       { $$.clause = clause(); $$.clause->Token1 = $1.token; }
     | SYMMETRIC KEY                 { $$.clause = clause(); $$.clause->Token1 = $1.token; $$.clause->Token2 = $2.token; }
     | TYPE                          { $$.clause = clause(); $$.clause->Token1 = $1.token; }

@@ -14,6 +14,7 @@ GRANT EXECUTE ON TYPE::dbo.OrderLines TO ReportWriter;
 GRANT ALTER ON APPLICATION ROLE::ReportApp TO ReportWriter;
 GRANT VIEW DEFINITION ON SYMMETRIC KEY::ReportKey TO ReportReader;
 GRANT EXECUTE ON XML SCHEMA COLLECTION::dbo.InvoiceSchema TO ReportReader;
+GRANT CONTROL ON SERVER ROLE::Auditors TO ReportWriter;
 GRANT ALL ON dbo.OrderAudit TO ReportWriter;
 GO
 
