@@ -9,6 +9,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/oracleclausenodes.h"
+#include "dialects/oracle/oracleindexnodes.h"
 #include "dialects/oracle/oracletablenodes.h"
 #include "dialects/oracle/oracleviewnodes.h"
 #include "nodes/u_nodes_attr.h"
@@ -122,6 +123,16 @@ void markLobColumns(TKx_Node* properties) {
     }
 }
 
+// Collects the USING INDEX clauses a walk meets (in constraint states and ENABLE / DISABLE
+// clauses), so that the statement binds their nested CREATE INDEX.
+class UsingIndexVisitor : public TKxVisitorAbs {
+public:
+    std::vector<_TOracleUsingIndexClause*> clauses;
+    void PreExecute(TKxVisitedAbs* obj) override {
+        if (auto* clause = dynamic_cast<_TOracleUsingIndexClause*>(obj)) clauses.push_back(clause);
+    }
+};
+
 // A generic statement with the Oracle steps after its binding.
 template <typename Base>
 class OracleBound : public Base {
@@ -139,6 +150,16 @@ public:
         return 0;
     }
 
+    // USING INDEX ( CREATE INDEX ... ): the nested statement under its clause.
+    void p3_subnode() override {
+        Base::p3_subnode();
+        UsingIndexVisitor visitor;
+        this->Iterate(&visitor);
+        for (_TOracleUsingIndexClause* clause : visitor.clauses)
+            if (clause->NestedStatement != nullptr)
+                clause->ppv3(this, false, 0, 0, nullptr, elUnknown);
+    }
+
 private:
     // The Oracle clauses that bind themselves: the index properties, the view alias clause.
     void bindClauses() {
@@ -147,6 +168,7 @@ private:
         if (auto* index = dynamic_cast<TCreateIndexSqlStatement*>(this))
             if (TKx_CreateIndexSqlStatement* r = index->rawIndex()) clause = r->IndexProperties;
         if (auto* element = dynamic_cast<_TOracleElement*>(clause)) element->DoParse(this);
+        BindOracleUsingIndexClauses(this);
         if (auto* table = dynamic_cast<TCreateTableSqlStatement*>(this))
             markLobColumns(table->TableProperties);
         MarkOracleViewAliases(clause);
@@ -154,6 +176,12 @@ private:
 };
 
 }  // namespace
+
+void BindOracleUsingIndexClauses(TCustomSqlStatement* statement) {
+    UsingIndexVisitor visitor;
+    statement->Iterate(&visitor);
+    for (_TOracleUsingIndexClause* clause : visitor.clauses) clause->DoParse(statement);
+}
 
 bool OracleWalkOffersEveryToken(TCustomSqlStatement* statement) {
     TokenSetVisitor visitor;

@@ -114,6 +114,37 @@ TEST(OracleDdl, EachFormIsBoundByItsClass) {
         {"create bitmap index t_ix on t (b) local parallel 4;", "TCreateIndexSqlStatement"},
         {"create unique index t_ix2 on t (upper(b), a desc) tablespace idx nologging;",
          "TCreateIndexSqlStatement"},
+        {"create table o (a number, e sys.mytype, g mdsys.sdo_geometry);",
+         "TCreateTableSqlStatement"},
+        {"alter table t add (x sys.xmltype);", "TAlterTableStatement"},
+        {"alter table t add constraint t_pk primary key (a) using index (create index t_pk_ix on "
+         "t (a) tablespace idx);",
+         "TAlterTableStatement"},
+        {"create table u (a number, constraint u_pk primary key (a) using index (create unique "
+         "index u_ix on u (a)));",
+         "TCreateTableSqlStatement"},
+        {"create editioning view ev as select a from t;", "TCreateViewSqlStatement"},
+        {"create or replace noforce editioning view ev as select a from t;",
+         "TCreateViewSqlStatement"},
+        {"create index gi on t (a) global partition by range (a) (partition p1 values less than "
+         "(10), partition p2 values less than (maxvalue));",
+         "TCreateIndexSqlStatement"},
+        {"create index gi on t (a, b) global partition by range (a, b) (partition p1 values less "
+         "than (to_date('2024-01-01', 'YYYY-MM-DD'), 0) tablespace ts1, partition p2 values less "
+         "than (maxvalue, maxvalue));",
+         "TCreateIndexSqlStatement"},
+        {"create index gh on t (a) global partition by hash (a) partitions 4 store in (ts1, ts2);",
+         "TCreateIndexSqlStatement"},
+        {"create index gh on t (a) global partition by hash (a) (partition p1 tablespace ts1, "
+         "partition p2) nologging;",
+         "TCreateIndexSqlStatement"},
+        {"create index ci on docs (body) indextype is ctxsys.context parameters ('sync (on "
+         "commit)');",
+         "TCreateIndexSqlStatement"},
+        {"create index xi on docs (doc) indextype is xdb.xmlindex;", "TCreateIndexSqlStatement"},
+        {"create index xi on docs (doc) indextype is xmlindex local parallel 2 parameters "
+         "('paths (include (/a))');",
+         "TCreateIndexSqlStatement"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -190,12 +221,44 @@ TEST(OracleDdl, KeywordCaseOfClauseWords) {
     EXPECT_NE(out.find("ON COMMIT PRESERVE ROWS;"), std::string::npos) << out;
 }
 
-// A part that no class walks yet (the size unit of a storage clause, EDITIONING) sends the
-// statement to the fallback formatter: it is not bound, and its output keeps every token.
+// USING INDEX ( CREATE INDEX ... ): the nested statement is bound by its class (its index and
+// table names known) and laid out by its own rules under its clause, its later lines under its
+// first word.
+TEST(OracleDdl, UsingIndexCreateIndex) {
+    const struct {
+        const char* sql;
+        const char* layout;
+    } cases[] = {
+        {"alter table t3 add constraint pk3 primary key (a) using index (create index i3 on t3 "
+         "(a) tablespace idx nologging);",
+         "ALTER TABLE t3\n"
+         "  ADD CONSTRAINT pk3 PRIMARY KEY (a) USING INDEX (CREATE INDEX i3\n"
+         "                                                    ON t3 (a)\n"
+         "                                                    TABLESPACE idx NOLOGGING);"},
+        {"create table t (a number constraint t_pk primary key using index (create index t_ix "
+         "on t (a) local));",
+         "CREATE TABLE t\n"
+         "  (\n"
+         "     a NUMBER CONSTRAINT t_pk PRIMARY KEY USING INDEX (CREATE INDEX t_ix\n"
+         "                                                         ON t (a)\n"
+         "                                                         LOCAL)\n"
+         "  );"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DdlStmt s(c.sql);
+        EXPECT_EQ(s.result, 0) << ToUtf8(s.statement->GetErrorMessages());
+        EXPECT_TRUE(s.statement->Parsed);
+        EXPECT_EQ(formatted(c.sql), std::string(c.layout) + "\n");
+        EXPECT_EQ(formatted(formatted(c.sql)), formatted(c.sql));
+    }
+}
+
+// A part that no class walks yet (the size unit of a storage clause) sends the statement to
+// the fallback formatter: it is not bound, and its output keeps every token.
 TEST(OracleDdl, StatementWithAnUnwalkedPartFallsBackWithEveryToken) {
     const char* cases[] = {
         "create table t (a number) storage (initial 64k next 64k);",
-        "create editioning view v as select a from t;",
     };
     for (const char* sql : cases) {
         SCOPED_TRACE(sql);
