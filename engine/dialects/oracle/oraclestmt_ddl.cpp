@@ -2,9 +2,11 @@
 // clause words, the token check after binding, and the registry entries.
 #include "dialects/oracle/oraclestmt_ddl.h"
 
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "core/kxbasetype_text.h"
 #include "core/kxbasevisitor.h"
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
@@ -133,6 +135,37 @@ public:
     }
 };
 
+// The clauses after a table's column list that the grammar has no rule for: their words are
+// passed over and kept as written (the statement then goes to the fallback formatter). Any
+// other word the grammar refuses after the column list (CREATE TABLE t (a NUMBER) TABLESPCE
+// users, a clause written twice) is a syntax error. The words are read by their text: the token
+// pass may have made them names.
+bool startsClauseLeftOut(const TSourceToken* refused) {
+    static const std::vector<std::vector<std::u16string_view>> clauses = {
+        {u"partition", u"by"},          // table partitioning
+        {u"nested", u"table"},          // NESTED TABLE c STORE AS t
+        {u"varray"},                    // VARRAY c STORE AS ...
+        {u"segment", u"creation"},      // SEGMENT CREATION IMMEDIATE | DEFERRED
+        {u"enable", u"row", u"movement"},
+        {u"disable", u"row", u"movement"},
+        {u"rowdependencies"},
+        {u"norowdependencies"},
+        {u"result_cache"},
+        {u"flashback", u"archive"},
+    };
+    if (refused == nullptr || refused->Container == nullptr) return false;
+    for (const auto& words : clauses) {
+        const TSourceToken* t = refused;
+        bool matches = true;
+        for (std::size_t k = 0; k < words.size() && matches; ++k) {
+            if (k > 0) t = refused->Container->NextSolidToken(refused->PosInList, int(k), false);
+            matches = t != nullptr && MySameText(t->AsText, words[k]);
+        }
+        if (matches) return true;
+    }
+    return false;
+}
+
 // A generic statement with the Oracle steps after its binding.
 template <typename Base>
 class OracleBound : public Base {
@@ -148,6 +181,10 @@ public:
             return -1;
         }
         return 0;
+    }
+
+    bool PassesOverRefusedTail(const TSourceToken* refused) const override {
+        return startsClauseLeftOut(refused);
     }
 
     // USING INDEX ( CREATE INDEX ... ): the nested statement under its clause.

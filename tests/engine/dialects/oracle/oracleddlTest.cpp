@@ -254,6 +254,42 @@ TEST(OracleDdl, UsingIndexCreateIndex) {
     }
 }
 
+// After a table's column list only the clauses the grammar has no rule for (table partitioning,
+// NESTED TABLE, SEGMENT CREATION, ROW MOVEMENT ...) are passed over (their words kept, the
+// statement laid out by the fallback formatter); any other word
+// the grammar refuses there (a typo, a clause written twice) is reported at its place, as after
+// CREATE INDEX.
+TEST(OracleDdl, RefusedWordsAfterTheColumnListAreReported) {
+    const struct {
+        const char* sql;
+        const char* errors;  // "" when nothing is reported
+    } cases[] = {
+        {"create table t (a number) tablespce users;", "tablespce(1,27)"},
+        {"create table t (a number) tablespace users tablespce x;", "tablespce(1,44)"},
+        {"create table t (a number) cache parallel 4;", "parallel(1,33)"},
+        {"create table t (a number) cache nocache;", "nocache(1,33)"},
+        {"create index i on t (a) tablespce users;", "tablespce(1,25)"},
+        {"create table t (a number) partition by range (a) (partition p1 values less than (10));",
+         ""},
+        {"create table t (a number) tablespace users partition by hash (a) partitions 4;", ""},
+        {"create table t (a number, n nt_type) nested table n store as n_tab;", ""},
+        {"create table t (a number) segment creation immediate tablespace users;", ""},
+        {"create table t (a number) tablespace users enable row movement;", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DdlStmt s(c.sql);
+        const std::string errors = ToUtf8(s.statement->GetErrorMessages());
+        if (*c.errors == 0) {
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_NE(s.result, 0);
+            EXPECT_EQ(errors.substr(0, std::string(c.errors).size()), c.errors) << errors;
+        }
+        EXPECT_EQ(squeezed(formatted(c.sql)).size(), squeezed(c.sql).size()) << formatted(c.sql);
+    }
+}
+
 // A part that no class walks yet (the size unit of a storage clause) sends the statement to
 // the fallback formatter: it is not bound, and its output keeps every token.
 TEST(OracleDdl, StatementWithAnUnwalkedPartFallsBackWithEveryToken) {
