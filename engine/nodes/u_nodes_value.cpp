@@ -1,12 +1,67 @@
 // Named values, value lists and inspected objects (see the header).
 #include "nodes/u_nodes_value.h"
 
+#include <charconv>
+#include <optional>
+#include <string>
+
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 
 namespace zant {
 
 TKxValue::TKxValue(TKxComponent* AOwner) : TKx_Node(AOwner) {}
+
+namespace {
+
+TKxValue* makeValue(TNodeTag tag, TSourceToken* token) {
+    auto* value = makenode<TKxValue>();
+    value->NodeTag = tag;
+    value->SetSourceToken(token);
+    return value;
+}
+
+/// The token's text in ASCII, or nothing when it holds another character.
+std::optional<std::string> asciiText(const TKxValue* value) {
+    if (value == nullptr || value->SourceToken == nullptr) return std::nullopt;
+    std::string text;
+    for (const char16_t c : value->SourceToken->AsText) {
+        if (c > 127) return std::nullopt;
+        text += static_cast<char>(c);
+    }
+    return text;
+}
+
+}  // namespace
+
+TKxValue* makeInteger(TSourceToken* token) { return makeValue(T_Integer, token); }
+TKxValue* makeFloat(TSourceToken* token) { return makeValue(T_Float, token); }
+TKxValue* makeString(TSourceToken* token) { return makeValue(T_String, token); }
+
+int64_t intVal(const TKxValue* value) {
+    if (value == nullptr || (value->NodeTag != T_Integer && value->NodeTag != T_String)) return 0;
+    const std::optional<std::string> text = asciiText(value);
+    if (!text || text->empty()) return 0;
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+    return error == std::errc() && end == text->data() + text->size() ? number : 0;
+}
+
+double floatVal(const TKxValue* value) {
+    if (value == nullptr ||
+        (value->NodeTag != T_Float && value->NodeTag != T_Integer && value->NodeTag != T_String))
+        return 0;
+    const std::optional<std::string> text = asciiText(value);
+    if (!text || text->empty()) return 0;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+    return error == std::errc() && end == text->data() + text->size() ? number : 0;
+}
+
+WideString strVal(const TKxValue* value) {
+    return value != nullptr && value->SourceToken != nullptr ? value->SourceToken->AsText
+                                                             : WideString();
+}
 
 TKxValueList::TKxValueList(bool OwnsObjects) : TKx_Node(nullptr), OwnsObjects_(OwnsObjects) {}
 
