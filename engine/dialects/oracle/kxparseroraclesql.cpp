@@ -104,6 +104,14 @@ int TKxParserOracleSql::yylexwrap(bool skipBlanks) {
                 return A_SET;
             case OracleContextWord::UnpivotNulls:
                 return UNPIVOT_NULLS;
+            case OracleContextWord::GlobalHash:
+                return GLOBAL_HASH;
+            case OracleContextWord::IndentSize:
+                return SIZE;
+            case OracleContextWord::XmlIndexName:
+                return XMLINDEX_NAME;
+            case OracleContextWord::XmlIndexSchema:
+                return XMLINDEX_SCHEMA;
             case OracleContextWord::None:
                 break;
         }

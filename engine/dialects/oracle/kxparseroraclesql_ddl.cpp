@@ -387,7 +387,7 @@ TKx_Node* TKxParserOracleSql::localIndex(TSourceToken* local, TKx_Node* range, T
 }
 
 TKx_Node* TKxParserOracleSql::globalIndex(std::initializer_list<TSourceToken*> words,
-                                          TKx_List* columns, TKx_Node* partitioning) {
+                                          TKx_List* columns, TKx_List* partitions) {
     auto* g = yaccmakenode<_TOracleGlobal_partitioned_index>();
     const auto w = given(words);
     g->Global = at(w, 0);
@@ -399,14 +399,35 @@ TKx_Node* TKxParserOracleSql::globalIndex(std::initializer_list<TSourceToken*> w
     g->PartitionsLeftParen = at(w, 6);
     g->PartitionsRightParen = at(w, 7);
     g->Columns = columns;
-    g->RangePartitions = partitioning;
+    g->RangePartitions = partitions;
     return g;
 }
 
-TKx_Node* TKxParserOracleSql::domainIndex(TSourceToken* type, TKx_Node* local, TKx_Node* parallel,
+TKx_Node* TKxParserOracleSql::globalHashIndex(std::initializer_list<TSourceToken*> words,
+                                              TKx_List* columns, TKx_Node* individual,
+                                              TKx_Node* byQuantity) {
+    auto* g = yaccmakenode<_TOracleGlobal_partitioned_index>();
+    const auto w = given(words);
+    g->Global = at(w, 0);
+    g->Partition = at(w, 1);
+    g->By = at(w, 2);
+    g->Hash = at(w, 3);
+    markKeyword(g->Hash);  // HASH comes as a name
+    g->ColumnsLeftParen = at(w, 4);
+    g->ColumnsRightParen = at(w, 5);
+    g->Columns = columns;
+    g->IndividualHash = individual;
+    g->HashByQuantity = byQuantity;
+    return g;
+}
+
+TKx_Node* TKxParserOracleSql::domainIndex(TKx_DummyNode* type, TKx_Node* local,
+                                          TKx_Node* parallel,
                                           std::initializer_list<TSourceToken*> parameters) {
     auto* d = yaccmakenode<_TOracleDomain_index_clause>();
-    d->IndexType = type;
+    d->Schema = type->Token1;
+    d->Dot = type->Token2;
+    d->IndexType = type->Token3;
     d->Local = local;
     d->Parallel = parallel;
     const auto p = given(parameters);
@@ -415,6 +436,22 @@ TKx_Node* TKxParserOracleSql::domainIndex(TSourceToken* type, TKx_Node* local, T
     d->ParameterString = at(p, 2);
     d->RightParen = at(p, 3);
     return d;
+}
+
+TKx_Node* TKxParserOracleSql::xmlIndex(TKx_DummyNode* type, TKx_Node* local, TKx_Node* parallel,
+                                       std::initializer_list<TSourceToken*> parameters) {
+    auto* x = yaccmakenode<_TOracleXMLIndex_clause>();
+    x->Schema = type->Token1;
+    x->Dot = type->Token2;
+    x->IndexTypeName = type->Token3;
+    x->Local = local;
+    x->Parallel = parallel;
+    const auto p = given(parameters);
+    x->Parameters = at(p, 0);
+    x->LeftParen = at(p, 1);
+    x->ParameterString = at(p, 2);
+    x->RightParen = at(p, 3);
+    return x;
 }
 
 TKx_Node* TKxParserOracleSql::partitionParameters(TSourceToken* partition, TSourceToken* name,

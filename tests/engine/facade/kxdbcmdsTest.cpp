@@ -123,7 +123,7 @@ TEST(KxSqlCmds, TablesHaveTheirRowsAndRebuildAlike) {
     cmds.InitMdxCmds();
     EXPECT_EQ(cmds.MssqlCmdCount, 214);
     EXPECT_EQ(cmds.AccessCmdCount, 211);
-    EXPECT_EQ(cmds.OracleCmdCount, 151);
+    EXPECT_EQ(cmds.OracleCmdCount, 153);
     EXPECT_EQ(cmds.MySQLCmdCount, 144);
     EXPECT_EQ(cmds.DB2CmdCount, 117);
     EXPECT_EQ(cmds.MdxCmdCount, 39);
