@@ -210,6 +210,9 @@ public:
     TKx_DummyNode* qualifier(std::initializer_list<TSourceToken*> tokens, int first, int second);
     /// The integer of a precision token; 0 when its text is no 32-bit integer.
     static int toInt(const TSourceToken* token);
+    /// A keyword that the grammar has read as a name takes the identifier case; the words that
+    /// stand for a value or a row (SYSDATE, LEVEL, ROWNUM, SQL, NEW, OLD…) keep theirs.
+    static void asName(TSourceToken* token);
     void addTypePart(TKx_Attr* name, TSourceToken* dot, TSourceToken* part);
     /// An integer node of an array suffix ([ ] or [ n ]).
     TKx_Node* makeInteger(TSourceToken* token);
