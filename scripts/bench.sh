@@ -174,5 +174,18 @@ printers_run pp-begin-500 -mssql "$work/begin500.sql"
 printers_run pp-if-500 -mssql "$work/nest500-mssql.sql"
 for d in oracle mysql db2; do printers_run "pp-$d-if-300" "-$d" "$work/nest300-$d.sql"; done
 printers_run pp-case-208 -mssql "$work/case208.sql"
+# Long lists of one statement at N and 2N: a PL/SQL package body of N procedures, a package
+# specification of N headings, IF with N ELSIF branches, CASE with N WHEN branches, and a T-SQL
+# EXEC with N named arguments.
+for n in 8000 16000 32000; do
+  for k in pkgbody pkgspec elsif plsqlcase; do
+    [ -f "$work/$k$n.sql" ] || $gen "$k" "$work/$k$n.sql" --count "$n"
+    printers_run "pp-$k-$n" -oracle "$work/$k$n.sql"
+  done
+done
+for n in 4000 8000 16000; do
+  [ -f "$work/execargs$n.sql" ] || $gen execargs "$work/execargs$n.sql" --count "$n"
+  printers_run "pp-exec-$n" -mssql "$work/execargs$n.sql"
+done
 printers_run pp-from-148 -mssql "$work/from148.sql"
 printers_run pp-in-103 -mssql "$work/in103.sql"

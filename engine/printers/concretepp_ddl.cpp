@@ -334,7 +334,25 @@ WideString TAlterTableStatementPP::print(TAlterTableStatement* s) {
 
 WideString TAlterSessionStatementPP::print(TAlterSessionStatement* s) {
     // The prepared text leaves out the ";" that ends the statement; it is written after it.
+    // It starts at the first word: the comments above that word come first, as every word's
+    // pretty text brings them.
     WideString text = s->GetPreparedSqlText();
+    TSourceToken* first = nullptr;
+    for (int i = 0; s->SourceTokenList && i < s->SourceTokenList->Count() && first == nullptr; ++i) {
+        TSourceToken* t = s->SourceTokenList->GetItem(i);
+        if (t->IsSolidToken() && !t->IsComment() && !t->AsText.empty()) first = t;
+    }
+    if (first != nullptr && first->Container != nullptr) {
+        const std::size_t at = text.find(first->AsText);
+        if (at != WideString::npos) text.erase(0, at);
+        TSourceTokenList* list = first->Container;
+        const int comments = list->AcceptableCommentBeforeThisToken(first);
+        if (comments != -1) {
+            WideString above = FromUtf8(list->GetAcceptableCommentBeforeThisToken(first, comments, 0));
+            if (LinesAtTheEndofStr(above) == 0) above += return_code;
+            text = above + text;
+        }
+    }
     TSourceToken* last = s->SourceTokenList ? s->SourceTokenList->LastSolidToken(false) : nullptr;
     if (last != nullptr && last->TokenType == ttSemicolon) text += tok(last);
     return text;

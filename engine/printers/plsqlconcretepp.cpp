@@ -92,7 +92,7 @@ WideString terminator(TKx_Node* s) {
     return s != nullptr ? pp::tok(s->SemicolonToken) : WideString();
 }
 
-void endLine(WideString& text) { text = PPAddLinebreak(text); }
+void endLine(WideString& text) { pp::addLinebreak(text); }
 
 WideString moveLines(const WideString& block, int column) { return pp::indentBlock(block, column); }
 

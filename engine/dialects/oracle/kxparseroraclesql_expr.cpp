@@ -82,8 +82,9 @@ TKx_Node* TKxParserOracleSql::typecast(TKx_Node* left, TSourceToken* typecastTok
 TKx_Node* TKxParserOracleSql::isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> raw,
                                        TSourceToken* open, TKx_List* types, TSourceToken* close) {
     TKx_DummyNode* holder = words(-9999, {});
+    // The items in Node1, where the expression's text, walk and printer read them.
     holder->Token1 = open;
-    holder->Node5 = types;
+    holder->Node1 = types;
     holder->Token2 = close;
     TKxCustomExpression* list = yaccmakeA_Expr(Expr_isoftype_list, nullptr, holder, nullptr);
     return exprWithRaw(Expr_isoftype, nullptr, left, list, raw);

@@ -224,7 +224,7 @@ TEST(OracleSqlGrammar, RawTokensAndFieldsOfPredicates) {
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(text(holder->Token1), "(");
     EXPECT_EQ(text(holder->Token2), ")");
-    auto* only = dynamic_cast<TKx_DummyNode*>(static_cast<TKx_List*>(holder->Node5)->GetItems(0));
+    auto* only = dynamic_cast<TKx_DummyNode*>(static_cast<TKx_List*>(holder->Node1)->GetItems(0));
     EXPECT_EQ(text(only->Token1), "only");
     EXPECT_EQ(ToUtf8(only->Node1->GetAsText()), "s.u");
     EXPECT_EQ(raw(notIn), "not in");
