@@ -199,10 +199,11 @@ WideString TCreateViewSqlStatementPP::print(TCreateViewSqlStatement* s) {
     if (s->rawView() == nullptr) return WideString();
     TKx_CreateViewSqlStatement* raw = s->rawView();
     // The words up to and with VIEW as written (CREATE, ALTER, CREATE OR ALTER, OR REPLACE,
-    // FORCE).
+    // FORCE, EDITIONING).
     WideString text;
     for (TSourceToken* word : s->leadingTokens()) pp::appendWord(text, tok(word));
     pp::appendWord(text, tok(raw->_stForce));
+    pp::appendWord(text, tok(raw->_stEditioning));
     pp::appendWord(text, tok(s->viewToken()));
     pp::appendWord(text, pp::node(s->ViewNameAttr));
     if (raw->ColumnListNode != nullptr && s->column_list != nullptr)
@@ -296,6 +297,8 @@ WideString TAlterTableStatementPP::print(TAlterTableStatement* s) {
     if (s->rawAlterTable() == nullptr) return WideString();
     TKx_alterTableStmt* raw = s->rawAlterTable();
     WideString text = tok(raw->_stAlter);
+    // MySQL's ALTER IGNORE TABLE keeps its IGNORE.
+    pp::appendWord(text, tok(asToken(raw->Slot6)));
     pp::appendWord(text, tok(raw->_stTable));
     pp::appendWord(text, pp::node(raw->TableName));
     // The actions one a line, each after the separator that ends the line before it: an action

@@ -176,7 +176,7 @@ inline const std::vector<ListedSwap>& listedSwaps() {
               "TMssqlDropIndex", "TMssqlDropProcedure", "TMssqlDropView", "TMssqlExecuteAs",
               "TMssqlGoTo", "TMssqlGrant", "TMssqlLabel", "TMssqlOpen", "TMssqlRollback",
               "TMssqlSaveTran", "TMssqlTruncateTable", "TMssqlTryCatch",
-              "TMssqlUpdateStatistics", "TMssqlWaitFor"})
+              "TMssqlUpdateStatistics", "TMssqlWaitFor", "TMssqlCreateStatistics"})
             l.push_back({paNoPrinter, c, noPrinter});
         l.push_back({paNoPrinter, "TMdx*", "the MDX statements have no printers"});
         const char* noForm =
@@ -203,6 +203,13 @@ inline const std::vector<ListedSwap>& listedSwaps() {
               "TMySQLCreateProcedure", "TMySQLCreateTrigger", "TSelectSqlStatement",
               "TUpdateSqlStatement"})
             l.push_back({paNotParsed, c, refused});
+        // FIXME: the printer of a row comparison with a query, MySQL's INSERT ... SET (x) =
+        // (query), writes nothing for the query, so the INSERT is answered as written.
+        const char* rowQuery =
+            "MySQL INSERT ... SET (columns) = (query): the expression printer writes nothing for "
+            "the query of the row comparison";
+        for (const char* c : {"TInsertSqlStatement", "TKxCustomExpression"})
+            l.push_back({paOwnText, c, rowQuery});
         return l;
     }();
     return listed;

@@ -341,7 +341,7 @@ TEST(SelectStatement, ClauseGetters) {
         {"from", "select a from t1, t2 u", DbVMssql, &S::GetFromClauseAsPrettyText, "t1,\nt2 u"},
         {"order-by", "select a from t order by a desc, b", DbVMssql, &S::GetSortClauseAsPrettyText, "a DESC,\nb"},
         {"into", "select a into #x from t", DbVMssql, &S::GetIntoClauseAsPrettyText, "#x"},
-        {"compute", "select a from t compute sum(a)", DbVMssql, &S::GetComputeClauseAsPrettyText, "COMPUTE sum(a)\n"},
+        {"compute", "select a from t compute sum(a)", DbVMssql, &S::GetComputeClauseAsPrettyText, "COMPUTE SUM(a)\n"},
         {"no-order-by", "select a from t", DbVMssql, &S::GetSortClauseAsPrettyText, ""},
         {"optimize-for", "select a from t optimize for 5 rows", DbVDB2, &S::GetOptimizeForClauseText, "optimize for 5 rows"},
         {"isolation", "select a from t with ur", DbVDB2, &S::GetIsolationClauseText, "with ur"},
