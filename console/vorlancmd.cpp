@@ -14,6 +14,7 @@
 #include "core/kxcaserule.h"
 #include "core/kxfmtopt.h"
 #include "platform/files.h"
+#include "platform/inifile.h"
 #include "platform/widestringlist.h"
 
 namespace zant {
@@ -73,6 +74,7 @@ const char* const kUsageLines[] = {
     "",
     " Other options: ",
     " -config=filename  To specify a format option file",
+    "  Its database and outputfmt keys, when it has them, replace the database and output type given here.",
     " -? Display this help",
 };
 
@@ -367,8 +369,19 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
                     << "; initcapeachword leaves names in lower case\n";
                 if (configCode == ceOk) configCode = ceNotFound;
             }
-            line.dialect = gFmtOpt->DbVendor;
-            line.outputFormat = gFmtOpt->OutputFmt;
+            // The file's dialect and output format replace the command line's only when the
+            // file names them: a file of layout options alone never switches -mysql to the
+            // default dialect, nor -html to SQL.
+            bool namesDialect = false;
+            bool namesOutput = false;
+            try {
+                const TKxIniFile file{std::filesystem::path(line.configFile)};
+                namesDialect = file.ValueExists(u"main", u"database");
+                namesOutput = file.ValueExists(u"main", u"outputfmt");
+            } catch (const std::exception&) {
+            }
+            if (namesDialect) line.dialect = gFmtOpt->DbVendor;
+            if (namesOutput) line.outputFormat = gFmtOpt->OutputFmt;
         } else {
             err << "Format config file " << line.configFile
                 << " was not found, default format options used!\n\n";

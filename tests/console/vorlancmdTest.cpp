@@ -70,6 +70,7 @@ const char* const kUsage = R"( Vorlan Ver3.6.0
 
  Other options: 
  -config=filename  To specify a format option file
+  Its database and outputfmt keys, when it has them, replace the database and output type given here.
  -? Display this help
 
 )";
@@ -334,6 +335,36 @@ TEST_F(VorlanCmdTest, OptionsFileDecidesTheDialect) {
         SCOPED_TRACE(config);
         const RunResult r = run({"-oracle", config, "a.sql"});
         EXPECT_EQ(r.out, kLaidOut);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exitCode, 0);
+    }
+}
+
+TEST_F(VorlanCmdTest, OptionsFileWithoutDialectOrOutputKeepsTheCommandLines) {
+    // A file of layout options alone leaves the command line's dialect and output type; a key
+    // of the file replaces the command line's choice.
+    writeFile(dir / "m.sql", "#begin\nanalyze table t1;\n");
+    struct Case {
+        const char* id;
+        const char* options;
+        std::vector<std::string> args;
+        const char* printedStart;
+    };
+    const Case cases[] = {
+        // MySQL reads "#" as a comment to the line end: the statement stays on its own line.
+        {"ini-1.no-database", "[main]\nLineWidth=80\n", {"-mysql", "-config=x.ini", "m.sql"},
+         "#begin\nANALYZE TABLE t1;\n"},
+        {"ini-2.no-output", "[main]\nLineWidth=80\n", {"-html", "-config=x.ini", "a.sql"}, "<"},
+        {"ini-3.output-named", "[main]\noutputfmt=sql\n", {"-html", "-config=x.ini", "a.sql"},
+         "SELECT a,"},
+        {"ini-4.empty-main", "[main]\n", {"-mysql", "-config=x.ini", "m.sql"},
+         "#begin\nANALYZE TABLE t1;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        writeFile(dir / "x.ini", c.options);
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.out.rfind(c.printedStart, 0), 0u) << r.out;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.exitCode, 0);
     }
