@@ -211,6 +211,14 @@ std::string unquoted(const std::string& arg) {
     return arg;
 }
 
+/// A path that names something to read as a file: a regular file, or a pipe or device
+/// (/dev/stdin, a named pipe), followed through links; not a folder.
+bool isReadableAsFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
 TCommandLine readCommandLine(const std::vector<std::string>& args, std::ostream& err) {
     TCommandLine line;
     line.showUsage = args.empty();
@@ -278,11 +286,16 @@ int runConverter(const TCommandLine& line, std::ostream& err) {
         err << e.what() << '\n';
         return ceFileError;
     }
-    if (converter.FailedFileCount == 0) return ceOk;
+    if (converter.FailedFileCount == 0 && converter.WrittenWithErrorsCount == 0) return ceOk;
     // The reasons are in the log; the run's caller learns that there are some and where.
-    err << converter.FailedFileCount
-        << (converter.FailedFileCount == 1 ? " file was" : " files were") << " not converted; see "
-        << GetLog().FileName.string() << '\n';
+    if (converter.FailedFileCount > 0)
+        err << converter.FailedFileCount
+            << (converter.FailedFileCount == 1 ? " file was" : " files were")
+            << " not converted; see " << GetLog().FileName.string() << '\n';
+    if (converter.WrittenWithErrorsCount > 0)
+        err << converter.WrittenWithErrorsCount
+            << (converter.WrittenWithErrorsCount == 1 ? " file was" : " files were")
+            << " written from a script with errors; see " << GetLog().FileName.string() << '\n';
     return ceFileError;
 }
 
@@ -399,7 +412,7 @@ int RunConsole(const std::vector<std::string>& args, std::ostream& out, std::ost
                 err << "Directory \"" << line.path << "\" not found\n";
                 line.stop = true;
             }
-        } else if (!FileExists(line.path)) {
+        } else if (!isReadableAsFile(line.path)) {
             err << "File \"" << line.path << "\" not found\n";
             line.stop = true;
         }

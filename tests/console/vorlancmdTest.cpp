@@ -370,6 +370,49 @@ TEST_F(VorlanCmdTest, OptionsFileWithoutDialectOrOutputKeepsTheCommandLines) {
     }
 }
 
+TEST_F(VorlanCmdTest, PipeOrDevicePathIsReadLikeAFile) {
+    // A readable path that is no regular file is read like one; a folder or a missing path is
+    // still not found.
+    struct Case {
+        const char* id;
+        std::string path;
+        bool throughPipe;
+        const char* out;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"stdin-1.dev-stdin", "/dev/stdin", true, kLaidOut.c_str(), 0},
+        {"stdin-2.proc-fd", "/proc/self/fd/0", true, kLaidOut.c_str(), 0},
+        {"stdin-3.folder", dir.path().string(), false, "", 102},
+        {"stdin-4.missing", "missing.sql", false, "", 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const RunResult r = runVorlanCmd({"-mssql", c.path}, dir.path(),
+                                         {"XDG_STATE_HOME=" + stateHome().string()},
+                                         c.throughPipe ? &kScript : nullptr);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    }
+}
+
+TEST_F(VorlanCmdTest, SeparateOutputIsWrittenFromAScriptWithErrors) {
+    // One syntax error: the output file holds the whole script laid out (the broken statement by
+    // the fallback formatter), the errors are logged and the exit code says there were some.
+    writeFile(dir / "e.sql", "select a from t where;\nupdate t set a = 1;\n");
+    const RunResult r = run({"-out", "e.sql"});
+    EXPECT_EQ(r.exitCode, 103);
+    EXPECT_EQ(r.err, "1 file was written from a script with errors; see " +
+                         (stateHome() / "vorlan/vorlan.log").string() + "\n");
+    EXPECT_NE(readFile(dir / "e.vrl").find("UPDATE t\nSET    a = 1;"), std::string::npos)
+        << readFile(dir / "e.vrl");
+    EXPECT_NE(log().find("expected token:"), std::string::npos) << log();
+    // In place the source stays as it was.
+    const RunResult inPlace = run({"-inplace", "e.sql"});
+    EXPECT_EQ(inPlace.exitCode, 103);
+    EXPECT_EQ(readFile(dir / "e.sql"), "select a from t where;\nupdate t set a = 1;\n");
+}
+
 TEST_F(VorlanCmdTest, MissingOptionsFileRunsWithDefaultsAndExitsWith102) {
     const RunResult r = run({"-config=nothere.ini", "a.sql"});
     EXPECT_EQ(r.err,
