@@ -377,6 +377,7 @@ std::vector<std::filesystem::path> DictionaryFolders() {
         folders.push_back(program);
         folders.push_back((program / ".." / "share" / "vorlan").lexically_normal());
     }
+    for (const auto& folder : DataFolders()) folders.push_back(folder.parent_path());
 #ifdef ZANT_INSTALL_DATA_DIR
     folders.emplace_back(ZANT_INSTALL_DATA_DIR);
 #endif

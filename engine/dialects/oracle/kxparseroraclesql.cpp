@@ -407,6 +407,17 @@ void TKxParserOracleSql::keywordCase(std::initializer_list<TSourceToken*> words)
     markKeywords(words);
 }
 
+void TKxParserOracleSql::asName(TSourceToken* token) {
+    if (token == nullptr || token->TokenType != ttKeyWord) return;
+    switch (token->TokenCode) {
+        case SYSDATE: case LEVEL: case ROWNUM: case ROWID: case NEXTVAL: case CURRVAL:
+        case FALSE_KW:
+            return;
+        default:
+            token->TokenType = ttIdentifier;
+    }
+}
+
 TKx_DummyNode* TKxParserOracleSql::wordsAsWritten(TSourceToken* first, TSourceToken* last) {
     if (first == nullptr || last == nullptr || first->Container == nullptr ||
         first->Container != last->Container || first->PosInList > last->PosInList)

@@ -130,6 +130,9 @@ public:
     TKx_Node* pivotClause(TSourceToken* close);
     /// Gives words the lexer reads as names the keyword case (LOG ERRORS, REJECT LIMIT).
     void keywordCase(std::initializer_list<TSourceToken*> words);
+    /// A keyword read as a name (a column, table or alias called COMMENT or LANGUAGE) takes the
+    /// identifier case; the words that stand for a value (SYSDATE, LEVEL, ROWNUM…) keep theirs.
+    static void asName(TSourceToken* token);
     /// A holder whose raw tokens are the solid tokens of the script from `first` to `last`.
     TKx_DummyNode* wordsAsWritten(TSourceToken* first, TSourceToken* last);
     TKx_Node* resTarget(TKx_Node* value, TKx_Node* aliasClause);

@@ -3094,14 +3094,14 @@ identifier
     | BIND_VARIABLE                 { $$ = $1; }
     | INT_KW                        { $$ = $1; }
     | DATE                          { $$ = $1; }
-    | unreserved_name_keyword       { $$ = $1; }
-    | type_name_keyword             { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; asName($1.token); }
+    | type_name_keyword             { $$ = $1; asName($1.token); }
     ;
 
 identifier_or_bind
     : IDENT                         { $$ = $1; }
     | BIND_VARIABLE                 { $$ = $1; }
-    | unreserved_name_keyword       { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; asName($1.token); }
     ;
 
 function_name_identifier
@@ -3114,10 +3114,10 @@ function_name_identifier
 alias_identifier
     : IDENT                         { $$ = $1; }
     | BIND_VARIABLE                 { $$ = $1; }
-    | unreserved_name_keyword       { $$ = $1; }
-    | type_name_keyword             { $$ = $1; }
-    | predicate_or_join_keyword     { $$ = $1; }
-    | alias_only_keyword            { $$ = $1; }
+    | unreserved_name_keyword       { $$ = $1; asName($1.token); }
+    | type_name_keyword             { $$ = $1; asName($1.token); }
+    | predicate_or_join_keyword     { $$ = $1; asName($1.token); }
+    | alias_only_keyword            { $$ = $1; asName($1.token); }
     ;
 
 unreserved_name_keyword

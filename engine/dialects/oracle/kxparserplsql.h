@@ -160,6 +160,8 @@ public:
     TKx_Node* exceptionName(TKx_Attr* name);
     TKx_Node* endLoop(TKx_Node* loop, TSourceToken* endLabel, TSourceToken* semicolon);
     TKx_Node* procBasic(TKx_Node* call);
+    /// The NULL statement over its keyword.
+    TKx_Node* nullStmt(TSourceToken* keyword);
     TKx_Node* wrapCaptured(TKx_Node* captured);
     TKx_Node* parenthesise(TKx_Node* query, TSourceToken* open, TSourceToken* close);
     TKxPlsql_OpenforStmt* openFor(TSourceToken* open, TSourceToken* cursor, TSourceToken* forToken);
@@ -208,6 +210,9 @@ public:
     TKx_DummyNode* qualifier(std::initializer_list<TSourceToken*> tokens, int first, int second);
     /// The integer of a precision token; 0 when its text is no 32-bit integer.
     static int toInt(const TSourceToken* token);
+    /// A keyword that the grammar has read as a name takes the identifier case; the words that
+    /// stand for a value or a row (SYSDATE, LEVEL, ROWNUM, SQL, NEW, OLD…) keep theirs.
+    static void asName(TSourceToken* token);
     void addTypePart(TKx_Attr* name, TSourceToken* dot, TSourceToken* part);
     /// An integer node of an array suffix ([ ] or [ n ]).
     TKx_Node* makeInteger(TSourceToken* token);

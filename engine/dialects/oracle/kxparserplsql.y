@@ -43,7 +43,7 @@
 #include "statements/updatestatement.h"
 %}
 
-/* A hundred and thirty shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+/* A hundred and fifty-three shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
  * keywords that are also names (the non-reserved lists at the end):
  * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
  *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
@@ -79,9 +79,20 @@
  *   conflicts);
  * - ")" after "(" (query) wraps the query once more, ((SELECT 1)) is one query with two pairs of
  *   parentheses, not a subquery in a parenthesised expression (one conflict);
- * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict).
+ * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict);
+ * - NULL before ";" at the start of a statement, labelled or not, is the NULL statement, not a
+ *   call statement over the constant NULL (two conflicts);
+ * and from the words that only name things (name_only_keyword), each of which also starts or
+ * continues a form of its own and is read as that form where it can be:
+ * - DAY and YEAR after an expression start the interval conversion (x DAY TO SECOND) and
+ *   SUBMULTISET after one starts SUBMULTISET OF, also where a name could follow the expression
+ *   (a bound, a default value, a return type): fifteen conflicts;
+ * - CAST before "(" is CAST (x AS type); BEFORE and AFTER before STATEMENT or EACH open a
+ *   compound trigger's section; RESULT_CACHE after a return type is the option; RANGE after
+ *   PARTITION p BY is the partitioning kind; UNDER after a type's name or AUTHID clause names
+ *   the supertype (six conflicts).
  */
-%expect 130
+%expect 153
 
 /* Binding strength of the operator forms, loosest first. A form has the level of its last
  * keyword or operator token unless its rule names another with %prec. */
@@ -240,8 +251,7 @@ autonomous_transaction_pragma
     ;
 
 declared_name
-    : identifier                    { $$ = $1; }
-    | DDL                           { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
     ;
 
 type_spec
@@ -533,7 +543,6 @@ subprogram_name
 
 subprogram_keyword
     : EXIT                          { $$ = $1; }
-    | ANALYZE                       { $$ = $1; }
     ;
 
 /* ===== Packages ===========================================================================
@@ -776,9 +785,13 @@ database_event_list
         { $$.list = append($1.list, $3.node, $2.token); }
     ;
 
-/* Any word: LOGON, LOGOFF, STARTUP, SHUTDOWN, SERVERERROR, SUSPEND and the others. */
+/* Any word: LOGON, LOGOFF, STARTUP, SHUTDOWN, SERVERERROR, SUSPEND and the others. The words
+ * that only name things (name_only_keyword) stay out: ANALYZE, COMMENT and DDL are DDL events. */
 database_event
-    : identifier                    { $$.node = databaseEvent($1.token); }
+    : IDENT                         { $$.node = databaseEvent($1.token); }
+    | keyword_identifier            { $$.node = databaseEvent($1.token); }
+    | datatype_keyword              { $$.node = databaseEvent($1.token); }
+    | BIND_VARIABLE                 { $$.node = databaseEvent($1.token); }
     ;
 
 opt_trigger_when_clause
@@ -890,8 +903,7 @@ attribute_list
     ;
 
 attribute_definition
-    : identifier type_spec          { auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
-    | YEAR type_spec                { auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
+    : identifier type_spec          { asName($1.token); auto* a = yaccmakenode<TKxPlsql_AttributeDatatype>(); a->NameToken = $1.token; a->DataType = $2.typeName; $$.node = a; }
     ;
 
 element_spec_list
@@ -1042,6 +1054,9 @@ plsql_statement
     | sql_statement                 { $$ = $1; endItem(); }
     | forall_stmt                   { $$ = $1; endItem(); }
     | procedure_call_stmt ';'       { $$.node = terminate(procBasic($1.node), $2.token); endItem(); }
+    | NULL_KW ';'                   { $$.node = terminate(nullStmt($1.token), $2.token); endItem(); }
+    | LABEL_BEGIN label_name LABEL_END NULL_KW ';'
+        { $$.node = terminate(label(nullStmt($4.token), $1.token, $2.token, $3.token), $5.token); endItem(); }
     | LABEL_BEGIN label_name LABEL_END labelled_stmt ';'
         { $$.node = terminate(label($4.node, $1.token, $2.token, $3.token), $5.token); endItem(); }
     | LABEL_BEGIN label_name LABEL_END procedure_call_stmt ';'
@@ -1704,8 +1719,6 @@ primary_expr
 operand
     : object_name                   { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, $1.attr, nullptr); }
     | TYPE                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
-    | YEAR                          { $$.node = yaccmakeAttrExprFromColId($1.token); }
-    | identifier '.' YEAR           { $$.node = yaccmakeA_Expr(Expr_Attr, nullptr, dottedName($1.token, $2.token, $3.token), nullptr); }
     | literal                       { $$.node = yaccmakeA_Expr(Expr_Const, nullptr, $1.node, nullptr); }
     | routine_name '(' expr_list ')' '(' expr ')'
         { $$.node = arrayAccess($1.attr, $2.token, $3.list, $4.token, $5.token, $6.node, $7.token, nullptr, nullptr); }
@@ -1829,7 +1842,6 @@ opt_case_else
 object_name
     : identifier                    { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
     | '*'                           { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
-    | DDL                           { $$.attr = yaccmakeAttrFromSourceToken($1.token); }
     | identifier '.' name_part      { $$.attr = dottedName($1.token, $2.token, $3.token); }
     | name_keyword '.' name_part    { $$.attr = dottedName($1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' name_tail
@@ -1850,7 +1862,6 @@ name_keyword
     : FUNCTION                      { $$ = $1; }
     | TYPE                          { $$ = $1; }
     | SUBTYPE                       { $$ = $1; }
-    | SELF                          { $$ = $1; }
     ;
 
 name_tail
@@ -2015,16 +2026,18 @@ opt_to_day_second
 /* ===== Identifiers ======================================================================== */
 identifier
     : IDENT                         { $$ = $1; }
-    | keyword_identifier            { $$ = $1; }
-    | datatype_keyword              { $$ = $1; }
+    | keyword_identifier            { $$ = $1; asName($1.token); }
+    | name_only_keyword             { $$ = $1; asName($1.token); }
+    | datatype_keyword              { $$ = $1; asName($1.token); }
     | BIND_VARIABLE                 { $$ = $1; }
     ;
 
 /* As identifier, without PIPELINED, PIPE and AGGREGATE. */
 identifier_any
     : IDENT                         { $$ = $1; }
-    | non_reserved_keyword          { $$ = $1; }
-    | datatype_keyword              { $$ = $1; }
+    | non_reserved_keyword          { $$ = $1; asName($1.token); }
+    | name_only_keyword             { $$ = $1; asName($1.token); }
+    | datatype_keyword              { $$ = $1; asName($1.token); }
     | BIND_VARIABLE                 { $$ = $1; }
     ;
 
@@ -2060,7 +2073,8 @@ method_name
     ;
 
 member_keyword
-    : non_reserved_keyword          { $$ = $1; }
+    : non_reserved_keyword          { $$ = $1; asName($1.token); }
+    | name_only_keyword             { $$ = $1; asName($1.token); }
     ;
 
 operator_keyword
@@ -2072,25 +2086,22 @@ simple_name
     ;
 
 cursor_name
-    : identifier                    { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
     ;
 
 label_name
-    : identifier                    { $$ = $1; }
-    | EXIT                          { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
+    | EXIT                          { $$ = $1; asName($1.token); }
     ;
 
 field_name
-    : identifier                    { $$ = $1; }
-    | FUNCTION                      { $$ = $1; }
-    | YEAR                          { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
+    | FUNCTION                      { $$ = $1; asName($1.token); }
     ;
 
 parameter_name
-    : identifier                    { $$ = $1; }
-    | COMMENT                       { $$ = $1; }
-    | TYPE                          { $$ = $1; }
-    | SELF                          { $$ = $1; }
+    : identifier                    { $$ = $1; asName($1.token); }
+    | TYPE                          { $$ = $1; asName($1.token); }
     ;
 
 /* a, a.b.c (the first further part keeps its "." as the name's dot token too), a.b@link */
@@ -2373,6 +2384,35 @@ clause_keyword
     | QUERY { $$ = $1; } | REWRITE { $$ = $1; } | BUILD { $$ = $1; }
     | EXCLUDING { $$ = $1; } | LOG { $$ = $1; } | WITHOUT { $$ = $1; }
     | ID { $$ = $1; } | DISABLE { $$ = $1; } | ENABLE { $$ = $1; }
+    ;
+
+/* Keywords that the database does not reserve and that are names wherever a name may stand,
+ * but not parts of a type's name (those that are type names themselves, BLOB, NATURAL…, or
+ * would collide with a data type there). A word read as one of them takes the identifier case.
+ * The words that start a PL/SQL statement of their own (COMMIT, ROLLBACK, SAVEPOINT, MERGE,
+ * FORALL, RAISE) stay out, as do the words of a statement's fixed forms (BULK, RETURNING,
+ * REVERSE, SAVE, COMPOUND), the index types PLS_INTEGER and BINARY_INTEGER, and the words
+ * that start an object type's method (MEMBER, MAP, STATIC, CONSTRUCTOR), which an attribute's
+ * name would take for its own. */
+name_only_keyword
+    : ASSOCIATE { $$ = $1; } | AVG { $$ = $1; } | BFILE { $$ = $1; }
+    | BINARY_DOUBLE { $$ = $1; } | BINARY_FLOAT { $$ = $1; } | BITMAP { $$ = $1; }
+    | BLOB { $$ = $1; } | BLOCK { $$ = $1; } | CLOB { $$ = $1; }
+    | COLLECT { $$ = $1; } | COMMENT { $$ = $1; } | DDL { $$ = $1; }
+    | DISASSOCIATE { $$ = $1; } | EACH { $$ = $1; } | FINAL { $$ = $1; }
+    | GLOBAL { $$ = $1; } | HEAP { $$ = $1; } | INSTANTIABLE { $$ = $1; }
+    | INSTEAD { $$ = $1; } | JAVA { $$ = $1; } | LANGUAGE { $$ = $1; }
+    | LOB { $$ = $1; } | NATURAL { $$ = $1; } | NATURALN { $$ = $1; }
+    | NCLOB { $$ = $1; } | NESTED { $$ = $1; } | NVARCHAR2 { $$ = $1; }
+    | OVERRIDING { $$ = $1; } | PIVOT { $$ = $1; } | POSITIVE { $$ = $1; }
+    | POSITIVEN { $$ = $1; } | SEGMENT { $$ = $1; } | SELF { $$ = $1; }
+    | STATISTICS { $$ = $1; } | TIMEZONE_ABBR { $$ = $1; } | TIMEZONE_HOUR { $$ = $1; }
+    | TIMEZONE_MINUTE { $$ = $1; } | TIMEZONE_REGION { $$ = $1; } | UNPIVOT { $$ = $1; }
+    | UROWID { $$ = $1; } | VARRAY { $$ = $1; } | XMLAGG { $$ = $1; }
+    | XMLATTRIBUTES { $$ = $1; } | XMLELEMENT { $$ = $1; } | ANALYZE { $$ = $1; }
+    | DAY { $$ = $1; } | AFTER { $$ = $1; } | BEFORE { $$ = $1; }
+    | CAST { $$ = $1; } | RANGE { $$ = $1; } | RESULT_CACHE { $$ = $1; }
+    | UNDER { $$ = $1; } | SUBMULTISET { $$ = $1; } | YEAR { $$ = $1; }
     ;
 
 datatype_keyword

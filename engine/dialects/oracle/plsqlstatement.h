@@ -660,6 +660,19 @@ public:
     TSourceToken* GotoLabelToken = nullptr;
 };
 
+/// TKxPlsql_NullStmt – NULL; the statement that does nothing; tag T_Plsql_NullStmt. Raw token 0
+/// NULL.
+class TKxPlsql_NullStmt : public TKxPlsql_Stmt {
+public:
+    explicit TKxPlsql_NullStmt(TDbVendor vendor = DbVOracle);
+    const char* ClassName() const override { return "TKxPlsql_NullStmt"; }
+    /// Makes its printer (plsqlconcretepp.h).
+    void CreatePP() override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+};
+
 /// TKxPlsql_RaiseStmt – RAISE [name]; tag T_Plsql_RaiseStmt. Raw token 0 RAISE.
 class TKxPlsql_RaiseStmt : public TKxPlsql_Stmt {
 public:

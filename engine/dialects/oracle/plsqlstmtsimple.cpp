@@ -289,7 +289,7 @@ void TKxPlsql_ExitStmt::p3_subnode() {
     if (Condition != nullptr) Condition->ppv3(this, false, 0, 0, rawAt(this, 0), elUnknown);
 }
 
-// ---- TKxPlsql_GotoStmt, TKxPlsql_RaiseStmt ---------------------------------------------------
+// ---- TKxPlsql_GotoStmt, TKxPlsql_NullStmt, TKxPlsql_RaiseStmt ---------------------------------
 
 int TKxPlsql_GotoStmt::DoClear() {
     GotoLabelToken = nullptr;
@@ -314,6 +314,27 @@ void TKxPlsql_GotoStmt::Iterate(TKxVisitorAbs* visitor) {
 }
 
 void TKxPlsql_GotoStmt::p3_linebreak() {
+    p3_labelline();
+    breakBefore(rawAt(this, 0));
+}
+
+// ---- TKxPlsql_NullStmt ----------------------------------------------------------------------
+
+WideString TKxPlsql_NullStmt::GetAsText() {
+    return LabelPrefix() + textOf(rawAt(this, 0)) + textOf(SemicolonToken);
+}
+
+void TKxPlsql_NullStmt::Iterate(TKxVisitorAbs* visitor) {
+    VisitFrame(visitor, [&] {
+        visitor->PreExecute(this);
+        IterateLabel(visitor);
+        visit(rawAt(this, 0), visitor);
+        visit(SemicolonToken, visitor);
+        visitor->PostExecute(this);
+    });
+}
+
+void TKxPlsql_NullStmt::p3_linebreak() {
     p3_labelline();
     breakBefore(rawAt(this, 0));
 }

@@ -148,12 +148,12 @@ TEST(KxParserPlsql, SmallestBlock) {
     EXPECT_EQ(b->DeclSection->LabelToken, nullptr);
     EXPECT_EQ(b->DeclSection->DeclareToken, nullptr);
     EXPECT_EQ(b->DeclSection->Declarations, nullptr);
-    // NULL is a call statement over the NULL constant.
-    auto* s = p.stmt<TKxPlsql_ProcBasicStmt>(0);
+    // NULL is the NULL statement, not a call over the NULL constant.
+    auto* s = p.stmt<TKxPlsql_NullStmt>(0);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Expression->ExprType, Expr_Const);
-    EXPECT_EQ(shape(s->Expression), "NULL");
+    EXPECT_EQ(rawTexts(s), "NULL");
     EXPECT_EQ(text(s->SemicolonToken), ";");
+    EXPECT_EQ(ToUtf8(s->GetAsText()), "NULL;");
 }
 
 TEST(KxParserPlsql, DeclarationSection) {
@@ -488,9 +488,11 @@ TEST(KxParserPlsql, StatementsAndCapturedSql) {
     EXPECT_EQ(shape(p.stmt<TKxPlsql_RaiseStmt>(21)->ExceptionName), "e_busy");
     EXPECT_EQ(p.stmt<TKxPlsql_ReturnStmt>(22)->Expression, nullptr);
     EXPECT_EQ(shape(p.stmt<TKxPlsql_ReturnStmt>(23)->Expression), "*(v,2)");
-    auto* labelledNull = p.stmt<TKxPlsql_ProcBasicStmt>(24);
+    auto* labelledNull = p.stmt<TKxPlsql_NullStmt>(24);
     ASSERT_NE(labelledNull, nullptr);
     EXPECT_EQ(text(labelledNull->LabelToken), "done");
+    EXPECT_EQ(rawTexts(labelledNull), "NULL");
+    EXPECT_EQ(text(labelledNull->SemicolonToken), ";");
 }
 
 TEST(KxParserPlsql, CursorStatementsAndDynamicSql) {

@@ -92,9 +92,9 @@ TEST(PlsqlUnit, BlockIsBoundThroughItsTree) {
     EXPECT_EQ(u.result, 0);
     ASSERT_NE(u.block(), nullptr);
     EXPECT_FALSE(u.statement->isnotParsedOrParseError());
-    // The NULL statement is a basic statement over the NULL constant.
+    // The NULL statement is a statement of its own, not a call over the NULL constant.
     ASSERT_EQ(u.block()->ProcSect->Stmts->Count(), 1);
-    EXPECT_EQ(u.block()->ProcSect->Stmts->First()->NodeTag, T_Plsql_ProcBasicStmt);
+    EXPECT_EQ(u.block()->ProcSect->Stmts->First()->NodeTag, T_Plsql_NullStmt);
     EXPECT_EQ(u.block()->GetStartToken()->AsText, u"begin");
 }
 
