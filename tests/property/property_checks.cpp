@@ -133,7 +133,8 @@ struct OptionSet {
 };
 
 void setCase(TKxFmtOpt& o, TCaseOption c) {
-    // Quoted names keep their case option: a bracketed or quoted name is never re-cased.
+    // Every case option, the one for quoted names too: a quoted name must keep its spelling.
+    o.Setcase_quoted_identifier(c);
     o.Setcase_keywords(c);
     o.Setcase_identifier(c);
     o.Setcase_funcname(c);
@@ -195,6 +196,16 @@ const std::vector<OptionSet>& optionSets() {
                  o.SetCTEComma(lfBeforeComma);
              }),
             builtIn("semicolon", [](TKxFmtOpt& o) { o.SetaddMissingSemicolon(true); }),
+            // The options that rewrite the text before or while it is laid out; SQL only, the
+            // other outputs write the same tokens.
+            builtIn("joinlines", [](TKxFmtOpt& o) { o.SetRemoveLinebreakBeforeParse(true); },
+                    Outputs::SqlOnly),
+            builtIn("brackets",
+                    [](TKxFmtOpt& o) {
+                        o.SetencloseIdentifierWithBrackets(true);
+                        setCase(o, coUppercase);
+                    },
+                    Outputs::SqlOnly),
         };
         for (OptionSet& g : goldenOptionSets()) s.push_back(std::move(g));
         return s;
@@ -691,6 +702,7 @@ struct Child {
         // The layout differences the options ask for on purpose.
         compareOptions.wrappedLineComments = gFmtOpt->CompactMode == cpmugly;
         compareOptions.ignoreSemicolons = gFmtOpt->addMissingSemicolon;
+        compareOptions.bracketedNames = gFmtOpt->encloseIdentifierWithBrackets;
         if (set.outputs == Outputs::KeepLayout) {
             sqlOutput("modifycase", oftxtmodifycase);
             htmlOutput("html-keep", ofhtmlkeeplayout);
