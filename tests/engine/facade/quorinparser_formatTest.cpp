@@ -763,6 +763,12 @@ TEST_F(FormatDriver, SetStatementsFollowEachOtherWithoutEmptyLines) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(format(c.script), c.expected);
     }
+    // Empty lines kept as they stood still leave none between the SETs: a token already ended
+    // by one line break keeps it.
+    gFmtOpt->SetEmptyLines(eloPreserve);
+    EXPECT_EQ(format("set @a = 1\n\n\nset @b = 2\n\n\ncheckpoint"),
+              "SET @a = 1\nSET @b = 2\n\n\nCHECKPOINT");
+    gFmtOpt->SetEmptyLines(eloRemove);
     gFmtOpt->SetNoEmptyLinesBetweenMultiSetStmts(false);
     EXPECT_EQ(format(script),
               "SET @a = 1\n\nSET @b = 2\n\nDECLARE @c INT\n\nDECLARE @d INT\n\nCHECKPOINT");
