@@ -581,13 +581,8 @@ void doEncloseIdentifierWithBrackets(TSourceToken* token) {
         text.pop_back();
         after = u";";
     }
-    // Only a name of name characters: a token that holds more (the label "lbl:") would mean
-    // something else between brackets.
-    const auto nameCharacter = [](WideChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-               c == u'_' || c == u'#' || c == u'$' || c == u'@' || c >= 0x80;
-    };
-    if (text.empty() || !std::all_of(text.begin(), text.end(), nameCharacter)) return;
+    // A label ("lbl:" is one token) would be another thing between brackets.
+    if (text.empty() || text.back() == u':') return;
     // A "]" inside the name is doubled, or the bracketed name would end early:
     //   a]b   becomes   [a]]b]   (not [a]b], which reads as [a] followed by b])
     token->AsText = u"[" + KxWideStringReplace(text, u"]", u"]]", {rfReplaceAll}) + u"]" + after;

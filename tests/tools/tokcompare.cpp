@@ -85,7 +85,6 @@ struct Rules {
     bool sqlplus = false;             ///< SQL*Plus command lines, PL/SQL blocks ended by "/"
     bool delimiterCommand = false;    ///< DELIMITER $$
     bool backslashJoinsLines = false; ///< "\" at a line end joins it with the next
-    bool clpCommands = false;         ///< DB2 command-processor commands (EXPORT, LOAD, ...)
     std::vector<std::string_view> literalPrefixes;  ///< upper case, longest first
 };
 
@@ -133,7 +132,6 @@ const Rules& rulesOf(Dialect d) {
         r.wordChars = "$#";
         r.hexNumbers = true;  // 0x1F; 0x alone is a number too (0xin is 0x, in)
         r.backslashJoinsLines = true;
-        r.clpCommands = true;
         r.literalPrefixes = {"GX", "UX", "BX", "X", "N", "G"};
         return r;
     }();
@@ -200,17 +198,6 @@ bool isSqlStatementWord(const std::string& upper) {
     return std::find(std::begin(words), std::end(words), upper) != std::end(words);
 }
 
-/// Commands of the DB2 command processor that are no SQL statement: the processor reads them,
-/// paths and options included, up to the statement terminator as they stand.
-bool isClpCommand(const std::string& upper) {
-    static const std::string_view words[] = {
-        "ACTIVATE", "ATTACH",  "BACKUP",   "CATALOG",   "DEACTIVATE", "DETACH",       "EXPORT",
-        "FORCE",    "IMPORT",  "INSPECT",  "LOAD",      "PRUNE",      "QUIESCE",      "REBIND",
-        "REDISTRIBUTE", "REORG", "REORGCHK", "RESTORE", "ROLLFORWARD", "RUNSTATS",    "TERMINATE",
-        "UNCATALOG", "UNQUIESCE"};
-    return std::find(std::begin(words), std::end(words), upper) != std::end(words);
-}
-
 /// REM, REMA, REMAR, REMARK; PRO, PROM, PROMP, PROMPT: lines of free text.
 bool isSqlplusTextLine(const std::string& upper) {
     static const std::string_view words[] = {"REM", "REMA", "REMAR", "REMARK",
@@ -268,11 +255,6 @@ private:
     /// Statement and block state after a token that is not a comment.
     void afterSolid(const Token& t) {
         if (t.kind == Kind::Delimiter) {
-            statementStart_ = true;
-            return;
-        }
-        // DB2: the at sign ends a statement wherever the script makes it the terminator.
-        if (r_.clpCommands && t.kind == Kind::Operator && (t.text == "@" || t.text == terminator_)) {
             statementStart_ = true;
             return;
         }
@@ -339,7 +321,6 @@ private:
             return;
         }
         if (isWordStart(c)) {
-            if (r_.clpCommands && statementStart_ && clpCommand()) return;
             word(i_);
             return;
         }
@@ -365,8 +346,8 @@ private:
             }
             if (!statementStart_ || plsqlBlock_) return false;
             if (c == '@') {  // @script, @@script
-                commandLines();
-                return true;
+                commandLine_ = true;
+                return false;
             }
             // The line's first word, whole (v_total and log_it are words as LOAD is).
             if (!isWordStart(c)) return false;
@@ -384,10 +365,7 @@ private:
                 lineStart_ = false;
                 return true;
             }
-            if (isSqlplusCommand(w) || !isSqlStatementWord(w)) {
-                commandLines();
-                return true;
-            }
+            if (isSqlplusCommand(w) || !isSqlStatementWord(w)) commandLine_ = true;
             return false;
         }
         if (r_.delimiterCommand && statementStart_) {
@@ -408,53 +386,6 @@ private:
         return false;
     }
 
-    /// An SQL*Plus command line, from its first character to its line end, and the lines that
-    /// its line-final "-" joins to it: each line one token, compared as it stands (the runner
-    /// reads a path, a quote or a letter of it as written).
-    void commandLines() {
-        for (;;) {
-            const std::size_t end = lineEnd(i_);
-            const std::string_view line = trimRightBlanks(s_.substr(i_, end - i_));
-            out_.push_back({Kind::LineCommand, std::string(s_.substr(i_, end - i_)), 0, i_});
-            i_ = end;
-            if (line.empty() || line.back() != '-' || end >= s_.size()) break;
-            // The next line goes on with the command: from its first character that is no blank.
-            i_ += (s_[i_] == '\r' && at(i_ + 1) == '\n') ? 2 : 1;
-            while (i_ < s_.size() && isBlank(s_[i_])) ++i_;
-            if (i_ >= s_.size() || isLineEnd(s_[i_])) break;
-        }
-        lineStart_ = false;
-        commandLine_ = false;
-        statementStart_ = true;
-    }
-
-    /// A DB2 command-processor command, from its word up to the statement terminator (or the
-    /// end of the text), as one token compared as it stands.
-    bool clpCommand() {
-        const std::size_t b = i_;
-        std::size_t j = b;
-        while (j < s_.size() && isWordChar(s_[j])) ++j;
-        if (!isClpCommand(upperAscii(s_.substr(b, j - b)))) return false;
-        char quote = 0;
-        for (; j < s_.size(); ++j) {
-            const char ch = s_[j];
-            if (quote != 0) {
-                if (ch == quote) quote = 0;
-            } else if (ch == '\'' || ch == '"') {
-                quote = ch;
-            } else if (ch == ';' || ch == '@' || startsWith(j, terminator_)) {
-                break;
-            }
-        }
-        std::size_t end = j;
-        while (end > b && isSpace(s_[end - 1])) --end;
-        out_.push_back({Kind::LineCommand, std::string(s_.substr(b, end - b)), 0, b});
-        i_ = end;
-        lineStart_ = false;
-        statementStart_ = false;
-        return true;
-    }
-
     bool comment() {
         const std::size_t b = i_;
         const unsigned char c = s_[b];
@@ -462,15 +393,7 @@ private:
                             (!r_.dashDashNeedsBlank || b + 2 >= s_.size() || at(b + 2) <= 0x20);
         if (dashes || (c == '#' && r_.hashComments) ||
             (c == '/' && at(b + 1) == '/' && r_.slashSlashComments)) {
-            const std::size_t end = lineEnd(b);
-            // --#SET TERMINATOR @ : the DB2 command processor ends statements at "@" from here.
-            if (r_.clpCommands && foldEqual(s_.substr(b, 17), "--#SET TERMINATOR")) {
-                const std::string_view rest = trimRightBlanks(s_.substr(b + 17, end - b - 17));
-                std::size_t k = 0;
-                while (k < rest.size() && isBlank(rest[k])) ++k;
-                if (k < rest.size()) terminator_ = std::string(rest.substr(k));
-            }
-            emit(Kind::Comment, b, end);
+            emit(Kind::Comment, b, lineEnd(b));
             return true;
         }
         if (c != '/' || at(b + 1) != '*') return false;
@@ -653,7 +576,6 @@ private:
     bool plsqlBlock_ = false;     ///< inside a PL/SQL unit, which only "/" or "." ends
     int createWords_ = 0;         ///< after CREATE: words left to find the kind of object
     std::string delimiter_ = ";";
-    std::string terminator_ = ";";  ///< DB2: the statement terminator --#SET TERMINATOR set
     bool cutAtLineEnd_ = false;   ///< the literal being read ends at its command line's end
 };
 
@@ -849,7 +771,9 @@ bool sameToken(const std::vector<Token>& in, std::size_t k, const Token& b, Dial
         case Kind::Number: return foldEqual(a.text, b.text);
         case Kind::Comment: return sameComment(a.text, b.text, options);
         case Kind::LineCommand:
-            return trimRightBlanks(a.text) == trimRightBlanks(b.text);
+            return a.prefix == b.prefix && foldEqual(a.text.substr(0, a.prefix), b.text.substr(0, b.prefix)) &&
+                   trimRightBlanks(std::string_view(a.text).substr(a.prefix)) ==
+                       trimRightBlanks(std::string_view(b.text).substr(b.prefix));
         case Kind::String: {
             if (a.prefix != b.prefix || !foldEqual(a.text.substr(0, a.prefix), b.text.substr(0, b.prefix)))
                 return false;
@@ -995,7 +919,7 @@ const char* kindName(Kind kind) {
         case Kind::String: return "literal";
         case Kind::QuotedName: return "quoted name";
         case Kind::Comment: return "comment";
-        case Kind::LineCommand: return "command line";
+        case Kind::LineCommand: return "SQL*Plus text line";
         case Kind::Continuation: return "SQL*Plus continuation";
         case Kind::Delimiter: return "delimiter";
         case Kind::Other: return "character";

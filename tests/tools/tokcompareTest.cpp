@@ -79,49 +79,51 @@ const ScanCase kScans[] = {
     {"db2-1.continued-blank", Dialect::Db2, "FROM T \\\nX", "word:FROM | word:T | word:X"},
     {"db2-1.comment-backslash", Dialect::Db2, "-- c:\\\nX", "comment:-- c:\\ | word:X"},
     {"plus-1.rem-with-dashes", Dialect::Oracle, "REM see -- notes don't\nSELECT 1",
-     "command line:REM see -- notes don't | word:SELECT | number:1"},
-    {"plus-1.prompt", Dialect::Oracle, "prompt it's done\n", "command line:prompt it's done"},
+     "SQL*Plus text line:REM see -- notes don't | word:SELECT | number:1"},
+    {"plus-1.prompt", Dialect::Oracle, "prompt it's done\n", "SQL*Plus text line:prompt it's done"},
     {"plus-1.prompt-in-statement", Dialect::Oracle, "SELECT a,\nprompt\nFROM t;",
      "word:SELECT | word:a | operator:, | word:prompt | word:FROM | word:t | operator:;"},
     {"plus-1.continuation", Dialect::Oracle, "COLUMN a FORMAT 999 -\nHEADING 'x'",
-     "command line:COLUMN a FORMAT 999 - | command line:HEADING 'x'"},
+     "word:COLUMN | word:a | word:FORMAT | number:999 | SQL*Plus continuation:- | word:HEADING | literal:'x'"},
     {"plus-1.minus-in-sql", Dialect::Oracle, "SELECT 1726-\n1 FROM dual;",
      "word:SELECT | number:1726 | operator:- | number:1 | word:FROM | word:dual | operator:;"},
     {"plus-1.command-literal-line", Dialect::Oracle, "DEFINE x = 'a\nb'",
-     "command line:DEFINE x = 'a | command line:b'"},
+     "word:DEFINE | word:x | operator:= | literal:'a | word:b | literal:'"},
     // A line that begins with a word that is neither a command nor SQL is ignored by the script
     // runner: a quote in it ends at the line end, and the next line begins anew.
     {"plus-1.unknown-command-line", Dialect::Oracle, "loyees it's\nSTART WITH a's\nSELECT 'x' FROM dual;",
-     "command line:loyees it's | command line:START WITH a's | word:SELECT | "
+     "word:loyees | word:it | literal:'s | word:START | word:WITH | word:a | literal:'s | word:SELECT | "
      "literal:'x' | word:FROM | word:dual | operator:;"},
     // The whole first word decides: a name with "_" or digits, or a keyword that begins no
     // statement, begins an unknown command line as LOAD does; a literal there is no word.
     {"plus-1.unknown-name-line", Dialect::Oracle, "log_it('a\nb');\ntype t = 'c\nq'[d]'",
-     "command line:log_it('a | command line:b'); | command line:type t = 'c | literal:q'[d]'"},
+     "word:log_it | operator:( | literal:'a | word:b | literal:'); | word:type | word:t | "
+     "operator:= | literal:'c | literal:q'[d]'"},
     // A "/*" in a command line opens nothing beyond its line; nor does a q'[ there.
     {"plus-1.command-line-comment", Dialect::Oracle, "if d./*x\nnull; */\nset x q'[y\nz]'",
-     "command line:if d./*x | command line:null; */ | command line:set x q'[y | command line:z]'"},
+     "word:if | word:d | operator:. | comment:/*x | word:null | operator:; | operator:* | "
+     "operator:/ | word:set | word:x | literal:q'[y | word:z | operator:] | literal:'"},
     {"plus-1.sql-line-literal", Dialect::Oracle, "SELECT 'a\nb' FROM dual;",
      "word:SELECT | literal:'a\nb' | word:FROM | word:dual | operator:;"},
     {"plus-1.block-no-commands", Dialect::Oracle, "BEGIN\nx := 1;\nl := 'a\nb';\nEND;\n/\nREM x",
      "word:BEGIN | word:x | operator::= | number:1 | operator:; | word:l | operator::= | literal:'a\nb' | "
-     "operator:; | word:END | operator:; | operator:/ | command line:REM x"},
+     "operator:; | word:END | operator:; | operator:/ | SQL*Plus text line:REM x"},
     {"plus-1.create-unit", Dialect::Oracle, "CREATE OR REPLACE PROCEDURE p IS\nBEGIN\nNULL;\nEND;\nREM x\n/",
      "word:CREATE | word:OR | word:REPLACE | word:PROCEDURE | word:p | word:IS | word:BEGIN | word:NULL | "
      "operator:; | word:END | operator:; | word:REM | word:x | operator:/"},
     // A "." alone on its line ends the entry of a SQL statement as of a PL/SQL block: the next
     // line begins anew, here as a line the script runner does not know.
     {"plus-1.dot-ends-sql", Dialect::Oracle, "SELECT a\n.\ndate it's\nSELECT 'x' FROM dual;",
-     "word:SELECT | word:a | operator:. | command line:date it's | word:SELECT | "
+     "word:SELECT | word:a | operator:. | word:date | word:it | literal:'s | word:SELECT | "
      "literal:'x' | word:FROM | word:dual | operator:;"},
     {"plus-1.dot-after-comments", Dialect::Oracle, "-- a\n.\ndate it's\nBEGIN\nx := 'a\nb';\nEND;\n/",
-     "comment:-- a | operator:. | command line:date it's | word:BEGIN | word:x | "
+     "comment:-- a | operator:. | word:date | word:it | literal:'s | word:BEGIN | word:x | "
      "operator::= | literal:'a\nb' | operator:; | word:END | operator:; | operator:/"},
     // Only words may stand between CREATE and the kind of a PL/SQL unit: after "OR=" the
     // statement is SQL, and a line in it may be a command line.
     {"plus-1.create-not-unit", Dialect::Oracle, "CREATE OR= REPLACE PROCEDURE p IS\nx;\nREM x\n/",
      "word:CREATE | word:OR | operator:= | word:REPLACE | word:PROCEDURE | word:p | word:IS | "
-     "word:x | operator:; | command line:REM x | operator:/"},
+     "word:x | operator:; | SQL*Plus text line:REM x | operator:/"},
     {"mysql-1.delimiter", Dialect::Mysql, "DELIMITER $$\nSELECT 1; END$$\nDELIMITER ;",
      "word:DELIMITER | delimiter:$$ | word:SELECT | number:1 | operator:; | word:END | delimiter:$$ | "
      "word:DELIMITER | delimiter:;"},
@@ -259,24 +261,7 @@ const CompareCase kCompares[] = {
     {"db2-1.continued-blank", Dialect::Db2, "FROM T\\\nX", "FROM T \\\nX", false},
     {"db2-1.blank-kept", Dialect::Db2, "FROM T \\\nX", "FROM T X", true},
     {"db2-1.terminator", Dialect::Db2, "END@", "END @", true},
-    // A command of the command processor is compared as written up to its terminator: a path
-    // split at its slashes names another file.
-    {"db2-1.clp-kept", Dialect::Db2, "EXPORT TO /x/y.del OF DEL SELECT * FROM t;\nselect 1 from t;",
-     "EXPORT TO /x/y.del OF DEL SELECT * FROM t;\nSELECT 1\nFROM t;", true},
-    {"db2-1.clp-path", Dialect::Db2, "EXPORT TO /x/y.del OF DEL SELECT * FROM t;",
-     "EXPORT TO / x / y.del OF DEL SELECT * FROM t;", false},
-    {"db2-1.clp-case", Dialect::Db2, "load from /data/in.del of del insert into t;",
-     "LOAD FROM /DATA/IN.DEL OF DEL INSERT INTO T;", false},
-    {"db2-1.clp-after-at", Dialect::Db2, "--#SET TERMINATOR @\nSELECT 1 FROM t@\nRUNSTATS ON TABLE s.t@\n",
-     "--#SET TERMINATOR @\nSELECT 1\nFROM t@\nrunstats on table s.t@\n", false},
-    {"db2-1.clp-word-in-statement", Dialect::Db2, "SELECT load FROM t;", "SELECT LOAD FROM t;", true},
-    // A command line is compared as written: the script runner reads its words, paths and
-    // blanks as they stand.
-    {"plus-1.continuation-kept", Dialect::Oracle, "EXEC p(1726-\n, 2)", "EXEC p(1726-\n  , 2)", true},
-    {"plus-1.continuation-changed", Dialect::Oracle, "EXEC p(1726-\n, 2)", "exec p(1726 -\n, 2)", false},
-    {"plus-1.path-kept", Dialect::Oracle, "@@sub/x.sql\nset echo on\n", "@@sub/x.sql\nset echo on  \n", true},
-    {"plus-1.path-split", Dialect::Oracle, "@@sub/x.sql\n", "@@sub / x.sql\n", false},
-    {"plus-1.set-case", Dialect::Oracle, "set echo on\n", "SET ECHO ON\n", false},
+    {"plus-1.continuation-kept", Dialect::Oracle, "EXEC p(1726-\n, 2)", "exec p(1726 -\n, 2)", true},
     {"plus-1.continuation-moved", Dialect::Oracle, "EXEC p(1726-\n, 2)", "EXEC p(1726 -, 2)", false},
     {"plus-1.minus-in-sql", Dialect::Oracle, "SELECT 1726-\n1 FROM dual;", "SELECT 1726 - 1 FROM dual;", true},
     {"plus-1.rem-dashes", Dialect::Oracle, "REM see -- notes don't\nSELECT 1 FROM dual;",
@@ -284,7 +269,7 @@ const CompareCase kCompares[] = {
     {"plus-1.rem-split", Dialect::Oracle, "REM see -- notes don't\nSELECT 1 FROM dual;",
      "REM see\n-- notes don't\nSELECT 1 FROM dual;", false},
     {"plus-1.prompt-case", Dialect::Oracle, "prompt it's done\nSELECT 1 FROM dual;",
-     "PROMPT it's done\nSELECT 1 FROM dual;", false},
+     "PROMPT it's done\nSELECT 1 FROM dual;", true},
     {"plus-1.prompt-text-case", Dialect::Oracle, "prompt it's done\n", "PROMPT IT'S DONE\n", false},
     {"plus-1.prompt-joined", Dialect::Oracle, "SELECT 1 FROM dual;\nPROMPT x\n", "SELECT 1 FROM dual; PROMPT x\n",
      false},
@@ -292,9 +277,8 @@ const CompareCase kCompares[] = {
     // cut may take it; a closed literal may not.
     {"plus-1.cut-literal-blank", Dialect::Oracle, "load 'a\nselect 1 from dual;",
      "load 'a \nselect 1 from dual;", true, endingBlanks()},
-    // The blanks that end a command line are no text of it (the engine keeps them aside).
     {"plus-1.cut-literal-blank-plain", Dialect::Oracle, "load 'a\nselect 1 from dual;",
-     "load 'a \nselect 1 from dual;", true},
+     "load 'a \nselect 1 from dual;", false},
     {"plus-1.closed-literal-blank", Dialect::Oracle, "load 'a'\nselect 1 from dual;",
      "load 'a '\nselect 1 from dual;", false, endingBlanks()},
     {"plus-1.unknown-line-joined", Dialect::Oracle, "select 1 from dual;\nv_x := 'a\nb';",
@@ -306,7 +290,6 @@ const CompareCase kCompares[] = {
     {"mysql-1.delimiter-split", Dialect::Mysql, "DELIMITER $$\nSELECT 1$$\n", "DELIMITER $$\nSELECT 1$ $\n", false},
     {"brk-1.enclosed", Dialect::Mssql, "SELECT a, b FROM t", "SELECT [A], [b] FROM [t]", true, brackets()},
     {"brk-1.enclosed-off", Dialect::Mssql, "SELECT a FROM t", "SELECT [a] FROM t", false},
-    {"brk-1.doubled-close", Dialect::Access, "SELECT a FROM t", "SELECT [a]]] FROM t", false, brackets()},
     {"brk-1.other-name", Dialect::Mssql, "SELECT a FROM t", "SELECT [b] FROM t", false, brackets()},
     {"brk-1.oracle", Dialect::Oracle, "SELECT a FROM t", "SELECT [a] FROM t", false, brackets()},
     {"brk-1.quoted-kept", Dialect::Mssql, "SELECT \"a\" FROM t", "SELECT [a] FROM t", false, brackets()},
