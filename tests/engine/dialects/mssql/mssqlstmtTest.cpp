@@ -343,6 +343,30 @@ TEST_F(MssqlStatements, DeepNestingIsRefusedSafely) {
         << laid.substr(0, 200);
 }
 
+// Valid statements whose layout used to cut them apart: a query printed by PRINT is bound and
+// laid out inside the statement; DEFAULT ... FOR c WITH VALUES keeps its order.
+TEST_F(MssqlStatements, PrintedQueryAndDefaultWithValuesStayWhole) {
+    const struct {
+        const char* id;
+        const char* sql;
+        const char* laid;
+    } cases[] = {
+        {"whole-1.print-subquery", "PRINT (SELECT COUNT(*) FROM t)",
+         "PRINT (SELECT Count(*)\n       FROM   t)"},
+        {"whole-1.with-values", "ALTER TABLE t ADD CONSTRAINT df DEFAULT 0 FOR c WITH VALUES",
+         "ALTER TABLE t\n  ADD CONSTRAINT df DEFAULT 0 FOR c WITH VALUES"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string errors;
+        EXPECT_EQ(formatted(c.sql, &errors), c.laid);
+        EXPECT_EQ(errors, "");
+        Parsed p(c.sql);
+        ASSERT_EQ(p.parser.SqlStatements.Count(), 1);
+        EXPECT_FALSE(p.parser.SqlStatements.GetStatement(0)->isnotParsedOrParseError());
+    }
+}
+
 // The end of every statement of a nesting is the same whichever is asked first: an enclosing
 // statement's walk keeps the ends of the statements it passes, and a later walk takes them.
 TEST_F(MssqlStatements, NestedEndTokensDoNotDependOnTheOrderAsked) {
