@@ -2,7 +2,8 @@
 #include "nodes/u_nodes_value.h"
 
 #include <charconv>
-#include <optional>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "core/sourcetoken.h"
@@ -21,15 +22,21 @@ TKxValue* makeValue(TNodeTag tag, TSourceToken* token) {
     return value;
 }
 
-/// The token's text in ASCII, or nothing when it holds another character.
-std::optional<std::string> asciiText(const TKxValue* value) {
-    if (value == nullptr || value->SourceToken == nullptr) return std::nullopt;
+/// The value's token read whole as a number of type T; 0 when its tag is not among `tags`, it has
+/// no token, or its text is no such number.
+template <typename T>
+T numberOf(const TKxValue* value, std::initializer_list<TNodeTag> tags) {
+    if (value == nullptr || value->SourceToken == nullptr ||
+        std::find(tags.begin(), tags.end(), value->NodeTag) == tags.end())
+        return 0;
     std::string text;
     for (const char16_t c : value->SourceToken->AsText) {
-        if (c > 127) return std::nullopt;
+        if (c > 127) return 0;
         text += static_cast<char>(c);
     }
-    return text;
+    T number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && !text.empty() && end == text.data() + text.size() ? number : 0;
 }
 
 }  // namespace
@@ -38,24 +45,10 @@ TKxValue* makeInteger(TSourceToken* token) { return makeValue(T_Integer, token);
 TKxValue* makeFloat(TSourceToken* token) { return makeValue(T_Float, token); }
 TKxValue* makeString(TSourceToken* token) { return makeValue(T_String, token); }
 
-int64_t intVal(const TKxValue* value) {
-    if (value == nullptr || (value->NodeTag != T_Integer && value->NodeTag != T_String)) return 0;
-    const std::optional<std::string> text = asciiText(value);
-    if (!text || text->empty()) return 0;
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-    return error == std::errc() && end == text->data() + text->size() ? number : 0;
-}
+int64_t intVal(const TKxValue* value) { return numberOf<int64_t>(value, {T_Integer, T_String}); }
 
 double floatVal(const TKxValue* value) {
-    if (value == nullptr ||
-        (value->NodeTag != T_Float && value->NodeTag != T_Integer && value->NodeTag != T_String))
-        return 0;
-    const std::optional<std::string> text = asciiText(value);
-    if (!text || text->empty()) return 0;
-    double number = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-    return error == std::errc() && end == text->data() + text->size() ? number : 0;
+    return numberOf<double>(value, {T_Float, T_Integer, T_String});
 }
 
 WideString strVal(const TKxValue* value) {
