@@ -97,6 +97,23 @@ WideString AdjustPos(const WideString& text, int n) {
 }
 
 WideString ShiftPos(const WideString& text, int n) {
+    if (n < 0) {
+        // One shift for every later line, so their blanks stay as they stood relative to each
+        // other; the least indented line stops at column 0 (a line of blanks only counts not).
+        //   /* c1                        /* c1
+        //         second         ->      second
+        //            third */               third */
+        int least = -n;
+        for (std::size_t i = 0; i < text.size() && least > 0; ++i) {
+            if (text[i] != u'\r' && text[i] != u'\n') continue;
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            std::size_t k = i + 1;
+            while (k < text.size() && text[k] == u' ') ++k;
+            if (k < text.size() && text[k] != u'\r' && text[k] != u'\n')
+                least = std::min(least, static_cast<int>(k - i - 1));
+        }
+        n = -least;
+    }
     WideString out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -564,6 +581,8 @@ void doEncloseIdentifierWithBrackets(TSourceToken* token) {
         text.pop_back();
         after = u";";
     }
+    // A label ("lbl:" is one token) would be another thing between brackets.
+    if (text.empty() || text.back() == u':') return;
     // A "]" inside the name is doubled, or the bracketed name would end early:
     //   a]b   becomes   [a]]b]   (not [a]b], which reads as [a] followed by b])
     token->AsText = u"[" + KxWideStringReplace(text, u"]", u"]]", {rfReplaceAll}) + u"]" + after;

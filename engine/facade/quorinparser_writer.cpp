@@ -1226,6 +1226,8 @@ int TCustomQuorinParser::ValidatePPTextByReadBack(WideString& msg) {
 }
 
 int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
+    // FIXME(#99): a run that rewrote the text (brackets, parentheses taken away, semicolons
+    // added) is not checked; the check should compare the rewritten tokens through the rewrite.
     if (sqlMaybeChangedAfterPP()) return 0;
     bool blankScript = true;
     for (int i = 0; i < SqlText.Count() && blankScript; ++i)
@@ -1278,6 +1280,8 @@ int TCustomQuorinParser::validateOutput(WideString& msg, bool scanFirst) {
     // The output read back and split by a facade of the same dialect; what it could read is
     // compared. The user's customized lists decide how words read: the reader takes them too.
     TQuorinParser reader(DbVendor);
+    // The output is read as the database reads it: its lines as they stand.
+    static_cast<TCustomQuorinParser&>(reader).JoinsLines_ = false;
     reader.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
     reader.Setcustomized_keywords(customized_keywords);
     reader.Setcustomized_nonkeywords(customized_nonkeywords);
@@ -1362,6 +1366,7 @@ bool TCustomQuorinParser::outputReadsAsInput() {
         // used again and again.
         TQuorinParser reader(DbVendor);
         TCustomQuorinParser& r = reader;
+        r.JoinsLines_ = false;
         r.SetIsProcessSqlplusCmd(IsProcessSqlplusCmd);
         r.Setcustomized_keywords(customized_keywords);
         r.Setcustomized_nonkeywords(customized_nonkeywords);
@@ -1376,7 +1381,7 @@ bool TCustomQuorinParser::outputReadsAsInput() {
             TWideStringList& reader;
         };
         std::optional<LinesLent> lent;
-        if (gFmtOpt->TrimQuotedCharOfEachLine || gFmtOpt->RemoveLinebreakBeforeParse) {
+        if (gFmtOpt->TrimQuotedCharOfEachLine) {
             r.SetSqlText(FormattedSqlText);
         } else {
             r.SetSqlText(TWideStringList());

@@ -312,7 +312,7 @@ TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
         {"select a from t where;\nupdate t set a = 1;\n", "expected token:"},
     };
     for (const Case& c : cases) {
-        for (uint8_t mode : {0, 1, 2}) {
+        for (uint8_t mode : {0, 1}) {
             SCOPED_TRACE(c.script + " mode " + std::to_string(mode));
             writeFile(dir / "a.sql", c.script);
             convertFile(dir / "a.sql", mode);
@@ -325,6 +325,33 @@ TEST_F(FileConverterTest, FailedRunsLeaveTheSourceByteIdentical) {
                 EXPECT_EQ(entry.path().filename(), "a.sql");
             }
         }
+    }
+}
+
+TEST_F(FileConverterTest, SeparateOutputIsWrittenWhateverTheErrors) {
+    // The broken statement is laid out by the fallback formatter: the output file is written,
+    // the errors are logged and the file counts as one with errors, not as one left out.
+    struct Case {
+        std::string script;
+        const char* logged;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"select a from t where;\nupdate t set a = 1;\n", "expected token:", "UPDATE t\nSET    a = 1;"},
+        {"select 'caf\xe9\r\nfrom t", "not termincated", "'caf\xc3\xa9\r\nfrom t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::filesystem::remove(dir / "a.out");
+        writeFile(dir / "a.sql", c.script);
+        convertFile(dir / "a.sql", 2);
+        EXPECT_TRUE(converter.LastFileFailed);
+        EXPECT_EQ(converter.FailedFileCount, 0);
+        EXPECT_EQ(converter.WrittenWithErrorsCount, 1);
+        EXPECT_EQ(readFile(dir / "a.sql"), c.script);
+        EXPECT_NE(readFile(dir / "a.out").find(c.written), std::string::npos)
+            << readFile(dir / "a.out");
+        EXPECT_NE(log().find(c.logged), std::string::npos) << log();
     }
 }
 

@@ -133,7 +133,8 @@ struct OptionSet {
 };
 
 void setCase(TKxFmtOpt& o, TCaseOption c) {
-    // Quoted names keep their case option: a bracketed or quoted name is never re-cased.
+    // Every case option, the one for quoted names too: a quoted name must keep its spelling.
+    o.Setcase_quoted_identifier(c);
     o.Setcase_keywords(c);
     o.Setcase_identifier(c);
     o.Setcase_funcname(c);
@@ -691,6 +692,7 @@ struct Child {
         // The layout differences the options ask for on purpose.
         compareOptions.wrappedLineComments = gFmtOpt->CompactMode == cpmugly;
         compareOptions.ignoreSemicolons = gFmtOpt->addMissingSemicolon;
+        compareOptions.bracketedNames = gFmtOpt->encloseIdentifierWithBrackets;
         if (set.outputs == Outputs::KeepLayout) {
             sqlOutput("modifycase", oftxtmodifycase);
             htmlOutput("html-keep", ofhtmlkeeplayout);

@@ -523,9 +523,16 @@ TEST_F(FormatDriver, TheOutputCheckFindsDifferences) {
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
     gFmtOpt->SetCompactMode(cpmNone);
 
-    // A layout step that changes the SQL itself (a semicolon added) skips the check.
+    // A layout step that changes the SQL itself (a semicolon added, names in brackets) skips the
+    // check; a label is never put in brackets.
     gFmtOpt->SetaddMissingSemicolon(true);
     EXPECT_EQ(format("checkpoint\ncheckpoint"), "CHECKPOINT;\n\nCHECKPOINT;");
+    EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
+    EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
+    gFmtOpt->SetaddMissingSemicolon(false);
+    gFmtOpt->SetencloseIdentifierWithBrackets(true);
+    EXPECT_EQ(format("select a from t\nlbl:\nselect b from u"),
+              "SELECT [a]\nFROM   [t]\n\nlbl:\n\nSELECT [b]\nFROM   [u]");
     EXPECT_TRUE(parser_->sqlMaybeChangedAfterPP());
     EXPECT_EQ(result_, 0) << ToUtf8(parser_->GetErrorMessages());
 }
