@@ -118,6 +118,19 @@ public:
 
     /// Appends the given tokens (nullptr ones left out) to the node's raw tokens.
     void raw(TKx_Node* node, std::initializer_list<TSourceToken*> tokens);
+    /// x IS [NOT] OF [TYPE] (…): the test over `left` with the words `raw` and the type list.
+    TKx_Node* isOfType(TKx_Node* left, std::initializer_list<TSourceToken*> raw,
+                       TSourceToken* open, TKx_List* types, TSourceToken* close);
+    /// One type of an IS OF list: ONLY (or nullptr) and the type.
+    TKx_Node* typeCheckItem(TSourceToken* only, TKx_Node* type);
+    /// A type body's method with the inheritance words written before it.
+    TKx_Node* inheritedMethod(TKx_Node* method, TKx_List* clauses);
+    /// The FINAL (`instantiable` false) or INSTANTIABLE clause of an object type's properties.
+    static TKx_DummyNode* propertyClause(TKx_DummyNode* properties, bool instantiable);
+    /// Records on the type that its INSTANTIABLE clause stands before its FINAL clause.
+    static void instantiableFirst(TKx_Node* type, TKx_DummyNode* properties);
+    /// Appends the raw tokens of `from` (DISTINCT or ALL of a MULTISET operator) to `node`'s.
+    void rawFrom(TKx_Node* node, TKx_Node* from);
     /// A new registered carrier node; Int1 as given (-9999 leaves it as constructed).
     TKx_DummyNode* carrier(int int1 = -9999);
     /// Appends `item` to `list` (a new list when nullptr), with `separator` as its separator.

@@ -43,7 +43,7 @@
 #include "statements/updatestatement.h"
 %}
 
-/* A hundred and fifty-three shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
+/* A hundred and forty-four shift-reduce conflicts, all resolved by shifting as yacc does. Most come from
  * keywords that are also names (the non-reserved lists at the end):
  * - EXTRACT, TRIM, NEW, PRIOR and EXISTS before "(" start their own forms (EXTRACT (…),
  *   TRIM (…), NEW (x), PRIOR (x), EXISTS (query)), not a call of a name; NEW also after ":="
@@ -69,14 +69,11 @@
  *   not the PIPELINED that may follow AUTHID (two conflicts);
  * - BODY after PACKAGE, before AUTHID, and BODY after TYPE, before AUTHID or OID, starts a body,
  *   so a package or type named BODY cannot take those clauses (three conflicts);
- * - NOT after the ")" of an object type starts NOT FINAL, so NOT INSTANTIABLE needs a FINAL
- *   clause before it (eight conflicts, one per form of the type);
  * and from the types and queries:
  * - TIMESTAMP and TIMESTAMP (n) before WITH take WITH TIME ZONE, so a WITH query after a type
  *   (a FORALL bound ending in TYPECAST TIMESTAMP) needs parentheses (two conflicts);
- * - in a type, "." after a name continues the dotted name (so the IS OF type list reads a.b as
- *   one type), also inside a database link, and "%" after it starts %TYPE or %ROWTYPE (three
- *   conflicts);
+ * - in a type, "." after a name continues the dotted name, also inside a database link, and
+ *   "%" after it starts %TYPE or %ROWTYPE (two conflicts);
  * - ")" after "(" (query) wraps the query once more, ((SELECT 1)) is one query with two pairs of
  *   parentheses, not a subquery in a parenthesised expression (one conflict);
  * - f(*) is a call with the "*" argument, not a call of the name "*" (one conflict);
@@ -92,7 +89,7 @@
  *   PARTITION p BY is the partitioning kind; UNDER after a type's name or AUTHID clause names
  *   the supertype (six conflicts).
  */
-%expect 153
+%expect 144
 
 /* Binding strength of the operator forms, loosest first. A form has the level of its last
  * keyword or operator token unless its rule names another with %prec. */
@@ -858,25 +855,27 @@ create_type
 create_incomplete_type
     : create_or_replace TYPE type_name
         { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->TypeName = $3.attr; $$.node = t; }
+    | create_or_replace TYPE type_name OID string_literal
+        { auto* t = yaccmakestmtnode<TKxPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token; t->TypeName = $3.attr; t->OidToken = $4.token; t->OidValueToken = $5.token; $$.node = t; }
     ;
 
 create_object_type
-    : create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, nullptr, nullptr, $9.token, $10.dummy, $11.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, $9.token, $10.list, $11.token, $12.dummy, $13.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, nullptr, nullptr, $10.token, $11.dummy, $12.dummy); }
-    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_final_clause opt_instantiable_clause
-        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, $10.token, $11.list, $12.token, $13.dummy, $14.dummy); }
+    : create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, nullptr, nullptr, $9.token, propertyClause($10.dummy, false), propertyClause($10.dummy, true)); instantiableFirst($$.node, $10.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, $5.token, $6.token, nullptr, nullptr, $7.token, $8.list, $9.token, $10.list, $11.token, propertyClause($12.dummy, false), propertyClause($12.dummy, true)); instantiableFirst($$.node, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, nullptr, nullptr, $10.token, propertyClause($11.dummy, false), propertyClause($11.dummy, true)); instantiableFirst($$.node, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause is_or_as OBJECT '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, $6.token, $7.token, nullptr, nullptr, $8.token, $9.list, $10.token, $11.list, $12.token, propertyClause($13.dummy, false), propertyClause($13.dummy, true)); instantiableFirst($$.node, $13.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, nullptr, nullptr, $9.token, propertyClause($10.dummy, false), propertyClause($10.dummy, true)); instantiableFirst($$.node, $10.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, nullptr, nullptr, nullptr, $5.token, $6.attr, $7.token, $8.list, $9.token, $10.list, $11.token, propertyClause($12.dummy, false), propertyClause($12.dummy, true)); instantiableFirst($$.node, $12.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, nullptr, nullptr, $10.token, propertyClause($11.dummy, false), propertyClause($11.dummy, true)); instantiableFirst($$.node, $11.dummy); }
+    | create_or_replace TYPE type_name opt_oid_clause invoker_rights_clause UNDER object_name '(' attribute_list ',' element_spec_list ')' opt_type_properties
+        { $$.node = objectType($1.node, $2.token, $3.attr, $4.dummy, $5.dummy, nullptr, nullptr, $6.token, $7.attr, $8.token, $9.list, $10.token, $11.list, $12.token, propertyClause($13.dummy, false), propertyClause($13.dummy, true)); instantiableFirst($$.node, $13.dummy); }
     ;
 
 opt_oid_clause
@@ -884,16 +883,31 @@ opt_oid_clause
     | /* empty */                   { $$.dummy = nullptr; }
     ;
 
-opt_final_clause
-    : FINAL                         { $$.dummy = words($1.token, nullptr); }
-    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
-    | /* empty */                   { $$.dummy = nullptr; }
+/* [NOT] FINAL and [NOT] INSTANTIABLE after an object type's ")", in either order. The carrier's
+ * Node1 holds the FINAL clause, Node2 the INSTANTIABLE clause, Int1 1 when INSTANTIABLE came
+ * first. */
+opt_type_properties
+    : /* empty */                   { $$.dummy = nullptr; }
+    | type_property_list            { $$ = $1; }
     ;
 
-opt_instantiable_clause
+type_property_list
+    : final_clause                  { $$.dummy = carrier(0); $$.dummy->Node1 = $1.dummy; }
+    | instantiable_clause           { $$.dummy = carrier(0); $$.dummy->Node2 = $1.dummy; }
+    | final_clause instantiable_clause
+        { $$.dummy = carrier(0); $$.dummy->Node1 = $1.dummy; $$.dummy->Node2 = $2.dummy; }
+    | instantiable_clause final_clause
+        { $$.dummy = carrier(1); $$.dummy->Node1 = $2.dummy; $$.dummy->Node2 = $1.dummy; }
+    ;
+
+final_clause
+    : FINAL                         { $$.dummy = words($1.token, nullptr); }
+    | NOT FINAL                     { $$.dummy = words($1.token, $2.token); }
+    ;
+
+instantiable_clause
     : INSTANTIABLE                  { $$.dummy = words($1.token, nullptr); }
     | NOT INSTANTIABLE              { $$.dummy = words($1.token, $2.token); }
-    | /* empty */                   { $$.dummy = nullptr; }
     ;
 
 attribute_list
@@ -987,9 +1001,14 @@ type_body_member_list
         { $$.list = append($1.list, $2.node); }
     ;
 
+/* OVERRIDING MEMBER FUNCTION …: the body may repeat the words of its specification. */
 type_body_member
     : member_subprogram_body ';'    { $$.node = terminate($1.node, $2.token); endItem(); }
     | map_order_function_body ';'   { $$.node = terminate($1.node, $2.token); endItem(); }
+    | inheritance_clause_list member_subprogram_body ';'
+        { $$.node = terminate(inheritedMethod($2.node, $1.list), $3.token); endItem(); }
+    | inheritance_clause_list map_order_function_body ';'
+        { $$.node = terminate(inheritedMethod($2.node, $1.list), $3.token); endItem(); }
     ;
 
 member_subprogram_body
@@ -1135,7 +1154,7 @@ captured_merge
     ;
 
 captured_truncate
-    : TRUNCATE                      { auto* s = newCaptureShell("TTruncateTable", sstTruncateTable, $1.token); make_stmt(s, true); $$.node = s; }
+    : TRUNCATE                      { auto* s = newCaptureShell("TTruncateTable", sstOracleTruncate, $1.token); make_stmt(s, true); $$.node = s; }
     ;
 
 captured_rollback
@@ -1491,13 +1510,13 @@ expr
     | expr YEAR TO MONTH
         { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr IS OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
     | expr IS OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | expr IS NOT OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
     | expr AT TIME ZONE primary_expr %prec AT
         { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | expr MEMBER OF expr %prec OF
@@ -1507,11 +1526,11 @@ expr
     | expr SUBMULTISET OF expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | expr MULTISET EXCEPT opt_distinct expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | expr MULTISET INTERSECT opt_distinct expr %prec INTERSECT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | expr MULTISET UNION opt_distinct expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | multi_column_condition
         { $$ = $1; }
     | expr AT LOCAL %prec AT
@@ -1604,13 +1623,13 @@ plsql_expr
     | plsql_expr YEAR TO MONTH
         { $$.node = yaccmakeA_Expr(Expr_YearToMonth, $2.token, $1.node, nullptr); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr IS OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token}, $4.token, $5.list, $6.token); }
     | plsql_expr IS OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | plsql_expr IS NOT OF '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token}, $5.token, $6.list, $7.token); }
     | plsql_expr IS NOT OF TYPE '(' type_check_list ')' %prec IS
-        { $$.node = yaccmakeA_Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
+        { $$.node = isOfType($1.node, {$2.token, $3.token, $4.token, $5.token}, $6.token, $7.list, $8.token); }
     | plsql_expr AT TIME ZONE primary_expr %prec AT
         { markKeywords({$3.token, $4.token}); $$.node = yaccmakeA_Expr(Expr_AtTimeZone, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token, $4.token}); }
     | plsql_expr MEMBER OF plsql_expr %prec OF
@@ -1620,11 +1639,11 @@ plsql_expr
     | plsql_expr SUBMULTISET OF plsql_expr %prec OF
         { $$.node = yaccmakeA_Expr(Expr_submultiset, $2.token, $1.node, $4.node); raw($$.node, {$2.token, $3.token}); }
     | plsql_expr MULTISET EXCEPT opt_distinct plsql_expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetExcept, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | plsql_expr MULTISET INTERSECT opt_distinct plsql_expr %prec INTERSECT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetIntersect, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | plsql_expr MULTISET UNION opt_distinct plsql_expr %prec EXCEPT
-        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); }
+        { $$.node = yaccmakeA_Expr(Expr_MultisetUnion, $2.token, $1.node, $5.node); raw($$.node, {$2.token, $3.token}); rawFrom($$.node, $4.node); }
     | multi_column_condition
         { $$ = $1; }
     | NEW plsql_expr %prec NEW
@@ -1772,16 +1791,14 @@ quantifier
 
 /* Checked for syntax only. */
 type_check_list
-    : type_check_item               { $$.node = nullptr; }
+    : type_check_item               { $$.list = append(nullptr, $1.node); }
     | type_check_list ',' type_check_item
-        { $$.node = nullptr; }
+        { $$.list = append($1.list, $3.node, $2.token); }
     ;
 
 type_check_item
-    : type_spec                     { $$.node = nullptr; }
-    | ONLY type_spec                { $$.node = nullptr; }
-    | ONLY type_spec '.' type_spec  { $$.node = nullptr; }
-    | type_spec '.' type_spec       { $$.node = nullptr; }
+    : type_spec                     { $$.node = typeCheckItem(nullptr, $1.typeName); }
+    | ONLY type_spec                { $$.node = typeCheckItem($1.token, $2.typeName); }
     ;
 
 expr_list

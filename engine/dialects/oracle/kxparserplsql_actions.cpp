@@ -303,9 +303,13 @@ TKx_Node* TKxParserOraclePlsql::arrayAccess(TKx_Attr* name, TSourceToken* open1,
                                             TKx_Node* index, TSourceToken* close2,
                                             TSourceToken* dot, TKx_Attr* member) {
     auto* a = yaccmakenode<TKxArrayAccess>();
-    // Only the first expression of the first parentheses is kept.
-    TKx_Node* firstItem =
-        first != nullptr && first->Count() > 0 ? dynamic_cast<TKx_Node*>(first->GetItems(0)) : nullptr;
+    // f(1, 2)(3): the arguments of the first parentheses become one comma tree, so that each of
+    // them is kept, written and walked.
+    TKx_Node* firstItem = nullptr;
+    if (first != nullptr && first->Count() == 1)
+        firstItem = dynamic_cast<TKx_Node*>(first->GetItems(0));
+    else if (first != nullptr && first->Count() > 1)
+        firstItem = exprlisttobinaryexpr(this, first);
     a->FirstIndex = static_cast<TKxCustomExpression*>(parenthesis(open1, firstItem, close1));
     a->SecondIndex = static_cast<TKxCustomExpression*>(parenthesis(open2, index, close2));
     a->ArrayExpr = name;

@@ -6,6 +6,8 @@
 // other classes keep the statement base's behaviour.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 #include <unordered_set>
 
@@ -28,10 +30,16 @@ class TKxPlsql_Stmt : public TCustomSqlStatement {
 public:
     explicit TKxPlsql_Stmt(TDbVendor vendor = DbVOracle);
     const char* ClassName() const override { return "TKxPlsql_Stmt"; }
-    /// The label's text ("<<", name, ">>" joined); empty without a label; kept after the first
+    /// The label's name as the layout writes it; empty without a label; kept after the first
     /// request.
     virtual WideString GetLabelName();
-    /// Forgets what the grammar stored that binding may change; answers 0.
+    /// The label's name as the layout writes it and as written; each kept after the first
+    /// request.
+    WideString GetLabelNameAsPrettyText();
+    WideString GetLabelNameAsText();
+    /// Takes over the table-token and field-token events of another PL/SQL statement.
+    void AddEvent(TKxPlsql_Stmt* other);
+    /// Forgets the label; answers 0.
     virtual int DoClear();
     /// Rebuilt text: the classes build it from their parts in GetAsText.
     void BuildSql() override {}
@@ -47,6 +55,9 @@ public:
     void p3_HandleProcSect(TKxStatementList* statements, int32_t indent);
     /// Cache of GetLabelName; empty until first asked.
     WideString LabelName;
+    /// Caches of GetLabelNameAsPrettyText and GetLabelNameAsText.
+    WideString LabelNameAsPrettyText;
+    WideString LabelNameAsText;
 
     /// The name of a label written before the statement (<<name>>); nullptr when none.
     TSourceToken* LabelToken = nullptr;
@@ -148,6 +159,9 @@ public:
     TSourceToken* MethodKindToken = nullptr;
     /// MAP or ORDER of a type body method; nullptr otherwise.
     TSourceToken* MapOrderToken = nullptr;
+    /// OVERRIDING, [NOT] FINAL or [NOT] INSTANTIABLE before a type body's method, in the order
+    /// written; empty otherwise.
+    std::vector<TSourceToken*> InheritanceTokens;
     /// PIPELINED written after AUTHID (or PIPELINED USING); before AUTHID it is an option.
     TSourceToken* PipelinedToken = nullptr;
     /// CONSTRUCTOR of a constructor body; nullptr otherwise. A constructor keeps IsFunction

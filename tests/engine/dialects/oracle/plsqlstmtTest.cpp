@@ -98,6 +98,30 @@ TEST(PlsqlUnit, BlockIsBoundThroughItsTree) {
     EXPECT_EQ(u.block()->GetStartToken()->AsText, u"begin");
 }
 
+// A label answers its name, as the layout writes it and as written, kept after the first request;
+// a statement without a label answers nothing, and clearing forgets the label.
+TEST(PlsqlUnit, LabelNames) {
+    ParsedUnit u("begin <<Step_One>> x := 1; end;\n/\n");
+    ASSERT_NE(u.block(), nullptr);
+    ASSERT_EQ(u.block()->ProcSect->Stmts->Count(), 1);
+    auto* labelled = dynamic_cast<TKxPlsql_Stmt*>(u.block()->ProcSect->Stmts->First());
+    ASSERT_NE(labelled, nullptr);
+    ASSERT_NE(labelled->LabelToken, nullptr);
+    EXPECT_EQ(labelled->GetLabelNameAsText(), u"Step_One");
+    EXPECT_FALSE(labelled->GetLabelName().empty());
+    EXPECT_EQ(labelled->GetLabelName(), labelled->GetLabelNameAsPrettyText());
+    EXPECT_EQ(labelled->GetLabelName().find(u"<<"), WideString::npos);
+    labelled->LabelToken->AsText = u"other";
+    EXPECT_EQ(labelled->GetLabelNameAsText(), u"Step_One");
+    labelled->DoClear();
+    EXPECT_EQ(labelled->LabelToken, nullptr);
+
+    ParsedUnit plain("begin null; end;\n/\n");
+    ASSERT_NE(plain.block(), nullptr);
+    EXPECT_TRUE(plain.block()->GetLabelName().empty());
+    EXPECT_TRUE(plain.block()->GetLabelNameAsText().empty());
+}
+
 TEST(PlsqlUnit, RebuiltTexts) {
     struct Case {
         const char* id;
