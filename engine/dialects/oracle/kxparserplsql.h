@@ -123,6 +123,14 @@ public:
                        TSourceToken* open, TKx_List* types, TSourceToken* close);
     /// One type of an IS OF list: ONLY (or nullptr) and the type.
     TKx_Node* typeCheckItem(TSourceToken* only, TKx_Node* type);
+    /// COMPOUND TRIGGER [declarations] sections END [name] of a compound trigger.
+    TKx_Node* compoundBody(TSourceToken* compound, TSourceToken* trigger, TKx_List* declarations,
+                           TKx_List* sections, TSourceToken* end, TSourceToken* endLabel);
+    /// One timing-point section: its heading words, its body carrier (timing_point_body), END,
+    /// the timing point repeated and the ";".
+    TKx_Node* timingSection(std::initializer_list<TSourceToken*> heading, TKx_DummyNode* body,
+                            TSourceToken* end, std::initializer_list<TSourceToken*> endWords,
+                            TSourceToken* semicolon);
     /// A type body's method with the inheritance words written before it.
     TKx_Node* inheritedMethod(TKx_Node* method, TKx_List* clauses);
     /// The FINAL (`instantiable` false) or INSTANTIABLE clause of an object type's properties.

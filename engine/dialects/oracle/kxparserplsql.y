@@ -639,7 +639,7 @@ cursor_spec
  *     | FOR events ON table …                                  (compound trigger)
  *     | {BEFORE | AFTER} ddl-events | database-events ON [owner.]SCHEMA | DATABASE
  *   [WHEN (condition)]   block | CALL routine … | COMPOUND TRIGGER … END [t]
- * A compound body is read and not kept: its tokens stay in the script.
+ * A compound body keeps its declarations and its timing-point sections, each with its block.
  */
 create_trigger
     : trigger_head block
@@ -647,7 +647,7 @@ create_trigger
     | trigger_head call_stmt
         { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CallStmt.reset(claim($2.node)); endTrigger(t); $$.node = t; }
     | trigger_head compound_trigger_body
-        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->setEndToken(t->TriggerToken); $$.node = t; }
+        { auto* t = static_cast<TKxPlsql_Trigger*>($1.node); t->CompoundBody = static_cast<TKxPlsql_CompoundTriggerBody*>($2.node); endTrigger(t); $$.node = t; }
     ;
 
 /* A declaration of the body that fails takes its tokens from after the heading. */
@@ -798,31 +798,32 @@ opt_trigger_when_clause
 
 compound_trigger_body
     : COMPOUND TRIGGER timing_point_section_list END opt_end_label
-        { $$ = $1; }
+        { $$.node = compoundBody($1.token, $2.token, nullptr, $3.list, $4.token, $5.token); }
     | COMPOUND TRIGGER declarations timing_point_section_list END opt_end_label
-        { $$ = $1; }
+        { $$.node = compoundBody($1.token, $2.token, $3.list, $4.list, $5.token, $6.token); }
     ;
 
 timing_point_section_list
-    : timing_point_section          { $$ = $1; }
+    : timing_point_section          { $$.list = append(nullptr, $1.node); }
     | timing_point_section_list timing_point_section
-        { $$ = $1; }
+        { $$.list = append($1.list, $2.node); }
     ;
 
 timing_point_section
     : BEFORE STATEMENT IS timing_point_body END BEFORE STATEMENT ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token}, $4.dummy, $5.token, {$6.token, $7.token}, $8.token); }
     | BEFORE EACH ROW IS timing_point_body END BEFORE EACH ROW ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token, $4.token}, $5.dummy, $6.token, {$7.token, $8.token, $9.token}, $10.token); }
     | AFTER STATEMENT IS timing_point_body END AFTER STATEMENT ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token}, $4.dummy, $5.token, {$6.token, $7.token}, $8.token); }
     | AFTER EACH ROW IS timing_point_body END AFTER EACH ROW ';'
-        { $$ = $1; }
+        { $$.node = timingSection({$1.token, $2.token, $3.token, $4.token}, $5.dummy, $6.token, {$7.token, $8.token, $9.token}, $10.token); }
     ;
 
+/* Token1 BEGIN, Node1 the statements, Node2 the exception part's carrier. */
 timing_point_body
     : BEGIN statement_list opt_exception_section
-        { $$ = $1; }
+        { $$.dummy = carrier(); $$.dummy->Token1 = $1.token; $$.dummy->Node1 = $2.list; $$.dummy->Node2 = $3.dummy; }
     ;
 
 column_ref_list

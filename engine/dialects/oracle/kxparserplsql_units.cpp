@@ -235,6 +235,38 @@ TKx_DummyNode* TKxParserOraclePlsql::words(TSourceToken* first, TSourceToken* se
     return c;
 }
 
+TKx_Node* TKxParserOraclePlsql::compoundBody(TSourceToken* compound, TSourceToken* trigger,
+                                             TKx_List* declarations, TKx_List* sections,
+                                             TSourceToken* end, TSourceToken* endLabel) {
+    auto* body = yaccmakenode<TKxPlsql_CompoundTriggerBody>();
+    if (declarations != nullptr)
+        body->Declarations = static_cast<TKxPlsql_Decl*>(blockHead(nullptr, nullptr, declarations));
+    body->Sections = sections;
+    body->EndLabel = endLabel;
+    raw(body, {compound, trigger, end});
+    return body;
+}
+
+TKx_Node* TKxParserOraclePlsql::timingSection(std::initializer_list<TSourceToken*> heading,
+                                              TKx_DummyNode* body, TSourceToken* end,
+                                              std::initializer_list<TSourceToken*> endWords,
+                                              TSourceToken* semicolon) {
+    auto* section = yaccmakenode<TKxPlsql_TimingPointSection>();
+    raw(section, heading);
+    auto* b = yaccmakestmtnode<TKxPlsql_Block>();
+    b->DeclSection = static_cast<TKxPlsql_Decl*>(blockHead(nullptr, nullptr, nullptr));
+    b->Statements = static_cast<TKx_List*>(body->Node1);
+    if (auto* exceptions = static_cast<TKx_DummyNode*>(body->Node2)) {
+        b->ExceptionHandlers = static_cast<TKx_List*>(exceptions->Node2);
+        b->ExceptionToken = exceptions->Token1;
+    }
+    raw(b, {body->Token1, end});
+    section->Body = b;
+    section->EndWords.assign(endWords.begin(), endWords.end());
+    section->SemicolonToken = semicolon;
+    return section;
+}
+
 TKx_Node* TKxParserOraclePlsql::inheritedMethod(TKx_Node* method, TKx_List* clauses) {
     auto* m = dynamic_cast<TKxPlsql_SubProgram*>(method);
     if (m == nullptr || clauses == nullptr) return method;

@@ -1056,6 +1056,47 @@ public:
 };
 
 /// TKxPlsql_Trigger – CREATE TRIGGER; tag T_Plsql_Trigger. Its first table is the triggered one.
+/// TKxPlsql_TimingPointSection – one section of a compound trigger: BEFORE STATEMENT IS, its
+/// block, END BEFORE STATEMENT ";". Raw tokens: the heading words through IS.
+class TKxPlsql_TimingPointSection : public TKxPlsql_Node {
+public:
+    explicit TKxPlsql_TimingPointSection(TKxComponent* AOwner = nullptr)
+        : TKxPlsql_Node(AOwner) {}
+    const char* ClassName() const override { return "TKxPlsql_TimingPointSection"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    /// BEGIN … [EXCEPTION …] END of the section.
+    TKxPlsql_Block* Body = nullptr;
+    /// The timing point written again after END (BEFORE STATEMENT, AFTER EACH ROW).
+    std::vector<TSourceToken*> EndWords;
+    TSourceToken* SemicolonToken = nullptr;
+};
+
+/// TKxPlsql_CompoundTriggerBody – COMPOUND TRIGGER [declarations] sections END [name]. Raw
+/// tokens: 0 COMPOUND, 1 TRIGGER, 2 END.
+class TKxPlsql_CompoundTriggerBody : public TKxPlsql_Node {
+public:
+    explicit TKxPlsql_CompoundTriggerBody(TKxComponent* AOwner = nullptr)
+        : TKxPlsql_Node(AOwner) {}
+    const char* ClassName() const override { return "TKxPlsql_CompoundTriggerBody"; }
+    int DoParse(TCustomSqlStatement* statement) override;
+    WideString GetAsText() override;
+    void Iterate(TKxVisitorAbs* visitor) override;
+    void p3_linebreak() override;
+    void p3_subnode() override;
+
+    /// The declarations common to the sections (a part without DECLARE); nullptr when none.
+    TKxPlsql_Decl* Declarations = nullptr;
+    /// TKxPlsql_TimingPointSection items.
+    TKx_List* Sections = nullptr;
+    /// The name after END; nullptr when none.
+    TSourceToken* EndLabel = nullptr;
+};
+
 class TKxPlsql_Trigger : public TKxPlsql_Stmt {
 public:
     explicit TKxPlsql_Trigger(TDbVendor vendor = DbVOracle);
@@ -1089,6 +1130,8 @@ public:
     TKx_DummyNode* WhenNode = nullptr;
     /// The CALL body, captured through its ";"; owned; nullptr for the other bodies.
     std::unique_ptr<TCustomSqlStatement> CallStmt;
+    /// The body of a compound trigger; nullptr for the other bodies.
+    TKxPlsql_CompoundTriggerBody* CompoundBody = nullptr;
     /// TKxSimpleDmlTriggerClause, TKxCompoundDmlTriggerClause or TKxNonDmlTriggerClause.
     TKx_Node* TriggerClause = nullptr;
     /// TFireMode of the clause, copied when the trigger is bound; 0 before.

@@ -592,7 +592,7 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
          "TKxSimpleDmlTriggerClause", fmBefore, "CREATE", ";"},
         {"trg-1.for-block", "CREATE TRIGGER t FOR INSERT ON emp BEGIN NULL; END;",
          "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "END"},
-        // A compound body is read and not kept: the trigger ends at its TRIGGER keyword.
+        // A compound body keeps its sections: the trigger ends at its END name.
         {"trg-1.compound",
          "CREATE OR REPLACE TRIGGER t FOR INSERT OR UPDATE ON emp COMPOUND TRIGGER\n"
          "  g_rows PLS_INTEGER := 0;\n"
@@ -601,7 +601,7 @@ TEST(KxParserPlsqlUnits, TriggerClauses) {
          "AFTER EACH ROW;\n"
          "  AFTER STATEMENT IS BEGIN log_rows(g_rows); END AFTER STATEMENT;\n"
          "END t;",
-         "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "TRIGGER"},
+         "TKxCompoundDmlTriggerClause", fmFor, "CREATE", "t"},
         {"trg-1.ddl", "CREATE TRIGGER t AFTER CREATE OR ALTER OR DROP ON SCHEMA BEGIN NULL; END;",
          "TKxNonDmlTriggerClause", fmAfter, "CREATE", "END"},
         {"trg-1.database", "CREATE TRIGGER t AFTER LOGON OR SHUTDOWN ON DATABASE BEGIN NULL; END;",

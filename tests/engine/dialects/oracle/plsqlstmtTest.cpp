@@ -189,12 +189,6 @@ TEST(PlsqlUnit, UnitsLeftToTheFallbackFormatter) {
         bool reportsError;
     };
     const Case cases[] = {
-        // Parts whose classes do not bind yet: the unit is formatted as its tokens, with an
-        // entry that says so. A compound trigger's sections are read but not kept.
-        {"unbound-1.compound-trigger",
-         "create trigger t for insert on x compound trigger before statement is begin null; "
-         "end before statement; end;\n/\n",
-         true},
         // The SQL grammar refuses the query: its error stands for the unit.
         {"error-1.query", "begin select a, from t; end;\n/\n", true},
         // The PL/SQL grammar recovers after the broken statement, but the unit has failed.
