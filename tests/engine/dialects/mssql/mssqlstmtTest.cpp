@@ -171,7 +171,7 @@ TEST_F(MssqlStatements, ScriptLevelRoad) {
         {"road-3.broken-if", "if (1 = 1 print 'a'", false, 1},
         // Forms and parts no rule reads keep the fallback road without an entry ...
         {"road-2.grant-permission", "grant impersonate on user::u to v", false, 0},
-        {"road-2.statistics-options", "create statistics s on t (a) with fullscan", false, 0},
+        {"road-1.statistics-options", "create statistics s on t (a) with fullscan", true, 0},
         {"road-2.inline-index", "declare @t table (a int, index ix nonclustered (a))", false, 0},
         // ... but an error in a statement that has rules is reported.
         {"road-3.grant-typo", "grant select on t too u;", false, 1},
