@@ -5,8 +5,8 @@ and the pathological inputs (long lists, deep nesting, a huge literal). Output i
 so two runs of the benchmark read the same bytes.
 
     gen.py corpus OUT [--mb N] [--data DIR] [--dialect mssql|oracle|mysql|db2|access|mdx]
-    gen.py inlist|andchain|parens|literal|begin|selectlist|call|values|statements|oneline OUT
-           [--count N]
+    gen.py inlist|andchain|andnames|updateset|parens|literal|begin|selectlist|call|values|
+           statements|oneline OUT [--count N]
     gen.py nest OUT [--count N] [--dialect mssql|oracle|mysql|db2]
     gen.py caseexpr|fromquery|inquery OUT [--count N]
     gen.py pkgbody|pkgspec|elsif|plsqlcase|execargs OUT [--count N]
@@ -158,6 +158,16 @@ def main():
         n = n or 20_000
         items = [f"c{i % 97} = {i}" for i in range(n)]
         write(args.out, "SELECT a FROM t\nWHERE " + wrapped(items, " AND ") + "\n")
+    elif kind == "andnames":
+        # Names on both sides of each comparison: c0 = v0 AND c1 = v1 ...
+        n = n or 20_000
+        items = [f"c{i} = v{i}" for i in range(n)]
+        write(args.out, "SELECT a FROM t\nWHERE " + wrapped(items, " AND ") + "\n")
+    elif kind == "updateset":
+        # One UPDATE assigning N columns from names: SET c0 = v0, c1 = v1 ...
+        n = n or 20_000
+        items = [f"c{i} = v{i}" for i in range(n)]
+        write(args.out, "UPDATE t SET " + wrapped(items, ", ") + "\nWHERE k = 1\n")
     elif kind == "parens":
         n = n or 10_000
         write(args.out, "SELECT " + "(" * n + "1" + ")" * n + " AS x\n")
