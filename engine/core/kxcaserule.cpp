@@ -190,6 +190,22 @@ bool followsDot(const TSourceToken& token) {
     return list->GetItem(pos - 1)->AsText == u".";
 }
 
+/// The called name after a dot is the name a FUNCTION heading gives its routine:
+/// CREATE FUNCTION dbo.total (@id INT), where "dbo" follows FUNCTION.
+bool namesRoutineInHeading(const TSourceToken& token) {
+    const TSourceTokenList* list = token.Container;
+    int pos = token.PosInList;
+    if (list == nullptr) return false;
+    // Back over the qualifiers (words and dots written together) to the word before them.
+    while (pos >= 2 && list->GetItem(pos - 1)->AsText == u".") pos -= 2;
+    for (int i = pos - 1; i >= 0; --i) {
+        const TSourceToken* t = list->GetItem(i);
+        if (!t->IsSolidToken()) continue;
+        return MySameText(t->AsText, u"function");
+    }
+    return false;
+}
+
 bool isAliasKind(TDBObjType kind) {
     return kind == ttObjFieldAlias || kind == ttObjTableAlias || kind == ttObjAlias;
 }
@@ -250,7 +266,9 @@ void casemodify(TSourceToken* token) {
     // SQL Server cannot tell a method from a function of a schema by their form: c.STDistance(d)
     // and dbo.MyFunc(1) read alike, and a method name is compared in its exact case. A called
     // name after a dot keeps its spelling (a function of a schema loses nothing by it).
+    // The name a CREATE FUNCTION heading gives its routine is no call: it takes its option.
     if (token->DBObjType == ttObjFunction && token->TokenType != ttKeyWord &&
+        (token->TokenFlags & kRoutineNameFlag) == 0 && !namesRoutineInHeading(*token) &&
         (token->DBVendor == DbVMssql || token->DBVendor == DbVGeneric) && followsDot(*token) &&
         isCalledFunction(*token))
         return;
