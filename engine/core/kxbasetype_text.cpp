@@ -282,12 +282,21 @@ WideString ConvertSpaceToTab(std::u16string_view text) {
 WideString removeSpaceAtBeginOfEachLine(std::u16string_view text, int n) {
     const auto lines = splitLines(text);
     if (lines.size() <= 1) return WideString(text);
+    // One cut for every later line, so their blanks stay as they stood relative to each other:
+    // no more than the least indented of them has (a line of blanks only counts not).
+    std::size_t least = static_cast<std::size_t>(std::max(n, 0));
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::u16string_view line = lines[k];
+        std::size_t blanks = 0;
+        while (blanks < line.size() && line[blanks] <= 32) ++blanks;
+        if (blanks < line.size()) least = std::min(least, blanks);
+    }
     std::vector<WideString> out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         std::u16string_view line = lines[k];
         if (k > 0) {
             std::size_t cut = 0;
-            while (cut < line.size() && static_cast<int>(cut) < n && line[cut] <= 32) ++cut;
+            while (cut < line.size() && cut < least && line[cut] <= 32) ++cut;
             line.remove_prefix(cut);
         }
         out.emplace_back(line);

@@ -421,37 +421,42 @@ TKx_Node* TKxParserOracleSql::globalHashIndex(std::initializer_list<TSourceToken
     return g;
 }
 
+namespace {
+
+/// An INDEXTYPE IS [schema.]type clause: the type's words from `type` (Token1 to Token3), then
+/// LOCAL, PARALLEL and PARAMETERS ('string'); `typeName` is the clause's field of the type word.
+template <class Clause>
+Clause* indexTypeClause(Clause* c, TSourceToken* Clause::*typeName, TKx_DummyNode* type,
+                        TKx_Node* local, TKx_Node* parallel,
+                        std::initializer_list<TSourceToken*> parameters) {
+    c->Schema = type->Token1;
+    c->Dot = type->Token2;
+    c->*typeName = type->Token3;
+    c->Local = local;
+    c->Parallel = parallel;
+    const auto p = given(parameters);
+    c->Parameters = at(p, 0);
+    c->LeftParen = at(p, 1);
+    c->ParameterString = at(p, 2);
+    c->RightParen = at(p, 3);
+    return c;
+}
+
+}  // namespace
+
 TKx_Node* TKxParserOracleSql::domainIndex(TKx_DummyNode* type, TKx_Node* local,
                                           TKx_Node* parallel,
                                           std::initializer_list<TSourceToken*> parameters) {
-    auto* d = yaccmakenode<_TOracleDomain_index_clause>();
-    d->Schema = type->Token1;
-    d->Dot = type->Token2;
-    d->IndexType = type->Token3;
-    d->Local = local;
-    d->Parallel = parallel;
-    const auto p = given(parameters);
-    d->Parameters = at(p, 0);
-    d->LeftParen = at(p, 1);
-    d->ParameterString = at(p, 2);
-    d->RightParen = at(p, 3);
-    return d;
+    return indexTypeClause(yaccmakenode<_TOracleDomain_index_clause>(),
+                           &_TOracleDomain_index_clause::IndexType, type, local, parallel,
+                           parameters);
 }
 
 TKx_Node* TKxParserOracleSql::xmlIndex(TKx_DummyNode* type, TKx_Node* local, TKx_Node* parallel,
                                        std::initializer_list<TSourceToken*> parameters) {
-    auto* x = yaccmakenode<_TOracleXMLIndex_clause>();
-    x->Schema = type->Token1;
-    x->Dot = type->Token2;
-    x->IndexTypeName = type->Token3;
-    x->Local = local;
-    x->Parallel = parallel;
-    const auto p = given(parameters);
-    x->Parameters = at(p, 0);
-    x->LeftParen = at(p, 1);
-    x->ParameterString = at(p, 2);
-    x->RightParen = at(p, 3);
-    return x;
+    return indexTypeClause(yaccmakenode<_TOracleXMLIndex_clause>(),
+                           &_TOracleXMLIndex_clause::IndexTypeName, type, local, parallel,
+                           parameters);
 }
 
 TKx_Node* TKxParserOracleSql::partitionParameters(TSourceToken* partition, TSourceToken* name,
