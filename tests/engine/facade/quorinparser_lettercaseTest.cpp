@@ -383,25 +383,18 @@ TEST(LetterCase, SubprogramHeadingsEverywhere) {
     EXPECT_NE(first.find("  PROCEDURE q(\n"), std::string::npos) << first;
 }
 
-void upperEverything() {
+/// Every letter-case option, quoted names too, set to `option`.
+void caseEverything(TCaseOption option) {
     TKxFmtOpt& o = *gFmtOpt;
     for (auto set : {&TKxFmtOpt::Setcase_keywords, &TKxFmtOpt::Setcase_identifier,
                      &TKxFmtOpt::Setcase_funcname, &TKxFmtOpt::Setcase_builtinfunc,
                      &TKxFmtOpt::Setcase_datatype, &TKxFmtOpt::Setcase_table_name,
                      &TKxFmtOpt::Setcase_column_name, &TKxFmtOpt::Setcase_alias_name,
                      &TKxFmtOpt::Setcase_column_alias, &TKxFmtOpt::Setcase_quoted_identifier})
-        (o.*set)(coUppercase);
+        (o.*set)(option);
 }
-
-void lowerEverything() {
-    TKxFmtOpt& o = *gFmtOpt;
-    for (auto set : {&TKxFmtOpt::Setcase_keywords, &TKxFmtOpt::Setcase_identifier,
-                     &TKxFmtOpt::Setcase_funcname, &TKxFmtOpt::Setcase_builtinfunc,
-                     &TKxFmtOpt::Setcase_datatype, &TKxFmtOpt::Setcase_table_name,
-                     &TKxFmtOpt::Setcase_column_name, &TKxFmtOpt::Setcase_alias_name,
-                     &TKxFmtOpt::Setcase_column_alias, &TKxFmtOpt::Setcase_quoted_identifier})
-        (o.*set)(coLowercase);
-}
+void upperEverything() { caseEverything(coUppercase); }
+void lowerEverything() { caseEverything(coLowercase); }
 
 // Quoted names and method names are spelled as written under every case option, in every
 // dialect: their letter case is part of what they name.

@@ -19,6 +19,9 @@ using namespace zant::plsqltest;
 
 namespace {
 
+using zant::plsqltest::Formatted;
+using zant::plsqltest::formatOracle;
+
 // Every "WW" becomes the word.
 std::string withWord(const std::string& pattern, const std::string& word) {
     return std::regex_replace(pattern, std::regex("WW"), word);
@@ -49,23 +52,6 @@ const char* const kBlock =
     "end;\n"
     "/\n";
 
-struct Formatted {
-    std::string text;
-    std::string errors;
-};
-
-Formatted formatOracle(const std::string& sql) {
-    TQuorinParser p(DbVOracle);
-    TWideStringList lines;
-    lines.SetText(FromUtf8(sql));
-    p.SetSqlText(lines);
-    p.ppv4(ofSql);
-    Formatted r;
-    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
-        if (c != '\r') r.text += c;
-    r.errors = ToUtf8(p.GetErrorMessages());
-    return r;
-}
 
 // How often the word stands in the text as a whole word spelled exactly `spelling`.
 int occurrences(const std::string& text, const std::string& spelling) {

@@ -20,6 +20,7 @@
 #include "core/sourcetoken.h"
 #include "core/sourcetokenlist.h"
 #include "dialects/oracle/plsqlstatement.h"
+#include "engine/dialects/oracle/plsqlunitfixture.h"
 #include "engine/statements/goldenfolder.h"
 #include "facade/quorinparser.h"
 #include "platform/widestring.h"
@@ -30,6 +31,9 @@
 using namespace zant;
 
 namespace {
+
+using zant::plsqltest::Formatted;
+using zant::plsqltest::formatOracle;
 
 /// A script split by an Oracle facade, its first statement parsed and bound.
 struct ParsedUnit {
@@ -56,23 +60,6 @@ struct ParsedUnit {
     }
 };
 
-struct Formatted {
-    std::string text;
-    std::string errors;
-};
-
-Formatted formatOracle(const std::string& sql) {
-    TQuorinParser p(DbVOracle);
-    TWideStringList lines;
-    lines.SetText(FromUtf8(sql));
-    p.SetSqlText(lines);
-    p.ppv4(ofSql);
-    Formatted f;
-    for (char c : ToUtf8(p.GetFormattedSqlText().Text()))
-        if (c != '\r') f.text += c;
-    f.errors = ToUtf8(p.GetErrorMessages());
-    return f;
-}
 
 /// The text without blanks and line breaks, in lower case: equal for two scripts whose tokens
 /// differ at most in layout and keyword case.
