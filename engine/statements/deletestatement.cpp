@@ -79,16 +79,7 @@ void TDeleteSqlStatement::bindFieldItems(TKx_List* items, bool accessTargets) {
             if (!first->Fields->Contains(field)) first->Fields->Add(field);
             field->SetSourceTable(first);
         }
-        if (field->AliasClause == nullptr) continue;
-        if (TSourceToken* alias = field->AliasClause->AliasNameToken) {
-            alias->DBObjType = ttObjFieldAlias;
-            alias->Location = elfieldAlias;
-            DoOnFieldTokenEvent(field, alias, nullptr, false);
-        } else if (TSourceToken* last = field->AliasClause->GetAliasToken()) {
-            last->DBObjType = ttObjFieldAlias;
-            last->Location = elfieldAlias;
-            DoOnFieldTokenEvent(field, last, field->getColumnToken(), false);
-        }
+        markFieldAlias(field);
     }
 }
 
@@ -215,17 +206,11 @@ WideString TDeleteSqlStatement::GetTableText() {
 }
 
 WideString TDeleteSqlStatement::GetAsTextFromJoinList(TKxJoinList* list) {
-    return dml::joinPlaced(
-        list->Count(), [&](int i) { return list->GetItem(i)->GetAsText(); },
-        [&](int i) { return list->GetItem(i)->SeparatorToken; }, gFmtOpt->Select_fromclause_Style,
-        true);
+    return dml::joinsText(list, gFmtOpt->Select_fromclause_Style, false);
 }
 
 WideString TDeleteSqlStatement::GetAsPrettyTextFromJoinList(TKxJoinList* list) {
-    return dml::joinPlaced(
-        list->Count(), [&](int i) { return list->GetItem(i)->GetAsPrettyText(); },
-        [&](int i) { return list->GetItem(i)->SeparatorToken; }, gFmtOpt->Select_fromclause_Style,
-        true, true);
+    return dml::joinsText(list, gFmtOpt->Select_fromclause_Style, true);
 }
 
 WideString TDeleteSqlStatement::GetDeletedTableText() {
@@ -261,35 +246,19 @@ WideString TDeleteSqlStatement::Getlimitclausetext() {
 }
 
 WideString TDeleteSqlStatement::GetSortClauseText() {
-    if (SortClause == nullptr) return WideString();
-    return dml::joinPlaced(
-        SortClause->Count(), [&](int i) { return SortClause->GetValue(i)->GetAsText(); },
-        [&](int i) { return SortClause->GetValue(i)->SeparatorToken; },
-        gFmtOpt->Select_Orderby_Style, false);
+    return dml::sortText(SortClause, false);
 }
 
 WideString TDeleteSqlStatement::GetSortClauseAsPrettyText() {
-    if (SortClause == nullptr) return WideString();
-    return dml::joinPlaced(
-        SortClause->Count(), [&](int i) { return SortClause->GetValue(i)->GetAsPrettyText(); },
-        [&](int i) { return SortClause->GetValue(i)->SeparatorToken; },
-        gFmtOpt->Select_Orderby_Style, false, true);
+    return dml::sortText(SortClause, true);
 }
 
 WideString TDeleteSqlStatement::GetAssignmentClauseText() {
-    TKxFieldList* fields = getFields();
-    return dml::joinPlaced(
-        fields->Count(), [&](int i) { return fields->GetField(i)->GetAsText(); },
-        [&](int i) { return fields->GetField(i)->SeparatorToken; },
-        gFmtOpt->Update_Columnlist_Style, true);
+    return dml::assignmentsText(getFields(), false);
 }
 
 WideString TDeleteSqlStatement::GetAssignmentClauseAsPrettyText() {
-    TKxFieldList* fields = getFields();
-    return dml::joinPlaced(
-        fields->Count(), [&](int i) { return fields->GetField(i)->GetAsPrettyText(); },
-        [&](int i) { return fields->GetField(i)->SeparatorToken; },
-        gFmtOpt->Update_Columnlist_Style, true, true);
+    return dml::assignmentsText(getFields(), true);
 }
 
 WideString TDeleteSqlStatement::getTargetListText() {

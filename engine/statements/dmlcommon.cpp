@@ -189,6 +189,39 @@ WideString joinPlaced(int count, const std::function<WideString(int)>& item,
     return text;
 }
 
+namespace {
+
+/// The text of one item, or its pretty text.
+template <typename Item>
+WideString itemText(Item* item, bool pretty) {
+    return pretty ? item->GetAsPrettyText() : item->GetAsText();
+}
+
+}  // namespace
+
+WideString joinsText(TKxJoinList* list, TAlignStyle style, bool pretty) {
+    if (list == nullptr) return WideString();
+    return joinPlaced(
+        list->Count(), [&](int i) { return itemText(list->GetItem(i), pretty); },
+        [&](int i) { return list->GetItem(i)->SeparatorToken; }, style, true, pretty);
+}
+
+WideString sortText(TKxOrderByList* list, bool pretty) {
+    if (list == nullptr) return WideString();
+    return joinPlaced(
+        list->Count(), [&](int i) { return itemText(list->GetValue(i), pretty); },
+        [&](int i) { return list->GetValue(i)->SeparatorToken; }, gFmtOpt->Select_Orderby_Style,
+        false, pretty);
+}
+
+WideString assignmentsText(TKxFieldList* list, bool pretty) {
+    if (list == nullptr) return WideString();
+    return joinPlaced(
+        list->Count(), [&](int i) { return itemText(list->GetField(i), pretty); },
+        [&](int i) { return list->GetField(i)->SeparatorToken; },
+        gFmtOpt->Update_Columnlist_Style, true, pretty);
+}
+
 std::vector<TSourceToken*> clauseWords(TKx_DummyNode* clause) {
     std::vector<TSourceToken*> words;
     for (int i = 1; clause != nullptr && i <= 8; ++i)

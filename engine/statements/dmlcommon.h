@@ -43,6 +43,14 @@ WideString joinPlaced(int count, const std::function<WideString(int)>& item,
                       const std::function<TSourceToken*(int)>& separator, TAlignStyle style,
                       bool reindent, bool prettySeparator = false);
 
+/// A list's items joined by `joinPlaced`, each item (and separator) by its text or, with
+/// `pretty`, by its pretty text: FROM lists in `style`, re-indented; ORDER BY items as the
+/// ORDER BY option asks, not re-indented; SET assignments as the UPDATE column option asks.
+/// Empty for nullptr.
+WideString joinsText(TKxJoinList* list, TAlignStyle style, bool pretty);
+WideString sortText(TKxOrderByList* list, bool pretty);
+WideString assignmentsText(TKxFieldList* list, bool pretty);
+
 /// The words of a clause kept in its token slots (a DB2 isolation clause: WITH UR, WITH RS USE
 /// AND KEEP UPDATE LOCKS), in order; empty for nullptr.
 std::vector<TSourceToken*> clauseWords(TKx_DummyNode* clause);

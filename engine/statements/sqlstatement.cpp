@@ -457,6 +457,19 @@ bool TCustomSqlStatement::linkColumn(TKxComponent* sender, TKxField* field, bool
     return false;
 }
 
+void TCustomSqlStatement::markFieldAlias(TKxField* field) {
+    if (field->AliasClause == nullptr) return;
+    if (TSourceToken* alias = field->AliasClause->AliasNameToken) {
+        alias->DBObjType = ttObjFieldAlias;
+        alias->Location = elfieldAlias;
+        DoOnFieldTokenEvent(field, alias, nullptr, false);
+    } else if (TSourceToken* last = field->AliasClause->GetAliasToken()) {
+        last->DBObjType = ttObjFieldAlias;
+        last->Location = elfieldAlias;
+        DoOnFieldTokenEvent(field, last, field->getColumnToken(), false);
+    }
+}
+
 void TCustomSqlStatement::DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken* columnToken,
                                               TSourceToken* tableToken, bool flag) {
     if (columnToken == nullptr) return;

@@ -573,6 +573,9 @@ public:
     /// OnFieldToken, once per token however often it is resolved.
     virtual void DoOnFieldTokenEvent(TKxComponent* sender, TSourceToken* columnToken,
                                      TSourceToken* tableToken, bool flag);
+    /// The alias of a select-list field marked as a column alias and reported with the field:
+    /// the alias name, or the alias clause's last token linked to the field's column.
+    void markFieldAlias(TKxField* field);
     /// Collects one table-like token in the table tokens and reports it to OnTableToken.
     virtual void DoOnTableTokenEvent(TKxComponent* sender, TSourceToken* token, bool flag);
     /// Whether the token names an entry of the nearest WITH clause (this statement's or an

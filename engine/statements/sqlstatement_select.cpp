@@ -417,16 +417,7 @@ int TSelectSqlStatement::DoParseStatementNonSet(TCustomSqlStatement* owner) {
                 ExpressionToField(this, target->Expression, field);
                 if (OnStatementField()) OnStatementField()(this, this, field);
                 getFields()->Add(field);
-                if (field->AliasClause == nullptr) continue;
-                if (TSourceToken* alias = field->AliasClause->AliasNameToken) {
-                    alias->DBObjType = ttObjFieldAlias;
-                    alias->Location = elfieldAlias;
-                    DoOnFieldTokenEvent(field, alias, nullptr, false);
-                } else if (TSourceToken* last = field->AliasClause->GetAliasToken()) {
-                    last->DBObjType = ttObjFieldAlias;
-                    last->Location = elfieldAlias;
-                    DoOnFieldTokenEvent(field, last, field->getColumnToken(), false);
-                }
+                markFieldAlias(field);
             }
         }
         // INTO.

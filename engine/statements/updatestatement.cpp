@@ -248,9 +248,7 @@ void TUpdateSqlStatement::Iterate(TKxVisitorAbs* visitor) {
 // ---- Texts ----------------------------------------------------------------------------------
 
 WideString TUpdateSqlStatement::GetUpdateClauseText() {
-    return dml::joinPlaced(
-        UpdateTables->Count(), [&](int i) { return UpdateTables->GetItem(i)->GetAsText(); },
-        [&](int i) { return UpdateTables->GetItem(i)->SeparatorToken; }, asWrapped, true);
+    return dml::joinsText(UpdateTables.get(), asWrapped, false);
 }
 
 WideString TUpdateSqlStatement::GetTableText() {
@@ -259,18 +257,11 @@ WideString TUpdateSqlStatement::GetTableText() {
 }
 
 WideString TUpdateSqlStatement::GetSetClauseText() {
-    TKxFieldList* fields = getFields();
-    return dml::joinPlaced(
-        fields->Count(), [&](int i) { return fields->GetField(i)->GetAsText(); },
-        [&](int i) { return fields->GetField(i)->SeparatorToken; },
-        gFmtOpt->Update_Columnlist_Style, true);
+    return dml::assignmentsText(getFields(), false);
 }
 
 WideString TUpdateSqlStatement::GetFromClausetext() {
-    return dml::joinPlaced(
-        JoinTables->Count(), [&](int i) { return JoinTables->GetItem(i)->GetAsText(); },
-        [&](int i) { return JoinTables->GetItem(i)->SeparatorToken; },
-        gFmtOpt->Select_fromclause_Style, true);
+    return dml::joinsText(JoinTables.get(), gFmtOpt->Select_fromclause_Style, false);
 }
 
 WideString TUpdateSqlStatement::GetMssqlOptionClauseText() {
@@ -278,11 +269,7 @@ WideString TUpdateSqlStatement::GetMssqlOptionClauseText() {
 }
 
 WideString TUpdateSqlStatement::GetSortClauseText() {
-    if (SortClause == nullptr) return WideString();
-    return dml::joinPlaced(
-        SortClause->Count(), [&](int i) { return SortClause->GetValue(i)->GetAsText(); },
-        [&](int i) { return SortClause->GetValue(i)->SeparatorToken; },
-        gFmtOpt->Select_Orderby_Style, false);
+    return dml::sortText(SortClause, false);
 }
 
 WideString TUpdateSqlStatement::Getlimitclausetext() {
@@ -302,32 +289,19 @@ WideString TUpdateSqlStatement::GetIsolationClauseText() {
 }
 
 WideString TUpdateSqlStatement::GetSetClauseAsPrettyText() {
-    TKxFieldList* fields = getFields();
-    return dml::joinPlaced(
-        fields->Count(), [&](int i) { return fields->GetField(i)->GetAsPrettyText(); },
-        [&](int i) { return fields->GetField(i)->SeparatorToken; },
-        gFmtOpt->Update_Columnlist_Style, true, true);
+    return dml::assignmentsText(getFields(), true);
 }
 
 WideString TUpdateSqlStatement::GetUpdateClauseAsPrettyText() {
-    return dml::joinPlaced(
-        UpdateTables->Count(), [&](int i) { return UpdateTables->GetItem(i)->GetAsPrettyText(); },
-        [&](int i) { return UpdateTables->GetItem(i)->SeparatorToken; }, asWrapped, true, true);
+    return dml::joinsText(UpdateTables.get(), asWrapped, true);
 }
 
 WideString TUpdateSqlStatement::GetFromClausetextAsPrettyText() {
-    return dml::joinPlaced(
-        JoinTables->Count(), [&](int i) { return JoinTables->GetItem(i)->GetAsPrettyText(); },
-        [&](int i) { return JoinTables->GetItem(i)->SeparatorToken; },
-        gFmtOpt->Select_fromclause_Style, true, true);
+    return dml::joinsText(JoinTables.get(), gFmtOpt->Select_fromclause_Style, true);
 }
 
 WideString TUpdateSqlStatement::GetSortClauseAsPrettyText() {
-    if (SortClause == nullptr) return WideString();
-    return dml::joinPlaced(
-        SortClause->Count(), [&](int i) { return SortClause->GetValue(i)->GetAsPrettyText(); },
-        [&](int i) { return SortClause->GetValue(i)->SeparatorToken; },
-        gFmtOpt->Select_Orderby_Style, false, true);
+    return dml::sortText(SortClause, true);
 }
 
 void TUpdateSqlStatement::BuildSql() {

@@ -189,8 +189,12 @@ TEST(WalkedTokens, EveryNodeOfParsedStatementsAgreesWithItsOwnWalk) {
             for (const Kept& k : kept) {
                 SCOPED_TRACE(k.node->ClassName());
                 ++checked;
-                if (k.start != nullptr) EXPECT_EQ(k.start, walkFor(k.node, 1));
-                if (k.end != nullptr) EXPECT_EQ(k.end, walkFor(k.node, 2));
+                if (k.start != nullptr) {
+                    EXPECT_EQ(k.start, walkFor(k.node, 1));
+                }
+                if (k.end != nullptr) {
+                    EXPECT_EQ(k.end, walkFor(k.node, 2));
+                }
             }
         }
         EXPECT_GT(checked, 0);
