@@ -2410,8 +2410,10 @@ clause_keyword
  * The words that start a PL/SQL statement of their own (COMMIT, ROLLBACK, SAVEPOINT, MERGE,
  * FORALL, RAISE) stay out, as do the words of a statement's fixed forms (BULK, RETURNING,
  * REVERSE, SAVE, COMPOUND), the index types PLS_INTEGER and BINARY_INTEGER, and the words
- * that start an object type's method (MEMBER, MAP, STATIC, CONSTRUCTOR), which an attribute's
- * name would take for its own. */
+ * that start an object type's method (MEMBER, MAP, STATIC, CONSTRUCTOR): among the names they
+ * would make the parser choose between the form and a name where only the token after them
+ * tells. The token feed reads each of them as IDENT where the parse cannot go on with the
+ * keyword over the next token but can with a name (RecodeLookahead, oraclekeywordnames.h). */
 name_only_keyword
     : ASSOCIATE { $$ = $1; } | AVG { $$ = $1; } | BFILE { $$ = $1; }
     | BINARY_DOUBLE { $$ = $1; } | BINARY_FLOAT { $$ = $1; } | BITMAP { $$ = $1; }
