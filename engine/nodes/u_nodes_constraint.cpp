@@ -272,13 +272,24 @@ std::vector<FormPiece> formPieces(const TKxConstraint& c) {
         case ctDefault:
             w.add(c._stDefault);
             w.mustNode(c.Expression);
-            if (c._stValues != nullptr) {
-                w.must(c._stWith);
-                w.must(c._stValues);
-            }
-            if (c._stFor != nullptr) {
-                w.must(c._stFor);
-                w.must(c._stForColumn);
+            {
+                // WITH VALUES and FOR column in the order they were written (a table's
+                // constraint: DEFAULT 0 FOR c WITH VALUES).
+                const bool forFirst = c._stFor != nullptr && c._stValues != nullptr &&
+                                      c._stWith != nullptr && c._stFor->Container != nullptr &&
+                                      c._stFor->Container == c._stWith->Container &&
+                                      c._stFor->PosInList < c._stWith->PosInList;
+                auto forPart = [&] {
+                    if (c._stFor == nullptr) return;
+                    w.must(c._stFor);
+                    w.must(c._stForColumn);
+                };
+                if (forFirst) forPart();
+                if (c._stValues != nullptr) {
+                    w.must(c._stWith);
+                    w.must(c._stValues);
+                }
+                if (!forFirst) forPart();
             }
             break;
         case ctReference:

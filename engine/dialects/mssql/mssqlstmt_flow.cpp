@@ -499,6 +499,9 @@ void TMssqlPrint::clear() {
 int TMssqlPrint::Bind() {
     auto* raw = static_cast<_TMssqlPrint*>(Root);
     PrintExpr = raw->PrintItems != nullptr ? listtobinaryexpr(this, raw->PrintItems) : nullptr;
+    // A query in the printed text is bound like any other, or it would be laid out as a statement
+    // of its own:  PRINT (SELECT COUNT(*) FROM t)
+    if (auto* e = dynamic_cast<TKxCustomExpression*>(PrintExpr)) e->doParse(this, elUnknown, true, nullptr);
     return 0;
 }
 
