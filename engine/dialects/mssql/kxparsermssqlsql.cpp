@@ -415,8 +415,16 @@ void TKxParserMssqlSql::takeStatementWithoutRule() {
     // DENY SELECT ON t TO u, CREATE SEQUENCE s ...: no rule reads any of it, so the whole
     // statement is the refused one, up to where a statement may begin again, not only the word
     // the parse stopped at (the rest would be refused once more, word by word).
-    if (!MssqlStartsStatementWithoutRule(errorRegionToken) || sourceTokens == nullptr ||
-        pushedBackToken != nullptr)
+    if (errorRegionToken == nullptr || sourceTokens == nullptr || pushedBackToken != nullptr)
+        return;
+    // CREATE SEQUENCE: the refusal may stand at SEQUENCE, after the CREATE the grammar took.
+    const TSourceToken* before =
+        errorRegionToken->Container != nullptr
+            ? errorRegionToken->Container->SolidTokenBefore(errorRegionToken->PosInList)
+            : nullptr;
+    if (!MssqlStartsStatementWithoutRule(errorRegionToken) &&
+        !(MyCompareText(errorRegionToken->AsText, u"sequence") == 0 &&
+          MssqlStartsStatementWithoutRule(before)))
         return;
     // The look-ahead, when the recovery read one already, is the first word to look at.
     const bool lookaheadRead = yychar() != -1;

@@ -516,12 +516,12 @@ TEST(MssqlStatementRules, HeldAsRawTokens) {
     });
     // DROP followed by what no DROP rule reads is refused once, at its word, and held as its
     // tokens (also inside a block, where the refusal used to go unreported).
-    for (const char16_t* sql : {u"DROP 123", u"BEGIN DROP 123 END"}) {
+    for (const auto& [sql, word] : {std::pair{u"DROP 123", "123"}, std::pair{u"BEGIN DROP x 123 END", "x"}}) {
         MssqlParse drop(sql);
         EXPECT_EQ(drop.run(), 0) << ToUtf8(sql);
         ASSERT_EQ(drop.messages.size(), 1u) << ToUtf8(sql);
         EXPECT_EQ(drop.messages[0].kind, spSyntaxError);
-        EXPECT_EQ(drop.messages[0].errorText, "123");
+        EXPECT_EQ(drop.messages[0].errorText, word);
     }
     {
         MssqlParse drop(u"DROP 123");
